@@ -1,0 +1,29 @@
+# The program is built in layers, each a static library that knows only those before it.
+# Sources are found by folder, so adding a file never means editing a list.
+
+set(ZELNOR_PCH_STD <algorithm> <array> <cmath> <functional> <map> <memory> <optional> <span> <string> <variant> <vector>)
+set(ZELNOR_PCH_CORE ${ZELNOR_PCH_STD} <QDate> <QHash> <QList> <QMap> <QString> <QStringList> <QVariant>)
+set(ZELNOR_PCH_PAINT ${ZELNOR_PCH_CORE} <QColor> <QFont> <QImage> <QPainter> <QRectF>)
+set(ZELNOR_PCH_WIDGETS ${ZELNOR_PCH_PAINT} <QAction> <QApplication> <QBoxLayout> <QCheckBox> <QComboBox> <QDialog>
+    <QGroupBox> <QLabel> <QLineEdit> <QPushButton> <QTabWidget> <QTableWidget> <QWidget>)
+
+# Sets `result` to the sources under the given folders, at any depth.
+function(zelnor_find_sources result)
+  set(patterns)
+  foreach(folder IN LISTS ARGN)
+    list(APPEND patterns ${folder}/*.cpp ${folder}/*.h)
+  endforeach()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${patterns})
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# zelnor_add_layer(<name> SOURCES ... USES ... PRIVATE_USES ... PCH ...) makes the library zelnor_<name>.
+function(zelnor_add_layer name)
+  cmake_parse_arguments(arg "" "" "SOURCES;USES;PRIVATE_USES;PCH" ${ARGN})
+  # An archive needs one object even while its layer has only headers.
+  file(CONFIGURE OUTPUT ${name}_layer.cpp CONTENT "")
+  add_library(zelnor_${name} STATIC ${arg_SOURCES} ${CMAKE_CURRENT_BINARY_DIR}/${name}_layer.cpp)
+  target_include_directories(zelnor_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(zelnor_${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE_USES})
+  target_precompile_headers(zelnor_${name} PRIVATE ${arg_PCH})
+endfunction()
