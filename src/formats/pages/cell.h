@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QRgb>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QPainter;
+class QRectF;
+
+// Lengths on a page are in dots of 1/96 inch, whatever the device; font sizes are in points.
+
+enum class CellAlign { Left, Center, Right };
+enum class CellVAlign { Top, Middle, Bottom };
+
+/// A line along one edge of a cell; none while its width is 0.
+struct CellBorder {
+    double width = 0;
+    QRgb color = 0xff000000;
+};
+
+struct CellStyle {
+    double size = 8.5;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    QRgb color = 0xff1f2933;
+    std::optional<QRgb> fill;
+    CellAlign align = CellAlign::Left;
+    CellVAlign valign = CellVAlign::Middle;
+    double padding = 4;           ///< left and right of the content
+    bool keepProportions = false; ///< a picture is otherwise stretched over its cell
+    CellBorder top, bottom, left, right;
+};
+
+/// A stretch of a cell's text that stands out from the rest.
+struct TextEmphasis {
+    int start = 0;
+    int length = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+/// Paints a drawing or a chart into the given rectangle. It runs long after the cell was filled, and once for each
+/// output, so it must own what it shows: capture by value.
+using CellDrawing = std::function<void(QPainter&, const QRectF&)>;
+
+enum class CellKind {
+    Text,
+    Picture, ///< `text` is the path of a picture file; with "#N" after it, the picture keeps its own size
+    Drawing,
+};
+
+struct GridCell {
+    CellKind kind = CellKind::Text;
+    QString text;
+    std::optional<double> number; ///< what `text` was written from, if it was a number
+    std::vector<TextEmphasis> emphasis;
+    CellDrawing drawing;
+    CellStyle style;
+    /// The text is still the layout's own. Only such a text holds tokens: values and paths contain slashes too.
+    bool fromLayout = false;
+    int rowSpan = 1;
+    int columnSpan = 1;
+};

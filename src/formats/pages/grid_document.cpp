@@ -1,0 +1,199 @@
+#include "formats/pages/grid_document.h"
+
+#include "formats/pages/rich_text.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+void GridDocument::GrowTo(int rowCount)
+{
+    while (RowCount() < rowCount)
+        m_rows.emplace_back().startsPage = std::exchange(m_breakPending, false);
+}
+
+GridRow& GridDocument::Row(int row)
+{
+    GrowTo(row);
+    return m_rows.at(row - 1);
+}
+
+const GridRow& GridDocument::Row(int row) const
+{
+    return m_rows.at(row - 1);
+}
+
+double GridDocument::Height(int firstRow, int lastRow) const
+{
+    double height = 0;
+    for (int row = firstRow; row <= std::min(lastRow, RowCount()); ++row)
+        height += Row(row).height;
+    return height;
+}
+
+int GridDocument::AppendRow()
+{
+    GrowTo(RowCount() + 1);
+    return RowCount();
+}
+
+void GridDocument::InsertRows(int beforeRow, int count)
+{
+    if (beforeRow > RowCount()) {
+        GrowTo(beforeRow - 1 + count);
+        return;
+    }
+    for (int row = 1; row < beforeRow; ++row) {
+        for (auto& [column, cell] : Row(row).cells) {
+            if (row + cell.rowSpan > beforeRow)
+                cell.rowSpan += count;
+        }
+    }
+    m_rows.insert(m_rows.begin() + (beforeRow - 1), count, GridRow{});
+}
+
+void GridDocument::RemoveRows(int firstRow, int count)
+{
+    const int end = std::min(firstRow + count, RowCount() + 1);
+    if (firstRow >= end)
+        return;
+
+    bool startsPage = false;
+    for (int row = 1; row < end; ++row) {
+        startsPage |= row >= firstRow && Row(row).startsPage;
+        for (auto& [column, cell] : Row(row).cells) {
+            const int cellEnd = row + cell.rowSpan;
+            cell.rowSpan -= std::max(0, std::min(cellEnd, end) - std::max(row, firstRow));
+            // A picture beside a row that goes stays beside the rows that remain.
+            if (row >= firstRow && cell.rowSpan > 0 && end <= RowCount())
+                Row(end).cells[column] = cell;
+        }
+    }
+    m_rows.erase(m_rows.begin() + (firstRow - 1), m_rows.begin() + (end - 1));
+    (firstRow <= RowCount() ? Row(firstRow).startsPage : m_breakPending) |= startsPage;
+}
+
+void GridDocument::InsertRowLike(int row)
+{
+    GridRow copy{.height = Row(row).height};
+    for (const auto& [column, cell] : Row(row).cells) {
+        if (cell.rowSpan == 1)
+            copy.cells[column] = {.style = cell.style, .columnSpan = cell.columnSpan};
+    }
+    InsertRows(row + 1);
+    Row(row + 1) = std::move(copy);
+}
+
+void GridDocument::Append(const GridDocument& source)
+{
+    Paste(source, RowCount() + 1, 0);
+    m_breakPending |= source.m_breakPending;
+}
+
+void GridDocument::Paste(const GridDocument& source, int row, int columnOffset)
+{
+    for (const GridRow& from : source.m_rows) {
+        GridRow& to = Row(row++);
+        to.height = from.height;
+        to.startsPage |= from.startsPage;
+        to.keepWithNext = from.keepWithNext;
+        for (const auto& [column, cell] : from.cells) {
+            const int target = column + columnOffset;
+            if (target > kColumns)
+                break;
+            to.cells[target] = cell;
+            to.cells[target].columnSpan = std::min(cell.columnSpan, kColumns - target + 1);
+        }
+    }
+}
+
+GridCell& GridDocument::Cell(int row, int column)
+{
+    return Row(row).cells[std::clamp(column, 1, kColumns)];
+}
+
+const GridCell* GridDocument::Find(int row, int column) const
+{
+    if (row < 1 || row > RowCount())
+        return nullptr;
+    const auto found = Row(row).cells.find(column);
+    return found == Row(row).cells.end() ? nullptr : &found->second;
+}
+
+QString GridDocument::Text(int row, int column) const
+{
+    const GridCell* cell = Find(row, column);
+    return cell ? cell->text : QString();
+}
+
+GridCell& GridDocument::EmptiedCell(int row, int column, CellKind kind)
+{
+    GridCell& cell = Cell(row, column);
+    cell = {.kind = kind, .style = cell.style, .rowSpan = cell.rowSpan, .columnSpan = cell.columnSpan};
+    return cell;
+}
+
+void GridDocument::SetText(int row, int column, const QString& text)
+{
+    RichText content = IsRtf(text) ? ReadRtf(text) : RichText{.text = text};
+    GridCell& cell = EmptiedCell(row, column, CellKind::Text);
+    cell.text = content.text.remove('\r');
+    cell.emphasis = std::move(content.emphasis);
+}
+
+void GridDocument::SetNumber(int row, int column, double value)
+{
+    GridCell& cell = EmptiedCell(row, column, CellKind::Text);
+    if (!std::isfinite(value))
+        return;
+    constexpr int kSignificantDigits = 10;
+    cell.text = QString::number(value, 'g', kSignificantDigits);
+    cell.number = value;
+}
+
+void GridDocument::SetPicture(int row, int column, const QString& path)
+{
+    const QString file = path; // may be the cell's own text
+    EmptiedCell(row, column, CellKind::Picture).text = file;
+}
+
+void GridDocument::SetDrawing(int row, int column, CellDrawing drawing)
+{
+    EmptiedCell(row, column, CellKind::Drawing).drawing = std::move(drawing);
+}
+
+void GridDocument::Merge(const CellRange& range)
+{
+    for (int row = range.top; row <= range.bottom; ++row) {
+        std::erase_if(Row(row).cells, [&](const auto& entry) {
+            const bool isTopLeft = row == range.top && entry.first == range.left;
+            return !isTopLeft && entry.first >= range.left && entry.first <= range.right;
+        });
+    }
+    GridCell& cell = Cell(range.top, range.left);
+    cell.rowSpan = range.bottom - range.top + 1;
+    cell.columnSpan = std::min(range.right, kColumns) - range.left + 1;
+}
+
+CellRange GridDocument::Range(int row, int column) const
+{
+    const GridCell* cell = Find(row, column);
+    if (!cell)
+        return {row, column, row, column};
+    return {row, column, std::min(row + cell->rowSpan - 1, RowCount()), column + cell->columnSpan - 1};
+}
+
+QString GridDocument::ToPlainText() const
+{
+    QStringList lines;
+    for (const GridRow& row : m_rows) {
+        QStringList texts;
+        for (const auto& [column, cell] : row.cells) {
+            if (cell.kind == CellKind::Text && !cell.text.isEmpty())
+                texts << cell.text;
+        }
+        lines << texts.join('\t');
+    }
+    return lines.join('\n');
+}
