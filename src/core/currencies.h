@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+inline constexpr int kEuro = 11;
+
+/// A row of [VALUTE], in the offers archive.
+struct Currency {
+    int id = kEuro;
+    QString name = QStringLiteral("EURO");
+    QString symbol = QStringLiteral("€");
+    double rate = 1; ///< CAMBIO: how much of this currency one euro buys
+};
+
+std::vector<Currency> LoadCurrencies();
+std::optional<Currency> FindCurrency(int id);
+
+/// Makes the table hold these currencies and no others, or changes nothing.
+bool SaveCurrencies(const std::vector<Currency>& currencies);

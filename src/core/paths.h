@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Where files are. Everything the program writes is under the installation folder; the files that come with the
+// program are read from its data folder. Nothing depends on the current directory. Folder paths end with '/'.
+
+/// $ZELNOR_HOME, else the user's data folder.
+QString InstallationFolder();
+
+/// The files that come with the program (data/ in the source tree).
+QString SuppliedDataFolder();
+
+/// The folders that the profile's section "Path" can move. Some are backed by a folder of supplied files.
+enum class Folder {
+    Work,          ///< the installation folder itself
+    Temporary,     ///< emptied when the program stops
+    Offers,        ///< SharedMDBPath: the offers archive and the glossary
+    Catalogue,     ///< SharedMDBPathMac: catalogue, prices and texts
+    Templates,     ///< TemplatePath
+    Reports,       ///< ReportPath, backed by layouts/
+    Drawings,      ///< DisegniPath, backed by pictures/drawings/
+    ExtraDrawings, ///< ExtraDisegniPath, backed by pictures/drawings/extra/
+    Pictures,      ///< BmpPath, backed by pictures/screen/
+    PrintPictures, ///< BMPPrintPath, backed by pictures/print/
+    Documents,     ///< DocPath
+    Export,        ///< ExportPath
+    Pdf,           ///< PDFPath
+    Rtf,           ///< RTFPATH
+    Cad,           ///< DWGPATH
+    SheetMetalCad, ///< DWGLAMPATH
+    Spreadsheets,  ///< ExcelPath
+    FanCurves,     ///< where the fan makers' libraries leave their charts
+};
+
+QString FolderPath(Folder folder);
+void SetFolderPath(Folder folder, const QString& path);
+
+/// An absolute path with forward slashes and the letter case of whatever part of it exists. A relative path starts
+/// from `base`, by default the installation folder.
+QString ResolvePath(const QString& path, const QString& base = {});
+
+/// The existing file of that name (sub-folders allowed; any case, either slash) in the folder, else among the supplied
+/// files behind it. Empty when there is none, or when the name leads out of the folder.
+QString FindFile(Folder folder, const QString& name);
+
+/// Makes any text fit to be one file name, which cannot leave its folder.
+QString CleanFileName(const QString& text);
+
+/// Where to write a file of that name: the name is cleaned and the folder is created.
+QString OutputPath(Folder folder, const QString& fileName);
+
+/// Replaces the file whole or leaves it as it was; `error` then tells why.
+bool WriteFileAtomically(const QString& path, const QByteArray& content, QString* error = nullptr);
+
+bool CreateFolderIfMissing(const QString& path);
+
+/// Deletes the files of a folder, silently. The folder and its sub-folders stay.
+void DeleteFolderFiles(const QString& folder);
+
+/// Creates the work and document folders and enters their defaults in the profile. Returns the first folder that
+/// could not be made, or an empty text.
+QString CreateWorkFolders();

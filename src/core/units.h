@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+inline constexpr int kAirFlowQuantity = 2;
+inline constexpr int kCubicMetresPerHour = 8;
+
+/// A row of [UNITA DI MISURA - DETAIL]. A value in this unit times `factor` is in its quantity's reference unit.
+struct UnitOfMeasure {
+    int id = 0;
+    QString label;
+    double factor = 1;
+    double offset = 0;
+    int decimals = 0;
+    int quantity = 0;
+    bool imperial = false;
+};
+
+/// Null for an unknown id; -1 stands for m³/h.
+const UnitOfMeasure* FindUnitOfMeasure(int id);
+
+/// The units of one quantity, in the order of their ids.
+std::vector<UnitOfMeasure> UnitsOfQuantity(int quantity);
+
+/// The value in the other unit, rounded to that unit's decimals.
+double ConvertUnit(double value, const UnitOfMeasure& from, const UnitOfMeasure& to);
