@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -8,7 +9,7 @@
 template <class T, class Compare>
 void InsertionSort(std::vector<T>& items, Compare compare)
 {
-    for (size_t next = 1; next < items.size(); ++next)
-        for (size_t i = next; i > 0 && compare(items[i], items[i - 1]) < 0; --i)
+    for (std::size_t next = 1; next < items.size(); ++next)
+        for (std::size_t i = next; i > 0 && compare(items[i], items[i - 1]) < 0; --i)
             std::swap(items[i], items[i - 1]);
 }
