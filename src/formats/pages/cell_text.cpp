@@ -1,0 +1,139 @@
+#include "formats/pages/cell_text.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+#include <map>
+#include <tuple>
+
+namespace {
+
+/// Fonts have whole pixel sizes; working this much larger keeps sizes such as 8.5 pt exact.
+constexpr double kZoom = 12;
+constexpr double kDotsPerPoint = 96.0 / 72;
+constexpr double kVerticalPadding = 1;
+
+const QFont& Font(const CellStyle& style)
+{
+    thread_local std::map<std::tuple<double, bool, bool, bool>, QFont> fonts;
+    const auto [entry, isNew] = fonts.try_emplace({style.size, style.bold, style.italic, style.underline});
+    QFont& font = entry->second;
+    if (isNew) {
+        font.setFamilies({kPageFontFamily, "Arial", "DejaVu Sans"});
+        font.setPixelSize(qRound(style.size * kDotsPerPoint * kZoom));
+        font.setHintingPreference(QFont::PreferNoHinting);
+        font.setStyleStrategy(QFont::PreferNoShaping); // no ligatures: the PDF's text stays searchable
+        font.setBold(style.bold);
+        font.setItalic(style.italic);
+        font.setUnderline(style.underline);
+    }
+    return font;
+}
+
+Qt::Alignment ToQt(CellAlign align)
+{
+    return align == CellAlign::Left ? Qt::AlignLeft : align == CellAlign::Right ? Qt::AlignRight : Qt::AlignHCenter;
+}
+
+/// The cell's text broken into lines.
+class TextBlock {
+public:
+    TextBlock(const GridCell& cell, double width)
+        : m_layout(QString(cell.text).replace('\n', QChar::LineSeparator), Font(cell.style))
+    {
+        QTextOption option(ToQt(cell.style.align));
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setUseDesignMetrics(true);
+        constexpr double kTabStop = 36;
+        option.setTabStopDistance(kTabStop * kZoom);
+        m_layout.setTextOption(option);
+        m_layout.setCacheEnabled(true);
+        m_layout.setFormats(Formats(cell));
+
+        constexpr double kLineSpacing = 1.08;
+        m_layout.beginLayout();
+        for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
+            line.setLineWidth(std::max(1.0, width - 2 * cell.style.padding) * kZoom);
+            line.setPosition({0, m_bottom * kZoom + (line.lineNumber() > 0 ? (kLineSpacing - 1) * line.height() : 0)});
+            m_bottom = line.rect().bottom() / kZoom;
+        }
+        m_layout.endLayout();
+    }
+
+    double Height() const { return m_bottom + 2 * kVerticalPadding; }
+
+    void Paint(QPainter& painter, const QPointF& topLeft) const
+    {
+        painter.save();
+        painter.translate(topLeft + QPointF(0, kVerticalPadding));
+        painter.scale(1 / kZoom, 1 / kZoom);
+        m_layout.draw(&painter, {});
+        painter.restore();
+    }
+
+    /// Where the first line starts that would end below `height`. One line always stays.
+    int FirstCharacterBelow(double height) const
+    {
+        for (int n = 1; n < m_layout.lineCount(); ++n) {
+            if (m_layout.lineAt(n).rect().bottom() / kZoom + 2 * kVerticalPadding > height)
+                return m_layout.lineAt(n).textStart();
+        }
+        return static_cast<int>(m_layout.text().size());
+    }
+
+private:
+    static QList<QTextLayout::FormatRange> Formats(const GridCell& cell)
+    {
+        QList<QTextLayout::FormatRange> formats;
+        for (const TextEmphasis& emphasis : cell.emphasis) {
+            QTextCharFormat format;
+            format.setFontWeight(emphasis.bold || cell.style.bold ? QFont::Bold : QFont::Normal);
+            format.setFontItalic(emphasis.italic || cell.style.italic);
+            format.setFontUnderline(emphasis.underline || cell.style.underline);
+            formats.append({emphasis.start, emphasis.length, format});
+        }
+        return formats;
+    }
+
+    QTextLayout m_layout;
+    double m_bottom = 0;
+};
+
+} // namespace
+
+double CellTextHeight(const GridCell& cell, double width)
+{
+    return TextBlock(cell, width).Height();
+}
+
+void PaintCellText(QPainter& painter, const GridCell& cell, const QRectF& box)
+{
+    const TextBlock block(cell, box.width());
+    const double spare = std::max(0.0, box.height() - block.Height());
+    const CellVAlign valign = cell.style.valign;
+    const double drop = valign == CellVAlign::Top ? 0 : valign == CellVAlign::Middle ? spare / 2 : spare;
+    painter.setPen(QColor(cell.style.color));
+    block.Paint(painter, box.topLeft() + QPointF(cell.style.padding, drop));
+}
+
+GridCell SplitCellText(GridCell& cell, double width, double height)
+{
+    const int cut = TextBlock(cell, width).FirstCharacterBelow(height);
+    GridCell rest = cell;
+    rest.text = cell.text.mid(cut);
+    cell.text.truncate(cut);
+    if (cell.text.endsWith('\n'))
+        cell.text.chop(1);
+
+    const auto keepInside = [](GridCell& part, int from) {
+        for (TextEmphasis& emphasis : part.emphasis) {
+            const int end = std::min<int>(emphasis.start + emphasis.length - from, part.text.size());
+            emphasis.start = std::max(0, emphasis.start - from);
+            emphasis.length = end - emphasis.start;
+        }
+        std::erase_if(part.emphasis, [](const TextEmphasis& emphasis) { return emphasis.length <= 0; });
+    };
+    keepInside(cell, 0);
+    keepInside(rest, cut);
+    return rest;
+}
