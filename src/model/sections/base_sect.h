@@ -1,0 +1,459 @@
+#pragma once
+
+#include "core/money.h"
+#include "core/texts.h"
+#include "model/sections/section_kinds.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class AccessoryList;
+class C3DIntegrator;
+class CDBCmdBase;
+class COffer;
+class OfferLines;
+class QPainter;
+class QRectF;
+class ReportPrinter;
+class SectionSelection;
+struct AirState;
+struct CAccessorioInfo;
+struct CQuotaLamiera;
+struct DamperCandidate;
+struct DamperRequest;
+struct HintMessage;
+struct SaveContext;
+struct SectionDamper;
+struct SectionDoor;
+struct SectionLayout;
+struct SectionPrices;
+struct SectionReport;
+struct SectionSymbol;
+struct SeparatorPrice;
+struct SymbolCell;
+struct elemdistbase;
+struct infoOggettiCad;
+struct infoPannelliSezione;
+struct infoSerranda;
+struct priceInfo;
+struct svilPann;
+enum class DamperFace;
+
+enum class SectionEnd { Start = 1, End = 2 };
+
+/// The frame profile with which a section meets its neighbour.
+enum class ModuleJoin { None = 0, Profile = 1, Ring = 2, SecondSide = 10 };
+
+/// Whether a tall or long section is shipped in one piece. `WholeUnit`: the unit itself is built as one block.
+enum class Monoblocco { Split = 0, OneBlock = 1, WholeUnit = 2 };
+
+enum class ClearanceSide { Lower = 0, Upper = 1 };
+
+/// What a section asks of the inspection sections that are placed automatically.
+enum class InspectionNeed { None = 0, Either = 1, Before = 2, After = 3 };
+
+/// A stretch along a section, in mm from its start.
+struct Stretch {
+    double from = 0;
+    double to = 0;
+};
+
+/// A numbered label of a report layout. `optional`: its row is dropped when the text is empty.
+struct ReportTag {
+    int number = 0;
+    bool optional = false;
+};
+
+/// The root of every section of a unit. It owns all the section's state and answers what the offer, the casing,
+/// the pricing and the printing ask; each family of sections overrides what it does differently.
+///
+/// Many answers are computed on demand and kept, so no virtual operation is const. Lengths are in mm, pressures in
+/// Pa, weights in kg, times in minutes.
+class CBaseSect {
+public:
+    CBaseSect(COffer& offer, SectionType type);
+    virtual ~CBaseSect();
+    CBaseSect(const CBaseSect&) = delete;
+    CBaseSect& operator=(const CBaseSect&) = delete;
+
+    // Identity and state by topic
+
+    COffer& Offer() const { return m_offer; }
+    SectionType GetSectType() const { return m_type; }
+    bool Is(SectionType type) const { return m_type == type; }
+    const infoCfgSezione& TypeInfo() const { return SectionTypeInfo(m_type); }
+    /// The name given by `m_name`, else the text `m_nameId`.
+    QString GetSectionName(bool printLanguage = false) const;
+
+    AccessoryList& Accessories() const;             ///< accessory_list.h
+    SectionLayout& Layout() const;                  ///< section_layout.h
+    SectionDoor& Door() const;                      ///< section_layout.h
+    SectionDamper& DamperState() const;             ///< damper.h
+    infoSerranda& Damper() const;                   ///< damper.h
+    SectionPrices& Prices() const;                  ///< price_lines.h
+    SectionReport& Report() const;                  ///< section_report.h
+    SectionSymbol& Symbol() const;                  ///< section_symbol.h
+    std::vector<CQuotaLamiera>& SheetParts() const; ///< The formula-driven sheet-metal parts.
+
+    /// What decides the section's form. A section whose family has no selection class gets the plain one.
+    SectionSelection& Selection();
+    void SetSelection(std::unique_ptr<SectionSelection> selection);
+
+    /// The sections that this one owns (dampers, coils, inner filters), in the order in which they are stored.
+    virtual std::vector<CBaseSect*> SubSections() { return {}; }
+
+    // Life cycle and storage
+
+    /// Sets the section up for a catalogue size. Does nothing when it already is, unless `m_reinitialise` is set.
+    virtual void InitMachine(int machineId);
+    bool IsSetUpFor(int machineId) const { return m_initialised && !m_reinitialise && m_machineId == machineId; }
+    virtual void OnInitMachine() {}
+    /// True once the section's results are complete.
+    virtual bool IsInitialized() { return m_initialised; }
+    virtual bool Recalculate(bool /*skipDamper*/ = false) { return true; }
+    /// Reads and writes the section's own rows; the base handles the accessories. False when a statement fails.
+    virtual bool Load(CDBCmdBase& db, int sectionId);
+    virtual bool Save(const SaveContext& context);
+
+    // Status
+
+    virtual bool HasError() { return m_error; }
+    void SetError(bool error) { m_error = error; }
+    bool HasWarning() const { return m_warning; }
+    void SetWarning(bool warning) { m_warning = warning; }
+    QString GetMessage() const { return m_message; }
+    void SetMessage(const QString& text) { m_message = text; }
+    TextId GetMessageId() const { return m_messageId; }
+    void SetMessageId(TextId id) { m_messageId = id; } ///< `{}` for none.
+    void SendHint(const HintMessage& hint) const;
+    /// Asks for the unit's dimensions and displays to be brought up to date.
+    void RequestUnitRefresh() const;
+
+    // Place in the unit
+
+    int GetPosition() const { return m_position; } ///< From 1; 0 while not placed.
+    virtual void SetPosition(int position);
+    bool IsOnTop() const { return m_onTop; }
+    virtual void SetOnTop(bool onTop);
+    int GetVisibleNumber() const { return m_visibleNumber; }
+    virtual void SetVisibleNumber(int number) { m_visibleNumber = number; }
+    AirLine GetAirLine() const { return m_returnLine ? AirLine::Return : AirLine::Supply; }
+    /// The neighbours on the same line; null at its end.
+    CBaseSect* Next(int distance = 1) const;
+    CBaseSect* Prev(int distance = 1) const;
+    CBaseSect* NextSkippingJunction() const;
+    CBaseSect* PrevSkippingJunction() const;
+    /// First or last of a row of the unit.
+    bool IsFirst() const;
+    bool IsLast() const;
+    bool IsLastBeforeRipresa() const;
+    /// Opens, closes or fills a stretch of casing, which runs between junctions and the ends of a line.
+    bool IsPrima() const;
+    bool IsUltima() const;
+    bool IsAloneInModule() const;
+    bool IsDownstreamOfFan();
+
+    // Accessories
+
+    /// The chosen value; -1 when the section has no such accessory.
+    int GetValAccessorio(int accessory) const;
+    void SetValAccessorio(int accessory, int value);
+    int GetDefaultValAccessorio(int accessory) const;
+    bool HasAccessorio(int accessory) const;
+    bool HasValAccessorio(int value) const;
+    /// The type whose accessories the catalogue lists for this section.
+    virtual SectionType GetIdSezione() { return m_type; }
+    /// The section's own default, in place of the catalogue's.
+    virtual std::optional<int> GetAccessoryDefault(int /*accessory*/, const CAccessorioInfo&) { return {}; }
+    /// Whether the accessory starts disabled, given what the catalogue says.
+    virtual bool AdjustAccessoryValue(int /*accessory*/, bool disabled) { return disabled; }
+    virtual void OnAccessoryListed(int /*accessory*/, CAccessorioInfo&) {}
+    /// Called before the user's choice is stored, and for each value of a loaded section.
+    virtual void OnAccessoryChanged(int accessory, int value);
+    /// Called after the user's choice was stored and its enable and disable lists applied.
+    virtual void SetupAccessoryCell(int /*accessory*/, int /*value*/) {}
+
+    // Formulas
+
+    /// A formula variable, named in any case. Overrides fall back to this one, and it to the unit's variables.
+    virtual double GetVariable(const QString& name);
+    /// A numeric setting as it holds for this section; -1 when missing.
+    virtual double GetParameter(const QString& name);
+    /// Evaluates "=@BASE@ - 95" and the like. An error is reported and gives 0.
+    double EvalFormula(const QString& formula);
+    /// A catalogue cell that holds either a formula ("=...") or a plain number.
+    double EvalCell(const QString& text);
+    /// Tells which sheet-metal part the formulas that follow are about.
+    virtual void SetCurrentPartIndex(int index) { m_currentPart = index; }
+    int GetCurrentPartIndex() const { return m_currentPart; }
+    virtual void AddSheetMetalDims(std::vector<CQuotaLamiera>& /*parts*/) {}
+
+    // Dimensions
+
+    /// Computes the length and keeps it in `m_length`; -1 before `InitMachine`.
+    virtual int GetLength();
+    virtual int GetHeight();
+    /// The catalogue's length for this section, or for `type` standing in its place, before rounding.
+    int ComputeLength(std::optional<SectionType> type = {});
+    /// Rounds a length up to the step of the setting STEPLEN.
+    virtual double AdjustLength(double length);
+    static int LunghezzaIntera(double length) { return static_cast<int>(length); }
+    /// The production length while production changes are in use, else the length last computed.
+    double GetEffectiveLength() const;
+    /// The length of a section that only holds a standard door.
+    int GetLenPortinaStd() const;
+    virtual double GetFreeLength(bool /*counted*/) { return 0; }
+    /// The casing width that the section needs, when the unit's is not enough.
+    virtual std::optional<double> CheckRequiredWidth(bool /*adjust*/) { return {}; }
+    /// The clearance that the user has fixed for a side.
+    std::optional<double> GetSideOffset(ClearanceSide side) const;
+    virtual int GetLowerClearance();
+    virtual int GetUpperClearance();
+    virtual double GetBaseOmega();
+    virtual double GetAltOmega(CBaseSect* damperHolder = nullptr);
+    double GetDeltaXEsecutivo() const;
+    double GetDeltaYEsecutivo() const;
+    virtual void OnProductionSizeChanged(double /*oldLength*/, double /*oldHeight*/) {}
+    virtual void ResetManualLayout();
+
+    // Transport modules and walls
+
+    virtual bool CanEndModule(double moduleLength, int sectionCount);
+    virtual ModuleJoin GetModuleJoin(SectionEnd end);
+    virtual Monoblocco GetMonoblocco();
+    virtual int GetMixingArrangement() { return 0; }
+    virtual void OnModuleSplit() {}
+    /// The parts of a section that is split over modules: lengths 0 and height -1 when it is not.
+    virtual double GetSplitLengthFirst() { return 0; }
+    virtual double GetSplitLengthSecond() { return 0; }
+    virtual double GetSplitHeight() { return -1; }
+    virtual double GetWallLength() { return GetLength(); }
+    virtual double GetMaxLenModulo();
+    double GetMaxProfMacchina();
+    virtual void BuildWalls(infoPannelliSezione& module);
+    virtual void AddOmegaProfile(infoPannelliSezione& /*module*/) {}
+    void AddOmegaRing(infoPannelliSezione& module, int position);
+    void AddRoofWall(infoPannelliSezione& module);
+    virtual bool HasWallOnFace(int wall, const infoPannelliSezione& module);
+    virtual double GetPanelGap();
+
+    // Inspection door
+
+    virtual bool NeedsInspection();
+    /// `forCasing`: asked by the walls, the module split and the price, as opposed to the drawing.
+    virtual bool HasInspectionDoor(bool /*forCasing*/ = true) { return false; }
+    virtual bool HasSecondDoor() { return false; }
+    virtual bool HasPressureDoor();
+    virtual void SetPressureDoorFlag(bool /*pressure*/) {}
+    virtual bool HasDoorAccessory() { return false; } ///< A porthole in the door.
+    virtual bool HasAccessPanel() { return false; }   ///< A removable panel in place of a door.
+    /// The wall that carries the door, given the one on the inspection side.
+    int GetDoorSide(int inspectionWall) const;
+    virtual double GetDoorWidth(double standardWidth) { return standardWidth; }
+    virtual double GetDoorOpeningWidth(const infoPannelliSezione& module);
+    virtual double GetDoorPosX(const infoPannelliSezione& module);
+    virtual double GetDoorShift();
+    virtual double GetSectMaxDoorHeight() { return 0; }
+    virtual double GetMaxDoorHeight();
+    virtual double GetAltezzaIspezione();
+    /// Where the door may lie; nothing when no panel is to become a door.
+    virtual std::optional<Stretch> GetDoorZone(const infoPannelliSezione& module);
+    /// Marks the door among the developed panels of the module.
+    virtual void SetDoorPanels(infoPannelliSezione& module);
+    virtual void OnDoorPanel(svilPann& /*panel*/, int /*wall*/) {}
+    void SetDoorHardware();
+
+    // Dampers
+
+    void DimensionaSerranda(CBaseSect& holder, const DamperRequest& request);
+    virtual double GetDamperVelocity(CBaseSect& /*holder*/, double velocity, const DamperRequest&) { return velocity; }
+    /// May change the size; false makes the sizing try again.
+    virtual bool ValidateDamperSize(CBaseSect& /*holder*/, DamperCandidate&) { return true; }
+    virtual void ConfigureDamper(CBaseSect& /*holder*/, DamperFace, const DamperRequest&) {}
+    /// Places damper `index` of a row inside its stretch of the face, which starts at `offset`.
+    void PlaceDamper(infoSerranda& damper, int index, double offset);
+    bool CheckDamperSize(double width, double& height, int positionValue, bool internal, double airFlow);
+    bool IsInternalDamper(int positionValue) const;
+    virtual double AdjustDamperPanelPos(double position, int /*mode*/) { return position; }
+    virtual double GetStackOffsetY(CBaseSect& /*holder*/, int /*view*/) { return 0; }
+    virtual double GetFrontOffset();
+    virtual int GetActuatorSide();
+    virtual double GetActuatorOffset() { return 115; }
+    int GetDamperMaterial() const;
+    virtual double GetLenGiunto(bool /*second*/ = false) { return 160; }
+    double GetLenFlangia(bool vertical = false) const;
+    static double GetHoodDepth(double height);
+    virtual bool IsSubDamper() { return false; }
+    virtual bool SharesDamperWith(CBaseSect& /*other*/) { return false; }
+    /// The recirculation damper of a heat recovery.
+    virtual CBaseSect* GetRecoveryDamperData() { return nullptr; }
+    virtual CBaseSect* GetRecoverySection() { return nullptr; }
+
+    // Drain tray and droplet separator
+
+    /// The section itself when it needs a drain tray.
+    virtual CBaseSect* GetDrainTraySection(bool /*second*/ = false) { return nullptr; }
+    virtual double GetLenBac() { return 0; } ///< 0 when the tray follows the module.
+    virtual double GetAltBac();
+    virtual double GetPosXBac();
+    virtual double GetTrayOffset() { return 0; }
+    virtual double GetTrayRaise() { return 0; }
+    virtual QString GetTrayMaterialText() { return {}; }
+    virtual double GetDrainPosX(double trayLength) { return trayLength / 2; }
+    virtual double GetDrainPosY();
+    virtual double GetDrainDiameter() { return GetDiametroScaricoStd(); }
+    static double GetDiametroScaricoStd();
+    int GetNForiVasca();
+    virtual double GetSepWidth();
+    virtual double GetSepHeight();
+    virtual double GetSepDepth() { return 100; }
+    virtual double GetSepOffsetX();
+    virtual double GetSepOffsetY();
+    virtual double GetSepFrameWidth() { return 30; }
+    virtual int GetSepKind() { return 1; }
+    virtual int GetNElemCV() { return 0; }
+    virtual double GetAltElemCV() { return 0; }
+
+    // Air and sound
+
+    /// -1 before `InitMachine`.
+    virtual double GetPressureDrop(AirLine line = AirLine::Supply);
+    /// From the catalogue's curves; a velocity of 0 is the face velocity at the section.
+    double GetTablePressureDrop(int curveId, double velocity = 0);
+    /// Adds the section's points to the psychrometric chart.
+    virtual void PropagateAirConditions() {}
+    /// Fills in the air that enters the section's line, unless an empty section stands in the way.
+    void GetOutletConditions(AirState& air) const;
+    virtual double GetSaturationEfficiency(double /*velocity*/) { return 0; }
+    /// The share of recirculated air for the energy class; -1 when the section has no say.
+    virtual double GetRecirculationShare() { return -1; }
+    virtual bool IsRecupero() { return false; } ///< One of a pair of run-around coils.
+    virtual double GetPairedCoilValue(AirLine) { return 0; }
+    virtual void CalcSoundAttenuation(double key, bool add = false);
+    void SubtractAttenuation(OctaveBands& spectrum) const;
+
+    // Price, weight and time
+
+    /// Rebuilds both lists of price lines and sums them; negative, after a message, when a price is missing.
+    virtual Money GetPrice();
+    /// Fills `Prices().base` from the accessories, the sheet-metal parts and the door.
+    void BuildPriceLines();
+    /// Fills `Prices().own`, which is empty on entry.
+    virtual void ComputePrice() {}
+    /// One line per code, each with its bill line. "-1" leaves a line at zero; a missing code is reported.
+    std::vector<priceInfo> LoadPriceLines(const QStringList& codes);
+    /// The code that a placeholder such as "@PRICEGSMM@" stands for; "-1" for none.
+    virtual QString ResolvePriceCode(const QString& placeholder);
+    virtual QString MapPriceCode(const QString& code) { return code; }
+    virtual void AdjustPriceLine(priceInfo&, const QString& /*code*/, int /*partKind*/) {}
+    /// False when a price of zero counts as not found.
+    virtual bool IncludePriceLine() { return true; }
+    /// The price line of the section's own sheet metal, in `material` where a part follows the unit's.
+    virtual priceInfo GetListPrice(int material, bool addBomLines = true);
+    /// A size of 0 or less is the unit's. Adds the separator's bill line.
+    SeparatorPrice GetSeparatorPrice(int separatorType, int width, int height);
+    /// Appends the bill line of a price line and links the two. The reference holds until the next one is added.
+    elemdistbase& AddElemDistBase(const QString& description, priceInfo& line);
+    virtual void AddBomItems(std::vector<elemdistbase>& unitLines);
+    virtual double GetPanelArea(); ///< m²
+    virtual double GetWeight();
+    double GetSheetMetalWeight();
+    double GetAccessoriesWeight();
+    void LoadTempi(std::optional<SectionType> type = {});
+    virtual double ComputeProductionTime();
+
+    // Price detail and report pages
+
+    virtual void WriteDimensionLines(OfferLines& lines);
+    virtual void WriteOfferLines(OfferLines& /*lines*/) {}
+    void WriteCommonOfferLines(OfferLines& lines);
+    virtual void WritePriceDetail(OfferLines& lines, bool brief);
+    virtual QStringList GetDescriptionLines() { return {QString()}; }
+    /// Lists the layouts to print in `Report().pages`; false when there is none.
+    virtual bool SelectReportTemplate();
+    virtual void PrintReportGrid(ReportPrinter& printer);
+    virtual int GetReportExtraLines() { return 0; }
+    /// The value of a "/v" tag; " " for a number that the section does not know.
+    virtual QString GetReportField(int field);
+    /// The text of a "/d" tag.
+    virtual QString GetReportLabel(ReportTag tag);
+    /// The chosen value of accessory `tag.number`, when it is one to print.
+    QString GetAccessorioText(ReportTag tag) const;
+    /// The field that the brand prints in place of `field` of a block; -1 hides it.
+    static int MapReportField(const QString& block, int field);
+    virtual void DrawReportGraph(QPainter&, const QRectF&) {}
+
+    // Sketch of the unit
+
+    /// Draws `Symbol().picture` and returns the width that it takes. Overrides choose the picture first.
+    virtual double DrawSymbol(const SymbolCell& cell);
+    virtual bool GetSymbolFlip(bool flipped);
+    virtual QString GetSymbolLabel() { return {}; }
+    virtual bool CanOpenDoorSymbol();
+
+    // Production drawing and 3-D model
+
+    virtual void DrawProduction(infoPannelliSezione& /*module*/) {}
+    void BuildDrainTrays(infoPannelliSezione& module, double x = 0);
+    /// Adds `object` mirrored into the view of the outlet end.
+    void AddCadVistaUscita(infoPannelliSezione& module, infoOggettiCad object, bool onlyAtEnd) const;
+    virtual void Export3D(C3DIntegrator&, int /*module*/, double /*offset*/) {}
+
+    // The section's row in the offer
+    int IDSezOfferta = -1;
+    int IDACCHRH = -1;  ///< The unit accessory that created the section; the formula variable ACCTYPE.
+    int LENCUSTOM = -1; ///< The length that the user has fixed; -1 for none.
+    QString NOTE;
+
+    TextId m_nameId{};
+    QString m_name;
+    CBaseSect* m_owner = nullptr; ///< Of a sub-section.
+    int m_machineId = -1;
+    bool m_initialised = false;
+    bool m_reinitialise = false;
+    bool m_modified = false;
+    bool m_updateViewsOnAccessory = false;
+    bool m_noEurovent = false;
+
+    // Set when the unit's sections are renumbered
+    bool m_returnLine = false;
+    bool m_reversedFlow = false; ///< The air runs from the higher positions to the lower.
+    InspectionNeed m_nInspectionNeed = InspectionNeed::None;
+
+    // The last results of GetLength and GetHeight
+    int m_length = 0;
+    int m_height = 0;
+
+    int m_pressureDropId = -1; ///< The curve that the base `GetPressureDrop` reads; 0 or less for none.
+    double m_faceVelocity = 0; ///< m/s, of the last look-up.
+    OctaveBands m_attenuation{};
+
+protected:
+    /// For a class that serves several types; takes the new type's name and pressure-drop curve.
+    void SetSectType(SectionType type);
+
+private:
+    struct State;
+
+    COffer& m_offer;
+    SectionType m_type = SectionType::None;
+    int m_position = 0;
+    int m_visibleNumber = 0;
+    int m_currentPart = -1;
+    bool m_onTop = false;
+    bool m_error = false;
+    bool m_warning = false;
+    TextId m_messageId{};
+    QString m_message;
+    std::unique_ptr<State> m_state;
+};
+
+/// A section whose report layout is named after its type, "10.ogl", until its class says otherwise.
+class CBaseSectGrid : public CBaseSect {
+public:
+    CBaseSectGrid(COffer& offer, SectionType type);
+};
