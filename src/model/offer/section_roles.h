@@ -1,0 +1,38 @@
+#pragma once
+
+// What the unit's layout needs to know of some families of sections. The family's section class derives from the role
+// as well as from CBaseSect.
+
+class FanRole {
+public:
+    static constexpr int kPlugFan = 3;
+
+    /// The kind of impeller.
+    virtual int LayoutCode() const = 0;
+    /// How the fan is turned in its section. With 2 and 4 its door serves no neighbour; 2 needs no plenum after it.
+    virtual int LayoutCode2() const = 0;
+    /// The user has turned it to blow towards the start of the unit.
+    virtual bool IsInverted() const = 0;
+    /// It blows through the roof, into the sections that follow.
+    virtual bool BlowsUpwards() const = 0;
+    /// Its line has to be calculated before the supply line when a unit is opened.
+    virtual bool HasLineMark() const = 0;
+
+protected:
+    ~FanRole() = default;
+};
+
+class CoilRole {
+public:
+    /// The finned face, mm; 0 while no coil is chosen.
+    virtual int CoilWidth() const = 0;
+    virtual int CoilHeight() const = 0;
+    /// For a run-around coil: it takes heat from its air, and it has a drain tray.
+    virtual bool WorksInCooling() const { return false; }
+    virtual bool IsMarkedForTray() const { return false; }
+    /// A return section has just been put after the coil, which now treats other air.
+    virtual void OnMovedToReturnSide() {}
+
+protected:
+    ~CoilRole() = default;
+};
