@@ -1,0 +1,77 @@
+#include "ui/controls/combo.h"
+
+#include "model/choice_list.h"
+
+#include <QAbstractItemView>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace {
+
+// In characters. One long entry must not widen a whole form; the open list shows it in full.
+constexpr int kLongestWidth = 34;
+constexpr int kShortestWidth = 18;
+
+QSize AtMost(QSize size, int characters, const QFontMetrics& font)
+{
+    return {std::min(size.width(), characters * font.horizontalAdvance('x')), size.height()};
+}
+
+} // namespace
+
+CFlatComboBox::CFlatComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setSizeAdjustPolicy(AdjustToContents);
+    setMaxVisibleItems(20);
+}
+
+void CFlatComboBox::SetBackgroundColor(const QColor& colour)
+{
+    setStyleSheet(QString("QComboBox { background: %1; }").arg(colour.name()));
+}
+
+QSize CFlatComboBox::sizeHint() const
+{
+    return AtMost(QComboBox::sizeHint(), kLongestWidth, fontMetrics());
+}
+
+QSize CFlatComboBox::minimumSizeHint() const
+{
+    return AtMost(QComboBox::sizeHint(), kShortestWidth, fontMetrics());
+}
+
+void CFlatComboBox::showPopup()
+{
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + view()->verticalScrollBar()->sizeHint().width());
+    QComboBox::showPopup();
+}
+
+void CFlatComboBox::wheelEvent(QWheelEvent* event)
+{
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
+}
+
+void CDAOCombo::ShowChoices(const ChoiceList& list)
+{
+    const QSignalBlocker byTheProgram(this);
+    if (!Shows(list)) {
+        clear();
+        for (const Choice& choice : list)
+            addItem(choice.text, choice.id);
+    }
+    setCurrentIndex(list.SelectedIndex());
+}
+
+bool CDAOCombo::Shows(const ChoiceList& list) const
+{
+    if (count() != list.Count())
+        return false;
+    for (int i = 0; i < count(); ++i)
+        if (itemText(i) != list[i].text || itemData(i).toInt() != list[i].id)
+            return false;
+    return true;
+}

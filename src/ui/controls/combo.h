@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QComboBox>
+
+class ChoiceList;
+
+/// The combo box of the forms. Each item carries a record id, by which it is chosen and read back. The mouse wheel
+/// changes it only while it has the focus, so that scrolling a form cannot alter a choice on the way.
+class CFlatComboBox : public QComboBox {
+public:
+    explicit CFlatComboBox(QWidget* parent = nullptr);
+
+    void SetBackgroundColor(const QColor& colour);
+    /// With no such item, nothing is chosen.
+    void SelectID(int id) { setCurrentIndex(findData(id)); }
+    /// -1 when nothing is chosen.
+    int GetSelectedID() const { return currentIndex() < 0 ? -1 : currentData().toInt(); }
+    QString GetSelectedText() const { return currentText(); }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    void showPopup() override;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+};
+
+/// A combo box that shows a ChoiceList, usually rows of the catalogue.
+class CDAOCombo : public CFlatComboBox {
+public:
+    using CFlatComboBox::CFlatComboBox;
+
+    /// Takes over the list's entries and its choice, without a signal.
+    void ShowChoices(const ChoiceList& list);
+
+private:
+    bool Shows(const ChoiceList& list) const;
+};

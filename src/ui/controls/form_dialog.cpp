@@ -1,0 +1,66 @@
+#include "ui/controls/form_dialog.h"
+
+#include "ui/controls/form.h"
+#include "ui/controls/layouts.h"
+
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr TextId kOk{904000};
+constexpr TextId kCancel{40000};
+
+} // namespace
+
+bool IsEnter(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+FormDialog::FormDialog(const QString& name, const Caption& title, QWidget* parent)
+    : QDialog(parent), m_buttons(new QDialogButtonBox)
+{
+    setObjectName(name);
+    setWindowTitle(title.Text());
+    m_buttons->addButton(MakeMainButton("ok", kOk), QDialogButtonBox::AcceptRole);
+    m_buttons->addButton(MakeButton("cancel", kCancel), QDialogButtonBox::RejectRole);
+    // A click on Cancel must not take the focus from a half-typed field, which would then be checked and stored.
+    CancelButton().setFocusPolicy(Qt::TabFocus);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void FormDialog::SetContent(QLayout* content)
+{
+    setLayout(VBox({{content, 1}, m_buttons}));
+    m_binder.Refresh();
+}
+
+QPushButton& FormDialog::CancelButton() const
+{
+    return *m_buttons->findChild<QPushButton*>("cancel");
+}
+
+void FormDialog::accept()
+{
+    if (CommitPendingEdits() && OnOK())
+        QDialog::accept();
+}
+
+void FormDialog::done(int result)
+{
+    for (QLineEdit* abandoned : findChildren<QLineEdit*>())
+        abandoned->setModified(false);
+    QDialog::done(result);
+}
+
+void FormDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (IsEnter(*event))
+        focusNextChild();
+    else
+        QDialog::keyPressEvent(event);
+}

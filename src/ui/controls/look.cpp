@@ -1,0 +1,118 @@
+#include "ui/controls/look.h"
+
+#include "core/data_faults.h"
+#include "core/paths.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPalette>
+#include <QStyleFactory>
+
+namespace {
+
+const char* const kStyleSheet = R"(
+QGroupBox { background: white; border: 1px solid @border; border-radius: 4px; padding-top: 24px; font-weight: bold; }
+QGroupBox::title { subcontrol-origin: padding; left: 10px; top: 6px; color: @accent; }
+QGroupBox::title:disabled { color: @disabled; }
+QGroupBox[title=""] { padding-top: 0; }
+QGroupBox:flat { background: transparent; border: none; }
+
+QLineEdit, QPlainTextEdit, QComboBox { background: white; border: 1px solid @outline; border-radius: 3px; }
+QLineEdit { padding: 2px 3px; }
+QComboBox { padding: 3px 2px 3px 5px; combobox-popup: 0; }
+QLineEdit:focus, QPlainTextEdit:focus, QComboBox:focus, QComboBox:hover { border-color: @accent; }
+QLineEdit[readOnly="true"] { background: @window; border-color: @border; }
+QLineEdit:disabled, QPlainTextEdit:disabled, QComboBox:disabled { background: @window; border-color: @border; }
+QComboBox::drop-down { border: none; width: 18px; }
+QComboBox::down-arrow { image: url("@arrow"); width: 12px; height: 12px; }
+QComboBox::down-arrow:disabled { image: none; }
+QComboBox QAbstractItemView { border: 1px solid @outline; }
+QAbstractItemView QLineEdit, QAbstractItemView QComboBox { border-radius: 0; }
+QAbstractSpinBox QLineEdit, QComboBox QLineEdit { border: none; padding: 0; }
+
+QPushButton { background: white; border: 1px solid @outline; border-radius: 3px; padding: 4px 12px; min-width: 56px; }
+QPushButton:hover, QPushButton:focus { border-color: @accent; }
+QPushButton:pressed, QPushButton:checked { background: @pale; }
+QPushButton[main="true"] { background: @accent; border-color: @accent; color: white; font-weight: bold; }
+QPushButton[main="true"]:hover, QPushButton[main="true"]:focus { background: @dark; border-color: @text; }
+QPushButton:disabled, QPushButton[main="true"]:disabled { background: @window; border-color: @border; color: @disabled; }
+
+QTabWidget::pane { border: none; border-top: 1px solid @border; top: -1px; }
+QTabBar::tab { background: transparent; color: @muted; border: none; border-bottom: 2px solid transparent; padding: 5px 12px; }
+QTabBar::tab:hover { background: @pale; }
+QTabBar::tab:selected { color: @accent; border-bottom-color: @accent; }
+QTabBar::tab:disabled { color: @disabled; }
+
+QTableView, QTreeView, QListView { border: 1px solid @border; gridline-color: #e6eaee; }
+QHeaderView { background: #eaeef3; }
+QHeaderView::section { background: #eaeef3; border: none; border-right: 1px solid @border;
+                       border-bottom: 1px solid @border; padding: 3px 6px; }
+
+QMenuBar, QToolBar { background: white; }
+QMenuBar::item:selected { background: @pale; }
+QToolBar { border: none; border-bottom: 1px solid @border; padding: 2px 4px; spacing: 2px; }
+QToolBar::separator { background: @border; width: 1px; height: 1px; margin: 5px; }
+QToolButton[autoRaise="true"] { border: 1px solid transparent; border-radius: 3px; padding: 3px; }
+QToolButton[autoRaise="true"]:hover, QToolButton[autoRaise="true"]:checked { background: @pale; }
+QToolButton[autoRaise="true"]:pressed, QToolButton[autoRaise="true"]:focus { border-color: @accent; }
+QDockWidget::title { background: #e4e9ef; padding: 4px 8px; }
+QMainWindow::separator { background: @border; width: 3px; height: 3px; }
+QStatusBar { border-top: 1px solid @border; }
+QStatusBar::item { border: none; }
+QProgressBar { background: #e4e9ef; border: none; border-radius: 3px; max-height: 8px; }
+QProgressBar::chunk { background: @accent; border-radius: 3px; }
+QToolTip { background: white; color: @text; border: 1px solid @outline; padding: 3px; }
+)";
+
+QPalette Palette()
+{
+    QPalette palette(look::kWindow, look::kWindow);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, QColor(0xf7, 0xf9, 0xfb));
+    palette.setColor(QPalette::Highlight, look::kAccent);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, look::kAccent);
+    palette.setColor(QPalette::PlaceholderText, look::kDisabledText);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, look::kText);
+        palette.setColor(QPalette::Disabled, role, look::kDisabledText);
+    }
+    return palette;
+}
+
+QString StyleSheet()
+{
+    const std::pair<const char*, QColor> colours[] = {
+        {"@accent", look::kAccent},   {"@dark", look::kAccent.darker(125)},    {"@pale", look::kAccentPale},
+        {"@window", look::kWindow},   {"@outline", look::kBorder.darker(118)}, {"@border", look::kBorder},
+        {"@muted", look::kMutedText}, {"@disabled", look::kDisabledText},      {"@text", look::kText},
+    };
+    QString sheet = kStyleSheet;
+    for (const auto& [name, colour] : colours)
+        sheet.replace(name, colour.name());
+    return sheet.replace("@arrow", IconFile("down"));
+}
+
+} // namespace
+
+void ApplyLook()
+{
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setPalette(Palette());
+    QApplication::setWindowIcon(Icon("application"));
+    qApp->setStyleSheet(StyleSheet());
+}
+
+QIcon Icon(const QString& name)
+{
+    return QIcon(IconFile(name));
+}
+
+QString IconFile(const QString& name)
+{
+    const QString file = SuppliedDataFolder() + "pictures/icons/" + name + ".svg";
+    if (QFile::exists(file))
+        return file;
+    ReportDataFault(DataFault::Picture, "icon " + name);
+    return {};
+}

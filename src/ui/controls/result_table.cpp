@@ -1,0 +1,134 @@
+#include "ui/controls/result_table.h"
+
+#include <QHeaderView>
+
+namespace {
+
+constexpr int kIndexRole = Qt::UserRole;
+constexpr int kCellPadding = 8;
+
+} // namespace
+
+ResultTable::ResultTable(const QString& name, std::vector<Column> columns, QWidget* parent) : CGenGridWnd(parent)
+{
+    setObjectName(name);
+    setEditTriggers(NoEditTriggers);
+    setSelectionBehavior(SelectRows);
+    setAlternatingRowColors(true);
+    SetColumns(std::move(columns));
+    // Not the current cell: that one also moves when the table merely gets the focus.
+    connect(this, &QTableWidget::itemSelectionChanged, this, [this] {
+        if (ChosenRow() >= 0)
+            emit RowChosen(ChosenRow());
+    });
+    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row) { emit RowDoubleClicked(IndexOf(row)); });
+}
+
+void ResultTable::SetColumns(std::vector<Column> columns)
+{
+    const QSignalBlocker byTheProgram(this);
+    m_columns = std::move(columns);
+    m_lines.clear();
+    setRowCount(0);
+    setColumnCount(static_cast<int>(m_columns.size()));
+    ShowHeadings();
+    FitColumns();
+}
+
+void ResultTable::SetRows(std::vector<Line> lines, int chosen)
+{
+    const QSignalBlocker byTheProgram(this);
+    ShowHeadings();
+    if (lines != m_lines) {
+        m_lines = std::move(lines);
+        setRowCount(static_cast<int>(m_lines.size()));
+        for (int row = 0; row < rowCount(); ++row)
+            for (int column = 0; column < columnCount(); ++column)
+                ShowCell(row, column);
+        m_contentWidths.clear();
+        FitColumns();
+    }
+    ChooseRow(chosen);
+}
+
+void ResultTable::ChooseRow(int index)
+{
+    if (index == ChosenRow())
+        return;
+    const QSignalBlocker byTheProgram(this);
+    clearSelection();
+    for (int row = 0; row < rowCount(); ++row)
+        if (IndexOf(row) == index)
+            setCurrentCell(row, std::max(currentColumn(), 0),
+                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+int ResultTable::ChosenRow() const
+{
+    const QModelIndexList cells = selectionModel()->selectedIndexes();
+    return cells.isEmpty() ? -1 : IndexOf(cells.first().row());
+}
+
+void ResultTable::resizeEvent(QResizeEvent* event)
+{
+    CGenGridWnd::resizeEvent(event);
+    FitColumns();
+}
+
+void ResultTable::ShowHeadings()
+{
+    QStringList headings;
+    for (const Column& column : m_columns) {
+        const QString unit = column.unit.Text();
+        headings << column.caption.Text() + (unit.isEmpty() ? "" : '\n' + unit);
+    }
+    setHorizontalHeaderLabels(headings);
+}
+
+void ResultTable::ShowCell(int row, int column)
+{
+    const Line& line = m_lines[row];
+    const QVariant value = line.cells.value(column);
+    const int decimals = m_columns[column].decimals;
+    const bool number = decimals != kText && !value.isNull() && value.typeId() != QMetaType::QString;
+
+    if (!item(row, column))
+        setItem(row, column, new QTableWidgetItem);
+    QTableWidgetItem& cell = *item(row, column);
+    cell.setText(number ? DisplayNumber(value.toDouble(), decimals) : value.toString());
+    cell.setTextAlignment((decimals == kText ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    cell.setData(kNumberRole, number ? value : QVariant());
+    cell.setData(kIndexRole, row);
+    cell.setData(Qt::ForegroundRole, line.colour.isValid() ? QVariant(line.colour) : QVariant());
+    cell.setData(Qt::BackgroundRole, line.background.isValid() ? QVariant(line.background) : QVariant());
+}
+
+// Every column gets the width of its content, and what is left of the table is shared among them.
+void ResultTable::FitColumns()
+{
+    if (m_lines.empty() || m_contentWidths.empty()) {
+        m_contentWidths.clear();
+        for (int column = 0; column < columnCount(); ++column)
+            m_contentWidths.push_back(
+                std::max(sizeHintForColumn(column) + kCellPadding, horizontalHeader()->sectionSizeHint(column)));
+    }
+    int spare = viewport()->width();
+    int shown = 0;
+    for (int column = 0; column < columnCount(); ++column) {
+        if (!isColumnHidden(column)) {
+            spare -= m_contentWidths[column];
+            ++shown;
+        }
+    }
+    for (int column = 0; column < columnCount(); ++column) {
+        const int share = isColumnHidden(column) ? 0 : std::max(spare, 0) / shown--;
+        spare -= share;
+        setColumnWidth(column, m_contentWidths[column] + share);
+    }
+}
+
+int ResultTable::IndexOf(int row) const
+{
+    const QTableWidgetItem* cell = item(row, 0);
+    return cell ? cell->data(kIndexRole).toInt() : -1;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/controls/caption.h"
+#include "ui/controls/grid_window.h"
+
+#include <vector>
+
+/// A read-only list of results, such as the candidates of a selection, of which one row can be chosen.
+/// Rows are always named by their index in the list given to SetRows(), however the user has sorted them.
+class ResultTable : public CGenGridWnd {
+    Q_OBJECT
+
+public:
+    static constexpr int kText = -1;
+
+    struct Column {
+        Caption caption;
+        Caption unit;
+        int decimals = kText; ///< A numeric column is right-aligned and sorts by value.
+    };
+
+    struct Line {
+        QVariantList cells; ///< A text, a number, or a null value for an empty cell.
+        QColor colour;      ///< Of the text; invalid for the usual one.
+        QColor background;
+        bool operator==(const Line&) const = default;
+    };
+
+    explicit ResultTable(const QString& name, std::vector<Column> columns = {}, QWidget* parent = nullptr);
+
+    void SetColumns(std::vector<Column> columns);
+    /// Shows the rows with one of them chosen (-1: none). Sends no signal, and is cheap when nothing changed.
+    void SetRows(std::vector<Line> lines, int chosen = -1);
+    void ChooseRow(int index);
+    int ChosenRow() const;
+
+signals:
+    /// The user chose a row, by mouse or keyboard.
+    void RowChosen(int index);
+    void RowDoubleClicked(int index);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ShowHeadings();
+    void ShowCell(int row, int column);
+    void FitColumns();
+    int IndexOf(int row) const;
+
+    std::vector<Column> m_columns;
+    std::vector<Line> m_lines;
+    std::vector<int> m_contentWidths;
+};
