@@ -18,5 +18,5 @@ struct Currency {
 std::vector<Currency> LoadCurrencies();
 std::optional<Currency> FindCurrency(int id);
 
-/// Makes the table hold these currencies and no others, or changes nothing.
+/// Adds or updates them all, or changes nothing. None is ever removed, since stored offers refer to them.
 bool SaveCurrencies(const std::vector<Currency>& currencies);

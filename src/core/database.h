@@ -51,7 +51,7 @@ public:
     CDBCmdBase();
     ~CDBCmdBase();
 
-    /// Opens a database file, or the server named by a ".udl" data link. Silent: see LastError().
+    /// Silent when it fails: see LastError().
     bool Open(const QString& path, OpenMode mode = OpenMode::Existing);
     void Close();
     bool IsOpen() const;
@@ -106,6 +106,9 @@ private:
     int m_depth;
     bool m_active = false;
 };
+
+/// Tells the user of a failed statement, and reports it as a data fault.
+void ShowDbErrors(const QString& error, const QString& sql);
 
 /// A table or column name, quoted for use in a statement.
 QString QuoteName(const QString& name);

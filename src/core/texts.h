@@ -35,6 +35,9 @@ CLanguage& InterfaceLanguage();
 /// The language of printed pages and offer texts; starts as the profile's Options/StampaLang.
 CLanguage& PrintLanguage();
 
+/// Sets both languages from the profile.
+void LoadLanguages();
+
 QString UiText(TextId id);
 QString PrintText(TextId id);
 

@@ -11,6 +11,7 @@ enum class UserOption {
     PrintType = 4,
     WizardRules = 5,
     WizardExtraRules = 6,
+    AllAgencies = 7,
     MarginWithoutFixedProfit = 10,
 };
 

@@ -1,0 +1,6 @@
+-- An option is granted from this user level (the profile's Options/SYSTABLE) upwards.
+CREATE TABLE [OPZIONI PER LIVELLO UTENTE] (
+    IDOPZIONE INTEGER PRIMARY KEY,
+    LIVELLO INTEGER NOT NULL,
+    DESCRIZIONE VARCHAR(100) COLLATE NOCASE
+);

@@ -1,0 +1,56 @@
+#include "core/cipher.h"
+
+#include "build_settings.h"
+
+#include <sodium.h>
+
+#include <array>
+
+namespace {
+
+constexpr qsizetype kNonceSize = crypto_secretbox_NONCEBYTES;
+constexpr qsizetype kOverhead = kNonceSize + crypto_secretbox_MACBYTES;
+
+const unsigned char* Bytes(const QByteArray& data)
+{
+    return reinterpret_cast<const unsigned char*>(data.constData());
+}
+
+unsigned char* Bytes(QByteArray& data)
+{
+    return reinterpret_cast<unsigned char*>(data.data());
+}
+
+std::array<unsigned char, crypto_secretbox_KEYBYTES> Key()
+{
+    if (sodium_init() < 0)
+        qFatal("The cipher library cannot be started");
+    const QByteArray phrase(kConfigPassPhrase);
+    std::array<unsigned char, crypto_secretbox_KEYBYTES> key{};
+    crypto_generichash(key.data(), key.size(), Bytes(phrase), phrase.size(), nullptr, 0);
+    return key;
+}
+
+} // namespace
+
+QByteArray Encipher(const QByteArray& plain)
+{
+    const auto key = Key();
+    QByteArray result(kOverhead + plain.size(), '\0');
+    unsigned char* nonce = Bytes(result);
+    randombytes_buf(nonce, kNonceSize);
+    crypto_secretbox_easy(nonce + kNonceSize, Bytes(plain), plain.size(), nonce, key.data());
+    return result;
+}
+
+std::optional<QByteArray> Decipher(const QByteArray& enciphered)
+{
+    if (enciphered.size() < kOverhead)
+        return std::nullopt;
+    QByteArray plain(enciphered.size() - kOverhead, '\0');
+    const unsigned char* nonce = Bytes(enciphered);
+    if (crypto_secretbox_open_easy(Bytes(plain), nonce + kNonceSize, enciphered.size() - kNonceSize, nonce,
+                                   Key().data()) != 0)
+        return std::nullopt;
+    return plain;
+}

@@ -1,0 +1,106 @@
+#include "core/config.h"
+
+#include "core/cipher.h"
+#include "core/config_file.h"
+#include "core/numbers.h"
+
+#include <QFile>
+#include <QHash>
+#include <QLocale>
+
+namespace {
+
+constexpr double kAbsent = -1;
+
+// All by upper-case name.
+QHash<QString, double> ConfigValueMap;
+QHash<QString, QString> ConfigStringMap;
+QHash<QString, QList<int>> ConfigListMap;
+
+QString ReportFieldKey(const QString& block, int field)
+{
+    return kReportFieldPrefix + block.toUpper() + '_' + QString::number(field);
+}
+
+} // namespace
+
+double GetConfigValue(const QString& name)
+{
+    return ConfigValueMap.value(name.toUpper(), kAbsent);
+}
+
+int GetConfigInt(const QString& name)
+{
+    return WholePart(GetConfigValue(name));
+}
+
+QString GetConfigString(const QString& name)
+{
+    return ConfigStringMap.value(name.toUpper());
+}
+
+QList<int> GetConfigList(const QString& name)
+{
+    return ConfigListMap.value(name.toUpper());
+}
+
+std::optional<int> ReportFieldMap(const QString& block, int field)
+{
+    const auto found = ConfigValueMap.constFind(ReportFieldKey(block, field));
+    if (found == ConfigValueMap.constEnd())
+        return std::nullopt;
+    return WholePart(*found);
+}
+
+void SetConfigValue(const QString& name, double value)
+{
+    ConfigValueMap.insert(name.toUpper(), value);
+    ConfigStringMap.insert(name.toUpper(), QString::number(value, 'g', QLocale::FloatingPointShortest));
+}
+
+void SetConfigString(const QString& name, const QString& value)
+{
+    ConfigValueMap.insert(name.toUpper(), ParseNumber(value).value_or(kAbsent));
+    ConfigStringMap.insert(name.toUpper(), value);
+}
+
+void RemoveConfigValue(const QString& name)
+{
+    ConfigValueMap.remove(name.toUpper());
+    ConfigStringMap.remove(name.toUpper());
+    ConfigListMap.remove(name.toUpper());
+}
+
+void SetConfigList(const QString& name, const QList<int>& values)
+{
+    ConfigListMap.insert(name.toUpper(), values);
+}
+
+void SetReportField(const QString& block, int field, int replacement)
+{
+    SetConfigValue(ReportFieldKey(block, field), replacement);
+}
+
+ConfigStatus LoadBrandConfiguration(const QString& path)
+{
+    ConfigValueMap.clear();
+    ConfigStringMap.clear();
+    ConfigListMap.clear();
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ConfigStatus::NotFound;
+    const std::optional<QByteArray> plain = Decipher(file.readAll());
+    if (!plain)
+        return ConfigStatus::NotValid;
+    const ConfigFile config = ConfigFile::Parse(QString::fromUtf8(*plain));
+    if (!config.badLines.empty() || config.entries.empty())
+        return ConfigStatus::NotValid;
+
+    for (const ConfigEntry& entry : config.entries) {
+        SetConfigString(entry.key, entry.value);
+        if (const std::optional<double> number = ParseNumber(entry.value))
+            ConfigListMap[entry.key].append(WholePart(*number));
+    }
+    return ConfigStatus::Loaded;
+}

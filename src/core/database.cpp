@@ -1,0 +1,299 @@
+#include "core/database.h"
+
+#include "core/data_faults.h"
+#include "core/messages.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <atomic>
+#include <cmath>
+
+SqlValue::SqlValue(double number) : value(std::isfinite(number) ? number : 0.0) {}
+
+// The driver would store a null QString as NULL.
+SqlValue::SqlValue(const QString& text) : value(text.isNull() ? QString("") : text) {}
+
+SqlValue::SqlValue(QDate date) : value(date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant()) {}
+
+SqlValue::SqlValue(const QDateTime& time)
+    : value(time.isValid() ? QVariant(time.toString("yyyy-MM-dd HH:mm:ss")) : QVariant())
+{
+}
+
+struct CDBCmdBase::Session {
+    QSqlDatabase connection;
+    QString path;
+    QString lastError;
+    int rowsAffected = 0;
+    int transactionDepth = 0;
+    bool showErrors = true;
+
+    std::optional<QSqlQuery> Run(const QString& sql, const SqlValues& values)
+    {
+        rowsAffected = 0;
+        if (!connection.isOpen()) {
+            lastError = "The database is not open";
+            return std::nullopt;
+        }
+
+        QSqlQuery query(connection);
+        query.setForwardOnly(true);
+        if (query.prepare(sql)) {
+            for (const SqlValue& value : values)
+                query.addBindValue(value.value);
+            if (query.exec()) {
+                rowsAffected = query.numRowsAffected();
+                return query;
+            }
+        }
+        KeepError(query.lastError());
+        return std::nullopt;
+    }
+
+    Rows Fetch(const QString& sql, const SqlValues& values)
+    {
+        std::optional<QSqlQuery> query = Run(sql, values);
+        if (!query)
+            return {.status = lastError.contains("no such table") ? QueryStatus::NoSuchTable : QueryStatus::Failed};
+
+        auto columns = std::make_shared<ColumnNames>();
+        const QSqlRecord record = query->record();
+        for (int i = 0; i < record.count(); ++i) {
+            columns->names << record.fieldName(i);
+            if (const QString key = record.fieldName(i).toLower(); !columns->indexByLowerName.contains(key))
+                columns->indexByLowerName.insert(key, i);
+        }
+
+        Rows result{.columns = columns->names};
+        while (query->next()) {
+            QVariantList cells(record.count());
+            for (int i = 0; i < record.count(); ++i) {
+                if (!query->isNull(i))
+                    cells[i] = query->value(i);
+            }
+            result.rows.emplace_back(columns, std::move(cells));
+        }
+        // Half a result must not pass for a whole one.
+        if (query->lastError().isValid()) {
+            KeepError(query->lastError());
+            return {.status = QueryStatus::Failed};
+        }
+        return result;
+    }
+
+    void KeepError(const QSqlError& error)
+    {
+        lastError = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+    }
+
+    void Complain(const QString& sql) const
+    {
+        if (showErrors)
+            ShowDbErrors(lastError, sql);
+    }
+};
+
+CDBCmdBase::CDBCmdBase() : m_session(std::make_unique<Session>()) {}
+
+CDBCmdBase::~CDBCmdBase()
+{
+    Close();
+}
+
+bool CDBCmdBase::Open(const QString& path, OpenMode mode)
+{
+    static std::atomic<int> connections = 0;
+
+    Close();
+    if (mode == OpenMode::Existing && !QFileInfo(path).isFile()) {
+        m_session->lastError = "File not found";
+        return false;
+    }
+
+    QSqlDatabase& connection = m_session->connection;
+    connection = QSqlDatabase::addDatabase("QSQLITE", "zelnor" + QString::number(++connections));
+    connection.setDatabaseName(path);
+    if (!connection.open())
+        m_session->KeepError(connection.lastError());
+
+    // Opening reads nothing; only a first query shows whether the file is a database.
+    if (!connection.isOpen() || !m_session->Fetch("SELECT COUNT(*) FROM sqlite_master", {}).Ok()) {
+        Close();
+        return false;
+    }
+    m_session->path = path;
+    return true;
+}
+
+void CDBCmdBase::Close()
+{
+    const QString name = m_session->connection.connectionName();
+    m_session->connection = QSqlDatabase();
+    m_session->path.clear();
+    m_session->transactionDepth = 0;
+    if (!name.isEmpty())
+        QSqlDatabase::removeDatabase(name);
+}
+
+bool CDBCmdBase::IsOpen() const
+{
+    return m_session->connection.isOpen();
+}
+
+QString CDBCmdBase::Path() const
+{
+    return m_session->path;
+}
+
+QString CDBCmdBase::LastError() const
+{
+    return m_session->lastError;
+}
+
+void CDBCmdBase::SetShowErrors(bool show)
+{
+    m_session->showErrors = show;
+}
+
+Rows CDBCmdBase::OpenQuery(const QString& sql, const SqlValues& values)
+{
+    Rows rows = m_session->Fetch(sql, values);
+    if (!rows.Ok())
+        m_session->Complain(sql);
+    return rows;
+}
+
+Rows CDBCmdBase::OpenOptionalQuery(const QString& sql, const SqlValues& values)
+{
+    Rows rows = m_session->Fetch(sql, values);
+    if (rows.status == QueryStatus::Failed)
+        m_session->Complain(sql);
+    return rows;
+}
+
+bool CDBCmdBase::ExecuteSQL(const QString& sql, const SqlValues& values)
+{
+    if (m_session->Run(sql, values))
+        return true;
+    m_session->Complain(sql);
+    return false;
+}
+
+int CDBCmdBase::InsertAndGetId(const QString& sql, const SqlValues& values)
+{
+    const std::optional<QSqlQuery> query = m_session->Run(sql, values);
+    if (!query)
+        m_session->Complain(sql);
+    return query && RowsAffected() > 0 ? query->lastInsertId().toInt() : -1;
+}
+
+int CDBCmdBase::Insert(const QString& table, const SqlFields& fields)
+{
+    QStringList columns;
+    SqlValues values;
+    for (const SqlField& field : fields) {
+        columns << QuoteName(field.column);
+        values.push_back(field.value);
+    }
+    const QString marks = QStringList(columns.size(), "?").join(", ");
+    const QString content = fields.empty() ? "DEFAULT VALUES" : '(' + columns.join(", ") + ") VALUES (" + marks + ')';
+    return InsertAndGetId("INSERT INTO " + QuoteName(table) + ' ' + content, values);
+}
+
+bool CDBCmdBase::Update(const QString& table, const SqlFields& fields, const QString& where,
+                        const SqlValues& whereValues)
+{
+    QStringList assignments;
+    SqlValues values;
+    for (const SqlField& field : fields) {
+        assignments << QuoteName(field.column) + " = ?";
+        values.push_back(field.value);
+    }
+    values.insert(values.end(), whereValues.begin(), whereValues.end());
+    return ExecuteSQL("UPDATE " + QuoteName(table) + " SET " + assignments.join(", ") + " WHERE " + where, values);
+}
+
+int CDBCmdBase::RowsAffected() const
+{
+    return m_session->rowsAffected;
+}
+
+QStringList CDBCmdBase::Tables()
+{
+    QStringList names;
+    for (const Row& row :
+         OpenQuery("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY rowid"))
+        names << row.Text("name");
+    return names;
+}
+
+bool CDBCmdBase::HasTable(const QString& table)
+{
+    return !Columns(table).empty();
+}
+
+std::vector<ColumnInfo> CDBCmdBase::Columns(const QString& table)
+{
+    std::vector<ColumnInfo> columns;
+    for (const Row& row : OpenQuery("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid", {table}))
+        columns.push_back({row.Text("name"), row.Text("type").toUpper(), row.Bool("pk")});
+    return columns;
+}
+
+// The outermost transaction takes the write lock at once, so that two users of a shared archive queue up rather than
+// deadlock. Inner ones are savepoints.
+Transaction::Transaction(CDBCmdBase& database) : m_database(database), m_depth(database.m_session->transactionDepth)
+{
+    m_active = database.ExecuteSQL(m_depth == 0 ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
+    if (m_active)
+        database.m_session->transactionDepth = m_depth + 1;
+}
+
+Transaction::~Transaction()
+{
+    Rollback();
+}
+
+bool Transaction::Commit()
+{
+    if (!m_active || !m_database.ExecuteSQL(m_depth == 0 ? "COMMIT" : "RELEASE nested")) {
+        Rollback();
+        return false;
+    }
+    m_active = false;
+    m_database.m_session->transactionDepth = m_depth;
+    return true;
+}
+
+void Transaction::Rollback()
+{
+    if (!std::exchange(m_active, false))
+        return;
+
+    // Silent: after some errors the database has already rolled back by itself.
+    CDBCmdBase::Session& session = *m_database.m_session;
+    const QString cause = session.lastError;
+    session.Run(m_depth == 0 ? "ROLLBACK" : "ROLLBACK TO nested", {});
+    if (m_depth > 0)
+        session.Run("RELEASE nested", {});
+    session.lastError = cause;
+    session.transactionDepth = m_depth;
+}
+
+void ShowDbErrors(const QString& error, const QString& sql)
+{
+    constexpr int kShownLength = 300;
+    ReportDataFault(DataFault::Query, error + " in " + sql);
+    ShowError(error + "\n\n" + sql.left(kShownLength), "OLE DB Error Message");
+}
+
+QString QuoteName(const QString& name)
+{
+    // In double quotes, a misspelt column would be taken for a text.
+    const bool bracketed = name.startsWith('[') && name.endsWith(']');
+    return '`' + (bracketed ? name.mid(1, name.size() - 2) : QString(name)).replace('`', "``") + '`';
+}

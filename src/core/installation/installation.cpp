@@ -1,0 +1,108 @@
+#include "core/installation/installation.h"
+
+#include "core/cached.h"
+#include "core/config.h"
+#include "core/installation/installer.h"
+#include "core/installation/upgrade.h"
+#include "core/log.h"
+#include "core/messages.h"
+#include "core/prices.h"
+#include "core/profile.h"
+#include "core/program_state.h"
+#include "core/section_type.h"
+#include "core/user.h"
+
+#include <QFileInfo>
+
+// The language database may be the one at fault, so the messages here are literal.
+
+namespace {
+
+bool Stop(const QString& reason)
+{
+    ShowError(reason + "\nProgram stops now.");
+    return false;
+}
+
+bool RefuseDatabase(const DatabaseInfo& info, const QString& reason)
+{
+    return Stop(info.openFailure + '\n' + info.Path() + '\n' + reason);
+}
+
+bool CheckDatabase(const DatabaseInfo& info)
+{
+    CDBCmdBase& database = info.holder();
+    // An empty file passes for a database, but lacks the version that all of ours carry.
+    const int version = database.QueryRow("PRAGMA user_version").Int(1);
+    if (version < 1 || database.QueryRow("PRAGMA quick_check(1)").Text(1) != "ok")
+        return RefuseDatabase(info, "The file is damaged.");
+    if (version > kStructureVersion)
+        return RefuseDatabase(info, "It was made by a newer version of the program.");
+
+    const StructureUpgrade upgrade(info);
+    if (!upgrade.IsNeeded())
+        return true;
+    if (!AskYesNo("The archive " + database.Path() +
+                  " was made by an older version of the program.\n"
+                  "Upgrade it now? Its contents are kept, and a copy is left beside it."))
+        return RefuseDatabase(info, "It must be upgraded.");
+    const QStringList errors = upgrade.Apply();
+    return errors.isEmpty() || RefuseDatabase(info, errors.join('\n'));
+}
+
+} // namespace
+
+bool OpenConfiguration()
+{
+    switch (LoadBrandConfiguration(BrandConfigurationPath())) {
+    case ConfigStatus::NotFound: return Stop("Configuration file not found or not valid.");
+    case ConfigStatus::NotValid: return Stop("Configuration file not valid.");
+    case ConfigStatus::Loaded: break;
+    }
+    if (const QString folder = CreateWorkFolders(); !folder.isEmpty())
+        return Stop("Unable to create the folder " + folder);
+    WriteProfileDefaults();
+    OpenLog();
+    return true;
+}
+
+bool OpenDatabases()
+{
+    ResetCaches();
+    for (const DatabaseInfo& info : Databases()) {
+        if (info.holder == CDBTemplate && GetConfigInt("TEMPLATE") != 1)
+            continue;
+        if (!info.holder().Open(info.Path()))
+            return RefuseDatabase(info, info.holder().LastError());
+    }
+    return true;
+}
+
+bool CheckDatabases()
+{
+    return std::ranges::all_of(Databases(), [](const DatabaseInfo& info) {
+        if (!info.holder().IsOpen())
+            return true;
+        info.holder().SetShowErrors(false);
+        const bool usable = CheckDatabase(info);
+        info.holder().SetShowErrors(true);
+        return usable;
+    });
+}
+
+void LoadSharedTables()
+{
+    LoadLanguages();
+    SectionTypeTable();
+    DeliverySurcharge();
+}
+
+void CloseInstallation()
+{
+    for (const DatabaseInfo& info : Databases())
+        info.holder().Close();
+    ResetCaches();
+    CloseLog();
+    CloseProfile();
+    g_bRecalcEnabled = g_bUnitLoaded = g_bInteractiveExport = true;
+}

@@ -1,0 +1,116 @@
+#include "core/installation/installer.h"
+
+#include "core/cipher.h"
+#include "core/installation/sample_data.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSettings>
+#include <QTemporaryFile>
+
+namespace {
+
+QByteArray Digest(const QByteArray& content)
+{
+    return QCryptographicHash::hash(content, QCryptographicHash::Sha1).toHex();
+}
+
+QByteArray ContentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray BuildDatabase(const DatabaseSource& source, QStringList& errors)
+{
+    QTemporaryFile file(InstallationFolder() + "building-XXXXXX.db");
+    CDBCmdBase database;
+    database.SetShowErrors(false);
+    if (!file.open() || !database.Open(file.fileName())) {
+        errors << "Unable to create a database in " + InstallationFolder() + ' ' + database.LastError();
+        return {};
+    }
+
+    database.ExecuteSQL("PRAGMA synchronous = OFF");
+    database.ExecuteSQL("PRAGMA user_version = " + QString::number(kStructureVersion));
+    Transaction transaction(database);
+    source.CreateTables(database, errors);
+    source.LoadRows(database, errors);
+    if (!transaction.Commit())
+        errors << database.LastError();
+    database.Close();
+    return file.readAll();
+}
+
+/// Keeps, for each installed file, what it was made from and what it held then.
+class Installer {
+public:
+    using Builder = std::function<QByteArray(QStringList& errors)>;
+
+    void Install(const QString& path, const QByteArray& fingerprint, bool replaceable, const Builder& build)
+    {
+        const QString name = QFileInfo(path).fileName();
+        if (!IsDue(path, name, fingerprint, replaceable))
+            return;
+
+        QStringList problems;
+        const QByteArray content = build(problems);
+        if (QString reason; problems.isEmpty() && !WriteFileAtomically(path, content, &reason))
+            problems << path + ": " + reason;
+        if (problems.isEmpty()) {
+            m_record.setValue(name + "/source", QString(fingerprint));
+            m_record.setValue(name + "/content", QString(Digest(content)));
+        }
+        errors << problems;
+    }
+
+    QStringList errors;
+
+private:
+    bool IsDue(const QString& path, const QString& name, const QByteArray& fingerprint, bool replaceable) const
+    {
+        if (!m_record.contains(name + "/source"))
+            return !QFileInfo::exists(path);
+        return replaceable && m_record.value(name + "/source").toByteArray() != fingerprint &&
+               m_record.value(name + "/content").toByteArray() == Digest(ContentOf(path));
+    }
+
+    QSettings m_record{InstallationFolder() + "installed.ini", QSettings::IniFormat};
+};
+
+} // namespace
+
+QString BrandConfigurationPath()
+{
+    return ResolvePath("zelnortolvena.cfg");
+}
+
+QStringList InstallSampleData()
+{
+    if (!QFileInfo::exists(SuppliedDataFolder() + "schema"))
+        return {"The supplied data is not in " + SuppliedDataFolder()};
+
+    // Always the default folder: shared folders that the profile names are not ours to fill.
+    const QString folder = InstallationFolder() + "database/";
+    QLockFile lock(InstallationFolder() + "installing.lock");
+    if (!CreateFolderIfMissing(folder) || !lock.lock())
+        return {"Unable to write to " + InstallationFolder()};
+
+    Installer installer;
+    QStringList brandErrors;
+    const QByteArray brand = JoinBrandConfiguration(brandErrors);
+    installer.Install(BrandConfigurationPath(), Digest(brand), true, [&](QStringList& errors) {
+        errors << brandErrors;
+        return Encipher(brand);
+    });
+
+    for (const DatabaseInfo& info : Databases()) {
+        const DatabaseSource source(info);
+        installer.Install(ResolvePath(info.fileName, folder), source.Fingerprint(),
+                          info.owner == DatabaseInfo::Owner::Manufacturer,
+                          [&](QStringList& errors) { return BuildDatabase(source, errors); });
+    }
+    installer.errors.removeDuplicates();
+    return installer.errors;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+
+/// The enciphered brand configuration of the installation.
+QString BrandConfigurationPath();
+
+/// Builds the configuration and the databases of the installation from the supplied data, and returns what went wrong.
+///
+/// A file is made once. When the supplied data changes, the manufacturer's files are made again, but only those that
+/// are still exactly as they were made. The user's archives are never replaced, nor is anything edited, damaged or
+/// removed since: that is for the user to see and put right.
+QStringList InstallSampleData();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/installation/databases.h"
+#include "core/installation/source_files.h"
+
+/// The supplied text from which one database is made. Each step adds what it finds wrong to `errors`, with file and
+/// line, and carries on, so that one run shows every mistake.
+class DatabaseSource {
+public:
+    explicit DatabaseSource(const DatabaseInfo& info);
+
+    /// Changes whenever the database that it would make changes.
+    QByteArray Fingerprint() const;
+
+    void CreateTables(CDBCmdBase& database, QStringList& errors) const;
+    void LoadRows(CDBCmdBase& database, QStringList& errors) const;
+    /// Fills tables just added to a database in use. Rows under a folder "examples" are left out: their keys would
+    /// attach them to the user's own records.
+    void LoadRowsOfNewTables(CDBCmdBase& database, const QStringList& tables, QStringList& errors) const;
+
+private:
+    bool m_holdsTexts;
+    std::vector<SourceFile> m_schema;
+    std::vector<SourceFile> m_rows;
+};
+
+/// The files of data/brand/ as one configuration, not yet enciphered.
+QByteArray JoinBrandConfiguration(QStringList& errors);

@@ -1,0 +1,66 @@
+#include "core/numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+double RoundDecimals(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return 0;
+
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = value * scale;
+    constexpr double kBeyondPrecision = 1e14;
+    if (!(std::abs(scaled) < kBeyondPrecision))
+        return value;
+
+    // A written half is often stored a hair below it.
+    constexpr double kNudge = 1 + 4 * std::numeric_limits<double>::epsilon();
+    const double rounded = std::round(scaled * kNudge);
+    return rounded == 0 ? 0 : rounded / scale;
+}
+
+QString FormatNumber(double value, int maxDecimals)
+{
+    const int decimals = std::max(maxDecimals, 0);
+    QString text = QString::number(RoundDecimals(value, decimals), 'f', decimals);
+    if (decimals > 0) {
+        while (text.endsWith('0'))
+            text.chop(1);
+        if (text.endsWith('.'))
+            text.chop(1);
+    }
+    return text;
+}
+
+std::optional<double> ParseNumber(const QString& text)
+{
+    bool ok = false;
+    const double value = QString(text).replace(',', '.').toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+double LeadingNumber(const QString& text)
+{
+    QByteArray bytes = text.trimmed().toLatin1();
+    if (bytes.startsWith('+'))
+        bytes.remove(0, 1);
+    double value = 0;
+    std::from_chars(bytes.constBegin(), bytes.constEnd(), value);
+    return std::isfinite(value) ? value : 0;
+}
+
+int WholePart(double value)
+{
+    using Limits = std::numeric_limits<int>;
+    return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
+}
+
+double SafeDivide(double dividend, double divisor)
+{
+    const double quotient = divisor == 0 ? 0 : dividend / divisor;
+    return std::isfinite(quotient) ? quotient : 0;
+}

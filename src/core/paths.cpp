@@ -1,0 +1,189 @@
+#include "core/paths.h"
+
+#include "build_settings.h"
+#include "core/profile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+struct FolderInfo {
+    Folder folder;
+    const char* profileName; ///< null: the folder cannot be moved
+    const char* defaultPath;
+    const char* suppliedPath = nullptr;
+};
+
+constexpr FolderInfo kFolders[] = {
+    {Folder::Work, nullptr, "."},
+    {Folder::Temporary, nullptr, "temp"},
+    {Folder::Offers, "SharedMDBPath", "database"},
+    {Folder::Catalogue, "SharedMDBPathMac", "database"},
+    {Folder::Templates, "TemplatePath", "database"},
+    {Folder::Reports, "ReportPath", "rpt", "layouts"},
+    {Folder::Drawings, "DisegniPath", "disegni", "pictures/drawings"},
+    {Folder::ExtraDrawings, "ExtraDisegniPath", "", "pictures/drawings/extra"},
+    {Folder::Pictures, "BmpPath", "bmp", "pictures/screen"},
+    {Folder::PrintPictures, "BMPPrintPath", "BMPPRINT", "pictures/print"},
+    {Folder::Documents, "DocPath", "documents"},
+    {Folder::Export, "ExportPath", "EXPORT"},
+    {Folder::Pdf, "PDFPath", "documents/PDF"},
+    {Folder::Rtf, "RTFPATH", "documents/RTF"},
+    {Folder::Cad, "DWGPATH", "DWG"},
+    {Folder::SheetMetalCad, "DWGLAMPATH", "DWG"},
+    {Folder::Spreadsheets, "ExcelPath", "excel"},
+    {Folder::FanCurves, nullptr, "EBMGraphic"},
+};
+
+const FolderInfo& InfoOf(Folder folder)
+{
+    return *std::ranges::find(kFolders, folder, &FolderInfo::folder);
+}
+
+QString AsFolder(const QString& path)
+{
+    return path.endsWith('/') ? path : path + '/';
+}
+
+QString Normalised(const QString& path)
+{
+    return QDir::cleanPath(QString(path).replace('\\', '/'));
+}
+
+QString WithCaseOnDisk(const QString& absolutePath)
+{
+    if (QFileInfo::exists(absolutePath))
+        return absolutePath;
+
+    const QFileInfo wanted(absolutePath);
+    if (wanted.path() == absolutePath)
+        return absolutePath;
+    const QDir parent(WithCaseOnDisk(wanted.path()));
+    for (const QString& entry : parent.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (entry.compare(wanted.fileName(), Qt::CaseInsensitive) == 0)
+            return parent.filePath(entry);
+    }
+    return parent.filePath(wanted.fileName());
+}
+
+} // namespace
+
+QString InstallationFolder()
+{
+    QString home = qEnvironmentVariable("ZELNOR_HOME");
+    if (home.isEmpty())
+        home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/zelnor";
+    return AsFolder(QDir::cleanPath(QDir(home).absolutePath()));
+}
+
+QString SuppliedDataFolder()
+{
+    const QString chosen = qEnvironmentVariable("ZELNOR_DATA");
+    const QDir folder(chosen.isEmpty() ? QCoreApplication::applicationDirPath() + '/' + kRelativeDataFolder : chosen);
+    return AsFolder(QDir::cleanPath(folder.absolutePath()));
+}
+
+QString FolderPath(Folder folder)
+{
+    const FolderInfo& info = InfoOf(folder);
+    QString path = info.profileName ? GetProfileString("Path", info.profileName) : QString();
+    if (path.isEmpty())
+        path = folder == Folder::ExtraDrawings ? FolderPath(Folder::Drawings) + "EXTRA" : info.defaultPath;
+    return AsFolder(ResolvePath(path));
+}
+
+void SetFolderPath(Folder folder, const QString& path)
+{
+    // Kept relative where possible, so that the installation can be moved.
+    const QString absolute = AsFolder(ResolvePath(path));
+    const QString home = InstallationFolder();
+    if (const char* name = InfoOf(folder).profileName)
+        WriteProfileString("Path", name, absolute.startsWith(home) ? "./" + absolute.mid(home.size()) : absolute);
+}
+
+QString ResolvePath(const QString& path, const QString& base)
+{
+    const QDir start(base.isEmpty() ? InstallationFolder() : ResolvePath(base));
+    return WithCaseOnDisk(QDir::cleanPath(start.filePath(Normalised(path))));
+}
+
+QString FindFile(Folder folder, const QString& name)
+{
+    const QString relative = Normalised(name);
+    if (relative.isEmpty() || QDir::isAbsolutePath(relative) || relative.startsWith("../"))
+        return {};
+
+    QStringList places{FolderPath(folder)};
+    if (const char* supplied = InfoOf(folder).suppliedPath)
+        places << SuppliedDataFolder() + supplied;
+    for (const QString& place : places) {
+        if (const QString path = ResolvePath(relative, place); QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
+}
+
+QString CleanFileName(const QString& text)
+{
+    static const QRegularExpression kForbidden(R"([\x00-\x1f\x7f/\\:*?"<>|]|^\.|\.$)");
+    constexpr qsizetype kLongestInBytes = 240;
+    constexpr qsizetype kLongestExtension = 8;
+
+    QString name = text.trimmed().replace(kForbidden, "_");
+    const qsizetype dot = name.lastIndexOf('.');
+    const qsizetype extension = dot >= 0 && name.size() - dot <= kLongestExtension ? name.size() - dot : 0;
+    while (name.toUtf8().size() > kLongestInBytes)
+        name.remove(name.size() - extension - 1, 1);
+    return name.isEmpty() ? QStringLiteral("_") : name;
+}
+
+QString OutputPath(Folder folder, const QString& fileName)
+{
+    const QString path = FolderPath(folder);
+    CreateFolderIfMissing(path);
+    return path + CleanFileName(fileName);
+}
+
+bool WriteFileAtomically(const QString& path, const QByteArray& content, QString* error)
+{
+    QSaveFile file(ResolvePath(path));
+    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
+}
+
+bool CreateFolderIfMissing(const QString& path)
+{
+    return QDir().mkpath(ResolvePath(path));
+}
+
+void DeleteFolderFiles(const QString& folder)
+{
+    // An empty path would resolve to the installation itself.
+    if (folder.isEmpty())
+        return;
+    QDir directory(ResolvePath(folder));
+    for (const QString& name : directory.entryList(QDir::Files | QDir::Hidden))
+        directory.remove(name);
+}
+
+QString CreateWorkFolders()
+{
+    WriteProfileString("Path", "Installation", InstallationFolder());
+    for (const FolderInfo& info : kFolders) {
+        if (info.profileName && !HasProfileValue("Path", info.profileName))
+            WriteProfileString("Path", info.profileName, info.defaultPath);
+
+        // A folder that the user moved, to a share that is off line perhaps, must not stop the program.
+        const QString path = FolderPath(info.folder);
+        if (path.startsWith(InstallationFolder()) && !CreateFolderIfMissing(path))
+            return path;
+    }
+    return {};
+}

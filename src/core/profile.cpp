@@ -1,0 +1,77 @@
+#include "core/profile.h"
+
+#include "core/numbers.h"
+#include "core/paths.h"
+
+#include <QLocale>
+#include <QSettings>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QSettings> g_profile;
+
+QSettings& Profile()
+{
+    if (!g_profile)
+        g_profile = std::make_unique<QSettings>(InstallationFolder() + "tolvena.ini", QSettings::IniFormat);
+    return *g_profile;
+}
+
+/// The key as the file spells it, since people edit the file by hand.
+QString Key(const QString& section, const QString& name)
+{
+    const QString key = section + '/' + name;
+    if (Profile().contains(key))
+        return key;
+    for (const QString& stored : Profile().allKeys()) {
+        if (stored.compare(key, Qt::CaseInsensitive) == 0)
+            return stored;
+    }
+    return key;
+}
+
+} // namespace
+
+QString GetProfileString(const QString& section, const QString& name, const QString& fallback)
+{
+    const QVariant value = Profile().value(Key(section, name));
+    // An unquoted text with commas comes back as a list.
+    return value.isValid() ? value.toStringList().join(',') : fallback;
+}
+
+double GetProfileDouble(const QString& section, const QString& name, double fallback)
+{
+    return ParseNumber(GetProfileString(section, name)).value_or(fallback);
+}
+
+int GetProfileInt(const QString& section, const QString& name, int fallback)
+{
+    return WholePart(GetProfileDouble(section, name, fallback));
+}
+
+bool HasProfileValue(const QString& section, const QString& name)
+{
+    return Profile().contains(Key(section, name));
+}
+
+void WriteProfileString(const QString& section, const QString& name, const QString& value)
+{
+    Profile().setValue(Key(section, name), value.isNull() ? QString("") : value);
+}
+
+void WriteProfileInt(const QString& section, const QString& name, int value)
+{
+    WriteProfileString(section, name, QString::number(value));
+}
+
+void WriteProfileDouble(const QString& section, const QString& name, double value)
+{
+    WriteProfileString(section, name, QString::number(value, 'g', QLocale::FloatingPointShortest));
+}
+
+void CloseProfile()
+{
+    g_profile.reset();
+}

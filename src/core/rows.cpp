@@ -1,0 +1,78 @@
+#include "core/rows.h"
+
+#include "core/data_faults.h"
+#include "core/numbers.h"
+
+Row::Row(std::shared_ptr<const ColumnNames> columns, QVariantList values)
+    : m_columns(std::move(columns)), m_values(std::move(values))
+{
+}
+
+int Row::IndexOf(const Column& column) const
+{
+    if (!m_columns)
+        return -1;
+    if (!column.name.isEmpty())
+        return m_columns->indexByLowerName.value(column.name.toLower(), -1);
+    return column.position >= 1 && column.position <= ColumnCount() ? column.position - 1 : -1;
+}
+
+bool Row::Has(const Column& column) const
+{
+    return IndexOf(column) >= 0;
+}
+
+QVariant Row::Value(const Column& column) const
+{
+    if (const int index = IndexOf(column); index >= 0)
+        return m_values.at(index);
+    if (m_columns) {
+        const QString wanted = column.name.isEmpty() ? QString::number(column.position) : column.name;
+        ReportDataFault(DataFault::Column, wanted + " among " + m_columns->names.join(", "));
+    }
+    return {};
+}
+
+bool Row::IsNull(const Column& column) const
+{
+    return !Value(column).isValid();
+}
+
+double Row::Double(const Column& column, double fallback) const
+{
+    const QVariant value = Value(column);
+    if (!value.isValid())
+        return fallback;
+    return value.typeId() == QMetaType::QString ? LeadingNumber(value.toString()) : value.toDouble();
+}
+
+int Row::Int(const Column& column, int fallback) const
+{
+    return WholePart(Double(column, fallback));
+}
+
+bool Row::Bool(const Column& column, bool fallback) const
+{
+    return Double(column, fallback) != 0;
+}
+
+QString Row::Text(const Column& column, const QString& fallback) const
+{
+    const QVariant value = Value(column);
+    return value.isValid() ? value.toString() : fallback;
+}
+
+Money Row::Currency(const Column& column, Money fallback) const
+{
+    return Money::FromDouble(Double(column, fallback.ToDouble()));
+}
+
+QDateTime Row::DateTime(const Column& column) const
+{
+    return QDateTime::fromString(Text(column), Qt::ISODate);
+}
+
+QDate Row::Date(const Column& column) const
+{
+    return DateTime(column).date();
+}

@@ -1,0 +1,67 @@
+#include "core/texts.h"
+
+#include "core/data_faults.h"
+#include "core/database.h"
+#include "core/profile.h"
+
+bool CLanguage::SetLanguage(const QString& name)
+{
+    const QString query = "SELECT ID, LINGUA FROM LINGUAGGI WHERE LINGUA = ?";
+    const Row requested = CDBLanguage().QueryRow(query, {name});
+    const Row language = requested ? requested : CDBLanguage().QueryRow(query, {kItalian});
+
+    m_name = language.Text("LINGUA");
+    m_texts.clear();
+    for (CDBCmdBase* source : {&CDBLanguage(), &CDBLangExtra()}) {
+        for (const Row& row :
+             source->OpenQuery("SELECT IDTESTO, TESTO FROM TESTI WHERE IDLINGUA = ?", {language.Int("ID")}))
+            m_texts.insert(row.Int("IDTESTO"), row.Text("TESTO"));
+    }
+    return static_cast<bool>(requested);
+}
+
+QString CLanguage::GetText(TextId id) const
+{
+    const int number = static_cast<int>(id);
+    if (const auto found = m_texts.constFind(number); found != m_texts.constEnd())
+        return *found;
+    if (number > 0)
+        ReportDataFault(DataFault::Text, QString::number(number));
+    return QStringLiteral(" ");
+}
+
+CLanguage& InterfaceLanguage()
+{
+    static CLanguage language;
+    return language;
+}
+
+CLanguage& PrintLanguage()
+{
+    static CLanguage language;
+    return language;
+}
+
+void LoadLanguages()
+{
+    InterfaceLanguage().SetLanguage(GetProfileString("Options", "Language", kItalian));
+    PrintLanguage().SetLanguage(GetProfileString("Options", "StampaLang", kItalian));
+}
+
+QString UiText(TextId id)
+{
+    return InterfaceLanguage().GetText(id);
+}
+
+QString PrintText(TextId id)
+{
+    return PrintLanguage().GetText(id);
+}
+
+QStringList LanguageNames()
+{
+    QStringList names;
+    for (const Row& row : CDBLanguage().OpenQuery("SELECT LINGUA FROM LINGUAGGI ORDER BY ID"))
+        names << row.Text("LINGUA");
+    return names;
+}

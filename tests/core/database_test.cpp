@@ -1,0 +1,151 @@
+#include "core/database.h"
+#include "core/prices.h"
+#include "core/section_type.h"
+#include "core/units.h"
+#include "core/user.h"
+#include "support/sample_test.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class DatabaseTest : public SampleTest {
+protected:
+    DatabaseTest()
+    {
+        Edit(db, "CREATE TABLE [MY ROWS] (ID INTEGER PRIMARY KEY, [ORDER] INTEGER, NOME VARCHAR(20), PESO DOUBLE, "
+                 "PREZZO CURRENCY, DATA DATE, ATTIVO BOOLEAN)");
+    }
+
+    int Count() { return db.QueryRow("SELECT COUNT(*) FROM [MY ROWS]").Int(1); }
+
+    CDBCmdBase& db = CDBOfferte();
+};
+
+using CatalogueTest = SampleTest;
+
+} // namespace
+
+TEST_F(DatabaseTest, ValuesComeBackAsTheyWereBound)
+{
+    const QString hostile = "l'aria\"; DROP TABLE x; -- ?";
+    const int id = db.Insert("MY ROWS", {{"ORDER", std::optional<int>()},
+                                         {"NOME", hostile},
+                                         {"PESO", 1234.5},
+                                         {"PREZZO", Money::FromScaled(123456789012)},
+                                         {"DATA", QDate(2024, 2, 29)},
+                                         {"ATTIVO", true}});
+
+    const Row row = db.QueryRow("SELECT * FROM [MY ROWS] WHERE ID = ?", {id});
+    EXPECT_EQ(row.Int("order", -7), -7);
+    EXPECT_EQ(row.Text("Nome"), hostile);
+    EXPECT_EQ(row.Text("PESO"), "1234.5");
+    EXPECT_EQ(row.Currency("PREZZO"), Money::FromScaled(123456789012));
+    EXPECT_EQ(row.Date("DATA"), QDate(2024, 2, 29));
+    EXPECT_EQ(row.Int("ATTIVO"), 1);
+
+    ASSERT_TRUE(
+        db.Update("MY ROWS", {{"NOME", QString()}, {"DATA", QDateTime({2024, 3, 1}, {8, 30})}}, "ID = ?", {id}));
+    const Row changed = db.QueryRow("SELECT * FROM [MY ROWS]");
+    EXPECT_FALSE(changed.IsNull("NOME"));
+    EXPECT_EQ(changed.DateTime("DATA"), QDateTime({2024, 3, 1}, {8, 30}));
+}
+
+TEST_F(DatabaseTest, NoRowNoTableAndFailureAreToldApart)
+{
+    const Rows none = db.OpenQuery("SELECT * FROM [MY ROWS]");
+    EXPECT_TRUE(none.Ok());
+    EXPECT_FALSE(none.First());
+    EXPECT_EQ(db.OpenOptionalQuery("SELECT * FROM ABSENT").status, QueryStatus::NoSuchTable);
+    EXPECT_TRUE(messages.All().empty());
+
+    messages.Expect("no such table");
+    EXPECT_EQ(db.OpenQuery("SELECT * FROM ABSENT").status, QueryStatus::NoSuchTable);
+    messages.Expect("no such column");
+    EXPECT_EQ(db.OpenOptionalQuery("SELECT ABSENT FROM [MY ROWS]").status, QueryStatus::Failed);
+    EXPECT_EQ(db.QueryRow("SELECT 1 AS A").Int("B"), 0);
+    EXPECT_EQ(TakeDataFaults().size(), 3);
+}
+
+TEST_F(DatabaseTest, InsertGivesItsOwnKeyAndNotTheLargest)
+{
+    db.Insert("MY ROWS", {{"ID", 900}});
+    EXPECT_EQ(db.InsertAndGetId("INSERT INTO [MY ROWS] (ID) VALUES (?)", {5}), 5);
+    EXPECT_EQ(db.InsertAndGetId("INSERT INTO [MY ROWS] (NOME) SELECT 'x' WHERE 0"), -1);
+
+    messages.Expect("UNIQUE");
+    EXPECT_EQ(db.Insert("MY ROWS", {{"ID", 5}}), -1);
+    TakeDataFaults();
+}
+
+TEST_F(DatabaseTest, TransactionsNest)
+{
+    for (const bool commitOuter : {false, true}) {
+        {
+            Transaction outer(db);
+            {
+                Transaction kept(db);
+                db.Insert("MY ROWS", {});
+                ASSERT_TRUE(kept.Commit());
+            }
+            {
+                const Transaction abandoned(db);
+                db.Insert("MY ROWS", {});
+            }
+            EXPECT_EQ(Count(), 1);
+            ASSERT_TRUE(!commitOuter || outer.Commit());
+        }
+        EXPECT_EQ(Count(), commitOuter ? 1 : 0);
+    }
+}
+
+TEST_F(CatalogueTest, PricesAreFoundInAnyCaseAndOnlyARequiredOneIsAFault)
+{
+    EXPECT_EQ(CPrezzi::Seek("TEST-1"), nullptr);
+    EXPECT_EQ(CPrezzi::Find("TEST-2"), nullptr);
+    EXPECT_THAT(TakeDataFaults(), ElementsAre("missing price code: TEST-2"));
+
+    Edit(CDBPrezzi(), "INSERT INTO PREZZI (CODINTERNO, PREZZO) VALUES ('Test-1', 12.3456)");
+    ASSERT_NE(CPrezzi::Find("TEST-1"), nullptr);
+    EXPECT_EQ(CPrezzi::Find("test-1")->price, Money::FromScaled(123456));
+}
+
+TEST_F(CatalogueTest, AShortDiscountTableIsReportedAndReadAsFarAsItGoes)
+{
+    Edit(CDBMacchine(), "DROP TABLE SCONTI");
+    Edit(CDBMacchine(), "CREATE TABLE SCONTI AS SELECT 0.1 AS A, 0.2 AS B");
+    messages.Expect("Error while reading table SCONTI");
+    EXPECT_EQ(DiscountTable(2), 0.2);
+    EXPECT_EQ(DiscountTable(3), 0);
+    EXPECT_EQ(DiscountTable(0), 0);
+}
+
+TEST_F(CatalogueTest, EverySectionTypeHasItsRowAndName)
+{
+    for (int code = 1; code <= Code(SectionType::Custom); ++code) {
+        EXPECT_EQ(Code(SectionTypeInfo(SectionType{code}).type), code);
+        EXPECT_NE(UiText(SectionTypeInfo(SectionType{code}).IDDESCR), " ");
+    }
+    EXPECT_EQ(SectionTypeInfo(SectionType{999}).TMAX, kNoTemperatureLimit);
+}
+
+TEST_F(CatalogueTest, OptionsAreGrantedFromTheirLevelUpwards)
+{
+    EXPECT_FALSE(IsOptionEnabled(0, UserOption::Prices));
+    EXPECT_TRUE(IsOptionEnabled(1, UserOption::Prices));
+    EXPECT_FALSE(IsOptionEnabled(99, UserOption{77}));
+    for (const Row& option : CDBMacchine().OpenQuery("SELECT IDOPZIONE FROM [OPZIONI PER LIVELLO UTENTE]"))
+        EXPECT_TRUE(IsOptionEnabled(UserOption{option.Int(1)}));
+
+    EXPECT_TRUE(IsInternalUser());
+    SetConfigString("USOINTERNO", "ANOTHER_NAME");
+    EXPECT_FALSE(IsInternalUser());
+}
+
+TEST_F(CatalogueTest, AirFlowUnitsConvert)
+{
+    std::map<QString, double> converted;
+    for (const UnitOfMeasure& unit : UnitsOfQuantity(kAirFlowQuantity))
+        converted[unit.label] = ConvertUnit(10000, *FindUnitOfMeasure(-1), unit);
+    EXPECT_EQ(converted, (std::map<QString, double>{{"m³/h", 10000}, {"m³/s", 2.778}, {"l/s", 2778}, {"cfm", 5886}}));
+}
