@@ -1,7 +1,20 @@
+#include "app/message_boxes.h"
+#include "app/zel_app.h"
+#include "core/product.h"
+#include "ui/controls/look.h"
+
 #include <QApplication>
+
+#include <clocale>
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    return 0;
+    const QApplication application(argc, argv);
+    // Qt has just given the C library the user's locale, which would put decimal commas into files and formulas.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationVersion(ProgramVersion());
+    ApplyLook();
+
+    MessageBoxes messages;
+    return CZELApp().Run();
 }

@@ -93,6 +93,9 @@ QString FolderPath(Folder folder)
     QString path = info.profileName ? GetProfileString("Path", info.profileName) : QString();
     if (path.isEmpty())
         path = folder == Folder::ExtraDrawings ? FolderPath(Folder::Drawings) + "EXTRA" : info.defaultPath;
+    // Each running program has its own, so that one does not remove the files of another when it stops.
+    if (folder == Folder::Temporary)
+        path += '/' + QString::number(QCoreApplication::applicationPid());
     return AsFolder(ResolvePath(path));
 }
 

@@ -15,7 +15,7 @@ QString SuppliedDataFolder();
 /// The folders that the profile's section "Path" can move. Some are backed by a folder of supplied files.
 enum class Folder {
     Work,          ///< the installation folder itself
-    Temporary,     ///< emptied when the program stops
+    Temporary,     ///< removed when the program stops
     Offers,        ///< SharedMDBPath: the offers archive and the glossary
     Catalogue,     ///< SharedMDBPathMac: catalogue, prices and texts
     Templates,     ///< TemplatePath

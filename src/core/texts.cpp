@@ -6,11 +6,12 @@
 
 bool CLanguage::SetLanguage(const QString& name)
 {
-    const QString query = "SELECT ID, LINGUA FROM LINGUAGGI WHERE LINGUA = ?";
+    const QString query = "SELECT ID, LINGUA, CODICE FROM LINGUAGGI WHERE LINGUA = ?";
     const Row requested = CDBLanguage().QueryRow(query, {name});
     const Row language = requested ? requested : CDBLanguage().QueryRow(query, {kItalian});
 
     m_name = language.Text("LINGUA");
+    m_code = language.Text("CODICE");
     m_texts.clear();
     for (CDBCmdBase* source : {&CDBLanguage(), &CDBLangExtra()}) {
         for (const Row& row :

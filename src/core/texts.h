@@ -19,6 +19,8 @@ public:
     /// Loads a language of the table LINGUAGGI. An unknown name gives Italian, and false.
     bool SetLanguage(const QString& name);
     const QString& Name() const { return m_name; }
+    /// "it", "en"
+    const QString& Code() const { return m_code; }
     bool IsEnglish() const { return m_name == QLatin1String(kEnglish); }
 
     /// A single blank when the number has no text, which for a positive number is reported as a data fault.
@@ -27,6 +29,7 @@ public:
 
 private:
     QString m_name;
+    QString m_code;
     QHash<int, QString> m_texts;
 };
 

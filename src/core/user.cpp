@@ -85,6 +85,12 @@ int GetDecimals(int fallback, DecimalsOf kind)
     return chosen < 0 ? fallback : chosen;
 }
 
+void SetDealerRates(double hourlyRate, double listPriceFactor)
+{
+    WriteProfileDouble("Options", "DealerHourlyRate", hourlyRate);
+    WriteProfileDouble("Options", "DealerListFactor", listPriceFactor);
+}
+
 void WriteProfileDefaults()
 {
     const std::pair<QString, QString> defaults[] = {

@@ -35,6 +35,7 @@ bool IsDealerMode();
 /// What a dealer has entered in the options: the cost of an hour of assembly, and list price over cost.
 double DealerHourlyRate();
 double DealerListPriceFactor();
+void SetDealerRates(double hourlyRate, double listPriceFactor);
 
 /// Options/IDUM: the unit of measure in which new units show their air flow.
 int DefaultAirFlowUnit();

@@ -12,8 +12,6 @@
 #include "core/section_type.h"
 #include "core/user.h"
 
-#include <QFileInfo>
-
 // The language database may be the one at fault, so the messages here are literal.
 
 namespace {

@@ -1,0 +1,75 @@
+#include "app/message_boxes.h"
+
+#include "core/log.h"
+#include "core/product.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+constexpr std::pair<Answer, QMessageBox::StandardButton> kButtons[] = {
+    {Answer::Ok, QMessageBox::Ok}, {Answer::Cancel, QMessageBox::Cancel}, {Answer::Yes, QMessageBox::Yes},
+    {Answer::No, QMessageBox::No}, {Answer::Retry, QMessageBox::Retry},
+};
+
+std::vector<Answer> AnswersOf(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::OkCancel: return {Answer::Ok, Answer::Cancel};
+    case MessageButtons::YesNo: return {Answer::Yes, Answer::No};
+    case MessageButtons::YesNoCancel: return {Answer::Yes, Answer::No, Answer::Cancel};
+    case MessageButtons::RetryCancel: return {Answer::Retry, Answer::Cancel};
+    case MessageButtons::Ok: break;
+    }
+    return {Answer::Ok};
+}
+
+QMessageBox::StandardButton ButtonOf(Answer answer)
+{
+    return std::ranges::find(kButtons, answer, [](const auto& pair) { return pair.first; })->second;
+}
+
+QMessageBox::Icon IconOf(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Warning: break;
+    }
+    return QMessageBox::Warning;
+}
+
+QWidget* Owner()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : QApplication::activeWindow();
+}
+
+} // namespace
+
+Answer MessageBoxes::Show(const Message& message)
+{
+    WriteLog(message.text);
+    QMessageBox box(IconOf(message.icon), message.caption.isEmpty() ? kProductTitle : message.caption, message.text,
+                    QMessageBox::NoButton, Owner());
+    box.setObjectName("message");
+    // Messages quote what users typed, which must not be taken for mark-up.
+    box.setTextFormat(Qt::PlainText);
+    const std::vector<Answer> answers = AnswersOf(message.buttons);
+    for (const Answer answer : answers)
+        box.addButton(ButtonOf(answer));
+    box.setDefaultButton(ButtonOf(message.defaultAnswer.value_or(answers.front())));
+
+    const auto pressed = std::ranges::find(answers, box.exec(), ButtonOf);
+    return pressed == answers.end() ? DecliningAnswer(message.buttons) : *pressed;
+}
+
+std::optional<QString> MessageBoxes::AskText(const QString& prompt, const QString& proposal)
+{
+    bool accepted = false;
+    const QString reply = QInputDialog::getText(Owner(), kProductTitle, prompt, QLineEdit::Normal, proposal, &accepted);
+    return accepted ? std::optional(reply) : std::nullopt;
+}

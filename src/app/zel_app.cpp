@@ -1,0 +1,85 @@
+#include "app/zel_app.h"
+
+#include "app/splash.h"
+#include "core/installation/installation.h"
+#include "core/installation/installer.h"
+#include "core/log.h"
+#include "core/messages.h"
+#include "core/paths.h"
+#include "core/texts.h"
+#include "core/thread_job.h"
+#include "ui/frame/main_frame.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+
+CZELApp::CZELApp() = default;
+
+CZELApp::~CZELApp()
+{
+    ExitInstance();
+}
+
+int CZELApp::Run()
+{
+    const int status = InitInstance() ? QApplication::exec() : EXIT_FAILURE;
+    ExitInstance();
+    return status;
+}
+
+bool CZELApp::InitInstance()
+{
+    CSplashWnd splash;
+    splash.show();
+    QApplication::processEvents();
+
+    if (!InstallAndOpen()) {
+        CloseInstallation();
+        return false;
+    }
+    WriteLog("Databases opened");
+    LoadSharedTables();
+    TranslateToolkit();
+    WriteLog("Tables and texts loaded");
+
+    m_frame = std::make_unique<CMainFrame>();
+    m_frame->show();
+    splash.close();
+    WriteLog("Main window shown");
+
+    m_frame->ShowStartupDialogs();
+    return true;
+}
+
+bool CZELApp::InstallAndOpen()
+{
+    constexpr int kMostErrorsShown = 10;
+    if (const QStringList errors = InstallSampleData(); !errors.isEmpty()) {
+        ShowError("Unable to install the program's data.\n" + errors.mid(0, kMostErrorsShown).join('\n') +
+                  "\nProgram stops now.");
+        return false;
+    }
+    return OpenConfiguration() && OpenDatabases() && CheckDatabases();
+}
+
+/// Qt's own buttons and dialogs follow the interface language.
+void CZELApp::TranslateToolkit()
+{
+    if (m_toolkitTexts.load("qtbase_" + InterfaceLanguage().Code(), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&m_toolkitTexts);
+}
+
+void CZELApp::ExitInstance()
+{
+    if (!m_frame)
+        return;
+
+    ApplicationJob().Wait();
+    m_frame.reset();
+    QApplication::removeTranslator(&m_toolkitTexts);
+    QDir(FolderPath(Folder::Temporary)).removeRecursively();
+    DeleteFolderFiles(FolderPath(Folder::FanCurves));
+    WriteLog("Program stopped");
+    CloseInstallation();
+}

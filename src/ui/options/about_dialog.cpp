@@ -1,0 +1,46 @@
+#include "ui/options/about_dialog.h"
+
+#include "core/config.h"
+#include "core/format.h"
+#include "core/paths.h"
+#include "core/product.h"
+#include "ui/controls/layouts.h"
+#include "ui/controls/look.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr TextId kPurpose{25010};
+constexpr TextId kTitle{900080};
+constexpr TextId kVersion{900081};
+constexpr TextId kInstallationFolder{900082};
+
+constexpr int kIconSize = 72;
+
+QString Paragraph(QStringList lines)
+{
+    lines.removeAll(QString());
+    return "<p>" + lines.join('\n').toHtmlEscaped().replace('\n', "<br>") + "</p>";
+}
+
+} // namespace
+
+CAboutDlg::CAboutDlg(QWidget* parent) : FormDialog("about", Format(UiText(kTitle), kProductName), parent)
+{
+    auto* icon = new QLabel;
+    icon->setPixmap(Icon("application").pixmap(kIconSize));
+    icon->setAlignment(Qt::AlignTop);
+
+    auto* text = new QLabel(Format("<h2>%s %s</h2>", kProductName, kProductTitle) +
+                            Paragraph({UiText(kPurpose), Format(UiText(kVersion), ProgramVersion())}) +
+                            Paragraph({GetConfigString("CFGBRAND_NAME"), GetConfigString("CFGBRAND_ADDRESS"),
+                                       GetConfigString("CFGBRAND_WEBSITE")}) +
+                            Paragraph({UiText(kInstallationFolder) + ':', InstallationFolder()}));
+    text->setObjectName("aboutText");
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    CancelButton().hide();
+    SetContent(HBox({icon, {text, 1}}));
+}

@@ -1,0 +1,130 @@
+#include "app/message_boxes.h"
+#include "app/splash.h"
+#include "core/currencies.h"
+#include "core/paths.h"
+#include "core/profile.h"
+#include "core/user.h"
+#include "support/files.h"
+#include "support/ui/app_test.h"
+
+#include <QMessageBox>
+
+using StartupTest = AppTest;
+
+TEST_F(StartupTest, FirstStartIsItalianAndEnglishOnceChosen)
+{
+    Stop();
+    QDir(InstallationFolder()).removeRecursively();
+    {
+        ui::WhenDialogOpens newUser("options", [](QWidget& sheet) {
+            EXPECT_EQ(sheet.windowTitle(), "Configurazione");
+            ui::Enter(sheet, "userName", "Bianchi");
+            WriteProfileInt("Options", "GUIDA", 0);
+            ui::Click(sheet, "ok");
+        });
+        EXPECT_TRUE(Start().windowTitle().contains("trattamento aria"));
+    }
+    EXPECT_TRUE(IsInternalUser());
+
+    ui::WhenDialogOpens user("options", [](QWidget& sheet) {
+        ui::Choose(sheet, "language", "English");
+        ui::Click(sheet, "ok");
+    });
+    messages.Expect("The language has been changed");
+    ui::Trigger(Frame(), "options");
+
+    EXPECT_TRUE(Start().windowTitle().contains("Air-handling"));
+    EXPECT_EQ(UserName(), "Bianchi");
+    EXPECT_EQ(PrintLanguage().Name(), kItalian);
+}
+
+TEST_F(StartupTest, RunsUntilTheWindowClosesAndTidiesUp)
+{
+    WriteProfileInt("Options", "KEYLOGFILE", 1);
+    ASSERT_TRUE(SaveCurrencies({{.id = 50, .name = "SEK", .symbol = "kr", .rate = 11.5}}));
+    const QString leftover = OutputPath(Folder::Temporary, "dis1.bmp");
+    WriteFile(leftover, "x");
+    Stop();
+
+    QTimer closer;
+    closer.callOnTimeout([this] {
+ if (app.MainFrame())
+ Frame().close();
+});
+    closer.start(10);
+    EXPECT_EQ(app.Run(), 0);
+    closer.stop();
+
+    EXPECT_FALSE(QFile::exists(leftover));
+    EXPECT_THAT(ReadFile(InstallationFolder() + "logZELNOR.log").toStdString(),
+                testing::StartsWith("0\tDatabases opened\n"));
+    Start();
+    EXPECT_EQ(FindCurrency(50).value().rate, 11.5);
+}
+
+TEST_F(StartupTest, DamageStopsTheProgramAndIsLeftAsItWas)
+{
+    using Damage = std::function<std::optional<QByteArray>(QByteArray)>;
+    const Damage removed = [](const QByteArray&) { return std::nullopt; };
+    const Damage emptied = [](const QByteArray&) { return QByteArray(); };
+    const Damage garbled = [](const QByteArray& content) { return QByteArray(content.size(), 'x'); };
+    const Damage tailGarbled = [](QByteArray content) { return content.replace(content.size() - 4096, 64, QByteArray(64, '\xff')); };
+    const Damage newer = [](QByteArray content) { return content.replace(63, 1, "\x09"); }; // user_version
+
+    const std::tuple<QString, Damage, QString> cases[] = {
+        {"zelnortolvena.cfg", removed, "Configuration file not found or not valid.\nProgram stops now."},
+        {"zelnortolvena.cfg", garbled, "Configuration file not valid.\nProgram stops now."},
+        {"database/offerte.db", removed, "Unable to open database OFFERTE "},
+        {"database/offerte.db", emptied, "Unable to open database OFFERTE "},
+        {"database/offerte.db", tailGarbled, "Unable to open database OFFERTE "},
+        {"database/offerte.db", newer, "newer version"},
+        {"database/prezzi.db", garbled, "Unable to open PREZZI.MDB"},
+        {"database/language.db", garbled, "Unable to open database LANGUAGE"},
+    };
+    Stop();
+    for (const auto& [name, damage, message] : cases) {
+        SCOPED_TRACE(name + ": " + message);
+        const QString path = InstallationFolder() + name;
+        const QByteArray sound = ReadFile(path);
+        const std::optional<QByteArray> damaged = damage(sound);
+        QFile::remove(path);
+        if (damaged)
+            WriteFile(path, *damaged);
+
+        messages.Expect(message);
+        ASSERT_FALSE(app.InitInstance());
+        messages.Expect(message);
+        EXPECT_NE(app.Run(), 0);
+        EXPECT_EQ(QFile::exists(path), damaged.has_value());
+        EXPECT_TRUE(ReadFile(path) == damaged.value_or(""));
+        WriteFile(path, sound);
+    }
+    Start();
+}
+
+TEST_F(StartupTest, MessageBoxesSpeakItalianAndEscapeDeclines)
+{
+    Start();
+    MessageBoxes boxes;
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        ui::WhenDialogOpens user("message", [key](QWidget& box) {
+            EXPECT_EQ(dynamic_cast<QMessageBox&>(box).button(QMessageBox::Yes)->text().remove('&'), "Sì");
+            QTest::keyClick(&box, key);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !box.isVisible(); }));
+        });
+        EXPECT_EQ(AskYesNo("Salvare?"), key == Qt::Key_Return);
+    }
+}
+
+TEST_F(StartupTest, AboutBoxNamesTheManufacturer)
+{
+    CSplashWnd splash;
+    ui::Screenshot(splash, "splash");
+
+    Start();
+    ui::WhenDialogOpens user("about", [](QWidget& about) {
+        EXPECT_TRUE(ui::TextOf(about, "aboutText").contains(GetConfigString("CFGBRAND_NAME")));
+        ui::Screenshot(about, "about");
+    });
+    ui::Trigger(Frame(), "about");
+}

@@ -1,0 +1,120 @@
+#include "core/database.h"
+#include "core/installation/installation.h"
+#include "core/installation/installer.h"
+#include "core/paths.h"
+#include "support/files.h"
+#include "support/sample_test.h"
+
+namespace {
+
+/// An empty installation, with a small data folder of its own.
+class InstallerTest : public SampleTest {
+protected:
+    InstallerTest()
+    {
+        CloseInstallation();
+        QDir(InstallationFolder()).removeRecursively();
+        Supply("schema/language/texts.sql", ReadFile(SuppliedDataFolder() + "schema/language/texts.sql"));
+        Supply("brand/a.cfg", "RATE = 1.5\n[PRINTOFFER]\nFAN_3 = -1");
+        Supply("brand/b.cfg", "MENUITEMTODELETE = 5\nMENUITEMTODELETE = 7");
+        Supply("schema/macchine/a.sql", "-- it's; a comment\nCREATE TABLE [A - B] (N INTEGER DEFAULT 9, T MEMO);");
+        Supply("catalogue/a_b.tsv", "N\tT\n1\t007\n");
+        Supply("schema/offerte/a.sql", "CREATE TABLE OFFERS (N INTEGER);");
+        qputenv("ZELNOR_DATA", m_data.path().toUtf8());
+    }
+    ~InstallerTest() override { qunsetenv("ZELNOR_DATA"); }
+
+    void Supply(const QString& name, const QByteArray& content) { WriteFile(m_data.filePath(name), content); }
+
+    static bool Start()
+    {
+        CloseInstallation();
+        EXPECT_EQ(InstallSampleData().join('\n'), "");
+        return OpenConfiguration() && OpenDatabases() && CheckDatabases();
+    }
+
+    static QString Dump(CDBCmdBase& database, const QString& table)
+    {
+        QString text;
+        for (const Row& row : database.OpenQuery("SELECT * FROM " + QuoteName(table))) {
+            for (int column = 1; column <= row.ColumnCount(); ++column)
+                text += row.Text(column, "NULL") + (column < row.ColumnCount() ? ',' : ';');
+        }
+        return text;
+    }
+
+private:
+    QTemporaryDir m_data;
+};
+
+} // namespace
+
+TEST_F(InstallerTest, JoinsTheFilesOfATableAndOfTheConfiguration)
+{
+    Supply("catalogue/more/a_b.coils.tsv", "# note\nt\tn\n\\\\n\\tè\n\n\"\"\t2\n\t3\n");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Dump(CDBMacchine(), "A - B"), "1,007;9,\\n\tè;2,;3,NULL;");
+    EXPECT_EQ(GetConfigValue("RATE"), 1.5);
+    EXPECT_EQ(GetConfigList("MENUITEMTODELETE"), (QList{5, 7}));
+    EXPECT_EQ(ReportFieldMap("Fan", 3), -1);
+    EXPECT_EQ(ReportFieldMap("Fan", 4), std::nullopt);
+    EXPECT_FALSE(ReadFile(BrandConfigurationPath()).contains("RATE"));
+}
+
+TEST_F(InstallerTest, ListsEveryMistakeWithItsPlace)
+{
+    Supply("brand/c.cfg", "rate = 2\nnonsense");
+    Supply("texts/a.tsv", "id\tit\ten\n1\tuno\tone\n2\tdue\n");
+    Supply("texts/b.tsv", "id\tit\ten\n1\tun\ta\n");
+    Supply("catalogue/a_b.more.tsv", "N\n1,5\n");
+    Supply("catalogue/stray.tsv", "N\n1\n");
+
+    EXPECT_THAT(InstallSampleData(),
+                testing::UnorderedElementsAre("setting RATE is defined more than once: data/brand/a.cfg:1, data/brand/c.cfg:1",
+                                              "data/brand/c.cfg:2: expected NAME = value",
+                                              "text 1 is defined more than once: data/texts/a.tsv:2, data/texts/b.tsv:2",
+                                              "data/texts/a.tsv:3: a text needs a number and one wording in each language",
+                                              "data/catalogue/a_b.more.tsv:2: N is not a number: 1,5",
+                                              "data/catalogue/stray.tsv:1: no table goes by this file's name"));
+    EXPECT_FALSE(QFile::exists(InstallationFolder() + "database/macchine.db"));
+}
+
+TEST_F(InstallerTest, AnUpdateRefreshesTheCatalogueUntilSomebodyEditsIt)
+{
+    ASSERT_TRUE(Start());
+    Supply("catalogue/a_b.tsv", "N\n2\n");
+    Supply("brand/a.cfg", "RATE = 2");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Dump(CDBMacchine(), "A - B"), "2,NULL;");
+    EXPECT_EQ(GetConfigValue("RATE"), 2);
+
+    Edit(CDBMacchine(), "UPDATE [A - B] SET T = 'ours'");
+    Supply("catalogue/a_b.tsv", "N\n3\n");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Dump(CDBMacchine(), "A - B"), "2,ours;");
+}
+
+TEST_F(InstallerTest, TheArchiveOnlyGainsStructureAndOnlyWhenTheUserAgrees)
+{
+    ASSERT_TRUE(Start());
+    Edit(CDBOfferte(), "INSERT INTO OFFERS VALUES (42)");
+    const QString archive = CDBOfferte().Path();
+    const QByteArray before = ReadFile(archive);
+    Supply("schema/offerte/a.sql", "CREATE TABLE OFFERS (N INTEGER, NOTE MEMO DEFAULT 'none');"
+                                   "CREATE TABLE TERMS (N INTEGER); CREATE INDEX BY_NOTE ON OFFERS (NOTE);");
+    Supply("offers/offers.tsv", "N\n1\n");
+    Supply("offers/terms.tsv", "N\n30\n");
+    Supply("offers/examples/terms.tsv", "N\n60\n");
+
+    messages.Expect("Upgrade it now?", Answer::No);
+    messages.Expect("It must be upgraded.");
+    EXPECT_FALSE(Start());
+    EXPECT_TRUE(ReadFile(archive) == before);
+
+    messages.Expect("Upgrade it now?", Answer::Yes);
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(QFile::exists(archive + ".before-upgrade-1"));
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Dump(CDBOfferte(), "OFFERS"), "42,none;");
+    EXPECT_EQ(Dump(CDBOfferte(), "TERMS"), "30;");
+}

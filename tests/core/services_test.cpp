@@ -1,0 +1,105 @@
+#include "core/mail_sender.h"
+#include "core/paths.h"
+#include "core/profile.h"
+#include "core/texts.h"
+#include "core/thread_job.h"
+#include "support/files.h"
+#include "support/sample_test.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QScopeGuard>
+
+#include <future>
+
+using ServicesTest = SampleTest;
+
+TEST_F(ServicesTest, FilesAreFoundInAnyCaseButNeverOutsideTheirFolder)
+{
+    const QString own = FolderPath(Folder::Reports) + "ExtraRpt/Cover.ogl";
+    WriteFile(own, "x");
+    EXPECT_EQ(FindFile(Folder::Reports, "EXTRARPT\\cover.OGL"), own);
+    EXPECT_EQ(FindFile(Folder::Reports, "absent.ogl"), "");
+    EXPECT_EQ(FindFile(Folder::Reports, "extrarpt/../../zelnortolvena.cfg"), "");
+    EXPECT_EQ(FindFile(Folder::Reports, own), "");
+
+    EXPECT_TRUE(FindFile(Folder::Reports, "house.ogs").startsWith(SuppliedDataFolder()));
+    WriteFile(FolderPath(Folder::Reports) + "HOUSE.OGS", "x");
+    EXPECT_TRUE(FindFile(Folder::Reports, "house.ogs").startsWith(InstallationFolder()));
+}
+
+TEST_F(ServicesTest, AnyTextMakesAFileInsideItsFolder)
+{
+    for (const QString& name : QStringList{"../../x.pdf", "..", "", "a\\b:c\n.pdf", QString(300, u'è') + ".pdf"}) {
+        const QString path = OutputPath(Folder::Pdf, name);
+        EXPECT_TRUE(WriteFileAtomically(path, "x")) << path;
+        EXPECT_EQ(QFileInfo(QDir::cleanPath(path)).path() + '/', FolderPath(Folder::Pdf));
+        EXPECT_EQ(path.endsWith(".pdf"), name.endsWith(".pdf"));
+    }
+}
+
+TEST_F(ServicesTest, ProfileAndSettingNamesHaveNoCase)
+{
+    WriteProfileString("PATH", "DocPath", "a, b");
+    CloseProfile();
+    EXPECT_EQ(GetProfileString("path", "DOCPATH"), "a, b");
+    EXPECT_EQ(GetProfileInt("Options", "absent", -1), -1);
+    EXPECT_EQ(GetConfigValue("ValutaPrezzi"), 11);
+    EXPECT_EQ(GetConfigValue("absent"), -1);
+    EXPECT_EQ(GetConfigString("AGENZIA"), "0000");
+}
+
+TEST_F(ServicesTest, UnknownTextsAndLanguagesFallBack)
+{
+    EXPECT_EQ(UiText(TextId{0}), " ");
+    EXPECT_EQ(UiText(TextId{987654321}), " ");
+    EXPECT_THAT(TakeDataFaults(), testing::ElementsAre("missing text: 987654321"));
+    EXPECT_EQ(CLanguage("Klingon").Name(), kItalian);
+}
+
+TEST_F(ServicesTest, MailGetsItsPartsAsPlainArguments)
+{
+    const QByteArray path = qgetenv("PATH");
+    const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+    qputenv("PATH", InstallationFolder().toUtf8());
+
+    MapiMailSender mail;
+    mail.AddRecipient("--attach?x@y.example");
+    mail.SetSubject("Offer $(1)");
+    mail.AddAttachment("EXPORT\\a.zip");
+    messages.Expect("Nessun programma di posta");
+    EXPECT_FALSE(mail.Send());
+
+    const QString program = InstallationFolder() + "xdg-email";
+    WriteFile(program, "#!/bin/sh\nprintf '%s|' \"$@\" >\"$0.out\"\nexit 4\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
+    messages.Expect("Impossibile preparare");
+    EXPECT_TRUE(mail.Send());
+    for (const QDeadlineTimer limit(30000); !messages.Complaints().isEmpty() && !limit.hasExpired();)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(QString(ReadFile(program + ".out")), "--utf8|--subject|Offer $(1)|--attach|" + InstallationFolder() +
+                                                       "EXPORT/a.zip|mailto:--attach%3Fx@y.example|");
+}
+
+TEST(ThreadJob, RunsOneAtATimeAndReportsOnlyToALivingOwner)
+{
+    CThreadJob job;
+    auto owner = std::make_unique<QObject>();
+    std::vector<CThreadJob::State> reported;
+    const auto report = [&](CThreadJob::State state) { reported.push_back(state); };
+
+    std::promise<bool> outcome;
+    ASSERT_TRUE(job.Start(owner.get(), [&] { return outcome.get_future().get(); }, report));
+    EXPECT_FALSE(job.Start(owner.get(), [] { return true; }));
+    outcome.set_value(true);
+    job.Wait();
+    EXPECT_TRUE(reported.empty());
+    QCoreApplication::processEvents();
+
+    ASSERT_TRUE(job.Start(owner.get(), []() -> bool { throw std::runtime_error("lost"); }, report));
+    owner.reset();
+    job.Wait();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(job.GetState(), CThreadJob::State::Failed);
+    EXPECT_THAT(reported, testing::ElementsAre(CThreadJob::State::Succeeded));
+}
