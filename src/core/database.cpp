@@ -240,7 +240,7 @@ std::vector<ColumnInfo> CDBCmdBase::Columns(const QString& table)
 {
     std::vector<ColumnInfo> columns;
     for (const Row& row : OpenQuery("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid", {table}))
-        columns.push_back({row.Text("name"), row.Text("type").toUpper(), row.Bool("pk")});
+        columns.push_back({row.Text("name"), row.Text("type").toUpper().replace("MEMO TEXT", "MEMO"), row.Bool("pk")});
     return columns;
 }
 

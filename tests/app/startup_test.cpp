@@ -48,9 +48,9 @@ TEST_F(StartupTest, RunsUntilTheWindowClosesAndTidiesUp)
 
     QTimer closer;
     closer.callOnTimeout([this] {
- if (app.MainFrame())
- Frame().close();
-});
+        if (app.MainFrame())
+            Frame().close();
+    });
     closer.start(10);
     EXPECT_EQ(app.Run(), 0);
     closer.stop();
@@ -68,7 +68,9 @@ TEST_F(StartupTest, DamageStopsTheProgramAndIsLeftAsItWas)
     const Damage removed = [](const QByteArray&) { return std::nullopt; };
     const Damage emptied = [](const QByteArray&) { return QByteArray(); };
     const Damage garbled = [](const QByteArray& content) { return QByteArray(content.size(), 'x'); };
-    const Damage tailGarbled = [](QByteArray content) { return content.replace(content.size() - 4096, 64, QByteArray(64, '\xff')); };
+    const Damage tailGarbled = [](QByteArray content) {
+        return content.replace(content.size() - 4096, 64, QByteArray(64, '\xff'));
+    };
     const Damage newer = [](QByteArray content) { return content.replace(63, 1, "\x09"); }; // user_version
 
     const std::tuple<QString, Damage, QString> cases[] = {

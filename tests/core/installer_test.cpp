@@ -69,13 +69,14 @@ TEST_F(InstallerTest, ListsEveryMistakeWithItsPlace)
     Supply("catalogue/a_b.more.tsv", "N\n1,5\n");
     Supply("catalogue/stray.tsv", "N\n1\n");
 
-    EXPECT_THAT(InstallSampleData(),
-                testing::UnorderedElementsAre("setting RATE is defined more than once: data/brand/a.cfg:1, data/brand/c.cfg:1",
-                                              "data/brand/c.cfg:2: expected NAME = value",
-                                              "text 1 is defined more than once: data/texts/a.tsv:2, data/texts/b.tsv:2",
-                                              "data/texts/a.tsv:3: a text needs a number and one wording in each language",
-                                              "data/catalogue/a_b.more.tsv:2: N is not a number: 1,5",
-                                              "data/catalogue/stray.tsv:1: no table goes by this file's name"));
+    EXPECT_THAT(
+        InstallSampleData(),
+        testing::UnorderedElementsAre("setting RATE is defined more than once: data/brand/a.cfg:1, data/brand/c.cfg:1",
+                                      "data/brand/c.cfg:2: expected NAME = value",
+                                      "text 1 is defined more than once: data/texts/a.tsv:2, data/texts/b.tsv:2",
+                                      "data/texts/a.tsv:3: a text needs a number and one wording in each language",
+                                      "data/catalogue/a_b.more.tsv:2: N is not a number: 1,5",
+                                      "data/catalogue/stray.tsv:1: no table goes by this file's name"));
     EXPECT_FALSE(QFile::exists(InstallationFolder() + "database/macchine.db"));
 }
 

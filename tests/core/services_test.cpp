@@ -89,14 +89,16 @@ TEST(ThreadJob, RunsOneAtATimeAndReportsOnlyToALivingOwner)
     const auto report = [&](CThreadJob::State state) { reported.push_back(state); };
 
     std::promise<bool> outcome;
-    ASSERT_TRUE(job.Start(owner.get(), [&] { return outcome.get_future().get(); }, report));
+    ASSERT_TRUE(job.Start(
+        owner.get(), [&] { return outcome.get_future().get(); }, report));
     EXPECT_FALSE(job.Start(owner.get(), [] { return true; }));
     outcome.set_value(true);
     job.Wait();
     EXPECT_TRUE(reported.empty());
     QCoreApplication::processEvents();
 
-    ASSERT_TRUE(job.Start(owner.get(), []() -> bool { throw std::runtime_error("lost"); }, report));
+    ASSERT_TRUE(job.Start(
+        owner.get(), []() -> bool { throw std::runtime_error("lost"); }, report));
     owner.reset();
     job.Wait();
     QCoreApplication::processEvents();

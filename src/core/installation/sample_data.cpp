@@ -43,6 +43,13 @@ QString TableFedBy(const SourceFile& file, const QStringList& tables)
     return found == tables.end() ? QString() : *found;
 }
 
+/// SQLite takes a type that it does not know for a numeric one, and would store the memo "007" as 7.
+QString WithMemosAsText(QString sql)
+{
+    static const QRegularExpression kMemoType(R"((?<=[\w\]"`])\s+MEMO\b(?!\s+TEXT))");
+    return sql.startsWith("CREATE TABLE") ? sql.replace(kMemoType, " MEMO TEXT") : sql;
+}
+
 bool IsNumeric(const ColumnInfo& column)
 {
     static const QRegularExpression kNumeric("INT|BOOL|DOUBLE|REAL|FLOAT|CURRENCY|NUMERIC");
@@ -138,7 +145,7 @@ void DatabaseSource::CreateTables(CDBCmdBase& database, QStringList& errors) con
 {
     for (const SourceFile& file : m_schema) {
         for (const SqlStatement& statement : SplitSqlScript(file.text)) {
-            if (!database.ExecuteSQL(statement.sql))
+            if (!database.ExecuteSQL(WithMemosAsText(statement.sql)))
                 errors << file.Place(statement.line) + ": " + database.LastError();
         }
     }

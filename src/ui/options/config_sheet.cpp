@@ -132,7 +132,8 @@ QWidget* CConfigSheet::MakeFoldersPage()
 void CConfigSheet::AddFolder(Form& form, const QString& name, TextId caption, Folder folder)
 {
     QString& path = m_folders[folder] = FolderPath(folder);
-    auto* browse = form.Text(name, caption, path).Widget<QLineEdit>()->addAction(Icon("folder"), QLineEdit::TrailingPosition);
+    auto* browse =
+        form.Text(name, caption, path).Widget<QLineEdit>()->addAction(Icon("folder"), QLineEdit::TrailingPosition);
     browse->setToolTip(UiText(kBrowse));
     connect(browse, &QAction::triggered, this, [this, &path, caption] {
         m_binder.UserChange([&] { CChooseDirDlg::GetDirectory(path, this, UiText(caption)); });
@@ -141,7 +142,8 @@ void CConfigSheet::AddFolder(Form& form, const QString& name, TextId caption, Fo
 
 QWidget* CConfigSheet::MakeCurrenciesPage()
 {
-    auto* table = new ResultTable("currencies", {{kCurrencyName}, {kCurrencySymbol}, {kCurrencyRate, "", kRateDecimals}});
+    auto* table =
+        new ResultTable("currencies", {{kCurrencyName}, {kCurrencySymbol}, {kCurrencyRate, "", kRateDecimals}});
     m_binder.Show(table, [this, table] {
         std::vector<ResultTable::Line> lines;
         for (const Currency& currency : m_currencies)
