@@ -253,6 +253,8 @@ public:
 
     // ---- Formulas and casing (production/casing) ----
 
+    static constexpr double kFormulaError = -999;
+    /// Each @NAME@ is a variable of the section, or without one of the unit. `kFormulaError` after a message.
     double EvaluateFormula(const QString& formula, CBaseSect* section = nullptr);
     double GetFormulaVariable(const QString& name);
     QString ResolvePriceCode(const QString& code);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 /// Where a section lies in the casing, and the lengths from which its own is made. All in mm.
 struct SectionLayout {
     int catalogueLength = 0;     ///< The length that the catalogue gives for the unit's size; 0 for none.
@@ -39,6 +41,7 @@ struct SectionLayout {
     int trayMaterial = 0;
     bool hasTray = false;
     double trayPosition = 0; ///< From the section's start.
+    std::vector<double> trayPieces; ///< Lengths into which a tray shared with the next sections is cut.
 };
 
 /// The inspection door, as the last building of the walls left it. Sizes in mm.
@@ -51,6 +54,12 @@ struct SectionDoor {
     int endPosition = -1;
     bool narrow = false; ///< Too narrow for hinges: a panel held by wing nuts.
     double pressureFrameOffset = 0;
+
+    // As stored with the production panels
+    bool stored = false;
+    bool removable = false; ///< A removable panel in place of a hinged door.
+    int inc = -1;           ///< Hinge side.
+    int side = -1;
 
     // Hardware
     bool priceHandles = false;

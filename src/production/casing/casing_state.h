@@ -7,18 +7,6 @@
 /// As a module number, wall index or context index: none is chosen.
 inline constexpr int kNoneSelected = -1;
 
-/// How much smaller than its opening a panel is cut, mm.
-struct PanelReductions {
-    struct Pair {
-        double x = 0;
-        double y = 0;
-    };
-    Pair door;
-    Pair general;
-    Pair removable;
-    Pair pressure;
-};
-
 /// The items that the per-item formula variables speak of, as indexes into the lists of `CasingState`.
 struct FormulaContext {
     int m_ctxModulo = kNoneSelected;
@@ -48,7 +36,6 @@ struct CasingState {
     CSortingCoperturaArray m_coperture;
     std::vector<CQuotaLamiera> m_lamierati;
     std::vector<infoCompStrut> m_compStruttura; ///< the unit's components, see `component`
-    PanelReductions m_riduzioniPannello;
 
     // What the next computation is restricted to.
     int m_moduloSel = kNoneSelected; ///< from 1
@@ -62,6 +49,12 @@ struct CasingState {
 
     bool displayFromPanelList = false; ///< the display list copies `m_pannelli` instead of merging the walls
     bool weightlessGaskets = false;
+    bool standardLengths = false; ///< the production office has gone back to the catalogue's section lengths
+
+    // Left here by the pricing, for the formula variables.
+    double productionHours = 0;
+    int trayLength = -1; ///< of the drain tray being priced, mm
+    int trayDepth = -1;
 
     /// The module at an index from 0, or null.
     infoPannelliSezione* Module(int index);
