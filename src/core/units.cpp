@@ -46,3 +46,12 @@ double ConvertUnit(double value, const UnitOfMeasure& from, const UnitOfMeasure&
 {
     return RoundDecimals(SafeDivide(value * from.factor, to.factor), to.decimals);
 }
+
+std::optional<ConvertedValue> ConvertiUnita(int fromId, int toId, double value)
+{
+    const UnitOfMeasure* from = FindUnitOfMeasure(fromId);
+    const UnitOfMeasure* to = FindUnitOfMeasure(toId);
+    if (!from || !to || value <= 0 || to->factor <= 0)
+        return std::nullopt;
+    return ConvertedValue{ConvertUnit(value, *from, *to), to->decimals, to->label};
+}

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 inline constexpr int kAirFlowQuantity = 2;
@@ -26,3 +27,13 @@ std::vector<UnitOfMeasure> UnitsOfQuantity(int quantity);
 
 /// The value in the other unit, rounded to that unit's decimals.
 double ConvertUnit(double value, const UnitOfMeasure& from, const UnitOfMeasure& to);
+
+/// A quantity ready to be shown.
+struct ConvertedValue {
+    double value = 0;
+    int decimals = 0;
+    QString label;
+};
+
+/// The same by the units' ids, for quantities that are positive. Nothing for any other value, or an unknown unit.
+std::optional<ConvertedValue> ConvertiUnita(int fromId, int toId, double value);

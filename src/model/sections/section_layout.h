@@ -40,7 +40,7 @@ struct SectionLayout {
     int trayType = 0;
     int trayMaterial = 0;
     bool hasTray = false;
-    double trayPosition = 0; ///< From the section's start.
+    double trayPosition = 0;        ///< From the section's start.
     std::vector<double> trayPieces; ///< Lengths into which a tray shared with the next sections is cut.
 };
 

@@ -7,6 +7,18 @@
 /// As a module number, wall index or context index: none is chosen.
 inline constexpr int kNoneSelected = -1;
 
+/// How much smaller than its opening a panel is cut, mm.
+struct PanelReductions {
+    struct Pair {
+        double x = 0;
+        double y = 0;
+    };
+    Pair door;
+    Pair general;
+    Pair removable;
+    Pair pressure;
+};
+
 /// The items that the per-item formula variables speak of, as indexes into the lists of `CasingState`.
 struct FormulaContext {
     int m_ctxModulo = kNoneSelected;
@@ -36,6 +48,7 @@ struct CasingState {
     CSortingCoperturaArray m_coperture;
     std::vector<CQuotaLamiera> m_lamierati;
     std::vector<infoCompStrut> m_compStruttura; ///< the unit's components, see `component`
+    PanelReductions m_riduzioniPannello;
 
     // What the next computation is restricted to.
     int m_moduloSel = kNoneSelected; ///< from 1

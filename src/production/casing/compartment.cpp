@@ -64,7 +64,8 @@ int GetLunghezzaVano(const COffer& offer)
 int GetLatoModuloVano(const COffer& offer, int compartment)
 {
     const int code = offer.unit.VanoTecnico;
-    const bool second = code == catalogue::kDoubleCompartment || (code > catalogue::kDoubleCompartment && compartment == 1);
+    const bool second =
+        code == catalogue::kDoubleCompartment || (code > catalogue::kDoubleCompartment && compartment == 1);
     return second ? offer.unit.latoispezione : offer.unit.latoattacchi;
 }
 

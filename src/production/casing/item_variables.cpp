@@ -149,7 +149,8 @@ double Sum(const List& list, Member member)
 
 double GasketLength(COffer& offer)
 {
-    return Sum(offer.Casing().m_moduli, &Module::mlGuarnPannelli) + Sum(offer.Casing().m_moduli, &Module::mlGuarnPorte2);
+    return Sum(offer.Casing().m_moduli, &Module::mlGuarnPannelli) +
+           Sum(offer.Casing().m_moduli, &Module::mlGuarnPorte2);
 }
 
 } // namespace
@@ -167,7 +168,8 @@ const VariableTable<COffer>& ItemVariables()
         {"MLGUARNDOOR_ASPORT", Of(CurrentModule, &Module::mlGuarnPorte2)},
         {"MGUARN", GasketLength},
         {"QTABASLUNG", Of(CurrentModule, [](const Module& m, COffer& o) { return PieceCount(OuterLength(m, o), o); })},
-        {"RBASDIVISO", Of(CurrentModule, [](const Module& m, COffer& o) { return PieceCount(OuterWidth(m, o), o) > 1; })},
+        {"RBASDIVISO",
+         Of(CurrentModule, [](const Module& m, COffer& o) { return PieceCount(OuterWidth(m, o), o) > 1; })},
 
         {"NTOTPANNELLI", [](COffer& o) { return Sum(o.Casing().m_pannelli, &Panel::quantita); }},
         {"LPANN", Of(MeasuredPanel, [](const Panel& p, COffer&) { return std::max(p.x, p.y); })},
@@ -202,7 +204,8 @@ const VariableTable<COffer>& ItemVariables()
         {"DRAWINGBAS", [](COffer& o) { return CurrentBasePiece(o.Casing()) != nullptr; }},
         {"LENBAS", Of(CurrentBasePiece, &BasamentoInfo::lunghezza)},
         {"SUBASE", Of(CurrentBasePiece, &BasamentoInfo::subase)},
-        {"PEZZOLATERALE", Of(CurrentBasePiece, [](const BasamentoInfo& b, COffer&) { return !b.subase && !b.brinforzo; })},
+        {"PEZZOLATERALE",
+         Of(CurrentBasePiece, [](const BasamentoInfo& b, COffer&) { return !b.subase && !b.brinforzo; })},
         {"DISTFOROBASSC", Of(CurrentBasePiece, DrainDistance)},
 
         {"NLAMTETTO", [](COffer& o) { return Sum(o.Casing().m_coperture, &CoperturaInfo::quantita); }},

@@ -172,9 +172,8 @@ void Arrangement::JoinToUpperBefore()
     if (m_layout.topBefore.IsEmpty() || IsJunction(At(m_layout.topBefore.last)))
         return;
     // Only an upper part can join the upper row; when the lower one is noted, it is the next in the list.
-    const int part = FindModule(m_noted.part, [](const infoPannelliSezione& module) {
-        return module.superiore && module.conRipresa;
-    });
+    const int part = FindModule(
+        m_noted.part, [](const infoPannelliSezione& module) { return module.superiore && module.conRipresa; });
     const int ahead = FirstOnLine(true, 0);
     if (part < 0 || ahead >= part)
         return;
@@ -185,8 +184,8 @@ void Arrangement::JoinToUpperBefore()
 
 void Arrangement::JoinUpperAfter()
 {
-    const bool followed = Adjoins(m_layout.lowerAfter) || (vertical && returnSection && At(returnPosition) &&
-                                                           !IsJunction(At(returnPosition)));
+    const bool followed = Adjoins(m_layout.lowerAfter) ||
+                          (vertical && returnSection && At(returnPosition) && !IsJunction(At(returnPosition)));
     int part = m_noted.part;
     if (!followed || part >= Count() || IsJunction(At(m_layout.topAfter.first)))
         return;

@@ -1,5 +1,4 @@
 #include "model/offer/offer.h"
-#include "model/sections/accessory_ids.h"
 #include "model/sections/section_layout.h"
 #include "production/casing/casing_state.h"
 #include "production/casing/compartment.h"
@@ -8,11 +7,14 @@
 #include "production/casing/split_rules.h"
 
 #include <algorithm>
+#include <span>
 
 namespace casing {
 namespace {
 
 constexpr int kPartsPerSection = 4;
+constexpr int kDamperPosition = 26;
+constexpr int kDamperOnEnd = 63;
 
 /// The module that is being filled on one of the unit's two lines.
 struct OpenModule {
@@ -41,6 +43,7 @@ private:
     int LastIndex() const { return int(m_modules.size()) - 1; }
 
     void Build(CBaseSect& section);
+    bool HasBuiltParts(const CBaseSect& section);
     void NoteChamber();
     void Close(CBaseSect& last);
     void ClosePart(CBaseSect& last, int part);
@@ -81,7 +84,7 @@ bool ModuleSplit::Run()
             return false;
         if (!IsJunction(section))
             Build(*section);
-        if (!EndsModule(*section, LineOf(*section).length))
+        if (!EndsModule(*section, LineOf(*section).length) && !HasBuiltParts(*section))
             continue;
         if (LineOf(*section).length > 0)
             Close(*section);
@@ -116,6 +119,14 @@ void ModuleSplit::Build(CBaseSect& section)
     line.width = std::max(line.width, section.GetBaseOmega());
 }
 
+/// The section has built further parts, which the next one would discard if the module went on.
+bool ModuleSplit::HasBuiltParts(const CBaseSect& section)
+{
+    const auto parts = std::span(LineOf(section).records).subspan(1);
+    return &section == returnSection && !IsJunction(section.Next()) &&
+           std::ranges::any_of(parts, &infoPannelliSezione::inUso);
+}
+
 void ModuleSplit::NoteChamber()
 {
     const std::vector<CBaseSect*>& held = m_upper.records[0].sezioni;
@@ -123,7 +134,7 @@ void ModuleSplit::NoteChamber()
         return;
     const CBaseSect& chamber = *held.front();
     const SectionGroup& row = offer.layout.topBefore;
-    if (chamber.Is(SectionType::OneWayMixingBox) && chamber.GetValAccessorio(acc::DamperPosition) == val::DamperOnEnd &&
+    if (chamber.Is(SectionType::OneWayMixingBox) && chamber.GetValAccessorio(kDamperPosition) == kDamperOnEnd &&
         chamber.GetPosition() - 1 == row.first && row.last - row.first <= 1)
         m_chamberWaits = true;
 }
@@ -339,12 +350,12 @@ void ModuleSplit::ChooseLineOfBox(CBaseSect& last, int part)
 
 void ModuleSplit::Append(infoPannelliSezione& record)
 {
+    // The upper part of the return section was built on the lower line, but has none of that line's sections.
+    if (record.superiore && record.conRipresa && hasUpperLine)
+        std::erase_if(record.sezioni,
+                      [this](const CBaseSect* section) { return !section->IsOnTop() && section != returnSection; });
     SortWalls(record);
     m_modules.push_back(record);
-    if (record.superiore && !vertical && recoveryDivision != Division::Always && m_noted.part >= 0)
-        std::erase_if(m_modules[m_noted.part].sezioni, [this](const CBaseSect* section) {
-            return !section->IsOnTop() && section != returnSection && !IsTurningPlenum(*section);
-        });
 }
 
 bool ModuleSplit::NotesSecondPart(CBaseSect& split, const infoPannelliSezione& record) const

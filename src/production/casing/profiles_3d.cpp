@@ -33,8 +33,9 @@ void GetProfili3DStandard(const COffer& offer, infoProfili3D& parts, int module)
     for (const StandardParts& row : kStandardParts) {
         if (row.size != size || (row.wall != kAnyWall && row.wall != offer.build.wallThickness))
             continue;
-        parts = {row.frame, row.omega,    row.corner, parts.testo, row.panel, row.door1, row.door2,  row.leg,    row.leg,
-                 row.thirdLeg, size, size, size, size, row.value1, row.value2, row.seriesSize};
+        parts = {row.frame, row.omega, row.corner, parts.testo,  row.panel,     row.door1,
+                 row.door2, row.leg,   row.leg,    row.thirdLeg, size,          size,
+                 size,      size,      row.value1, row.value2,   row.seriesSize};
         return;
     }
 }

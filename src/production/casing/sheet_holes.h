@@ -20,6 +20,7 @@ void CalcolaForiLamiera(COffer& offer, CBaseSect* section, CQuotaLamiera& part, 
 /// - along y: 0 the face's height, 1 the first flanges' bends, 2 their edge, 3 the edge of the opposite flanges.
 ///
 /// Each flange on the way is shorter by `bendAllowance` on the flat sheet.
-QPointF GetPuntoSviluppo(QPointF point, int referenceX, int referenceY, double bendAllowance, const CQuotaLamiera& part);
+QPointF GetPuntoSviluppo(QPointF point, int referenceX, int referenceY, double bendAllowance,
+                         const CQuotaLamiera& part);
 
 } // namespace casing

@@ -15,7 +15,8 @@ constexpr double kAluminiumThickness = 2;
 
 double StandardThickness(const COffer& offer)
 {
-    constexpr std::pair<int, double> byCode[] = {{2, 0.8}, {3, 1.0}, {4, 1.2}, {7, 2.0}, {8, 3.0}, {9, 1.25}, {10, 0.9}};
+    constexpr std::pair<int, double> byCode[] = {{2, 0.8}, {3, 1.0},  {4, 1.2}, {7, 2.0},
+                                                 {8, 3.0}, {9, 1.25}, {10, 0.9}};
     for (const auto& [code, thickness] : byCode)
         if (code == offer.unit.SPESVITERIA)
             return thickness;

@@ -19,7 +19,10 @@ struct SplitRules {
     bool IsBeforeReturn(const CBaseSect& section) const { return section.GetPosition() < returnPosition; }
     bool ReturnIs(SectionType type) const { return returnSection && returnSection->Is(type); }
     bool IsReturnOneBlock() const { return returnSection && returnSection->GetMonoblocco() != Monoblocco::Split; }
-    bool IsTurningPlenum(const CBaseSect& section) const { return plenumTurn && section.GetPosition() == splitPosition; }
+    bool IsTurningPlenum(const CBaseSect& section) const
+    {
+        return plenumTurn && section.GetPosition() == splitPosition;
+    }
     /// Past the section that lifts the unit, and past the one that the air leaves it through.
     bool IsPastSplit(int position) const { return splitPosition > 0 && position >= splitPosition + 2; }
 

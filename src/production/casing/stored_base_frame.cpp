@@ -58,7 +58,8 @@ bool SalvaBasamentoEsecutivo(COffer& offer, int module)
     CDBCmdBase& archive = offer.Archive();
     Transaction transaction(archive);
     if (!transaction.IsActive() ||
-        !archive.ExecuteSQL("DELETE FROM [BASAMENTO ESECUTIVO] WHERE IDOFFERRIGHE = ? AND IDSEZIONE = ?", {unitId, module}))
+        !archive.ExecuteSQL("DELETE FROM [BASAMENTO ESECUTIVO] WHERE IDOFFERRIGHE = ? AND IDSEZIONE = ?",
+                            {unitId, module}))
         return false;
     for (const infoBasamento& piece : record->basamento)
         if (archive.Insert("BASAMENTO ESECUTIVO", Columns(piece, unitId, module)) < 0)

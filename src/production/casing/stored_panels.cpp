@@ -73,10 +73,11 @@ SqlFields GetInsertPannello(const svilPann& panel, const CBaseSect* section, con
 
 SqlFields GetInsertLavorazione(const lavPann& work, const PanelPlace& place, int unitId)
 {
-    return {{"IDOfferRighe", unitId},  {"IDSezione", place.module}, {"Parete", place.wall},
-            {"IDPann", place.index},   {"tipo", work.tipo},         {"tipoForo", work.tipoForo},
-            {"x", Hundredths(work.x)}, {"y", Hundredths(work.y)},   {"sx", work.sx},
-            {"sy", work.sy}};
+    return {{"IDOfferRighe", unitId},  {"IDSezione", place.module},
+            {"Parete", place.wall},    {"IDPann", place.index},
+            {"tipo", work.tipo},       {"tipoForo", work.tipoForo},
+            {"x", Hundredths(work.x)}, {"y", Hundredths(work.y)},
+            {"sx", work.sx},           {"sy", work.sy}};
 }
 
 bool SaveWall(COffer& offer, int moduleIndex, int wallIndex)
@@ -253,7 +254,8 @@ bool CaricaPannelliEsecutivo(COffer& offer)
         return false;
 
     CDBCmdBase& archive = offer.Archive();
-    const Rows panels = archive.OpenQuery("SELECT * FROM [OFFERTA_PANNELLI] WHERE IDOFFERRIGHE = ? ORDER BY ID", {unitId});
+    const Rows panels =
+        archive.OpenQuery("SELECT * FROM [OFFERTA_PANNELLI] WHERE IDOFFERRIGHE = ? ORDER BY ID", {unitId});
     const Rows machinings =
         archive.OpenQuery("SELECT * FROM [OFFERTA_LAVORAZIONI_PANNELLI] WHERE IDOFFERRIGHE = ? ORDER BY ID", {unitId});
     CasingState& state = offer.Casing();

@@ -3,7 +3,6 @@
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "model/catalogue/construction.h"
-#include "model/catalogue/panels.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/formula_parser.h"
@@ -19,7 +18,7 @@ namespace {
 
 using Variables = VariableTable<COffer>;
 
-constexpr TextId kFormulaNotValid{61000};
+constexpr TextId kCannotCalculate{61000};
 constexpr double kUnknownVariable = -1;
 
 Variables::Getter Setting(const char* name)
@@ -125,13 +124,6 @@ double RoofThickness(COffer& offer)
     return roof ? offer.EvaluateFormula(roof->SPESS) : 0;
 }
 
-/// What a panel is cut smaller than its opening.
-double PanelShrink(COffer& offer)
-{
-    const catalogue::Panel* panel = catalogue::FindPanel(offer.unit.SpessorePannelli);
-    return panel ? panel->reduction.x : 0;
-}
-
 const Variables& ConstructionVariables()
 {
     static const Variables variables{
@@ -142,7 +134,7 @@ const Variables& ConstructionVariables()
         {"IDPANN", Stored(&UnitRow::SpessorePannelli)},
         {"PANN", [](COffer& o) { return o.build.wallThickness; }},
         {"PANNLAM", &COffer::GetPannLam},
-        {"RITIROTOTPANN", PanelShrink},
+        {"RITIROTOTPANN", [](COffer& o) { return o.Casing().m_riduzioniPannello.general.x; }},
         {"MATPANEST_OFFER", Stored(&UnitRow::MatEsterno)},
         {"MATPANINT_OFFER", Stored(&UnitRow::MatInterno)},
         {"MQPANN", [](COffer& o) { return o.totals.area; }},
@@ -264,7 +256,7 @@ double COffer::EvaluateFormula(const QString& formula, CBaseSect* section)
 
     const std::optional<double> value = CFormulaParser::Evaluate(*text);
     if (!value)
-        ShowError(UiText(kFormulaNotValid) + '\n' + formula);
+        ShowError(UiText(kCannotCalculate) + ": " + formula);
     return value.value_or(kFormulaError);
 }
 
