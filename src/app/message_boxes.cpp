@@ -48,11 +48,21 @@ QWidget* Owner()
     return modal ? modal : QApplication::activeWindow();
 }
 
+/// Some window managers keep a splash above every dialog.
+void HideSplash()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->windowType() == Qt::SplashScreen)
+            window->hide();
+    }
+}
+
 } // namespace
 
 Answer MessageBoxes::Show(const Message& message)
 {
     WriteLog(message.text);
+    HideSplash();
     QMessageBox box(IconOf(message.icon), message.caption.isEmpty() ? kProductTitle : message.caption, message.text,
                     QMessageBox::NoButton, Owner());
     box.setObjectName("message");

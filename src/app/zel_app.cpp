@@ -11,7 +11,6 @@
 #include "ui/frame/main_frame.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLibraryInfo>
 
 CZELApp::CZELApp() = default;
@@ -78,7 +77,6 @@ void CZELApp::ExitInstance()
     ApplicationJob().Wait();
     m_frame.reset();
     QApplication::removeTranslator(&m_toolkitTexts);
-    QDir(FolderPath(Folder::Temporary)).removeRecursively();
     DeleteFolderFiles(FolderPath(Folder::FanCurves));
     WriteLog("Program stopped");
     CloseInstallation();

@@ -43,13 +43,14 @@ TEST_F(StartupTest, RunsUntilTheWindowClosesAndTidiesUp)
     WriteProfileInt("Options", "KEYLOGFILE", 1);
     ASSERT_TRUE(SaveCurrencies({{.id = 50, .name = "SEK", .symbol = "kr", .rate = 11.5}}));
     const QString leftover = OutputPath(Folder::Temporary, "dis1.bmp");
-    WriteFile(leftover, "x");
     Stop();
 
     QTimer closer;
-    closer.callOnTimeout([this] {
-        if (app.MainFrame())
+    closer.callOnTimeout([&] {
+        if (app.MainFrame()) {
+            WriteFile(leftover, "x");
             Frame().close();
+        }
     });
     closer.start(10);
     EXPECT_EQ(app.Run(), 0);

@@ -12,6 +12,8 @@
 #include "core/section_type.h"
 #include "core/user.h"
 
+#include <QDir>
+
 // The language database may be the one at fault, so the messages here are literal.
 
 namespace {
@@ -100,6 +102,7 @@ void CloseInstallation()
     for (const DatabaseInfo& info : Databases())
         info.holder().Close();
     ResetCaches();
+    QDir(FolderPath(Folder::Temporary)).removeRecursively();
     CloseLog();
     CloseProfile();
     g_bRecalcEnabled = g_bUnitLoaded = g_bInteractiveExport = true;

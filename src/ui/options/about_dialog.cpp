@@ -41,6 +41,6 @@ CAboutDlg::CAboutDlg(QWidget* parent) : FormDialog("about", Format(UiText(kTitle
     text->setObjectName("aboutText");
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    CancelButton().hide();
+    delete &CancelButton();
     SetContent(HBox({icon, {text, 1}}));
 }
