@@ -66,9 +66,10 @@ public:
     /// Lists the catalogue's accessories at their defaults, or with `keep` at their present values where those are
     /// still offered.
     void LoadAccessori(bool keep);
-    /// Loads and applies the defaults, the first time only.
+    /// Loads and applies the defaults, the first time only. `CBaseSect::Accessories` does it.
     void EnsureLoaded();
-    bool IsLoaded() const { return m_loaded; }
+    /// Forgets everything, for a section that changes its type.
+    void Clear();
 
     const std::vector<AccessoryRow>& Rows() const { return m_rows; }
     const AccessoryRow* Find(int accessory) const;
@@ -95,7 +96,7 @@ private:
     AccessoryRow* FindRow(int accessory);
     AccessoryRow ListAccessory(const CatalogueAccessory& entry);
     void TakeValue(AccessoryRow& row, int value) const;
-    void ApplyRow(int accessory, int value);
+    const CValAccessorioInfo& ValueOrEmpty(int value) const;
 
     CBaseSect& m_section;
     std::vector<AccessoryRow> m_rows;

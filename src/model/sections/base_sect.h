@@ -99,6 +99,9 @@ public:
     SectionSymbol& Symbol() const;                  ///< section_symbol.h
     std::vector<CQuotaLamiera>& SheetParts() const; ///< The formula-driven sheet-metal parts.
 
+    /// The multi-section of which this section is a part, or null.
+    CBaseSect* GetMultiSection() const { return m_owner && IsMultiSection(m_owner->m_type) ? m_owner : nullptr; }
+
     /// What decides the section's form. A section whose family has no selection class gets the plain one.
     SectionSelection& Selection();
     void SetSelection(std::unique_ptr<SectionSelection> selection);
@@ -197,10 +200,14 @@ public:
     /// Computes the length and keeps it in `m_length`; -1 before `InitMachine`.
     virtual int GetLength();
     virtual int GetHeight();
-    /// The catalogue's length for this section, or for `type` standing in its place, before rounding.
-    int ComputeLength(std::optional<SectionType> type = {});
-    /// Rounds a length up to the step of the setting STEPLEN.
-    virtual double AdjustLength(double length);
+    /// The length that the catalogue gives for the unit's size, else the type's default.
+    int GetCatalogueLength() const;
+    /// The length by the catalogue's formulas for this section's type, or for `type`. Where none applies it is
+    /// `start`, by default the catalogue's length.
+    int ComputeLength(std::optional<SectionType> type = {}, std::optional<int> start = {});
+    virtual double AdjustLength(double length) { return length; }
+    /// Rounds up to the step of the parameter STEPLEN.
+    int RoundLengthUp(double length);
     static int LunghezzaIntera(double length) { return static_cast<int>(length); }
     /// The production length while production changes are in use, else the length last computed.
     double GetEffectiveLength() const;
@@ -346,6 +353,8 @@ public:
     virtual void ComputePrice() {}
     /// One line per code, each with its bill line. "-1" leaves a line at zero; a missing code is reported.
     std::vector<priceInfo> LoadPriceLines(const QStringList& codes);
+    /// The line of one code, without a bill line. A missing code is reported, and leaves the section without a price.
+    priceInfo LookUpPrice(const QString& code);
     /// The code that a placeholder such as "@PRICEGSMM@" stands for; "-1" for none.
     virtual QString ResolvePriceCode(const QString& placeholder);
     virtual QString MapPriceCode(const QString& code) { return code; }
@@ -438,6 +447,10 @@ protected:
 
 private:
     struct State;
+
+    CBaseSect* Neighbour(int steps) const;
+    /// False for a part of a multi-section that has other parts on that side.
+    bool ReachesEnd(SectionEnd end) const;
 
     COffer& m_offer;
     SectionType m_type = SectionType::None;

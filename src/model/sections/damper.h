@@ -14,7 +14,7 @@ DamperFace FaceOfDamperPosition(int positionValue);
 /// How a damper lies across its face. Any other number leaves it at its stored offset.
 enum class DamperAcross { Centred = 4, Near = 5, Far = 6, Fixed = 7 };
 
-/// How a damper lies up an end or side face, or along the top face.
+/// How a damper lies up an end or side face, or along the top face. `Fixed` keeps both stored offsets.
 enum class DamperAlong { Centred = 1, Far = 2, Near = 3, Fixed = 4 };
 
 /// An opening in the casing with its row of equal dampers. Sizes in mm.
@@ -22,6 +22,11 @@ struct infoSerranda {
     infoSerranda() = default;
     /// From "2x900x510" (count, width, height) or "900x510".
     explicit infoSerranda(const QString& size);
+
+    /// Also writes the two size texts.
+    void SetSize(double newWidth, double newHeight);
+    /// Of one damper, m².
+    double Area() const { return width * height / 1e6; }
 
     double width = 0;
     double height = 0;

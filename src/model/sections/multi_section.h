@@ -3,7 +3,7 @@
 #include "model/sections/base_sect.h"
 
 /// A section made of several, one after the other, such as a filter, a coil and a fan that are sold as one. The
-/// catalogue table [MULTISEZIONI] says which. It stands at one position of the unit and sums up its sub-sections.
+/// catalogue table MULTISEZIONI says which. It stands at one position of the unit and sums up its sub-sections.
 class CMultiSezione : public CBaseSect {
 public:
     CMultiSezione(COffer& offer, SectionType type);
@@ -29,6 +29,7 @@ public:
     int GetUpperClearance() override;
     ModuleJoin GetModuleJoin(SectionEnd end) override;
     void BuildWalls(infoPannelliSezione& module) override;
+    void AddOmegaProfile(infoPannelliSezione& module) override;
     void SetDoorPanels(infoPannelliSezione& module) override;
     bool NeedsInspection() override { return false; }
     bool HasInspectionDoor(bool forCasing = true) override;
@@ -40,11 +41,10 @@ public:
 
     Money GetPrice() override;
     priceInfo GetListPrice(int material, bool addBomLines = true) override;
-    double GetPanelArea() override;
+    void AddBomItems(std::vector<elemdistbase>& unitLines) override;
     double GetWeight() override;
     double ComputeProductionTime() override;
 
-    void WriteOfferLines(OfferLines& lines) override;
     void WritePriceDetail(OfferLines& lines, bool brief) override;
     QStringList GetDescriptionLines() override;
     bool SelectReportTemplate() override;
@@ -56,6 +56,9 @@ public:
 private:
     /// Runs a step of each sub-section with the module's running length at that sub-section's start.
     void WalkModule(infoPannelliSezione& module, void (CBaseSect::*step)(infoPannelliSezione&));
+
+    template <class Result, class Getter>
+    Result Sum(Getter getter);
 
     std::vector<std::unique_ptr<CBaseSect>> m_sections;
 };

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <array>
+#include <optional>
 #include <vector>
 
 /// Where a section lies in the casing, and the lengths from which its own is made. All in mm.
@@ -30,6 +32,7 @@ struct SectionLayout {
     double DELTAXESECUTIVO = 0;
     double DELTAYESECUTIVO = 0;
     double manualShift = 0;
+    std::array<std::optional<double>, 2> fixedClearance; ///< By `ClearanceSide`.
 
     // How far dampers, flanges and hoods stand out
     double inletProjection = 0;

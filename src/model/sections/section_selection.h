@@ -55,6 +55,8 @@ public:
     void NotifyChanged();
 
 protected:
+    /// Lists the accessories again, keeping the values that are still offered.
+    void ReloadAccessories();
     /// What a family adds to the caption before the temperature limits.
     virtual QStringList CaptionNotes() const { return {}; }
 
