@@ -61,8 +61,8 @@ void CBaseSect::WritePriceDetail(OfferLines& lines, bool brief)
                 continue;
             lines.Add()
                 .Set(kPartColumn, Format("%s N° %.0f", part.testo, part.Dimension(part_dim::Pieces)))
-                .Set(kSizeColumn, Format("%.0f x %.0f x %.1f mm - %.1f kg", part.llam, part.hlam, part.spessore,
-                                         part.peso));
+                .Set(kSizeColumn,
+                     Format("%.0f x %.0f x %.1f mm - %.1f kg", part.llam, part.hlam, part.spessore, part.peso));
         }
         if (Prices().productionTime > 0)
             lines.Add(Format(UiText(kLabour), Prices().productionTime));

@@ -40,10 +40,14 @@ mu::Parser MakeParser()
     mu::Parser parser;
     for (const auto& [name, function] : unary)
         parser.DefineFun(name, function);
-    parser.DefineFun("IF", +[](double condition, double yes, double no) { return condition != 0 ? yes : no; });
-    parser.DefineFun("MOD", +[](double x, double y) { return std::fmod(x, y); });
-    parser.DefineFun("MIN", +[](const double* x, int count) { return *std::min_element(x, x + count); });
-    parser.DefineFun("MAX", +[](const double* x, int count) { return *std::max_element(x, x + count); });
+    parser.DefineFun(
+        "IF", +[](double condition, double yes, double no) { return condition != 0 ? yes : no; });
+    parser.DefineFun(
+        "MOD", +[](double x, double y) { return std::fmod(x, y); });
+    parser.DefineFun(
+        "MIN", +[](const double* x, int count) { return *std::min_element(x, x + count); });
+    parser.DefineFun(
+        "MAX", +[](const double* x, int count) { return *std::max_element(x, x + count); });
     parser.DefineFun("AND", All);
     parser.DefineFun("OR", Any);
     parser.DefineFun("ROUND", Round);

@@ -65,8 +65,8 @@ Result CMultiSezione::Sum(Getter getter)
 std::vector<SectionType> CMultiSezione::Composition(SectionType type)
 {
     std::vector<SectionType> types;
-    for (const Row& row :
-         CDBMacchine().OpenQuery("SELECT IDSOTTOSEZIONE FROM MULTISEZIONI WHERE IDSEZIONE = ? ORDER BY [ORDER]", {type}))
+    for (const Row& row : CDBMacchine().OpenQuery(
+             "SELECT IDSOTTOSEZIONE FROM MULTISEZIONI WHERE IDSEZIONE = ? ORDER BY [ORDER]", {type}))
         types.push_back(static_cast<SectionType>(row.Int("IDSOTTOSEZIONE")));
     return types;
 }

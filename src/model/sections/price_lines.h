@@ -81,7 +81,7 @@ struct SectionPrices {
     std::vector<elemdistbase> bom;
     Money total;
     bool incomplete = false; ///< A formula or a look-up failed, so the lines do not make a price.
-    Money sheetMetal; ///< The priced sheet-metal parts.
+    Money sheetMetal;        ///< The priced sheet-metal parts.
     double sheetMetalWeight = 0;
     double extraWeight = 0; ///< What the class's price routine adds to the weight.
 
