@@ -12,7 +12,7 @@ struct Currency {
     int id = kEuro;
     QString name = QStringLiteral("EURO");
     QString symbol = QStringLiteral("€");
-    double rate = 1; ///< CAMBIO: how much of this currency one euro buys
+    double rate = 1; ///< CAMBIO: what one unit of this currency is worth in euros
 };
 
 std::vector<Currency> LoadCurrencies();

@@ -41,7 +41,7 @@ TEST_F(StartupTest, FirstStartIsItalianAndEnglishOnceChosen)
 TEST_F(StartupTest, RunsUntilTheWindowClosesAndTidiesUp)
 {
     WriteProfileInt("Options", "KEYLOGFILE", 1);
-    ASSERT_TRUE(SaveCurrencies({{.id = 50, .name = "SEK", .symbol = "kr", .rate = 11.5}}));
+    ASSERT_TRUE(SaveCurrencies({{.id = 50, .name = "SEK", .symbol = "kr", .rate = 0.09}}));
     const QString leftover = OutputPath(Folder::Temporary, "dis1.bmp");
     Stop();
 
@@ -60,7 +60,7 @@ TEST_F(StartupTest, RunsUntilTheWindowClosesAndTidiesUp)
     EXPECT_THAT(ReadFile(InstallationFolder() + "logZELNOR.log").toStdString(),
                 testing::StartsWith("0\tDatabases opened\n"));
     Start();
-    EXPECT_EQ(FindCurrency(50).value().rate, 11.5);
+    EXPECT_EQ(FindCurrency(50).value().rate, 0.09);
 }
 
 TEST_F(StartupTest, DamageStopsTheProgramAndIsLeftAsItWas)

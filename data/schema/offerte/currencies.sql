@@ -1,7 +1,7 @@
 CREATE TABLE VALUTE (
     IDVALUTA INTEGER PRIMARY KEY,
     SIGLA VARCHAR(3) COLLATE NOCASE,
-    CAMBIO DOUBLE DEFAULT 1,             -- how much of this currency one euro buys
+    CAMBIO DOUBLE DEFAULT 1,             -- what one unit of this currency is worth in euros
     NOME VARCHAR(10) COLLATE NOCASE,
     DESCRIZIONE VARCHAR(255) COLLATE NOCASE
 );
