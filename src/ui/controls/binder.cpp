@@ -183,7 +183,7 @@ Binding& Binder::Bind(QPlainTextEdit* edit, Field<QString> field, int maxLength)
             edit->setPlainText(field.get());
     });
     connect(edit, &QPlainTextEdit::textChanged, this, [=, this, &binding] {
-        if (m_refreshing)
+        if (IsDeaf())
             return;
         if (const int excess = static_cast<int>(edit->toPlainText().size()) - maxLength; excess > 0) {
             const QScopedValueRollback notAnotherChange(m_refreshing, true);
@@ -264,10 +264,10 @@ Binding& Binder::Bind(QLabel* label, Caption text)
 Binding& Binder::Command(QAbstractButton* button, std::function<void()> command)
 {
     connect(button, &QAbstractButton::clicked, this, [this, command] {
-        const QPointer<Binder> alive(this);
-        if (CommitPendingEdits() && alive)
+        const std::weak_ptr<bool> attached = m_attached;
+        if (CommitPendingEdits() && !attached.expired())
             command();
-        if (alive)
+        if (!attached.expired())
             Refresh();
     });
     return Show(button);
@@ -280,7 +280,7 @@ void Binder::UserChange(const std::function<void()>& change)
 
 void Binder::Refresh()
 {
-    if (m_refreshing)
+    if (IsDeaf())
         return;
     const QScopedValueRollback refreshing(m_refreshing, true);
     for (size_t i = 0; i < m_bindings.size(); ++i) {
@@ -305,15 +305,15 @@ bool Binder::Commit()
     const auto pending = std::ranges::find_if(m_bindings, [](const std::unique_ptr<Binding>& binding) {
         return binding->m_control && binding->m_isPending && binding->m_isPending();
     });
-    if (pending == m_bindings.end() || m_refreshing)
+    if (pending == m_bindings.end() || IsDeaf())
         return true;
-    const QPointer<Binder> alive(this);
-    return EndEdit(**pending) && (!alive || Commit());
+    const std::weak_ptr<bool> attached = m_attached;
+    return EndEdit(**pending) && (attached.expired() || Commit());
 }
 
 bool Binder::EndEdit(Binding& binding)
 {
-    if (m_refreshing || !binding.m_isPending())
+    if (IsDeaf() || !binding.m_isPending())
         return true;
     const Outcome outcome = binding.m_store(true);
     if (outcome == Outcome::Stored)
@@ -325,26 +325,26 @@ bool Binder::EndEdit(Binding& binding)
 
 void Binder::Choose(const Binding& binding, const std::function<void()>& store)
 {
-    if (m_refreshing)
+    if (IsDeaf())
         return;
-    const QPointer<Binder> alive(this);
+    const std::weak_ptr<bool> attached = m_attached;
     CommitPendingEdits();
-    if (alive)
+    if (!attached.expired())
         store();
-    if (alive)
+    if (!attached.expired())
         Notify(binding);
 }
 
 // A handler may recompose the unit and so destroy this very window.
 void Binder::Notify(const Binding& binding)
 {
-    const QPointer<Binder> alive(this);
+    const std::weak_ptr<bool> attached = m_attached;
     std::vector<std::function<void()>> handlers = binding.m_handlers;
     handlers.insert(handlers.end(), m_anyChange.begin(), m_anyChange.end());
     for (const auto& handler : handlers)
-        if (alive)
+        if (!attached.expired())
             handler();
-    if (alive)
+    if (!attached.expired())
         Refresh();
 }
 

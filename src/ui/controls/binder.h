@@ -99,12 +99,15 @@ public:
     void Refresh();
     /// Stores the edit in progress. False when it was refused; the user has been told.
     bool Commit();
+    /// Lets go of the values for good, when they are destroyed before the window is.
+    void Detach() { m_attached.reset(); }
 
 private:
     using Outcome = Binding::Outcome;
 
     void TrackTyping(Binding& binding, QLineEdit* edit, std::function<QString()> text,
                      std::function<Outcome(bool ended)> store);
+    bool IsDeaf() const { return m_refreshing || !m_attached; }
     bool EndEdit(Binding& binding);
     void Choose(const Binding& binding, const std::function<void()>& store);
     void Notify(const Binding& binding);
@@ -112,6 +115,7 @@ private:
     std::vector<std::unique_ptr<Binding>> m_bindings;
     std::vector<std::function<void()>> m_anyChange;
     bool m_refreshing = false;
+    std::shared_ptr<bool> m_attached = std::make_shared<bool>(); ///< Watched by calls that may outlive the window.
 };
 
 /// Stores the edit in progress in any window. Menus, tool buttons and shortcuts do not take the focus from a field,
