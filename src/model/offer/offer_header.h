@@ -42,6 +42,8 @@ struct OfferHeader {
     int EXPORT = 0;  ///< 0 nothing to share, 1 to be sent, 2 sent, -1 sending failed
     int CODUTENTE = -1;
     QString CODAGENZIA;
+
+    bool operator==(const OfferHeader&) const = default;
 };
 
 /// An entry of the offer's list of saved units.

@@ -64,7 +64,7 @@ CDlgImportOfferta::CDlgImportOfferta(QWidget* parent)
 void CDlgImportOfferta::LoadAgencies()
 {
     const bool anyAgency = GetProfileInt("Options", "OPSECT") == 1 ||
-                           (InternalUseLevel() >= kAnyAgencyLevel && IsOptionEnabled(UserOption::AnyAgency));
+                           (InternalUseLevel() >= kAnyAgencyLevel && IsOptionEnabled(UserOption::AllAgencies));
     if (anyAgency)
         m_agencies.Load(CDBMacchine(), "SELECT * FROM AGENZIE WHERE COMPANY = ? OR COMPANY = -1 ORDER BY IDAGENZIA",
                         {GetConfigInt("COMPANY")});

@@ -1,0 +1,135 @@
+#include "core/paths.h"
+#include "core/units.h"
+#include "model/choice_list.h"
+#include "support/sample_test.h"
+#include "support/ui/driver.h"
+#include "ui/controls/drawing_control.h"
+#include "ui/controls/look.h"
+#include "ui/controls/progress_bar.h"
+#include "ui/controls/template_tree.h"
+#include "ui/controls/wait_dialog.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QSvgRenderer>
+
+namespace {
+
+using Controls = SampleTest;
+
+TEST_F(Controls, ChoiceListKeepsTheRowsOfItsQuery)
+{
+    ChoiceList list;
+    ASSERT_TRUE(list.Load(CDBMacchine(), "SELECT 7 AS ID, 2.5 AS PITCH, 4 AS N UNION ALL SELECT 9, 3.0, 6", {},
+                          ChoiceList::Joined({{"PITCH", ";mm"}, {"N", "x;"}})));
+    EXPECT_EQ(list.GetSelectedText(), "2.50 mm x 4");
+    EXPECT_TRUE(list.SelectNumber(3));
+    list.RemoveIf([](const Choice& choice) { return choice.id == 7; });
+    EXPECT_EQ(list.GetSelectedID(), 9);
+    EXPECT_EQ(list.GetSelectedValue("N"), 6);
+
+    EXPECT_FALSE(list.SelectID(7));
+    EXPECT_EQ(list.GetSelectedID(), -1);
+    EXPECT_EQ(list.GetSelectedValue("N"), ChoiceList::kNoValue);
+
+    list.LoadUnits(kAirFlowQuantity, kCubicMetresPerHour);
+    EXPECT_EQ(list.GetSelectedText(), FindUnitOfMeasure(kCubicMetresPerHour)->label);
+
+    EXPECT_FALSE(list.Load(CDBMacchine(), "SELECT * FROM NOWHERE"));
+    EXPECT_TRUE(list.IsEmpty());
+    EXPECT_EQ(messages.Take().size(), 1);
+    TakeDataFaults();
+}
+
+TEST_F(Controls, TemplateTreeKeepsTheWholeUnitId)
+{
+    Edit(CDBTemplate(), "DELETE FROM OFFERTE");
+    CTemplateTree tree;
+    tree.FillTree();
+    EXPECT_EQ(tree.topLevelItem(0)->childCount(), 0);
+    EXPECT_EQ(tree.currentItem(), nullptr);
+
+    Edit(CDBTemplate(), "INSERT INTO OFFERTE (IDOFFER, CLIENTE) VALUES (901, 'Uffici'), (902, 'Ospedali')");
+    Edit(CDBTemplate(), "INSERT INTO OFFERTE_RIGHE (IDOFFERRIGHE, IDOFFER, RIFERIMENTO, posRipresa) "
+                        "VALUES (70000, 901, 'Con recupero', 3), (70001, 901, 'Aria primaria', -1)");
+    tree.FillTree();
+    EXPECT_FALSE(tree.CurrentUnit());
+    const QTreeWidgetItem* offices = tree.topLevelItem(0)->child(1);
+    tree.setCurrentItem(offices->child(1));
+    ASSERT_TRUE(tree.CurrentUnit());
+    EXPECT_EQ(tree.CurrentUnit()->IDOFFER, 901);
+    EXPECT_EQ(tree.CurrentUnit()->IDOFFERRIGHE, 70000);
+    EXPECT_EQ(tree.CurrentUnit()->posRipresa, 3);
+    tree.setCurrentItem(offices->child(0));
+    EXPECT_EQ(tree.CurrentUnit()->posRipresa, -1);
+}
+
+TEST_F(Controls, WaitDialogStopsTheWorkOnlyWhenCancelled)
+{
+    bool proceed = true;
+    {
+        CWaitDialog wait(&proceed);
+        wait.SetProgress(30, 30);
+        wait.SetProgress(150, 150);
+        EXPECT_EQ(ui::Find<QProgressBar>(wait, "upperBar").value(), 30);
+        EXPECT_EQ(ui::Find<QProgressBar>(wait, "lowerBar").value(), 100);
+        EXPECT_TRUE(wait.PumpMessages());
+        ui::Screenshot(wait, "wait_dialog");
+    }
+    EXPECT_TRUE(proceed);
+
+    CWaitDialog wait(&proceed);
+    ui::Click(wait, "cancel");
+    EXPECT_FALSE(proceed);
+    EXPECT_FALSE(wait.isVisible());
+}
+
+TEST_F(Controls, ProgressTaskBorrowsTheStatusBar)
+{
+    QMainWindow window;
+    window.statusBar()->showMessage("Ready");
+    ui::Open(window, {600, 60});
+    const StatusBarProgress progress(window.statusBar());
+    {
+        ProgressTask task("Saving", 4);
+        task.Step();
+        EXPECT_EQ(ui::Find<QProgressBar>(window, "progress").value(), 1);
+        ui::Screenshot(window, "status_bar_progress");
+    }
+    EXPECT_EQ(window.findChild<QProgressBar*>(), nullptr);
+    EXPECT_EQ(window.statusBar()->currentMessage(), "Ready");
+    EXPECT_FALSE(CProgressBar(nullptr, "Saving", 40, 4).SetRange(0, 2));
+}
+
+TEST_F(Controls, PreviewFitsTheStretchedPicture)
+{
+    const QString path = OutputPath(Folder::Temporary, "tall.svg");
+    WriteFileAtomically(path, "<svg xmlns='http://www.w3.org/2000/svg' width='50' height='100'/>");
+    CDisegnoCtl preview;
+    preview.resize(320, 120);
+    ASSERT_TRUE(preview.Load(path));
+    preview.SetScale(2, 150);
+    EXPECT_EQ(preview.PictureRect(), QRectF(110, 10, 100, 100));
+    preview.SetScale(0, 50);
+    EXPECT_EQ(preview.PictureRect().size(), QSizeF(25, 50));
+}
+
+TEST_F(Controls, EveryIconCanBeDrawn)
+{
+    QListWidget sheet;
+    sheet.setViewMode(QListView::IconMode);
+    sheet.setIconSize({36, 36});
+    sheet.setGridSize({110, 64});
+    for (const QFileInfo& file : QFileInfo(IconFile("logo")).dir().entryInfoList({"*.svg"})) {
+        EXPECT_TRUE(QSvgRenderer(file.filePath()).isValid()) << file.fileName();
+        EXPECT_FALSE(Icon(file.baseName()).pixmap(16).isNull()) << file.fileName();
+        new QListWidgetItem(Icon(file.baseName()), file.baseName(), &sheet);
+    }
+    ui::Open(sheet, {1130, 520});
+    ui::Screenshot(sheet, "icons");
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+#include "ui/controls/form.h"
+
+#include "model/choice_list.h"
+#include "support/sample_test.h"
+#include "support/ui/driver.h"
+#include "ui/controls/form_dialog.h"
+#include "ui/controls/layouts.h"
+#include "ui/controls/result_table.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+namespace {
+
+/// A form with one control of each kind, as a selection's view would build it.
+class CoilDialog : public FormDialog {
+public:
+    CoilDialog() : FormDialog("coil", "Coil", nullptr)
+    {
+        auto* air = new Form(m_binder, "Air");
+        air->Headings({"Inlet", "Outlet"});
+        air->Number("inlet", "Temperature", inlet, "°C", 1).Range(-40, 80).OnChange([this] { ++inletChanges; });
+        air->Beside().Result("outlet", {}, [this] { return inlet + 10; }, "°C", 1);
+        air->Number("flow", "Air flow", flow, "m³/h").Live();
+        air->Choice("rows", "Rows", rows).EnabledIf([this] { return !automatic; }).OnChange([this] { ++rowChanges; });
+        air->Check("automatic", "Choose the rows", automatic);
+        air->Beside().Check("bypass", "Bypass", bypass);
+        air->Text("note", "Note", note).VisibleIf([this] { return automatic; });
+        air->Radio(side, {{1, "left", "Left"}, {2, "right", "Right"}}, Qt::Horizontal);
+
+        QPushButton* calculate = MakeMainButton("calculate", "Calculate", "calculate");
+        m_binder.Command(calculate, [this] { calculatedAt = inlet; });
+        auto* table = new ResultTable("results", {{"Model"}, {"Capacity", "kW", 1}, {"Air drop", "Pa", 0}});
+        m_binder.Show(table, [=, this] {
+            table->SetRows({{{"P60 4R", 100.0, 61}}, {{"P60 2R", 9.5, 30}}, {{"P40 6R", 31.25, 180}, Qt::red}}, chosen);
+        });
+        connect(table, &ResultTable::RowChosen, this, [this](int row) { m_binder.UserChange([&] { chosen = row; }); });
+        SetContent(HBox({VBox({air, calculate, kStretch}), {table, 1}}));
+    }
+
+    void Refresh() { m_binder.Refresh(); }
+    void Detach() { m_binder.Detach(); }
+
+    double inlet = 20.04;
+    short flow = 5000;
+    ChoiceList rows{{2, "2"}, {4, "4"}};
+    bool automatic = false;
+    bool bypass = false;
+    QString note;
+    int side = 1;
+    int chosen = -1;
+    int inletChanges = 0;
+    int rowChanges = 0;
+    std::optional<double> calculatedAt;
+};
+
+class Forms : public SampleTest {
+protected:
+    Forms() { ui::Open(dialog); }
+    CoilDialog dialog;
+};
+
+TEST_F(Forms, RoundedTextIsNeverWrittenBack)
+{
+    EXPECT_EQ(ui::TextOf(dialog, "inlet"), "20.0");
+    ui::Enter(dialog, "inlet", "20.0");
+    ui::Click(dialog, "calculate");
+    EXPECT_EQ(dialog.inlet, 20.04);
+    EXPECT_EQ(dialog.inletChanges, 0);
+
+    ui::Enter(dialog, "inlet", "21,26");
+    ui::Click(dialog, "ok");
+    EXPECT_EQ(dialog.inlet, 21.26);
+    EXPECT_EQ(dialog.inletChanges, 1);
+    EXPECT_EQ(ui::TextOf(dialog, "outlet"), "31.3");
+}
+
+TEST_F(Forms, RefreshFiresNoHandlerAndSparesTheEditInProgress)
+{
+    ui::Type(dialog, "inlet", "3");
+    dialog.rows = {{6, "6"}, {8, "8"}};
+    dialog.automatic = true;
+    dialog.Refresh();
+    EXPECT_EQ(ui::TextOf(dialog, "rows"), "6");
+    EXPECT_FALSE(ui::IsEnabled(dialog, "rows"));
+    EXPECT_TRUE(ui::IsShown(dialog, "note"));
+    EXPECT_EQ(ui::TextOf(dialog, "inlet"), "3");
+    EXPECT_EQ(dialog.inletChanges + dialog.rowChanges, 0);
+
+    ui::Click(dialog, "calculate");
+    EXPECT_EQ(dialog.calculatedAt, 3);
+}
+
+TEST_F(Forms, RefusedNumberStopsTheCommandAndRestoresTheField)
+{
+    for (const auto& [typed, complaint] : {std::pair("81", "-40.0"), std::pair("1-2", "1-2")}) {
+        messages.Expect(complaint);
+        ui::Type(dialog, "inlet", typed);
+        ui::Click(dialog, "calculate");
+        EXPECT_FALSE(dialog.calculatedAt);
+        EXPECT_EQ(ui::TextOf(dialog, "inlet"), "20.0");
+    }
+}
+
+TEST_F(Forms, UserChoicesReachTheModel)
+{
+    ui::Type(dialog, "flow", "99999");
+    EXPECT_EQ(dialog.flow, 32767);
+    ui::Choose(dialog, "rows", 4);
+    ui::Choose(dialog, "rows", 4);
+    EXPECT_EQ(dialog.rows.GetSelectedID(), 4);
+    EXPECT_EQ(dialog.rowChanges, 1);
+    EXPECT_EQ(ui::TextOf(dialog, "flow"), "32767");
+
+    ui::Click(dialog, "right");
+    ui::Click(dialog, "automatic");
+    ui::Enter(dialog, "note", "più & meno");
+    EXPECT_EQ(dialog.side, 2);
+    EXPECT_EQ(dialog.note, "più & meno");
+}
+
+TEST_F(Forms, EnterMovesOnAndCancelDropsTheEditInProgress)
+{
+    ui::Enter(dialog, "inlet", "5");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "flow");
+
+    ui::Type(dialog, "inlet", "500");
+    ui::Click(dialog, "cancel");
+    EXPECT_EQ(dialog.inlet, 5);
+}
+
+TEST_F(Forms, DetachedFormLeavesItsValuesAlone)
+{
+    ui::Type(dialog, "inlet", "5");
+    dialog.Detach();
+    ui::Click(dialog, "calculate");
+    ui::Click(dialog, "automatic");
+    EXPECT_EQ(dialog.inlet, 20.04);
+    EXPECT_FALSE(dialog.automatic || dialog.calculatedAt);
+}
+
+TEST_F(Forms, SortedResultsKeepTheirOwnIndex)
+{
+    auto& table = ui::Find<ResultTable>(dialog, "results");
+    table.setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(dialog.chosen, -1);
+
+    ui::ClickRow(dialog, "results", 0);
+    table.SortRows(1);
+    EXPECT_EQ(table.item(2, 1)->text(), "100.0");
+    EXPECT_EQ(table.ChosenRow(), 0);
+
+    ui::ClickRow(dialog, "results", 0);
+    EXPECT_EQ(dialog.chosen, 1);
+    EXPECT_TRUE(table.Find("p40"));
+    EXPECT_EQ(dialog.chosen, 2);
+    ui::Screenshot(dialog, "form");
+}
+
+} // namespace
