@@ -2,9 +2,9 @@
 
 #include "core/log.h"
 #include "core/product.h"
+#include "ui/frame/offer_number_dialog.h"
 
 #include <QApplication>
-#include <QInputDialog>
 #include <QMessageBox>
 
 namespace {
@@ -79,7 +79,7 @@ Answer MessageBoxes::Show(const Message& message)
 
 std::optional<QString> MessageBoxes::AskText(const QString& prompt, const QString& proposal)
 {
-    bool accepted = false;
-    const QString reply = QInputDialog::getText(Owner(), kProductTitle, prompt, QLineEdit::Normal, proposal, &accepted);
-    return accepted ? std::optional(reply) : std::nullopt;
+    // The offer number is the one text that the engine asks for.
+    CDlgNumeroOfferta dialog(prompt, proposal.toInt(), Owner());
+    return dialog.exec() == QDialog::Accepted ? std::optional(QString::number(dialog.Number())) : std::nullopt;
 }

@@ -22,7 +22,8 @@ CBaseGrid::CBaseGrid(CBaseSect& section, Length length, QWidget* parent)
     SetContent(m_columns);
     if (length == Length::Shown) {
         auto* dimensions = new Form(m_binder, kDimensions);
-        dimensions->Result("sectionLength", kSectionLength, [&section] { return std::max(section.GetLength(), 0); }, "mm");
+        dimensions->Result(
+            "sectionLength", kSectionLength, [&section] { return std::max(section.GetLength(), 0); }, "mm");
         AddForm(dimensions);
     }
 }

@@ -51,9 +51,9 @@ CDlgSelGlossario::CDlgSelGlossario(Mode mode, QWidget* parent)
     auto* remove = new CTrackLookButton(UiText(kDeleteRow));
     remove->setObjectName("deleteRow");
     remove->LoadBitmaps("delete");
-    m_binder.Command(remove, [this] { DeleteCurrentRow(); })
-        .VisibleIf([this] { return m_editable; })
-        .EnabledIf([this] { return CurrentEntry().id >= 0; });
+    m_binder.Command(remove, [this] { DeleteCurrentRow(); }).VisibleIf([this] { return m_editable; }).EnabledIf([this] {
+        return CurrentEntry().id >= 0;
+    });
 
     auto* showText = new CTrackLookButton(UiText(kShowText));
     showText->setObjectName("showText");
@@ -84,9 +84,9 @@ void CDlgSelGlossario::SetUpGrid()
     m_grid->setItemDelegate(new CellEditors(m_grid));
     m_grid->SetSortable(false);
     // A double click confirms the row, so it does not start an edit.
-    m_grid->setEditTriggers(m_editable
-                                ? QTableWidget::AnyKeyPressed | QTableWidget::EditKeyPressed | QTableWidget::SelectedClicked
-                                : QTableWidget::NoEditTriggers);
+    m_grid->setEditTriggers(m_editable ? QTableWidget::AnyKeyPressed | QTableWidget::EditKeyPressed |
+                                             QTableWidget::SelectedClicked
+                                       : QTableWidget::NoEditTriggers);
     ShowRows();
     m_grid->setCurrentCell(0, kDescriptionColumn);
 

@@ -100,7 +100,8 @@ bool ShowsJobOrder()
 } // namespace
 
 CInfoOfferSheet::CInfoOfferSheet(COffer& offer, Mode mode, QWidget* parent)
-    : FormDialog("offerSheet", mode == Mode::FromTemplate ? kTemplateTab : kTitle, parent), m_offer(offer), m_mode(mode),
+    : FormDialog("offerSheet", mode == Mode::FromTemplate ? kTemplateTab : kTitle, parent), m_offer(offer),
+      m_mode(mode),
       m_header(offer.header), m_unit{offer.unit.RIFERIMENTO, offer.unit.NUMEROSERIE, offer.unit.NMACCHINE},
       m_target(offer.DefaultSaveTarget())
 {
@@ -151,8 +152,8 @@ void CInfoOfferSheet::PrepareValues()
 
 QWidget* CInfoOfferSheet::MakeOfferPage()
 {
-    return MakePage(HBox({{MakeHeaderForm(), 3},
-                          {VBox({MakeUnitForm(), {IsPrinting() ? MakePrintForm() : MakeTargetForm(), 1}}), 2}}));
+    return MakePage(HBox(
+        {{MakeHeaderForm(), 3}, {VBox({MakeUnitForm(), {IsPrinting() ? MakePrintForm() : MakeTargetForm(), 1}}), 2}}));
 }
 
 QWidget* CInfoOfferSheet::MakeTermsPage()
@@ -290,7 +291,8 @@ bool CInfoOfferSheet::OnOK()
 void CInfoOfferSheet::StoreValues()
 {
     UnitRow& unit = m_offer.unit;
-    const bool edited = m_header != m_offer.header || m_unit != UnitFields{unit.RIFERIMENTO, unit.NUMEROSERIE, unit.NMACCHINE};
+    const bool edited =
+        m_header != m_offer.header || m_unit != UnitFields{unit.RIFERIMENTO, unit.NUMEROSERIE, unit.NMACCHINE};
     m_offer.header = m_header;
     unit.RIFERIMENTO = m_unit.RIFERIMENTO;
     unit.NUMEROSERIE = m_unit.NUMEROSERIE;

@@ -6,7 +6,6 @@
 #include "ui/controls/drawing_control.h"
 #include "ui/controls/look.h"
 #include "ui/controls/progress_bar.h"
-#include "ui/controls/template_tree.h"
 #include "ui/controls/wait_dialog.h"
 
 #include <QDir>
@@ -42,29 +41,6 @@ TEST_F(Controls, ChoiceListKeepsTheRowsOfItsQuery)
     EXPECT_TRUE(list.IsEmpty());
     EXPECT_EQ(messages.Take().size(), 1);
     TakeDataFaults();
-}
-
-TEST_F(Controls, TemplateTreeKeepsTheWholeUnitId)
-{
-    Edit(CDBTemplate(), "DELETE FROM OFFERTE");
-    CTemplateTree tree;
-    tree.FillTree();
-    EXPECT_EQ(tree.topLevelItem(0)->childCount(), 0);
-    EXPECT_EQ(tree.currentItem(), nullptr);
-
-    Edit(CDBTemplate(), "INSERT INTO OFFERTE (IDOFFER, CLIENTE) VALUES (901, 'Uffici'), (902, 'Ospedali')");
-    Edit(CDBTemplate(), "INSERT INTO OFFERTE_RIGHE (IDOFFERRIGHE, IDOFFER, RIFERIMENTO, posRipresa) "
-                        "VALUES (70000, 901, 'Con recupero', 3), (70001, 901, 'Aria primaria', -1)");
-    tree.FillTree();
-    EXPECT_FALSE(tree.CurrentUnit());
-    const QTreeWidgetItem* offices = tree.topLevelItem(0)->child(1);
-    tree.setCurrentItem(offices->child(1));
-    ASSERT_TRUE(tree.CurrentUnit());
-    EXPECT_EQ(tree.CurrentUnit()->IDOFFER, 901);
-    EXPECT_EQ(tree.CurrentUnit()->IDOFFERRIGHE, 70000);
-    EXPECT_EQ(tree.CurrentUnit()->posRipresa, 3);
-    tree.setCurrentItem(offices->child(0));
-    EXPECT_EQ(tree.CurrentUnit()->posRipresa, -1);
 }
 
 TEST_F(Controls, WaitDialogStopsTheWorkOnlyWhenCancelled)

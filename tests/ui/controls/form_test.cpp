@@ -20,7 +20,8 @@ public:
         auto* air = new Form(m_binder, "Air");
         air->Headings({"Inlet", "Outlet"});
         air->Number("inlet", "Temperature", inlet, "°C", 1).Range(-40, 80).OnChange([this] { ++inletChanges; });
-        air->Beside().Result("outlet", {}, [this] { return inlet + 10; }, "°C", 1);
+        air->Beside().Result(
+            "outlet", {}, [this] { return inlet + 10; }, "°C", 1);
         air->Number("flow", "Air flow", flow, "m³/h").Live();
         air->Choice("rows", "Rows", rows).EnabledIf([this] { return !automatic; }).OnChange([this] { ++rowChanges; });
         air->Check("automatic", "Choose the rows", automatic);
