@@ -5,6 +5,7 @@
 #include "model/offer/unit_layout.h"
 #include "model/offer/unit_row.h"
 #include "model/offer/unit_state.h"
+#include "model/pricing/price_request.h"
 #include "model/sections/hint.h"
 
 #include <any>
@@ -267,6 +268,8 @@ public:
 
     // ---- Price ----
 
+    /// Prices the unit, in its currency, and leaves the details in its `PriceRun`. 0 or less is no price.
+    Money GetPrice(const PriceRequest& request = {});
     void ResetPrice();
     bool HasPrice() const { return totals.m_price > Money(); }
     /// The symbol of the currency that the price lists are in, and how much of it one euro buys.

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "production/casing/structure_items.h"
+
+#include <array>
+#include <vector>
+
+class COffer;
+
+namespace pricing {
+
+/// A row of [COMPONENTI STRUTTURA]. `tipo` is its place in the list of components, counted from 1.
+struct StructureComponent : infoCompStrut {
+    int omegaKind = 0;    ///< IDTIPOOMEGA: the special omega profile that it serves
+    double maxHeight = 0; ///< mm, of a panel or a drain tray
+    double maxLength = 0;
+};
+
+/// The table, read once and ordered by `tipo`; null when it cannot be read.
+const std::vector<StructureComponent>* StructureComponents();
+const StructureComponent* FindStructureComponent(const QString& code);
+
+/// What the unit's casing choices mean for its costs: `offer.UnitState<pricing::StructurePrices>()`.
+struct StructurePrices {
+    int cornersPerModule = 0;
+    bool endPieces = false;     ///< each omega profile ends in two joints, and is cut shorter for them
+    double omegaReduction = 0;  ///< mm at each end
+    QString panelCode;          ///< also the panels' time code; empty without a panel row
+    Money insulationPrice;      ///< negative when missing
+    double m_sfridoProfili = 0; ///< waste, as a fraction
+    double m_sfridoOmega = 0;
+    /// On top of its modules, which are priced like any other.
+    Money compartmentPrice;
+
+    // Of a template unit
+    std::array<double, 29> coefficients{};
+    double moltmin1 = 0;
+    double percmin1 = 0;
+    double moltmin2 = 0;
+    double percmin2 = 0;
+};
+
+/// Fills that record, `Casing().m_compStruttura` and the panel size limits in `offer.build`, for the unit's size and
+/// casing choices. False after a message.
+bool LoadPrezziStruttura(COffer& offer);
+
+QString GetCodiceAngoloBasamento(const COffer& offer);
+/// The profile size and the wall thickness, run together: "5050".
+QString GetCodiceProfiloPannello(const COffer& offer);
+
+struct BaseFramePrice {
+    Money price; ///< negative when one is missing
+    int exclusion = 0;
+    double quantity = 0; ///< of all pieces, in their pricing unit
+    double weight = 0;   ///< kg, of the pieces
+    double cornerWeight = 0;
+    double bracketWeight = 0;
+    double minutes = 0;
+    PhaseTimes times{};
+};
+
+/// Prices the base frame of the modules in scope, weighs its pieces, and brings each module's `peso` and
+/// `pesoBasamento` up to date. With `addTimes` its labour is added to the modules' times.
+BaseFramePrice GetPrezzoBasamento(COffer& offer, bool addTimes = false);
+
+} // namespace pricing
