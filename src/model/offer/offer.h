@@ -34,6 +34,7 @@ struct MachineData {
 
 enum class ResetScope { Unit, WholeOffer };
 enum class SaveTarget { NewOffer, CurrentUnit, NewUnit };
+enum class Treatment { Humidifier = 1, RunAroundCoil = 7 };
 enum class SideDatum { AirFlow = 2, Height = 4, IsReturn = 5 };
 
 /// The open offer: its header, the list of its saved units, and one of them, the current unit, with its sections.
@@ -105,7 +106,7 @@ public:
     CBaseSect* GetReturnSection() const;
     /// The first section of a type, parts of multi-sections included, or null.
     CBaseSect* FindSection(SectionType type) const;
-    /// The n-th neighbour in the same row; the return section is in both. Null past the end of the row.
+    /// The n-th neighbour in the same row, or null. The return section counts as below, and cuts the upper row in two.
     CBaseSect* GetNextSection(int position, int n = 1) const;
     CBaseSect* GetPrevSection(int position, int n = 1) const;
     /// The nearest neighbour, or the one beyond it when that is a junction.
@@ -118,6 +119,7 @@ public:
     CBaseSect* CreaSezione(SectionType type, int index = -1);
     CBaseSect& InsertSection(std::unique_ptr<CBaseSect> section, int index = -1);
     void RemoveSectionAt(int index);
+    void RemoveAllSections();
     /// Takes the section at `from` out of the list and puts it back so that its index is `to`.
     void SetSectionAt(int to, int from);
     /// Keeps a junction or an inspection section out of the hands of the module recomposition.
@@ -136,7 +138,8 @@ public:
     bool HasVasca(const CBaseSect* section) const;
     bool HasSectionType8() const { return FindSection(SectionType::ThreeWayMixingBox) != nullptr; }
     bool HasMiscelaORecupero() const;
-    bool HasHumidifier() const;
+    /// How many sections of the kind the unit has.
+    int CheckTrattamento(Treatment kind) const;
     /// A three-way box stands beside the return section, which keeps the unit from being stacked.
     bool HasDisplacedMixingBox() const;
     /// Every section is calculated.
@@ -180,6 +183,9 @@ public:
     void LoadDatiPannello();
     void LoadPannelliComb();
     void LoadTempoImballo();
+    /// Sets the longest transport module, which depends on the unit's width.
+    void ChooseModuleLength();
+    bool IsCompactRecoverySeries() const { return unit.SERIEMAC >= 10 && unit.SERIEMAC <= 12; }
     void SetAltitude(double metres);
     /// Whether the series' units are copies of a template; with `apply`, `modes` is set to match.
     bool IsSerieTemplate(int series, bool apply);
@@ -277,7 +283,7 @@ public:
     double GetCambioListino() const;
     int GetLivelloErp() const { return unit.ECODESIGN ? 2 : 0; }
 
-    // ---- Storage (offer_storage.cpp) ----
+    // ---- Storage (offer_load.cpp, offer_save.cpp) ----
 
     /// The database that the offer is read from and written to: offers, templates, or the one given to UseArchive.
     CDBCmdBase& Archive() const;
@@ -293,11 +299,14 @@ public:
     bool LoadTestataOfferta(int offerId);
     bool LoadRigheOfferta();
     bool LoadUnit(int unitId);
-    bool LoadExtraGiunzioni();
+    /// Marks the junctions and inspection sections that the user had placed in that stored unit.
+    bool LoadExtraGiunzioni(int unitId);
 
     SaveTarget DefaultSaveTarget() const;
     /// Writes the header and the current unit, all or nothing. A new offer first asks for its number.
     bool SaveOfferta(SaveTarget target);
+    /// The same without asking for a number, as templates are saved.
+    bool NuovaOfferta(SaveTarget target);
     bool SaveOfferHeader();
     /// Removes the current unit's rows, and the offer's with its last unit. The unit stays open, as not saved.
     bool DeleteUnit();
@@ -311,8 +320,9 @@ private:
         return state.has_value() ? *std::any_cast<T>(&state) : state.emplace<T>();
     }
 
-    void RemoveAllSections();
+    void NumberVisibleSections();
     bool UsesReturnSizes(int position) const;
+    bool Save(SaveTarget target, bool askNumber);
 
     CZELDoc* m_document;
     CDBCmdBase* m_archive = nullptr;

@@ -6,6 +6,7 @@
 class CBaseSect;
 class COffer;
 class CZELDoc;
+enum class ResetScope;
 
 /// Where and why a section is added.
 struct SectionPlacement {
@@ -82,15 +83,19 @@ public:
 
 private:
     COffer& Offer() const;
-    void StartEmptyUnit();
+    void StartEmptyUnit(ResetScope scope);
     bool LoadSections(int unitId);
     void CalculateLoadedUnit();
     void UpdateLinesAfterLoad();
-    void Weigh();
+    /// The unit's weight.
+    void CalculateTotals();
     CBaseSect* InsertAutomatic(SectionType type, int index, bool onTop);
     void RecalculateAfterAdding(CBaseSect& section);
-    void AfterMove(CBaseSect& moved, CBaseSect& displaced, int source, bool lineChanged);
+    void AfterMove(CBaseSect& moved, int source);
+    void SettleAfterEdit();
+    void UpdateBothLines();
 
     CZELDoc& m_document;
     bool m_bAutoRecalc = true;
+    bool m_measuring = false;
 };

@@ -68,6 +68,8 @@ struct UnitLayout {
     std::vector<int> lineStarts;
     std::vector<int> lineEnds;
 
+    /// Null for the return section.
+    SectionGroup* GroupOf(int index, bool sectionOnTop, int returnIndex);
     bool IsLineStart(int index) const;
     bool IsLineEnd(int index) const;
 };

@@ -1,0 +1,162 @@
+#include "model/offer/offer.h"
+
+#include "core/config.h"
+#include "core/currencies.h"
+#include "core/user.h"
+#include "model/offer/document.h"
+#include "model/sections/base_sect.h"
+#include "production/casing/casing_state.h"
+
+namespace {
+
+/// The setting, for those that have a sensible value when the brand gives none.
+int PositiveSetting(const char* name, int fallback)
+{
+    const int value = GetConfigInt(name);
+    return value > 0 ? value : fallback;
+}
+
+Currency PriceListCurrency()
+{
+    return FindCurrency(PositiveSetting("VALUTAPREZZI", kEuro)).value_or(Currency{});
+}
+
+UnitRow DefaultUnit()
+{
+    UnitRow unit;
+    unit.UMPORTATA = DefaultAirFlowUnit();
+    unit.latoispezione = PositiveSetting("LATOISPEZIONE", 0);
+    unit.latoattacchi = unit.latoispezione;
+    unit.MATSERRANDE = PositiveSetting("MATSERRANDEDEFAULT", unit.MATSERRANDE);
+    unit.CRITFILTRI = PositiveSetting("TIPOSELFILTRO", 0);
+    unit.FUORITUTTO = GetConfigInt("FUORITUTTOOFFERTA") == 1;
+    unit.OTTIMIZZAHRIPRESA = GetConfigInt("OTTIMIZZAHRIPRESA") == 1;
+    unit.AUTOGIUNZIONE = GetConfigInt("AUTOGIUNZIONE") > 0;
+    unit.AUTOISPEZIONE = GetConfigInt("AUTOISPEZIONE") != 0;
+    unit.ECODESIGN = GetConfigInt("ECODESIGN") == 1;
+
+    unit.TEMPESTESTERNA = GetConfigValue("TRATT_TEMPESTESTERNA");
+    unit.UMESTESTERNA = GetConfigValue("TRATT_UMESTESTERNA");
+    unit.TEMPESTRICIR = GetConfigValue("TRATT_TEMPESTRICIRCOLO");
+    unit.TEMPINVESTERNA = GetConfigValue("TRATT_TEMPINVESTERNA");
+    unit.UMINVESTERNA = GetConfigValue("TRATT_UMINVESTERNA");
+    unit.TEMPINVRICIR = GetConfigValue("TRATT_TEMPINVRICIRCOLO");
+
+    const Currency currency = PriceListCurrency();
+    unit.IDValuta = currency.id;
+    unit.cambio = currency.rate;
+    return unit;
+}
+
+UnitBuild DefaultBuild()
+{
+    UnitBuild build;
+    build.construction = GetConfigInt("TIPOCOSTRUZIONE") == 1 ? ConstructionType::Monoblock : ConstructionType::Modules;
+    build.maxModuleLength = build.minModuleLength = GetConfigInt("MAXLENMODULO2");
+    build.ALTMONOBLOCCO = GetConfigValue("ALTMONOBLOCCO");
+    build.ALTMONOBLOCCO2 = GetConfigValue("ALTMONOBLOCCO2");
+    build.ALTMONOBLOCCO3SERRANDE = GetConfigValue("ALTMONOBLOCCO3SERRANDE");
+    build.TIPODIVISIONE3SERR = GetConfigInt("TIPODIVISIONE3SERR");
+    build.MONOGIUNZIONE = GetConfigInt("MONOGIUNZIONE") == 1;
+    build.LENPORTA1 = GetConfigInt("LENPORTA1");
+    build.LENPORTA2 = GetConfigInt("LENPORTA2");
+    build.CASSASERRANDA = PositiveSetting("CASSASERRANDA", build.CASSASERRANDA);
+    build.PANNMINIMO = GetConfigValue("PANNMINIMO");
+    build.maxPanelLength = GetConfigValue("LENPANNELLOMAX");
+    build.maxPanelHeight = GetConfigValue("HPANNELLOMAX");
+    build.STAMPAMQCARPENTERIA = GetConfigInt("STAMPAMQCARPENTERIA") == 1;
+    return build;
+}
+
+} // namespace
+
+COffer::COffer(CZELDoc* document) : m_document(nullptr)
+{
+    // The document is still being constructed, and must not hear of this reset.
+    InitUnita(ResetScope::WholeOffer);
+    m_document = document;
+}
+
+COffer::~COffer()
+{
+    m_document = nullptr;
+    RemoveAllSections();
+}
+
+void COffer::InitUnita(ResetScope scope)
+{
+    RemoveAllSections();
+    if (scope == ResetScope::WholeOffer) {
+        header = {};
+        header.DataOfferta = QDate::currentDate();
+        header.ANNO = header.DataOfferta.year();
+        units.clear();
+        session.standardUnit = false;
+        m_offerStates.clear();
+    }
+    session.termsFollowLanguage = true;
+    session.m_idOfferRighePrev = kNotSaved;
+
+    unit = DefaultUnit();
+    unit.POSMACCHINA = static_cast<int>(units.size()) + 1;
+    layout = {};
+    build = DefaultBuild();
+    air = {};
+    air.CondizioniBatterie.summer.air = {unit.TEMPESTRICIR, unit.UMESTRICIR};
+    air.CondizioniBatterie.winter.air = {unit.TEMPINVRICIR, unit.UMINVRICIR};
+    totals = {};
+    modes = {};
+    m_accessori = {};
+    extraPrices.clear();
+    glossary.clear();
+    m_casing = std::make_unique<CasingState>();
+    m_unitStates.clear();
+}
+
+void COffer::SendHint(const HintMessage& hint)
+{
+    if (m_document)
+        m_document->UpdateAllViews(hint);
+}
+
+void COffer::UpdateVentViews(int position)
+{
+    if (m_document)
+        m_document->UpdateVentViews(position);
+}
+
+void COffer::UpdateVentViewsPerLinea(AirLine line, bool verifyUnit)
+{
+    if (m_document)
+        m_document->UpdateVentViewsPerLinea(line, verifyUnit);
+}
+
+void COffer::DimensionsChanged()
+{
+    if (m_document)
+        m_document->Editor().RecomputeDimensions();
+}
+
+void COffer::MarkEdited()
+{
+    ResetPrice();
+    if (m_document && !modes.m_bLoading && !modes.rebuilding)
+        m_document->SetModifiedFlag();
+}
+
+void COffer::ResetPrice()
+{
+    totals.m_price = totals.m_priceNet = Money();
+}
+
+QString COffer::GetSiglaValutaPrezzi() const
+{
+    const QString symbol = PriceListCurrency().symbol;
+    return symbol.isEmpty() ? Currency{}.symbol : symbol;
+}
+
+double COffer::GetCambioListino() const
+{
+    const Currency currency = PriceListCurrency();
+    return currency.id == kEuro ? 1 : currency.rate;
+}

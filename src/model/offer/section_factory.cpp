@@ -1,0 +1,48 @@
+#include "model/offer/section_factory.h"
+
+#include "model/sections/multi_section.h"
+#include "model/sections/section_selection.h"
+
+#include <utility>
+
+namespace {
+
+SectionMaker g_maker;
+
+/// `Make<CVentMandata, FanSelection>(offer)`: the arguments are those of the section's constructor.
+template <typename Section, typename Selection = SectionSelection, typename... Arguments>
+std::unique_ptr<Section> Make(COffer& offer, Arguments... arguments)
+{
+    auto section = std::make_unique<Section>(offer, arguments...);
+    section->SetSelection(std::make_unique<Selection>(*section));
+    return section;
+}
+
+std::unique_ptr<CBaseSect> MakeMultiSection(COffer& offer, SectionType type)
+{
+    auto section = std::make_unique<CMultiSezione>(offer, type);
+    for (SectionType partType : CMultiSezione::Composition(type)) {
+        std::unique_ptr<CBaseSect> part = MakeSection(offer, partType);
+        if (!part)
+            return nullptr;
+        section->AddSubSection(std::move(part));
+    }
+    return section->SubSections().empty() ? nullptr : std::move(section);
+}
+
+} // namespace
+
+std::unique_ptr<CBaseSect> MakeSection(COffer& offer, SectionType type)
+{
+    if (std::unique_ptr<CBaseSect> section = g_maker ? g_maker(offer, type) : nullptr)
+        return section;
+
+    switch (type) {
+    default: return IsMultiSection(type) ? MakeMultiSection(offer, type) : nullptr;
+    }
+}
+
+SectionMaker SetSectionMaker(SectionMaker maker)
+{
+    return std::exchange(g_maker, std::move(maker));
+}
