@@ -42,6 +42,6 @@ public:
 
     /// Saves to the default target, taking the proposed offer number. A failure fails the test.
     void Save();
-    /// Saves, forgets everything and opens the unit again. References to its sections are then void.
+    /// Saves, forgets everything and loads the unit again, as it was saved. References to its sections are then void.
     void SaveAndReopen();
 };

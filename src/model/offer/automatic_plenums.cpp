@@ -14,7 +14,7 @@ using enum SectionType;
 
 bool HasComputedLength(const CBaseSect& section)
 {
-    return section.Is(EmptySection) && section.GetValAccessorio(acc::PlenumLength) == val::PlenumComputed;
+    return section.Is(EmptySection) && section.GetValAccessorio(acc::PlenumLength) == val::PlenumLengthComputed;
 }
 
 /// Adds `extra` mm, which may be negative, to a row where it meets the return section.
@@ -28,7 +28,7 @@ void Lengthen(UnitEditor& editor, COffer& offer, int innerIndex, int insertAt, b
         length += plenum->GetLength();
     else if (plenum = editor.InsertPlenum(insertAt, onTop); !plenum)
         return;
-    plenum->SetValAccessorio(acc::PlenumLength, val::PlenumComputed);
+    plenum->SetValAccessorio(acc::PlenumLength, val::PlenumLengthComputed);
     plenum->m_length = plenum->Layout().m_nLunghezzaImposta = length;
 }
 
@@ -79,7 +79,8 @@ void RemoveAutomaticPlenums(UnitEditor& editor, COffer& offer)
 {
     for (int index = offer.GetSectionCount() - 1; index >= 0; --index) {
         const CBaseSect& section = *offer.GetSection(index);
-        if (section.Is(EmptySection) && (!section.Layout().m_nPlaceFlags || HasComputedLength(section)))
+        const bool automatic = !section.Layout().m_nPlaceFlags || HasComputedLength(section);
+        if (section.Is(EmptySection) && automatic && index != offer.layout.m_nDividingPlenumPos)
             editor.OnDeleteSection(index);
     }
 }

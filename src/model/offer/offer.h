@@ -142,7 +142,8 @@ public:
     int CheckTrattamento(Treatment kind) const;
     /// A three-way box stands beside the return section, which keeps the unit from being stacked.
     bool HasDisplacedMixingBox() const;
-    /// Every section is calculated.
+    CBaseSect* FindSectionNotInSeries(int series) const;
+    /// Every section is calculated. One that the series does not allow loses its results.
     bool CheckSezioni() const;
 
     // ---- Rows and lines (offer_layout.cpp) ----

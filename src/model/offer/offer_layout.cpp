@@ -23,7 +23,7 @@ int FindReturnSection(const std::vector<CBaseSect*>& sections)
 bool TurnsTheAir(const CBaseSect& section)
 {
     return section.Is(EmptySection) &&
-           IsOneOf(section.GetValAccessorio(acc::PlenumReversal), val::TurnsBack, val::TurnsUp);
+           IsOneOf(section.GetValAccessorio(acc::PlenumReversal), val::ReversalTwoLevels, val::ReversalUpright);
 }
 
 void FindGroups(COffer& offer)
@@ -224,7 +224,7 @@ void COffer::CalcolaPosizioneSovrapposta()
     const CBaseSect* above = GetSection(index + 2);
     if (above && above->Is(Plenum))
         above = GetSection(index + 3);
-    if (above && above->Is(EmptySection) && above->GetValAccessorio(acc::PlenumReversal) == val::OnFan)
+    if (above && above->Is(EmptySection) && above->GetValAccessorio(acc::PlenumReversal) == val::NoReversal)
         layout.plenumSplit = true;
 }
 

@@ -1,6 +1,7 @@
 #include "model/offer/offer.h"
 
 #include "core/config.h"
+#include "model/catalogue/series.h"
 #include "model/offer/document.h"
 #include "model/offer/section_factory.h"
 #include "model/offer/section_roles.h"
@@ -267,7 +268,20 @@ bool COffer::HasDisplacedMixingBox() const
     });
 }
 
+CBaseSect* COffer::FindSectionNotInSeries(int series) const
+{
+    const std::vector<catalogue::ExcludedSection> excluded = catalogue::ExcludedSections(series);
+    for (CBaseSect* section : Sections())
+        if (std::ranges::count(excluded, Code(section->GetSectType()), &catalogue::ExcludedSection::sectionType) > 0)
+            return section;
+    return nullptr;
+}
+
 bool COffer::CheckSezioni() const
 {
+    if (CBaseSect* forbidden = FindSectionNotInSeries(unit.SERIEMAC)) {
+        forbidden->m_initialised = false;
+        return false;
+    }
     return std::ranges::all_of(Sections(), [](CBaseSect* section) { return section->IsInitialized(); });
 }

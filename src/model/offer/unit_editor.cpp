@@ -16,6 +16,9 @@ namespace {
 
 using enum SectionType;
 
+/// The water supply that a pack humidifier is built for; any other has to be applied to it.
+constexpr int kDefaultPackWater = 179;
+
 /// The order in which the options of a template unit line up.
 constexpr SectionType kTemplateOrder[] = {EmptySection,   CellFilter,    BagFilter,    Fan,
                                           Plenum,         ColdWaterCoil, HotWaterCoil, SteamHumidifier,
@@ -135,22 +138,21 @@ CBaseSect* UnitEditor::OnAddSection(SectionType type, const SectionPlacement& pl
     CBaseSect* section = m_document.AddSection(type, afterCurrent ? IndexAfterCurrent(offer, type) : placement.index);
     if (!section)
         return nullptr;
-    if (type == Fan)
-        m_document.AddSection(Plenum, IndexOf(*section) + 1);
+    CBaseSect* plenum = type == Fan ? m_document.AddSection(Plenum, IndexOf(*section) + 1) : nullptr;
     if (offer.modes.m_isTemplateUnit)
         section->IDACCHRH = placement.accessoryCode;
     if (afterCurrent && currentIndex != -1)
         offer.modes.m_nSezCorrente = IndexOf(*section);
-    if (placement.byUser && IsOneOf(type, Junction, Inspection)) {
+    if (placement.byUser)
         offer.SetUserPlaced(*section);
-        SetRow(offer, {section}, current && current->IsOnTop());
-    }
+    const bool followsRow = offer.IsUserPlaced(*section) && current && current->IsOnTop();
+    SetRow(offer, {section, plenum}, placement.onTop || followsRow);
     offer.MarkEdited();
 
     if (m_bAutoRecalc)
         RecalculateAfterAdding(*section);
     const int packWater = section->GetValAccessorio(acc::PackWater);
-    if (type == PackHumidifier && packWater != val::PackOnceThrough)
+    if (type == PackHumidifier && packWater != kDefaultPackWater)
         section->OnAccessoryChanged(acc::PackWater, packWater);
     if (!offer.modes.m_bLoading)
         m_document.UpdateAllViews({Hint::SectionPlaced, SectionHint{section}});
@@ -366,11 +368,7 @@ void UnitEditor::CalculateTotals()
 
 CBaseSect* UnitEditor::FindSectionNotInSeries(int series) const
 {
-    const std::vector<catalogue::ExcludedSection> excluded = catalogue::ExcludedSections(series);
-    for (CBaseSect* section : Offer().Sections())
-        if (std::ranges::count(excluded, Code(section->GetSectType()), &catalogue::ExcludedSection::sectionType) > 0)
-            return section;
-    return nullptr;
+    return Offer().FindSectionNotInSeries(series);
 }
 
 void UnitEditor::SetAutoRecalc(bool on)

@@ -12,6 +12,7 @@ enum class ResetScope;
 struct SectionPlacement {
     /// From 0. With -1 the section goes after the current one (`modes.m_nSezCorrente`), or last.
     int index = -1;
+    bool onTop = false;
     /// The user asked for it, so the module recomposition leaves it alone.
     bool byUser = true;
     /// The option of a standard series' unit that brings it.

@@ -15,6 +15,7 @@ struct SectionLayout {
     // Set by the module recomposition and the renumbering
     bool m_nPlaceFlags = true; ///< Still to be placed; cleared on loaded and automatically inserted sections.
     bool m_bPlaceFlag = false; ///< An automatically inserted plenum.
+    bool m_bFanPlenum = false; ///< One put before a fan that blows backwards; the variable PLENUM_EQU.
     int arrangement = 0;       ///< `kOffReturnPosition`, or 0.
     bool upperRow = false;
     bool stackedUnit = false;
