@@ -279,7 +279,7 @@ public:
     Money GetPrice(const PriceRequest& request = {});
     void ResetPrice();
     bool HasPrice() const { return totals.m_price > Money(); }
-    /// The symbol of the currency that the price lists are in, and how much of it one euro buys.
+    /// The symbol of the currency that the price lists are in, and what one unit of it is worth in euros.
     QString GetSiglaValutaPrezzi() const;
     double GetCambioListino() const;
     int GetLivelloErp() const { return unit.ECODESIGN ? 2 : 0; }
