@@ -122,7 +122,8 @@ void PlaceInspections(UnitEditor& editor, COffer& offer)
     for (const Pass& pass : kPasses) {
         std::vector<cip> places;
         for (int index = 0; index < offer.GetSectionCount(); ++index)
-            if (const CBaseSect* section = offer.GetSection(index); Asks(section, pass.need) && pass.isMissing(offer, index))
+            if (const CBaseSect* section = offer.GetSection(index);
+                Asks(section, pass.need) && pass.isMissing(offer, index))
                 places.push_back({index + pass.offset, true, section->IsOnTop()});
         // Last first, so that the other indexes hold.
         for (const cip& place : std::views::reverse(places))

@@ -65,7 +65,8 @@ bool IsModuleOfItsOwn(const COffer& offer, CBaseSect& joint)
         const auto whole = [&](double size) {
             return IsShippedWhole(build.TIPODIVISIONE3SERR, size, build.ALTMONOBLOCCO3SERRANDE);
         };
-        return (offer.unit.Verticale && whole(joint.GetHeight())) || (offer.unit.FIANCO && whole(offer.GetBaseEsternaTot()));
+        return (offer.unit.Verticale && whole(joint.GetHeight())) ||
+               (offer.unit.FIANCO && whole(offer.GetBaseEsternaTot()));
     }
     return joint.GetMonoblocco() == Monoblocco::OneBlock;
 }
@@ -126,7 +127,8 @@ void SeparateReturnSection(UnitEditor& editor, COffer& offer)
         return SeparateMultizone(editor, offer, **multizone);
 
     const UnitLayout& layout = offer.layout;
-    CBaseSect* joint = layout.m_bDividingPlenum ? offer.GetSection(layout.m_nDividingPlenumPos) : offer.GetReturnSection();
+    CBaseSect* joint =
+        layout.m_bDividingPlenum ? offer.GetSection(layout.m_nDividingPlenumPos) : offer.GetReturnSection();
     if (joint && !offer.IsMonoblock() && IsModuleOfItsOwn(offer, *joint))
         Surround(editor, offer, *joint);
 }

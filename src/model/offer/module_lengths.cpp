@@ -17,8 +17,8 @@ constexpr int kForcedPass = 20;
 
 /// A transport module as its row is measured.
 struct infoMod {
-    double length = 0; ///< over the frame
-    int count = 0;     ///< sections that have a length
+    double length = 0;                ///< over the frame
+    int count = 0;                    ///< sections that have a length
     std::vector<CBaseSect*> sections; ///< without the junctions at its ends
 };
 

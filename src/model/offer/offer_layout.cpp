@@ -72,8 +72,8 @@ bool IsInSecondStream(const COffer& offer, int position)
         return before;
     // The streams change rows in a plate pack; in two packs in series they change back.
     const CBaseSect* joint = offer.GetReturnSection();
-    const bool crossed = joint && joint->Is(PlateExchanger) &&
-                         joint->GetValAccessorio(acc::PlatePacks) != val::PacksInSeries;
+    const bool crossed =
+        joint && joint->Is(PlateExchanger) && joint->GetValAccessorio(acc::PlatePacks) != val::PacksInSeries;
     return crossed && before ? !section->IsOnTop() : section->IsOnTop();
 }
 
@@ -90,10 +90,10 @@ bool RunsRightToLeft(const COffer& offer, int position, bool counterflow)
 void MarkSections(COffer& offer)
 {
     const std::vector<CBaseSect*> parts = offer.Sections(true);
-    const bool counterflow = offer.GetReturnSection() && std::ranges::any_of(parts, [&](const CBaseSect* section) {
-                                 return section->Is(Fan) && section->IsOnTop() &&
-                                        section->GetPosition() > offer.unit.PosRipresa;
-                             });
+    const bool counterflow =
+        offer.GetReturnSection() && std::ranges::any_of(parts, [&](const CBaseSect* section) {
+            return section->Is(Fan) && section->IsOnTop() && section->GetPosition() > offer.unit.PosRipresa;
+        });
     const auto mark = [&](CBaseSect& section) {
         const int position = section.GetPosition();
         const bool returnLine = offer.LineAt(position) == AirLine::Return;

@@ -77,8 +77,10 @@ bool COffer::LoadUnit(int unitId)
 {
     CDBCmdBase& archive = Archive();
     const Row row = archive.QueryRow("SELECT * FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?", {unitId});
-    const Rows extras = archive.OpenQuery("SELECT * FROM EXTRA_PREZZI WHERE IDOFFERTA = ? ORDER BY POSIZIONE", {unitId});
-    const Rows quotes = archive.OpenQuery("SELECT * FROM [OFFERTE GLOSSARIO] WHERE IDSEZOFFERTA = ? ORDER BY ID", {unitId});
+    const Rows extras =
+        archive.OpenQuery("SELECT * FROM EXTRA_PREZZI WHERE IDOFFERTA = ? ORDER BY POSIZIONE", {unitId});
+    const Rows quotes =
+        archive.OpenQuery("SELECT * FROM [OFFERTE GLOSSARIO] WHERE IDSEZOFFERTA = ? ORDER BY ID", {unitId});
     if (!row || !extras.Ok() || !quotes.Ok())
         return false;
 

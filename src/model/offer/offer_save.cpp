@@ -133,7 +133,8 @@ private:
                                                 {"PREZZO", line.price},
                                                 {"QUANTITA", line.quantity}}) != -1;
         };
-        return std::ranges::all_of(m_offer.extraPrices, writeExtra) && std::ranges::all_of(m_offer.glossary, writeQuote);
+        return std::ranges::all_of(m_offer.extraPrices, writeExtra) &&
+               std::ranges::all_of(m_offer.glossary, writeQuote);
     }
 
     /// The production office's rows follow the unit to its new key; a copy of the unit gets a copy of them.
@@ -180,7 +181,8 @@ bool COffer::Save(SaveTarget target, bool askNumber)
     UnitWriter writer(*this, target);
     if (target == SaveTarget::NewOffer) {
         const int year = QDate::currentDate().year();
-        const std::optional<int> number = askNumber ? AskOfferNumber(Archive(), year) : NextOfferNumber(Archive(), year);
+        const std::optional<int> number =
+            askNumber ? AskOfferNumber(Archive(), year) : NextOfferNumber(Archive(), year);
         if (!number)
             return false;
         writer.StartNewOffer(year, *number);

@@ -20,10 +20,9 @@ using enum SectionType;
 constexpr int kDefaultPackWater = 179;
 
 /// The order in which the options of a template unit line up.
-constexpr SectionType kTemplateOrder[] = {EmptySection,   CellFilter,    BagFilter,    Fan,
-                                          Plenum,         ColdWaterCoil, HotWaterCoil, SteamHumidifier,
-                                          PackHumidifier, HotWaterCoil,  Custom,       ElectricHeater,
-                                          Silencer};
+constexpr SectionType kTemplateOrder[] = {
+    EmptySection,    CellFilter,     BagFilter,    Fan,    Plenum,         ColdWaterCoil, HotWaterCoil,
+    SteamHumidifier, PackHumidifier, HotWaterCoil, Custom, ElectricHeater, Silencer};
 
 int IndexOf(const CBaseSect& section)
 {
@@ -214,7 +213,8 @@ bool UnitEditor::OnMoveSection(int destination, int source)
     CBaseSect& target = *offer.GetSection(destination);
     CBaseSect* plenum = PlenumOf(offer, moved);
     const bool downstream = destination > source;
-    if (&target == &moved || &target == plenum || (!downstream && offer.layout.onTop && SplitsDisplacedBox(offer, target)))
+    if (&target == &moved || &target == plenum ||
+        (!downstream && offer.layout.onTop && SplitsDisplacedBox(offer, target)))
         return false;
 
     const bool keepsRow = offer.GetReturnSection() && destination == offer.unit.PosRipresa + 1 &&

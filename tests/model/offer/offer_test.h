@@ -39,10 +39,18 @@ protected:
         return words.join(' ');
     }
 
-    static inline const QMap<SectionType, QString> kNames{
-        {CellFilter, "filter"}, {HotWaterCoil, "coil"},     {Fan, "fan"},          {Plenum, "plenum"},
-        {Junction, "|"},        {Inspection, "door"},       {EmptySection, "gap"}, {Silencer, "silencer"},
-        {PlateExchanger, "plate"}, {RotaryExchanger, "wheel"}, {ThreeWayMixingBox, "box"}, {Multizone, "zones"}};
+    static inline const QMap<SectionType, QString> kNames{{CellFilter, "filter"},
+                                                          {HotWaterCoil, "coil"},
+                                                          {Fan, "fan"},
+                                                          {Plenum, "plenum"},
+                                                          {Junction, "|"},
+                                                          {Inspection, "door"},
+                                                          {EmptySection, "gap"},
+                                                          {Silencer, "silencer"},
+                                                          {PlateExchanger, "plate"},
+                                                          {RotaryExchanger, "wheel"},
+                                                          {ThreeWayMixingBox, "box"},
+                                                          {Multizone, "zones"}};
 
     StandInSections standIns;
 };

@@ -97,9 +97,22 @@ TEST_F(OfferStorageTest, TextsSurviveAndAreCutToTheirColumns)
 {
     TestUnit unit(6, 0, {CellFilter});
     OfferHeader& h = unit.offer.header;
-    const std::vector texts = {&h.REVISIONE, &h.Cliente,   &h.Riferimento, &h.Attenzione, &h.InCopia, &h.LOCALITA,
-                               &h.FAX,       &h.Validita,  &h.Garanzia,    &h.Trasporto,  &h.Consegna, &h.Pagamento,
-                               &h.Imballo,   &h.Note,      &h.COMMESSAS,   &unit.offer.unit.RIFERIMENTO,
+    const std::vector texts = {&h.REVISIONE,
+                               &h.Cliente,
+                               &h.Riferimento,
+                               &h.Attenzione,
+                               &h.InCopia,
+                               &h.LOCALITA,
+                               &h.FAX,
+                               &h.Validita,
+                               &h.Garanzia,
+                               &h.Trasporto,
+                               &h.Consegna,
+                               &h.Pagamento,
+                               &h.Imballo,
+                               &h.Note,
+                               &h.COMMESSAS,
+                               &unit.offer.unit.RIFERIMENTO,
                                &unit.offer.unit.NUMEROSERIE};
     for (QString* text : texts)
         *text = kAwkward;
@@ -254,7 +267,9 @@ TEST_F(OfferStorageTest, ATemplateLendsItsSectionsToAUnitOfAnOffer)
 
 TEST_F(OfferStorageTest, ColumnsThatAreReadByPositionStayThere)
 {
-    const auto column = [](const char* table, int position) { return CDBOfferte().Columns(table).at(position - 1).name; };
+    const auto column = [](const char* table, int position) {
+        return CDBOfferte().Columns(table).at(position - 1).name;
+    };
     EXPECT_EQ(column("OFFERTE", 10), "PROGR");
     EXPECT_EQ(column("OFFERTE", 29), "IMPORTFILE");
     EXPECT_EQ(column("OFFERTE_RIGHE", 22), "Portatarip");
