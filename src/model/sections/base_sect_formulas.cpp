@@ -7,7 +7,6 @@
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/text_tools.h"
-#include "model/catalogue/construction.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_list.h"
 #include "model/sections/damper.h"
@@ -15,6 +14,7 @@
 #include "model/sections/price_lines.h"
 #include "model/sections/section_layout.h"
 #include "model/sections/variable_table.h"
+#include "production/casing/sheet_metal.h"
 #include "production/casing/sheet_part.h"
 
 #include <QRegularExpression>
@@ -25,7 +25,6 @@ namespace {
 
 constexpr TextId kFormulaNotValid{901000};
 constexpr double kBladePitch = 100;
-constexpr double kBentSheetThickness = 1.5;
 
 /// A size of the unit where the section stands.
 template <auto Size>
@@ -43,8 +42,7 @@ double SheetRoom(CBaseSect& section)
 
 double BendAllowance(CBaseSect& section)
 {
-    const auto* sheet = catalogue::FindSheetMetal(section.Offer().unit.Viteria, kBentSheetThickness);
-    return sheet ? sheet->bendAllowance : 0;
+    return casing::GetPGLamiera(section.Offer(), sheet_code::InnerParts, sheet_code::InnerParts);
 }
 
 double TypeOf(const CBaseSect* section)

@@ -11,12 +11,12 @@
 #include "model/sections/accessory_list.h"
 #include "model/sections/price_lines.h"
 #include "model/sections/section_tables.h"
+#include "production/casing/sheet_metal.h"
 #include "production/casing/sheet_part.h"
 
 namespace {
 
 constexpr TextId kSheetMetal{901001};
-constexpr TextId kNoSuchSheet{901002};
 constexpr Money kNoPrice = Money::FromUnits(-1);
 
 /// The other kinds are bought, and have a price code.
@@ -121,10 +121,7 @@ priceInfo CBaseSect::GetListPrice(int material, bool addBomLines)
         if (!part.attivo || part.area <= 0)
             continue;
         if (IsCutFromSheet(part)) {
-            const int partMaterial = part.materiale > 0 ? part.materiale : material;
-            const auto* sheet = catalogue::FindSheetMetal(partMaterial, part.spessore);
-            if (!sheet)
-                ShowWarning(Format(UiText(kNoSuchSheet), part.testo, partMaterial, part.spessore), GetSectionName());
+            const auto* sheet = casing::FindSheet(m_offer, part.materiale > 0 ? part.materiale : material, part.spessore);
             priceInfo perKilogram = sheet ? LookUpPrice(sheet->code) : priceInfo(kNoPrice);
             if (perKilogram.IsMissing()) {
                 total.price = kNoPrice;
