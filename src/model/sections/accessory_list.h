@@ -45,6 +45,8 @@ struct AccessoryRow {
 
     bool IsCheckBox() const { return kind == kCheckBoxKind; }
     bool IsDefault() const { return info.value == info.defaultValue; }
+    /// An offer mentions what differs from the standard unit, and what the catalogue always wants printed.
+    bool IsMentioned() const { return info.available && (info.printAlways || !IsDefault()); }
 
     int id = -1;
     int kind = 0;

@@ -121,7 +121,8 @@ priceInfo CBaseSect::GetListPrice(int material, bool addBomLines)
         if (!part.attivo || part.area <= 0)
             continue;
         if (IsCutFromSheet(part)) {
-            const auto* sheet = casing::FindSheet(m_offer, part.materiale > 0 ? part.materiale : material, part.spessore);
+            const auto* sheet =
+                casing::FindSheet(m_offer, part.materiale > 0 ? part.materiale : material, part.spessore);
             priceInfo perKilogram = sheet ? LookUpPrice(sheet->code) : priceInfo(kNoPrice);
             if (perKilogram.IsMissing()) {
                 total.price = kNoPrice;

@@ -106,10 +106,7 @@ QString CBaseSect::GetReportLabel(ReportTag tag)
 QString CBaseSect::GetAccessorioText(ReportTag tag) const
 {
     const AccessoryRow* row = Accessories().Find(tag.number);
-    if (!row || !row->info.available)
-        return {};
-    // A row that may be dropped tells only what differs from the standard unit.
-    if (tag.optional && row->IsDefault() && !row->info.printAlways)
+    if (!row || !(tag.optional ? row->IsMentioned() : row->info.available))
         return {};
     const TextId description = Accessories().Chosen(tag.number).description;
     return description == TextId{} ? QString() : PrintText(description);

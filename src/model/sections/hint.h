@@ -48,8 +48,8 @@ enum class Hint {
     PressuresChanged = 1123,
     CoilMakerChanged = 1124,
     PairSizeChanged = 1127, ///< With a `CBattRecHint`.
-    EnableAccessory = 1129,
-    DisableAccessory = 1130,
+    DisableAccessory = 1129,
+    EnableAccessory = 1130,
     CheckFilterHeight = 1131,
     CoilOptionsChanged = 1132,
     RecalculatePlateRecovery = 1133,

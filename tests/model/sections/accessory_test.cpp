@@ -24,7 +24,8 @@ protected:
             for (const int n : {1, 2, 3}) {
                 const QString values = QString("VALUES (%1, %2, %3, 12030)").arg(Value(id, n)).arg(id).arg(n == 1);
                 for (const QString table : {"ACCESSORI", "ACCESSORI_LOC"})
-                    Catalogue("INSERT INTO " + table + " (IDValAccessorio, IDAccessorio, [Default], IDDescr) " + values);
+                    Catalogue("INSERT INTO " + table + " (IDValAccessorio, IDAccessorio, [Default], IDDescr) " +
+                              values);
             }
         }
         Set("ACCESSORI", "Abilita = '7002;7003'", Value(kDamper, 1));
@@ -122,7 +123,8 @@ TEST_F(Accessories, AStoredSectionComesBackWithItsChoicesAndTheirEffects)
 
     CBaseSect loaded(offer, kSpareType);
     ASSERT_TRUE(LoadSection(loaded, CDBOfferte(), ReadSectionRows(CDBOfferte(), kUnitId).value().at(0)));
-    EXPECT_EQ(std::tie(loaded.NOTE, loaded.IDACCHRH, loaded.LENCUSTOM), std::tie(saved.NOTE, saved.IDACCHRH, saved.LENCUSTOM));
+    EXPECT_EQ(std::tie(loaded.NOTE, loaded.IDACCHRH, loaded.LENCUSTOM),
+              std::tie(saved.NOTE, saved.IDACCHRH, saved.LENCUSTOM));
     EXPECT_EQ(loaded.GetValAccessorio(kGuard), Value(kGuard, 3));
     EXPECT_FALSE(loaded.Accessories().IsAccessorioEnabled(kServo));
 

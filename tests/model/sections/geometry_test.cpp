@@ -65,7 +65,10 @@ TEST_F(SectionGeometry, StretchesOfCasingRunBetweenJunctionsAndLookThroughEmptyS
         while (offer.GetSectionCount() > 0)
             offer.RemoveSectionAt(0);
         for (const char kind : c.chain)
-            Put(kind == '|' ? SectionType::Junction : kind == 'F' ? SectionType::Fan : kSpareType, kind == 'e' ? 0 : 500);
+            Put(kind == '|'   ? SectionType::Junction
+                : kind == 'F' ? SectionType::Fan
+                              : kSpareType,
+                kind == 'e' ? 0 : 500);
 
         const auto answers = [&](std::string asked, bool (CBaseSect::*predicate)() const) {
             for (size_t i = 0; i < asked.size(); ++i) {

@@ -23,7 +23,7 @@ protected:
 TEST_F(SectionPrice, SumsBothListsAfreshEachTime)
 {
     section.compute = [&](SectionPrices& prices) {
-        prices.base = section.LoadPriceLines({"OBLO"});    // 28
+        prices.base = section.LoadPriceLines({"OBLO"});      // 28
         prices.own = section.LoadPriceLines({"-1", "LUCE"}); // 32
         prices.base[0].quantity = 2;
         prices.own[1].secondAmount = Money::FromUnits(40);
