@@ -1,5 +1,6 @@
 #include "model/offer/unit_editor.h"
 
+#include "core/config.h"
 #include "core/database.h"
 #include "core/format.h"
 #include "core/log.h"
@@ -57,8 +58,11 @@ std::vector<StoredSection> CreateSections(CZELDoc& document, const std::vector<S
     return created;
 }
 
-bool ReadSection(COffer& offer, CBaseSect& section, const SectionRow& row)
+bool ReadSection(COffer& offer, CBaseSect& section, SectionRow row)
 {
+    // A fixed length holds only where the user can see it and take it away.
+    if (row.LENCUSTOM < 0 || GetConfigInt("SHOWADVOPTION") != 1)
+        row.LENCUSTOM = -1;
     const bool beforeReturn = section.GetPosition() <= offer.unit.PosRipresa;
     const int machine = beforeReturn && offer.unit.IDAhuRip > 0 ? offer.unit.IDAhuRip : offer.unit.IDMacchina;
     if (machine > 0)

@@ -1,6 +1,6 @@
 #include "model/offer/offer_test.h"
 
-#include "model/sections/section_layout.h"
+#include "model/sections/accessory_ids.h"
 
 using UnitLayoutTest = OfferTest;
 
@@ -47,6 +47,24 @@ TEST_F(UnitLayoutTest, SideBySideRowsAddUpInWidthNotInHeight)
     unit.editor.RecalcUnit();
     EXPECT_EQ(unit.offer.unit.AltezzaMacchina, unit.offer.unit.Altezza + 100);
     EXPECT_EQ(unit.offer.GetBaseEsternaTot(), 2 * (unit.offer.unit.Base + 100));
+}
+
+TEST_F(UnitLayoutTest, ATurningPlenumOrAnUpwardFanLiftsTheRestOfTheUnit)
+{
+    TestUnit unit(6, 0, {CellFilter, HotWaterCoil, EmptySection, Silencer});
+    const int rowHeight = unit.offer.unit.AltezzaMacchina;
+    unit.At(2).SetValAccessorio(acc::PlenumReversal, val::ReversalTwoLevels);
+    unit.editor.RecalcUnit();
+    EXPECT_EQ(unit.offer.layout.length, 1600);
+    EXPECT_EQ(unit.offer.unit.AltezzaMacchina, 2 * rowHeight);
+    EXPECT_TRUE(unit.At(3).m_reversedFlow);
+
+    unit.NewUnit(6, 0, {CellFilter, Fan, Silencer, HotWaterCoil});
+    unit.Find<StandInFan>().upwards = true;
+    unit.editor.RecalcUnit();
+    EXPECT_EQ(unit.offer.layout.splitIndex, 1);
+    EXPECT_EQ(unit.offer.layout.length, 1600);
+    EXPECT_EQ(unit.offer.unit.AltezzaMacchina, 2 * rowHeight);
 }
 
 TEST_F(UnitLayoutTest, InvertingTheUnitExchangesItsLines)

@@ -89,8 +89,30 @@ TEST_F(OfferStorageTest, AnOfferOfSeveralUnitsComesBackAsItWasSaved)
     EXPECT_EQ(reopened.offer.unit.POSMACCHINA, 2);
     EXPECT_NEAR(reopened.offer.unit.ATMPRESSSTD, 84556, 5);
     EXPECT_EQ(reopened.offer.m_accessori[249].applied, 1);
+    EXPECT_EQ(reopened.At(0).GetValAccessorio(acc::CellFilterClass), 2);
     EXPECT_EQ(reopened.offer.extraPrices, extras);
     EXPECT_EQ(reopened.offer.glossary, glossary);
+}
+
+TEST_F(OfferStorageTest, TheRowsOfAMultiSectionsPartsDoNotComeBackAsSections)
+{
+    TestUnit unit(6, 0, {Silencer, FirstMultiSection, Silencer});
+    unit.SaveAndReopen();
+    EXPECT_THAT(unit.Types(), testing::ElementsAre(Silencer, FirstMultiSection, Silencer));
+    EXPECT_TRUE(unit.offer.GetNextSection(1)->Is(CellFilter));
+    EXPECT_TRUE(unit.offer.GetPrevSection(3)->Is(HotWaterCoil));
+    EXPECT_TRUE(unit.offer.CheckSezioni());
+}
+
+TEST_F(OfferStorageTest, AFixedLengthIsReadOnlyWithTheAdvancedOptions)
+{
+    TestUnit unit(6, 0, {Silencer});
+    unit.At(0).LENCUSTOM = 777;
+    for (const auto& [setting, length] : {std::pair{1, 777}, {0, -1}}) {
+        SetConfigValue("SHOWADVOPTION", setting);
+        unit.SaveAndReopen();
+        EXPECT_EQ(unit.At(0).LENCUSTOM, length);
+    }
 }
 
 TEST_F(OfferStorageTest, TextsSurviveAndAreCutToTheirColumns)
