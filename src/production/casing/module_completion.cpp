@@ -41,7 +41,9 @@ void SetFlow(const COffer& offer, infoPannelliSezione& module)
     }
     if (offer.unit.Verticale)
         module.flagLinea = module.ultimaSezione <= offer.unit.PosRipresa;
-    if (offer.layout.splitIndex != kNoSection && module.ultimaSezione >= offer.layout.splitIndex + 3)
+    // A fan that lifts the unit keeps its outlet on the lower line.
+    const UnitLayout& layout = offer.layout;
+    if (layout.splitIndex != kNoSection && module.ultimaSezione > layout.splitIndex + (layout.fanSplit ? 2 : 1))
         module.flagLinea = true;
 }
 

@@ -1,4 +1,5 @@
 #include "model/offer/offer.h"
+#include "model/sections/accessory_ids.h"
 #include "model/sections/section_layout.h"
 #include "production/casing/casing_state.h"
 #include "production/casing/compartment.h"
@@ -13,8 +14,6 @@ namespace casing {
 namespace {
 
 constexpr int kPartsPerSection = 4;
-constexpr int kDamperPosition = 26;
-constexpr int kDamperOnEnd = 63;
 
 /// The module that is being filled on one of the unit's two lines.
 struct OpenModule {
@@ -123,7 +122,7 @@ void ModuleSplit::Build(CBaseSect& section)
 bool ModuleSplit::HasBuiltParts(const CBaseSect& section)
 {
     const auto parts = std::span(LineOf(section).records).subspan(1);
-    return &section == returnSection && !IsJunction(section.Next()) &&
+    return (&section == returnSection || IsTurningPlenum(section)) && !IsJunction(section.Next()) &&
            std::ranges::any_of(parts, &infoPannelliSezione::inUso);
 }
 
@@ -134,7 +133,7 @@ void ModuleSplit::NoteChamber()
         return;
     const CBaseSect& chamber = *held.front();
     const SectionGroup& row = offer.layout.topBefore;
-    if (chamber.Is(SectionType::OneWayMixingBox) && chamber.GetValAccessorio(kDamperPosition) == kDamperOnEnd &&
+    if (chamber.Is(SectionType::OneWayMixingBox) && chamber.GetValAccessorio(acc::DamperPosition) == val::DamperOnEnd &&
         chamber.GetPosition() - 1 == row.first && row.last - row.first <= 1)
         m_chamberWaits = true;
 }
@@ -188,7 +187,7 @@ double ModuleSplit::StartOf(CBaseSect& last, int part)
             AdjustHorizontalReturn(last, part);
         return line.start;
     }
-    if ((vertical && IsBeforeReturn(last)) || (plenumTurn && IsPastSplit(last.GetPosition())))
+    if ((vertical && IsBeforeReturn(last)) || (plenumTurn && IsPastSplit(last)))
         return line.start - line.length - frame;
     if (part == 1 && IsTurningPlenum(last))
         return line.start + line.length + frame - record.lunghezza;
@@ -286,9 +285,9 @@ void ModuleSplit::ChooseLine(CBaseSect& last, int part, double upperOffset)
             record.posY = upperOffset;
     };
 
-    if (IsPastSplit(position))
+    if (IsPastSplit(last))
         record.superiore = true;
-    else if (plenumTurn && position == splitPosition + 1)
+    else if (plenumTurn && IsOneOf(position, splitPosition, splitPosition + 1))
         record.superiore = part > 0;
     raise(true);
     if (vertical && IsBeforeReturn(last))
@@ -402,7 +401,7 @@ void ModuleSplit::Advance(CBaseSect& last)
     }
     if (vertical && !offer.IsDivisione3Serr() && DividesReturnBox() && &SplitSectionAt(last) == returnSection)
         line.length -= frame;
-    if ((vertical && IsBeforeReturn(last)) || (plenumTurn && IsPastSplit(position)))
+    if ((vertical && IsBeforeReturn(last)) || (plenumTurn && IsPastSplit(last)))
         line.start -= line.length + frame;
     else if (!(plenumTurn && position == splitPosition + 1))
         line.start += line.length + frame;

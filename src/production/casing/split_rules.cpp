@@ -18,10 +18,16 @@ CBaseSect* SplitRules::At(int index) const
     return index >= 0 ? offer.GetSection(index) : nullptr;
 }
 
+bool SplitRules::IsPastSplit(const CBaseSect& section) const
+{
+    const int distance = section.GetPosition() - splitPosition;
+    return splitPosition > 0 && (distance > 1 || (distance == 1 && !fanSplit && !IsJunction(&section)));
+}
+
 CBaseSect& SplitRules::SplitSectionAt(CBaseSect& last) const
 {
-    const bool afterReturn = IsJunction(&last) && returnSection && !last.IsOnTop() && last.Prev() == returnSection;
-    return afterReturn ? *returnSection : last;
+    CBaseSect* before = IsJunction(&last) && !last.IsOnTop() ? last.Prev() : nullptr;
+    return before && (before == returnSection || IsTurningPlenum(*before)) ? *before : last;
 }
 
 bool SplitRules::DividesBox(double heightLimit) const

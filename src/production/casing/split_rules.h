@@ -23,11 +23,11 @@ struct SplitRules {
     {
         return plenumTurn && section.GetPosition() == splitPosition;
     }
-    /// Past the section that lifts the unit, and past the one that the air leaves it through.
-    bool IsPastSplit(int position) const { return splitPosition > 0 && position >= splitPosition + 2; }
+    /// Past the section that lifts the unit, and past the outlet or the junction that goes with it.
+    bool IsPastSplit(const CBaseSect& section) const;
 
-    /// The section whose parts a module that ends at `last` ships: `last`, or the return section when `last` is the
-    /// junction right after it.
+    /// The section whose parts a module that ends at `last` ships: `last`, or the return section or the turning
+    /// plenum when `last` is the junction right after it.
     CBaseSect& SplitSectionAt(CBaseSect& last) const;
 
     /// A three-way box comes in two parts, always or because the unit is higher than `heightLimit`.

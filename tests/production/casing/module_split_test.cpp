@@ -194,6 +194,19 @@ TEST_F(ModuleSplit, TheUpperRowOfAVerticalUnitRunsBackToTheBox)
     EXPECT_EQ(Module(2).posY, 0);
 }
 
+TEST_F(ModuleSplit, PastATurningPlenumTheUnitRunsBackOverItself)
+{
+    AddPlain(1500);
+    AddInTwoParts(EmptySection, 800);
+    AddPlain(1000);
+    offer.layout.splitIndex = 1;
+    offer.layout.plenumSplit = true;
+    EXPECT_THAT(Split(), ElementsAre(Shape{0, 2300, kBelow, {1, 2}}, Shape{1500, 800, kAbove, {2}},
+                                     Shape{400, 1000, kAbove, {3}}));
+    EXPECT_TRUE(Module(2).flagLinea);
+    EXPECT_EQ(Module(2).posY, offer.GetAltEsterna(kWholeUnit));
+}
+
 TEST_F(ModuleSplit, JoiningMovesWhateverStandsBehindTheOtherModule)
 {
     AddPlain(1000).build = Post(300);
