@@ -114,8 +114,7 @@ bool Arrangement::IsInParts() const
 
 void Arrangement::JoinToFollowing()
 {
-    const bool apart = offer.GetSectionCount() == 1 || m_noted.part == Count() - 1 ||
-                       IsJunction(m_spanning->Next());
+    const bool apart = offer.GetSectionCount() == 1 || m_noted.part == Count() - 1 || IsJunction(m_spanning->Next());
     if (apart) {
         if (infoPannelliSezione& part = m_modules[m_noted.part]; vertical && IsBox() && part.tipoModulo == 1) {
             part.tipoModulo = 0;

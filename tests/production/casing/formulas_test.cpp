@@ -23,12 +23,12 @@ protected:
 TEST_F(UnitFormulas, SubstituteVariablesOfTheUnitOrOfASection)
 {
     const std::pair<const char*, double> cases[] = {
-        {"", 0},         {"=@PROF@*2", 100},       {"@prof@+@PROF@", 100},
+        {"", 0},          {"=@PROF@*2", 100},      {"@prof@+@PROF@", 100},
         {"?PRICE?+1", 0}, {"5-@NO_SUCH_NAME@", 6}, {"@BASEE@-@BASE@-2*@PANN@", 0},
     };
     for (const auto& [formula, value] : cases)
         EXPECT_EQ(offer.EvaluateFormula(formula), value) << formula;
-    EXPECT_EQ(offer.EvaluateFormula("@LEN@+@PANNLAM@", &AddPlain(700)), 754);
+    EXPECT_EQ(offer.EvaluateFormula("@LENSEZ@+@PANNLAM@", &AddPlain(700)), 754);
 }
 
 TEST_F(UnitFormulas, AFaultyOneIsShownAndGivesTheErrorValue)
@@ -124,7 +124,8 @@ TEST(FlatSheet, EachFlangeOnTheWayLosesOneBendAllowance)
     const struct {
         int referenceX, referenceY;
         QPointF point;
-    } cases[] = {{0, 0, {28.5, -250}}, {1, 1, {1028.5, 48.5}}, {3, 2, {1060.5, 78.5}}, {4, 3, {510, -302}}, {9, 9, {10, 50}}};
+    } cases[] = {
+        {0, 0, {28.5, -250}}, {1, 1, {1028.5, 48.5}}, {3, 2, {1060.5, 78.5}}, {4, 3, {510, -302}}, {9, 9, {10, 50}}};
     for (const auto& c : cases)
         EXPECT_EQ(casing::GetPuntoSviluppo({10, 50}, c.referenceX, c.referenceY, 1.5, part), c.point) << c.referenceX;
 }

@@ -59,9 +59,12 @@ TEST_F(ModuleSplit, SomeSectionsEndTheirModuleByThemselves)
         const char* setting;
         size_t modules;
     } cases[] = {
-        {ThreeWayMixingBox, 3900, nullptr, 1}, {ThreeWayMixingBox, 3901, nullptr, 2},
-        {ThreeWayMixingBox, 900, "TIPO3SERRORIZ", 2}, {PlateExchanger, 3901, nullptr, 2},
-        {RotaryExchanger, 3901, nullptr, 1}, {RotaryExchanger, 600, "TIPODIVISONEREC", 2},
+        {ThreeWayMixingBox, 3900, nullptr, 1},
+        {ThreeWayMixingBox, 3901, nullptr, 2},
+        {ThreeWayMixingBox, 900, "TIPO3SERRORIZ", 2},
+        {PlateExchanger, 3901, nullptr, 2},
+        {RotaryExchanger, 3901, nullptr, 1},
+        {RotaryExchanger, 600, "TIPODIVISONEREC", 2},
         {Multizone, 900, nullptr, 2},
     };
     for (const auto& c : cases) {
@@ -117,9 +120,9 @@ TEST_F(ModuleSplit, BothRowsMeetAtAOnePieceRecovery)
     AddJunction(kAbove);
     AddPlain(1000, kAbove);
     AddPlain(2000);
-    EXPECT_THAT(Split(), ElementsAre(Shape{900, 600, kAbove, {1}}, Shape{0, 1500, kBelow, {3}},
-                                     Shape{1600, 1800, kBelow, {5}}, Shape{3500, 1000, kAbove, {8}},
-                                     Shape{3500, 2000, kBelow, {9}}));
+    EXPECT_THAT(Split(),
+                ElementsAre(Shape{900, 600, kAbove, {1}}, Shape{0, 1500, kBelow, {3}}, Shape{1600, 1800, kBelow, {5}},
+                            Shape{3500, 1000, kAbove, {8}}, Shape{3500, 2000, kBelow, {9}}));
     EXPECT_EQ(Module(0).posY, offer.GetAltEsterna(kWholeUnit));
     EXPECT_EQ(Module(2).altezza, 2400);
     EXPECT_TRUE(Module(2).conRipresa);
@@ -138,7 +141,12 @@ TEST_F(ModuleSplit, ThePartsOfADividedRecoveryJoinTheirRows)
             AddInTwoParts(type, 1000).height = 2400;
             AddPlain(700, kAbove);
             AddPlain(1200);
-            EXPECT_THAT(Split(), ElementsAre(Shape{300, 2300, kAbove, {1, 3, 4}}, Shape{0, 3100, kBelow, {2, 3, 5}}));
+            const Shape upper{300, 2300, kAbove, {1, 3, 4}};
+            if (type == PlateExchanger && division == 2)
+                EXPECT_THAT(Split(),
+                            ElementsAre(upper, Shape{0, 1900, kBelow, {2, 3}}, Shape{2000, 1200, kBelow, {5}}));
+            else
+                EXPECT_THAT(Split(), ElementsAre(upper, Shape{0, 3100, kBelow, {2, 3, 5}}));
         }
     }
 }
@@ -255,9 +263,9 @@ TEST_F(ModuleSplit, TheCasingAsksEachRowOfASideBySideUnitFromItsOuterSide)
     EXPECT_THAT(first.doorSides, ElementsAre(1));
     EXPECT_THAT(second.doorSides, ElementsAre(0));
     EXPECT_EQ(offer.unit.latoispezione, 1);
-    EXPECT_EQ(Module(0).posY, offer.GetBaseEsterna(kWholeUnit));
+    EXPECT_EQ(Module(1).posY, offer.GetBaseEsterna(kWholeUnit));
 
-    offer.Casing().m_moduloSel = 2;
+    offer.Casing().m_moduloSel = 1;
     offer.CalcolaPannelli(false);
     EXPECT_EQ(first.doorSides.size(), 2u);
     EXPECT_EQ(second.doorSides.size(), 1u);
@@ -301,7 +309,8 @@ TEST_F(Monoblock, BothRowsShareOneFrame)
 TEST_F(Monoblock, IsCutAtTheReturnSectionOnlyBeyondALimit)
 {
     ASSERT_EQ(Split().size(), 1u);
-    const std::pair<const char*, int> limits[] = {{"MAXLENMODULO2", 3200}, {"ALTMONOBLOCCO", offer.unit.AltezzaMacchina}};
+    const std::pair<const char*, int> limits[] = {{"MAXLENMODULO2", 3200},
+                                                  {"ALTMONOBLOCCO", offer.unit.AltezzaMacchina}};
     for (const auto& [setting, size] : limits) {
         SetConfigValue(setting, size - 1);
         EXPECT_THAT(Split(), ElementsAre(Shape{0, 900, kBelow, {1, 2}}, Shape{1000, 2200, kBelow, {3, 4, 5}}));

@@ -2,6 +2,7 @@
 
 #include "block_unit.h"
 #include "core/database.h"
+#include "support/stand_in_sections.h"
 
 using testing::ElementsAre;
 using testing::Field;
@@ -60,7 +61,8 @@ TEST_F(StoredCasing, PanelsMachiningsAndDoorsComeBackOnceHoweverOftenSaved)
     Split();
     door = {};
     ASSERT_TRUE(casing::CaricaPannelliEsecutivo(offer));
-    ASSERT_THAT(Side(), ElementsAre(Field(&svilPann::posx, 0), Field(&svilPann::posx, 600), Field(&svilPann::posx, 1200)));
+    ASSERT_THAT(Side(),
+                ElementsAre(Field(&svilPann::posx, 0), Field(&svilPann::posx, 600), Field(&svilPann::posx, 1200)));
     EXPECT_EQ(Side()[0].lucex, 550.13);
     EXPECT_EQ(Side()[0].codice, "l'anta");
     EXPECT_EQ(Side()[2].lavorazioni, cutOuts);
@@ -131,7 +133,8 @@ using SavedUnit = SampleTest;
 
 TEST_F(SavedUnit, TakesItsProductionDataAlongOrIsNotSavedAtAll)
 {
-    TestUnit unit(6, 8000, {SectionType::EmptySection});
+    const StandInSections standIns;
+    TestUnit unit(6, 8000, {SectionType::Silencer});
     COffer& offer = unit.offer;
     const auto owners = [] {
         std::vector<int> ids;
