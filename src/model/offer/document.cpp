@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "core/program_state.h"
+#include "formats/pictures/emf.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/section_selection.h"
 
@@ -19,9 +20,15 @@ bool Contains(const std::vector<T>& items, T item)
 
 } // namespace
 
-CZELDoc::CZELDoc() : m_offer(this), m_editor(*this) {}
+CZELDoc::CZELDoc() : m_offer(this), m_editor(*this)
+{
+    CEMF::SetModelCodeSource([&unit = m_offer.unit] { return unit.PosRipresa > kWholeUnit ? unit.siglaRip : unit.sigla; });
+}
 
-CZELDoc::~CZELDoc() = default;
+CZELDoc::~CZELDoc()
+{
+    CEMF::SetModelCodeSource({});
+}
 
 void CZELDoc::AddView(DocumentView& view)
 {

@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/format.h"
+#include "model/offer/transfer_header.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -14,7 +15,7 @@ constexpr int kCodeLength = 4;
 
 bool IsKnownVersion(const QString& text)
 {
-    const QString version = text.section('\n', 0, 0).section('=', 1).section(']', 0, 0).trimmed();
+    const QString version = EstraiValore(text.section('\n', 0, 0), '=', ']').value_or("").trimmed();
     return version == GetVerTxp() || version == kOldestVersion;
 }
 

@@ -22,6 +22,7 @@ QSize AtMost(QSize size, int characters, const QFontMetrics& font)
 CFlatComboBox::CFlatComboBox(QWidget* parent) : QComboBox(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setSizeAdjustPolicy(AdjustToContents);
     setMaxVisibleItems(20);
 }

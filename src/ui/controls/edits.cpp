@@ -53,7 +53,7 @@ void CEditH::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
     // Coming back from a menu or another window resumes the typing where it was.
-    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+    if (event->reason() == Qt::PopupFocusReason || (event->reason() == Qt::ActiveWindowFocusReason && isModified()))
         return;
     selectAll();
     m_enteredByMouse = event->reason() == Qt::MouseFocusReason;

@@ -30,7 +30,7 @@ Control* Named(const QString& name, Control* control)
 } // namespace
 
 Form::Form(Binder& binder, Caption title, QWidget* parent)
-    : QGroupBox(parent), m_binder(binder), m_grid(new QGridLayout)
+    : QGroupBox(title.Text(), parent), m_binder(binder), m_grid(new QGridLayout)
 {
     auto* rowsAtTheTop = new QVBoxLayout(this);
     rowsAtTheTop->addLayout(m_grid);
@@ -39,7 +39,6 @@ Form::Form(Binder& binder, Caption title, QWidget* parent)
     m_grid->setVerticalSpacing(look::kRowSpacing);
 
     if (title.IsSet()) {
-        setTitle(title.Text());
         binder.Show(this, [this, title] { setTitle(title.Text()); });
         rowsAtTheTop->setContentsMargins(look::kMargin, look::kRowSpacing, look::kMargin, look::kSpacing);
     } else {

@@ -14,8 +14,7 @@ const char* const kStyleSheet = R"(
 QGroupBox { background: white; border: 1px solid @border; border-radius: 4px; padding-top: 24px; font-weight: bold; }
 QGroupBox::title { subcontrol-origin: padding; left: 10px; top: 6px; color: @accent; }
 QGroupBox::title:disabled { color: @disabled; }
-QGroupBox[title=""] { padding-top: 0; }
-QGroupBox:flat { background: transparent; border: none; }
+QGroupBox[flat="true"] { background: transparent; border: none; padding-top: 0; }
 
 QLineEdit, QPlainTextEdit, QComboBox { background: white; border: 1px solid @outline; border-radius: 3px; }
 QLineEdit { padding: 2px 3px; }

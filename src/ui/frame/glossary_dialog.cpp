@@ -5,6 +5,7 @@
 #include "ui/controls/grid_window.h"
 #include "ui/controls/label.h"
 #include "ui/controls/layouts.h"
+#include "ui/controls/look.h"
 
 #include <QHeaderView>
 #include <QPlainTextEdit>
@@ -64,7 +65,7 @@ CDlgSelGlossario::CDlgSelGlossario(Mode mode, QWidget* parent)
     m_binder.Show(text).VisibleIf([showText] { return showText->isChecked(); });
 
     auto* hint = new CLabel(m_editable ? UiText(kEditingHint) : QString());
-    hint->setEnabled(false);
+    hint->SetTextColor(look::kMutedText);
     SetContent(VBox({HBox({showText, remove, kStretch}), {m_grid, 3}, {text, 1}, hint}));
     resize(100 * fontMetrics().horizontalAdvance('x'), 30 * fontMetrics().height());
     m_grid->setFocus();

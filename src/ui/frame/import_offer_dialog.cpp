@@ -56,7 +56,8 @@ CDlgImportOfferta::CDlgImportOfferta(QWidget* parent)
 
     auto* form = new Form(m_binder);
     form->Add(m_binder.Show(file), kFile);
-    form->Number("number", kNumber, m_number).Range(1, kHighestNumber);
+    QWidget* number = form->Number("number", kNumber, m_number).Range(1, kHighestNumber).Widget();
+    number->setMaximumWidth(number->sizeHint().width());
     form->ResultText("agency", kAgency, [this] { return m_path.isEmpty() ? QString() : m_agencies.GetSelectedText(); });
     SetContent(VBox({form}));
 }

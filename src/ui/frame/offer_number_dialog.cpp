@@ -21,4 +21,5 @@ CDlgNumeroOfferta::CDlgNumeroOfferta(const QString& prompt, int proposal, QWidge
     auto* form = new Form(m_binder);
     form->Number("number", prompt, m_number);
     SetContent(VBox({form}));
+    setMinimumWidth(50 * fontMetrics().horizontalAdvance('x'));
 }
