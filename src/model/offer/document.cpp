@@ -22,7 +22,8 @@ bool Contains(const std::vector<T>& items, T item)
 
 CZELDoc::CZELDoc() : m_offer(this), m_editor(*this)
 {
-    CEMF::SetModelCodeSource([&unit = m_offer.unit] { return unit.PosRipresa > kWholeUnit ? unit.siglaRip : unit.sigla; });
+    CEMF::SetModelCodeSource(
+        [&unit = m_offer.unit] { return unit.PosRipresa > kWholeUnit ? unit.siglaRip : unit.sigla; });
 }
 
 CZELDoc::~CZELDoc()

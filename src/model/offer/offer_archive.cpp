@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr TextId kOfferNumberPrompt{902001};
+constexpr TextId kOfferNumberPrompt{28010};
 constexpr TextId kOfferNumberInvalid{902002};
 constexpr TextId kOfferNumberTaken{156985};
 

@@ -151,7 +151,8 @@ TEST_F(OfferDialogs, ImportRecognisesTheAgencyFromTheFile)
         const QString text = QString("[ID = %1]\n[TABLE = OFFERTE]\n[CLIENTE],[DATA],[CODAGENZIA],[ANNO]\n%2\n")
                                  .arg(test.version, test.values);
         const QString path = OutputPath(Folder::Export, "offer.txp");
-        WriteFileAtomically(path, test.wide ? QByteArray(QStringEncoder(QStringEncoder::Utf16LE)(text)) : text.toLatin1());
+        WriteFileAtomically(path,
+                            test.wide ? QByteArray(QStringEncoder(QStringEncoder::Utf16LE)(text)) : text.toLatin1());
         CDlgImportOfferta dialog;
         ui::Enter(dialog, "path", path);
         EXPECT_EQ(dialog.FileAgencyCode(), test.code) << test.values;
@@ -216,7 +217,7 @@ TEST_F(OfferSheet, DialogsOpenInBothLanguages)
         show(CInfoOfferSheet(offer, Mode::Print), "offer_print");
         show(CInfoOfferSheet(offer, Mode::FromTemplate), "offer_template");
         show(CDlgImportOfferta(), "offer_import");
-        show(CDlgNumeroOfferta(UiText(TextId{60050}), 42), "offer_number");
+        show(CDlgNumeroOfferta(UiText(TextId{28010}), 42), "offer_number");
         show(CDlgNumeroRevisione("B"), "offer_revision");
         show(CDlgSelGlossario(CDlgSelGlossario::Mode::Edit), "offer_glossary");
     }
