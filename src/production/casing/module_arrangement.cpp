@@ -44,6 +44,7 @@ private:
     }
 
     void PlaceSeparateReturn();
+    void JoinParts();
     void JoinOpeningBox();
     bool IsInParts() const;
     void JoinToFollowing();
@@ -53,6 +54,7 @@ private:
     void JoinUpperAfter();
     double UpperLineDelay() const;
     void PlaceHorizontal();
+    void PlaceAroundOnePiece();
     void MirrorBoxFloor();
 
     std::vector<infoPannelliSezione>& m_modules;
@@ -66,9 +68,16 @@ void Arrangement::Run()
 {
     if (offer.IsRipresaSeparata())
         PlaceSeparateReturn();
-    if (!offer.IsDivisione3Serr())
-        return;
+    if (offer.IsDivisione3Serr())
+        JoinParts();
+    if (hasUpperLine && !vertical)
+        PlaceAroundOnePiece();
+    if (vertical && ReturnIs(SectionType::ThreeWayMixingBox))
+        MirrorBoxFloor();
+}
 
+void Arrangement::JoinParts()
+{
     if (IsBox() && hasUpperLine && returnPosition == 1) {
         JoinOpeningBox();
     } else if (m_noted.part >= 0 && IsInParts()) {
@@ -78,8 +87,6 @@ void Arrangement::Run()
         if (!vertical)
             PlaceHorizontal();
     }
-    if (vertical && ReturnIs(SectionType::ThreeWayMixingBox))
-        MirrorBoxFloor();
 }
 
 void Arrangement::PlaceSeparateReturn()
@@ -92,7 +99,7 @@ void Arrangement::PlaceSeparateReturn()
 /// The box is the first section of both rows.
 void Arrangement::JoinOpeningBox()
 {
-    if (Count() < 3 || !m_modules[1].conRipresa)
+    if (Count() < 3 || !m_modules[0].conRipresa || !m_modules[1].conRipresa)
         return;
     int lower = FirstOnLine(false, 2);
     if (const int upper = FirstOnLine(true, 2); upper >= 0 && Adjoins(m_layout.topAfter)) {
@@ -239,7 +246,7 @@ double Arrangement::UpperLineDelay() const
 void Arrangement::PlaceHorizontal()
 {
     const double delay = UpperLineDelay();
-    double lower = std::max(-delay, 0.0);
+    double lower = std::max(0.0, -delay);
     double upper = m_turning ? m_layout.length : std::max(delay, 0.0);
     for (int index = 0; index < Count(); ++index) {
         infoPannelliSezione& module = m_modules[index];
@@ -249,7 +256,7 @@ void Arrangement::PlaceHorizontal()
             upper += m_turning ? -span : span;
             continue;
         }
-        // A return section in one piece takes up the upper row as well.
+        // A part of the return section that has none above it takes up the upper row as well.
         const infoPannelliSezione* next = offer.Casing().Module(index + 1);
         if (module.conRipresa && module.tipoModulo == 0 && recoveryDivision != Division::Always && next &&
             IsOneOf(next->tipoModulo, 0, 2) && !(next->conRipresa && next->superiore))
@@ -257,6 +264,29 @@ void Arrangement::PlaceHorizontal()
         module.posX = lower;
         lower += span;
     }
+}
+
+/// A return section that is shipped whole stands in a lower module, and the upper row has to leave room for it.
+void Arrangement::PlaceAroundOnePiece()
+{
+    if (std::ranges::count(m_modules, true, &infoPannelliSezione::conRipresa) != 1)
+        return;
+    const infoPannelliSezione& holder = *std::ranges::find(m_modules, true, &infoPannelliSezione::conRipresa);
+    double ahead = holder.posX + returnSection->Layout().start;
+    double behind = ahead + returnSection->GetLength() + frame;
+
+    for (auto module = m_modules.rbegin(); module != m_modules.rend(); ++module)
+        if (module->superiore && module->primaSezione < returnPosition)
+            module->posX = ahead -= module->lunghezza + frame;
+    for (infoPannelliSezione& module : m_modules) {
+        if (module.superiore && module.primaSezione > returnPosition) {
+            module.posX = behind;
+            behind += module.lunghezza + frame;
+        }
+    }
+    const double first = std::ranges::min_element(m_modules, {}, &infoPannelliSezione::posX)->posX;
+    for (infoPannelliSezione& module : m_modules)
+        module.posX -= first;
 }
 
 void Arrangement::MirrorBoxFloor()

@@ -128,6 +128,15 @@ TEST_F(ModuleSplit, BothRowsMeetAtAOnePieceRecovery)
     EXPECT_TRUE(Module(2).conRipresa);
 }
 
+TEST_F(ModuleSplit, TheUpperRowLeavesRoomForAOnePieceBox)
+{
+    AddPlain(1600, kAbove);
+    Add(ThreeWayMixingBox, 1000);
+    AddPlain(400, kAbove);
+    EXPECT_THAT(Split(), ElementsAre(Shape{0, 1600, kAbove, {1}}, Shape{1700, 1000, kBelow, {2}},
+                                     Shape{2800, 400, kAbove, {3}}));
+}
+
 TEST_F(ModuleSplit, ThePartsOfADividedRecoveryJoinTheirRows)
 {
     offer.build.ALTMONOBLOCCO = 1000;
