@@ -27,14 +27,8 @@ QList<QPointer<Binder>>& LivingBinders()
 void SetShown(QWidget* widget, bool shown)
 {
     // Showing a widget that has no parent yet would open it as a window.
-    if (shown && !widget->parentWidget())
-        return;
-    const bool wasHidden = widget->isHidden();
-    widget->setVisible(shown);
-    // Until it is open, a window does not notice that its forms need more or less room.
-    if (wasHidden == shown || !widget->window()->isVisible())
-        for (QWidget* outer = widget->parentWidget(); outer; outer = outer->parentWidget())
-            outer->updateGeometry();
+    if (!shown || widget->parentWidget())
+        widget->setVisible(shown);
 }
 
 } // namespace
