@@ -25,7 +25,7 @@ enum class Hint {
     SectionPlaced = 28, ///< With a `SectionHint`.
     ReloadAccessories = 30,
     CheckSeries = 31,
-    DimensionsChanged = 32,
+    DimensionsChanged = 32, ///< With a `DimensionsHint` from the unit wizard.
     RefillSilencer = 34, ///< With a `SectionHint`.
     StoreFilterInputs = 1035,
     AirDataChanged = 1044, ///< With a `CVentHint`.
@@ -72,6 +72,12 @@ struct CVentHint {
     bool pressure = false; ///< Passed on to the sum of the internal pressure drops.
 };
 
+/// Which of the unit's external dimensions have changed.
+struct DimensionsHint {
+    bool height = false;
+    bool base = false;
+};
+
 struct SectionHint {
     CBaseSect* section = nullptr;
 };
@@ -96,7 +102,7 @@ struct CBattRecHint {
 /// A hint with its payload: `{Hint::AirDataChanged, CVentHint{AirLine::Return}}`, or just `Hint::UnitLoaded`.
 struct HintMessage {
     using Payload =
-        std::variant<std::monostate, RefreshHint, CVentHint, SectionHint, AccessoryHint, RecalculateHint, CBattRecHint>;
+        std::variant<std::monostate, RefreshHint, CVentHint, SectionHint, AccessoryHint, RecalculateHint, CBattRecHint, DimensionsHint>;
 
     HintMessage(Hint kind, Payload data = {}) : hint(kind), payload(data) {}
 

@@ -1,0 +1,91 @@
+#include "model/wizard/design_conditions.h"
+
+#include "core/config.h"
+#include "core/format.h"
+#include "core/messages.h"
+#include "core/text_tools.h"
+#include "core/user.h"
+#include "model/catalogue/series.h"
+#include "model/offer/offer.h"
+#include "model/sections/base_sect.h"
+#include "model/wizard/unit_accessories.h"
+
+namespace {
+
+constexpr TextId kFrostRisk{5897};
+constexpr TextId kTemperatureOutOfRange{90153};
+
+constexpr double kFrostRiskBelow = -5; // °C
+
+} // namespace
+
+void DesignConditions::OnSetActive()
+{
+    UnitRow& unit = m_offer.unit;
+    const int supply = m_offer.GetPortata(kWholeUnit);
+    if (!std::exchange(m_visited, true)) {
+        m_wasAssembled = unit.ASSEMBLEDUNIT;
+        if (m_offer.modes.m_isTemplateUnit)
+            unit.PORTESTESTERNA = supply;
+    }
+    unit.PORTINVESTERNA = unit.PORTESTESTERNA;
+    unit.PORTESTRICIR = unit.PORTINVRICIR =
+        m_offer.HasMiscelaORecupero() ? supply - unit.PORTESTESTERNA : m_offer.GetPortata(kReturnSide);
+}
+
+bool DesignConditions::OnKillActive()
+{
+    const UnitRow& unit = m_offer.unit;
+    m_offer.air.CondizioniBatterie.summer.air = {unit.TEMPESTRICIR, unit.UMESTRICIR};
+    m_offer.air.CondizioniBatterie.winter.air = {unit.TEMPINVRICIR, unit.UMINVRICIR};
+    WarnFrost();
+    return CheckTemperatureLimits();
+}
+
+void DesignConditions::OnCancel()
+{
+    if (m_visited)
+        m_offer.unit.ASSEMBLEDUNIT = m_wasAssembled;
+}
+
+bool DesignConditions::HasOutdoorAir() const
+{
+    return m_offer.unit.SERIEMAC != catalogue::kDuctedSeries;
+}
+
+bool DesignConditions::CanEditRecirculatedAir() const
+{
+    return m_offer.HasMiscelaORecupero() || m_offer.modes.m_isTemplateUnit;
+}
+
+bool DesignConditions::IsAssembledOptionShown()
+{
+    return GetConfigInt("CHECKASSEMBLARE") == 1 && InternalUseLevel() != 0;
+}
+
+void DesignConditions::WarnFrost() const
+{
+    if (m_offer.unit.TEMPINVESTERNA < kFrostRiskBelow && !m_offer.m_accessori[unit_option::kAntifrostHeater].value)
+        ShowWarning(UiText(kFrostRisk));
+}
+
+bool DesignConditions::CheckTemperatureLimits() const
+{
+    double lowest = -kNoTemperatureLimit;
+    double highest = kNoTemperatureLimit;
+    for (const CBaseSect* section : m_offer.Sections()) {
+        const infoCfgSezione& limits = SectionTypeInfo(section->GetSectType());
+        lowest = std::max(lowest, limits.TMIN);
+        highest = std::min(highest, limits.TMAX);
+    }
+
+    const UnitRow& unit = m_offer.unit;
+    const auto [coldest, warmest] =
+        std::minmax({unit.TEMPESTESTERNA, unit.TEMPESTRICIR, unit.TEMPINVESTERNA, unit.TEMPINVRICIR});
+    if (coldest >= lowest && warmest <= highest)
+        return true;
+    QString text = UiText(kTemperatureOutOfRange);
+    ReplacePlaceholder("(V1)", text, Format("%.0f/+%.0f °C", lowest, highest));
+    ShowWarning(text);
+    return false;
+}

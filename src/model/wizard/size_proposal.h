@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/catalogue/series.h"
+
+#include <vector>
+
+inline constexpr int kProposedSizes = 5;
+
+/// The base frames of a standard series.
+inline constexpr int kFloorStandingFrame = 1;
+inline constexpr int kSuspendedFrame = 10;
+
+/// m/s of a flow in m³/h through a rectangle in mm; 0 when the rectangle is empty.
+double FaceVelocity(double flow, double height, double base);
+
+/// One row of the wizard's list of sizes.
+struct ProposedSize {
+    catalogue::Machine machine;
+    QString description;
+    double faceVelocity = 0;
+    int externalHeight = 0;
+    int externalBase = 0;
+};
+
+/// What the user asks of a size, and what the chosen casing adds to its inner dimensions.
+struct SizeRequest {
+    int flow = 0; ///< m³/h
+    double maxVelocity = 0;
+    int baseFrame = -1;
+    double addedHeight = 0;
+    double addedBase = 0;
+};
+
+/// Up to five consecutive sizes of a series: the smallest one that is slow enough, and two on either side of it.
+std::vector<ProposedSize> ProposeSizes(const catalogue::Series& series, const SizeRequest& request);

@@ -1,0 +1,57 @@
+#include "model/wizard/unit_wizard.h"
+
+#include "model/offer/offer.h"
+#include "model/sections/hint.h"
+
+UnitWizard::UnitWizard(COffer& offer)
+    : m_offer(offer), m_initial(offer.unit), size(offer), conditions(offer), accessories(offer)
+{
+}
+
+bool UnitWizard::ShowPage(Page page)
+{
+    if (page == m_page)
+        return true;
+    if ((m_page == Page::Size && !size.OnKillActive()) || (m_page == Page::Conditions && !conditions.OnKillActive()))
+        return false;
+    m_page = page;
+    if (page == Page::Conditions)
+        conditions.OnSetActive();
+    else if (page == Page::Accessories)
+        accessories.OnSetActive();
+    return true;
+}
+
+bool UnitWizard::OkLeadsOn() const
+{
+    return (m_offer.modes.m_isTemplateUnit || size.casing.Series().guided) && m_page != Page::Accessories;
+}
+
+bool UnitWizard::OnOK()
+{
+    if (OkLeadsOn()) {
+        ShowPage(m_page == Page::Size ? Page::Conditions : Page::Accessories);
+        return false;
+    }
+    if (m_page == Page::Conditions && !conditions.OnKillActive())
+        return false;
+    m_machine = size.OnOK();
+    accessories.OnOK();
+    MarkRemainingEdits();
+    return true;
+}
+
+void UnitWizard::OnCancel()
+{
+    m_offer.SendHint(Hint::CheckSeries);
+    size.OnCancel();
+    conditions.OnCancel();
+    MarkRemainingEdits();
+}
+
+// Some values, the design conditions among them, stay in the unit even when no size is applied.
+void UnitWizard::MarkRemainingEdits()
+{
+    if (m_offer.unit != m_initial)
+        m_offer.MarkEdited();
+}

@@ -1,0 +1,53 @@
+#include "ui/unit/accessories_page.h"
+
+#include "core/profile.h"
+#include "model/wizard/unit_accessories.h"
+#include "ui/controls/form.h"
+#include "ui/controls/layouts.h"
+#include "ui/controls/look.h"
+
+#include <QCheckBox>
+#include <QMessageBox>
+
+namespace {
+
+constexpr TextId kAntifrostNotice{3000931};
+constexpr TextId kDoNotShowAgain{905212};
+constexpr const char* kNoticeSilenced = "{d9108ba3-9a61-4398-bfbc-b02102c77e8a}";
+
+} // namespace
+
+CSelAccessori::CSelAccessori(Binder& binder, UnitAccessories& accessories)
+{
+    QBoxLayout* columns = HBox({});
+    for (const UnitAccessories::Group& group : accessories.Groups()) {
+        auto* form = new Form(binder, group.title);
+        for (const int option : group.options) {
+            const Field<bool> flag([&accessories, option] { return accessories.IsChecked(option); },
+                                   [&accessories, option](bool checked) { accessories.SetChecked(option, checked); });
+            Binding& box = form->Check(QString("option%1").arg(option), UnitAccessories::Caption(option), flag)
+                               .VisibleIf([&accessories, option] { return accessories.IsVisible(option); })
+                               .EnabledIf([&accessories, option] { return accessories.IsEnabled(option); });
+            if (option == unit_option::kAntifrostHeater)
+                box.OnChange([this] { ShowAntifrostNotice(this); });
+        }
+        binder.Show(form).VisibleIf([&accessories, options = group.options] {
+            return std::ranges::any_of(options, [&](int option) { return accessories.IsVisible(option); });
+        });
+        columns->addWidget(form, 1);
+    }
+    setLayout(VBox({columns, kStretch}));
+    layout()->setContentsMargins(look::kMargin, look::kMargin, look::kMargin, look::kMargin);
+}
+
+void ShowAntifrostNotice(QWidget* parent)
+{
+    if (GetProfileInt("Options", kNoticeSilenced) != 0)
+        return;
+    QMessageBox box(QMessageBox::Information, "Quilmar DOV", UiText(kAntifrostNotice), QMessageBox::Ok, parent);
+    box.setObjectName("antifrostNotice");
+    box.setCheckBox(new QCheckBox(UiText(kDoNotShowAgain)));
+    box.exec();
+    if (box.checkBox()->isChecked())
+        WriteProfileInt("Options", kNoticeSilenced, 1);
+}

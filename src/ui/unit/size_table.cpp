@@ -1,0 +1,51 @@
+#include "ui/unit/size_table.h"
+
+#include "model/wizard/size_selection.h"
+#include "ui/controls/look.h"
+
+#include <QHeaderView>
+
+namespace {
+
+constexpr TextId kModel{26180};
+constexpr TextId kVelocity{26170};
+constexpr TextId kBase{103440};
+constexpr TextId kHeight{103445};
+
+constexpr int kModelColumn = 0;
+constexpr int kWidthInCharacters = 44;
+
+} // namespace
+
+SizeTable::SizeTable() : ResultTable("sizes", {{kModel}, {kVelocity, "m/s", 2}, {kBase, "mm", 0}, {kHeight, "mm", 0}})
+{
+    SetSortable(false);
+}
+
+void SizeTable::ShowSizes(const SizeSelection& selection)
+{
+    for (int column = kModelColumn + 1; column < columnCount(); ++column)
+        setColumnHidden(column, !selection.IsVisible(SizeField::SizeFigures));
+
+    std::vector<Line> lines;
+    for (const ProposedSize& size : selection.Sizes()) {
+        const bool tooFast = selection.IsVisible(SizeField::MaxVelocity) && size.faceVelocity > selection.maxVelocity;
+        lines.push_back({{size.description, size.faceVelocity, size.externalBase, size.externalHeight},
+                         tooFast ? look::kAlert : QColor()});
+    }
+    SetRows(lines, selection.CheckedRow());
+
+    const QSignalBlocker byTheProgram(this);
+    for (int row = 0; row < rowCount(); ++row) {
+        QTableWidgetItem& model = *item(row, kModelColumn);
+        model.setFlags(model.flags() & ~Qt::ItemIsUserCheckable);
+        model.setCheckState(row == selection.CheckedRow() ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+QSize SizeTable::sizeHint() const
+{
+    return {kWidthInCharacters * fontMetrics().averageCharWidth(),
+            horizontalHeader()->sizeHint().height() + kProposedSizes * verticalHeader()->defaultSectionSize() +
+                2 * frameWidth()};
+}
