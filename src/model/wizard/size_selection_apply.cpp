@@ -166,7 +166,7 @@ void SizeSelection::StoreReturnSide(const ProposedSize& size)
         const int returnBase = base.returnSide > 0 ? base.returnSide : base.external;
         const int passageHeight = height.passage - (height.external - returnHeight);
         m_offer.SetDatiMacchina({.supplySide = false,
-                                 .faceVelocity = RoundDecimals(::FaceVelocity(flows.extract, passageHeight, base.passage), 2),
+                                 .faceVelocity = RoundDecimals(FaceVelocity(flows.extract, passageHeight, base.passage), 2),
                                  .height = returnHeight - walls,
                                  .base = returnBase - walls,
                                  .machineNumber = size.machine.IDMacchina,

@@ -26,7 +26,7 @@ constexpr std::pair<int, SizeField> kFieldNumbers[] = {
     {1018, OuterMaterial},    {1020, InnerMaterial},
     {1022, Roof},             {1024, Compartment},
     {1026, ReturnFlow},       {1028, SecondReturnFlow},
-    {1038, Carpentry},        {1040, SizeField::FaceVelocity},
+    {1038, Carpentry},        {1040, PassageVelocity},
     {1041, Altitude},         {1042, Series},
     {1044, CoilType},         {1045, OuterThickness},
     {1046, InnerThickness},   {1049, BaseFrameHeight},
@@ -46,7 +46,7 @@ constexpr std::pair<int, SizeField> kFieldNumbers[] = {
     {1219, EuroventType},     {1238, Passage},
     {1243, Margins},          {1246, ExternalSize},
     {1252, SupplyPressure},   {1254, ReturnPressure},
-    {1256, ReturnBase},       {1498, SizeField::Note},
+    {1256, ReturnBase},       {1498, SeriesNote},
     {1513, SizeSteps},        {1514, SizeSteps},
     {1570, Picture},          {1609, Modular},
     {1662, SoundDistance},    {1694, FlowUnit},
@@ -114,7 +114,7 @@ bool SizeSelection::IsShownBySeries(SizeField field) const
     case SizeSteps:
     case Passage:
     case Margins:
-    case SizeField::FaceVelocity:
+    case PassageVelocity:
     case ReturnBase:
     case ReturnHeight:
     case OverallDimensions:
@@ -140,7 +140,7 @@ bool SizeSelection::IsShownBySeries(SizeField field) const
     case SupplyPressure: return series.guided || !modular;
     case ReturnPressure: return (series.guided || !modular) && !ducted;
     case Picture: return series.guided;
-    case SizeField::Note: return series.guided && !ducted;
+    case SeriesNote: return series.guided && !ducted;
     case BaseFrame: return series.guided ? !ducted : casing.baseFrame.Count() > 1;
     case ConnectionSide: return !series.guided || ducted;
     case ReturnFlow:

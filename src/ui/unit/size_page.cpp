@@ -166,7 +166,7 @@ Form* CSelAHUDlgPage1::MakeSizeForm()
 
     const auto nextStep = [&s] { return UiText(s.Sizes().empty() ? txt::EnterFlowHint : txt::CheckSizeHint); };
     form.Note("sizeHint", nextStep).VisibleIf([&s] { return !s.CheckedSize(); }).Widget<CLabel>()->SetTextColor(look::kMutedText);
-    Ruled(SizeField::Note, form.Note("note", [&s] { return s.Note(); }));
+    Ruled(SizeField::SeriesNote, form.Note("note", [&s] { return s.Note(); }));
     Ruled(SizeField::Catalogue, form.Button("catalogue", txt::OpenCatalogue, "glossary", [this] { OpenCatalogue(); }));
     return &form;
 }
@@ -212,7 +212,7 @@ Form* CSelAHUDlgPage1::MakeDimensionsForm()
     Ruled(SizeField::ReturnHeightList, form.Choice("returnHeights", txt::ReturnSize, s.returnHeights)).OnChange([&s] {
         s.OnReturnHeight();
     });
-    Ruled(SizeField::FaceVelocity,
+    Ruled(SizeField::PassageVelocity,
           form.Result(
               "faceVelocity", txt::FaceVelocity, [&s] { return s.GetFaceVelocity(); }, "m/s", 2));
     Ruled(SizeField::FixedDimensions, form.Check("fixedDimensions", txt::FixedDimensions, s.Unit().MISUREFISSATE))

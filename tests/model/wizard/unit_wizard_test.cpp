@@ -1,0 +1,111 @@
+#include "wizard_test.h"
+
+#include "model/wizard/plant_choices.h"
+
+using namespace unit_option;
+using Page = UnitWizard::Page;
+
+namespace {
+
+using WizardPages = WizardTest;
+
+TEST_F(WizardPages, TheFirstPageIsNotLeftWithoutASize)
+{
+    UnitWizard wizard(offer);
+    messages.Expect("Scegliere prima");
+    EXPECT_FALSE(wizard.ShowPage(Page::Conditions));
+    EXPECT_TRUE(wizard.OnOK());
+    EXPECT_EQ(wizard.Machine(), -1);
+    EXPECT_FALSE(document.IsModified());
+}
+
+TEST_F(WizardPages, AGuidedCompactUnitIsLedThroughEveryPage)
+{
+    Edit(CDBMacchine(), "UPDATE [SERIE MACCHINE] SET IDSERIE = 8, GUIDATA = 1");
+    Edit(CDBMacchine(), "UPDATE MACCHINE SET IDSERIE = 8");
+    offer.session.m_nSeriePreset = unit.SERIEMAC = 8;
+    UnitWizard wizard(offer);
+    Choose(wizard.size);
+    EXPECT_FALSE(wizard.OnOK());
+    offer.air.CondizioniBatterie.winter.liquidIn = 80;
+    EXPECT_FALSE(wizard.OnOK());
+    EXPECT_EQ(wizard.CurrentPage(), Page::Accessories);
+    wizard.accessories.SetChecked(kChangeOverCoil, true);
+    EXPECT_FALSE(wizard.accessories.IsEnabled(kWaterReheater));
+    EXPECT_TRUE(wizard.OnOK());
+
+    EXPECT_EQ(unit.sigla, "ZM131-P ");
+    EXPECT_EQ(offer.m_accessori[kChangeOverCoil].value, 1);
+    EXPECT_EQ(offer.m_accessori[kChangeOverCoil].applied, 0);
+    EXPECT_EQ(offer.m_accessori[kSummerCheck].value, 1);
+    EXPECT_EQ(offer.air.CondizioniBatterie.winter.liquidIn, 45);
+    EXPECT_EQ(offer.air.CondizioniBatterie.winter.air.temperature, 11);
+}
+
+TEST_F(WizardPages, DesignTemperaturesMustSuitEverySection)
+{
+    offer.CreaSezione(SectionType::Plenum);
+    infoCfgSezione& limits = SectionTypeTable()[Code(SectionType::Plenum) - 1];
+    limits.TMIN = -5;
+    limits.TMAX = 40;
+    UnitWizard wizard(offer);
+    Choose(wizard.size);
+    ASSERT_TRUE(wizard.ShowPage(Page::Conditions));
+
+    unit.TEMPINVESTERNA = -5.1;
+    messages.Expect("gelo");
+    messages.Expect("-5/+40 °C");
+    EXPECT_FALSE(wizard.OnOK());
+
+    unit.TEMPINVESTERNA = -5;
+    unit.TEMPESTESTERNA = 40;
+    unit.TEMPESTRICIR = 27;
+    EXPECT_TRUE(wizard.OnOK());
+    EXPECT_EQ(offer.air.CondizioniBatterie.summer.air.temperature, 27);
+    EXPECT_EQ(offer.m_accessori[kWaterReheater].value, 0) << "the accessories were never shown";
+}
+
+TEST_F(WizardPages, CancelKeepsTheDesignConditionsAndAsksForASave)
+{
+    const bool assembled = unit.ASSEMBLEDUNIT;
+    UnitWizard wizard(offer);
+    Choose(wizard.size);
+    wizard.ShowPage(Page::Conditions);
+    unit.ASSEMBLEDUNIT = !assembled;
+    unit.TEMPESTESTERNA = 35.5;
+    wizard.ShowPage(Page::Accessories);
+    wizard.accessories.SetChecked(kSilencer, true);
+    wizard.OnCancel();
+
+    EXPECT_EQ(unit.ASSEMBLEDUNIT, assembled);
+    EXPECT_EQ(offer.m_accessori[kSilencer].value, 0);
+    EXPECT_EQ(unit.TEMPESTESTERNA, 35.5);
+    EXPECT_TRUE(document.IsModified());
+}
+
+TEST_F(WizardPages, OptionsExcludeEachOtherAndFollowThePlant)
+{
+    unit.TIPOBATTERIA = plant::kFourPipes;
+    offer.m_accessori[kElectrostaticFilter].value = offer.m_accessori[kPackHumidifier].value = 1;
+    offer.m_accessori[100].value = 1;
+    UnitAccessories options(offer);
+    options.OnSetActive();
+    EXPECT_FALSE(options.IsChecked(kElectrostaticFilter));
+
+    options.SetChecked(kHumidifierWithReheater, true);
+    EXPECT_FALSE(options.IsChecked(kPackHumidifier));
+    EXPECT_FALSE(options.IsEnabled(kSteamHumidifier));
+    options.SetChecked(kHumidifierWithReheater, false);
+    EXPECT_TRUE(options.IsEnabled(kSteamHumidifier));
+    options.SetChecked(kSilencer, true);
+    options.OnOK();
+    EXPECT_EQ(offer.m_accessori[100].value, 1);
+
+    unit.TIPOMACTEMPLATE = plant::kVertical;
+    UnitAccessories vertical(offer);
+    vertical.OnSetActive();
+    EXPECT_FALSE(vertical.IsChecked(kSilencer));
+    EXPECT_TRUE(vertical.IsChecked(kHotCoilSection));
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+#include "core/config.h"
+#include "core/database.h"
+#include "core/paths.h"
+#include "model/offer/document.h"
+#include "model/sections/base_sect.h"
+#include "support/printers.h"
+#include "support/sample_test.h"
+#include "support/ui/driver.h"
+#include "ui/unit/fan_curve_dialog.h"
+#include "ui/unit/program_options_dialog.h"
+#include "ui/unit/unit_wizard_dialog.h"
+
+#include <QFileInfo>
+#include <QTabWidget>
+
+namespace {
+
+class UnitDialogs : public SampleTest {
+protected:
+    UnitDialogs() { UseSeries(catalogue::kModularSeries); }
+
+    void UseSeries(int series) { offer.session.m_nSeriePreset = offer.unit.SERIEMAC = series; }
+
+    static void ChooseSize(QWidget& wizard)
+    {
+        ui::Enter(wizard, "supplyFlow", "10000");
+        ui::Click(wizard, "select");
+        ui::ClickRow(wizard, "sizes", 2);
+    }
+
+    static QTabWidget& Pages(QWidget& wizard) { return ui::Find<QTabWidget>(wizard, "pages"); }
+
+    CZELDoc document;
+    COffer& offer = document.Offer();
+};
+
+TEST_F(UnitDialogs, AUserTakesAProposedSize)
+{
+    const ui::WhenDialogOpens user("unitWizard", [this](QWidget& wizard) {
+        messages.Expect("Scegliere prima");
+        Pages(wizard).setCurrentIndex(1);
+        EXPECT_EQ(Pages(wizard).currentIndex(), 0);
+
+        ChooseSize(wizard);
+        EXPECT_EQ(ui::TextOf(wizard, "faceVelocity"), "1.91");
+        ui::Choose(wizard, "flowUnit", "m³/s");
+        EXPECT_EQ(ui::TextOf(wizard, "supplyFlow"), "2.778");
+        ui::Click(wizard, "baseMore");
+        Pages(wizard).setCurrentIndex(1);
+        ui::Type(wizard, "summerOutdoorTemperature", "34.5");
+        Pages(wizard).setCurrentIndex(2);
+        ui::Click(wizard, "option21");
+        EXPECT_FALSE(ui::IsEnabled(wizard, "option38"));
+        ui::Click(wizard, "ok");
+    });
+    EXPECT_EQ(RunUnitWizard(offer, nullptr), 8);
+    EXPECT_EQ(offer.unit.Portata, 10000) << "showing a flow in another unit must not round it";
+    EXPECT_EQ(offer.unit.Base1, 1400);
+    EXPECT_EQ(offer.unit.TEMPESTESTERNA, 34.5);
+    EXPECT_EQ(offer.m_accessori[21].value, 1);
+}
+
+TEST_F(UnitDialogs, ClosingTheWizardCancelsIt)
+{
+    const UnitRow before = offer.unit;
+    const ui::WhenDialogOpens user("unitWizard", [](QWidget& wizard) {
+        ChooseSize(wizard);
+        ui::Choose(wizard, "profile", 3);
+        ui::Click(wizard, "overallDimensions");
+        ui::Type(wizard, "altitude", "-");
+        wizard.close();
+    });
+    EXPECT_EQ(RunUnitWizard(offer, nullptr), -1);
+    EXPECT_TRUE(offer.unit == before);
+    EXPECT_FALSE(document.IsModified());
+}
+
+TEST_F(UnitDialogs, TheWizardFitsALaptopScreenInBothLanguages)
+{
+    SetConfigString("CFGBRAND_EUROVENT", "1");
+    for (const QString language : {kItalian, kEnglish}) {
+        InterfaceLanguage().SetLanguage(language);
+        CSelAHUDlgSheet wizard(offer);
+        ui::Open(wizard);
+        ui::Screenshot(wizard, "wizard-new-" + language);
+        ChooseSize(wizard);
+        ui::Choose(wizard, "profile", 3);
+        ui::Choose(wizard, "compartment", 50);
+        for (int page = 0; page < Pages(wizard).count(); ++page) {
+            Pages(wizard).setCurrentIndex(page);
+            ui::Screenshot(wizard, QString("wizard-%1-%2").arg(page + 1).arg(language));
+        }
+        EXPECT_LE(wizard.minimumSizeHint().width(), 1340);
+        EXPECT_LE(wizard.minimumSizeHint().height(), 690);
+        wizard.reject();
+    }
+}
+
+TEST_F(UnitDialogs, TheDuctedSeriesAsksForThePlantInPlaceOfTheCasing)
+{
+    Edit(CDBMacchine(), "UPDATE [SERIE MACCHINE] SET IDSERIE = 9, GUIDATA = 1");
+    Edit(CDBMacchine(), "UPDATE MACCHINE SET IDSERIE = 9");
+    UseSeries(9);
+    CSelAHUDlgSheet wizard(offer);
+    ui::Open(wizard);
+    ChooseSize(wizard);
+    EXPECT_FALSE(ui::IsShown(wizard, "profile"));
+    EXPECT_FALSE(ui::IsShown(wizard, "returnFlow"));
+    ui::Choose(wizard, "modular", plant::kModular);
+    ui::Choose(wizard, "coilType", plant::kTwoPipes);
+    ui::Choose(wizard, "coldCoil", plant::kExpansionCoil);
+    ui::Choose(wizard, "coilType", plant::kFourPipes);
+    EXPECT_FALSE(ui::IsEnabled(wizard, "coldCoil"));
+    EXPECT_EQ(ui::TextOf(wizard, "coldCoil"), "Ad acqua");
+    ui::Screenshot(wizard, "wizard-ducted");
+
+    ui::Click(wizard, "ok");
+    EXPECT_EQ(Pages(wizard).currentIndex(), 1);
+    EXPECT_FALSE(ui::IsShown(wizard, "winterOutdoorTemperature"));
+}
+
+TEST_F(UnitDialogs, TheOptionsReachTheUnitWithOk)
+{
+    CDlgProgOptions options(offer);
+    ui::Open(options);
+    ui::Choose(options, "filterCriterion", 2);
+    ui::Enter(options, "maxBaseLength", "2400");
+    ui::Screenshot(options, "unit-options");
+    EXPECT_EQ(offer.unit.LENMAXBAS, 0);
+    ui::Click(options, "ok");
+    EXPECT_EQ(offer.unit.CRITFILTRI, 2);
+    EXPECT_EQ(offer.unit.LENMAXBAS, 2400);
+    EXPECT_TRUE(document.IsModified());
+}
+
+TEST_F(UnitDialogs, TheFanCurveSwitchesItsScaleAndCleansUp)
+{
+    const QString leftOver = OutputPath(Folder::FanCurves, "curve.png");
+    ASSERT_TRUE(WriteFileAtomically(leftOver, "picture"));
+    bool logarithmic = false;
+    CDlgVentGraph dialog(*offer.CreaSezione(SectionType::Plenum), logarithmic, true);
+    ui::Open(dialog);
+    ui::Click(dialog, "logarithmic");
+    EXPECT_TRUE(logarithmic);
+    ui::Click(dialog, "cancel");
+    EXPECT_FALSE(QFileInfo::exists(leftOver));
+}
+
+} // namespace
