@@ -120,7 +120,6 @@ void SizeSelection::StoreOptions()
     unit.PRESSMANDATA = supplyPressure;
     unit.PRESSRIPRESA = returnPressure;
     unit.UMPORTATA = flows.Unit().id;
-    m_offer.air.previousAltitude = unit.ALTITUDINE;
     m_offer.SetAltitude(altitude);
 }
 
