@@ -7,6 +7,7 @@
 #include "model/catalogue/series.h"
 #include "model/offer/section_roles.h"
 #include "model/sections/base_sect.h"
+#include "physics/atmosphere.h"
 #include "production/casing/casing_state.h"
 
 #include <algorithm>
@@ -136,8 +137,7 @@ void COffer::SetAltitude(double metres)
 {
     air.previousAltitude = unit.ALTITUDINE;
     unit.ALTITUDINE = metres;
-    // The standard atmosphere.
-    unit.ATMPRESSSTD = 101325 * std::pow(288.15 / (288.15 - 0.0065 * metres), -5.25588);
+    unit.ATMPRESSSTD = PressureAtAltitude(metres);
 }
 
 bool COffer::IsSerieTemplate(int seriesId, bool apply)

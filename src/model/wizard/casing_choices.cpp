@@ -74,12 +74,14 @@ CasingChoices::CasingChoices(COffer& offer) : m_offer(offer)
     LoadSeries();
     LoadFixedLists();
     LoadProfiles();
+    Fill(baseFrame, BaseFramesFor(unit.IDMacchina, Series().id), unit.Basamento);
+    if (!FindProfile(unit.Serie))
+        ProposeUsualCasing();
     LoadPanelList();
     Fill(insulation, InsulationsFor(unit.Serie, unit.SpessorePannelli), unit.Isolante);
     LoadThicknesses(Skin::Inner);
     LoadThicknesses(Skin::Outer);
     LoadExecutionTypes();
-    Fill(baseFrame, BaseFramesFor(unit.IDMacchina, Series().id), unit.Basamento);
     baseFrameHeight = unit.ALTBASAMENTO > 0 ? unit.ALTBASAMENTO : CatalogueBaseFrameHeight();
 }
 
@@ -144,6 +146,17 @@ void CasingChoices::LoadFixedLists()
     for (const TextId name : kEuroventTypes)
         euroventType.Add(euroventType.Count(), UiText(name));
     SelectOrFirst(euroventType, unit.TIPOEURO);
+}
+
+void CasingChoices::ProposeUsualCasing()
+{
+    const std::pair<ChoiceList&, const char*> proposals[] = {{profile, "DEFAULT_PROFILE"},
+                                                             {outer.material, "DEFAULT_OUTER_MATERIAL"},
+                                                             {trayMaterial, "DEFAULT_TRAY_MATERIAL"},
+                                                             {baseFrame, "DEFAULT_BASE_FRAME"}};
+    for (const auto& [list, setting] : proposals)
+        if (const int id = GetConfigInt(setting); list.IndexOf(id) >= 0)
+            list.SelectID(id);
 }
 
 void CasingChoices::LoadForMachine()

@@ -68,6 +68,8 @@ public:
 private:
     void LoadSeries();
     void LoadFixedLists();
+    /// For a unit that has no casing yet.
+    void ProposeUsualCasing();
     void LoadProfiles();
     void LoadPanelList();
     void LoadInsulations();

@@ -65,14 +65,10 @@ int SizeSelection::OnOK()
 
 bool SizeSelection::AreSectionsAllowed() const
 {
-    const auto excluded = catalogue::ExcludedSections(casing.Series().id);
-    for (const CBaseSect* section : m_offer.Sections()) {
-        if (std::ranges::count(excluded, Code(section->GetSectType()), &catalogue::ExcludedSection::sectionType) > 0) {
-            ShowInformation(Format("Section '%s' not available for this type of unit !", section->GetSectionName()));
-            return false;
-        }
-    }
-    return true;
+    const CBaseSect* excluded = m_offer.FindSectionNotInSeries(casing.Series().id);
+    if (excluded)
+        ShowInformation(Format("Section '%s' not available for this type of unit !", excluded->GetSectionName()));
+    return !excluded;
 }
 
 void SizeSelection::StoreSeries()

@@ -141,6 +141,7 @@ bool SizeSelection::IsShownBySeries(SizeField field) const
     case ReturnPressure: return (series.guided || !modular) && !ducted;
     case Picture: return series.guided;
     case SeriesNote: return series.guided && !ducted;
+    case BaseFrameHeight: return !ducted;
     case BaseFrame: return series.guided ? !ducted : casing.baseFrame.Count() > 1;
     case ConnectionSide: return !series.guided || ducted;
     case ReturnFlow:

@@ -12,6 +12,7 @@
 #include "ui/unit/size_table.h"
 
 #include <QDesktopServices>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QToolButton>
 #include <QUrl>
@@ -85,7 +86,18 @@ constexpr TextId Modular{26471};
 constexpr double kMaxFlow = 999999;
 constexpr double kMaxDimension = 30000; // mm
 constexpr double kMaxPressure = 10000;  // Pa
+constexpr int kNameWidthInCharacters = 26;
 constexpr QSize kPictureSize{260, 160};
+
+/// Several controls in the place of one.
+QWidget* MakeRow(QLayout* controls)
+{
+    auto* row = new QWidget;
+    row->setLayout(controls);
+    controls->setContentsMargins({});
+    controls->setSpacing(look::kRowSpacing);
+    return row;
+}
 
 } // namespace
 
@@ -96,7 +108,10 @@ CSelAHUDlgPage1::CSelAHUDlgPage1(Binder& binder, SizeSelection& selection) : m_b
     Form* dimensions = MakeDimensionsForm();
     Form* options = MakeOptionsForm();
     Form* casing = MakeCasingForm();
-    setLayout(HBox({{VBox({air, {sizes, 1}}), 1}, VBox({dimensions, {options, 1}}), {VBox({{casing, 1}, MakePicture()}), 1}}));
+    QWidget* picture = MakePicture();
+    // Before the page is measured, or the window would keep room for the fields that are hidden.
+    binder.Refresh();
+    setLayout(HBox({{VBox({air, {sizes, 1}}), 1}, VBox({dimensions, {options, 1}}), {VBox({{casing, 1}, picture}), 1}}));
     layout()->setContentsMargins(look::kMargin, look::kMargin, look::kMargin, look::kMargin);
 }
 
@@ -130,7 +145,7 @@ Form* CSelAHUDlgPage1::MakeAirForm()
     Ruled(SizeField::SoundDistance, form.Number("soundDistance", txt::SoundDistance, s.Unit().DISTANZASOUND, "m", 1))
         .Range(1, 1000);
     Ruled(SizeField::InvertFlows, form.Check("invertFlows", txt::InvertFlows, s.invertFlows));
-    form.Add(m_binder.Command(MakeMainButton("select", txt::Select, "search"), [&s] { s.RefreshSizes(); }));
+    form.Add(m_binder.Command(MakeMainButton("select", txt::Select), [&s] { s.RefreshSizes(); }));
     return &form;
 }
 
@@ -235,11 +250,7 @@ Binding& CSelAHUDlgPage1::MakeSteps(const QString& name, const std::function<voi
         m_binder.Command(button, [step, direction] { step(direction); });
         return button;
     };
-    auto* pair = new QWidget;
-    pair->setLayout(HBox({makeButton("Less", "−", -1), makeButton("More", "+", 1)}));
-    pair->layout()->setContentsMargins({});
-    pair->layout()->setSpacing(look::kRowSpacing);
-    return Ruled(SizeField::SizeSteps, m_binder.Show(pair));
+    return Ruled(SizeField::SizeSteps, m_binder.Show(MakeRow(HBox({makeButton("Less", "−", -1), makeButton("More", "+", 1)}))));
 }
 
 Form* CSelAHUDlgPage1::MakeOptionsForm()
@@ -281,14 +292,32 @@ Form* CSelAHUDlgPage1::MakeCasingForm()
         s.OnCompartment();
     });
 
-    Form& sizes = *new Form(m_binder);
-    sizes.Number("compartmentBase", "B", s.Unit().BVANO).Range(0, kMaxDimension);
-    sizes.Beside().Number("compartmentHeight", "H", s.Unit().HVANO).Range(0, kMaxDimension);
-    sizes.Beside().Number("compartmentLength", "L", s.Unit().LVANO, "mm").Range(0, kMaxDimension);
-    Ruled(SizeField::CompartmentSize, form.Add(m_binder.Show(&sizes), txt::CompartmentSize));
+    Ruled(SizeField::CompartmentSize, form.Add(m_binder.Show(MakeCompartmentSize()), txt::CompartmentSize));
 
     AddPlantChoices(form);
+
+    // The names get the spare room, not the few digits beside them.
+    constexpr int kFiguresColumn = 4;
+    form.findChild<QGridLayout*>()->setColumnStretch(kFiguresColumn, 0);
+    for (const char* name : {"innerMaterial", "outerMaterial", "panel", "baseFrame"})
+        form.findChild<QWidget*>(name)->setMinimumWidth(kNameWidthInCharacters * fontMetrics().averageCharWidth());
     return &form;
+}
+
+QWidget* CSelAHUDlgPage1::MakeCompartmentSize()
+{
+    UnitRow& unit = m_selection.Unit();
+    const auto makeEdit = [this](const char* name, double& value) {
+        auto* edit = new CEditHNum;
+        edit->setObjectName(name);
+        m_binder.Bind(edit, value).Range(0, kMaxDimension);
+        return edit;
+    };
+    auto* millimetres = new CLabel("mm");
+    millimetres->SetTextColor(look::kMutedText);
+    return MakeRow(HBox({new CLabel("B"), makeEdit("compartmentBase", unit.BVANO), new CLabel("H"),
+                         makeEdit("compartmentHeight", unit.HVANO), new CLabel("L"),
+                         makeEdit("compartmentLength", unit.LVANO), millimetres}));
 }
 
 void CSelAHUDlgPage1::AddPanelChoices(Form& form)

@@ -22,6 +22,7 @@ private:
     Binding& MakeSteps(const QString& name, const std::function<void(int direction)>& step);
     Form* MakeOptionsForm();
     Form* MakeCasingForm();
+    QWidget* MakeCompartmentSize();
     void AddPanelChoices(Form& form);
     void AddPlantChoices(Form& form);
     QWidget* MakePicture();

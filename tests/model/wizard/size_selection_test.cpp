@@ -198,7 +198,7 @@ TEST_F(SizeChoice, TheBaseFrameHeightIsHeldWithinTheFactorysLimits)
 TEST_F(SizeChoice, ASectionThatTheSeriesExcludesLeavesTheUnitAsItWas)
 {
     Edit(CDBMacchine(), "INSERT INTO [SEZIONI PER SERIE] (IDSEZIONE, IDSERIE) VALUES (24, 1)");
-    offer.CreaSezione(SectionType::Plenum);
+    AddPlenum();
     const UnitRow before = unit;
     SizeSelection selection(offer);
     Choose(selection);

@@ -44,7 +44,7 @@ TEST_F(WizardPages, AGuidedCompactUnitIsLedThroughEveryPage)
 
 TEST_F(WizardPages, DesignTemperaturesMustSuitEverySection)
 {
-    offer.CreaSezione(SectionType::Plenum);
+    AddPlenum();
     infoCfgSezione& limits = SectionTypeTable()[Code(SectionType::Plenum) - 1];
     limits.TMIN = -5;
     limits.TMAX = 40;

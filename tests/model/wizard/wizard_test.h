@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/database.h"
 #include "model/offer/document.h"
+#include "model/sections/base_sect.h"
 #include "model/wizard/unit_wizard.h"
 #include "support/printers.h"
 #include "support/sample_test.h"
@@ -31,6 +32,8 @@ protected:
         selection.RefreshSizes();
         selection.OnSizeChecked(row);
     }
+
+    void AddPlenum() { offer.InsertSection(std::make_unique<CBaseSect>(offer, SectionType::Plenum)); }
 
     CZELDoc document;
     COffer& offer = document.Offer();

@@ -12,6 +12,7 @@
 
 #include <QFileInfo>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -60,6 +61,21 @@ TEST_F(UnitDialogs, AUserTakesAProposedSize)
     EXPECT_EQ(offer.m_accessori[21].value, 1);
 }
 
+TEST_F(UnitDialogs, EnterWalksThroughTheFieldsInReadingOrder)
+{
+    CSelAHUDlgSheet wizard(offer);
+    ui::Open(wizard);
+    for (const char* name : {"supplyFlow", "returnFlow", "flowUnit", "maxVelocity", "altitude", "invertFlows"}) {
+        EXPECT_EQ(wizard.focusWidget()->objectName(), name);
+        QTest::keyClick(wizard.focusWidget(), Qt::Key_Return);
+    }
+    for (const char* name : {"select", "sizes", "catalogue", "passageBase", "passageHeight", "fixedDimensions"}) {
+        EXPECT_EQ(wizard.focusWidget()->objectName(), name);
+        QTest::keyClick(wizard.focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_TRUE(wizard.isVisible());
+}
+
 TEST_F(UnitDialogs, ClosingTheWizardCancelsIt)
 {
     const UnitRow before = offer.unit;
@@ -90,8 +106,8 @@ TEST_F(UnitDialogs, TheWizardFitsALaptopScreenInBothLanguages)
             Pages(wizard).setCurrentIndex(page);
             ui::Screenshot(wizard, QString("wizard-%1-%2").arg(page + 1).arg(language));
         }
-        EXPECT_LE(wizard.minimumSizeHint().width(), 1340);
-        EXPECT_LE(wizard.minimumSizeHint().height(), 690);
+        EXPECT_LE(wizard.width(), 1340);
+        EXPECT_LE(wizard.height(), 690);
         wizard.reject();
     }
 }
@@ -138,7 +154,8 @@ TEST_F(UnitDialogs, TheFanCurveSwitchesItsScaleAndCleansUp)
     const QString leftOver = OutputPath(Folder::FanCurves, "curve.png");
     ASSERT_TRUE(WriteFileAtomically(leftOver, "picture"));
     bool logarithmic = false;
-    CDlgVentGraph dialog(*offer.CreaSezione(SectionType::Plenum), logarithmic, true);
+    CBaseSect fan(offer, SectionType::Fan);
+    CDlgVentGraph dialog(fan, logarithmic, true);
     ui::Open(dialog);
     ui::Click(dialog, "logarithmic");
     EXPECT_TRUE(logarithmic);
