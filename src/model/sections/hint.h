@@ -26,7 +26,7 @@ enum class Hint {
     ReloadAccessories = 30,
     CheckSeries = 31,
     DimensionsChanged = 32, ///< With a `DimensionsHint` from the unit wizard.
-    RefillSilencer = 34, ///< With a `SectionHint`.
+    RefillSilencer = 34,    ///< With a `SectionHint`.
     StoreFilterInputs = 1035,
     AirDataChanged = 1044, ///< With a `CVentHint`.
     StoreInputs = 1045,
@@ -101,8 +101,8 @@ struct CBattRecHint {
 
 /// A hint with its payload: `{Hint::AirDataChanged, CVentHint{AirLine::Return}}`, or just `Hint::UnitLoaded`.
 struct HintMessage {
-    using Payload =
-        std::variant<std::monostate, RefreshHint, CVentHint, SectionHint, AccessoryHint, RecalculateHint, CBattRecHint, DimensionsHint>;
+    using Payload = std::variant<std::monostate, RefreshHint, CVentHint, SectionHint, AccessoryHint, RecalculateHint,
+                                 CBattRecHint, DimensionsHint>;
 
     HintMessage(Hint kind, Payload data = {}) : hint(kind), payload(data) {}
 

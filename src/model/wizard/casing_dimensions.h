@@ -6,8 +6,8 @@ struct ProposedSize;
 /// One direction of the casing's cross-section, in mm.
 struct CasingSpan {
     int external = 0;
-    int passage = 0; ///< what the air passes through
-    int margin = 0;  ///< the difference of the two
+    int passage = 0;    ///< what the air passes through
+    int margin = 0;     ///< the difference of the two
     int returnSide = 0; ///< external size of the return part
     int forCoils = 0;   ///< external size of the catalogue's casing, which corrections leave alone
 };

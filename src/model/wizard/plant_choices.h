@@ -17,7 +17,8 @@ inline constexpr int kModular = 1;
 inline constexpr int kFanOnly = 2;
 } // namespace plant
 
-/// The four lists with which a unit of the ducted series is told what plant it serves. A choice reaches the unit at once.
+/// The four lists with which a unit of the ducted series is told what plant it serves. A choice reaches the unit at
+/// once.
 class PlantChoices {
 public:
     explicit PlantChoices(UnitRow& unit);

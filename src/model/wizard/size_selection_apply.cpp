@@ -160,13 +160,14 @@ void SizeSelection::StoreReturnSide(const ProposedSize& size)
         const int returnHeight = height.returnSide > 0 ? height.returnSide : height.external;
         const int returnBase = base.returnSide > 0 ? base.returnSide : base.external;
         const int passageHeight = height.passage - (height.external - returnHeight);
-        m_offer.SetDatiMacchina({.supplySide = false,
-                                 .faceVelocity = RoundDecimals(FaceVelocity(flows.extract, passageHeight, base.passage), 2),
-                                 .height = returnHeight - walls,
-                                 .base = returnBase - walls,
-                                 .machineNumber = size.machine.IDMacchina,
-                                 .passageHeight = passageHeight,
-                                 .passageBase = base.passage});
+        m_offer.SetDatiMacchina(
+            {.supplySide = false,
+             .faceVelocity = RoundDecimals(FaceVelocity(flows.extract, passageHeight, base.passage), 2),
+             .height = returnHeight - walls,
+             .base = returnBase - walls,
+             .machineNumber = size.machine.IDMacchina,
+             .passageHeight = passageHeight,
+             .passageBase = base.passage});
         m_offer.SetPortata(flows.extract, kReturnSide);
     }
     if (GetConfigInt("DIMINTERNEDABATTERIA") == kCoilsKeepCatalogueSize) {
@@ -178,12 +179,13 @@ void SizeSelection::StoreReturnSide(const ProposedSize& size)
 void SizeSelection::OnCancel()
 {
     UnitRow& unit = Unit();
-    for (int UnitRow::*value : {&UnitRow::IDMacchina, &UnitRow::SpessorePannelli, &UnitRow::Serie, &UnitRow::SPESVITERIA,
-                                &UnitRow::TIPOBATTERIA, &UnitRow::TIPOBATTMACFREDDA, &UnitRow::FILTRIMEDI,
-                                &UnitRow::Portata, &UnitRow::Portatarip})
+    for (int UnitRow::*value : {&UnitRow::IDMacchina, &UnitRow::SpessorePannelli, &UnitRow::Serie,
+                                &UnitRow::SPESVITERIA, &UnitRow::TIPOBATTERIA, &UnitRow::TIPOBATTMACFREDDA,
+                                &UnitRow::FILTRIMEDI, &UnitRow::Portata, &UnitRow::Portatarip})
         unit.*value = m_initial.*value;
-    for (bool UnitRow::*option : {&UnitRow::FUORITUTTO, &UnitRow::MISUREFISSATE, &UnitRow::AUTOGIUNZIONE, &UnitRow::FIANCO,
-                                  &UnitRow::IMBALLAGGIO, &UnitRow::AUTOISPEZIONE, &UnitRow::EUROVENT, &UnitRow::ECODESIGN})
+    for (bool UnitRow::*option :
+         {&UnitRow::FUORITUTTO, &UnitRow::MISUREFISSATE, &UnitRow::AUTOGIUNZIONE, &UnitRow::FIANCO,
+          &UnitRow::IMBALLAGGIO, &UnitRow::AUTOISPEZIONE, &UnitRow::EUROVENT, &UnitRow::ECODESIGN})
         unit.*option = m_initial.*option;
     m_offer.LoadDatiPannello();
 }

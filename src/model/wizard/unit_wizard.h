@@ -5,7 +5,8 @@
 #include "model/wizard/unit_accessories.h"
 
 /// The unit wizard without its window: three pages over the current unit, the rules for going from one to another,
-/// and what OK and Cancel do. After an OK that chose a size, the caller has UnitEditor::ApplySize() recalculate the unit.
+/// and what OK and Cancel do. After an OK that chose a size, the caller has UnitEditor::ApplySize() recalculate the
+/// unit.
 class UnitWizard {
     COffer& m_offer;
     const UnitRow m_initial;

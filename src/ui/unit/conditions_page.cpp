@@ -66,11 +66,19 @@ CSelAHUDlgPageTrat::CSelAHUDlgPageTrat(Binder& binder, const DesignConditions& c
 {
     UnitRow& unit = offer.unit;
     Form* summer = MakeSeason(binder, conditions,
-                              {"summer", txt::Summer, look::kAlert, {unit.TEMPESTESTERNA, unit.UMESTESTERNA},
-                               {unit.TEMPESTRICIR, unit.UMESTRICIR}, offer.air.CondizioniBatterie.summer});
+                              {"summer",
+                               txt::Summer,
+                               look::kAlert,
+                               {unit.TEMPESTESTERNA, unit.UMESTESTERNA},
+                               {unit.TEMPESTRICIR, unit.UMESTRICIR},
+                               offer.air.CondizioniBatterie.summer});
     Form* winter = MakeSeason(binder, conditions,
-                              {"winter", txt::Winter, look::kMessage, {unit.TEMPINVESTERNA, unit.UMINVESTERNA},
-                               {unit.TEMPINVRICIR, unit.UMINVRICIR}, offer.air.CondizioniBatterie.winter});
+                              {"winter",
+                               txt::Winter,
+                               look::kMessage,
+                               {unit.TEMPINVESTERNA, unit.UMINVESTERNA},
+                               {unit.TEMPINVRICIR, unit.UMINVRICIR},
+                               offer.air.CondizioniBatterie.winter});
 
     auto* hint = new CLabel(UiText(txt::RecirculationHint));
     hint->SetTextColor(look::kMutedText);

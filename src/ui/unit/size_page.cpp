@@ -111,7 +111,8 @@ CSelAHUDlgPage1::CSelAHUDlgPage1(Binder& binder, SizeSelection& selection) : m_b
     QWidget* picture = MakePicture();
     // Before the page is measured, or the window would keep room for the fields that are hidden.
     binder.Refresh();
-    setLayout(HBox({{VBox({air, {sizes, 1}}), 1}, VBox({dimensions, {options, 1}}), {VBox({{casing, 1}, picture}), 1}}));
+    setLayout(
+        HBox({{VBox({air, {sizes, 1}}), 1}, VBox({dimensions, {options, 1}}), {VBox({{casing, 1}, picture}), 1}}));
     layout()->setContentsMargins(look::kMargin, look::kMargin, look::kMargin, look::kMargin);
 }
 
@@ -132,7 +133,9 @@ Form* CSelAHUDlgPage1::MakeAirForm()
     AddSecondFlow(form, "secondSupplyFlow", s.flows.supply, SizeField::SecondSupplyFlow);
     Ruled(SizeField::ReturnFlow, AddFlow(form, "returnFlow", txt::ReturnFlow, s.flows.extract));
     AddSecondFlow(form, "secondReturnFlow", s.flows.extract, SizeField::SecondReturnFlow);
-    Ruled(SizeField::FlowUnit, form.Choice("flowUnit", txt::FlowUnit, s.flows.units, "")).OnChange([&s] { s.OnFlow(); });
+    Ruled(SizeField::FlowUnit, form.Choice("flowUnit", txt::FlowUnit, s.flows.units, "")).OnChange([&s] {
+        s.OnFlow();
+    });
 
     Ruled(SizeField::MaxVelocity, form.Number("maxVelocity", txt::MaxVelocity, s.maxVelocity, "m/s", 2)).Range(0, 20);
     Ruled(SizeField::Altitude, form.Number("altitude", txt::Altitude, s.altitude, "m")).Range(-500, 9000).Live();
@@ -164,9 +167,8 @@ Binding& CSelAHUDlgPage1::AddFlow(Form& form, const QString& name, TextId captio
 void CSelAHUDlgPage1::AddSecondFlow(Form& form, const QString& name, int& flow, SizeField field)
 {
     const UnitOfMeasure unit = AirFlows::SecondUnit();
-    const Field<double> converted(
-        [&flow, unit] { return AirFlows::InUnit(flow, unit); },
-        [&flow, unit](double shown) { flow = AirFlows::FromUnit(shown, unit); });
+    const Field<double> converted([&flow, unit] { return AirFlows::InUnit(flow, unit); },
+                                  [&flow, unit](double shown) { flow = AirFlows::FromUnit(shown, unit); });
     Ruled(field, form.Number(name, {}, converted, unit.label, unit.decimals)).Range(0, kMaxFlow);
 }
 
@@ -180,7 +182,10 @@ Form* CSelAHUDlgPage1::MakeSizeForm()
             [this](int row) { m_binder.UserChange([&] { m_selection.OnSizeChecked(row); }); });
 
     const auto nextStep = [&s] { return UiText(s.Sizes().empty() ? txt::EnterFlowHint : txt::CheckSizeHint); };
-    form.Note("sizeHint", nextStep).VisibleIf([&s] { return !s.CheckedSize(); }).Widget<CLabel>()->SetTextColor(look::kMutedText);
+    form.Note("sizeHint", nextStep)
+        .VisibleIf([&s] { return !s.CheckedSize(); })
+        .Widget<CLabel>()
+        ->SetTextColor(look::kMutedText);
     Ruled(SizeField::SeriesNote, form.Note("note", [&s] { return s.Note(); }));
     Ruled(SizeField::Catalogue, form.Button("catalogue", txt::OpenCatalogue, "glossary", [this] { OpenCatalogue(); }));
     return &form;
@@ -250,7 +255,8 @@ Binding& CSelAHUDlgPage1::MakeSteps(const QString& name, const std::function<voi
         m_binder.Command(button, [step, direction] { step(direction); });
         return button;
     };
-    return Ruled(SizeField::SizeSteps, m_binder.Show(MakeRow(HBox({makeButton("Less", "−", -1), makeButton("More", "+", 1)}))));
+    return Ruled(SizeField::SizeSteps,
+                 m_binder.Show(MakeRow(HBox({makeButton("Less", "−", -1), makeButton("More", "+", 1)}))));
 }
 
 Form* CSelAHUDlgPage1::MakeOptionsForm()
@@ -263,8 +269,11 @@ Form* CSelAHUDlgPage1::MakeOptionsForm()
 
     Ruled(SizeField::NoAutomaticJunctions, form.Check("noJunctions", txt::NoJunctions, unit.AUTOGIUNZIONE));
     Ruled(SizeField::NoAutomaticInspections, form.Check("noInspections", txt::NoInspections, noInspections));
-    Ruled(SizeField::SideBySide, form.Check("sideBySide", txt::SideBySide, unit.FIANCO)).OnChange([&s] { s.OnSideBySide(); });
-    Ruled(SizeField::OptimiseReturnHeight, form.Check("optimiseReturn", txt::OptimiseReturnHeight, unit.OTTIMIZZAHRIPRESA));
+    Ruled(SizeField::SideBySide, form.Check("sideBySide", txt::SideBySide, unit.FIANCO)).OnChange([&s] {
+        s.OnSideBySide();
+    });
+    Ruled(SizeField::OptimiseReturnHeight,
+          form.Check("optimiseReturn", txt::OptimiseReturnHeight, unit.OTTIMIZZAHRIPRESA));
     Ruled(SizeField::HalfDirtyFilters, form.Check("halfDirtyFilters", txt::HalfDirtyFilters, unit.FILTRIMEDI));
     Ruled(SizeField::Packing, form.Check("packing", txt::Packing, unit.IMBALLAGGIO));
     Ruled(SizeField::Eurovent, form.Check("eurovent", "Eurovent", unit.EUROVENT)).OnChange([&s] { s.OnEurovent(); });
@@ -281,13 +290,15 @@ Form* CSelAHUDlgPage1::MakeCasingForm()
     Ruled(SizeField::Carpentry, form.Choice("carpentry", txt::Carpentry, c.carpentry));
     Ruled(SizeField::TrayMaterial, form.Choice("trayMaterial", txt::TrayMaterial, c.trayMaterial));
     Ruled(SizeField::DamperMaterial, form.Choice("damperMaterial", txt::DamperMaterial, c.damperMaterial));
-    Ruled(SizeField::BaseFrame, form.Choice("baseFrame", txt::BaseFrame, c.baseFrame)).OnChange([&s] { s.OnBaseFrame(); });
-    Ruled(SizeField::BaseFrameHeight, form.Beside().Number("baseFrameHeight", {}, c.baseFrameHeight, "mm")).Range(0, 2000);
+    Ruled(SizeField::BaseFrame, form.Choice("baseFrame", txt::BaseFrame, c.baseFrame)).OnChange([&s] {
+        s.OnBaseFrame();
+    });
+    Ruled(SizeField::BaseFrameHeight, form.Beside().Number("baseFrameHeight", {}, c.baseFrameHeight, "mm"))
+        .Range(0, 2000);
     Ruled(SizeField::Roof, form.Choice("roof", txt::Roof, c.roof));
     Ruled(SizeField::InspectionSide, form.Choice("inspectionSide", txt::InspectionSide, c.inspectionSide));
-    Ruled(SizeField::ConnectionSide, form.Choice("connectionSide", txt::ConnectionSide, c.connectionSide)).OnChange([&s] {
-        s.OnConnectionSide();
-    });
+    Ruled(SizeField::ConnectionSide, form.Choice("connectionSide", txt::ConnectionSide, c.connectionSide))
+        .OnChange([&s] { s.OnConnectionSide(); });
     Ruled(SizeField::Compartment, form.Choice("compartment", txt::Compartment, c.compartment)).OnChange([&s] {
         s.OnCompartment();
     });
@@ -331,7 +342,9 @@ void CSelAHUDlgPage1::AddPanelChoices(Form& form)
     code->SetTextColor(look::kMessage).SetFontBold(true).setAlignment(Qt::AlignCenter);
     code->setToolTip(UiText(txt::CasingCode));
     Ruled(SizeField::Panel, form.Beside().Add(m_binder.Bind(code, [&c] { return c.Code(); })));
-    Ruled(SizeField::Insulation, form.Choice("insulation", txt::Insulation, c.insulation)).OnChange([&c] { c.OnInsulation(); });
+    Ruled(SizeField::Insulation, form.Choice("insulation", txt::Insulation, c.insulation)).OnChange([&c] {
+        c.OnInsulation();
+    });
     Ruled(SizeField::InnerMaterial, form.Choice("innerMaterial", txt::InnerMaterial, c.inner.material)).OnChange([&c] {
         c.OnInnerMaterial();
     });
@@ -339,9 +352,8 @@ void CSelAHUDlgPage1::AddPanelChoices(Form& form)
     Ruled(SizeField::OuterMaterial, form.Choice("outerMaterial", txt::OuterMaterial, c.outer.material)).OnChange([&c] {
         c.OnOuterMaterial();
     });
-    Ruled(SizeField::OuterThickness, form.Beside().Choice("outerThickness", {}, c.outer.thickness, "mm")).OnChange([&c] {
-        c.OnOuterThickness();
-    });
+    Ruled(SizeField::OuterThickness, form.Beside().Choice("outerThickness", {}, c.outer.thickness, "mm"))
+        .OnChange([&c] { c.OnOuterThickness(); });
 }
 
 void CSelAHUDlgPage1::AddPlantChoices(Form& form)

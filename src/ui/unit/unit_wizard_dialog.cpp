@@ -36,7 +36,8 @@ CSelAHUDlgSheet::CSelAHUDlgSheet(COffer& offer, QWidget* parent)
     connect(m_tabs, &QTabWidget::currentChanged, this, &CSelAHUDlgSheet::OnTabChosen);
 
     auto* ok = Buttons().findChild<QPushButton*>("ok");
-    m_binder.Show(ok, [this, ok, caption = ok->text()] { ok->setText(m_wizard.OkLeadsOn() ? UiText(kNext) : caption); });
+    m_binder.Show(ok,
+                  [this, ok, caption = ok->text()] { ok->setText(m_wizard.OkLeadsOn() ? UiText(kNext) : caption); });
     CancelButton().setText(UiText(kCancel));
 
     SetContent(VBox({m_tabs}));

@@ -25,5 +25,6 @@ private:
     QTabWidget* m_tabs;
 };
 
-/// Runs the wizard on the current unit. Answers the size to pass to UnitEditor::ApplySize(), or -1 when none was applied.
+/// Runs the wizard on the current unit. Answers the size to pass to UnitEditor::ApplySize(), or -1 when none was
+/// applied.
 int RunUnitWizard(COffer& offer, QWidget* parent);

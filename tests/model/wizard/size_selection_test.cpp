@@ -31,7 +31,8 @@ TEST_F(SizeChoice, FiveSizesSurroundTheFirstThatIsSlowEnough)
 TEST_F(SizeChoice, ATemplateSeriesListsTheSizesWhoseFlowRangeFits)
 {
     Edit(CDBMacchine(), "UPDATE [SERIE MACCHINE] SET TEMPLATE = 1");
-    Edit(CDBMacchine(), "UPDATE MACCHINE SET H1 = 1000 * NumeroMacchina, B1 = 1000 * NumeroMacchina + 1500, IDTelaio = 500");
+    Edit(CDBMacchine(),
+         "UPDATE MACCHINE SET H1 = 1000 * NumeroMacchina, B1 = 1000 * NumeroMacchina + 1500, IDTelaio = 500");
     SizeSelection selection(offer);
     Choose(selection, 3200, 0);
     EXPECT_THAT(Ranks(selection.Sizes()), ElementsAre(2, 3));
@@ -224,7 +225,8 @@ TEST_F(SizeChoice, CancelRestoresSizeAndWallsButNotTheExecution)
     second.casing.execution.SelectID(1);
     second.OnExecution();
     second.OnCancel();
-    EXPECT_THAT((std::array{unit.ESECUZIONE, unit.Viteria, unit.MatInterno, unit.matBacinella}), ElementsAre(1, 3, 3, 3));
+    EXPECT_THAT((std::array{unit.ESECUZIONE, unit.Viteria, unit.MatInterno, unit.matBacinella}),
+                ElementsAre(1, 3, 3, 3));
 }
 
 TEST_F(SizeChoice, EuroventAppearsWithACertifiedProfileUnlessTheBrandDecides)
