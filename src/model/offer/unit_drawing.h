@@ -1,0 +1,58 @@
+#pragma once
+
+#include "formats/pictures/picture_image.h"
+
+#include <QRectF>
+#include <QTransform>
+
+#include <vector>
+
+class CBaseSect;
+class COffer;
+
+/// What is drawn besides the sections' symbols.
+struct DrawingOptions {
+    bool marks = false;     ///< Calculated, not calculated or in error, beside each section.
+    bool numbers = true;    ///< The sections' numbers.
+    bool arrows = true;     ///< The direction of the air at the open ends.
+    bool dimensions = true; ///< The lengths of the transport modules and the overall size, once the unit has a price.
+};
+
+/// The side view of the current unit: the chain of its section symbols, on one deck or two.
+///
+/// The constructor lays the drawing out in units of its own, in which a deck is `kDeckHeight` high and y grows
+/// downwards. It refers to the sections, so it is made anew whenever the unit changes, which is cheap.
+class UnitDrawing {
+public:
+    static constexpr double kDeckHeight = 100;
+
+    /// Where a section stands. One that takes no room has a box without width.
+    struct Place {
+        CBaseSect* section = nullptr;
+        QRectF box;
+        bool upperDeck = false;
+    };
+
+    explicit UnitDrawing(COffer& offer, DrawingOptions options = {});
+
+    /// One for each section, in the order of the unit's list.
+    const std::vector<Place>& Places() const { return m_places; }
+    /// Null where there is none.
+    CBaseSect* SectionAt(QPointF point) const;
+    /// Of everything that is drawn; empty for a unit without sections.
+    QRectF Bounds() const { return m_bounds; }
+    /// Centres the drawing in `target`, as large as fits but with a deck no higher than `maxDeckHeight`.
+    QTransform FitInto(const QRectF& target, double maxDeckHeight = 1e6) const;
+
+    /// Draws in the drawing's own units: give the painter its transform first.
+    void DrawUnit(QPainter& painter) const;
+
+private:
+    COffer* m_offer;
+    DrawingOptions m_options;
+    std::vector<Place> m_places;
+    QRectF m_bounds;
+};
+
+/// The drawing for pages and picture files, as vectors and without marks. No picture for a unit without sections.
+CPictureImage RecordUnitDrawing(COffer& offer);
