@@ -111,6 +111,7 @@ inline constexpr int DamperOnEnd = 63;
 inline constexpr int DamperOnFarSide = 473;
 inline constexpr int DamperOnWholeEnd = 816;
 inline constexpr int DamperOnBottom = 1063;
+inline constexpr int DamperOnOppositeSide = 3112;
 inline constexpr int SecondDamperOnTop = 93;
 inline constexpr int SecondDamperOnSide = 94;
 inline constexpr int SecondDamperOnEnd = 229;

@@ -15,10 +15,12 @@ DamperFace FaceOfDamperPosition(int positionValue)
     case val::RecoveryDamperOnEnd: return DamperFace::End;
     case val::DamperOnSide:
     case val::DamperOnFarSide:
+    case val::DamperOnOppositeSide:
     case val::SecondDamperOnSide:
     case val::SecondDamperOnFarSide:
     case val::RecoveryDamperOnSide: return DamperFace::Side;
     case val::DamperOnTop:
+    case val::DamperOnBottom:
     case val::SecondDamperOnTop:
     case val::SecondDamperOnBottom:
     case val::RecoveryDamperOnTop: return DamperFace::Top;

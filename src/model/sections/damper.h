@@ -39,7 +39,7 @@ struct infoSerranda {
     QString sizeText;       ///< Width x height.
     QString transposedText; ///< Height x width.
     QString meshText;
-    QString panelText;
+    QString panelText; ///< The hole in the casing, height x width.
 
     // One entry per damper, never empty
     std::vector<double> posX{0.0}; ///< Offset across the face.
@@ -51,14 +51,13 @@ struct infoSerranda {
     DamperAlong vertical = DamperAlong::Centred;
     int arrangement = 1;            ///< 5 sets a second damper against the far side; 4, 6 and 7 are profile variants.
     int heightReference = 1;        ///< In a vertical unit: 1 or 4, for the level whose height counts.
-    int suppressedProfiles = 0;     ///< 1 none along x, 2 none along y, 3 none at all.
+    int CONLAMIERA = 0;             ///< Sheet metal in place of the profiles: 1 along x, 2 along y, 3 both.
     std::array<double, 4> placed{}; ///< x from, x to, y from, y to.
 
     bool rotated = false;
     bool internal = false;
     bool openingOnly = false; ///< A hole without a damper.
     bool split = false;       ///< Crossed by a middle profile.
-    bool CONLAMIERA = false;
 
     // Parts, for a damper that does not take them from accessories
     bool box = false;
@@ -78,11 +77,10 @@ struct DamperSize {
 /// The damper that a section holds, with what governs its sizing.
 struct SectionDamper {
     infoSerranda damper;
-    bool MANUALE = false; ///< The user has typed the size.
+    bool MANUALE = false; ///< The size is typed, or prescribed by the catalogue: it is not calculated.
     bool POSSERR = false; ///< The user has placed it.
 
     // The catalogue's sizes for the unit's size
-    bool fixedSize = false;
     bool fixedSizeAvailable = false;
     DamperSize endFace;
     DamperSize sideFace;
