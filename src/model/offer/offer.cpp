@@ -1,6 +1,7 @@
 #include "model/offer/offer.h"
 
 #include "core/config.h"
+#include "core/numbers.h"
 #include "core/currencies.h"
 #include "core/user.h"
 #include "model/offer/document.h"
@@ -45,6 +46,10 @@ UnitRow DefaultUnit()
     const Currency currency = PriceListCurrency();
     unit.IDValuta = currency.id;
     unit.cambio = currency.rate;
+
+    const QString brandMargin = GetConfigInt("CFGBRAND") == 1 ? GetConfigString("CFGBRAND_PROFIT") : QString();
+    const double margin = brandMargin.isEmpty() ? GetConfigValue("SET_MARGINE_GUADAGNO") : LeadingNumber(brandMargin);
+    unit.MOLTSELL = IsOptionEnabled(UserOption::MarginWithoutFixedProfit) ? std::max(margin, 0.0) : 0;
     return unit;
 }
 

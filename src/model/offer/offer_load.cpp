@@ -5,6 +5,7 @@
 #include "model/offer/offer_archive.h"
 #include "model/offer/offer_columns.h"
 #include "model/sections/base_sect.h"
+#include "model/pricing/structure_prices.h"
 
 #include <algorithm>
 
@@ -102,6 +103,7 @@ bool COffer::LoadUnit(int unitId)
     SetAltitude(unit.ALTITUDINE);
     IsSerieTemplate(unit.SERIEMAC, true);
     LoadDatiPannello();
+    pricing::LoadPrezziStruttura(*this);
     LoadPannelliComb();
     LoadTempoImballo();
     build.sideMargin = unit.Base + GetSpessPannPos() - unit.Base1;

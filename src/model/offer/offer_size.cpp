@@ -9,6 +9,7 @@
 #include "model/sections/base_sect.h"
 #include "physics/atmosphere.h"
 #include "production/casing/casing_state.h"
+#include "model/pricing/structure_prices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,7 @@ void COffer::SetDatiMacchina(const MachineData& data)
     if (data.nonStandard != -1)
         unit.DIMNOSTD = data.nonStandard;
     ChooseModuleLength();
+    pricing::LoadPrezziStruttura(*this);
 }
 
 bool COffer::SetMacchina(int machine, int returnMachine, int returnIndex)

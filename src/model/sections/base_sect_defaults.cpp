@@ -93,13 +93,6 @@ void CBaseSect::SubtractAttenuation(OctaveBands&) const {}
 
 // Price and weight
 
-void CBaseSect::BuildPriceLines() {}
-
-SeparatorPrice CBaseSect::GetSeparatorPrice(int separatorType, int, int)
-{
-    return {priceInfo(Money::FromUnits(separatorType == 0 ? 0 : -1))};
-}
-
 double CBaseSect::GetWeight()
 {
     return 0;

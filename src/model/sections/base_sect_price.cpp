@@ -8,6 +8,7 @@
 #include "core/text_tools.h"
 #include "model/catalogue/construction.h"
 #include "model/offer/offer.h"
+#include "model/pricing/production_times.h"
 #include "model/sections/accessory_list.h"
 #include "model/sections/price_lines.h"
 #include "model/sections/section_tables.h"
@@ -18,13 +19,6 @@ namespace {
 
 constexpr TextId kSheetMetal{901001};
 constexpr Money kNoPrice = Money::FromUnits(-1);
-
-/// The other kinds are bought, and have a price code.
-bool IsCutFromSheet(const CQuotaLamiera& part)
-{
-    constexpr int kUnnumberedSheet = 6;
-    return IsOneOf(part.tipo, part_kind::Numbered, kUnnumberedSheet);
-}
 
 /// Nothing, after a message, when a line has no price.
 std::optional<Money> SumLines(const std::vector<priceInfo>& lines)
@@ -40,6 +34,28 @@ std::optional<Money> SumLines(const std::vector<priceInfo>& lines)
         total += line.Total();
     }
     return total;
+}
+
+/// Cutting, bending and fitting the parts that are made of sheet.
+std::vector<tempi> SheetMetalSteps(CBaseSect& section)
+{
+    constexpr std::pair<const char*, int> operations[] = {{"TAGLIO", 1}, {"PIEGATURA", 2}, {"ASSEMBLY", 5}};
+    const std::vector<pricing::ProductionPhase>& phases = pricing::ProductionPhases();
+    std::vector<tempi> steps;
+    for (int index = 0; index < std::ssize(section.SheetParts()); ++index) {
+        const CQuotaLamiera& part = section.SheetParts()[index];
+        if (!part.attivo || part.area <= 0 || !part.IsCutFromSheet())
+            continue;
+        section.SetCurrentPartIndex(index);
+        for (const auto& [code, phase] : operations) {
+            if (phase > std::ssize(phases))
+                continue;
+            const double each = pricing::GetTempoLavorazione(section.Offer(), code, std::max(part.llam, part.hlam),
+                                                             phases[phase - 1].costCentre, &section);
+            steps.push_back({{}, {}, Format("%s %s", code, part.testo), each * part.Dimension(part_dim::Pieces), phase});
+        }
+    }
+    return steps;
 }
 
 } // namespace
@@ -120,7 +136,7 @@ priceInfo CBaseSect::GetListPrice(int material, bool addBomLines)
     for (CQuotaLamiera& part : SheetParts()) {
         if (!part.attivo || part.area <= 0)
             continue;
-        if (IsCutFromSheet(part)) {
+        if (part.IsCutFromSheet()) {
             const auto* sheet =
                 casing::FindSheet(m_offer, part.materiale > 0 ? part.materiale : material, part.spessore);
             priceInfo perKilogram = sheet ? LookUpPrice(sheet->code) : priceInfo(kNoPrice);
@@ -185,6 +201,7 @@ double CBaseSect::ComputeProductionTime()
         line.minutes = applies ? EvalFormula(line.formula) : 0;
         minutes += line.minutes;
     }
+    prices.steps = SheetMetalSteps(*this);
     for (const tempi& step : prices.steps)
         minutes += step.minutes;
     for (const AccessoryRow& row : Accessories().Rows())
