@@ -4,8 +4,8 @@
 #include "core/messages.h"
 #include "model/offer/offer_archive.h"
 #include "model/offer/offer_columns.h"
-#include "model/sections/base_sect.h"
 #include "model/pricing/structure_prices.h"
+#include "model/sections/base_sect.h"
 
 #include <algorithm>
 

@@ -6,10 +6,10 @@
 #include "model/catalogue/panels.h"
 #include "model/catalogue/series.h"
 #include "model/offer/section_roles.h"
+#include "model/pricing/structure_prices.h"
 #include "model/sections/base_sect.h"
 #include "physics/atmosphere.h"
 #include "production/casing/casing_state.h"
-#include "model/pricing/structure_prices.h"
 
 #include <algorithm>
 #include <cmath>

@@ -163,9 +163,9 @@ SeparatorPrice CBaseSect::GetSeparatorPrice(int separatorType, int width, int he
     if (separatorType == 0)
         return {};
 
-    const FramePrice frame = GetPrezzoSerranda(m_offer, height > 0 ? height : m_offer.GetAlt1(m_position),
-                                               width > 0 ? width : m_offer.GetBase1(m_position), separatorType,
-                                               frame_list::Separators);
+    const FramePrice frame =
+        GetPrezzoSerranda(m_offer, height > 0 ? height : m_offer.GetAlt1(m_position),
+                          width > 0 ? width : m_offer.GetBase1(m_position), separatorType, frame_list::Separators);
     SeparatorPrice separator{priceInfo(frame.price), frame.weight * frame.pieces};
     priceInfo& line = separator.line;
     line.quantity = frame.pieces;

@@ -52,7 +52,8 @@ std::vector<tempi> SheetMetalSteps(CBaseSect& section)
                 continue;
             const double each = pricing::GetTempoLavorazione(section.Offer(), code, std::max(part.llam, part.hlam),
                                                              phases[phase - 1].costCentre, &section);
-            steps.push_back({{}, {}, Format("%s %s", code, part.testo), each * part.Dimension(part_dim::Pieces), phase});
+            steps.push_back(
+                {{}, {}, Format("%s %s", code, part.testo), each * part.Dimension(part_dim::Pieces), phase});
         }
     }
     return steps;
