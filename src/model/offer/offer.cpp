@@ -1,8 +1,8 @@
 #include "model/offer/offer.h"
 
 #include "core/config.h"
-#include "core/numbers.h"
 #include "core/currencies.h"
+#include "core/numbers.h"
 #include "core/user.h"
 #include "model/offer/document.h"
 #include "model/sections/base_sect.h"

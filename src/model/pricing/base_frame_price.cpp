@@ -5,9 +5,9 @@
 #include "model/pricing/production_times.h"
 #include "model/pricing/sheet_prices.h"
 #include "model/pricing/structure_prices.h"
+#include "production/casing/base_frame.h"
 #include "production/casing/casing_state.h"
 #include "production/casing/casing_steps.h"
-#include "production/casing/base_frame.h"
 #include "production/casing/component_costs.h"
 
 namespace pricing {
@@ -74,7 +74,8 @@ private:
             m_result.price += m_unitPrice * bought;
             m_result.exclusion = sheet->dealerExclusion;
             if (m_addTimes)
-                casing::AddInfoEl({sheet->material, sheet->thickness, bought, m_unitPrice, sheet->code, {}, {}}, module.voci);
+                casing::AddInfoEl({sheet->material, sheet->thickness, bought, m_unitPrice, sheet->code, {}, {}},
+                                  module.voci);
         }
         return true;
     }
