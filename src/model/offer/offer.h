@@ -33,7 +33,8 @@ struct MachineData {
 };
 
 enum class ResetScope { Unit, WholeOffer };
-enum class SaveTarget { NewOffer, CurrentUnit, NewUnit };
+/// `UnitRevision` is a new offer that keeps the number of this one.
+enum class SaveTarget { NewOffer, CurrentUnit, NewUnit, UnitRevision };
 enum class Treatment { Humidifier = 1, RunAroundCoil = 7 };
 enum class SideDatum { AirFlow = 2, Height = 4, IsReturn = 5 };
 

@@ -53,7 +53,7 @@ public:
 
     bool WriteHeader()
     {
-        if (m_target == SaveTarget::NewOffer) {
+        if (m_target == SaveTarget::NewOffer || m_target == SaveTarget::UnitRevision) {
             header.IDOffer = Insert("OFFERTE", HeaderFields(header));
             return header.IDOffer != kNotSaved;
         }
@@ -186,6 +186,8 @@ bool COffer::Save(SaveTarget target, bool askNumber)
         if (!number)
             return false;
         writer.StartNewOffer(year, *number);
+    } else if (target == SaveTarget::UnitRevision) {
+        writer.StartNewOffer(header.ANNO, header.PROGR);
     }
     if (!writer.Write()) {
         ShowError(UiText(kSaveFailed) + "\n\n" + writer.error);

@@ -5,7 +5,7 @@
 #include "core/paths.h"
 #include "core/profile.h"
 #include "core/user.h"
-#include "model/offer/transfer_agency.h"
+#include "model/offer/transfer/transfer_reader.h"
 #include "ui/controls/edits.h"
 #include "ui/controls/form.h"
 #include "ui/controls/layouts.h"

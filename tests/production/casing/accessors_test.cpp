@@ -1,10 +1,7 @@
 #include "block_unit.h"
 #include "core/units.h"
-#include "model/offer/transfer_header.h"
 #include "production/casing/profiles_3d.h"
 #include "production/casing/summaries.h"
-
-#include <QTextStream>
 
 using testing::ElementsAre;
 using testing::Field;
@@ -69,20 +66,4 @@ TEST(CasingSummaries, BaseFramePiecesOfDifferentSheetsStayApart)
     EXPECT_THAT(state.m_riepilogoBasamenti,
                 ElementsAre(Field(&infoBasamento::quantita, 2), Field(&infoBasamento::quantita, 1)));
     EXPECT_THAT(state.m_basamenti, ElementsAre(Field(&BasamentoInfo::quantita, 2), Field(&BasamentoInfo::quantita, 1)));
-}
-
-TEST(TransferHeader, IsReadWithOrWithoutItsIdFieldButNotWhenBroken)
-{
-    const auto read = [](QString text) {
-        QTextStream file(&text);
-        return LeggiIntestazione(file);
-    };
-    const TransferHeader header = read("[TABLE = OFFERTE]\n[IDFIELD = IDOFFER]\n3\n[A],[B]\n[IDVALUE = 12]\n").value();
-    EXPECT_EQ(header.table, "OFFERTE");
-    EXPECT_EQ(header.idField, "IDOFFER");
-    EXPECT_EQ(header.rowCount, 3);
-    EXPECT_EQ(header.columns, "[A],[B]");
-    EXPECT_EQ(header.firstId, "12");
-    EXPECT_EQ(read("[TABLE = EXTRA_PREZZI]\n2\n[A]\n[IDVALUE = 0]\n").value().rowCount, 2);
-    EXPECT_FALSE(read("[TABLE = OFFERTE\n[IDFIELD = IDOFFER]\n3\n[A]\n[IDVALUE = 12]\n"));
 }

@@ -1,0 +1,135 @@
+#include "model/offer/transfer/transfer_export.h"
+
+#include "core/database.h"
+#include "core/format.h"
+#include "core/paths.h"
+#include "core/profile.h"
+#include "core/user.h"
+#include "formats/zip/single_file_zip.h"
+#include "model/offer/transfer/transfer_tables.h"
+
+#include <QDir>
+#include <QStringEncoder>
+
+namespace {
+
+QString Literal(const Row& row, const ColumnInfo& column, int position)
+{
+    const bool isNull = row.IsNull(position);
+    switch (TxpTypeOf(column)) {
+    case TxpType::Boolean: return row.Bool(position) ? "-1" : "0";
+    case TxpType::Short: return Format("%d", static_cast<qint16>(row.Int(position)));
+    case TxpType::Integer:
+        if (isNull)
+            return column.name == "LENCUSTOM" ? "-1" : "0";
+        return Format("%d", IsKeyColumn(column.name) ? -row.Int(position) : row.Int(position));
+    case TxpType::Double: return isNull ? "0.0" : Format("%.3f", row.Double(position));
+    case TxpType::Currency: return isNull ? "0.0" : Format("%.5f", row.Currency(position).ToDouble());
+    case TxpType::Date: return isNull ? "#12-31-88#" : Format("#%s#", row.Date(position).toString("MM-dd-yyyy"));
+    case TxpType::Text: return '\'' + row.Text(position).replace('\'', "''").remove('\r').remove('\n') + '\'';
+    default: return Format("NON SO campo %d", position);
+    }
+}
+
+QString WriteTableBlock(const QString& table, const std::vector<ColumnInfo>& columns, const Rows& rows, int rowIdPosition)
+{
+    std::vector<int> listed;
+    QStringList names;
+    int memo = 0;
+    for (int position = 1; position <= std::ssize(columns); ++position) {
+        const TxpType type = TxpTypeOf(columns[position - 1]);
+        if (type == TxpType::Memo) {
+            memo = position;
+        } else if (type != TxpType::Binary && position != rowIdPosition) {
+            listed.push_back(position);
+            names << '[' + columns[position - 1].name + ']';
+        }
+    }
+
+    QString text = Format("[TABLE = %s]\n", table);
+    if (rowIdPosition > 0)
+        text += Format("[IDFIELD = %s]\n", columns.at(rowIdPosition - 1).name);
+    text += Format("%d\n%s\n", rows.size(), names.join(','));
+    for (const Row& row : rows) {
+        QStringList values;
+        for (const int position : listed)
+            values << Literal(row, columns[position - 1], position);
+        text += Format("[IDVALUE = %d]\n%s\n", rowIdPosition > 0 ? row.Int(rowIdPosition) : 0, values.join(','));
+        if (memo > 0 && !row.Text(memo).isEmpty())
+            text += "[MEMO=" + columns[memo - 1].name + "]\n'" + row.Text(memo) + "'\n";
+    }
+    return text;
+}
+
+class Exporter {
+public:
+    Exporter(CDBCmdBase& archive, const ExportRequest& request) : m_archive(archive), m_request(request) {}
+
+    ExportOutcome Run()
+    {
+        // Another program may be saving this offer; the file must show one state of it.
+        const Transaction snapshot(m_archive);
+        const Rows offer = m_archive.OpenQuery("SELECT * FROM [OFFERTE] WHERE IDOFFER = ?", {m_request.offerId});
+        const Rows units = m_archive.OpenQuery(
+            "SELECT IDOFFERRIGHE FROM OFFERTE_RIGHE WHERE IDOFFER = ? AND ? IN (IDOFFERRIGHE, ?) ORDER BY POSMACCHINA",
+            {m_request.offerId, m_request.unitId, kNotSaved});
+        if (offer.empty() || units.empty())
+            return ExportOutcome::Failed;
+
+        m_text = Format("[ID = %s]\n[VERSION = %s]\n[USER = %s]\n[COMPANY = %s]\n", GetVerTxp(),
+                        GetProfileString("Options", "RELEASE", "N.A."), UserName().simplified(), GetCompany());
+        m_text += WriteTableBlock(kOfferTable, m_archive.Columns(kOfferTable), offer, 1);
+        for (int n = 0; n < units.size(); ++n) {
+            const ExportOutcome outcome = AddUnit(units[n].Int("IDOFFERRIGHE"), 100 * (n + 1) / units.size());
+            if (outcome != ExportOutcome::Done)
+                return outcome;
+        }
+        return ExportOutcome::Done;
+    }
+
+    QByteArray Content() const { return QStringEncoder(QStringEncoder::Utf16LE).encode(m_text); }
+
+private:
+    ExportOutcome AddUnit(int unitId, int unitsDone)
+    {
+        const QString title = Format("[MACCHINA = %d]", unitId);
+        m_text += title + '\n';
+        int count = 0;
+        for (const TxpTable& table : TxpTableList()) {
+            const int tablesDone = static_cast<int>(100 * ++count / std::ssize(TxpTableList()));
+            if (m_request.watcher && !m_request.watcher(title, table.name, unitsDone, tablesDone))
+                return ExportOutcome::Cancelled;
+            const Rows rows = m_archive.OpenOptionalQuery(
+                Format("SELECT * FROM [%s] WHERE %s = ? ORDER BY rowid", table.name, table.unitKey), {unitId});
+            if (rows.status == QueryStatus::Failed)
+                return ExportOutcome::Failed;
+            if (!rows.empty())
+                m_text += WriteTableBlock(table.name, m_archive.Columns(table.name), rows, table.rowIdPosition);
+        }
+        return ExportOutcome::Done;
+    }
+
+    CDBCmdBase& m_archive;
+    const ExportRequest& m_request;
+    QString m_text;
+};
+
+} // namespace
+
+ExportOutcome ExportOffer(CDBCmdBase& archive, const ExportRequest& request, const QString& path)
+{
+    Exporter exporter(archive, request);
+    const ExportOutcome outcome = exporter.Run();
+    return outcome == ExportOutcome::Done && !WriteFileAtomically(path, exporter.Content()) ? ExportOutcome::Failed : outcome;
+}
+
+ExportOutcome ExportOfferZipped(CDBCmdBase& archive, const ExportRequest& request, const QString& path)
+{
+    const ExportOutcome outcome = ExportOffer(archive, request, path);
+    if (outcome != ExportOutcome::Done)
+        return outcome;
+    const QFileInfo file(path);
+    const bool zipped = ZipSingleFile(file.dir().filePath(file.completeBaseName() + ".zip"), path);
+    QFile::remove(path);
+    return zipped ? ExportOutcome::Done : ExportOutcome::Failed;
+}

@@ -1,0 +1,208 @@
+#include "model/offer/transfer/transfer_reader.h"
+
+#include "core/text_tools.h"
+#include "model/offer/transfer/transfer_tables.h"
+
+#include <QDate>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+namespace {
+
+/// Files of this version have no company line.
+constexpr char kOldestVersion[] = "320";
+
+struct NotValid {};
+
+void Require(bool condition)
+{
+    if (!condition)
+        throw NotValid{};
+}
+
+/// The value of a line "[KEY = value]".
+std::optional<QString> EstraiValore(const QString& line, const QString& key)
+{
+    const qsizetype sign = line.indexOf('=');
+    if (sign < 0 || !line.startsWith('[') || !line.endsWith(']') || line.mid(1, sign - 1).trimmed() != key)
+        return std::nullopt;
+    return line.mid(sign + 1).chopped(1).trimmed();
+}
+
+int ToInt(const QString& text)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    Require(ok);
+    return number;
+}
+
+/// A comma between apostrophes is part of a text.
+QStringList SplitValues(const QString& line)
+{
+    QStringList values{QString()};
+    bool inText = false;
+    for (const QChar character : line) {
+        inText ^= character == '\'';
+        if (character == ',' && !inText)
+            values.emplace_back();
+        else
+            values.last() += character;
+    }
+    return values;
+}
+
+QVariant ToValue(const QString& literal)
+{
+    static const QRegularExpression kWhole(R"(^-?[0-9]{1,10}$)");
+    static const QRegularExpression kDecimal(R"(^-?[0-9]{1,20}\.[0-9]{1,10}$)");
+    if (kWhole.match(literal).hasMatch())
+        return ToInt(literal);
+    if (kDecimal.match(literal).hasMatch())
+        return literal.toDouble();
+    if (literal == "#12-31-88#")
+        return QDate();
+    if (const QDate date = QDate::fromString(literal, "#MM-dd-yyyy#"); date.isValid())
+        return date;
+
+    Require(literal.size() >= 2 && literal.startsWith('\'') && literal.endsWith('\''));
+    QString text = literal.mid(1).chopped(1);
+    Require(!QString(text).remove("''").contains('\''));
+    return text.replace("''", "'");
+}
+
+bool IsKnownVersion(const QString& text)
+{
+    const auto version = EstraiValore(text.left(text.indexOf('\n')), "ID");
+    return version == GetVerTxp() || version == kOldestVersion;
+}
+
+class Parser {
+public:
+    explicit Parser(const QString& text) : m_lines(text.split('\n')) {}
+
+    void Read(TransferFile& file)
+    {
+        const bool namesCompany = Take("ID") != kOldestVersion;
+        Take("VERSION");
+        file.user = Take("USER");
+        if (namesCompany && EstraiValore(NextLine(), "COMPANY") != GetCompany()) {
+            file.status = TransferFile::Status::OtherEdition;
+            return;
+        }
+
+        file.offer = ReadBlock();
+        Require(EqualsNoCase(file.offer.table, kOfferTable) && file.offer.rows.size() == 1);
+        do {
+            TransferUnit& unit = file.units.emplace_back(TransferUnit{ToInt(Take("MACCHINA"))});
+            while (Comes("TABLE"))
+                unit.blocks.push_back(ReadBlock());
+            Require(!unit.blocks.empty() && EqualsNoCase(unit.blocks[0].table, kUnitTable) && unit.blocks[0].rows.size() == 1);
+        } while (!AtEnd());
+        Require(m_lines.last().isEmpty());
+        file.status = TransferFile::Status::Read;
+    }
+
+private:
+    /// What follows the last line feed is no line: it is empty, unless the file was cut short.
+    bool AtEnd() const { return m_next >= m_lines.size() - 1; }
+    bool Comes(const QString& key) const { return !AtEnd() && EstraiValore(m_lines[m_next], key); }
+
+    const QString& NextLine()
+    {
+        Require(!AtEnd());
+        return m_lines[m_next++];
+    }
+
+    QString Take(const QString& key)
+    {
+        Require(Comes(key));
+        return *EstraiValore(NextLine(), key);
+    }
+
+    int LeggiIntestazione(TransferBlock& block)
+    {
+        block.table = Take("TABLE");
+        block.idField = Comes("IDFIELD") ? Take("IDFIELD") : QString();
+        const int rowCount = ToInt(NextLine());
+        for (const QString& name : NextLine().split(',')) {
+            Require(name.size() > 2 && name.startsWith('[') && name.endsWith(']'));
+            block.columns << name.mid(1).chopped(1);
+        }
+        return rowCount;
+    }
+
+    TransferBlock ReadBlock()
+    {
+        TransferBlock block;
+        for (int remaining = LeggiIntestazione(block); remaining > 0; --remaining) {
+            TransferRow& row = block.rows.emplace_back(TransferRow{ToInt(Take("IDVALUE"))});
+            for (const QString& literal : SplitValues(NextLine()))
+                row.values << ToValue(literal);
+            Require(row.values.size() == block.columns.size());
+            if (Comes("MEMO")) {
+                row.memoColumn = Take("MEMO");
+                row.memo = ReadMemo();
+            }
+        }
+        return block;
+    }
+
+    /// The text is not escaped, so a line of it may end with an apostrophe too; the last is followed by a tag.
+    QString ReadMemo()
+    {
+        QString text = NextLine();
+        Require(text.startsWith('\''));
+        while (text.size() < 2 || !text.endsWith('\'') || !(AtEnd() || Comes("IDVALUE") || Comes("TABLE") || Comes("MACCHINA")))
+            text += '\n' + NextLine();
+        return text.mid(1).chopped(1);
+    }
+
+    QStringList m_lines;
+    qsizetype m_next = 0;
+};
+
+} // namespace
+
+QVariant TransferBlock::Value(const TransferRow& row, const QString& column) const
+{
+    for (qsizetype n = 0; n < columns.size(); ++n) {
+        if (EqualsNoCase(columns[n], column))
+            return row.values.value(n);
+    }
+    return {};
+}
+
+TransferFile ParseTransferFile(const QByteArray& content)
+{
+    QString text = QStringDecoder(QStringDecoder::Utf16LE).decode(content);
+    if (!IsKnownVersion(text))
+        text = QString::fromLatin1(content).remove('\r');
+    if (!IsKnownVersion(text))
+        return {.status = TransferFile::Status::OtherEdition};
+
+    TransferFile file;
+    try {
+        Parser(text).Read(file);
+    } catch (const NotValid&) {
+        file.status = TransferFile::Status::NotValid;
+    }
+    return file;
+}
+
+TransferFile ReadTransferFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestTransferFile)
+        return {};
+    return ParseTransferFile(file.read(kLargestTransferFile));
+}
+
+QString ReadTransferAgency(const QString& path)
+{
+    constexpr int kCodeLength = 4;
+    const TransferBlock offer = ReadTransferFile(path).offer;
+    const QString code = offer.rows.empty() ? QString() : offer.Value(offer.rows.front(), "CODAGENZIA").toString();
+    return code.size() >= kCodeLength ? code.left(kCodeLength) : QString();
+}

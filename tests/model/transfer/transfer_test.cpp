@@ -1,0 +1,213 @@
+#include "core/database.h"
+#include "core/paths.h"
+#include "formats/zip/single_file_zip.h"
+#include "model/offer/offer_archive.h"
+#include "model/offer/transfer/offer_copies.h"
+#include "model/offer/transfer/transfer_export.h"
+#include "model/offer/transfer/transfer_import.h"
+#include "model/offer/transfer/transfer_reader.h"
+#include "model/offer/transfer/transfer_tables.h"
+#include "support/sample_test.h"
+#include "support/stand_in_sections.h"
+#include "support/test_unit.h"
+
+#include <QDir>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <gmock/gmock.h>
+
+#include <random>
+
+using testing::HasSubstr;
+
+namespace {
+
+const QString kNote = "un po'\n'[TABLE = X]\r\nàè €";
+
+/// A saved offer of two units, the second of them open.
+class Transfer : public SampleTest {
+protected:
+    Transfer()
+    {
+        offer.header.Cliente = "L'Aria, S.r.l.";
+        offer.header.DataOfferta = {2026, 3, 9};
+        offer.unit.IMBALLAGGIO = true;
+        offer.extraPrices = {{"Quadro", Money::FromDouble(12.3456), 2}};
+        offer.glossary = {{1, "Titolo", kNote}};
+        unit.At(1).NOTE = kNote;
+        unit.Save();
+        unit.NewUnit(8, 0, {SectionType::Inspection});
+        unit.Save();
+    }
+
+    QString Exported()
+    {
+        EXPECT_EQ(ExportOffer(archive, {offer.header.IDOffer}, path), ExportOutcome::Done);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::ConvertInitialBom).decode(file.readAll());
+    }
+
+    static QByteArray Encoded(const QString& text) { return QStringEncoder(QStringEncoder::Utf16LE).encode(text); }
+
+    int RowCount()
+    {
+        int count = 0;
+        for (const QString& table : archive.Tables())
+            count += archive.QueryRow("SELECT COUNT(*) FROM " + QuoteName(table)).Int(1);
+        return count;
+    }
+
+    void ExpectFirstUnit()
+    {
+        EXPECT_EQ(unit.Types(), (std::vector{SectionType::Inspection, SectionType::Custom}));
+        EXPECT_EQ(unit.At(1).NOTE, kNote);
+        EXPECT_EQ(offer.glossary.at(0).text, kNote);
+        EXPECT_EQ(offer.extraPrices.at(0).price, Money::FromDouble(12.3456));
+        EXPECT_TRUE(offer.unit.IMBALLAGGIO);
+    }
+
+    StandInSections standIns;
+    TestUnit unit{4, 0, {SectionType::Inspection, SectionType::Custom}};
+    COffer& offer = unit.offer;
+    CDBCmdBase& archive = CDBOfferte();
+    const QString path = OutputPath(Folder::Export, "offer.txp");
+};
+
+TEST_F(Transfer, TheFileKeepsItsFormat)
+{
+    const std::string text = Exported().toStdString();
+    EXPECT_THAT(text, testing::StartsWith("[ID = 400]\n[VERSION = "));
+    for (const char* expected : {"\n[COMPANY = 1]\n[TABLE = OFFERTE]\n[IDFIELD = IDOffer]\n1\n[DataOfferta],[Cliente],",
+                                 "\n[IDVALUE = 1]\n#03-09-2026#,'L''Aria, S.r.l.','',", "\n[MACCHINA = 1]\n[TABLE = OFFERTE_RIGHE]\n",
+                                 "\n[TABLE = EXTRA_PREZZI]\n1\n[IDOFFERTA],", "\n-1,1,'Quadro',12.34560,2.000\n", "\n[MEMO=NOTE]\n'un po'\n"})
+        EXPECT_THAT(text, HasSubstr(expected));
+}
+
+TEST_F(Transfer, EveryTableOfUnitsTravelsInAFormThatTheImporterTakes)
+{
+    const QStringList staysBehind = {"BASAMENTO ESECUTIVO", "OFFERTE RIGHE - OPZIONI"};
+    for (const QString& name : archive.Tables()) {
+        const QString key = UnitKeyColumn(archive, name);
+        if (key.isEmpty() || staysBehind.contains(name))
+            continue;
+        const TxpTable* table = FindTxpTable(name);
+        ASSERT_TRUE(table) << name.toStdString();
+        EXPECT_EQ(key.toUpper(), QString(table->unitKey).toUpper()) << table->name;
+        int position = 0;
+        for (const ColumnInfo& column : archive.Columns(name)) {
+            EXPECT_NE(TxpTypeOf(column), TxpType::Unknown) << table->name << '.' << column.name.toStdString();
+            EXPECT_EQ(column.primaryKey, ++position == table->rowIdPosition) << table->name;
+        }
+    }
+}
+
+TEST_F(Transfer, AnImportARevisionAndACopiedUnitAreTheSameUnderNewKeys)
+{
+    const int original = offer.header.IDOffer;
+    const int rowsOfOne = RowCount();
+    Exported();
+    const ImportResult imported = ImportOfferta(archive, path, {.number = 77}).value();
+    ASSERT_TRUE(DeleteStoredOffer(archive, original));
+    EXPECT_EQ(RowCount(), rowsOfOne);
+    ASSERT_TRUE(unit.editor.OpenOffer(imported.offerId));
+    ExpectFirstUnit();
+    EXPECT_EQ(offer.header.Cliente, "L'Aria, S.r.l.");
+
+    ASSERT_TRUE(MakeRevision(unit.document, "B'"));
+    ExpectFirstUnit();
+    EXPECT_NE(offer.header.IDOffer, imported.offerId);
+    EXPECT_EQ(std::tuple(offer.header.PROGR, offer.header.REVISIONE, offer.units.size()), std::tuple(77, "B'", 2u));
+
+    ASSERT_TRUE(CopyUnitIntoOffer(unit.document, imported.offerId, imported.firstUnitId));
+    ASSERT_TRUE(unit.editor.OpenUnit(offer.units.at(2).IDOFFERRIGHE));
+    ExpectFirstUnit();
+    EXPECT_EQ(offer.unit.POSMACCHINA, 3);
+
+    ASSERT_TRUE(MakeUnitRevision(unit.document, "C"));
+    ExpectFirstUnit();
+    EXPECT_EQ(std::tuple(offer.header.PROGR, offer.header.REVISIONE, offer.units.size()), std::tuple(77, "C", 1u));
+    EXPECT_EQ(QDir(FolderPath(Folder::Export)).entryList(QDir::Files), QStringList{"offer.txp"});
+}
+
+TEST_F(Transfer, ABadFileIsRefusedAndNothingIsStored)
+{
+    const QString sound = Exported();
+    const int rows = RowCount();
+    const auto changed = [&](const char* from, const char* to) {
+        EXPECT_TRUE(sound.contains(from)) << from;
+        return QString(sound).replace(from, to);
+    };
+    const std::pair<QString, const char*> cases[] = {
+        {changed("[ID = 400]", "[ID = 399]"), "questa versione"},
+        {changed("[COMPANY = 1]", "[COMPANY = 2]"), "questa azienda"},
+        {sound.chopped(3), "Not a valid file"},
+        {sound.left(sound.indexOf("[MACCHINA")), "Not a valid file"},
+        {changed("'Quadro'", "(SELECT 1)"), "Not a valid file"},
+        {changed("'Quadro'", "'a'||'b'"), "Not a valid file"},
+        {changed("12.34560", "'12'"), "Not a valid file"},
+        {changed("EXTRA_PREZZI", "VALUTE"), "Not a valid file"},
+        {changed("EXTRA_PREZZI", "EXTRA_PREZZI]; DROP TABLE [OFFERTE"), "Not a valid file"},
+        {changed("[QUANTITA]", "[QUANTITA) --]"), "Not a valid file"},
+        {changed("[MEMO=NOTE]", "[MEMO=IDOfferRighe]"), "Not a valid file"},
+        {changed("[IDGLOSSARIO]", "[ID]"), "Not a valid file"},
+    };
+    for (const auto& [text, message] : cases) {
+        ASSERT_TRUE(WriteFileAtomically(path, Encoded(text)));
+        messages.Expect(message);
+        EXPECT_FALSE(ImportOfferta(archive, path, {})) << &text - &cases[0].first;
+        EXPECT_EQ(RowCount(), rows);
+    }
+
+    ASSERT_TRUE(QFile::resize(path, kLargestTransferFile + 1));
+    messages.Expect("Not a valid file");
+    EXPECT_FALSE(ImportOfferta(archive, path, {}));
+}
+
+TEST_F(Transfer, FuzzedFilesAreStoredWholeOrNotAtAll)
+{
+    const QString sound = Exported();
+    const QString alphabet = "[]=,'#-.\n 019aE";
+    std::mt19937 random(1);
+    const int rounds = std::max(300, qEnvironmentVariableIntValue("ZELNOR_FUZZ_ROUNDS"));
+    for (int round = 0; round < rounds; ++round) {
+        QString text = sound;
+        for (unsigned edits = 1 + random() % 3; edits > 0; --edits)
+            text.replace(random() % text.size(), random() % 4, QString(random() % 2, alphabet[random() % alphabet.size()]));
+        const Transaction undone(archive);
+        const int rows = RowCount();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(Encoded(text)) && file.flush());
+        const bool stored = ImportOfferta(archive, path, {}).has_value();
+        EXPECT_EQ(messages.Take().isEmpty(), stored);
+        EXPECT_EQ(RowCount() > rows, stored);
+    }
+}
+
+TEST_F(Transfer, AFailedOrCancelledExportLeavesNoFileAndNoCopy)
+{
+    const auto cancel = [](const QString&, const QString&, int unitsDone, int) { return unitsDone < 100; };
+    EXPECT_EQ(ExportOffer(archive, {.offerId = offer.header.IDOffer, .watcher = cancel}, path), ExportOutcome::Cancelled);
+
+    Edit(archive, "ALTER TABLE EXTRA_PREZZI RENAME COLUMN IDOFFERTA TO OTHER");
+    const int rows = RowCount();
+    EXPECT_FALSE(MakeRevision(unit.document, "B"));
+    EXPECT_TRUE(messages.Take().last().contains("Impossibile esportare"));
+    TakeDataFaults();
+    EXPECT_EQ(RowCount(), rows);
+    EXPECT_TRUE(QDir(FolderPath(Folder::Export)).isEmpty());
+}
+
+TEST_F(Transfer, OnlyTheExtensionOfAZippedFileChanges)
+{
+    const QString folder = FolderPath(Folder::Export) + "txp/";
+    QDir().mkpath(folder);
+    ASSERT_EQ(ExportOfferZipped(archive, {offer.header.IDOffer}, folder + "txp.a.txp"), ExportOutcome::Done);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"txp.a.zip"});
+
+    EXPECT_FALSE(UnzipSingleFile(folder + "txp.a.zip", path, 1000) || QFile::exists(path));
+    ASSERT_TRUE(UnzipSingleFile(folder + "txp.a.zip", path, kLargestTransferFile));
+    EXPECT_EQ(ReadTransferFile(path).units.size(), 2u);
+}
+
+} // namespace
