@@ -21,10 +21,11 @@ bool ZipSingleFile(const QString& zipPath, const QString& filePath)
     if (!archive)
         return false;
     const zip_fileinfo info{};
-    const bool written = zipOpenNewFileInZip(archive, QFileInfo(filePath).fileName().toUtf8(), &info, nullptr, 0, nullptr, 0,
-                                             nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION) == ZIP_OK &&
-                         zipWriteInFileInZip(archive, content.data(), static_cast<unsigned>(content.size())) == ZIP_OK &&
-                         zipCloseFileInZip(archive) == ZIP_OK;
+    const bool written =
+        zipOpenNewFileInZip(archive, QFileInfo(filePath).fileName().toUtf8(), &info, nullptr, 0, nullptr, 0, nullptr,
+                            Z_DEFLATED, Z_DEFAULT_COMPRESSION) == ZIP_OK &&
+        zipWriteInFileInZip(archive, content.data(), static_cast<unsigned>(content.size())) == ZIP_OK &&
+        zipCloseFileInZip(archive) == ZIP_OK;
     if (zipClose(archive, nullptr) == ZIP_OK && written)
         return true;
     QFile::remove(zipPath);

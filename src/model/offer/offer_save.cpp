@@ -1,5 +1,6 @@
 #include "model/offer/offer.h"
 
+#include "core/config.h"
 #include "core/messages.h"
 #include "core/profile.h"
 #include "core/progress.h"
@@ -54,7 +55,10 @@ public:
     bool WriteHeader()
     {
         if (m_target == SaveTarget::NewOffer || m_target == SaveTarget::UnitRevision) {
-            header.IDOffer = Insert("OFFERTE", HeaderFields(header));
+            SqlFields fields = HeaderFields(header);
+            fields.push_back({"OPER", UserName()});
+            fields.push_back({"IDCLLTC", GetConfigInt("COMPANY")});
+            header.IDOffer = Insert("OFFERTE", fields);
             return header.IDOffer != kNotSaved;
         }
         if (!m_archive.Update("OFFERTE", Fitted("OFFERTE", HeaderFields(header)), "IDOFFER = ?", {header.IDOffer}))

@@ -78,9 +78,10 @@ TEST_F(Transfer, TheFileKeepsItsFormat)
 {
     const std::string text = Exported().toStdString();
     EXPECT_THAT(text, testing::StartsWith("[ID = 400]\n[VERSION = "));
-    for (const char* expected : {"\n[COMPANY = 1]\n[TABLE = OFFERTE]\n[IDFIELD = IDOffer]\n1\n[DataOfferta],[Cliente],",
-                                 "\n[IDVALUE = 1]\n#03-09-2026#,'L''Aria, S.r.l.','',", "\n[MACCHINA = 1]\n[TABLE = OFFERTE_RIGHE]\n",
-                                 "\n[TABLE = EXTRA_PREZZI]\n1\n[IDOFFERTA],", "\n-1,1,'Quadro',12.34560,2.000\n", "\n[MEMO=NOTE]\n'un po'\n"})
+    for (const char* expected :
+         {"\n[COMPANY = 1]\n[TABLE = OFFERTE]\n[IDFIELD = IDOffer]\n1\n[DataOfferta],[Cliente],",
+          "\n[IDVALUE = 1]\n#03-09-2026#,'L''Aria, S.r.l.','',", "\n[MACCHINA = 1]\n[TABLE = OFFERTE_RIGHE]\n",
+          "\n[TABLE = EXTRA_PREZZI]\n1\n[IDOFFERTA],", "\n-1,1,'Quadro',12.34560,2.000\n", "\n[MEMO=NOTE]\n'un po'\n"})
         EXPECT_THAT(text, HasSubstr(expected));
 }
 
@@ -173,7 +174,8 @@ TEST_F(Transfer, FuzzedFilesAreStoredWholeOrNotAtAll)
     for (int round = 0; round < rounds; ++round) {
         QString text = sound;
         for (unsigned edits = 1 + random() % 3; edits > 0; --edits)
-            text.replace(random() % text.size(), random() % 4, QString(random() % 2, alphabet[random() % alphabet.size()]));
+            text.replace(random() % text.size(), random() % 4,
+                         QString(random() % 2, alphabet[random() % alphabet.size()]));
         const Transaction undone(archive);
         const int rows = RowCount();
         QFile file(path);
@@ -187,7 +189,8 @@ TEST_F(Transfer, FuzzedFilesAreStoredWholeOrNotAtAll)
 TEST_F(Transfer, AFailedOrCancelledExportLeavesNoFileAndNoCopy)
 {
     const auto cancel = [](const QString&, const QString&, int unitsDone, int) { return unitsDone < 100; };
-    EXPECT_EQ(ExportOffer(archive, {.offerId = offer.header.IDOffer, .watcher = cancel}, path), ExportOutcome::Cancelled);
+    EXPECT_EQ(ExportOffer(archive, {.offerId = offer.header.IDOffer, .watcher = cancel}, path),
+              ExportOutcome::Cancelled);
 
     Edit(archive, "ALTER TABLE EXTRA_PREZZI RENAME COLUMN IDOFFERTA TO OTHER");
     const int rows = RowCount();

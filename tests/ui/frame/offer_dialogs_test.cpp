@@ -149,7 +149,8 @@ TEST_F(OfferDialogs, ImportRecognisesTheAgencyFromTheFile)
     messages.Expect("non è in elenco");
     for (const auto& test : cases) {
         const QString text = QString("[ID = %1]\n[VERSION = 1]\n[USER = a]\n%2[TABLE = OFFERTE]\n1\n"
- "[CLIENTE],[DATA],[CODAGENZIA],[ANNO]\n[IDVALUE = 1]\n%3\n").arg(test.version, test.wide ? "[COMPANY = 1]\n" : "", test.values);
+                                     "[CLIENTE],[DATA],[CODAGENZIA],[ANNO]\n[IDVALUE = 1]\n%3\n")
+                                 .arg(test.version, test.wide ? "[COMPANY = 1]\n" : "", test.values);
         const QString path = OutputPath(Folder::Export, "offer.txp");
         WriteFileAtomically(path,
                             test.wide ? QByteArray(QStringEncoder(QStringEncoder::Utf16LE)(text)) : text.toLatin1());

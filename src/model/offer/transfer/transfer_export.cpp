@@ -31,7 +31,8 @@ QString Literal(const Row& row, const ColumnInfo& column, int position)
     }
 }
 
-QString WriteTableBlock(const QString& table, const std::vector<ColumnInfo>& columns, const Rows& rows, int rowIdPosition)
+QString WriteTableBlock(const QString& table, const std::vector<ColumnInfo>& columns, const Rows& rows,
+                        int rowIdPosition)
 {
     std::vector<int> listed;
     QStringList names;
@@ -120,7 +121,8 @@ ExportOutcome ExportOffer(CDBCmdBase& archive, const ExportRequest& request, con
 {
     Exporter exporter(archive, request);
     const ExportOutcome outcome = exporter.Run();
-    return outcome == ExportOutcome::Done && !WriteFileAtomically(path, exporter.Content()) ? ExportOutcome::Failed : outcome;
+    return outcome == ExportOutcome::Done && !WriteFileAtomically(path, exporter.Content()) ? ExportOutcome::Failed
+                                                                                            : outcome;
 }
 
 ExportOutcome ExportOfferZipped(CDBCmdBase& archive, const ExportRequest& request, const QString& path)

@@ -1,5 +1,6 @@
 #include "model/offer/transfer/transfer_import.h"
 
+#include "core/config.h"
 #include "core/database.h"
 #include "core/format.h"
 #include "core/messages.h"
@@ -76,7 +77,8 @@ public:
 private:
     const ColumnInfo& Find(const QString& name) const
     {
-        const auto found = std::ranges::find_if(m_columns, [&](const ColumnInfo& c) { return EqualsNoCase(c.name, name); });
+        const auto found =
+            std::ranges::find_if(m_columns, [&](const ColumnInfo& c) { return EqualsNoCase(c.name, name); });
         Require(found != m_columns.end());
         return *found;
     }
@@ -129,7 +131,7 @@ private:
             {"IMPORTFILE", QString(path).replace(kSeparators, " ")},
             // The copy is this user's own, and has not been shared.
             {"OPER", UserName()},
-            {"IDCLLTC", GetCompany().toInt()},
+            {"IDCLLTC", GetConfigInt("COMPANY")},
             {"LOCKED", -1},
             {"EXPORT", 0},
         };
@@ -143,7 +145,8 @@ private:
     void InsertUnit(const TransferUnit& unit)
     {
         const TransferBlock& block = unit.blocks.front();
-        const Row last = m_archive.QueryRow("SELECT MAX(POSMACCHINA) AS LAST FROM OFFERTE_RIGHE WHERE IDOFFER = ?", {m_result.offerId});
+        const Row last = m_archive.QueryRow("SELECT MAX(POSMACCHINA) AS LAST FROM OFFERTE_RIGHE WHERE IDOFFER = ?",
+                                            {m_result.offerId});
         Require(bool(last), Failure::UnitRow);
 
         SqlFields fields = CheckedBlock(m_archive, block, kUnitTable).Fields(block.rows.front());
@@ -199,8 +202,9 @@ std::optional<ImportResult> ImportOfferta(CDBCmdBase& archive, const QString& pa
         Require(file.status == TransferFile::Status::Read);
         return Importer(archive, file, request).Run(path);
     } catch (const Failure failure) {
-        ShowError(failure == Failure::NotValid ? "Not a valid file"
-                                               : Format("Operazione non riuscita. Errore N°%d", static_cast<int>(failure)));
+        ShowError(failure == Failure::NotValid
+                      ? "Not a valid file"
+                      : Format("Operazione non riuscita. Errore N°%d", static_cast<int>(failure)));
         return std::nullopt;
     }
 }

@@ -98,7 +98,8 @@ public:
             TransferUnit& unit = file.units.emplace_back(TransferUnit{ToInt(Take("MACCHINA"))});
             while (Comes("TABLE"))
                 unit.blocks.push_back(ReadBlock());
-            Require(!unit.blocks.empty() && EqualsNoCase(unit.blocks[0].table, kUnitTable) && unit.blocks[0].rows.size() == 1);
+            Require(!unit.blocks.empty() && EqualsNoCase(unit.blocks[0].table, kUnitTable) &&
+                    unit.blocks[0].rows.size() == 1);
         } while (!AtEnd());
         Require(m_lines.last().isEmpty());
         file.status = TransferFile::Status::Read;
@@ -154,7 +155,8 @@ private:
     {
         QString text = NextLine();
         Require(text.startsWith('\''));
-        while (text.size() < 2 || !text.endsWith('\'') || !(AtEnd() || Comes("IDVALUE") || Comes("TABLE") || Comes("MACCHINA")))
+        while (text.size() < 2 || !text.endsWith('\'') ||
+               !(AtEnd() || Comes("IDVALUE") || Comes("TABLE") || Comes("MACCHINA")))
             text += '\n' + NextLine();
         return text.mid(1).chopped(1);
     }

@@ -63,9 +63,9 @@ const TxpTable* FindTxpTable(const QString& name)
 TxpType TxpTypeOf(const ColumnInfo& column)
 {
     constexpr std::pair<const char*, TxpType> kTypes[] = {
-        {"BOOLEAN", TxpType::Boolean},   {"SMALLINT", TxpType::Short}, {"INTEGER", TxpType::Integer},
-        {"DOUBLE", TxpType::Double},     {"CURRENCY", TxpType::Currency}, {"DATE", TxpType::Date},
-        {"VARCHAR", TxpType::Text},      {"MEMO", TxpType::Memo},      {"BLOB", TxpType::Binary},
+        {"BOOLEAN", TxpType::Boolean}, {"SMALLINT", TxpType::Short},    {"INTEGER", TxpType::Integer},
+        {"DOUBLE", TxpType::Double},   {"CURRENCY", TxpType::Currency}, {"DATE", TxpType::Date},
+        {"VARCHAR", TxpType::Text},    {"MEMO", TxpType::Memo},         {"BLOB", TxpType::Binary},
     };
     for (const auto& [name, type] : kTypes) {
         if (column.type.startsWith(name, Qt::CaseInsensitive))
