@@ -5,6 +5,7 @@
 #include "model/offer/offer_archive.h"
 #include "model/offer/offer_columns.h"
 #include "model/pricing/structure_prices.h"
+#include "model/sections/attenuation.h"
 #include "model/sections/base_sect.h"
 
 #include <algorithm>
@@ -106,6 +107,7 @@ bool COffer::LoadUnit(int unitId)
     pricing::LoadPrezziStruttura(*this);
     LoadPannelliComb();
     LoadTempoImballo();
+    LoadAttenuazioni(*this);
     build.sideMargin = unit.Base + GetSpessPannPos() - unit.Base1;
     build.topMargin = unit.Altezza + GetSpessPannPos() - unit.Alt1;
     ChooseModuleLength();

@@ -7,6 +7,7 @@
 #include "model/catalogue/series.h"
 #include "model/offer/section_roles.h"
 #include "model/pricing/structure_prices.h"
+#include "model/sections/attenuation.h"
 #include "model/sections/base_sect.h"
 #include "physics/atmosphere.h"
 #include "production/casing/casing_state.h"
@@ -72,6 +73,7 @@ bool COffer::SetMacchina(int machine, int returnMachine, int returnIndex)
     if (returnIndex != kWholeUnit)
         unit.PosRipresa = returnIndex;
     LoadTempoImballo();
+    LoadAttenuazioni(*this);
     OttimizzaHRipresa();
     if (unit.PosRipresa > GetSectionCount())
         return false;

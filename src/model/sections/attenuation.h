@@ -14,6 +14,7 @@ inline constexpr int Separator = 100;
 } // namespace attenuation_key
 
 struct AttenuationRow {
+    int id = 0;
     double key = 0;
     OctaveBands bands{};
 };

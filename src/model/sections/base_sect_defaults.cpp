@@ -61,36 +61,6 @@ double CBaseSect::GetAltezzaIspezione()
     return GetAltOmega();
 }
 
-// Dampers
-
-void CBaseSect::DimensionaSerranda(CBaseSect&, const DamperRequest&) {}
-
-bool CBaseSect::CheckDamperSize(double, double&, int, bool, double)
-{
-    return true;
-}
-
-bool CBaseSect::IsInternalDamper(int) const
-{
-    return false;
-}
-
-double CBaseSect::GetLenFlangia(bool) const
-{
-    return 0;
-}
-
-// Sound
-
-bool CBaseSect::IsDownstreamOfFan()
-{
-    return false;
-}
-
-void CBaseSect::CalcSoundAttenuation(double, bool) {}
-
-void CBaseSect::SubtractAttenuation(OctaveBands&) const {}
-
 // Price and weight
 
 double CBaseSect::GetWeight()

@@ -128,9 +128,6 @@ public:
     int m_openingWall = -1; ///< The `wall::Index` of this damper's opening; -1 for none.
     double m_posCassaSerranda = 0;
 
-    bool m_accessoryChanged = false; ///< Until the selection has caught up with it.
-    bool m_closedDoorSymbol = false;
-
 private:
     std::unique_ptr<CCamereMiscela> MakeSubDamper(SectionType type, MixingRole role);
     void TakeAirFlows(bool afresh);
