@@ -38,12 +38,17 @@ public:
 
     bool inverted = false;
     bool upwards = false;
+    int kind = 0;
+    int size = 400;
+    int outlet = 500;
 
-    int LayoutCode() const override { return 0; }
+    int LayoutCode() const override { return kind; }
     int LayoutCode2() const override { return 0; }
     bool IsInverted() const override { return inverted; }
     bool BlowsUpwards() const override { return upwards; }
     bool HasLineMark() const override { return false; }
+    int FanSize() const override { return size; }
+    int OutletSize() const override { return outlet; }
 };
 
 /// For as long as it lives, the factory makes stand-ins of the named types, or of all.

@@ -17,6 +17,9 @@ public:
     virtual bool BlowsUpwards() const = 0;
     /// Its line has to be calculated before the supply line when a unit is opened.
     virtual bool HasLineMark() const = 0;
+    /// The nominal impeller diameter and the longer side of the outlet, mm; 0 while no fan is chosen.
+    virtual int FanSize() const = 0;
+    virtual int OutletSize() const = 0;
 
 protected:
     ~FanRole() = default;

@@ -31,6 +31,10 @@ public:
         CBaseSect* section = nullptr;
         QRectF box;
         bool upperDeck = false;
+        bool bothDecks = false;
+        bool foldedBack = false; ///< The unit's list runs from right to left here.
+        double left = 0;         ///< Where the section was asked to draw itself.
+        QRectF reach;            ///< With the dampers and joints that stand out from it.
     };
 
     explicit UnitDrawing(COffer& offer, DrawingOptions options = {});

@@ -77,10 +77,3 @@ double CBaseSect::GetAccessoriesWeight()
 {
     return 0;
 }
-
-// Sketch
-
-bool CBaseSect::GetSymbolFlip(bool flipped)
-{
-    return flipped;
-}

@@ -6,6 +6,7 @@
 #include "model/offer/offer.h"
 #include "model/sections/section_layout.h"
 #include "model/sections/section_symbol.h"
+#include "model/sections/symbol_parts.h"
 #include "production/casing/module.h"
 
 #include <QPainter>
@@ -14,35 +15,41 @@
 
 namespace {
 
-// In parts of the height of the section's cell
-constexpr double kLineWidth = 0.012;
-constexpr double kPortholeRadius = 0.08;
-constexpr double kPortholeDrop = 0.3;
-constexpr double kNumberHeight = 0.14;
-constexpr double kNumberMargin = 0.06;
+// In parts of the height of a deck
+constexpr double kLineWidth = 0.01;
+constexpr double kPortholeRadius = 0.07;
+constexpr double kPortholeDrop = 0.24;
+constexpr double kNumberHeight = 0.105;
+constexpr double kNumberRise = 0.145;
 
-const QColor kInk(0x26, 0x32, 0x38);
 const QColor kGlass(0xd6, 0xec, 0xf8);
 
-void DrawPorthole(QPainter& painter, const QRectF& box)
+void DrawPorthole(QPainter& painter, const QRectF& box, double deck)
 {
-    const double radius = std::min(kPortholeRadius * box.height(), box.width() / 4);
+    const double radius = std::min(kPortholeRadius * deck, box.width() / 4);
+    const QPointF centre(box.center().x(), box.top() + kPortholeDrop * deck);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(centre, radius, radius);
     painter.setBrush(kGlass);
-    painter.drawEllipse(QPointF(box.center().x(), box.top() + kPortholeDrop * box.height()), radius, radius);
+    painter.drawEllipse(centre, 0.7 * radius, 0.7 * radius);
 }
 
-void DrawNumber(QPainter& painter, const QRectF& box, int number)
+void DrawNumber(QPainter& painter, const QRectF& box, double deck, int number)
 {
-    QFont font = painter.font();
-    font.setPixelSize(std::max(1, qRound(kNumberHeight * box.height())));
-    painter.setFont(font);
+    const QPointF centre(box.center().x(), box.bottom() - kNumberRise * deck);
+    const double radius = 0.7 * kNumberHeight * deck;
+    painter.setPen(QPen(kSymbolInk, kLineWidth * deck / 2));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(centre, radius, radius);
+    painter.fillPath(SymbolText(QString::number(number), centre, kNumberHeight * deck), kSymbolInk);
+}
 
-    const QString text = QString::number(number);
-    const QRectF room = box.adjusted(0, 0, 0, -kNumberMargin * box.height());
-    const QRectF label = painter.boundingRect(room, Qt::AlignHCenter | Qt::AlignBottom, text);
-    const double padding = label.height() / 6;
-    painter.fillRect(label.adjusted(-padding, 0, padding, 0), Qt::white);
-    painter.drawText(label, Qt::AlignCenter, text);
+/// The frame posts stand inside the section's own width, so that what hangs on an end face lines up with the picture.
+void DrawRowEnds(CBaseSect& section, const SymbolCell& cell)
+{
+    const QRectF& box = section.Symbol().box;
+    DrawOpenDoorSymbol(section, cell.painter, box, cell.foldedBack);
+    DrawClosedDoorSymbol(section, cell.painter, box, cell.foldedBack);
 }
 
 } // namespace
@@ -50,12 +57,13 @@ void DrawNumber(QPainter& painter, const QRectF& box, int number)
 double CBaseSect::DrawSymbol(const SymbolCell& cell)
 {
     SectionSymbol& symbol = Symbol();
-    const double percent = cell.Height() / 100;
+    const double percent = cell.bothDecks ? 0 : cell.Height() / 100;
     const double top = cell.top - (symbol.extraAbove + symbol.offset) * percent;
-    const double bottom = cell.bottom + (symbol.extraBelow - symbol.offset) * percent;
-    const double width = symbol.picture.IsLoaded() ? SafeDivide(bottom - top, symbol.picture.GetAspectRatio())
-                                                   : symbol.widthPercent * percent;
-    symbol.box = QRectF(cell.left, cell.top, width, cell.Height());
+    const double height = cell.bottom + (symbol.extraBelow - symbol.offset) * percent - top;
+    const double width = symbol.picture.IsLoaded() ? SafeDivide(height, symbol.picture.GetAspectRatio())
+                                                   : symbol.widthPercent * cell.Height() / 100;
+    const QRectF box(cell.left, top, width, height);
+    symbol.box = box;
     symbol.flipped = m_reversedFlow;
     if (!cell.painter)
         return width;
@@ -63,21 +71,27 @@ double CBaseSect::DrawSymbol(const SymbolCell& cell)
     QPainter& painter = *cell.painter;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kInk, kLineWidth * cell.Height()));
+    painter.setPen(QPen(kSymbolInk, kLineWidth * cell.DeckHeight()));
     painter.setBrush(Qt::white);
-    const QRectF& box = symbol.box;
     if (!symbol.picture.IsLoaded())
         painter.drawRect(box);
     else if (symbol.flipped)
-        symbol.picture.Draw(painter, box.right(), top, box.left(), bottom);
+        symbol.picture.Draw(painter, box.right(), top, box.left(), box.bottom());
     else
-        symbol.picture.Draw(painter, box.left(), top, box.right(), bottom);
+        symbol.picture.Draw(painter, box);
+    DrawRowEnds(*this, cell);
     if (symbol.doorMark)
-        DrawPorthole(painter, box);
+        DrawPorthole(painter, box, cell.DeckHeight());
     if (cell.detail && m_visibleNumber > 0)
-        DrawNumber(painter, box, m_visibleNumber);
+        DrawNumber(painter, box, cell.DeckHeight(), m_visibleNumber);
     painter.restore();
     return width;
+}
+
+bool CBaseSect::GetSymbolFlip(bool flipped)
+{
+    const bool beforeLast = m_position == m_offer.GetSectionCount() - 1;
+    return flipped || (IsPresetSeries(m_offer) && IsUnderslungOption(*this) && beforeLast);
 }
 
 bool CBaseSect::CanOpenDoorSymbol()

@@ -310,7 +310,10 @@ void CMultiSezione::PrintReportGrid(ReportPrinter& printer)
 double CMultiSezione::DrawSymbol(const SymbolCell& cell)
 {
     SymbolCell next = cell;
-    for (const auto& section : m_sections)
+    std::vector<CBaseSect*> parts = SubSections();
+    if (cell.foldedBack)
+        std::ranges::reverse(parts);
+    for (CBaseSect* section : parts)
         next.left += section->DrawSymbol(next);
     Symbol().box = QRectF(cell.left, cell.top, next.left - cell.left, cell.Height());
     return Symbol().box.width();

@@ -12,9 +12,12 @@ struct SymbolCell {
     double left = 0;
     double top = 0;
     double bottom = 0;
-    bool detail = true; ///< With the section's number.
+    bool detail = true;      ///< With the section's number.
+    bool bothDecks = false;  ///< Of the section that joins the two decks of a unit.
+    bool foldedBack = false; ///< The unit's list runs from right to left here.
 
     double Height() const { return bottom - top; }
+    double DeckHeight() const { return bothDecks ? Height() / 2 : Height(); }
 };
 
 /// How a section appears in the sketch of the unit.
@@ -27,9 +30,9 @@ struct SectionSymbol {
     }
 
     CEMF picture;
-    QRectF box;             ///< Where it was last laid out.
+    QRectF box;             ///< Where its picture was last laid out.
     int widthPercent = 100; ///< Of the cell's height; the width of a section that has no picture.
-    // In per cent of the cell's height
+    // In per cent of the cell's height; a cell that spans both decks has the room already, and ignores them
     double offset = 0;     ///< Moves the picture up.
     double extraAbove = 0; ///< What the picture stands out above and below the casing.
     double extraBelow = 0;
@@ -38,5 +41,4 @@ struct SectionSymbol {
     bool doorMark = false;   ///< Shows a porthole.
     bool openPicture = true; ///< May carry the pictures that open and close a row.
     bool closePicture = true;
-    bool inUnitDrawing = true;
 };

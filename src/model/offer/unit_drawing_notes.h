@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/offer/unit_drawing.h"
+
+namespace drawing_notes {
+
+/// What the sections of one deck cover, a section that spans both included.
+QRectF DeckSpan(const std::vector<UnitDrawing::Place>& places, bool upper);
+
+/// Draws what surrounds the sections' symbols. Each step keeps clear of those before it.
+class Sheet {
+public:
+    Sheet(QPainter& painter, const COffer& offer, const std::vector<UnitDrawing::Place>& places);
+
+    void DrawBaseFrame();
+    void DrawMarks();
+    void DrawAirArrows();
+    void DrawDimensions();
+
+private:
+    /// A stretch of a row that is shipped in one piece.
+    struct Module {
+        double left = 0;
+        double right = 0;
+        int length = 0;
+    };
+
+    void DrawAirArrow(int endIndex, bool start);
+    std::vector<Module> ModulesOf(bool upper) const;
+    /// A dimension line with its value, above a horizontal line or left of a vertical one.
+    void DrawQuota(QPointF from, QPointF to, int value);
+
+    QPainter& m_painter;
+    const COffer& m_offer;
+    const std::vector<UnitDrawing::Place>& m_places;
+    QRectF m_casing; ///< With the base frame.
+    QRectF m_used;   ///< Everything drawn so far.
+};
+
+} // namespace drawing_notes
