@@ -36,7 +36,7 @@ def plain_sections():
     turn = arrow((12, 150), (44, 150), (44, 50), (14, 50))
     yield "vuotaripresadx", section(70, turn, h=TALL)
     yield "vuotaripresadx2", section(70, rect(0, DECK - RAIL, 70, 2 * RAIL, FRAME), line((0, DECK), (70, DECK)), turn, h=TALL)
-    for name, y in (("equilVent1", 34), ("equilVent2", 64)):  # the perforated plate that spreads a fan's jet
+    for name, y in (("equilVent1", 64), ("equilVent2", 32)):  # the perforated plate that spreads a fan's jet
         yield name, section(52, line((0, y - 17), (20, y - 20), width=THIN), line((0, y + 17), (20, y + 20), width=THIN),
                             line((20, y - 20), (20, y + 20), width=BOLD, dash="2 3.5"),
                             arrow((26, y - 5), (42, y - 13)), arrow((26, y + 5), (42, y + 13)))

@@ -2,6 +2,13 @@
 
 #include "model/sections/multi_section.h"
 #include "model/sections/section_selection.h"
+#include "sections/other/custom_section.h"
+#include "sections/other/custom_selection.h"
+#include "sections/other/inspection.h"
+#include "sections/other/junction.h"
+#include "sections/other/plenum.h"
+#include "sections/other/plenum_selection.h"
+#include "sections/other/separator.h"
 
 #include <utility>
 
@@ -38,6 +45,16 @@ std::unique_ptr<CBaseSect> MakeSection(COffer& offer, SectionType type)
         return section;
 
     switch (type) {
+    case SectionType::EmptySection: {
+        auto plenum = Make<CPlenum, PlenumSelection>(offer);
+        plenum->SetSezioneVuota();
+        return plenum;
+    }
+    case SectionType::Plenum: return Make<CPlenum, PlenumSelection>(offer);
+    case SectionType::Junction: return Make<CGiunzioneSect>(offer);
+    case SectionType::Inspection: return Make<CIspezione>(offer);
+    case SectionType::Separator: return Make<CSezioneSeparatore>(offer);
+    case SectionType::Custom: return Make<CCustomSect, CustomSelection>(offer);
     default: return IsMultiSection(type) ? MakeMultiSection(offer, type) : nullptr;
     }
 }

@@ -48,7 +48,8 @@ void DrawPost(const CBaseSect& section, QPainter* painter, const QString& name, 
     if (!painter)
         return;
     // A section that spans both decks is as tall as such a recovery.
-    const bool tall = IsTallRecovery(section) || (&section == section.Offer().GetReturnSection() && section.Offer().IsStacked());
+    const bool tall =
+        IsTallRecovery(section) || (&section == section.Offer().GetReturnSection() && section.Offer().IsStacked());
     CEMF post;
     post.Load(name + (tall ? "Rec.emf" : ".emf"));
     const double width = SafeDivide(box.height(), post.GetAspectRatio());
@@ -65,7 +66,9 @@ QPainterPath SymbolText(const QString& text, QPointF centre, double size)
     QPainterPath outline;
     outline.addText(0, 0, font, text);
     outline.translate(-outline.boundingRect().center());
-    return QTransform::fromTranslate(centre.x(), centre.y()).scale(size / kOutlineSize, size / kOutlineSize).map(outline);
+    return QTransform::fromTranslate(centre.x(), centre.y())
+        .scale(size / kOutlineSize, size / kOutlineSize)
+        .map(outline);
 }
 
 bool IsPresetSeries(const COffer& offer)

@@ -37,6 +37,7 @@ struct TopOpening {
     bool flange = false;
 };
 
-/// Stacks the pictures of an opening over the span from `xFrom` to `xTo`, upwards from `yBase`. Returns what they cover.
+/// Stacks the pictures of an opening over the span from `xFrom` to `xTo`, upwards from `yBase`. Returns what they
+/// cover.
 QRectF DrawSimboliSerrandaVerticale(QPainter* painter, const CBaseSect& holder, double xFrom, double xTo, double yBase,
                                     const TopOpening& opening);

@@ -3,9 +3,7 @@
 #include "core/database.h"
 #include "core/format.h"
 #include "core/numbers.h"
-#include "core/text_tools.h"
 #include "model/offer/offer.h"
-#include "model/pricing/multipliers.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/offer_lines.h"
 #include "model/sections/price_lines.h"
@@ -60,16 +58,16 @@ bool CCustomSect::Save(const SaveContext& context)
 {
     if (!m_initialised)
         return true;
-    COLUMNS values{{"IDOffer", context.unitId},
-                        {"IDSezOfferta", context.sectionId},
-                        {"PREZZO", RoundDecimals(m_prezzo, 2)},
-                        {"PESO", RoundDecimals(m_peso, 2)},
-                        {"LUNGHEZZA", m_length},
-                        {"DESCR", m_name},
-                        {"DP", RoundDecimals(m_dp, 2)}};
+    SqlFields values{{"IDOffer", context.unitId},
+                     {"IDSezOfferta", context.sectionId},
+                     {"PREZZO", RoundDecimals(m_prezzo, 2)},
+                     {"PESO", RoundDecimals(m_peso, 2)},
+                     {"LUNGHEZZA", m_length},
+                     {"DESCR", m_name},
+                     {"DP", RoundDecimals(m_dp, 2)}};
     for (int i = 0; i < kLineCount; ++i)
         values.push_back({LineColumn(i), m_acc[i]});
-    return CBaseSect::Save(context) && context.db.Insert("SEZIONE_CUSTOM", values);
+    return CBaseSect::Save(context) && context.db.Insert("SEZIONE_CUSTOM", values) > 0;
 }
 
 bool CCustomSect::CanEndModule(double moduleLength, int sectionCount)
@@ -84,8 +82,7 @@ void CCustomSect::ComputePrice()
     line.description = GetSectionName();
     if (m_length <= 0)
         return;
-    // The unit's price is multiplied again as a whole.
-    line.price = Money::FromDouble(SafeDivide(m_prezzo, MULT));
+    line.price = Money::FromDouble(m_prezzo);
     Prices().extraWeight = 0;
 }
 
@@ -95,7 +92,7 @@ void CCustomSect::WriteOfferLines(OfferLines& lines)
     const Money price = Prices().own.empty() ? Money() : Prices().own.front().price;
     lines.Add(m_name.isEmpty() ? "Custom section" : m_name, price)
         .Set(kOfferedCaptionColumn, PrintText(kOfferedAt))
-        .Set(kOfferedAmountColumn, ConvertCurrency(price, MULT));
+        .Set(kOfferedAmountColumn, price);
 }
 
 QString CCustomSect::GetReportField(int field)
@@ -106,9 +103,9 @@ QString CCustomSect::GetReportField(int field)
     switch (field) {
     case 1: return m_name;
     case 2: return Format("%.0f", m_prezzo);
-    case 3: return ReplacePlaceholder("(V1)", PrintText(kLengthText), QString::number(m_length));
+    case 3: return PrintText(kLengthText).replace("(V1)", QString::number(m_length));
     case 4: return Format("%.0f", m_peso);
-    case 5: return ReplacePlaceholder("(V1)", PrintText(kPressureDropText), Format("%.0f", m_dp));
+    case 5: return PrintText(kPressureDropText).replace("(V1)", Format("%.0f", m_dp));
     case 18: return LightText(kLights, true);
     case 19: return TextIf(acc::CustomPorthole, val::CustomPorthole, kPortholeText);
     case 20: return TextIf(acc::CustomTray, val::CustomTray, kDrainTrayText);

@@ -78,7 +78,8 @@ double CIspezione::GetDoorOpeningWidth(const infoPannelliSezione&)
     if (!Door().automatic)
         return Door().width;
     double width = GetLength() - Layout().extraLength;
-    if (IsFollowedInModule() && !(COffer::IsFiltro(Next()) && Next()->GetModuleJoin(SectionEnd::Start) != ModuleJoin::None))
+    if (IsFollowedInModule() &&
+        !(COffer::IsFiltro(Next()) && Next()->GetModuleJoin(SectionEnd::Start) != ModuleJoin::None))
         width -= Offer().GetOmega();
     if (Prev() && Prev()->GetModuleJoin(SectionEnd::End) == ModuleJoin::None && Prev()->GetLength() > 0)
         width -= Offer().GetOmega();

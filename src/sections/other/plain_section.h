@@ -4,6 +4,10 @@
 
 /// What the sections without a calculated component share: they are priced by their sheet metal and their fittings.
 class PlainSection : public CBaseSectGrid {
+public:
+    /// An accessory's price code may be a placeholder, for an article that depends on the unit's size.
+    QString MapPriceCode(const QString& code) override { return code.startsWith(u'@') ? ResolvePriceCode(code) : code; }
+
 protected:
     PlainSection(COffer& offer, SectionType type, const QString& layout, int symbolWidth);
 

@@ -36,10 +36,10 @@ struct StandardLength {
 };
 constexpr StandardLength kOtherLength{0, "vuota250", nullptr};
 constexpr StandardLength kStandardLengths[] = {
-    {447, "vuota500", nullptr},      {448, "vuota750", nullptr},       {449, "vuota1000", nullptr},
-    {450, "vuota1250", "PLENUM1250"}, {652, "vuota250", "PLENUM300"},   {653, "vuota1000", "PLENUM1000"},
-    {654, "vuota500", "PLENUM550"},  {655, "vuota750", "PLENUM700"},   {883, "vuota1250", "PLENUM1300"},
-    {894, "vuota150", nullptr},      {895, "vuota200", nullptr},
+    {447, "vuota500", nullptr},       {448, "vuota750", nullptr},     {449, "vuota1000", nullptr},
+    {450, "vuota1250", "PLENUM1250"}, {652, "vuota250", "PLENUM300"}, {653, "vuota1000", "PLENUM1000"},
+    {654, "vuota500", "PLENUM550"},   {655, "vuota750", "PLENUM700"}, {883, "vuota1250", "PLENUM1300"},
+    {894, "vuota150", nullptr},       {895, "vuota200", nullptr},
 };
 
 const StandardLength& StandardLengthOf(const CBaseSect& plenum)
@@ -50,8 +50,8 @@ const StandardLength& StandardLengthOf(const CBaseSect& plenum)
 }
 
 /// The height of the perforated plate that spreads the jet, by the fan's size.
-const std::map<int, int> kMeshHeights{{160, 265}, {180, 289}, {200, 316}, {225, 348},  {250, 382},  {280, 421},
-                                      {315, 464}, {355, 513}, {400, 567}, {450, 629},  {500, 698},  {560, 775},
+const std::map<int, int> kMeshHeights{{160, 265}, {180, 289}, {200, 316},  {225, 348},  {250, 382},  {280, 421},
+                                      {315, 464}, {355, 513}, {400, 567},  {450, 629},  {500, 698},  {560, 775},
                                       {630, 861}, {710, 958}, {800, 1067}, {900, 1190}, {1000, 1327}};
 
 /// Its distance from the outlet.
@@ -162,7 +162,8 @@ double CPlenum::MeshSheetArea()
 {
     constexpr int kGalvanised = 1;
     constexpr int kStainless = 3;
-    const double bend = casing::GetPGLamiera(Offer(), 1.5, Offer().unit.Viteria == kGalvanised ? kGalvanised : kStainless);
+    const double bend =
+        casing::GetPGLamiera(Offer(), 1.5, Offer().unit.Viteria == kGalvanised ? kGalvanised : kStainless);
     return (MeshHeight() + 100 - 4 * bend) * (MeshLength() + 60 - 2 * bend) / 1e6;
 }
 
@@ -193,7 +194,7 @@ QString CPlenum::GetReportField(int field)
     constexpr Lights kLights{acc::PlenumLight, 415, 417, 837, 838};
     switch (field = MapReportField("PLENUM", field)) {
     case -1: return " ";
-    case 1: return ReplacePlaceholder("(V1)", PrintText(kLengthText), QString::number(GetLength()));
+    case 1: return PrintText(kLengthText).replace("(V1)", QString::number(GetLength()));
     case 2: return IsBalancing() ? " " : LightText(kLights, true);
     case 3: return TextIf(acc::PlenumPorthole, val::PlenumPorthole, kPortholeText);
     case 4: return TextIf(acc::PlenumTray, val::PlenumTray, kDrainTrayText);

@@ -144,8 +144,9 @@ CBaseSect* CPlenum::BalancedFan() const
     const COffer& offer = Offer();
     if (const CBaseSect* fan = offer.GetVentPrecedente(GetPosition()); AsFan(fan)) {
         const bool inverted = AsFan(fan)->IsInverted();
-        const bool blowsAway = offer.IsRipresaSeparata() ? IsOnTop() && inverted
-                                                         : GetPosition() > offer.unit.PosRipresa && inverted != IsOnTop();
+        const bool blowsAway = offer.IsRipresaSeparata()
+                                   ? IsOnTop() && inverted
+                                   : GetPosition() > offer.unit.PosRipresa && inverted != IsOnTop();
         if (blowsAway || (fan->m_reversedFlow && !offer.unit.Verticale))
             return nullptr;
     }

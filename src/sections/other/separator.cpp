@@ -13,7 +13,8 @@ constexpr int kEliminatorCurve = 500;
 
 } // namespace
 
-CSezioneSeparatore::CSezioneSeparatore(COffer& offer) : PlainSection(offer, SectionType::Separator, "Separatore.ogl", 100)
+CSezioneSeparatore::CSezioneSeparatore(COffer& offer)
+    : PlainSection(offer, SectionType::Separator, "Separatore.ogl", 100)
 {
 }
 

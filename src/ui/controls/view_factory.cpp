@@ -1,7 +1,12 @@
 #include "ui/controls/view_factory.h"
 
 #include "model/sections/base_sect.h"
+#include "sections/filters/ui/filter_view.h"
+#include "sections/other/custom_section.h"
+#include "sections/other/ui/custom_view.h"
+#include "sections/other/ui/plenum_view.h"
 #include "ui/controls/base_grid.h"
+#include "ui/controls/multi_section_view.h"
 #include "ui/controls/tab_form_view.h"
 
 namespace {
@@ -15,6 +20,8 @@ CTabFormView* CreateTabHost(CBaseSect& section, QWidget* parent)
     case SectionType::RecirculationDamper: return nullptr;
     default: break;
     }
+    if (IsMultiSection(section.GetSectType()))
+        return new CMultiSectionView(section, parent);
     auto* host = new CMyTabFormView(section, parent);
     host->AddTabView(section.GetSectionName(), CreateSectionForm(section));
     return host;
@@ -25,6 +32,18 @@ CTabFormView* CreateTabHost(CBaseSect& section, QWidget* parent)
 CBaseView* CreateSectionForm(CBaseSect& section)
 {
     switch (section.GetSectType()) {
+    case SectionType::CarbonFilter:
+    case SectionType::CellFilter:
+    case SectionType::BagFilter:
+    case SectionType::CellAndBagFilter:
+    case SectionType::AbsoluteFilter:
+    case SectionType::RotaryFilter: return new CFiltriView(section);
+    case SectionType::EmptySection:
+    case SectionType::Plenum: return new CPlenumView(section);
+    case SectionType::Custom:
+        if (auto* custom = dynamic_cast<CCustomSect*>(&section))
+            return new CCustomView(*custom);
+        [[fallthrough]];
     case SectionType::Junction:
     case SectionType::Inspection:
     case SectionType::Separator:

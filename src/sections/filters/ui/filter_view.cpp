@@ -19,6 +19,8 @@ CFiltriView::CFiltriView(CBaseSect& section) : CBaseGrid(section)
     auto* bank = new Form(m_binder, kFilterBank);
     bank->Result(
         "pressureDrop", kPressureDrop, [&section] { return std::max(section.GetPressureDrop(), 0.0); }, "Pa", 1);
-    bank->Add(m_binder.Show(MakeCalculateButton())).VisibleIf([selection] { return selection && selection->IsInFittedRow(); });
+    bank->Add(m_binder.Show(MakeCalculateButton())).VisibleIf([selection] {
+        return selection && selection->IsInFittedRow();
+    });
     AddForm(bank);
 }

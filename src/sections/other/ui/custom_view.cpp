@@ -43,7 +43,8 @@ CCustomView::CCustomView(CCustomSect& section)
     fittings->SetTitle(UiText(kTitle));
 
     SetContent(HBox({VBox({figures, HBox({apply, reset, kStretch}), kStretch}),
-                     {VBox({lines, HBox({copy, paste, kStretch}), kStretch}), 1}, fittings}));
+                     {VBox({lines, HBox({copy, paste, kStretch}), kStretch}), 1},
+                     fittings}));
 }
 
 Form* CCustomView::MakeFigures()

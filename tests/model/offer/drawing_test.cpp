@@ -1,0 +1,138 @@
+#include "model/offer/unit_drawing.h"
+#include "model/sections/accessory_ids.h"
+#include "model/sections/section_selection.h"
+#include "model/sections/section_symbol.h"
+#include "model/sections/symbol_parts.h"
+#include "support/sample_test.h"
+#include "support/stand_in_sections.h"
+#include "support/test_unit.h"
+
+#include <QPainter>
+
+namespace {
+
+using enum SectionType;
+
+class Drawing : public SampleTest {
+protected:
+    Drawing() { unit.offer.unit.AUTOISPEZIONE = false; }
+
+    CBaseSect& Add(SectionType type, const QString& picture, bool onTop = false)
+    {
+        CBaseSect& section = unit.Add(type, onTop);
+        section.Symbol().picture.Load(picture + ".emf");
+        return section;
+    }
+
+    /// Lays the unit out, checks that no two sections overlap, and keeps a picture of it.
+    void Draw(const QString& name)
+    {
+        unit.editor.RicomponiModuli();
+        unit.offer.VerificaUnita();
+        unit.offer.totals.m_price = Money::FromUnits(1000);
+        const UnitDrawing drawing(unit.offer, {.marks = true});
+        for (const UnitDrawing::Place& place : drawing.Places()) {
+            if (place.box.isEmpty())
+                continue;
+            EXPECT_TRUE(drawing.Bounds().contains(place.box));
+            const QRectF inside = place.box.adjusted(0.1, 0.1, -0.1, -0.1);
+            EXPECT_EQ(drawing.SectionAt(inside.topLeft()), place.section);
+            EXPECT_EQ(drawing.SectionAt(inside.bottomRight()), place.section);
+        }
+        QImage image(1400, 520, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setTransform(drawing.FitInto(image.rect()));
+        drawing.DrawUnit(painter);
+        image.save(ArtifactPath(name + ".png"));
+    }
+
+    static QRectF Box(const CBaseSect& section) { return section.Symbol().box; }
+
+    StandInSections standIns{CellFilter, BagFilter, HotWaterCoil,   ColdWaterCoil,
+                             Fan,        Silencer,  PlateExchanger, ThreeWayMixingBox};
+    TestUnit unit;
+};
+
+TEST_F(Drawing, OneDeckRunsFromLeftToRightAndHasDimensionsOnlyWithAPrice)
+{
+    EXPECT_FALSE(RecordUnitDrawing(unit.offer).HasPicture());
+    const CBaseSect& filter = Add(BagFilter, "taschePre");
+    Add(HotWaterCoil, "battCalda");
+    Add(ColdWaterCoil, "battFreddaSep");
+    unit.Add(Inspection).SetValAccessorio(acc::InspectionPorthole, val::InspectionPorthole);
+    Add(Fan, "Vent1A").SetValAccessorio(acc::FanOutlet, val::OutletOnEnd);
+    const CBaseSect& silencer = Add(Silencer, "silenziatore");
+    Draw("one_deck");
+    EXPECT_LT(Box(filter).right(), Box(silencer).left());
+    EXPECT_EQ(Box(filter).top(), Box(silencer).top());
+
+    const CPictureImage priced = RecordUnitDrawing(unit.offer);
+    priced.CreateBitmap().save(ArtifactPath("recorded.png"));
+    unit.offer.ResetPrice();
+    EXPECT_LT(RecordUnitDrawing(unit.offer).GetHeight(), priced.GetHeight());
+}
+
+TEST_F(Drawing, TwoDecksMeetAtTheHeatRecovery)
+{
+    const CBaseSect& intake = Add(BagFilter, "tasche", true);
+    const CBaseSect& exhaust = Add(Fan, "VentPF");
+    const CBaseSect& recovery = Add(PlateExchanger, "RecStaticoByPassnoF");
+    Add(Fan, "VentEC", true);
+    const CBaseSect& extract = Add(CellFilter, "sintetico", true);
+    const CBaseSect& coil = Add(ColdWaterCoil, "battFreddaSep");
+    Add(HotWaterCoil, "battCalda");
+    Add(Fan, "VentPF");
+    Draw("two_decks");
+    EXPECT_EQ(Box(recovery).height(), 2 * UnitDrawing::kDeckHeight);
+    for (const auto& [upper, lower] : {std::pair{&intake, &exhaust}, {&extract, &coil}}) {
+        EXPECT_EQ(Box(*upper).top(), Box(recovery).top());
+        EXPECT_EQ(Box(*lower).bottom(), Box(recovery).bottom());
+    }
+    EXPECT_LE(std::max(Box(intake).right(), Box(exhaust).right()), Box(recovery).left());
+    EXPECT_GE(std::min(Box(extract).left(), Box(coil).left()), Box(recovery).right());
+}
+
+TEST_F(Drawing, TheReturnLineOfAVerticalUnitIsFoldedBack)
+{
+    unit.offer.unit.Verticale = true;
+    const CBaseSect& first = Add(CellFilter, "sintetico");
+    const CBaseSect& fan = Add(Fan, "Vent1A");
+    const CBaseSect& box = Add(ThreeWayMixingBox, "3serrVerticale");
+    const CBaseSect& filter = Add(BagFilter, "rigidaPre");
+    Add(HotWaterCoil, "battCalda");
+    Add(Fan, "Vent1B");
+    Draw("vertical");
+    EXPECT_GE(Box(fan).left(), Box(box).right());
+    EXPECT_GE(Box(first).left(), Box(fan).right());
+    EXPECT_EQ(Box(first).bottom(), Box(filter).top());
+}
+
+TEST_F(Drawing, ATurningPlenumSendsTheRestBackOverTheStart)
+{
+    const CBaseSect& first = Add(BagFilter, "tasche");
+    Add(ColdWaterCoil, "battEvapSep");
+    CBaseSect& turn = unit.Add(EmptySection);
+    const CBaseSect& fan = Add(Fan, "VentPF");
+    turn.Selection().ChooseAccessory(acc::PlenumReversal, val::ReversalTwoLevels);
+    Draw("turning");
+    EXPECT_LE(Box(fan).right(), Box(turn).left());
+    EXPECT_EQ(Box(fan).bottom(), Box(first).top());
+}
+
+TEST_F(Drawing, ThePiecesOfATopOpeningStackUpwards)
+{
+    StandInSection box(unit.offer, TwoWayMixingBox);
+    const auto cover = [&](TopOpening opening) {
+        return DrawSimboliSerrandaVerticale(nullptr, box, 0, 200, 0, opening);
+    };
+    const QRectF damper = cover({});
+    EXPECT_EQ(damper.left(), 20);
+    EXPECT_EQ(damper.right(), 150);
+    EXPECT_DOUBLE_EQ(cover({.joint = true}).top(), damper.top() + cover({.damper = false, .joint = true}).top());
+    EXPECT_GT(cover({.internal = true}).top(), 0);
+    box.SetValAccessorio(acc::SecondDamperKind, val::NoSecondDamper);
+    EXPECT_TRUE(cover({}).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+#include "sections/other/custom_section.h"
+#include "support/sample_test.h"
+#include "support/stand_in_sections.h"
+#include "support/test_unit.h"
+#include "support/ui/driver.h"
+#include "ui/controls/tab_form_view.h"
+#include "ui/controls/view_factory.h"
+
+namespace {
+
+using enum SectionType;
+using PlainViews = SampleTest;
+
+std::unique_ptr<CTabFormView> Open(CBaseSect& section)
+{
+    std::unique_ptr<CTabFormView> view(CreateSectionView(section, nullptr));
+    view->resize(1250, 380);
+    ui::Open(*view);
+    return view;
+}
+
+TEST_F(PlainViews, AUserDefinedSectionIsTypedAndApplied)
+{
+    TestUnit unit(6, 0, {Custom});
+    CCustomSect& custom = unit.Find<CCustomSect>();
+    const auto view = Open(custom);
+    ui::Enter(*view, "description", "UV-C lamps");
+    ui::Enter(*view, "length", "450");
+    ui::Enter(*view, "line2", "4 x 75 W");
+    EXPECT_FALSE(custom.IsInitialized());
+    ui::Screenshot(*view, "custom_view");
+    ui::Click(*view, "apply");
+    EXPECT_TRUE(custom.IsInitialized());
+    EXPECT_EQ(unit.offer.layout.length, 450 + 2 * unit.offer.GetProf());
+
+    ui::Click(*view, "copy");
+    ui::Click(*view, "reset");
+    EXPECT_EQ(ui::TextOf(*view, "line2"), "");
+    ui::Click(*view, "paste");
+    EXPECT_EQ(ui::TextOf(*view, "line2"), "4 x 75 W");
+}
+
+TEST_F(PlainViews, APlenumShowsTheLengthChosenAndAMultiSectionHasATabForEachPart)
+{
+    const StandInSections standIns{CellFilter, HotWaterCoil};
+    TestUnit unit;
+    const auto plenum = Open(unit.Add(EmptySection));
+    ui::Choose(*plenum, "accessory166", 448);
+    EXPECT_EQ(ui::TextOf(*plenum, "sectionLength"), "750");
+    ui::Screenshot(*plenum, "plenum_view");
+
+    const auto multi = Open(unit.Add(FirstMultiSection));
+    ASSERT_EQ(multi->GetTabCount(), 2);
+    EXPECT_TRUE(multi->GetTabView(1)->Section().Is(HotWaterCoil));
+    ui::Screenshot(*multi, "multi_view");
+}
+
+} // namespace
