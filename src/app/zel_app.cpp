@@ -43,7 +43,7 @@ bool CZELApp::InitInstance()
     WriteLog("Tables and texts loaded");
 
     m_frame = std::make_unique<CMainFrame>();
-    m_frame->show();
+    m_frame->showMaximized();
     splash.close();
     WriteLog("Main window shown");
 

@@ -4,6 +4,7 @@
 #include "core/currencies.h"
 #include "core/numbers.h"
 #include "core/user.h"
+#include "model/catalogue/series.h"
 #include "model/offer/document.h"
 #include "model/sections/base_sect.h"
 #include "production/casing/casing_state.h"
@@ -25,6 +26,7 @@ Currency PriceListCurrency()
 UnitRow DefaultUnit()
 {
     UnitRow unit;
+    unit.SERIEMAC = catalogue::kModularSeries;
     unit.UMPORTATA = DefaultAirFlowUnit();
     unit.latoispezione = PositiveSetting("LATOISPEZIONE", 0);
     unit.latoattacchi = unit.latoispezione;

@@ -45,6 +45,8 @@ public:
     /// Deletes the current unit from the archive, and starts a new unit, or a new offer after the last.
     bool DeleteUnit();
     bool DeleteOffer();
+    /// Any stored offer. The open one stays as it is, unless it is that offer.
+    bool DeleteOffer(int offerId);
 
     // ---- The chain of sections (unit_editor.cpp) ----
 

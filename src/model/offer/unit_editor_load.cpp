@@ -254,10 +254,16 @@ bool UnitEditor::DeleteUnit()
 
 bool UnitEditor::DeleteOffer()
 {
-    if (Offer().IsSaved() && !DeleteStoredOffer(Offer().Archive(), Offer().header.IDOffer)) {
+    return DeleteOffer(Offer().header.IDOffer);
+}
+
+bool UnitEditor::DeleteOffer(int offerId)
+{
+    if (offerId != kNotSaved && !DeleteStoredOffer(Offer().Archive(), offerId)) {
         ShowError(UiText(kOfferNotDeleted));
         return false;
     }
-    NewOffer();
+    if (offerId == Offer().header.IDOffer)
+        NewOffer();
     return true;
 }

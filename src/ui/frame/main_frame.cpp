@@ -1,90 +1,191 @@
 #include "ui/frame/main_frame.h"
 
 #include "core/format.h"
-#include "core/messages.h"
-#include "core/product.h"
 #include "core/user.h"
+#include "model/sections/base_sect.h"
+#include "output/printing/offer_numbers.h"
+#include "ui/controls/binder.h"
+#include "ui/controls/label.h"
+#include "ui/controls/layouts.h"
 #include "ui/controls/look.h"
-#include "ui/options/about_dialog.h"
-#include "ui/options/archives_sheet.h"
-#include "ui/options/config_sheet.h"
+#include "ui/frame/info_bar.h"
+#include "ui/frame/info_offer_sheet.h"
+#include "ui/frame/properties_bar.h"
+#include "ui/frame/section_gallery.h"
+#include "ui/frame/strip_view.h"
+#include "ui/frame/workspace_bar.h"
 
-#include <QMenuBar>
+#include <QAbstractEventDispatcher>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QStatusBar>
 
 namespace {
 
-constexpr TextId kTitle{25010};
-constexpr TextId kOptionsTitle{29590};
-constexpr TextId kLanguageChanged{5555914};
-constexpr TextId kFileMenu{900010};
-constexpr TextId kExit{900011};
-constexpr TextId kToolsMenu{900012};
-constexpr TextId kOptions{900013};
-constexpr TextId kArchives{900014};
-constexpr TextId kHelpMenu{900015};
-constexpr TextId kAbout{900016};
+constexpr TextId kOfferAndUnit{28030};
+constexpr TextId kRevision{907010};
+constexpr TextId kOfferNotSaved{907011};
 
-constexpr QSize kInitialSize{800, 580};
+constexpr QSize kInitialSize{1366, 700};
+/// The section views need most of a small screen.
+constexpr int kWorkspacePercent = 58;
+
+QString UnitListText(const OfferHeader& header, const RigheOffertaS& unit, int number)
+{
+    return Format("%d:%s/%s - %s", number, ShortOfferNumber(header), UnitLetters(unit.POSMACCHINA), unit.RIFERIMENTO);
+}
+
+QString OfferStatusText(const COffer& offer)
+{
+    if (!offer.IsSaved())
+        return UiText(kOfferNotSaved);
+    const OfferHeader& header = offer.header;
+    const QString text = Format(UiText(kOfferAndUnit), header.ANNO, header.PROGR, offer.unit.POSMACCHINA);
+    return header.REVISIONE.isEmpty() ? text : text + " - " + UiText(kRevision) + ": " + header.REVISIONE;
+}
 
 } // namespace
 
 CMainFrame::CMainFrame() : m_progress(statusBar())
 {
     setObjectName("mainFrame");
+    setContextMenuPolicy(Qt::NoContextMenu);
     resize(kInitialSize);
+    m_document.SetSavePrompt([this] { return CInfoOfferSheet::AskSaveTarget(Offer(), this); });
 
-    AddCommand(AddMenu(kFileMenu), "exit", kExit, "exit", [this] { close(); });
-    QMenu* tools = AddMenu(kToolsMenu);
-    AddCommand(tools, "options", kOptions, "options", [this] { OnConfigurazione(); });
-    AddCommand(tools, "archives", kArchives, "archives", [this] { OnGestioneArchivi(); });
-    AddCommand(AddMenu(kHelpMenu), "about", kAbout, "about", [this] { CAboutDlg(this).exec(); });
+    CreatePanes();
+    CreateMenusAndToolBar();
+    CreateStatusBar();
     TranslateMenuBar();
+
+    m_document.AddView(*this);
+    m_document.Editor().NewOffer();
+    // Any edit takes the price away, and few of them tell the document's views.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &CMainFrame::UpdateCommands);
 }
 
-QMenu* CMainFrame::AddMenu(TextId text)
+CMainFrame::~CMainFrame()
 {
-    QMenu* menu = menuBar()->addMenu(QString());
-    m_menuTexts.emplace_back(menu->menuAction(), text);
-    return menu;
+    m_document.RemoveView(*this);
+    // The panes refer to the document, which would go before them.
+    delete m_wndWorkspace;
+    delete m_wndWorkspace1;
+    delete m_wndPropsBar;
+    delete takeCentralWidget();
 }
 
-void CMainFrame::AddCommand(QMenu* menu, const QString& name, TextId text, const QString& icon,
-                            std::function<void()> command)
+void CMainFrame::CreatePanes()
 {
-    QAction* action = menu->addAction(Icon(icon), QString());
-    action->setObjectName(name);
-    m_menuTexts.emplace_back(action, text);
-    connect(action, &QAction::triggered, this, [command = std::move(command)] {
-        if (CommitPendingEdits())
-            command();
-    });
-}
+    m_wndDialogBar = new CMyDialogBar;
+    m_pStripView = new CZELView(m_document);
+    connect(m_pStripView, &CZELView::SectionChosen, this, &CMainFrame::ShowSectionView);
+    auto* centre = new QWidget;
+    centre->setLayout(VBox({m_wndDialogBar, {m_pStripView, 1}}));
+    centre->layout()->setContentsMargins({});
+    centre->layout()->setSpacing(0);
+    setCentralWidget(centre);
 
-void CMainFrame::TranslateMenuBar()
-{
-    setWindowTitle(Format("%s - ", kProductTitle) + UiText(kTitle));
-    for (const auto& [action, text] : m_menuTexts)
-        action->setText(UiText(text));
-}
+    auto* gallery = new CWorkspaceBar1(m_document);
+    const CSelSectionView* palette = &gallery->Palette();
+    connect(palette, &CSelSectionView::SectionRequested, this,
+            [this](SectionType type) { Run([&] { OnAddSection(type); }); });
+    connect(palette, &CSelSectionView::SummaryRequested, this, [this] { ShowSectionView(nullptr); });
+    connect(palette, &CSelSectionView::StartRequested, this, [this] { Run([this] { ShowStartupDialogs(true); }); });
+    m_wndWorkspace1 = gallery;
+    m_wndWorkspace = new CWorkspaceBar(m_document);
+    m_wndPropsBar = new CWorkspacePropsBar(m_document);
 
-void CMainFrame::ShowStartupDialogs()
-{
-    if (UserName().isEmpty() && CConfigSheet(kOptionsTitle, this).exec() == QDialog::Accepted)
-        TranslateMenuBar();
-}
-
-void CMainFrame::OnConfigurazione()
-{
-    const QString language = InterfaceLanguage().Name();
-    CConfigSheet(kOptionsTitle, this).exec();
-    if (InterfaceLanguage().Name() != language) {
-        ShowInformation(UiText(kLanguageChanged));
-        TranslateMenuBar();
+    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    const std::pair<QDockWidget*, Qt::DockWidgetArea> panes[] = {{m_wndWorkspace1, Qt::LeftDockWidgetArea},
+                                                                 {m_wndWorkspace, Qt::BottomDockWidgetArea},
+                                                                 {m_wndPropsBar, Qt::RightDockWidgetArea}};
+    for (const auto& [pane, area] : panes) {
+        pane->setFeatures(QDockWidget::NoDockWidgetFeatures);
+        addDockWidget(area, pane);
     }
 }
 
-void CMainFrame::OnGestioneArchivi()
+void CMainFrame::CreateStatusBar()
 {
-    if (CArchiviSheet(this).exec() == QDialog::Accepted)
+    const auto pane = [](const char* name) {
+        auto* label = new CLabel;
+        label->setObjectName(name);
+        label->SetTextColor(look::kMutedText).setContentsMargins(look::kSpacing, 0, look::kSpacing, 0);
+        return label;
+    };
+    statusBar()->addWidget(m_offerPane = pane("statusOffer"), 1);
+    statusBar()->addPermanentWidget(m_unitPane = pane("statusUnit"));
+    statusBar()->addPermanentWidget(m_userPane = pane("statusUser"));
+    statusBar()->addPermanentWidget(m_offerIdPane = pane("statusOfferId"));
+}
+
+void CMainFrame::ShowSectionView(CBaseSect* section)
+{
+    m_pStripView->Select(section);
+    m_wndWorkspace->ShowView(section);
+}
+
+void CMainFrame::OnAddSection(SectionType type)
+{
+    // Recomposing the modules shifts the indexes, so the current section is named afresh.
+    const CBaseSect* selected = m_pStripView->Selected();
+    Offer().modes.m_nSezCorrente = selected ? selected->GetPosition() - 1 : kNoSection;
+    if (CBaseSect* added = m_document.Editor().OnAddSection(type))
+        ShowSectionView(added);
+}
+
+void CMainFrame::OnUpdate(const HintMessage& message)
+{
+    if (message.hint == Hint::OptionsChanged)
         TranslateMenuBar();
+    if (message.hint == Hint::OptionsChanged || message.hint == Hint::PriceComputed)
+        m_document.NotifyUnitChanged();
+}
+
+void CMainFrame::OnUnitChanged()
+{
+    AggiornaInfoDialogBar();
+    UpdateCommands();
+}
+
+void CMainFrame::OnModifiedChanged(bool modified)
+{
+    setWindowModified(modified);
+    UpdateCommands();
+}
+
+void CMainFrame::AggiornaInfoDialogBar()
+{
+    const COffer& offer = Offer();
+    m_wndDialogBar->Show(offer);
+
+    m_pRigaCombo->clear();
+    for (const RigheOffertaS& unit : offer.units)
+        m_pRigaCombo->addItem(UnitListText(offer.header, unit, m_pRigaCombo->count() + 1), unit.IDOFFERRIGHE);
+    m_pRigaCombo->setCurrentIndex(m_pRigaCombo->findData(offer.unit.IDOfferRighe));
+    m_pRigaCombo->setEnabled(!offer.units.empty());
+
+    m_wndPropsBar->FillProperties();
+    UpdateStatusPanes();
+}
+
+void CMainFrame::UpdateStatusPanes()
+{
+    const COffer& offer = Offer();
+    m_offerPane->setText(OfferStatusText(offer));
+    m_unitPane->setText(m_pRigaCombo->currentText());
+    m_userPane->setText(UserName());
+    m_offerIdPane->setText(offer.IsSaved() ? QString::number(offer.header.IDOffer) : QString());
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    event->setAccepted(CommitPendingEdits() && m_document.QuerySaveOffer());
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    resizeDocks({m_wndWorkspace}, {height() * kWorkspacePercent / 100}, Qt::Vertical);
 }

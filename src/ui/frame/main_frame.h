@@ -1,26 +1,104 @@
 #pragma once
 
 #include "core/texts.h"
+#include "model/offer/document.h"
 #include "ui/controls/progress_bar.h"
 
 #include <QMainWindow>
 
-/// The program's main window.
-class CMainFrame : public QMainWindow {
+#include <span>
+
+class CLabel;
+class CMyDialogBar;
+class CSelSectionView;
+class CWorkspaceBar;
+class CWorkspacePropsBar;
+class CZELView;
+class QComboBox;
+
+/// The program's main window. It owns the document and shows its current unit: the information bar and the strip in
+/// the middle, the section gallery at the left, the unit's properties at the right, and below them the view of the
+/// selected section.
+///
+/// The commands are one table, in main_frame_commands.cpp. Their handlers only ask the user and call the editor; the
+/// panes follow the document by themselves.
+class CMainFrame : public QMainWindow, public DocumentView {
 public:
     CMainFrame();
+    ~CMainFrame() override;
 
-    /// Called once the window is shown: a new user is asked for their name.
-    void ShowStartupDialogs();
+    CZELDoc& Document() { return m_document; }
+    COffer& Offer() { return m_document.Offer(); }
+    CZELView& Strip() const { return *m_pStripView; }
+    CWorkspaceBar& Workspace() const { return *m_wndWorkspace; }
+
+    /// Asks a new user for their name, then shows the start dialog unless they have switched it off.
+    void ShowStartupDialogs(bool force = false);
+    /// Selects a section and shows its view; null shows the unit's summary.
+    void ShowSectionView(CBaseSect* section);
+
+    void OnUpdate(const HintMessage& message) override;
+    void OnUnitChanged() override;
+    void OnModifiedChanged(bool modified) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QMenu* AddMenu(TextId text);
-    void AddCommand(QMenu* menu, const QString& name, TextId text, const QString& icon, std::function<void()> command);
+    struct Command;
+    static std::span<const Command> Commands();
+
+    // main_frame.cpp
+    void CreatePanes();
+    void CreateStatusBar();
+    void AggiornaInfoDialogBar();
+    void UpdateStatusPanes();
+    void OnAddSection(SectionType type);
+
+    // main_frame_commands.cpp
+    void CreateMenusAndToolBar();
+    QAction* CreateAction(const Command& command);
     void TranslateMenuBar();
+    void UpdateCommands();
+    /// Runs a handler once the edit in progress is stored.
+    void Run(const std::function<void()>& handler);
 
+    // main_frame_offers.cpp
+    bool QueryLeaveUnit();
+    void ProposeSizeSelection();
+    void StartInSeries(int series);
+    void OnNuovaOfferta();
+    void OnApriOfferta();
+    void OnSalva();
+    void OnNuovaUnita();
+    void OnSelchangeRigaOfferta(int index);
+    void OnSelezioneGrandezza();
+    void OnEliminaMacchina();
+    void OnEliminaOfferta();
+    void OnSaveUnitBitmap();
+    void OnToggleAutoUpdate();
     void OnConfigurazione();
+    void OnOpzioniProgramma();
     void OnGestioneArchivi();
+    void OnGlossario();
+    void OnRefresh();
 
+    CZELDoc m_document;
     StatusBarProgress m_progress;
-    std::vector<std::pair<QAction*, TextId>> m_menuTexts;
+
+    CZELView* m_pStripView = nullptr;
+    CMyDialogBar* m_wndDialogBar = nullptr;
+    CWorkspaceBar* m_wndWorkspace = nullptr;
+    CWorkspacePropsBar* m_wndPropsBar = nullptr;
+    QDockWidget* m_wndWorkspace1 = nullptr;
+    QToolBar* m_wndToolBar = nullptr;
+    QComboBox* m_pRigaCombo = nullptr;
+    CLabel* m_offerPane = nullptr;
+    CLabel* m_unitPane = nullptr;
+    CLabel* m_userPane = nullptr;
+    CLabel* m_offerIdPane = nullptr;
+
+    std::vector<std::pair<QAction*, const Command*>> m_actions;
+    std::vector<std::pair<QMenu*, TextId>> m_menus;
 };

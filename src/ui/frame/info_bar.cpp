@@ -1,0 +1,95 @@
+#include "ui/frame/info_bar.h"
+
+#include "core/config.h"
+#include "core/format.h"
+#include "core/units.h"
+#include "model/offer/offer.h"
+#include "ui/controls/label.h"
+#include "ui/controls/layouts.h"
+#include "ui/controls/look.h"
+
+namespace {
+
+constexpr TextId kModel{26180};
+constexpr TextId kDimensions{70720};
+constexpr TextId kAirFlow{907020};
+constexpr TextId kWeight{907021};
+constexpr TextId kArea{907022};
+constexpr TextId kSquareMetres{907023};
+
+constexpr int kValueGap = 22;
+
+QString AirFlowText(const COffer& offer)
+{
+    const auto shown = [&](int side) {
+        const int flow = offer.GetPortata(side);
+        return flow < 1 ? std::nullopt : ConvertiUnita(-1, offer.unit.UMPORTATA, flow);
+    };
+    const std::optional<ConvertedValue> supply = shown(kWholeUnit);
+    if (!supply)
+        return {};
+    QString text = DisplayNumber(supply->value, supply->decimals);
+    if (const auto extract = shown(kReturnSide); extract && offer.unit.PosRipresa != kNoSection)
+        text += " / " + DisplayNumber(extract->value, extract->decimals);
+    return text + " " + supply->label;
+}
+
+QString DimensionsText(const COffer& offer)
+{
+    const int length = std::max(0, offer.layout.length);
+    const int width = offer.GetBaseEsternaTot();
+    const int height = offer.unit.AltezzaMacchina + (offer.modes.m_isTemplateUnit ? offer.GetAltezzaBasamento() : 0);
+    const bool widerSection = offer.GetLargestKeptWidth() != 0 && offer.GetBaseEsterna(kWholeUnit) < offer.GetBaseMax();
+    if (widerSection && !offer.unit.FIANCO && GetConfigInt("SHOWBASEMAX") != 0)
+        return Format("%d(EXT %d)x%dx%d mm", width, offer.GetBaseMax(), height, length);
+    return Format("(LxWxH) : %dx%dx%d mm", length, width, height);
+}
+
+} // namespace
+
+CMyDialogBar::CMyDialogBar(QWidget* parent) : QFrame(parent)
+{
+    setObjectName("infoBar");
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(look::kMargin, look::kRowSpacing, look::kMargin, look::kRowSpacing);
+    row->setSpacing(kValueGap);
+    // On a narrow screen the last values are cut off, and the window still fits.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+
+    m_model = &AddValue("infoModel", kModel)->SetTextColor(look::kAccent);
+    m_airFlow = &AddValue("infoAirFlow", kAirFlow)->SetTextColor(look::kAccent);
+    m_dimensions = AddValue("infoDimensions", kDimensions);
+    m_weight = AddValue("infoWeight", kWeight);
+    m_area = AddValue("infoArea", kArea);
+    row->addStretch();
+}
+
+CLabel* CMyDialogBar::AddValue(const QString& name, TextId caption)
+{
+    auto* title = new CLabel;
+    m_captions.Bind(&title->SetTextColor(look::kMutedText), caption);
+    auto* value = new CLabel;
+    value->SetFontBold(true).setObjectName(name);
+    QBoxLayout* cell = VBox({title, value});
+    cell->setSpacing(0);
+    static_cast<QBoxLayout*>(layout())->addLayout(cell);
+    return value;
+}
+
+void CMyDialogBar::Show(const COffer& offer)
+{
+    const bool sized = offer.GetIdMacchina(kWholeUnit) > 0;
+    const UnitTotals& totals = offer.totals;
+    m_captions.Refresh();
+    m_model->setText(sized ? offer.GetSigla(kWholeUnit) : QString());
+    m_airFlow->setText(AirFlowText(offer));
+    m_dimensions->setText(sized ? DimensionsText(offer) : QString());
+    m_weight->setText(totals.m_peso > 0 ? Format("%.1f kg", totals.m_peso) : QString());
+    m_area->setText(totals.area > 0 ? Format(UiText(kSquareMetres), totals.area) : QString());
+}
+
+void CMyDialogBar::SetTotalsCurrent(bool current)
+{
+    m_weight->setEnabled(current);
+    m_area->setEnabled(current);
+}

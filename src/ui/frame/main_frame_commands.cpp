@@ -1,0 +1,222 @@
+// The main window's commands: what they are called, where they are found and when they can be used.
+
+#include "core/format.h"
+#include "core/product.h"
+#include "core/user.h"
+#include "ui/controls/binder.h"
+#include "ui/controls/look.h"
+#include "ui/frame/info_bar.h"
+#include "ui/frame/main_frame.h"
+#include "ui/options/about_dialog.h"
+
+#include <QComboBox>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+constexpr TextId kTitle{25010};
+constexpr TextId kCalculatePrice{12600};
+constexpr TextId kCalculateUnit{47090};
+constexpr TextId kUnsavedUnit{907012};
+constexpr TextId kUnitListTip{907013};
+
+constexpr QSize kToolIconSize{24, 24};
+constexpr int kUnitListWidth = 300;
+
+/// Each is also the number of the menu's title.
+enum class Menu { File = 12501, Unit = 12580, Options = 12650, View = 12610, Help = 907001 };
+enum class Tool { None, Icon, IconAndText };
+
+bool IsEditingTemplate(const COffer& offer)
+{
+    constexpr int kEditableTemplate = 2;
+    return offer.session.m_bTemplateEditing && offer.session.templateKind == kEditableTemplate;
+}
+
+bool IsComposing(const COffer& offer)
+{
+    return !offer.modes.production && !IsEditingTemplate(offer);
+}
+
+bool HasSections(const COffer& offer)
+{
+    return offer.GetSectionCount() > 0;
+}
+
+bool CanOpen(const COffer& offer)
+{
+    return !IsEditingTemplate(offer);
+}
+
+bool CanSave(const COffer& offer)
+{
+    return offer.HasPrice() || !offer.glossary.empty();
+}
+
+bool CanAddUnit(const COffer& offer)
+{
+    return offer.IsSaved() && IsComposing(offer);
+}
+
+bool CanSelectSize(const COffer& offer)
+{
+    return HasSections(offer) && IsComposing(offer);
+}
+
+bool HasSavedUnits(const COffer& offer)
+{
+    return !offer.units.empty();
+}
+
+QString WithoutMnemonic(QString text)
+{
+    return text.remove('&').remove("...");
+}
+
+} // namespace
+
+struct CMainFrame::Command {
+    const char* name; ///< of the action
+    Menu menu;
+    int group; ///< A line parts the groups of a menu, and those of the tool bar.
+    int text;
+    const char* icon;
+    const char* shortcut;
+    Tool tool;
+    std::function<void(CMainFrame&)> run;
+    bool (*enabled)(const COffer&) = nullptr;
+    std::function<bool(CMainFrame&)> checked = {};
+};
+
+std::span<const CMainFrame::Command> CMainFrame::Commands()
+{
+    using enum Menu;
+    using F = CMainFrame;
+    // clang-format off
+    static const Command commands[] = {
+        {"newOffer", File, 1, 12500, "offer-new", "Ctrl+N", Tool::IconAndText, &F::OnNuovaOfferta},
+        {"openOffer", File, 1, 12510, "offer-open", "Ctrl+O", Tool::IconAndText, &F::OnApriOfferta, CanOpen},
+        {"save", File, 1, 12520, "offer-save", "Ctrl+S", Tool::IconAndText, &F::OnSalva, CanSave},
+
+        {"newUnit", Unit, 2, 12505, "unit-new", "", Tool::Icon, &F::OnNuovaUnita, CanAddUnit},
+        {"selectSize", Unit, 2, 12590, "unit-size", "", Tool::IconAndText, &F::OnSelezioneGrandezza, CanSelectSize},
+
+        {"exit", File, 9, 12570, "exit", "", Tool::None, &F::close},
+
+        {"deleteUnit", Unit, 4, 12655, "unit-delete", "", Tool::None, &F::OnEliminaMacchina, HasSavedUnits},
+        {"deleteOffer", Unit, 4, 12656, "offer-delete", "", Tool::None, &F::OnEliminaOfferta, HasSavedUnits},
+        {"saveBitmap", Unit, 5, 12765, "picture", "", Tool::None, &F::OnSaveUnitBitmap, HasSections},
+
+        {"options", Options, 1, 12670, "options", "", Tool::None, &F::OnConfigurazione},
+        {"unitOptions", Options, 1, 907002, "advanced", "", Tool::None, &F::OnOpzioniProgramma},
+        {"autoRecalc", Options, 1, 12690, "", "", Tool::None, &F::OnToggleAutoUpdate, nullptr,
+         [](F& f) { return f.m_document.Editor().IsAutoRecalc(); }},
+        {"glossary", Options, 2, 907003, "glossary", "", Tool::None, &F::OnGlossario},
+        {"archives", Options, 2, 907004, "archives", "", Tool::None, &F::OnGestioneArchivi},
+
+        {"showToolBar", View, 1, 12620, "", "", Tool::None,
+         [](F& f) { f.m_wndToolBar->setVisible(f.m_wndToolBar->isHidden()); }, nullptr,
+         [](F& f) { return !f.m_wndToolBar->isHidden(); }},
+        {"showStatusBar", View, 1, 12630, "", "", Tool::None,
+         [](F& f) { f.statusBar()->setVisible(f.statusBar()->isHidden()); }, nullptr,
+         [](F& f) { return !f.statusBar()->isHidden(); }},
+        {"refresh", View, 2, 907005, "refresh", "F5", Tool::None, &F::OnRefresh},
+
+        {"about", Help, 1, 12640, "about", "", Tool::None, [](F& f) { CAboutDlg(&f).exec(); }},
+    };
+    // clang-format on
+    return commands;
+}
+
+void CMainFrame::CreateMenusAndToolBar()
+{
+    for (const Command& command : Commands())
+        m_actions.emplace_back(CreateAction(command), &command);
+
+    const auto fill = [this](auto* bar, auto belongs) {
+        const Command* previous = nullptr;
+        for (const auto& [action, command] : m_actions) {
+            if (!belongs(*command))
+                continue;
+            if (previous && previous->group != command->group)
+                bar->addSeparator();
+            bar->addAction(action);
+            previous = command;
+        }
+    };
+    for (const Menu menu : {Menu::File, Menu::Unit, Menu::Options, Menu::View, Menu::Help}) {
+        m_menus.emplace_back(menuBar()->addMenu(QString()), TextId{static_cast<int>(menu)});
+        fill(m_menus.back().first, [menu](const Command& command) { return command.menu == menu; });
+    }
+
+    m_wndToolBar = addToolBar("Toolbar");
+    m_wndToolBar->setObjectName("toolBar");
+    m_wndToolBar->setMovable(false);
+    m_wndToolBar->setIconSize(kToolIconSize);
+    fill(m_wndToolBar, [](const Command& command) { return command.tool != Tool::None; });
+    for (const auto& [action, command] : m_actions)
+        if (command->tool == Tool::IconAndText)
+            static_cast<QToolButton*>(m_wndToolBar->widgetForAction(action))
+                ->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+
+    m_pRigaCombo = new QComboBox;
+    m_pRigaCombo->setObjectName("units");
+    m_pRigaCombo->setFixedWidth(kUnitListWidth);
+    connect(m_pRigaCombo, &QComboBox::activated, this, &CMainFrame::OnSelchangeRigaOfferta);
+    m_wndToolBar->addSeparator();
+    m_wndToolBar->addWidget(m_pRigaCombo);
+}
+
+QAction* CMainFrame::CreateAction(const Command& command)
+{
+    auto* action = new QAction(this);
+    action->setObjectName(command.name);
+    action->setShortcut(QKeySequence(command.shortcut));
+    action->setCheckable(bool(command.checked));
+    if (*command.icon)
+        action->setIcon(Icon(command.icon));
+    connect(action, &QAction::triggered, this, [this, &command] {
+        Run([&] {
+            // The edit just stored may have taken away what the command needs.
+            if (!command.enabled || command.enabled(Offer()))
+                command.run(*this);
+        });
+    });
+    return action;
+}
+
+void CMainFrame::Run(const std::function<void()>& handler)
+{
+    if (CommitPendingEdits())
+        handler();
+    UpdateCommands();
+}
+
+void CMainFrame::UpdateCommands()
+{
+    for (const auto& [action, command] : m_actions) {
+        action->setEnabled(!command->enabled || command->enabled(Offer()));
+        if (command->checked)
+            action->setChecked(command->checked(*this));
+    }
+    m_wndDialogBar->SetTotalsCurrent(Offer().HasPrice());
+}
+
+void CMainFrame::TranslateMenuBar()
+{
+    setWindowTitle(Format("%s - ", kProductTitle) + UiText(kTitle) + "[*]");
+    for (const auto& [menu, title] : m_menus)
+        menu->setTitle(UiText(title));
+    for (const auto& [action, command] : m_actions) {
+        const TextId id{command->text};
+        const QString text = UiText(id == kCalculatePrice && !IsOptionEnabled(UserOption::Prices) ? kCalculateUnit : id);
+        const QString keys = action->shortcut().toString(QKeySequence::NativeText);
+        action->setText(text);
+        action->setToolTip(WithoutMnemonic(text) + (keys.isEmpty() ? "" : " (" + keys + ")"));
+    }
+    m_pRigaCombo->setPlaceholderText(UiText(kUnsavedUnit));
+    m_pRigaCombo->setToolTip(UiText(kUnitListTip));
+}

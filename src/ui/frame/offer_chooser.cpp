@@ -1,0 +1,178 @@
+#include "ui/frame/offer_chooser.h"
+
+#include "core/config.h"
+#include "core/messages.h"
+#include "core/paths.h"
+#include "core/product.h"
+#include "core/user.h"
+#include "model/offer/document.h"
+#include "ui/controls/form.h"
+#include "ui/controls/layouts.h"
+#include "ui/controls/result_table.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+
+namespace {
+
+constexpr TextId kTitle{28000};
+constexpr TextId kNumber{28010};
+constexpr TextId kJobOrderFilter{28011};
+constexpr TextId kCustomerFilter{27010};
+constexpr TextId kYear{25110};
+constexpr TextId kCustomer{28020};
+constexpr TextId kCustomerReference{27020};
+constexpr TextId kDate{27160};
+constexpr TextId kJobOrder{27161};
+constexpr TextId kRevision{27163};
+constexpr TextId kUnitReference{27050};
+constexpr TextId kModel{26180};
+constexpr TextId kAirFlow{26000};
+constexpr TextId kDelete{12575};
+constexpr TextId kDeleteQuestion{25131};
+constexpr TextId kOfferIsShared{190182};
+
+constexpr QSize kSize{940, 560};
+constexpr QColor kSharedOffer{245, 183, 50};
+constexpr int kJobOrderLevel = 10;
+constexpr int kJobOrderColumn = 5;
+constexpr int kRevisionColumn = 6;
+
+bool ShowsJobOrders()
+{
+    return GetConfigInt("ENABLE_JOB") != 0 && InternalUseLevel() >= kJobOrderLevel;
+}
+
+bool IsShared(const Row& offer)
+{
+    constexpr int kSentToTheCloud = 2;
+    return offer.Int("EXPORT") == kSentToTheCloud;
+}
+
+Row CurrentRow(const Rows& rows, const ResultTable& table)
+{
+    return rows.empty() ? Row() : rows[std::max(0, table.ChosenRow())];
+}
+
+} // namespace
+
+CSelOfferDlg::CSelOfferDlg(CZELDoc& document, QWidget* parent)
+    : FormDialog("offerChooser", kTitle, parent), m_document(document), m_offers(new ResultTable("offers")),
+      m_units(new ResultTable("units"))
+{
+    SetUpTables();
+    QPushButton* remove = MakeButton("delete", kDelete, "offer-delete");
+    Buttons().addButton(remove, QDialogButtonBox::ResetRole);
+    m_binder.Command(remove, [this] { OnDelete(); }).EnabledIf([this] { return !m_offerRows.empty(); });
+    m_binder.OnAnyChange([this] { ShowOffers(); });
+
+    ShowOffers();
+    SetContent(VBox({MakeFilters(), {m_offers, 2}, {m_units, 1}}));
+    resize(kSize);
+    m_offers->setFocus();
+}
+
+QWidget* CSelOfferDlg::MakeFilters()
+{
+    auto* form = new Form(m_binder);
+    form->Text("customer", kCustomerFilter, m_filter.customer).Live();
+    form->Beside().Number("number", kNumber, m_filter.number).Live();
+    form->Beside().Number("year", kYear, m_filter.year).Live();
+    if (ShowsJobOrders()) {
+        form->Beside().Text("jobOrder", kJobOrderFilter, m_filter.jobOrder).Live();
+        form->Beside().Number("jobOrderYear", kYear, m_filter.jobOrderYear).Live();
+    }
+    return form;
+}
+
+void CSelOfferDlg::SetUpTables()
+{
+    m_offers->SetColumns(
+        {{kYear, {}, 0}, {kNumber, {}, 0}, {kCustomer}, {kCustomerReference}, {kDate}, {kJobOrder}, {kRevision}});
+    m_offers->setColumnHidden(kJobOrderColumn, !ShowsJobOrders());
+    m_offers->setColumnHidden(kRevisionColumn, GetConfigInt("NEWREVISIONE") != 1);
+    m_units->SetColumns({{kUnitReference}, {kModel}, {kAirFlow, "m³/h", 0}});
+
+    connect(m_offers, &ResultTable::RowChosen, this, &CSelOfferDlg::ShowUnits);
+    for (ResultTable* table : {m_offers, m_units})
+        connect(table, &ResultTable::RowDoubleClicked, this, &QDialog::accept);
+}
+
+int CSelOfferDlg::exec()
+{
+    return m_offerRows.Ok() && m_unitRows.Ok() ? FormDialog::exec() : Rejected;
+}
+
+void CSelOfferDlg::ShowOffers()
+{
+    // The offer that the user has picked stays current for as long as the filters show it.
+    const int picked = OfferId();
+    m_offerRows = FindOffers(m_document.Offer().Archive(), m_filter);
+
+    std::vector<ResultTable::Line> lines;
+    int current = 0;
+    for (const Row& offer : m_offerRows) {
+        if (offer.Int("IDOFFER") == picked)
+            current = static_cast<int>(lines.size());
+        lines.push_back({{offer.Int("ANNO"), offer.Int("PROGR"), offer.Text("CLIENTE"), offer.Text("RIFERIMENTO"),
+                          offer.Date("DATAOFFERTA").toString("dd/MM/yyyy"), offer.Text("COMMESSAS"),
+                          offer.Text("REVISIONE")},
+                         {},
+                         IsShared(offer) ? kSharedOffer : QColor()});
+    }
+    m_offers->SetRows(std::move(lines), m_offerRows.empty() ? -1 : current);
+    ShowUnits();
+}
+
+void CSelOfferDlg::ShowUnits()
+{
+    m_unitRows = FindUnits(m_document.Offer().Archive(), OfferId());
+    std::vector<ResultTable::Line> lines;
+    for (const Row& unit : m_unitRows)
+        lines.push_back({{unit.Text("RIFERIMENTO"), unit.Text("SIGLA"), unit.Int("PORTATA")}});
+    m_units->SetRows(std::move(lines));
+}
+
+Row CSelOfferDlg::CurrentOffer() const
+{
+    return CurrentRow(m_offerRows, *m_offers);
+}
+
+int CSelOfferDlg::OfferId() const
+{
+    return CurrentOffer().Int("IDOFFER", kNotSaved);
+}
+
+int CSelOfferDlg::UnitId() const
+{
+    return CurrentRow(m_unitRows, *m_units).Int("IDOFFERRIGHE", kNotSaved);
+}
+
+bool CSelOfferDlg::MayUseCurrentOffer() const
+{
+    const Row offer = CurrentOffer();
+    if (IsShared(offer))
+        ShowInformation(UiText(kOfferIsShared), kProductTitle);
+    return offer && !IsShared(offer);
+}
+
+bool CSelOfferDlg::OnOK()
+{
+    if (!MayUseCurrentOffer())
+        return false;
+    DeleteFolderFiles(FolderPath(Folder::FanCurves));
+    return true;
+}
+
+void CSelOfferDlg::OnDelete()
+{
+    if (!MayUseCurrentOffer())
+        return;
+    const Row offer = CurrentOffer();
+    const QString name = offer.Text("ANNO") + "-" + offer.Text("PROGR") + " " + offer.Text("CLIENTE");
+    if (!AskYesNo(UiText(kDeleteQuestion) + "\n" + name))
+        return;
+    m_document.Editor().DeleteOffer(OfferId());
+    m_filter = {};
+    ShowOffers();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/rows.h"
+#include "model/offer/offer_search.h"
+#include "ui/controls/form_dialog.h"
+
+class CZELDoc;
+class ResultTable;
+
+/// Lists the user's saved offers, narrowed as the filters are typed, with the units of the current one. It chooses an
+/// offer to open, and deletes offers; the open offer is touched only when it is the one deleted.
+class CSelOfferDlg : public FormDialog {
+public:
+    explicit CSelOfferDlg(CZELDoc& document, QWidget* parent = nullptr);
+
+    /// Ends at once, cancelled, when the archive could not be read.
+    int exec() override;
+    /// Those of the current rows; `kNotSaved` when there is none.
+    int OfferId() const;
+    int UnitId() const;
+
+protected:
+    bool OnOK() override;
+
+private:
+    QWidget* MakeFilters();
+    void SetUpTables();
+    void ShowOffers();
+    void ShowUnits();
+    Row CurrentOffer() const;
+    /// False without a current offer, and after a message for one that is shared.
+    bool MayUseCurrentOffer() const;
+    void OnDelete();
+
+    CZELDoc& m_document;
+    OfferFilter m_filter;
+    Rows m_offerRows;
+    Rows m_unitRows;
+    ResultTable* m_offers;
+    ResultTable* m_units;
+};

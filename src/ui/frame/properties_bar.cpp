@@ -1,0 +1,152 @@
+#include "ui/frame/properties_bar.h"
+
+#include "core/config.h"
+#include "core/format.h"
+#include "model/catalogue/series.h"
+#include "model/offer/document.h"
+#include "model/offer/unit_summary.h"
+#include "ui/controls/look.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr TextId kPaneTitle{907060};
+constexpr TextId kProject{190120};
+constexpr TextId kCustomer{27010};
+constexpr TextId kUnitReference{27050};
+constexpr TextId kAbsorbedPower{102302};
+constexpr TextId kSupply{44000};
+constexpr TextId kReturn{44010};
+constexpr TextId kSoundPressure{256981};
+constexpr TextId kApplication{26457};
+constexpr TextId kEcodesign{911115};
+constexpr TextId kErpLevel{911079};
+constexpr TextId kErp2018{911127};
+constexpr TextId kErp2016{911128};
+constexpr TextId kNotCompliant{911129};
+
+constexpr QColor kCompliant{0, 128, 0};
+constexpr int kPaneCharacters = 42;
+constexpr int kErp2018Level = 2;
+
+class PropertyList : public QTreeWidget {
+public:
+    QSize sizeHint() const override { return {kPaneCharacters * fontMetrics().averageCharWidth(), 0}; }
+};
+
+void AddProperty(QTreeWidgetItem* group, const QString& name, const QString& value, const QColor& colour = look::kText)
+{
+    auto* item = new QTreeWidgetItem(group, {name, value});
+    item->setForeground(0, look::kMutedText);
+    item->setForeground(1, colour);
+    item->setToolTip(0, name);
+    item->setToolTip(1, "<qt>" + value.toHtmlEscaped());
+}
+
+} // namespace
+
+CWorkspacePropsBar::CWorkspacePropsBar(CZELDoc& document, QWidget* parent)
+    : QDockWidget(parent), m_document(document), m_list(new PropertyList), m_applications(new QComboBox)
+{
+    setObjectName("propertiesPane");
+    m_list->setObjectName("properties");
+    m_list->setColumnCount(2);
+    m_list->setHeaderHidden(true);
+    m_list->setIndentation(look::kMargin + look::kRowSpacing);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setFocusPolicy(Qt::NoFocus);
+    m_list->setStyleSheet("QTreeView { border: none; }");
+    m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    setWidget(m_list);
+
+    m_project = AddGroup(kProject);
+    m_application = AddGroup(kApplication);
+    m_ecodesign = AddGroup(kEcodesign);
+
+    auto* choice = new QTreeWidgetItem(m_application);
+    choice->setFirstColumnSpanned(true);
+    m_applications->setObjectName("application");
+    m_list->setItemWidget(choice, 0, m_applications);
+    connect(m_applications, &QComboBox::activated, this, &CWorkspacePropsBar::OnApplicationChosen);
+}
+
+QTreeWidgetItem* CWorkspacePropsBar::AddGroup(TextId name)
+{
+    auto* group = new QTreeWidgetItem(m_list);
+    QFont bold = font();
+    bold.setBold(true);
+    group->setData(0, Qt::UserRole, static_cast<int>(name));
+    group->setFont(0, bold);
+    group->setForeground(0, look::kAccent);
+    group->setFirstColumnSpanned(true);
+    group->setExpanded(true);
+    return group;
+}
+
+void CWorkspacePropsBar::FillProperties()
+{
+    const COffer& offer = m_document.Offer();
+    const bool calculated = offer.GetSectionCount() > 0 && offer.CheckSezioni();
+    setWindowTitle(UiText(kPaneTitle));
+    for (QTreeWidgetItem* group : {m_project, m_application, m_ecodesign})
+        group->setText(0, UiText(TextId{group->data(0, Qt::UserRole).toInt()}));
+
+    FillProject(calculated);
+    FillApplication();
+    qDeleteAll(m_ecodesign->takeChildren());
+    m_ecodesign->setHidden(!calculated || !offer.unit.ECODESIGN);
+    if (!m_ecodesign->isHidden())
+        FillEcodesign();
+}
+
+void CWorkspacePropsBar::FillProject(bool calculated)
+{
+    const COffer& offer = m_document.Offer();
+    qDeleteAll(m_project->takeChildren());
+    AddProperty(m_project, UiText(kCustomer), offer.header.Cliente);
+    AddProperty(m_project, UiText(kUnitReference), offer.unit.RIFERIMENTO);
+    if (!calculated)
+        return;
+
+    const UnitSummary summary = SummariseUnit(offer);
+    const auto addPower = [this](TextId line, double power) {
+        if (power > 0)
+            AddProperty(m_project, UiText(kAbsorbedPower) + " - " + UiText(line), Format("%.2f kW", power));
+    };
+    addPower(kSupply, summary.supplyFanPower);
+    if (offer.unit.PosRipresa != kNoSection)
+        addPower(kReturn, summary.returnFanPower);
+    if (summary.soundPressure > 0)
+        AddProperty(m_project, UiText(kSoundPressure), Format("%.0f dB(A)", summary.soundPressure));
+}
+
+void CWorkspacePropsBar::FillApplication()
+{
+    const UnitRow& unit = m_document.Offer().unit;
+    m_application->setHidden(unit.SERIEMAC > catalogue::kModularSeries || GetConfigInt("ECODESIGN") != 1);
+    m_applications->clear();
+    for (const catalogue::Application& application : catalogue::Applications())
+        m_applications->addItem(UiText(application.nameText), application.id);
+    m_applications->setCurrentIndex(unit.ECO_TIPOUTA);
+}
+
+void CWorkspacePropsBar::FillEcodesign()
+{
+    const int level = m_document.Offer().GetLivelloErp();
+    const TextId verdict = level < 1 ? kNotCompliant : level == kErp2018Level ? kErp2018 : kErp2016;
+    AddProperty(m_ecodesign, UiText(kErpLevel), UiText(verdict), level < 1 ? look::kAlert : kCompliant);
+}
+
+void CWorkspacePropsBar::OnApplicationChosen(int index)
+{
+    COffer& offer = m_document.Offer();
+    if (index < 0 || index == offer.unit.ECO_TIPOUTA)
+        return;
+    offer.unit.ECO_TIPOUTA = index;
+    offer.unit.ECODESIGN = catalogue::Applications()[static_cast<size_t>(index)].ecodesign;
+    offer.MarkEdited();
+    m_document.NotifyUnitChanged();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/texts.h"
+
+#include <QDockWidget>
+
+class CZELDoc;
+class QComboBox;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+/// The pane beside the strip that lists the unit's key values and its Ecodesign result. Only the unit's application
+/// can be changed in it. Results are listed only while every section is calculated.
+class CWorkspacePropsBar : public QDockWidget {
+public:
+    explicit CWorkspacePropsBar(CZELDoc& document, QWidget* parent = nullptr);
+
+    void FillProperties();
+
+private:
+    QTreeWidgetItem* AddGroup(TextId name);
+    void FillProject(bool calculated);
+    void FillApplication();
+    void FillEcodesign();
+    void OnApplicationChosen(int index);
+
+    CZELDoc& m_document;
+    QTreeWidget* m_list;
+    QTreeWidgetItem* m_project;
+    QTreeWidgetItem* m_application;
+    QTreeWidgetItem* m_ecodesign;
+    QComboBox* m_applications;
+};

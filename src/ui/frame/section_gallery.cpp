@@ -1,0 +1,236 @@
+#include "ui/frame/section_gallery.h"
+
+#include "model/catalogue/series.h"
+#include "model/offer/section_factory.h"
+#include "model/sections/base_sect.h"
+#include "ui/controls/form.h"
+#include "ui/controls/label.h"
+#include "ui/controls/layouts.h"
+#include "ui/controls/look.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+using enum SectionType;
+
+constexpr TextId kPaneTitle{40010};
+constexpr TextId kMoreResults{25001};
+constexpr TextId kStart{907040};
+
+struct PaletteEntry {
+    SectionType type;
+    const char* icon;
+};
+
+struct PaletteGroup {
+    TextId caption;
+    std::vector<PaletteEntry> entries;
+};
+
+/// What nearly every unit needs comes first, so that it is in sight on a small screen.
+const PaletteGroup PaletteSectionTable[] = {
+    {TextId{10010},
+     {{Fan, "fan"}, {OneWayMixingBox, "intake"}, {TwoWayMixingBox, "mixing-two"}, {ThreeWayMixingBox, "mixing-three"}}},
+    {TextId{10050},
+     {{PlateExchanger, "plate-exchanger"}, {RotaryExchanger, "rotary-exchanger"}, {RunAroundCoil, "run-around"}}},
+    {TextId{10020},
+     {{CellFilter, "panel-filter"},
+      {BagFilter, "bag-filter"},
+      {CellAndBagFilter, "panel-bag-filter"},
+      {AbsoluteFilter, "absolute-filter"},
+      {RotaryFilter, "roll-filter"},
+      {CarbonFilter, "carbon-filter"}}},
+    {TextId{10030},
+     {{HotWaterCoil, "heating-coil"},
+      {ColdWaterCoil, "cooling-coil"},
+      {ElectricHeater, "electric-heater"},
+      {DirectExpansionCoil, "dx-coil"},
+      {CondenserCoil, "condenser-coil"},
+      {GasHeater, "gas-heater"}}},
+    {TextId{10040},
+     {{SteamHumidifier, "steam-humidifier"},
+      {SprayHumidifier, "spray-humidifier"},
+      {PackHumidifier, "pack-humidifier"},
+      {Separator, "separator"}}},
+    {TextId{10100},
+     {{Silencer, "silencer"},
+      {EmptySection, "empty"},
+      {Inspection, "inspection"},
+      {Junction, "junction"},
+      {Multizone, "multizone"},
+      {Custom, "custom"}}},
+    {TextId{907041},
+     {{SectionType{32}, "filter-heating"},
+      {SectionType{33}, "filter-cooling"},
+      {SectionType{34}, "heating-cooling"},
+      {SectionType{35}, "filter-heating-fan"},
+      {SectionType{36}, "filter-cooling-fan"},
+      {SectionType{37}, "filter-coils-fan"},
+      {SectionType{38}, "filter-dx-fan"}}},
+};
+
+/// The results of the compact series come in pages, which the results button steps through.
+struct ResultsPage {
+    int page;
+    const char* label;
+    int next;
+};
+constexpr ResultsPage kResultsPages[] = {{0, "1/3", 4}, {4, "2/3", 3}, {3, "3/3", 0}, {7, "4/4", 0}};
+
+/// A line of the gallery: the picture, and beside it the name, on two lines where it is long.
+class GalleryButton : public QAbstractButton {
+public:
+    explicit GalleryButton(const QIcon& picture)
+    {
+        setIcon(picture);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        setAttribute(Qt::WA_Hover);
+        setFocusPolicy(Qt::TabFocus);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+    static int Width(const QFontMetrics& font) { return kTextLeft + kNameLength * font.averageCharWidth(); }
+
+    QSize sizeHint() const override
+    {
+        const int width = Width(fontMetrics());
+        const QRect name = fontMetrics().boundingRect(0, 0, width - kTextLeft, 0, Qt::TextWordWrap, text());
+        return {width, std::max(kRowHeight, name.height())};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        if (isEnabled() && (underMouse() || hasFocus()))
+            painter.fillRect(rect(), isDown() ? look::kAccentPale.darker(108) : look::kAccentPale);
+        const QRect picture(QPoint(look::kSpacing, (height() - kPicture.height()) / 2), kPicture);
+        icon().paint(&painter, picture, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        painter.drawText(rect().adjusted(kTextLeft, 0, 0, 0), Qt::AlignVCenter | Qt::TextWordWrap, text());
+    }
+
+private:
+    static constexpr QSize kPicture{32, 24};
+    static constexpr int kRowHeight = 24;
+    static constexpr int kTextLeft = 46;
+    static constexpr int kNameLength = 28;
+};
+
+} // namespace
+
+CSelSectionView::CSelSectionView(CZELDoc& document, QWidget* parent) : QWidget(parent), m_document(document)
+{
+    setObjectName("palette");
+    QPushButton* results = MakeButton("results", {}, "chart");
+    m_binder.Command(results, [this] { OnAltriRisultati(); });
+    QPushButton* start = MakeButton("start", {}, "start");
+    connect(start, &QPushButton::clicked, this, &CSelSectionView::StartRequested);
+    m_binder.Show(this, [=, this] {
+        results->setText((UiText(kMoreResults) + " " + m_resultsPage).trimmed());
+        start->setText(UiText(kStart));
+        if (parentWidget())
+            parentWidget()->setWindowTitle(UiText(kPaneTitle));
+    });
+
+    QBoxLayout* buttons = HBox({{results, 1}, {start, 1}});
+    buttons->setContentsMargins(QMargins() + look::kRowSpacing);
+    buttons->setSpacing(look::kRowSpacing);
+    setLayout(VBox({{MakeGallery(), 1}, buttons}));
+    layout()->setContentsMargins({});
+    layout()->setSpacing(0);
+    m_document.AddView(*this);
+}
+
+CSelSectionView::~CSelSectionView()
+{
+    m_document.RemoveView(*this);
+}
+
+QWidget* CSelSectionView::MakeGallery()
+{
+    auto* list = new QWidget;
+    list->setBackgroundRole(QPalette::Base);
+    auto* rows = new QVBoxLayout(list);
+    rows->setContentsMargins({});
+    rows->setSpacing(0);
+
+    COffer trial;
+    for (const PaletteGroup& group : PaletteSectionTable) {
+        std::vector<PaletteEntry> entries = group.entries;
+        std::erase_if(entries, [&](const PaletteEntry& entry) { return !MakeSection(trial, entry.type); });
+        if (entries.empty())
+            continue;
+        auto* caption = new CLabel;
+        caption->SetFontBold(true).SetTextColor(look::kAccent);
+        caption->setContentsMargins(look::kSpacing, look::kRowSpacing, 0, 1);
+        m_binder.Bind(caption, group.caption);
+        rows->addWidget(caption);
+        for (const PaletteEntry& entry : entries)
+            rows->addWidget(MakeSectionButton(entry.type, entry.icon));
+    }
+    rows->addStretch();
+
+    auto* scroller = new QScrollArea;
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(list);
+    scroller->setMinimumWidth(GalleryButton::Width(fontMetrics()) + scroller->verticalScrollBar()->sizeHint().width());
+    return scroller;
+}
+
+QWidget* CSelSectionView::MakeSectionButton(SectionType type, const QString& icon)
+{
+    auto* button = new GalleryButton(Icon("section-" + icon));
+    button->setObjectName("addSection" + QString::number(Code(type)));
+    connect(button, &QAbstractButton::clicked, this, [this, type] { emit SectionRequested(type); });
+    m_binder.Show(button, [button, type] { button->setText(UiText(SectionTypeInfo(type).IDDESCR)); })
+        .EnabledIf([this, type] { return std::ranges::count(m_excluded, type) == 0; });
+    return button;
+}
+
+void CSelSectionView::OnUpdate(const HintMessage& message)
+{
+    if (message.hint == Hint::Recalculated || message.hint == Hint::CheckSeries) {
+        if (!std::exchange(m_resultsPage, {}).isEmpty())
+            m_binder.Refresh();
+        CheckSeries();
+    } else if (message.hint == Hint::OptionsChanged) {
+        m_binder.Refresh();
+    }
+}
+
+void CSelSectionView::CheckSeries()
+{
+    const int series = m_document.Offer().unit.SERIEMAC;
+    if (std::exchange(m_nSerie, series) == series)
+        return;
+    m_excluded.clear();
+    for (const catalogue::ExcludedSection& row : catalogue::ExcludedSections(series))
+        m_excluded.push_back(SectionType{row.sectionType});
+    m_binder.Refresh();
+}
+
+void CSelSectionView::OnAltriRisultati()
+{
+    COffer& offer = m_document.Offer();
+    const auto* step = std::ranges::find(kResultsPages, offer.modes.m_nPaginaRisultati, &ResultsPage::page);
+    if (offer.unit.SERIEMAC == catalogue::kCompactSeries && step != std::end(kResultsPages)) {
+        m_resultsPage = step->label;
+        offer.modes.m_nPaginaRisultati = step->next;
+    }
+    m_document.UpdateAllViews(Hint::ReloadAccessories);
+    emit SummaryRequested();
+    offer.DimensionsChanged();
+}
+
+CWorkspaceBar1::CWorkspaceBar1(CZELDoc& document, QWidget* parent) : QDockWidget(parent)
+{
+    setObjectName("galleryPane");
+    setWidget(new CSelSectionView(document, this));
+}

@@ -1,0 +1,168 @@
+#include "ui/frame/summary_view.h"
+
+#include "core/format.h"
+#include "core/product.h"
+#include "core/profile.h"
+#include "ui/controls/form.h"
+#include "ui/controls/label.h"
+#include "ui/controls/layouts.h"
+#include "ui/controls/look.h"
+
+namespace {
+
+constexpr TextId kTitle{907050};
+constexpr TextId kConditions{907051};
+constexpr TextId kPrimaryCoil{2500488};
+constexpr TextId kFan{2500489};
+constexpr TextId kHeatingCoil{2500490};
+constexpr TextId kElectricHeater{2500491};
+constexpr TextId kSecondaryCoil{2500492};
+constexpr TextId kRows{80800};
+constexpr TextId kWaterPressureDrop{80810};
+constexpr TextId kTotalCapacity{80820};
+constexpr TextId kSensibleCapacity{80830};
+constexpr TextId kOutletTemperature{80840};
+constexpr TextId kOutletHumidity{80850};
+constexpr TextId kAvailablePressure{256987};
+constexpr TextId kAbsorbedPower{256980};
+constexpr TextId kVoltage{911197};
+constexpr TextId kSoundPower{257503};
+constexpr TextId kSoundPressure{256981};
+constexpr TextId kAirInlet{400019};
+constexpr TextId kLiquid{400020};
+constexpr TextId kSummer{400001};
+constexpr TextId kWinter{400004};
+
+constexpr int kTitlePixels = 17;
+constexpr int kLogoPixels = 28;
+
+/// A card of results, which is in sight only while the unit has them.
+template <typename Results>
+class ResultsCard {
+public:
+    ResultsCard(Binder& binder, const QString& name, Caption title, const std::optional<Results>& results)
+        : form(new Form(binder, title)), m_results(results)
+    {
+        form->setObjectName(name);
+        binder.Show(form).VisibleIf([&results] { return results.has_value(); });
+    }
+
+    void Add(const QString& name, TextId caption, double Results::*value, Caption unit = {}, int decimals = 0)
+    {
+        const auto read = [&results = m_results, value] { return results ? *results.*value : 0; };
+        form->Result(form->objectName() + name, caption, read, unit, decimals);
+    }
+
+    Form* form;
+
+private:
+    const std::optional<Results>& m_results;
+};
+
+} // namespace
+
+CEmptyView::CEmptyView(CZELDoc& document, QWidget* parent) : QScrollArea(parent), m_document(document)
+{
+    setObjectName("summary");
+    setFrameShape(NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(true);
+
+    const auto secondTitle = [this] { return UiText(m_summary.secondaryIsOwnSection ? kHeatingCoil : kSecondaryCoil); };
+    QLayout* cards = HBox({VBox({MakeConditionsForm(), MakeFanForm(), kStretch}),
+                           VBox({MakeCoilForm("primary", kPrimaryCoil, m_summary.primaryCoil), MakeHeaterForm(), kStretch}),
+                           VBox({MakeCoilForm("secondary", secondTitle, m_summary.secondaryCoil), kStretch}), kStretch});
+    setWidget(MakePage(VBox({MakeTitleBand(), {cards, 1}})));
+    m_document.AddView(*this);
+}
+
+CEmptyView::~CEmptyView()
+{
+    m_document.RemoveView(*this);
+}
+
+QLayout* CEmptyView::MakeTitleBand()
+{
+    auto* logo = new QLabel;
+    logo->setPixmap(Icon("application").pixmap(QSize(kLogoPixels, kLogoPixels), devicePixelRatio()));
+    auto* title = new CLabel;
+    title->SetFontSize(kTitlePixels).SetFontBold(true).setObjectName("summaryTitle");
+    m_binder.Bind(title, [] {
+        return Format(UiText(kTitle), kProductTitle, GetProfileString("Settings", "Version", "Rel. N/A"));
+    });
+    return HBox({logo, {title, 1}});
+}
+
+Form* CEmptyView::MakeCoilForm(const QString& name, Caption title, const std::optional<CoilResults>& coil)
+{
+    ResultsCard card(m_binder, name, title, coil);
+    card.Add("Rows", kRows, &CoilResults::rows);
+    card.Add("PressureDrop", kWaterPressureDrop, &CoilResults::waterPressureDrop, "kPa", 2);
+    card.Add("Total", kTotalCapacity, &CoilResults::totalCapacity, "kW", 2);
+    card.Add("Sensible", kSensibleCapacity, &CoilResults::sensibleCapacity, "kW", 2);
+    card.Add("Temperature", kOutletTemperature, &CoilResults::outletTemperature, "°C", 1);
+    card.Add("Humidity", kOutletHumidity, &CoilResults::outletHumidity, "%");
+    return card.form;
+}
+
+Form* CEmptyView::MakeHeaterForm()
+{
+    ResultsCard card(m_binder, "heater", kElectricHeater, m_summary.heater);
+    card.Add("Power", kTotalCapacity, &HeaterResults::power, "kW", 2);
+    card.Add("Temperature", kOutletTemperature, &HeaterResults::outletTemperature, "°C", 1);
+    card.Add("Humidity", kOutletHumidity, &HeaterResults::outletHumidity, "%");
+    return card.form;
+}
+
+Form* CEmptyView::MakeFanForm()
+{
+    ResultsCard card(m_binder, "fan", kFan, m_summary.fan);
+    card.Add("Pressure", kAvailablePressure, &FanResults::availablePressure, "Pa");
+    card.Add("Power", kAbsorbedPower, &FanResults::absorbedPower, "kW", 2);
+    card.Add("Voltage", kVoltage, &FanResults::voltage, "V", 1);
+    card.Add("SoundPower", kSoundPower, &FanResults::soundPower, "dB(A)");
+    card.Add("SoundPressure", kSoundPressure, &FanResults::soundPressure, "dB(A)");
+    return card.form;
+}
+
+Form* CEmptyView::MakeConditionsForm()
+{
+    const auto air = [](const double& temperature, const double& humidity) {
+        return [&] { return Format("%.1f °C - %.0f %% ", temperature, humidity); };
+    };
+    const auto liquid = [](const CoilCondition& coil) {
+        return [&] {
+            const bool given = coil.liquidIn != 0 || coil.liquidOut != 0;
+            return given ? Format("%.1f °C - %.1f °C", coil.liquidIn, coil.liquidOut) : QString();
+        };
+    };
+    const COffer& offer = m_document.Offer();
+    auto* form = new Form(m_binder, kConditions);
+    form->Headings({kSummer, kWinter});
+    form->ResultText("summerAir", kAirInlet, air(offer.unit.TEMPESTRICIR, offer.unit.UMESTRICIR));
+    form->Beside().ResultText("winterAir", "", air(offer.unit.TEMPINVRICIR, offer.unit.UMINVRICIR));
+    form->ResultText("summerLiquid", kLiquid, liquid(offer.air.CondizioniBatterie.summer));
+    form->Beside().ResultText("winterLiquid", "", liquid(offer.air.CondizioniBatterie.winter));
+    return form;
+}
+
+void CEmptyView::OnUpdate(const HintMessage& message)
+{
+    if (message.hint == Hint::ReloadAccessories)
+        Refresh();
+}
+
+void CEmptyView::showEvent(QShowEvent* event)
+{
+    QScrollArea::showEvent(event);
+    Refresh();
+}
+
+void CEmptyView::Refresh()
+{
+    if (!isVisible())
+        return;
+    // The sections of a unit that is being loaded cannot answer yet.
+    m_summary = m_document.Offer().modes.m_bLoading ? UnitSummary() : SummariseUnit(m_document.Offer());
+    m_binder.Refresh();
+}

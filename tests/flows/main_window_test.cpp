@@ -1,0 +1,192 @@
+#include "core/database.h"
+#include "core/profile.h"
+#include "model/offer/option_sections.h"
+#include "model/offer/unit_summary.h"
+#include "support/stand_in_sections.h"
+#include "support/ui/flow_test.h"
+#include "ui/frame/strip_view.h"
+#include "ui/controls/base_view.h"
+
+#include <QAction>
+#include <QImage>
+#include <QTreeWidget>
+
+using enum SectionType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class MainWindow : public FlowTest {
+protected:
+    bool CanUse(const QString& command) const { return Frame().findChild<QAction*>(command)->isEnabled(); }
+    std::string Shown(const QString& name) const { return ui::TextOf(Frame(), name).toStdString(); }
+
+    /// Without the junctions and inspection sections that the program places.
+    std::vector<SectionType> Types() const
+    {
+        std::vector<SectionType> types;
+        for (const CBaseSect* section : Offer().Sections())
+            if (!IsOneOf(section->GetSectType(), Junction, Inspection))
+                types.push_back(section->GetSectType());
+        return types;
+    }
+};
+
+TEST_F(MainWindow, ANewUserComposesAUnitSavesItAndFindsItAgain)
+{
+    const StandInSections all;
+    WriteProfileInt("Options", "GUIDA", 1);
+    WriteProfileString("Options", "Language", kEnglish);
+    WriteProfileString("Options", "UserName", "");
+    {
+        const ui::WhenDialogOpens name("options", [](QWidget& sheet) {
+            ui::Enter(sheet, "userName", "Verdi");
+            ui::Click(sheet, "ok");
+        });
+        const ui::WhenDialogOpens series("startDialog", [](QWidget& dialog) {
+            ui::Screenshot(dialog, "start_dialog");
+            ui::Click(dialog, "series1");
+        });
+        const ui::WhenDialogOpens size("unitWizard", [](QWidget& wizard) { ChooseSize(wizard, 10000); });
+        Start();
+    }
+    EXPECT_EQ(Shown("statusUser"), "Verdi");
+    EXPECT_EQ(Shown("infoModel"), "ZM131");
+    EXPECT_EQ(Shown("infoAirFlow"), "10000 m³/h");
+
+    const CBaseSect& empty = AddSection(EmptySection);
+    const std::string shortUnit = Shown("infoDimensions");
+    AddSection(Silencer);
+    Drag(AddSection(Custom), empty);
+    EXPECT_THAT(Types(), ElementsAre(Custom, EmptySection, Silencer));
+    EXPECT_NE(Shown("infoDimensions"), shortUnit);
+    EXPECT_THAT(Shown("infoDimensions"), HasSubstr(": " + std::to_string(Offer().layout.length) + "x"));
+
+    EXPECT_FALSE(CanUse("save"));
+    Price();
+    const std::string dimensions = Shown("infoDimensions");
+    Save("Ospedale San Luca", "Theatre 2");
+    EXPECT_FALSE(Frame().isWindowModified());
+
+    {
+        const ui::WhenDialogOpens open("startDialog", [](QWidget& dialog) { ui::Click(dialog, "openOffer"); });
+        const ui::WhenDialogOpens choose("offerChooser", [](QWidget& chooser) {
+            ui::Type(chooser, "customer", "osp");
+            ui::Click(chooser, "ok");
+        });
+        Start();
+    }
+    EXPECT_THAT(Types(), ElementsAre(Custom, EmptySection, Silencer));
+    EXPECT_EQ(Shown("infoDimensions"), dimensions);
+    EXPECT_THAT(Shown("units"), HasSubstr("/A - Theatre 2"));
+}
+
+TEST_F(MainWindow, TheGalleryFollowsTheFactoryAndTheSeries)
+{
+    const StandInSections all;
+    Edit(CDBMacchine(), "INSERT INTO [SEZIONI PER SERIE] (IDSEZIONE, IDSERIE, IDMENU) VALUES (22, 1, 31004)");
+    StartAsUser();
+
+    EXPECT_TRUE(ui::IsEnabled(Frame(), "addSection21"));
+    EXPECT_FALSE(ui::IsEnabled(Frame(), "addSection22"));
+    EXPECT_FALSE(Frame().findChild<QWidget*>("addSection39"));
+    NewUnit();
+    EXPECT_TRUE(ui::IsShown(Frame(), "addSection38"));
+    ui::Screenshot(Frame(), "main_window_empty");
+}
+
+TEST_F(MainWindow, SectionsGoAfterTheSelectedOneAndTheContextMenuEditsThem)
+{
+    const StandInSections all;
+    StartAsUser(kItalian);
+    EXPECT_FALSE(CanUse("selectSize"));
+    NewUnit();
+    CBaseSect& filter = AddSection(CellFilter);
+    CBaseSect& fan = AddSection(Fan);
+    OpenView(filter);
+    const CBaseSect& coil = AddSection(HotWaterCoil);
+    EXPECT_THAT(Types(), ElementsAre(CellFilter, HotWaterCoil, Fan, Plenum));
+    EXPECT_EQ(&dynamic_cast<CBaseView&>(View()).Section(), &coil);
+    EXPECT_TRUE(CanUse("selectSize"));
+    ui::Screenshot(Frame(), "main_window_italian");
+
+    UseContextMenu(fan, "deleteSection");
+    EXPECT_THAT(Types(), ElementsAre(CellFilter, HotWaterCoil));
+    EXPECT_EQ(View().objectName(), "summary");
+
+    UseContextMenu(filter, "changeDeck");
+    EXPECT_LT(Frame().Strip().SectionRect(filter).top(), Frame().Strip().SectionRect(coil).top());
+}
+
+TEST_F(MainWindow, TheSummaryAndThePropertiesShowTheCalculatedSections)
+{
+    struct RatedFan : StandInFan, Summarised<FanResults> {
+        using StandInFan::StandInFan;
+        FanResults SummaryResults() override { return {300, 4.25, 400, 88, 61}; }
+    };
+    struct RatedCoil : StandInSection, Summarised<CoilBlockResults> {
+        using StandInSection::StandInSection;
+        CoilBlockResults SummaryResults() override { return {{6, 25, 80, 52, 14, 96}, {0, 9, 45, 0, 30, 20}}; }
+    };
+    const StandInSections all;
+    SectionMaker others;
+    others = SetSectionMaker([&](COffer& offer, SectionType type) -> std::unique_ptr<CBaseSect> {
+        if (type == Fan)
+            return std::make_unique<RatedFan>(offer);
+        return type == ColdWaterCoil ? std::make_unique<RatedCoil>(offer, type) : others(offer, type);
+    });
+    StartAsUser();
+    NewUnit();
+    AddSection(ColdWaterCoil);
+    AddSection(Fan);
+    ui::Click(Frame(), "results");
+    EXPECT_EQ(Shown("primaryTotal"), "80.00");
+    EXPECT_FALSE(ui::IsShown(Frame(), "secondary"));
+    EXPECT_FALSE(ui::IsShown(Frame(), "heater"));
+    EXPECT_EQ(ui::Find<QTreeWidget>(Frame(), "properties").findItems("4.25 kW", Qt::MatchRecursive, 1).size(), 1);
+
+    Offer().unit.TIPOBATTERIA = 20;
+    ui::Click(Frame(), "results");
+    EXPECT_EQ(Shown("secondaryRows"), "6");
+    EXPECT_EQ(Shown("secondarySensible"), "45.00");
+    ui::Screenshot(Frame(), "main_window_summary");
+
+    Frame().Document().SetModifiedFlag(false);
+    ui::Choose(Frame(), "application", 2);
+    EXPECT_FALSE(Offer().unit.ECODESIGN);
+    EXPECT_TRUE(Frame().isWindowModified());
+}
+
+TEST_F(MainWindow, OptionsOfAPackagedUnitBringTheirSectionsAndTakeThemAway)
+{
+    const StandInSections all;
+    StartAsUser();
+    NewUnit();
+    AddSection(CellFilter);
+    Offer().modes.m_isTemplateUnit = true;
+    const auto setOption = [this](size_t option, int value) {
+        Offer().m_accessori[option].value = value;
+        ApplyAccessoriQuilmar(Frame().Document());
+    };
+
+    setOption(34, 1);
+    EXPECT_THAT(Types(), ElementsAre(OneWayMixingBox, CellFilter, OneWayMixingBox));
+    setOption(34, 1);
+    setOption(22, 1);
+    EXPECT_EQ(Types().size(), 4);
+    setOption(34, 0);
+    EXPECT_THAT(Types(), ElementsAre(CellFilter, Silencer));
+}
+
+TEST_F(MainWindow, TheDrawingIsSavedAsABitmap)
+{
+    const StandInSections all;
+    StartAsUser();
+    NewUnit();
+    AddSection(EmptySection);
+    ui::Trigger(Frame(), "saveBitmap");
+    EXPECT_FALSE(QImage(messages.Take().value(0).section('\n', 1)).isNull());
+}
+
+} // namespace

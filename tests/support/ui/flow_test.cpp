@@ -1,0 +1,107 @@
+#include "support/ui/flow_test.h"
+
+#include "core/profile.h"
+#include "model/offer/offer_archive.h"
+#include "ui/frame/strip_view.h"
+#include "ui/frame/workspace_bar.h"
+
+#include <QApplication>
+#include <QMenu>
+
+namespace {
+
+/// What the desktop leaves of a screen of 1366 x 768.
+constexpr QSize kSmallScreen{1366, 705};
+constexpr int kProposedSizeRow = 2;
+
+} // namespace
+
+CMainFrame& FlowTest::StartAsUser(const char* language)
+{
+    WriteProfileString("Options", "UserName", "Rossi");
+    WriteProfileString("Options", "Language", language);
+    Start().showNormal();
+    ui::Open(Frame(), kSmallScreen);
+    return Frame();
+}
+
+void FlowTest::NewUnit(int airFlow, const QString& command)
+{
+    const ui::WhenDialogOpens user("unitWizard", [&](QWidget& wizard) { ChooseSize(wizard, airFlow); });
+    ui::Trigger(Frame(), command);
+}
+
+void FlowTest::ChooseSize(QWidget& wizard, int airFlow)
+{
+    ui::Enter(wizard, "supplyFlow", QString::number(airFlow));
+    ui::Click(wizard, "select");
+    ui::ClickRow(wizard, "sizes", kProposedSizeRow);
+    ui::Click(wizard, "ok");
+}
+
+CBaseSect& FlowTest::AddSection(SectionType type)
+{
+    ui::Click(Frame(), "addSection" + QString::number(Code(type)));
+    CBaseSect* added = Frame().Strip().Selected();
+    if (!added || !added->Is(type))
+        throw std::runtime_error("The section was not added");
+    return *added;
+}
+
+QPoint FlowTest::CentreOf(const CBaseSect& section) const
+{
+    return Frame().Strip().SectionRect(section).center().toPoint();
+}
+
+QWidget& FlowTest::OpenView(const CBaseSect& section)
+{
+    QTest::mouseClick(&Frame().Strip(), Qt::LeftButton, {}, CentreOf(section));
+    EXPECT_EQ(Frame().Strip().Selected(), &section);
+    return View();
+}
+
+QWidget& FlowTest::View() const
+{
+    return Frame().Workspace().CurrentView();
+}
+
+void FlowTest::Drag(const CBaseSect& section, const CBaseSect& onto)
+{
+    QWidget* strip = &Frame().Strip();
+    const QPoint target = CentreOf(onto);
+    QTest::mousePress(strip, Qt::LeftButton, {}, CentreOf(section));
+    QTest::mouseMove(strip, target);
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, target);
+}
+
+void FlowTest::UseContextMenu(const CBaseSect& section, const QString& command)
+{
+    QWidget* strip = &Frame().Strip();
+    const QPoint point = CentreOf(section);
+    QTest::mouseClick(strip, Qt::RightButton, {}, point);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, point, strip->mapToGlobal(point));
+    QApplication::sendEvent(strip, &request);
+    const std::unique_ptr<QMenu> menu(strip->findChild<QMenu*>());
+    ASSERT_TRUE(menu);
+    menu->hide();
+    ui::Trigger(*menu, command);
+}
+
+void FlowTest::Price()
+{
+    Offer().totals.m_price = Money::FromDouble(1000);
+    Frame().Document().NotifyUnitChanged();
+}
+
+void FlowTest::Save(const QString& customer, const QString& unitReference)
+{
+    if (Offer().DefaultSaveTarget() == SaveTarget::NewOffer)
+        messages.ExpectTextRequest(QString::number(NextOfferNumber(Offer().Archive(), QDate::currentDate().year())));
+    const ui::WhenDialogOpens user("offerSheet", [&](QWidget& sheet) {
+        if (ui::IsEnabled(sheet, "customer"))
+            ui::Enter(sheet, "customer", customer);
+        ui::Enter(sheet, "unitReference", unitReference);
+        ui::Click(sheet, "ok");
+    });
+    ui::Trigger(Frame(), "save");
+}

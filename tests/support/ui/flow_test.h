@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/sections/base_sect.h"
+#include "support/ui/app_test.h"
+
+/// A test that works in the main window as a user does, on a screen of 1366 x 768:
+///
+///     StartAsUser();
+///     NewUnit(10000);
+///     AddSection(SectionType::CellFilter);
+///     ui::Choose(View(), "accessory52", 148);
+///     ui::Screenshot(Frame(), "filter");
+class FlowTest : public AppTest {
+protected:
+    /// Starts the program, or starts it again, for a user who has given their name.
+    CMainFrame& StartAsUser(const char* language = kEnglish);
+    COffer& Offer() const { return Frame().Offer(); }
+
+    /// A new offer, or with the command "newUnit" a further unit, sized in the wizard for the air flow in m³/h.
+    void NewUnit(int airFlow = 10000, const QString& command = "newOffer");
+    /// In the wizard: enters the air flow, takes a proposed size and confirms.
+    static void ChooseSize(QWidget& wizard, int airFlow);
+
+    /// Clicks the type in the gallery. The section goes after the selected one, and its view opens.
+    CBaseSect& AddSection(SectionType type);
+    /// Clicks the section in the strip, and answers its view.
+    QWidget& OpenView(const CBaseSect& section);
+    /// What the workspace shows.
+    QWidget& View() const;
+    void Drag(const CBaseSect& section, const CBaseSect& onto);
+    /// Picks "deleteSection" or "changeDeck" in the section's context menu.
+    void UseContextMenu(const CBaseSect& section, const QString& command);
+
+    /// Runs the price command and confirms its dialog.
+    void Price();
+    /// Runs the save command, fills in the sheet and takes the proposed offer number.
+    void Save(const QString& customer = "Aria Nova", const QString& unitReference = "AHU 1");
+
+private:
+    QPoint CentreOf(const CBaseSect& section) const;
+};
