@@ -4,8 +4,8 @@
 #include "model/offer/unit_summary.h"
 #include "support/stand_in_sections.h"
 #include "support/ui/flow_test.h"
-#include "ui/frame/strip_view.h"
 #include "ui/controls/base_view.h"
+#include "ui/frame/strip_view.h"
 
 #include <QAction>
 #include <QImage>

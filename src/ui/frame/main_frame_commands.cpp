@@ -212,7 +212,8 @@ void CMainFrame::TranslateMenuBar()
         menu->setTitle(UiText(title));
     for (const auto& [action, command] : m_actions) {
         const TextId id{command->text};
-        const QString text = UiText(id == kCalculatePrice && !IsOptionEnabled(UserOption::Prices) ? kCalculateUnit : id);
+        const QString text =
+            UiText(id == kCalculatePrice && !IsOptionEnabled(UserOption::Prices) ? kCalculateUnit : id);
         const QString keys = action->shortcut().toString(QKeySequence::NativeText);
         action->setText(text);
         action->setToolTip(WithoutMnemonic(text) + (keys.isEmpty() ? "" : " (" + keys + ")"));

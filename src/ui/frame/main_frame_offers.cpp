@@ -35,7 +35,9 @@ bool HasProductionData(const COffer& offer)
 {
     const int unitId = offer.unit.IDOfferRighe;
     return unitId != kNotSaved &&
-           !offer.Archive().OpenOptionalQuery("SELECT * FROM OFFERTE_ESECUTIVO WHERE IDOFFERRIGHE = ?", {unitId}).empty();
+           !offer.Archive()
+                .OpenOptionalQuery("SELECT * FROM OFFERTE_ESECUTIVO WHERE IDOFFERRIGHE = ?", {unitId})
+                .empty();
 }
 
 } // namespace

@@ -114,11 +114,11 @@ void CSelOfferDlg::ShowOffers()
     for (const Row& offer : m_offerRows) {
         if (offer.Int("IDOFFER") == picked)
             current = static_cast<int>(lines.size());
-        lines.push_back({{offer.Int("ANNO"), offer.Int("PROGR"), offer.Text("CLIENTE"), offer.Text("RIFERIMENTO"),
-                          offer.Date("DATAOFFERTA").toString("dd/MM/yyyy"), offer.Text("COMMESSAS"),
-                          offer.Text("REVISIONE")},
-                         {},
-                         IsShared(offer) ? kSharedOffer : QColor()});
+        lines.push_back(
+            {{offer.Int("ANNO"), offer.Int("PROGR"), offer.Text("CLIENTE"), offer.Text("RIFERIMENTO"),
+              offer.Date("DATAOFFERTA").toString("dd/MM/yyyy"), offer.Text("COMMESSAS"), offer.Text("REVISIONE")},
+             {},
+             IsShared(offer) ? kSharedOffer : QColor()});
     }
     m_offers->SetRows(std::move(lines), m_offerRows.empty() ? -1 : current);
     ShowUnits();

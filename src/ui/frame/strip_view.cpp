@@ -101,8 +101,8 @@ CBaseSect* CZELView::SectionAt(QPointF point) const
 QString CZELView::SaveUnitBitmap() const
 {
     COffer& offer = m_document.Offer();
-    const QString file = OutputPath(
-        Folder::PrintPictures, Format("DIS%d-%d-%d.bmp", offer.header.ANNO, offer.header.PROGR, offer.unit.POSMACCHINA));
+    const QString file = OutputPath(Folder::PrintPictures, Format("DIS%d-%d-%d.bmp", offer.header.ANNO,
+                                                                  offer.header.PROGR, offer.unit.POSMACCHINA));
     return CPictureImage::SaveBitmapFile(RecordUnitDrawing(offer).CreateBitmap(), file) ? file : QString();
 }
 
@@ -255,9 +255,9 @@ void CZELView::FillContextMenu(QMenu& menu)
     };
     const COffer& offer = m_document.Offer();
     const bool onTop = m_selected->IsOnTop();
-    add("changeDeck", onTop ? "down" : "up", onTop ? kToLowerDeck : kToUpperDeck,
-        [this, onTop](int index) { m_document.Editor().SetSectionOnTop(index, !onTop); })
-        ->setEnabled(m_selected != offer.GetReturnSection() && (onTop || !offer.unit.Verticale));
+    add("changeDeck", onTop ? "down" : "up", onTop ? kToLowerDeck : kToUpperDeck, [this, onTop](int index) {
+        m_document.Editor().SetSectionOnTop(index, !onTop);
+    })->setEnabled(m_selected != offer.GetReturnSection() && (onTop || !offer.unit.Verticale));
     menu.addSeparator();
     add("deleteSection", "delete", kDelete, [this](int index) { m_document.Editor().DeleteSection(index); });
 }

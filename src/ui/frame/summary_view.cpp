@@ -69,9 +69,10 @@ CEmptyView::CEmptyView(CZELDoc& document, QWidget* parent) : QScrollArea(parent)
     setWidgetResizable(true);
 
     const auto secondTitle = [this] { return UiText(m_summary.secondaryIsOwnSection ? kHeatingCoil : kSecondaryCoil); };
-    QLayout* cards = HBox({VBox({MakeConditionsForm(), MakeFanForm(), kStretch}),
-                           VBox({MakeCoilForm("primary", kPrimaryCoil, m_summary.primaryCoil), MakeHeaterForm(), kStretch}),
-                           VBox({MakeCoilForm("secondary", secondTitle, m_summary.secondaryCoil), kStretch}), kStretch});
+    QLayout* cards =
+        HBox({VBox({MakeConditionsForm(), MakeFanForm(), kStretch}),
+              VBox({MakeCoilForm("primary", kPrimaryCoil, m_summary.primaryCoil), MakeHeaterForm(), kStretch}),
+              VBox({MakeCoilForm("secondary", secondTitle, m_summary.secondaryCoil), kStretch}), kStretch});
     setWidget(MakePage(VBox({MakeTitleBand(), {cards, 1}})));
     m_document.AddView(*this);
 }
