@@ -37,10 +37,10 @@ def _ids(accessories):
     return ";".join(map(str, accessories)) or None
 
 
-def write_accessories(subject, accessories, first_text):
+def write_accessories(subject, accessories, first_text, first_order=1):
     """Lists the accessories in the order given. New wordings are numbered from `first_text` on."""
     texts, per_section, per_section_local, values, values_local = {}, [], [], [], []
-    for order, accessory in enumerate(accessories, 1):
+    for order, accessory in enumerate(accessories, first_order):
         per_section += [(section, accessory.id, order, accessory.disabled) for section in accessory.sections]
         per_section_local.append((accessory.id, accessory.hidden_if))
         for index, value in enumerate(accessory.values):

@@ -35,5 +35,5 @@ def prices():
 
 
 if __name__ == "__main__":
-    write_accessories("plain_sections", ACCESSORIES, first_text=909100)
+    write_accessories("plain_sections", ACCESSORIES, first_text=909100, first_order=-1)
     write_table("prices/prezzi.plain_sections.tsv", "CODINTERNO PREZZO IDDESCR PESO UM", list(prices()))

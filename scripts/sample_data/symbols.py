@@ -33,7 +33,7 @@ def casing():
 def plain_sections():
     for length, w in {150: 20, 200: 24, 250: 28, 500: 48, 750: 68, 1000: 88, 1250: 108}.items():
         yield from with_upright(f"vuota{length}", section(w))
-    turn = arrow((12, 150), (44, 150), (44, 50), (14, 50))
+    turn = arrow((12, 150), (44, 150), (44, 50), (14, 50)) + rect(70 - RAIL, 0, RAIL, TALL, FRAME)
     yield "vuotaripresadx", section(70, turn, h=TALL)
     yield "vuotaripresadx2", section(70, rect(0, DECK - RAIL, 70, 2 * RAIL, FRAME), line((0, DECK), (70, DECK)), turn, h=TALL)
     for name, y in (("equilVent1", 64), ("equilVent2", 32)):  # the perforated plate that spreads a fan's jet
@@ -61,7 +61,7 @@ def plain_sections():
 
 def filters():
     cartridges = lambda x: rect(x, TOP, 4, 80, STEEL) + "".join(rect(x + 4, y - 6.5, 42, 13, "#546069", radius=3) for y in spread(TOP, BOTTOM, 4))
-    banks = {"sintetico": (30, panel_filter), "tasche": (66, lambda x: bag_filter(x, 50)),
+    banks = {"sintetico": (30, panel_filter), "tasca": (66, lambda x: bag_filter(x, 50)),
              "rigida": (54, lambda x: bag_filter(x, 36, rigid=True)), "carboni": (64, cartridges)}
     for name, (w, bank) in banks.items():
         yield name, section(w, bank(10))

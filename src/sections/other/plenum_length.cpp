@@ -49,6 +49,16 @@ bool HasEndOutlet(const CBaseSect& fan)
     return IsOneOf(fan.GetValAccessorio(acc::FanOutlet), val::OutletOnEnd, val::OutletOnEndReversed);
 }
 
+/// The fan blows towards the start of the unit's list. Where the list itself is folded back, that is left to right.
+bool BlowsBackwards(const CBaseSect& fan)
+{
+    const COffer& offer = fan.Offer();
+    const int index = fan.GetPosition() - 1;
+    const bool afterTurn =
+        offer.layout.plenumSplit && offer.layout.splitIndex != kNoSection && index > offer.layout.splitIndex;
+    return fan.m_reversedFlow != (offer.unit.Verticale ? index < offer.unit.PosRipresa : afterTurn);
+}
+
 bool IsComputed(const CBaseSect& plenum)
 {
     return plenum.GetValAccessorio(acc::PlenumLength) == val::PlenumLengthComputed;
@@ -118,8 +128,7 @@ const FanRole* CPlenum::FanBlowingIn() const
     const CBaseSect* next = NextSkippingJunction();
     if (!AsFan(next) || next->GetValAccessorio(acc::FanType) == val::PlugFan)
         return nullptr;
-    const bool foldedBack = Offer().unit.Verticale && Offer().unit.PosRipresa >= next->GetPosition();
-    return next->m_reversedFlow != foldedBack ? AsFan(next) : nullptr;
+    return BlowsBackwards(*next) ? AsFan(next) : nullptr;
 }
 
 int CPlenum::CalcLenMod(const FanRole& fan)
@@ -147,7 +156,7 @@ CBaseSect* CPlenum::BalancedFan() const
         const bool blowsAway = offer.IsRipresaSeparata()
                                    ? IsOnTop() && inverted
                                    : GetPosition() > offer.unit.PosRipresa && inverted != IsOnTop();
-        if (blowsAway || (fan->m_reversedFlow && !offer.unit.Verticale))
+        if (blowsAway || (BlowsBackwards(*fan) && !offer.unit.Verticale))
             return nullptr;
     }
     CBaseSect* next = NextSkippingJunction();
@@ -172,7 +181,6 @@ int CPlenum::RowEndLength()
     const bool horizontal = !offer.unit.Verticale;
     if (horizontal && Next() && IsRoomy(*Next()))
         return 0;
-    // The fan on top blows into a three-way box that is not its neighbour in the row.
     const bool beforeBox = horizontal && GetPosition() == offer.unit.PosRipresa &&
                            offer.GetReturnSection()->Is(ThreeWayMixingBox) && AsFan(Prev());
     const bool computed = beforeBox && GetConfigInt("CHECKLENEQUIL") > 0 && IsComputed(*this);

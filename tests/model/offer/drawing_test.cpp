@@ -57,7 +57,7 @@ protected:
 TEST_F(Drawing, OneDeckRunsFromLeftToRightAndHasDimensionsOnlyWithAPrice)
 {
     EXPECT_FALSE(RecordUnitDrawing(unit.offer).HasPicture());
-    const CBaseSect& filter = Add(BagFilter, "taschePre");
+    const CBaseSect& filter = Add(BagFilter, "tascaPre");
     Add(HotWaterCoil, "battCalda");
     Add(ColdWaterCoil, "battFreddaSep");
     unit.Add(Inspection).SetValAccessorio(acc::InspectionPorthole, val::InspectionPorthole);
@@ -75,7 +75,7 @@ TEST_F(Drawing, OneDeckRunsFromLeftToRightAndHasDimensionsOnlyWithAPrice)
 
 TEST_F(Drawing, TwoDecksMeetAtTheHeatRecovery)
 {
-    const CBaseSect& intake = Add(BagFilter, "tasche", true);
+    const CBaseSect& intake = Add(BagFilter, "tasca", true);
     const CBaseSect& exhaust = Add(Fan, "VentPF");
     const CBaseSect& recovery = Add(PlateExchanger, "RecStaticoByPassnoF");
     Add(Fan, "VentEC", true);
@@ -110,12 +110,13 @@ TEST_F(Drawing, TheReturnLineOfAVerticalUnitIsFoldedBack)
 
 TEST_F(Drawing, ATurningPlenumSendsTheRestBackOverTheStart)
 {
-    const CBaseSect& first = Add(BagFilter, "tasche");
+    const CBaseSect& first = Add(BagFilter, "tasca");
     Add(ColdWaterCoil, "battEvapSep");
     CBaseSect& turn = unit.Add(EmptySection);
     const CBaseSect& fan = Add(Fan, "VentPF");
     turn.Selection().ChooseAccessory(acc::PlenumReversal, val::ReversalTwoLevels);
     Draw("turning");
+    EXPECT_EQ(turn.GetLength(), 500) << "the fan blows away from it";
     EXPECT_LE(Box(fan).right(), Box(turn).left());
     EXPECT_EQ(Box(fan).bottom(), Box(first).top());
 }

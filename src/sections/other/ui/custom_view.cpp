@@ -32,7 +32,7 @@ CCustomView::CCustomView(CCustomSect& section)
     : CBaseView(section), m_custom(section), m_selection(dynamic_cast<CustomSelection&>(section.Selection()))
 {
     Form* figures = MakeFigures();
-    auto* apply = MakeCommand(MakeMainButton("apply", kApply, "apply"), [this] { m_selection.OnApply(); });
+    auto* apply = MakeCommand(MakeMainButton("apply", kApply), [this] { m_selection.OnApply(); });
     auto* reset = MakeCommand(MakeButton("reset", kReset, "reset"), [this] { m_selection.OnReset(); });
     Form* lines = MakeLines();
     auto* copy = MakeCommand(MakeButton("copy", kCopy, "copy"),
@@ -42,8 +42,8 @@ CCustomView::CCustomView(CCustomSect& section)
     auto* fittings = new CSectionGrid(m_binder, section);
     fittings->SetTitle(UiText(kTitle));
 
-    SetContent(HBox({VBox({figures, HBox({apply, reset, kStretch}), kStretch}),
-                     {VBox({lines, HBox({copy, paste, kStretch}), kStretch}), 1},
+    SetContent(HBox({{VBox({figures, HBox({apply, reset, kStretch}), kStretch}), 2},
+                     {VBox({lines, HBox({copy, paste, kStretch}), kStretch}), 3},
                      fittings}));
 }
 
