@@ -121,6 +121,19 @@ TEST_F(Drawing, ATurningPlenumSendsTheRestBackOverTheStart)
     EXPECT_EQ(Box(fan).bottom(), Box(first).top());
 }
 
+TEST_F(Drawing, WhatFollowsAnUpwardFanStandsOnIt)
+{
+    Add(BagFilter, "tasca");
+    CBaseSect& fan = Add(Fan, "Vent2");
+    fan.SetValAccessorio(acc::FanOutlet, val::OutletUpwards);
+    dynamic_cast<StandInFan&>(fan).upwards = true;
+    const CBaseSect& silencer = Add(Silencer, "silenziatore");
+    Add(HotWaterCoil, "battCalda");
+    Draw("upward_fan");
+    EXPECT_EQ(Box(silencer).bottom(), Box(fan).top());
+    EXPECT_GE(Box(silencer).left(), Box(fan).left());
+}
+
 TEST_F(Drawing, ThePiecesOfATopOpeningStackUpwards)
 {
     StandInSection box(unit.offer, TwoWayMixingBox);
