@@ -40,7 +40,7 @@ def plain_sections():
         yield name, section(52, line((0, y - 17), (20, y - 20), width=THIN), line((0, y + 17), (20, y + 20), width=THIN),
                             line((20, y - 20), (20, y + 20), width=BOLD, dash="2 3.5"),
                             arrow((26, y - 5), (42, y - 13)), arrow((26, y + 5), (42, y + 13)))
-    yield "equilVent1Vert", section(110, arrow((70, 88), (70, 45), (100, 45)))
+    yield "equilVent1Vert", section(120, arrow((92, 88), (92, 45), (112, 45)))
     yield from with_upright("Ispezione", section(54, door(8, 38)))
     for side, y in (("Sx", 5), ("Dx", 95)):  # from above, with the door ajar
         inwards = 1 if y < 50 else -1

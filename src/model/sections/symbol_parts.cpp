@@ -43,6 +43,13 @@ bool IsTallRecovery(const CBaseSect& section)
     return IsHeatRecovery(section.GetSectType()) && !section.Offer().IsStacked() && !flatWheel;
 }
 
+/// How many places the section comes after a fan that lifts the rest of the unit; -1 without such a fan.
+int PlacesAfterLiftingFan(const CBaseSect& section)
+{
+    const UnitLayout& layout = section.Offer().layout;
+    return !layout.plenumSplit && layout.splitIndex != kNoSection ? section.GetPosition() - 1 - layout.splitIndex : -1;
+}
+
 void DrawPost(const CBaseSect& section, QPainter* painter, const QString& name, const QRectF& box, bool atRight)
 {
     if (!painter)
@@ -83,13 +90,12 @@ bool IsUnderslungOption(const CBaseSect& section)
 
 bool StandsAboveFan(const CBaseSect& section)
 {
-    const UnitLayout& layout = section.Offer().layout;
-    return !layout.plenumSplit && layout.splitIndex != kNoSection && section.GetPosition() - 1 > layout.splitIndex;
+    return PlacesAfterLiftingFan(section) > 0;
 }
 
 bool DrawOpenDoorSymbol(CBaseSect& section, QPainter* painter, const QRectF& box, bool foldedBack)
 {
-    const bool applies = section.CanOpenDoorSymbol() && section.IsFirst();
+    const bool applies = section.CanOpenDoorSymbol() && (section.IsFirst() || PlacesAfterLiftingFan(section) == 1);
     if (applies && section.Symbol().openPicture)
         DrawPost(section, painter, "apre", box, foldedBack);
     return applies;
@@ -97,9 +103,10 @@ bool DrawOpenDoorSymbol(CBaseSect& section, QPainter* painter, const QRectF& box
 
 bool DrawClosedDoorSymbol(CBaseSect& section, QPainter* painter, const QRectF& box, bool foldedBack)
 {
-    // Before the return section of a stacked unit a row ends too, unless a junction stands there with its own posts.
+    // Before the return section of a stacked unit a row ends too.
     const bool beforeReturn = section.Offer().IsStacked() && section.IsLastBeforeRipresa() && !section.m_owner;
-    const bool applies = section.CanOpenDoorSymbol() && (section.IsLast() || beforeReturn);
+    const bool applies =
+        section.CanOpenDoorSymbol() && (section.IsLast() || beforeReturn || PlacesAfterLiftingFan(section) == 0);
     if (applies && section.Symbol().closePicture)
         DrawPost(section, painter, "chiude", box, !foldedBack);
     return applies;

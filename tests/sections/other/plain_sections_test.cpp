@@ -1,6 +1,8 @@
+#include "formats/pages/layout_file.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/accessory_list.h"
 #include "model/sections/section_layout.h"
+#include "model/sections/section_report.h"
 #include "sections/other/custom_section.h"
 #include "sections/other/custom_selection.h"
 #include "sections/other/plenum.h"
@@ -121,6 +123,11 @@ TEST_F(PlainSections, EachHasItsLengthPriceAndTexts)
     empty.Selection().ChooseAccessory(acc::PlenumLength, 450);
     EXPECT_GT(empty.GetPrice(), Money());
     EXPECT_TRUE(empty.GetReportField(1).contains("1250 mm"));
+
+    for (CBaseSect* section : {&separator, &inspection, &empty, &unit.Add(Custom)}) {
+        ASSERT_TRUE(section->SelectReportTemplate());
+        EXPECT_EQ(LoadLayout(FindFile(Folder::Reports, section->Report().pages.first())).error, "");
+    }
 }
 
 TEST_F(PlainSections, AUserDefinedSectionCountsOnceItIsApplied)
