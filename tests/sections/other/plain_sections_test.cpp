@@ -1,3 +1,4 @@
+#include "core/paths.h"
 #include "formats/pages/layout_file.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/accessory_list.h"
