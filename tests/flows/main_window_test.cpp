@@ -35,7 +35,6 @@ protected:
 
 TEST_F(MainWindow, ANewUserComposesAUnitSavesItAndFindsItAgain)
 {
-    const StandInSections all;
     WriteProfileInt("Options", "GUIDA", 1);
     WriteProfileString("Options", "Language", kEnglish);
     WriteProfileString("Options", "UserName", "");
@@ -51,17 +50,22 @@ TEST_F(MainWindow, ANewUserComposesAUnitSavesItAndFindsItAgain)
         const ui::WhenDialogOpens size("unitWizard", [](QWidget& wizard) { ChooseSize(wizard, 10000); });
         Start();
     }
+    UseSmallScreen();
     EXPECT_EQ(Shown("statusUser"), "Verdi");
     EXPECT_EQ(Shown("infoModel"), "ZM131");
     EXPECT_EQ(Shown("infoAirFlow"), "10000 m³/h");
 
     const CBaseSect& empty = AddSection(EmptySection);
-    const std::string shortUnit = Shown("infoDimensions");
-    AddSection(Silencer);
-    Drag(AddSection(Custom), empty);
-    EXPECT_THAT(Types(), ElementsAre(Custom, EmptySection, Silencer));
-    EXPECT_NE(Shown("infoDimensions"), shortUnit);
-    EXPECT_THAT(Shown("infoDimensions"), HasSubstr(": " + std::to_string(Offer().layout.length) + "x"));
+    AddSection(Separator);
+    const CBaseSect& inspection = AddSection(Inspection);
+    Drag(inspection, empty);
+    EXPECT_EQ(inspection.GetPosition(), 1);
+
+    ui::Choose(OpenView(empty), "accessory166", "Length 700 mm");
+    const int shortUnit = Offer().layout.length;
+    ui::Choose(View(), "accessory166", "Length 1000 mm");
+    EXPECT_THAT(Shown("infoDimensions"), HasSubstr(": " + std::to_string(shortUnit + 300) + "x"));
+    ui::Screenshot(Frame(), "main_window");
 
     EXPECT_FALSE(CanUse("save"));
     Price();
@@ -77,7 +81,7 @@ TEST_F(MainWindow, ANewUserComposesAUnitSavesItAndFindsItAgain)
         });
         Start();
     }
-    EXPECT_THAT(Types(), ElementsAre(Custom, EmptySection, Silencer));
+    EXPECT_THAT(Types(), ElementsAre(EmptySection, Separator));
     EXPECT_EQ(Shown("infoDimensions"), dimensions);
     EXPECT_THAT(Shown("units"), HasSubstr("/A - Theatre 2"));
 }
@@ -181,7 +185,6 @@ TEST_F(MainWindow, OptionsOfAPackagedUnitBringTheirSectionsAndTakeThemAway)
 
 TEST_F(MainWindow, TheDrawingIsSavedAsABitmap)
 {
-    const StandInSections all;
     StartAsUser();
     NewUnit();
     AddSection(EmptySection);

@@ -1,5 +1,4 @@
 #include "core/database.h"
-#include "support/stand_in_sections.h"
 #include "support/ui/flow_test.h"
 #include "ui/controls/result_table.h"
 
@@ -32,8 +31,6 @@ protected:
     {
         return bool(CDBOfferte().QueryRow("SELECT IDOFFER FROM OFFERTE WHERE IDOFFER = ?", {offerId}));
     }
-
-    const StandInSections standIns;
 };
 
 TEST_F(OfferCommands, LeavingUnsavedWorkAsksFirst)
@@ -59,7 +56,7 @@ TEST_F(OfferCommands, TheUnitListAlwaysNamesTheCurrentUnit)
 {
     SaveNewUnit("Aria Nova", "First");
     SaveNewUnit("Aria Nova", "Second", "newUnit");
-    AddSection(SectionType::Silencer);
+    AddSection(SectionType::Separator);
 
     messages.Expect(kSaveQuestion, Answer::Cancel);
     ui::Choose(Frame(), "units", "First");

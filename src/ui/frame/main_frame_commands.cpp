@@ -22,6 +22,7 @@ constexpr TextId kCalculatePrice{12600};
 constexpr TextId kCalculateUnit{47090};
 constexpr TextId kUnsavedUnit{907012};
 constexpr TextId kUnitListTip{907013};
+constexpr TextId kNeedsPrice{907015};
 
 constexpr QSize kToolIconSize{24, 24};
 constexpr int kUnitListWidth = 300;
@@ -217,6 +218,8 @@ void CMainFrame::TranslateMenuBar()
         const QString keys = action->shortcut().toString(QKeySequence::NativeText);
         action->setText(text);
         action->setToolTip(WithoutMnemonic(text) + (keys.isEmpty() ? "" : " (" + keys + ")"));
+        if (command->enabled == CanSave)
+            action->setToolTip(action->toolTip() + "\n" + UiText(kNeedsPrice));
     }
     m_pRigaCombo->setPlaceholderText(UiText(kUnsavedUnit));
     m_pRigaCombo->setToolTip(UiText(kUnitListTip));

@@ -20,9 +20,15 @@ CMainFrame& FlowTest::StartAsUser(const char* language)
 {
     WriteProfileString("Options", "UserName", "Rossi");
     WriteProfileString("Options", "Language", language);
-    Start().showNormal();
-    ui::Open(Frame(), kSmallScreen);
+    Start();
+    UseSmallScreen();
     return Frame();
+}
+
+void FlowTest::UseSmallScreen()
+{
+    Frame().showNormal();
+    ui::Open(Frame(), kSmallScreen);
 }
 
 void FlowTest::NewUnit(int airFlow, const QString& command)

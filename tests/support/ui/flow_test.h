@@ -14,6 +14,7 @@ class FlowTest : public AppTest {
 protected:
     /// Starts the program, or starts it again, for a user who has given their name.
     CMainFrame& StartAsUser(const char* language = kEnglish);
+    void UseSmallScreen();
     COffer& Offer() const { return Frame().Offer(); }
 
     /// A new offer, or with the command "newUnit" a further unit, sized in the wizard for the air flow in m³/h.
