@@ -32,11 +32,6 @@ constexpr QColor kCompliant{0, 128, 0};
 constexpr int kPaneCharacters = 42;
 constexpr int kErp2018Level = 2;
 
-class PropertyList : public QTreeWidget {
-public:
-    QSize sizeHint() const override { return {kPaneCharacters * fontMetrics().averageCharWidth(), 0}; }
-};
-
 void AddProperty(QTreeWidgetItem* group, const QString& name, const QString& value, const QColor& colour = look::kText)
 {
     auto* item = new QTreeWidgetItem(group, {name, value});
@@ -49,10 +44,11 @@ void AddProperty(QTreeWidgetItem* group, const QString& name, const QString& val
 } // namespace
 
 CWorkspacePropsBar::CWorkspacePropsBar(CZELDoc& document, QWidget* parent)
-    : QDockWidget(parent), m_document(document), m_list(new PropertyList), m_applications(new QComboBox)
+    : QDockWidget(parent), m_document(document), m_list(new QTreeWidget), m_applications(new QComboBox)
 {
     setObjectName("propertiesPane");
     m_list->setObjectName("properties");
+    m_list->setMinimumWidth(kPaneCharacters * fontMetrics().averageCharWidth());
     m_list->setColumnCount(2);
     m_list->setHeaderHidden(true);
     m_list->setIndentation(look::kMargin + look::kRowSpacing);
