@@ -147,7 +147,8 @@ void CMainFrame::OnSelezioneGrandezza()
 
 void CMainFrame::OnEliminaMacchina()
 {
-    const QString name = m_pRigaCombo->currentIndex() < 0 ? m_pRigaCombo->placeholderText() : m_pRigaCombo->currentText();
+    const QString name =
+        m_pRigaCombo->currentIndex() < 0 ? m_pRigaCombo->placeholderText() : m_pRigaCombo->currentText();
     if (!AskYesNo(UiText(kDeleteUnitQuestion) + "\n" + name + " ?"))
         return;
     if (m_document.Editor().DeleteUnit() && !Offer().IsSaved())
