@@ -15,6 +15,7 @@ namespace catalogue {
 inline constexpr int kGalvanisedSteel = 1;
 inline constexpr int kAluminium = 2;
 inline constexpr int kStainlessSteel = 3;
+inline constexpr int kStainlessSteel316 = 6;
 
 inline constexpr int kNoRoof = 0;
 inline constexpr int kNoBaseFrame = -1;

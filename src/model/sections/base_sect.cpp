@@ -11,7 +11,7 @@
 #include "model/sections/section_selection.h"
 #include "model/sections/section_symbol.h"
 #include "model/sections/section_tables.h"
-#include "production/casing/sheet_part.h"
+#include "production/casing/sheet_parts.h"
 
 struct CBaseSect::State {
     explicit State(CBaseSect& section) : accessories(section) {}
@@ -122,6 +122,7 @@ void CBaseSect::InitMachine(int machineId)
     m_length = 0;
     Layout().catalogueLength = CatalogueLength(machineId, m_type);
     LoadTempi();
+    casing::LoadQuoteLamiera(*this);
     OnInitMachine();
     m_initialised = true;
 }

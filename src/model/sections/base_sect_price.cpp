@@ -13,7 +13,7 @@
 #include "model/sections/price_lines.h"
 #include "model/sections/section_tables.h"
 #include "production/casing/sheet_metal.h"
-#include "production/casing/sheet_part.h"
+#include "production/casing/sheet_parts.h"
 
 namespace {
 
@@ -72,6 +72,7 @@ Money CBaseSect::GetPrice()
     if (!IsInitialized())
         return prices.total;
 
+    casing::CalcolaQuoteLamiera(*this);
     BuildPriceLines();
     ComputePrice();
     const std::optional<Money> base = SumLines(prices.base);

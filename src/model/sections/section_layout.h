@@ -54,6 +54,8 @@ struct SectionDoor {
     double offset = -1;    ///< From the module's start, less the frame profile.
     double width = 0;
     double height = 0;
+    double wantedWidth = 0; ///< `width` before the frame was last fitted, and after
+    double framedWidth = 0;
     int startPosition = -1; ///< Of the profiles on either side, from the section's start.
     int endPosition = -1;
     bool narrow = false; ///< Too narrow for hinges: a panel held by wing nuts.

@@ -34,6 +34,13 @@ const svilPann* CasingState::Panel(const PanelPlace& place) const
     return PanelOf(*this, place);
 }
 
+const infoCompStrut& CasingState::Component(int place) const
+{
+    static const infoCompStrut none;
+    const infoCompStrut* loaded = ItemAt(m_compStruttura, place);
+    return loaded ? *loaded : none;
+}
+
 double CasingState::ComponentWeight(const infoPannelliSezione* module, int component) const
 {
     if (component == component::Gaskets && weightlessGaskets)
@@ -41,6 +48,5 @@ double CasingState::ComponentWeight(const infoPannelliSezione* module, int compo
     const infoCompStrut* own = module ? ItemAt(module->strutturaVal, component) : nullptr;
     if (own && own->pesoUnitario > 0)
         return own->pesoUnitario;
-    const infoCompStrut* ofUnit = ItemAt(m_compStruttura, component);
-    return ofUnit ? ofUnit->pesoUnitario : 0;
+    return Component(component).pesoUnitario;
 }

@@ -19,6 +19,16 @@ struct PanelReductions {
     Pair pressure;
 };
 
+/// The row of flaps that the production drawing shows on a roof, mm.
+struct RoofFlaps {
+    double pitch = 300;
+    double secondPitch = 0; ///< across the row; 0 for the same
+    double gap = 0;
+    double edge = 200; ///< kept free, both ends together
+    double alternateShift = 0;
+    int size = 40;
+};
+
 /// The items that the per-item formula variables speak of, as indexes into the lists of `CasingState`.
 struct FormulaContext {
     int m_ctxModulo = kNoneSelected;
@@ -61,6 +71,11 @@ struct CasingState {
     std::vector<double> compartmentDoorHeights;
 
     bool displayFromPanelList = false; ///< the display list copies `m_pannelli` instead of merging the walls
+    bool splitOversizePanels = true;
+    bool nameEveryPanel = false;   ///< each panel gets a number of its own, not that of its row
+    bool stopAtEmptyCount = false; ///< a counted part with no quantity ends its list
+    RoofFlaps roofFlaps;
+    double lastRoofThickness = -1; ///< mm; serves a roof type that gives none
     bool weightlessGaskets = false;
     bool standardLengths = false; ///< the production office has gone back to the catalogue's section lengths
 
@@ -76,6 +91,9 @@ struct CasingState {
     /// The developed panel at a place, or null.
     svilPann* Panel(const PanelPlace& place);
     const svilPann* Panel(const PanelPlace& place) const;
+
+    /// The unit's `component`; an empty one while they are not loaded.
+    const infoCompStrut& Component(int place) const;
 
     /// Kilograms per metre or piece of a `component`: the module's own value when it has one, else the unit's.
     double ComponentWeight(const infoPannelliSezione* module, int component) const;

@@ -4,9 +4,38 @@
 #include "model/offer/offer.h"
 #include "production/casing/casing_state.h"
 #include "production/casing/modules.h"
+#include "production/casing/panel_lists.h"
+#include "production/casing/roof_sheets.h"
+#include "production/casing/sheet_parts.h"
 #include "production/casing/side_guard.h"
+#include "production/casing/structure_costs.h"
+#include "production/casing/wall_panels.h"
 
 namespace casing {
+namespace {
+
+/// The roof comes last, because it is divided at the openings of the top wall.
+void DevelopWalls(COffer& offer)
+{
+    CasingState& state = offer.Casing();
+    const bool oneWall = state.m_pareteSel != kNoneSelected;
+    if (oneWall)
+        ElaboraCoperturaLamiera(offer, RoofStep::Divide);
+    for (const int index : ModulesInScope(offer))
+        DevelopModule(offer, state.m_moduli[index]);
+    if (oneWall)
+        return;
+
+    ElaboraCoperturaLamiera(offer, RoofStep::Divide);
+    for (const int index : ModulesInScope(offer)) {
+        infoPannelliSezione& module = state.m_moduli[index];
+        for (int wallIndex = wall::Count; wallIndex < std::ssize(module.pareti); ++wallIndex)
+            if (module.pareti[wallIndex].copertura)
+                SviluppaPannelli(offer, module, wallIndex);
+    }
+}
+
+} // namespace
 
 std::vector<int> ModulesInScope(const COffer& offer)
 {
@@ -33,6 +62,7 @@ void AggiornaPannelliSezioni(COffer& offer)
             for (int index = 0; index < std::ssize(module.pareti); ++index)
                 for (svilPann& panel : module.pareti[index].pannelli)
                     section->OnDoorPanel(panel, index);
+    SetPannelliZonaVentilatore(offer);
 }
 
 } // namespace casing
@@ -44,28 +74,38 @@ void COffer::CalcolaPannelli(bool split)
         return;
 
     CasingState& state = Casing();
-    for (const int index : ModulesInScope(*this))
-        MarkDoorPanels(*this, state.m_moduli[index]);
+    DevelopWalls(*this);
 
     WriteLog("\tCalcolo pannelli e checkinfopannelli");
     AggiornaPannelliSezioni(*this);
     WriteLog("\tCalcolo pannelli solo lamiera");
+    CalcolaPorteVanoTecnico(*this);
     WriteLog("\tCalcolo pannelli info vano tecnico");
+    ElaboraCoperturaLamiera(*this, RoofStep::LeaveOut);
     WriteLog("\tCalcolo pannelli copertura");
+    ControllaDimensionePannelli(*this, true);
     WriteLog("\tControllo dimensione pannelli ");
+    ElaboraCoperturaLamiera(*this, RoofStep::CutOut);
+    CalcolaLamiereCopertura(*this);
     WriteLog("\tControllo copertura");
 
     WriteLog("\tCheckSviluppoPannelli");
     for (const int index : ModulesInScope(*this))
         SortWalls(state.m_moduli[index]);
+    CalcolaCostiStruttura(*this);
     WriteLog("\tORdina profili");
+    CalcolaTagliPannelli(*this);
     WriteLog("\tCalcola portine in calcolo pannelli");
 
     WriteLog("\tCalcola peso struttura moduli");
     AggiornaPannelliSezioni(*this);
     WriteLog("\tSetpannelli solo lamiera");
+    GeneraPannelli(*this);
     WriteLog("\tORdina pannelli per dimensione");
+    CalcolaPesoStrutturaModuli(*this);
+    SetPannelliStandard(state);
     WriteLog("\tControllo pannelli std");
+    NumeraLamieratiSezioni(*this);
     state.m_pannelli.Sort();
     WriteLog("\tSort pannelli std");
     state.displayFromPanelList = false;

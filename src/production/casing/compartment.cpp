@@ -5,6 +5,7 @@
 #include "model/offer/offer.h"
 #include "production/casing/casing_state.h"
 #include "production/casing/modules.h"
+#include "production/casing/roof_sheets.h"
 #include "production/casing/split_rules.h"
 
 #include <QScopedValueRollback>
@@ -84,6 +85,7 @@ void AddModuloVano(COffer& offer, double length, double width, int compartment)
     module.offsetLato = side == 0 ? offer.GetBaseOmega(kWholeUnit) + 2 * profile : -width - profile;
     module.pareteAttiva[wall::Inlet] = module.pareteAttiva[wall::Outlet] = true;
     module.pareteAttiva[wall::Bottom] = module.pareteAttiva[wall::OppositeSide(side)] = false;
+    AddPareteCopertura(offer, module);
     offer.Casing().m_moduli.push_back(std::move(module));
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 class COffer;
+struct infoPannelliSezione;
 
 /// What panels and the other materials of a casing cost and weigh.
 namespace casing {
@@ -37,6 +38,9 @@ double GetRiduzioneProfiloAngolo(const COffer& offer);
 
 /// Adds the item to the one of the same kind and size, or else to the list.
 void AddInfoEl(const infoEl& item, std::vector<infoEl>& items);
+
+/// Makes the module's `voci` and `valori2` from the shares of its structure and its panels.
+void SumShares(infoPannelliSezione& module);
 
 /// Lists the items as components, from `component::FirstMaterial` on and in place of those listed before.
 void CreaCostiElementi(const COffer& offer, std::vector<infoCompStrut>& rows, const std::vector<infoEl>& items);

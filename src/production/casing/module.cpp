@@ -22,3 +22,8 @@ bool infoPannelliSezione::IsTechnicalCompartment() const
 {
     return sigla == QLatin1String(kCompartmentName);
 }
+
+QString infoPannelliSezione::GasketCode() const
+{
+    return testi[series_code::Gasket].isEmpty() ? QStringLiteral("GUARN") : testi[series_code::Gasket];
+}

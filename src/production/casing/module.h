@@ -82,6 +82,7 @@ struct infoPannelliSezione {
     double ProfileSize(double ofUnit) const { return dimProfilo > -1 ? dimProfilo : ofUnit; }
     bool Holds(const CBaseSect* section) const;
     bool IsTechnicalCompartment() const;
+    QString GasketCode() const;
 
     QString sigla;
     std::array<QString, series_code::Count> testi; ///< an empty code stands for that of the unit's component
@@ -134,6 +135,14 @@ struct infoPannelliSezione {
     std::vector<compModuli> componenti;
     std::vector<infoEl> voci;
     PhaseTimes valori2{};
+
+    /// `voci` and `valori2` are the sums of these two, so that either can be computed again by itself.
+    struct Share {
+        std::vector<infoEl> voci;
+        PhaseTimes tempi{};
+    };
+    Share structureShare;
+    Share panelShare;
 
     double peso = 0; ///< the sections after the split; everything once the structure is weighed
     double pesoPannelli = 0;

@@ -112,6 +112,8 @@ void ChiudiModulo(COffer& offer, infoPannelliSezione& module, const ModuleMeasur
     ListTrays(offer, module);
     CopiaCodiciProfilo(offer, module);
 
+    if (!module.sezioni.empty())
+        module.sezioni.front()->AddRoofWall(module);
     if (infoPareteSezione& roof = module.pareti.back(); roof.copertura && module.lunghezza > 0) {
         roof.dim1 = module.lunghezza;
         roof.dim2 = module.larghezza;

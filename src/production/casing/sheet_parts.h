@@ -18,6 +18,9 @@ std::vector<CQuotaLamiera> LoadQuoteLamiera(COffer& offer, int family, const QSt
 /// Replaces the section's parts by those of its type and those that every section has.
 void LoadQuoteLamiera(CBaseSect& section);
 
+/// Adds those of a `part_family`; of dampers, joints and grilles, one set for each opening that it may have.
+void AppendQuoteLamiera(CBaseSect& section, int family);
+
 /// Evaluates one part of a list, or all, and develops each into a flat sheet. The formulas speak of `section`, or
 /// without one of the unit. Gives the m² of sheet; `COffer::kFormulaError` after a message.
 double CalcolaQuoteLamiera(COffer& offer, std::vector<CQuotaLamiera>& parts, int index = kEveryPart,

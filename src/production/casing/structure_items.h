@@ -77,6 +77,9 @@ struct profModulo {
     int tipo = -1;
 };
 
+/// Adds the share to the entry of its module, or else as a new one.
+void BookToModule(std::vector<profModulo>& shares, const profModulo& share);
+
 /// Values of `ProfiliDim::tipo`. An omega profile is 10 times its `tipoProfilo` plus `Omega`.
 namespace summary_kind {
 inline constexpr int FrameProfile = 1;
@@ -97,6 +100,9 @@ struct ProfiliDim {
     Money costo;
     std::vector<profModulo> moduli;
 };
+
+/// The row of a summary for that kind and code, appended when there is none.
+ProfiliDim& SummaryRow(std::vector<ProfiliDim>& summary, int kind, const QString& code);
 
 /// The unit's profile list.
 class CSortingProfiliArray : public std::vector<ProfiliDim> {

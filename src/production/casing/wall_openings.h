@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QRectF>
+
+#include <vector>
+
+struct infoOmega;
+
+namespace casing {
+
+/// Two edges closer than this, in mm, meet.
+inline constexpr double kTouching = 2;
+
+/// The area that a profile covers; a line without breadth for one that only divides.
+QRectF FootprintOf(const infoOmega& profile, double profileWidth);
+
+/// The rectangles that the profiles leave open on a wall, in order of x and then y. Together with the profiles they
+/// cover the wall exactly: an opening that is no rectangle, around a profile with a free end, is cut into several.
+std::vector<QRectF> FindOpenings(QSizeF wall, const std::vector<infoOmega>& profiles, double profileWidth);
+
+} // namespace casing
