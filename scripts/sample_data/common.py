@@ -79,6 +79,11 @@ MATERIALS = [Material(1, "ZN", 7.85), Material(2, "AL", 2.7), Material(3, "IX304
              Material(5, "ZNPRE", 7.9), Material(6, "IX316", 8.0)]
 SHEET_THICKNESSES = [0.6, 0.8, 1.0, 1.2, 1.5, 2.0, 3.0]
 
+# Purchase prices, euros.
+SHEET_PRICE = {"ZN": 1.35, "AL": 4.6, "IX304": 4.2, "ZNPLAST": 2.3, "ZNPRE": 1.8, "IX316": 6.1}  # per kg
+FOAM_PRICE = 3.6  # per kg
+WOOL_PRICE = 0.17  # per m² and mm
+
 
 def sheet_code(material, thickness):
     """The price code of a sheet, priced per kg."""

@@ -4,12 +4,10 @@
 import math
 from itertools import product
 
-from common import DATA, MATERIALS, PANELS, PROFILES, SHEET_THICKNESSES, SIZES, sheet_code, write_table
+from common import (DATA, FOAM_PRICE, MATERIALS, PANELS, PROFILES, SHEET_PRICE, SHEET_THICKNESSES, SIZES, WOOL_PRICE,
+                    sheet_code, write_table)
 
-SHEET_PRICE = {"ZN": 1.35, "AL": 4.6, "IX304": 4.2, "ZNPLAST": 2.3, "ZNPRE": 1.8, "IX316": 6.1}  # per kg
 MATERIAL_NAME = 905050
-FOAM_PRICE = 3.6  # per kg
-WOOL_PRICE = 0.17  # per m² and mm
 HOURLY_RATE = 36
 CUTTING, BENDING, PANEL_SHOP, FRAME_SHOP, ASSEMBLY, WIRING, FINISHING = range(1, 8)
 

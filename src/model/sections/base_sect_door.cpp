@@ -7,7 +7,7 @@
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/section_layout.h"
-#include "model/sections/section_roles.h"
+#include "model/offer/section_roles.h"
 #include "model/sections/wall_divisions.h"
 #include "production/casing/module.h"
 

@@ -12,7 +12,6 @@ namespace part_kind {
 inline constexpr int Counted = 1; ///< bought by the piece: not developed
 inline constexpr int Numbered = 2;
 inline constexpr int Unnumbered = 6;
-inline constexpr int Unnumbered = 6;
 } // namespace part_kind
 
 /// Values of `CQuotaLamiera::idSezione` that are not section types.
@@ -102,9 +101,6 @@ struct CQuotaLamiera {
     bool IsCutFromSheet() const { return tipo == part_kind::Numbered || tipo == part_kind::Unnumbered; }
     /// Any other code that begins with '=' is a placeholder for a price code.
     bool IsPricedByFormula() const { return testo.startsWith(u'=') && testo.contains(u'@') && testo.contains(u'('); }
-
-    /// The other kinds are bought, and have a price code.
-    bool IsCutFromSheet() const { return tipo == part_kind::Numbered || tipo == part_kind::Unnumbered; }
 
     /// A dimension by its `part_dim` index; 0 when the part does not have it.
     double Dimension(int index) const { return index >= 0 && index < std::ssize(quote) ? quote[index] : 0; }

@@ -10,7 +10,7 @@
 #include "production/casing/compartment.h"
 #include "production/casing/house_rules.h"
 #include "production/casing/item_at.h"
-#include "production/casing/wall_openings.h"
+#include "production/casing/panel_grid.h"
 
 #include <algorithm>
 #include <cmath>

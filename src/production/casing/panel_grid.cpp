@@ -1,4 +1,4 @@
-#include "production/casing/wall_openings.h"
+#include "production/casing/panel_grid.h"
 
 #include "production/casing/omega.h"
 
