@@ -2,6 +2,7 @@
 
 #include "model/offer/offer.h"
 #include "model/sections/section_layout.h"
+#include "production/casing/module.h"
 
 #include <algorithm>
 
@@ -10,6 +11,13 @@ StandInSection::StandInSection(COffer& offer, SectionType type) : CBaseSect(offe
     if (type == SectionType::Plenum)
         length = 0;
     hasDoor = type == SectionType::Inspection;
+}
+
+void StandInSection::BuildWalls(infoPannelliSezione& module)
+{
+    module.inUso = module.tipoModulo == 0;
+    if (module.inUso)
+        CBaseSect::BuildWalls(module);
 }
 
 int StandInSection::GetLength()

@@ -28,6 +28,8 @@ public:
     int GetUpperClearance() override { return upperClearance; }
     bool HasInspectionDoor(bool) override { return hasDoor; }
     bool NeedsInspection() override { return m_nInspectionNeed != InspectionNeed::None; }
+    /// It is never shipped in parts.
+    void BuildWalls(infoPannelliSezione& module) override;
     bool CanEndModule(double, int) override { return endsModule; }
     std::optional<double> CheckRequiredWidth(bool) override { return requiredWidth; }
 };

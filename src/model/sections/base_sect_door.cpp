@@ -5,9 +5,9 @@
 #include "core/config.h"
 #include "core/numbers.h"
 #include "model/offer/offer.h"
+#include "model/offer/section_roles.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/section_layout.h"
-#include "model/offer/section_roles.h"
 #include "model/sections/wall_divisions.h"
 #include "production/casing/module.h"
 
@@ -25,7 +25,9 @@ constexpr double kSillHeight = 100;
 /// The neighbour that a door's frame may lean on: one too short to hold a profile is passed over.
 CBaseSect* FrameNeighbour(const CBaseSect& section, SectionEnd end)
 {
-    const auto at = [&](int distance) { return end == SectionEnd::End ? section.Next(distance) : section.Prev(distance); };
+    const auto at = [&](int distance) {
+        return end == SectionEnd::End ? section.Next(distance) : section.Prev(distance);
+    };
     CBaseSect* near = at(1);
     const bool passedOver = SharesCasing(near) && near->GetLength() <= kShortNeighbour &&
                             !(near->Is(SectionType::CellFilter) && near->GetLength() > 0);
@@ -374,9 +376,9 @@ double CBaseSect::GetDoorPosX(const infoPannelliSezione&)
     using namespace walls;
     if (Door().automatic) {
         const bool afterPost =
-            !IsPrima() && (StartJoin(*this) != ModuleJoin::None ||
-                           (EndsOpenOnInspectionSide(FrameNeighbour(*this, SectionEnd::Start)) && !IsReversed(*this) &&
-                            !IsUltima()));
+            !IsPrima() &&
+            (StartJoin(*this) != ModuleJoin::None ||
+             (EndsOpenOnInspectionSide(FrameNeighbour(*this, SectionEnd::Start)) && !IsReversed(*this) && !IsUltima()));
         Door().offset = Layout().start + (afterPost ? m_offer.GetOmega() : 0);
     }
     return m_offer.GetDimProfilo() + Door().offset;

@@ -3,8 +3,8 @@
 #include "model/sections/base_sect.h"
 
 #include "model/offer/offer.h"
-#include "model/sections/section_layout.h"
 #include "model/offer/section_roles.h"
+#include "model/sections/section_layout.h"
 #include "model/sections/wall_divisions.h"
 #include "production/casing/module.h"
 #include "production/casing/roof_sheets.h"

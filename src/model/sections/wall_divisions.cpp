@@ -164,7 +164,8 @@ private:
         }
 
         // The catalogues rely on these two landing on the inspection side.
-        const bool onInspectionSide = row.side == (position >= 0 ? DivisionRow::Connections : DivisionRow::FacingInspection);
+        const bool onInspectionSide =
+            row.side == (position >= 0 ? DivisionRow::Connections : DivisionRow::FacingInspection);
         Put(WallOf(onInspectionSide ? DivisionRow::Inspection : row.side), profile, row);
     }
 

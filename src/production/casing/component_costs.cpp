@@ -28,7 +28,8 @@ constexpr int kPricedAndWeighedByArea = 2;
 
 const Row* FindSkinPrices(const COffer& offer, int skin)
 {
-    static catalogue::Table<Row> prices("SELECT * FROM [PREZZI PANNELLI] ORDER BY ID", [](const Row& row) { return row; });
+    static catalogue::Table<Row> prices("SELECT * FROM [PREZZI PANNELLI] ORDER BY ID",
+                                        [](const Row& row) { return row; });
     const int material = ResolveMaterial(offer, skin);
     const double thickness = RoundDecimals(ResolveThickness(offer, skin), 2);
     return prices.First([&](const Row& row) {
@@ -43,7 +44,8 @@ QString InsertColumn(const COffer& offer)
     const auto panel = thicknessByPanel.find(offer.unit.SpessorePannelli);
     if (panel == thicknessByPanel.end())
         return {};
-    return Format(offer.build.insulationKind == catalogue::Insulation::Polyurethane ? "POL%d" : "LANA%d", panel->second);
+    return Format(offer.build.insulationKind == catalogue::Insulation::Polyurethane ? "POL%d" : "LANA%d",
+                  panel->second);
 }
 
 const infoCompStrut& PanelComponent(const COffer& offer, const QString& code)
@@ -79,8 +81,8 @@ void DescribeInsulation(const infoEl& item, infoCompStrut& row)
 {
     static const std::map<int, QString> codeByKind{{21, "POL"}, {22, "MW"}, {23, "PLS"}, {25, "POLST"}};
     const auto code = codeByKind.find(item.tipo);
-    row.descrizione =
-        Format("%s %s  %d mm", UiText(kInsulation), code == codeByKind.end() ? QString() : code->second, item.dimensione);
+    row.descrizione = Format("%s %s  %d mm", UiText(kInsulation), code == codeByKind.end() ? QString() : code->second,
+                             item.dimensione);
     row.unita = item.tipo == item_kind::FirstInsulation + catalogue::Insulation::Polyurethane ? "KG" : "MQ";
 }
 

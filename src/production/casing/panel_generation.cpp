@@ -139,7 +139,8 @@ private:
     double AddInsulation(std::vector<infoEl>& layers, const svilPann& panel, double wallThickness) const
     {
         const auto skin = [](double own, const Skin& ofUnit) { return own > 0 ? own : ofUnit.thickness; };
-        const double thickness = wallThickness - skin(panel.spessoreLamInterno, m_inner) - skin(panel.spessoreLamEsterno, m_outer);
+        const double thickness =
+            wallThickness - skin(panel.spessoreLamInterno, m_inner) - skin(panel.spessoreLamEsterno, m_outer);
         const double edges = 2 * (panel.spessoreLamInterno + panel.spessoreLamEsterno);
         const double area = (panel.x - edges) * (panel.y - edges) / 1e6;
         const double weight = pricing::CalcolaPesoIsolante(panel.Isolamento, thickness, area);
@@ -228,7 +229,8 @@ void TakeModuleOffList(CSortingPannelliArray& list, int number)
 {
     for (PannelliDim& row : list) {
         std::erase_if(row.facce, [&](const panelFace& face) { return ModuleNumberOf(face) == number; });
-        row.quantita -= int(std::erase_if(row.idPannelli, [&](int id) { return PanelPlace::FromId(id).module + 1 == number; }));
+        row.quantita -=
+            int(std::erase_if(row.idPannelli, [&](int id) { return PanelPlace::FromId(id).module + 1 == number; }));
     }
     std::erase_if(list, [](const PannelliDim& row) { return row.facce.empty(); });
 }
@@ -246,8 +248,9 @@ void SummariseCodes(COffer& offer)
     };
     std::erase_if(state.m_riepilogoCodici, [](const ProfiliDim& row) { return row.tipo == summary_kind::Panel; });
     for (const PannelliDim& row : state.m_pannelli) {
-        const QString label = Format("%s-%.3d-%.3d", row.codice, hundredths(row.spessoreLamEsterno, sheet_code::OuterSkin),
-                                     hundredths(row.spessoreLamInterno, sheet_code::InnerSkin));
+        const QString label =
+            Format("%s-%.3d-%.3d", row.codice, hundredths(row.spessoreLamEsterno, sheet_code::OuterSkin),
+                   hundredths(row.spessoreLamInterno, sheet_code::InnerSkin));
         ProfiliDim& line = SummaryRow(state.m_riepilogoCodici, summary_kind::Panel, label);
         if (line.quantita == 0) {
             line.valore = row.facce.front().etichetta.back().unicode() - u'A';

@@ -121,7 +121,8 @@ private:
         int column = block.left;
         for (; column < block.right; ++column) {
             const Cell& cell = At(column, row);
-            if (cell.taken || (column > block.left && cell.dividedFromLeft) || (row > block.low && cell.dividedFromBelow))
+            if (cell.taken || (column > block.left && cell.dividedFromLeft) ||
+                (row > block.low && cell.dividedFromBelow))
                 break;
         }
         return column;

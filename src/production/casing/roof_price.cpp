@@ -101,10 +101,12 @@ RoofPrice GetPrezzoCopertura(COffer& offer, bool accumulate)
                 AddLamieraTetto(state.m_coperture, sheet, price, weight, {number, sheet.quantita, index, index});
         }
 
-        // The list covers the whole unit whatever the scope; a roof priced by its area keeps its own row and weight.
-        if (!inSheets || (state.m_moduloSel != kNoneSelected && state.m_moduloSel != number))
+        // A roof priced by its area keeps its own row and weight. The lists cover the whole unit whatever the scope.
+        if (!inSheets)
             continue;
         Summarise(offer, module, *stock, own);
+        if (state.m_moduloSel != kNoneSelected && state.m_moduloSel != number)
+            continue;
         if (accumulate) {
             module.peso += own.weight - module.pesoCopertura;
             module.pesoCopertura = own.weight;

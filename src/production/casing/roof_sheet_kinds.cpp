@@ -106,7 +106,9 @@ private:
         constexpr Kinds atBack[] = {{46, 54}, {45, 55}, {48, 57}, {3, 7}};
         constexpr Kinds between[] = {{12, 18}, {13, 17}, {49, 58}, {4, 8}};
 
-        const auto pick = [this](Kinds kinds) { return m_sheet.height() >= m_sheet.width() ? kinds.wide : kinds.narrow; };
+        const auto pick = [this](Kinds kinds) {
+            return m_sheet.height() >= m_sheet.width() ? kinds.wide : kinds.narrow;
+        };
         const bool fullWidth = m_atLeft && m_atRight;
         const int across = fullWidth ? Inside + 1 : m_atLeft ? Left : m_atRight ? Right : Inside;
         if (m_atFront && m_atBack) {

@@ -58,7 +58,8 @@ std::optional<std::pair<double, double>> UnderUpperRow(const COffer& offer, cons
             continue;
         const double from = upper.posX - origin;
         const double to = from + upper.lunghezza + 2 * upper.ProfileSize(offer.GetProf());
-        stretch = stretch ? std::pair(std::min(stretch->first, from), std::max(stretch->second, to)) : std::pair(from, to);
+        stretch =
+            stretch ? std::pair(std::min(stretch->first, from), std::max(stretch->second, to)) : std::pair(from, to);
     }
     return stretch;
 }
@@ -97,7 +98,9 @@ void LeaveOut(const COffer& offer, Module& module, int roofIndex)
     const bool openAbove = std::ranges::all_of(top, &svilPann::bEmpty);
     const auto covered = UnderUpperRow(offer, module);
     for (svilPann& sheet : module.pareti[roofIndex].pannelli) {
-        const auto isSameOpening = [&](const svilPann& panel) { return panel.bEmpty && PlaceOf(panel) == PlaceOf(sheet); };
+        const auto isSameOpening = [&](const svilPann& panel) {
+            return panel.bEmpty && PlaceOf(panel) == PlaceOf(sheet);
+        };
         if (openAbove || std::ranges::any_of(top, isSameOpening) ||
             (covered && sheet.posx >= covered->first && sheet.posx + sheet.lucex <= covered->second))
             sheet.bEmpty = true;
@@ -116,14 +119,20 @@ void CutOut(const Module& module, svilPann& sheet)
         const double along = panel.posx - sheet.posx;
         if (panel.bEmpty) {
             if (PlaceOf(sheet).contains(PlaceOf(panel)))
-                add({.tipo = machining::CutOut, .x = across, .y = along, .sx = WholePart(panel.lucey),
+                add({.tipo = machining::CutOut,
+                     .x = across,
+                     .y = along,
+                     .sx = WholePart(panel.lucey),
                      .sy = WholePart(panel.lucex)});
             continue;
         }
         for (const lavPann& hole : panel.lavorazioni) {
             if (PlaceOf(sheet).contains(QRectF(panel.posx + hole.x, panel.posy + hole.y, hole.sx, hole.sy)))
-                add({.tipo = hole.tipo, .x = across + panel.lucey - hole.y - hole.sy, .y = along + hole.x,
-                     .sx = hole.sy, .sy = hole.sx});
+                add({.tipo = hole.tipo,
+                     .x = across + panel.lucey - hole.y - hole.sy,
+                     .y = along + hole.x,
+                     .sx = hole.sy,
+                     .sy = hole.sx});
         }
     }
 }

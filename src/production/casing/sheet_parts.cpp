@@ -122,7 +122,8 @@ private:
             formula.replace("@PG@", FormatNumber(m_bend, 4));
             if (const qsizetype mark = formula.indexOf("%R"); mark >= 0) {
                 const QString second = formula.mid(mark + 2);
-                m_part.quote2[index] = second.startsWith(u'_') ? Value('@' + second.mid(1) + '@') : LeadingNumber(second);
+                m_part.quote2[index] =
+                    second.startsWith(u'_') ? Value('@' + second.mid(1) + '@') : LeadingNumber(second);
                 formula.truncate(mark);
             }
             m_part.quote[index] = Value(formula.contains(u'(') ? formula : formula.section(u';', 0, 0));

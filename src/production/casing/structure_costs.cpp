@@ -50,7 +50,8 @@ std::array<double, kEdges> Edges(double length, double height, double width)
 std::array<double, kEdges> EdgesBetweenCorners(const COffer& offer, const Module& module)
 {
     const double corners = GetRiduzioneProfiloAngolo(offer);
-    return Edges(module.lunghezza - corners, module.altezza - 2 * offer.GetProf() - corners, module.larghezza - corners);
+    return Edges(module.lunghezza - corners, module.altezza - 2 * offer.GetProf() - corners,
+                 module.larghezza - corners);
 }
 
 /// Not merely a line between two panels.
@@ -73,8 +74,9 @@ void AddSheetMetalOf(CBaseSect& section, std::vector<infoEl>& items)
         if (!part.IsCutFromSheet() || part.area <= 0 || !sheet)
             continue;
         const CPrezziAccessor* article = CPrezzi::Seek(sheet->code);
-        AddInfoEl({part.materiale, part.spessore, part.area * sheet->weight, article ? article->price : Money(), sheet->code},
-                  items);
+        AddInfoEl(
+            {part.materiale, part.spessore, part.area * sheet->weight, article ? article->price : Money(), sheet->code},
+            items);
     }
     for (CBaseSect* inner : section.SubSections())
         AddSheetMetalOf(*inner, items);
@@ -167,7 +169,8 @@ public:
         SetProfileRow(component::OmegaProfiles, ownCode, txt::OmegaProfiles, metres, m_prices.m_sfridoOmega);
         AddGaskets(component::OmegaGaskets, 2 * metres, 2 * count);
         const int joints = m_prices.endPieces ? 2 * count : 0;
-        SetRow(component::OmegaJoints, CodeOf(series_code::Joint, component::OmegaJoints), txt::OmegaJoints, "NR", joints);
+        SetRow(component::OmegaJoints, CodeOf(series_code::Joint, component::OmegaJoints), txt::OmegaJoints, "NR",
+               joints);
         if (joints > 0)
             AddTime(jointCode, count, joints);
         SumShares(m_module);
@@ -188,7 +191,8 @@ private:
     infoCompStrut& SetRow(int place, const QString& code, TextId description, const char* unit, double quantity)
     {
         const infoCompStrut& ofUnit = m_state.Component(place == component::OmegaGaskets ? component::Gaskets : place);
-        const infoCompStrut* own = code.isEmpty() || code == ofUnit.codice ? nullptr : pricing::FindStructureComponent(code);
+        const infoCompStrut* own =
+            code.isEmpty() || code == ofUnit.codice ? nullptr : pricing::FindStructureComponent(code);
         infoCompStrut& row = m_module.strutturaVal.at(place) = own ? *own : ofUnit;
         row.nome = row.descrizione = UiText(description);
         row.unita = QLatin1String(unit);
@@ -344,7 +348,8 @@ double FrameWeight(COffer& offer, const Module& module)
             const double metres = CutLength(profile, prices) / 1000;
             sealedMetres += metres;
             if (IsRealProfile(profile))
-                weight += metres * each(component::OmegaProfiles) + (prices.endPieces ? 2 * each(component::OmegaJoints) : 0);
+                weight +=
+                    metres * each(component::OmegaProfiles) + (prices.endPieces ? 2 * each(component::OmegaJoints) : 0);
         }
     }
     return weight + 2 * sealedMetres * each(component::Gaskets);
@@ -356,8 +361,8 @@ double PanelWeight(const Module& module)
     for (int index = 0; index < std::ssize(module.pareti); ++index)
         for (const svilPann& panel : module.pareti[index].pannelli)
             if (IsWallActive(module, index) && !panel.bEmpty && panel.area > 0)
-                weight += panel.pesoEsterno + panel.pesoInterno + panel.pesoIsolante + panel.pesoMq +
-                          panel.pesoExtra1 + panel.pesoExtra2;
+                weight += panel.pesoEsterno + panel.pesoInterno + panel.pesoIsolante + panel.pesoMq + panel.pesoExtra1 +
+                          panel.pesoExtra2;
     return weight;
 }
 

@@ -12,8 +12,8 @@ void BookToModule(std::vector<profModulo>& shares, const profModulo& share)
 
 ProfiliDim& SummaryRow(std::vector<ProfiliDim>& summary, int kind, const QString& code)
 {
-    const auto row =
-        std::ranges::find_if(summary, [&](const ProfiliDim& other) { return other.tipo == kind && other.codice == code; });
+    const auto row = std::ranges::find_if(
+        summary, [&](const ProfiliDim& other) { return other.tipo == kind && other.codice == code; });
     return row != summary.end() ? *row : summary.emplace_back(ProfiliDim{.tipo = kind, .codice = code});
 }
 

@@ -14,7 +14,8 @@ protected:
 
     StandInSection& Add(SectionType type, int length, bool door = false, bool onTop = false)
     {
-        auto section = type == Fan ? std::make_unique<StandInFan>(offer) : std::make_unique<StandInSection>(offer, type);
+        auto section =
+            type == Fan ? std::make_unique<StandInFan>(offer) : std::make_unique<StandInSection>(offer, type);
         StandInSection& added = *section;
         added.length = length;
         added.hasDoor = door;
@@ -34,6 +35,7 @@ protected:
         Add(ColdWaterCoil, 700);
         Add(Junction, 100);
         Add(Fan, 1200, kDoor);
+        Add(Plenum, 0);
         Add(Silencer, 2100);
     }
 

@@ -18,7 +18,8 @@ protected:
     {
         QString text = Format("%d panels\n", PanelCount());
         for (const infoPannelliSezione& module : State().m_moduli) {
-            text += Format("%.3f kg, %.3f m, %d sheets\n", module.peso, module.mlGuarnPannelli, module.copertura.size());
+            text +=
+                Format("%.3f kg, %.3f m, %d sheets\n", module.peso, module.mlGuarnPannelli, module.copertura.size());
             for (const infoEl& item : module.voci)
                 text += Format("item %d %.3f\n", item.tipo, item.quantita);
             for (const infoCompStrut& row : module.strutturaVal)

@@ -2,6 +2,7 @@
 
 #include "cased_unit.h"
 #include "core/config.h"
+#include "core/database.h"
 #include "model/pricing/structure_prices.h"
 #include "production/casing/panel_grid.h"
 #include "production/casing/panel_lists.h"
