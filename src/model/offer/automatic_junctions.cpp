@@ -65,7 +65,8 @@ bool IsModuleOfItsOwn(const COffer& offer, CBaseSect& joint)
         const auto whole = [&](double size) {
             return IsShippedWhole(build.TIPODIVISIONE3SERR, size, build.ALTMONOBLOCCO3SERRANDE);
         };
-        return (offer.unit.Verticale && whole(joint.GetHeight())) ||
+        const bool twoDecks = offer.unit.Verticale || (offer.layout.onTop && !offer.unit.FIANCO);
+        return (twoDecks && whole(joint.GetHeight())) ||
                (offer.unit.FIANCO && whole(offer.GetBaseEsternaTot()));
     }
     return joint.GetMonoblocco() == Monoblocco::OneBlock;

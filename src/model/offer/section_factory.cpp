@@ -9,6 +9,7 @@
 #include "sections/other/plenum.h"
 #include "sections/other/plenum_selection.h"
 #include "sections/other/separator.h"
+#include "sections/other/mixing/mixing_box.h"
 
 #include <utility>
 
@@ -55,6 +56,9 @@ std::unique_ptr<CBaseSect> MakeSection(COffer& offer, SectionType type)
     case SectionType::Inspection: return Make<CIspezione>(offer);
     case SectionType::Separator: return Make<CSezioneSeparatore>(offer);
     case SectionType::Custom: return Make<CCustomSect, CustomSelection>(offer);
+    case SectionType::OneWayMixingBox:
+    case SectionType::TwoWayMixingBox:
+    case SectionType::ThreeWayMixingBox: return Make<CCamereMiscela>(offer, type);
     default: return IsMultiSection(type) ? MakeMultiSection(offer, type) : nullptr;
     }
 }

@@ -131,9 +131,7 @@ void RoofOpening::AddNearEdge()
             AddAlongY(x, y + span + omega, span, line);
         }
     }
-    // An opening that begins with its section lies against the profile of the one before.
-    if (manual || m_offset > 0)
-        AddAlongY(x, y, span, line);
+    AddAlongY(x, y, span, line);
     if (damper.count == 2 && !wholeWidth)
         AddAlongY(x, SecondOffsetX(), span, line);
     if (split && IsThreeWayBox())

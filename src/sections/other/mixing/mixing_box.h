@@ -28,7 +28,7 @@ struct DamperAccessories {
 ///
 ///     box          its own damper   m_pCamera2                          m_pCamera3
 ///     one-way      intake           -                                   -
-///     two-way      outdoor air      recirculation (typed as three-way)  -
+///     two-way      recirculation    outdoor air (typed as three-way)    -
 ///     three-way    return side      recirculation (MixingSubDamper)     supply side (typed as three-way)
 ///
 /// The type alone therefore does not tell a three-way box from a sub-damper.
@@ -55,11 +55,13 @@ public:
     bool Save(const SaveContext& context) override;
     void SetOnTop(bool onTop) override;
     void OnAccessoryChanged(int accessory, int value) override;
+    void SetupAccessoryCell(int accessory, int value) override;
     void SetVerticale(bool vertical);
     /// Takes the mixing flows from the unit's summer design conditions.
     void UpdateAirFlows();
     double ComputeProductionTime() override;
     bool CheckReportSeries();
+    double GetVariable(const QString& name) override;
     bool GetSymbolFlip(bool flipped) override;
 
     // Air and sound (mixing_box_air.cpp)
@@ -86,6 +88,8 @@ public:
     double GetAltOmega(CBaseSect* damperHolder = nullptr) override;
     int GetMixingArrangement() override;
     Monoblocco GetMonoblocco() override;
+    /// A three-way box that is shipped as a front and a rear part; `GetWallLength` is then that of the front one.
+    bool IsCutAcross();
     double GetWallLength() override;
     double GetSplitLengthFirst() override;
     double GetSplitLengthSecond() override;
@@ -104,6 +108,10 @@ public:
 
     // Walls and the panels of the openings (mixing_box_walls.cpp, mixing_box_panels.cpp)
 
+    /// A three-way box whose two rows are modules of their own.
+    bool IsInTwoRows();
+    /// Of the opening between those two modules, from the start of the box.
+    double MiddleOpeningLength() const;
     void BuildWalls(infoPannelliSezione& module) override;
     void SetDoorPanels(infoPannelliSezione& module) override;
 

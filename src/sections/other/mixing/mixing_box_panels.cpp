@@ -1,0 +1,201 @@
+// Which of the developed panels give way to the dampers of a mixing box.
+
+#include "sections/other/mixing/mixing_box.h"
+
+#include "core/config.h"
+#include "core/format.h"
+#include "core/numbers.h"
+#include "model/offer/offer.h"
+#include "model/sections/accessory_ids.h"
+#include "model/sections/damper.h"
+#include "model/sections/section_layout.h"
+#include "production/casing/module.h"
+
+#include <QPointF>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Bits of infoSerranda::CONLAMIERA
+constexpr int kSheetAboveAndBelow = 1;
+constexpr int kSheetAtSides = 2;
+
+/// The hole that one damper, or one half of it, needs in a wall. Lengths in mm.
+struct Hole {
+    double width = 0;
+    double height = 0;
+    double widthTolerance = 0;
+    bool widthAlongX = false;
+    QPointF corner;       ///< Where it is expected on the wall.
+    Stretch within{0, 0}; ///< Of the wall's x; empty for the whole wall.
+
+    double SizeX() const { return widthAlongX ? width : height; }
+    double SizeY() const { return widthAlongX ? height : width; }
+};
+
+bool IsEndWall(int wallIndex)
+{
+    return IsOneOf(wallIndex, wall::Inlet, wall::Outlet);
+}
+
+bool IsSideWall(int wallIndex)
+{
+    return IsOneOf(wallIndex, wall::SideB, wall::SideD);
+}
+
+template <typename Predicate>
+svilPann* NearestPanel(infoPareteSezione& target, const Hole& hole, Predicate accepts)
+{
+    svilPann* nearest = nullptr;
+    double least = std::numeric_limits<double>::max();
+    for (svilPann& panel : target.pannelli) {
+        const bool inBox = hole.within.to <= hole.within.from ||
+                           (panel.posx + panel.lucex > hole.within.from && panel.posx < hole.within.to);
+        const double distance = (QPointF(panel.posx, panel.posy) - hole.corner).manhattanLength();
+        if (inBox && panel.bDoor == door_kind::None && distance < least && accepts(panel)) {
+            nearest = &panel;
+            least = distance;
+        }
+    }
+    return nearest;
+}
+
+/// Leaves out the panel that has the hole's size, or else cuts the hole into one that can hold it.
+void MakeHole(infoPareteSezione& target, const Hole& hole)
+{
+    constexpr double kSame = 1;
+    const auto hasSize = [&](const svilPann& panel) {
+        const double width = hole.widthAlongX ? panel.lucex : panel.lucey;
+        const double height = hole.widthAlongX ? panel.lucey : panel.lucex;
+        return std::abs(width - hole.width) < hole.widthTolerance + kSame && std::abs(height - hole.height) < kSame;
+    };
+    if (svilPann* panel = NearestPanel(target, hole, hasSize)) {
+        panel->bEmpty = true;
+        return;
+    }
+
+    svilPann* panel = NearestPanel(target, hole, [&](const svilPann& candidate) {
+        return !candidate.bEmpty && candidate.lucex >= hole.SizeX() && candidate.lucey >= hole.SizeY();
+    });
+    if (!panel)
+        return;
+    const lavPann cutOut{.tipo = machining::CutOut,
+                         .x = std::clamp(hole.corner.x() - panel->posx, 0.0, panel->lucex - hole.SizeX()),
+                         .y = std::clamp(hole.corner.y() - panel->posy, 0.0, panel->lucey - hole.SizeY()),
+                         .sx = WholePart(hole.SizeX()),
+                         .sy = WholePart(hole.SizeY())};
+    if (std::ranges::count(panel->lavorazioni, cutOut) == 0)
+        panel->lavorazioni.push_back(cutOut);
+}
+
+/// A strip beside the damper that is too narrow for a panel becomes part of the hole.
+Hole SizeOfHole(const CCamereMiscela& box, const infoSerranda& damper, int wallIndex)
+{
+    const COffer& offer = box.Offer();
+    const double smallest = offer.build.PANNMINIMO;
+    const double faceWidth = offer.GetBaseOmega(kWholeUnit);
+    const double faceHeight = offer.GetAltOmega(kWholeUnit);
+    Hole hole{.width = std::trunc(damper.width),
+              .height = std::trunc(damper.height),
+              .widthAlongX = IsEndWall(wallIndex) || (IsSideWall(wallIndex) && damper.rotated),
+              .corner = {}};
+
+    const double spare = faceWidth - hole.width;
+    if (IsSideWall(wallIndex)) {
+        if (damper.rotated && faceHeight - hole.height < smallest)
+            hole.height = faceHeight;
+        hole.widthTolerance = damper.rotated ? 0 : smallest;
+    } else if (spare < smallest || spare / 2 < GetConfigValue("DIFFPANNELLOMINIMO")) {
+        hole.width = faceWidth;
+    } else if (IsEndWall(wallIndex)) {
+        hole.widthTolerance = smallest;
+    }
+
+    if (damper.split)
+        hole.width = hole.width / 2 - offer.GetOmega() / 2;
+    if (IsEndWall(wallIndex) && (damper.CONLAMIERA & kSheetAboveAndBelow))
+        hole.height = damper.dimY.front();
+    if (IsEndWall(wallIndex) && (damper.CONLAMIERA & kSheetAtSides))
+        hole.width = damper.dimX.front();
+    return hole;
+}
+
+/// Where the box, or its part in this module, starts.
+double StartIn(const CCamereMiscela& box, const infoPannelliSezione& module)
+{
+    return module.tipoModulo > 0 ? 0 : box.Layout().start;
+}
+
+void MarkDamperPanels(CCamereMiscela& box, infoPannelliSezione& module, CCamereMiscela& holder)
+{
+    infoSerranda& damper = holder.Damper();
+    const int wallIndex = holder.m_openingWall;
+    if (wallIndex < 0 || damper.Area() <= 0)
+        return;
+    Hole hole = SizeOfHole(box, damper, wallIndex);
+    damper.panelText = Format("%.0fx%.0f", hole.height, hole.width);
+
+    const double start = StartIn(box, module);
+    if (!IsEndWall(wallIndex))
+        hole.within = {start, start + box.GetLength()};
+    for (size_t i = 0; i < std::min(damper.posX.size(), damper.posY.size()); ++i) {
+        // Only in the roof and the floor does the first offset run in the direction of y.
+        const bool upright = IsEndWall(wallIndex) || IsSideWall(wallIndex);
+        hole.corner = upright ? QPointF(damper.posX[i], damper.posY[i]) : QPointF(damper.posY.front(), damper.posX[i]);
+        hole.corner.rx() += hole.within.from;
+        MakeHole(module.pareti[wallIndex], hole);
+        if (damper.split) {
+            (hole.widthAlongX ? hole.corner.rx() : hole.corner.ry()) += hole.width + box.Offer().GetOmega();
+            MakeHole(module.pareti[wallIndex], hole);
+        }
+    }
+}
+
+/// The opening between the two modules of a three-way box.
+void MarkFirstSubDamperPanels(CCamereMiscela& box, infoPannelliSezione& module)
+{
+    const COffer& offer = box.Offer();
+    const double faceWidth = offer.GetBaseOmega(kWholeUnit);
+    const bool halved = faceWidth > offer.build.maxPanelLength;
+    const double start = StartIn(box, module);
+    Hole hole{.width = halved ? (faceWidth - offer.GetOmega()) / 2 : faceWidth,
+              .height = box.MiddleOpeningLength(),
+              .corner = {start, 0},
+              .within = {start, start + box.GetLength()}};
+
+    infoPareteSezione& target = module.pareti[module.superiore ? wall::Bottom : wall::Top];
+    MakeHole(target, hole);
+    if (halved) {
+        hole.corner.setY(hole.width + offer.GetOmega());
+        MakeHole(target, hole);
+    }
+}
+
+} // namespace
+
+void CCamereMiscela::SetDoorPanels(infoPannelliSezione& module)
+{
+    if (!IsInitialized())
+        return;
+    const COffer& offer = Offer();
+    if (IsInTwoRows()) {
+        MarkDamperPanels(*this, module, module.superiore ? *this : *m_pCamera3);
+        const bool joined = offer.build.TIPODIVISIONE3SERR != 0 && !offer.unit.FIANCO &&
+                            !m_pCamera2->Has({acc::Recirculation, val::NoRecirculation});
+        if (joined)
+            MarkFirstSubDamperPanels(*this, module);
+    } else if (m_pCamera3) {
+        const bool cut = !offer.IsStacked() && IsCutAcross();
+        if (offer.unit.Verticale || (module.tipoModulo == 0 && !offer.layout.fanSplit))
+            MarkDamperPanels(*this, module, *this);
+        if (!cut || module.tipoModulo == 1)
+            MarkDamperPanels(*this, module, *m_pCamera3);
+    } else {
+        for (CCamereMiscela* holder : Dampers())
+            MarkDamperPanels(*this, module, *holder);
+    }
+    CBaseSect::SetDoorPanels(module);
+}
