@@ -66,8 +66,7 @@ bool IsModuleOfItsOwn(const COffer& offer, CBaseSect& joint)
             return IsShippedWhole(build.TIPODIVISIONE3SERR, size, build.ALTMONOBLOCCO3SERRANDE);
         };
         const bool twoDecks = offer.unit.Verticale || (offer.layout.onTop && !offer.unit.FIANCO);
-        return (twoDecks && whole(joint.GetHeight())) ||
-               (offer.unit.FIANCO && whole(offer.GetBaseEsternaTot()));
+        return (twoDecks && whole(joint.GetHeight())) || (offer.unit.FIANCO && whole(offer.GetBaseEsternaTot()));
     }
     return joint.GetMonoblocco() == Monoblocco::OneBlock;
 }

@@ -6,10 +6,10 @@
 #include "sections/other/custom_selection.h"
 #include "sections/other/inspection.h"
 #include "sections/other/junction.h"
+#include "sections/other/mixing/mixing_box.h"
 #include "sections/other/plenum.h"
 #include "sections/other/plenum_selection.h"
 #include "sections/other/separator.h"
-#include "sections/other/mixing/mixing_box.h"
 
 #include <utility>
 

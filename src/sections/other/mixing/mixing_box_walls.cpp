@@ -119,7 +119,8 @@ void BuildSimpleBox(CCamereMiscela& box, infoPannelliSezione& module)
     const bool outsideWholeEnd = wholeEnd && !box.Damper().internal;
     const bool hasJoint = box.Has(box.OwnAccessories().joint) || box.Has({kSecondJoint, kWithSecondJoint});
     // A duct that is joined to the frame itself needs no end wall.
-    const bool bare = (box.IsFirst() || box.IsLast()) && position == val::DamperOnEnd && hasJoint && box.IsOpeningOnly();
+    const bool bare =
+        (box.IsFirst() || box.IsLast()) && position == val::DamperOnEnd && hasJoint && box.IsOpeningOnly();
 
     const bool atFarEnd = EndWallOf(box) == wall::Outlet;
     if (box.IsFirst() && !(atFarEnd && box.GetPosition() == 1) && !outsideWholeEnd && !bare)
@@ -194,8 +195,9 @@ void ThreeWayWalls::Build()
     } else if (!m_offer.IsStacked()) {
         BuildFlat();
     } else {
-        m_module.pareteAttiva[wall::Inlet] = m_module.pareteAttiva[wall::Inlet] || m_offer.unit.Verticale ||
-                                             (m_offer.layout.lowerBefore.IsEmpty() && m_offer.layout.topBefore.IsEmpty());
+        m_module.pareteAttiva[wall::Inlet] =
+            m_module.pareteAttiva[wall::Inlet] || m_offer.unit.Verticale ||
+            (m_offer.layout.lowerBefore.IsEmpty() && m_offer.layout.topBefore.IsEmpty());
         m_part == 0 ? BuildFirstOfTwoRows() : BuildSecondOfTwoRows();
     }
     AddCommonProfiles();
@@ -247,7 +249,8 @@ void ThreeWayWalls::BuildFirstOfTwoRows()
         const bool upperPart = m_divided && !lowerFirst && !m_sideBySide;
         m_module.altezza = upperPart ? m_box.GetHeight() - m_box.GetSplitHeight() : m_box.GetSplitHeight();
     }
-    if (m_onePiece && &first == &m_box && first.DamperPosition() == val::SecondDamperOnEnd && first.Damper().count == 1) {
+    if (m_onePiece && &first == &m_box && first.DamperPosition() == val::SecondDamperOnEnd &&
+        first.Damper().count == 1) {
         constexpr int kUpperHalf = 3;
         first.m_openingWall = wall::Inlet;
         const int level = m_offer.GetAltOmega(kWholeUnit) + m_offer.GetOmega();
@@ -383,9 +386,10 @@ void CCamereMiscela::BuildWalls(infoPannelliSezione& module)
 
     if (m_pCamera3) {
         ThreeWayWalls walls(*this, module);
-        module.inUso = walls.HasThisPart();
-        if (module.inUso)
+        const bool hasPart = walls.HasThisPart();
+        if (hasPart)
             walls.Build();
+        module.inUso = hasPart;
     } else {
         module.inUso = true;
         BuildSimpleBox(*this, module);
