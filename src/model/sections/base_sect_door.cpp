@@ -333,6 +333,11 @@ void AddDoorFrame(CBaseSect& section, infoPannelliSezione& module)
     DoorFrame(section, module).Build();
 }
 
+double GetDoorFrameOffset(CBaseSect& section)
+{
+    return section.HasPressureDoor() ? section.Door().pressureFrameOffset : 0;
+}
+
 bool IsUnderPressure(const CBaseSect& section)
 {
     const COffer& offer = section.Offer();

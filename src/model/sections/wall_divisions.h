@@ -35,6 +35,9 @@ void AddDivisionRows(CBaseSect& section, infoPannelliSezione& module);
 /// Frames the inspection door, and leaves its sizes and place in the section's `Door()`.
 void AddDoorFrame(CBaseSect& section, infoPannelliSezione& module);
 
+/// How far the frame of a pressure door stands in from the wall, mm; 0 for any other door.
+double GetDoorFrameOffset(CBaseSect& section);
+
 /// Whether a fan blows into the section, so that its casing is under positive pressure.
 bool IsUnderPressure(const CBaseSect& section);
 

@@ -55,7 +55,9 @@ public:
     {
         if (m_wall < wall::Top) {
             const bool end = m_wall == wall::Inlet || m_wall == wall::Outlet;
-            const Cuts along = !end ? SideCuts() : balanced ? BalancedEndCuts() : FullPieces(m_panel.lucex, m_piece);
+            const Cuts along = !end       ? SideCuts()
+                               : balanced ? BalancedPieces(m_panel.lucex, m_piece)
+                                          : FullPieces(m_panel.lucex, m_piece);
             Divide(along, HeightCut());
         } else if (m_panel.lucex <= m_piece) {
             Divide({}, EqualPieces(m_panel.lucey, m_limits.length));
@@ -111,8 +113,6 @@ private:
         }
         return cuts;
     }
-
-    Cuts BalancedEndCuts() const { return BalancedPieces(m_panel.lucex, m_piece); }
 
     Cuts SideCuts() const
     {

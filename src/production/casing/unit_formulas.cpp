@@ -10,6 +10,8 @@
 #include "production/casing/casing_state.h"
 #include "production/casing/item_at.h"
 #include "production/casing/item_variables.h"
+#include "production/casing/roof_price.h"
+#include "production/casing/roof_sheets.h"
 #include "production/casing/sheet_metal.h"
 
 #include <algorithm>
@@ -120,8 +122,7 @@ const Variables& SizeVariables()
 
 double RoofThickness(COffer& offer)
 {
-    const catalogue::Roof* roof = catalogue::FindRoof(offer.unit.Costruzione);
-    return roof ? offer.EvaluateFormula(roof->SPESS) : 0;
+    return casing::HasRoof(offer) ? casing::GetSpessoreTetto(offer) : 0;
 }
 
 const Variables& ConstructionVariables()

@@ -202,6 +202,23 @@ TEST_F(WallPanels, OnlyADoorAfterTheFanIsAPressureDoorAndGetsAFrame)
     EXPECT_FALSE(after.HasPressureDoor());
 }
 
+TEST_F(WallPanels, ACompartmentGetsOneDoorOfTheSizeAskedForAndARoof)
+{
+    offer.unit.VanoTecnico = 50;
+    offer.unit.BVANO = offer.unit.HVANO = offer.unit.LVANO = 1000;
+    offer.unit.Costruzione = 1;
+    Add(ColdWaterCoil, 900);
+    Compute();
+    EXPECT_EQ(Module(1).copertura.size(), 1);
+    EXPECT_TRUE(Doors(1).empty());
+
+    const svilPann side = Module(1).pareti[wall::OfSide(offer.unit.latoattacchi)].pannelli.at(0);
+    State().compartmentDoorWidths = {side.lucey};
+    State().compartmentDoorHeights = {side.lucex};
+    Compute(false);
+    EXPECT_EQ(Doors(1).size(), 1);
+}
+
 TEST_F(WallPanels, EqualPanelsShareARowUnlessOneIsMachined)
 {
     Add(Silencer, 900);
