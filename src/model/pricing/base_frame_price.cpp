@@ -23,20 +23,21 @@ public:
     {
     }
 
-    std::optional<BaseFramePrice> Price()
+    BaseFramePrice Price()
     {
         if (!FindUnitPrice())
-            return std::nullopt;
+            return Failure();
         if (m_unitPrice.IsZero())
             return m_result;
         for (const int index : casing::ModulesInScope(m_offer))
             if (!PriceModule(m_offer.Casing().m_moduli[index]))
-                return std::nullopt;
+                return Failure();
         Describe();
         return m_result;
     }
 
 private:
+    BaseFramePrice Failure() const { return {.price = Money::FromUnits(-1), .sheetMissing = IsFoldedSheet()}; }
     bool IsByPiece() const { return m_type.pricingUnit != BaseFrame::kByWeightOrLength; }
     bool IsFoldedSheet() const { return !IsByPiece() && m_type.kind == BaseFrame::SheetMetal; }
 
@@ -163,12 +164,10 @@ BaseFramePrice GetPrezzoBasamento(COffer& offer, bool addTimes)
         return {};
 
     offer.Casing().m_compStruttura.resize(component::UnitCount);
-    const std::optional<BaseFramePrice> price = BaseFramePricer(offer, *type, addTimes).Price();
-    if (!price)
-        return {.price = Money::FromUnits(-1)};
-    if (casing::HasListaBasamenti(offer))
+    const BaseFramePrice frame = BaseFramePricer(offer, *type, addTimes).Price();
+    if (!frame.price.IsNegative() && casing::HasListaBasamenti(offer))
         casing::CreaListaBasamenti(offer);
-    return *price;
+    return frame;
 }
 
 } // namespace pricing

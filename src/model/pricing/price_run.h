@@ -5,6 +5,7 @@
 #include "production/casing/structure_items.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 /// The kinds of cost in the summary. Each is also the number of the text that names it.
@@ -109,6 +110,10 @@ struct PriceRun {
     Money listPrice;                            ///< without the extra items
     std::array<double, 3> multipliers{1, 0, 0}; ///< as applied, by `pricing::Multiplier`
     double discount = 0;                        ///< %, as applied
+
+    // Ratings; nothing while not worked out
+    std::optional<double> specificFanPower; ///< kW/(m³/s)
+    std::optional<int> energyClass;         ///< 0 A+, 1 to 5 A to E, 6 not applicable
 
     /// The sum of the summary's lines of a kind.
     Money Amount(CostKind id) const

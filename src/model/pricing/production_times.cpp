@@ -8,8 +8,11 @@
 #include "model/offer/offer.h"
 #include "model/sections/accessory_list.h"
 #include "model/sections/base_sect.h"
+#include "model/sections/formula_parser.h"
 #include "model/sections/section_tables.h"
 #include "production/casing/casing_state.h"
+
+#include <QRegularExpression>
 
 #include <map>
 
@@ -125,6 +128,22 @@ double GetTempoLavorazione(COffer& offer, const QString& code, double size, int 
         if (row.costCentre == costCentre && Holds(offer, row.condition, section))
             total += row.At(size) * (row.quantity.isEmpty() ? 1 : offer.EvaluateFormula(row.quantity, section));
     return total;
+}
+
+QString ExpandTimeTable(COffer& offer, QString formula)
+{
+    // Balanced brackets are matched by recursion.
+    static const QRegularExpression call(R"(TMTABLE\(([^;()]*);((?:[^;()]|(\((?:[^()]|(?3))*\)))*);\s*(\d+)\s*\))",
+                                         QRegularExpression::CaseInsensitiveOption);
+    for (auto match = call.match(formula); match.hasMatch(); match = call.match(formula)) {
+        const std::optional<double> size = CFormulaParser::Evaluate(match.captured(2));
+        if (!size)
+            break;
+        const QString code = match.captured(1).trimmed().remove(u'"');
+        const double minutes = GetTempoLavorazione(offer, code, *size, match.captured(4).toInt());
+        formula.replace(match.capturedStart(), match.capturedLength(), u'(' + FormatNumber(minutes, 6) + u')');
+    }
+    return formula;
 }
 
 double CalcolaTempiSezione(COffer& offer, int sectionId, PhaseTimes* phases, std::vector<tempi>* lines)

@@ -39,6 +39,10 @@ double CalcolaTempoCodice(COffer& offer, const QString& code, double size, doubl
 double GetTempoLavorazione(COffer& offer, const QString& code, double size, int costCentre,
                            CBaseSect* section = nullptr);
 
+/// Replaces each "TMTABLE(code; size; cost centre)" of a formula, whose variables have their values already, by that
+/// time. One that is malformed stays, and fails with the formula.
+QString ExpandTimeTable(COffer& offer, QString formula);
+
 /// The sum of the labour lines of a section id whose condition holds for the unit. They are listed in `lines` and
 /// added to `phases`.
 double CalcolaTempiSezione(COffer& offer, int sectionId, PhaseTimes* phases = nullptr,

@@ -84,6 +84,7 @@ int CountBrackets(const infoPannelliSezione& module);
 
 struct BaseFramePrice {
     Money price; ///< negative when one is missing
+    bool sheetMissing = false;
     int exclusion = 0;
     double quantity = 0; ///< of all pieces, in their pricing unit
     double weight = 0;   ///< kg, of the pieces

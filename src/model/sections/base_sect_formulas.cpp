@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/text_tools.h"
 #include "model/offer/offer.h"
+#include "model/pricing/production_times.h"
 #include "model/sections/accessory_list.h"
 #include "model/sections/damper.h"
 #include "model/sections/formula_parser.h"
@@ -228,7 +229,7 @@ double CBaseSect::EvalFormula(const QString& formula)
     std::optional<QString> text = CFormulaParser::Substitute(formula, u'?', priceOf);
     if (text)
         text = CFormulaParser::Substitute(*text, u'@', [this](const QString& name) { return GetVariable(name); });
-    if (const std::optional<double> value = text ? CFormulaParser::Evaluate(*text) : std::nullopt)
+    if (const std::optional<double> value = text ? CFormulaParser::Evaluate(pricing::ExpandTimeTable(m_offer, *text)) : std::nullopt)
         return *value;
 
     Prices().incomplete = true;

@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "model/catalogue/construction.h"
 #include "model/offer/offer.h"
+#include "model/pricing/production_times.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/formula_parser.h"
 #include "model/sections/variable_table.h"
@@ -255,7 +256,7 @@ double COffer::EvaluateFormula(const QString& formula, CBaseSect* section)
         return kFormulaError;
     }
 
-    const std::optional<double> value = CFormulaParser::Evaluate(*text);
+    const std::optional<double> value = CFormulaParser::Evaluate(pricing::ExpandTimeTable(*this, *text));
     if (!value)
         ShowError(UiText(kCannotCalculate) + ": " + formula);
     return value.value_or(kFormulaError);

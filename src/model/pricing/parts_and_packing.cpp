@@ -1,0 +1,175 @@
+// The parts that are bought for each module and for the unit, and the packing.
+
+#include "core/config.h"
+#include "core/database.h"
+#include "core/format.h"
+#include "core/log.h"
+#include "core/messages.h"
+#include "core/numbers.h"
+#include "core/prices.h"
+#include "core/text_tools.h"
+#include "model/offer/offer.h"
+#include "model/pricing/price_steps.h"
+#include "model/pricing/production_times.h"
+#include "production/casing/casing_state.h"
+#include "production/casing/sheet_parts.h"
+
+#include <QScopedValueRollback>
+
+namespace pricing {
+namespace {
+
+constexpr TextId kNoPackingPrice{906006};
+constexpr int kPackedByVolume = 2; ///< of TIPOIMBALLO
+
+// In LAMIERATI, and the second in [TEMPI MANODOPERA] too.
+constexpr int kUnitParts = 11000;
+constexpr int kModuleParts = 13000;
+
+/// The text of a part's definition that names the `component` under which its labour is listed.
+constexpr int kLabourRowText = 10;
+
+bool LoadParts(COffer& offer, int family, std::vector<CQuotaLamiera>& parts)
+{
+    parts = casing::LoadQuoteLamiera(offer, family);
+    return casing::CalcolaQuoteLamiera(offer, parts) != COffer::kFormulaError;
+}
+
+/// Prices and weighs a bought part and lists it in the bill. Null when it does not apply or has no price.
+const CPrezziAccessor* PricePart(Pricing& pricing, CQuotaLamiera& part, CostKind kind)
+{
+    COffer& offer = pricing.offer;
+    if (part.IsCutFromSheet())
+        return nullptr;
+    part.attivo = part.formulaCondizione.isEmpty() || offer.EvaluateFormula(part.formulaCondizione) != 0;
+    if (!part.attivo || part.IsPricedByFormula())
+        return nullptr;
+    const QString code = part.testo.startsWith(u'=') ? offer.ResolvePriceCode(part.testo.mid(1)) : part.testo;
+    const CPrezziAccessor* article = CPrezzi::Seek(code);
+    if (!article)
+        return nullptr;
+
+    const bool labour = kind == CostKind::UnitParts && EqualsNoCase(code, "MDP");
+    part.testo2 = article->descriptionId != TextId{} ? UiText(article->descriptionId) : article->description;
+    part.prezzo = (labour ? pricing.run.m_costoOrario : article->price) * part.area;
+    part.peso = part.area * std::max(article->weight, 0.0);
+    part.esclusione = article->exclusionGroup;
+    part.fattore = 1;
+    offer.totals.m_peso += part.peso;
+
+    elemdistbase& item = pricing.run.m_bomLines.emplace_back();
+    item.unitId = offer.unit.IDOfferRighe;
+    item.category = static_cast<int>(kind);
+    item.code = part.testo;
+    item.articleCode = article->articleCode;
+    item.description = part.testo2;
+    item.textId = article->descriptionId;
+    item.group = kind == CostKind::UnitParts ? part.testo3 : offer.unit.sigla;
+    item.quantity = part.area;
+    item.price = article->price;
+    item.inclusion = article->exclusionGroup;
+    return article;
+}
+
+void MergeByCode(std::vector<CQuotaLamiera>& parts, const CQuotaLamiera& part)
+{
+    const auto same =
+        std::ranges::find_if(parts, [&](const CQuotaLamiera& other) { return EqualsNoCase(other.testo, part.testo); });
+    if (same == parts.end()) {
+        parts.push_back(part);
+    } else {
+        same->prezzo += part.prezzo;
+        same->area += part.area;
+    }
+}
+
+/// The labour of a part, or without one the common labour of a module.
+void AddModuleTime(Pricing& pricing, infoPannelliSezione& module, const CQuotaLamiera* part)
+{
+    PriceRun& run = pricing.run;
+    const QString rowText = part ? part->testi[kLabourRowText].trimmed() : QString();
+    const int row = rowText.isEmpty() ? component::Packing : WholePart(LeadingNumber(rowText));
+    PhaseTimes times{};
+    run.productionMinutes += rowText.isEmpty()
+                                 ? CalcolaTempiSezione(pricing.offer, kModuleParts, &times)
+                                 : CalcolaTempoCodice(pricing.offer, part->testo, part->area, part->area, &times);
+    AddTimes(module.valori2, times);
+    if (row >= 0 && row < std::ssize(run.m_tempiStruttura))
+        AddTimes(run.m_tempiStruttura[row], times);
+}
+
+} // namespace
+
+bool PriceModuleParts(Pricing& pricing)
+{
+    PriceRun& run = pricing.run;
+    for (int index = 0; index < std::ssize(pricing.modules); ++index) {
+        const QScopedValueRollback current(pricing.offer.Casing().context.m_ctxModulo, index);
+        infoPannelliSezione& module = pricing.modules[index];
+        if (!LoadParts(pricing.offer, kModuleParts, module.lamierati))
+            return pricing.Fail();
+        for (CQuotaLamiera& part : module.lamierati) {
+            if (!PricePart(pricing, part, CostKind::ModuleParts))
+                continue;
+            run.modulePartsTotal += pricing.CostOf(part.prezzo, part.esclusione).charged;
+            module.peso += part.peso;
+            MergeByCode(run.moduleParts, part);
+            AddModuleTime(pricing, module, &part);
+        }
+        if (module.lamierati.empty())
+            AddModuleTime(pricing, module, nullptr);
+    }
+    pricing.price += run.modulePartsTotal;
+    return true;
+}
+
+bool PriceUnitParts(Pricing& pricing)
+{
+    PriceRun& run = pricing.run;
+    if (!LoadParts(pricing.offer, kUnitParts, run.m_quoteLamiera))
+        return pricing.Fail();
+    for (CQuotaLamiera& part : run.m_quoteLamiera) {
+        if (!PricePart(pricing, part, CostKind::UnitParts))
+            continue;
+        if (LeadingNumber(part.formulaCodice) == -1)
+            run.m_bomLines.back().category = -1; // listed, but not charged
+        else
+            run.m_unitPartsPrice += pricing.CostOf(part.prezzo, part.esclusione).charged;
+    }
+    pricing.price += run.m_unitPartsPrice;
+    return true;
+}
+
+bool PricePacking(Pricing& pricing)
+{
+    WriteLog("GetPrice: IMBALLO");
+    COffer& offer = pricing.offer;
+    PriceRun& run = pricing.run;
+    if (!offer.unit.IMBALLAGGIO) {
+        for (infoPannelliSezione& module : pricing.modules)
+            module.strutturaVal[component::Packing].quantita = 0;
+        return true;
+    }
+
+    if (GetConfigInt("TIPOIMBALLO") == kPackedByVolume) {
+        const double frame = 2 * offer.GetProf();
+        for (infoPannelliSezione& module : pricing.modules) {
+            const double volume = (module.larghezza + frame) * (module.lunghezza + frame) * module.altezza / 1e9;
+            const Row row = CDBPrezzi().QueryRow("SELECT PREZZO FROM [PREZZI IMBALLO] WHERE VAL >= ? ORDER BY VAL",
+                                                 {RoundDecimals(volume, 2)});
+            if (!row) {
+                ShowWarning(Format(UiText(kNoPackingPrice), volume));
+                return pricing.Fail();
+            }
+            run.packingTotal += module.strutturaVal[component::Packing].prezzo = row.Currency("PREZZO");
+            run.productionMinutes +=
+                CalcolaTempoCodice(offer, "IMBALLOMQ", volume, 1, &run.m_tempiStruttura[component::Packing]);
+        }
+    }
+    run.priceBeforeMultiplier += run.packingTotal;
+    pricing.price += run.packingTotal;
+    run.m_riepilogo.push_back({CostKind::Packing, run.packingTotal});
+    return true;
+}
+
+} // namespace pricing

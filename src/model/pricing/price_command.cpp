@@ -1,0 +1,31 @@
+#include "model/pricing/price_command.h"
+
+#include "core/user.h"
+#include "model/offer/document.h"
+
+namespace pricing {
+
+bool OnCalcoloPrezzo(CZELDoc& document, const std::function<bool()>& priceSheet)
+{
+    COffer& offer = document.Offer();
+    document.UpdateAllViews({Hint::PriceStarting});
+    document.Editor().RicomponiModuli();
+    document.UpdateAllViews({Hint::StoreInputs});
+
+    if (priceSheet && IsOptionEnabled(UserOption::Prices)) {
+        if (!priceSheet())
+            return false;
+    } else {
+        // Formulas may speak of the production hours, which the first run leaves for the second.
+        if (offer.GetPrice() > Money())
+            offer.GetPrice();
+        document.UpdateAllViews({Hint::PriceComputed});
+    }
+
+    if (offer.HasPrice() || !offer.extraPrices.empty())
+        document.SetModifiedFlag();
+    document.NotifyUnitChanged();
+    return true;
+}
+
+} // namespace pricing

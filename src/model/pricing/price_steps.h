@@ -1,0 +1,57 @@
+#pragma once
+
+#include "model/pricing/price_run.h"
+
+class COffer;
+struct infoPannelliSezione;
+
+/// The steps of COffer::GetPrice. Each adds its cost to the price so far; one that can fail gives false, after the
+/// user has been told why.
+namespace pricing {
+
+/// The results of a failed run: something is missing or not calculated; a price or the casing is bad.
+inline constexpr Money kNoPrice = Money::FromUnits(-1);
+inline constexpr Money kBadPrice = Money::FromScaled(-Money::kScale - 1);
+
+/// A run in progress.
+struct Pricing {
+    explicit Pricing(COffer& unit);
+
+    COffer& offer;
+    PriceRun& run;
+    std::vector<infoPannelliSezione>& modules;
+    std::vector<infoCompStrut>& components;
+    Money price;
+    Money failure = kNoPrice;
+
+    bool Fail(Money result = kNoPrice)
+    {
+        failure = result;
+        return false;
+    }
+
+    /// The factory sells the unit as a kit to a dealer, who supplies some of its parts himself.
+    bool IsDealerKit() const;
+    /// The cost of an item, given its exclusion flag.
+    Cost CostOf(Money amount, int exclusion) const;
+    /// Adds a cost of the casing to the price.
+    void Charge(const Cost& cost);
+    void Summarise(CostKind id, Money amount, int exclusion = 0, double factor = 1);
+    /// Adds the time of a code to the casing's, under a `component`.
+    double AddTime(int component, const QString& code, double size, double quantity);
+};
+
+bool PriceFrame(Pricing& pricing);
+bool PricePanels(Pricing& pricing);
+bool PriceBaseFrame(Pricing& pricing);
+bool PriceRoof(Pricing& pricing);
+bool PriceModuleParts(Pricing& pricing);
+bool PricePacking(Pricing& pricing);
+bool PriceUnitParts(Pricing& pricing);
+
+/// The sum of the extra lines and the technical compartment, into `run.extraItemsTotal`.
+bool GetPrezzoExtra(Pricing& pricing);
+/// Grants the discount on `pricing.price`, converts it to the unit's currency and rounds it up.
+bool FinishPrice(Pricing& pricing, double discountOverride);
+
+} // namespace pricing

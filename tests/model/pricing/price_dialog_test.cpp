@@ -1,0 +1,90 @@
+#include "model/pricing/small_unit.h"
+#include "model/pricing/ui/price_command.h"
+#include "model/pricing/ui/price_dialog.h"
+#include "support/ui/driver.h"
+
+#include <QTableWidget>
+
+namespace {
+
+using PriceDialog = SmallUnit;
+
+QString Shown(const char* symbol, double amount)
+{
+    return FormatPrice(symbol, Money::FromDouble(amount));
+}
+
+void AddLine(QWidget& dialog, const QString& description, const QString& price)
+{
+    ui::Click(dialog, "addLine");
+    auto& grid = ui::Find<QTableWidget>(dialog, "extraLines");
+    grid.item(grid.rowCount() - 1, 0)->setText(description);
+    grid.item(grid.rowCount() - 1, 1)->setText(price);
+}
+
+TEST_F(PriceDialog, TheTermsActOnThePrice)
+{
+    for (const char* language : {"Italiano", "English"}) {
+        InterfaceLanguage().SetLanguage(language);
+        offer.extraPrices.clear();
+        offer.unit.Sconto = 0;
+        offer.unit.MOLTSELL = 30;
+        offer.unit.IDValuta = 11;
+        offer.unit.cambio = 1;
+        CDlgPrezziSheet dialog(unit.document, nullptr);
+        ui::Open(dialog);
+        EXPECT_EQ(ui::TextOf(dialog, "price"), Shown("€", 446));
+
+        ui::Enter(dialog, "discount", "100");
+        EXPECT_FALSE(ui::IsEnabled(dialog, "price")) << "it is the price of other terms";
+        ui::Click(dialog, "calculate");
+        EXPECT_EQ(ui::TextOf(dialog, "listPrice"), "");
+        EXPECT_EQ(offer.unit.Sconto, 100);
+
+        ui::Enter(dialog, "discount", "50");
+        ui::Enter(dialog, "margin", "0");
+        ui::Choose(dialog, "currency", 2);
+        AddLine(dialog, "Start-up", "57,32");
+        ui::Click(dialog, "calculate");
+        EXPECT_EQ(ui::TextOf(dialog, "listPrice"), Shown("€", 400)); // 445.48 / 1.3 + 57.32
+        EXPECT_EQ(ui::TextOf(dialog, "price"), Shown("£", 171));     // 200 / 1.17
+        ui::Screenshot(dialog, QString("price-dialog-") + language);
+    }
+}
+
+TEST_F(PriceDialog, CancelKeepsTheExtraLinesButNotTheTerms)
+{
+    CDlgPrezziSheet dialog(unit.document, nullptr);
+    ui::Open(dialog);
+    ui::Enter(dialog, "discount", "20");
+    AddLine(dialog, "Wrong", "999");
+    ui::Click(dialog, "deleteLine");
+    AddLine(dialog, "Transport", "100");
+    ui::Click(dialog, "cancel");
+    EXPECT_EQ(offer.unit.Sconto, 0);
+    EXPECT_EQ(offer.totals.m_price, Money::FromUnits(546));
+}
+
+using PriceCommand = SampleTest;
+
+TEST_F(PriceCommand, OnlyUsersWhoMaySeePricesGetTheDialog)
+{
+    const StandInSections standIns;
+    TestUnit unit(4, 0, {SectionType::CellFilter});
+    WriteProfileInt("Options", "SYSTABLE", 0);
+    unit.document.SetModifiedFlag(false);
+    EXPECT_TRUE(RunPriceCommand(unit.document, nullptr));
+    const Money list = unit.offer.totals.m_price;
+    EXPECT_GT(list, Money());
+    EXPECT_TRUE(unit.document.IsModified());
+
+    WriteProfileInt("Options", "SYSTABLE", 1);
+    const ui::WhenDialogOpens user("priceDialog", [](QWidget& dialog) {
+        ui::Type(dialog, "discount", "50");
+        ui::Click(dialog, "ok");
+    });
+    EXPECT_TRUE(RunPriceCommand(unit.document, nullptr));
+    EXPECT_NEAR(unit.offer.totals.m_price.ToDouble(), list.ToDouble() / 2, 1);
+}
+
+} // namespace

@@ -1,0 +1,205 @@
+#include "model/pricing/small_unit.h"
+#include "model/pricing/structure_prices.h"
+
+namespace {
+
+Money Euros(double amount)
+{
+    return Money::FromDouble(amount);
+}
+
+TEST_F(SmallUnit, ItsPriceAgreesWithTheHandCalculation)
+{
+    EXPECT_EQ(offer.GetPrice(), Euros(446));
+    const std::pair<CostKind, double> costs[] = {
+        {CostKind::FrameProfiles, 64.82}, // 10.4 m x 1.05 kg/m x 5.60 x 1.06
+        {CostKind::OmegaProfiles, 6.85},  // 1.4 m x 0.84 kg/m x 5.60 x 1.04
+        {CostKind::FrameFittings, 29.88}, // 8 corners x 2.50 + 4 end pieces x 0.70 + 23.6 m of gasket x 0.30
+        // 3.511 m² x 4.71 kg/m² x 1.1 x 1.35 + 3.52 m² x 4.74 x 1.1 x 1.80 + 5.434 kg of foam x 3.60
+        {CostKind::Panels, 77.15},
+        {CostKind::PanelScrews, 2.40},
+        {CostKind::Packing, 21}, // 0.88 m³
+        // Profiles 17.4 + 3.4, fittings 15.9, panels 33.3, unit 45, module 15, packing 10.8 minutes: 2.35 h x 36
+        {CostKind::Labour, 84.60},
+    };
+    EXPECT_EQ(Run().m_riepilogo.size(), std::size(costs));
+    for (const auto& [kind, amount] : costs)
+        EXPECT_NEAR(Run().Amount(kind).ToDouble(), amount, 0.005) << static_cast<int>(kind);
+    // (181.104 x 1.03 + 21 + 84.60) x 1.15 x 1.02 x 1.30
+    EXPECT_EQ(offer.totals.m_priceNet, Euros(445.48));
+    // The section 10, profiles 12.10, fittings 2.27, skins 33.22, foam 5.43
+    EXPECT_NEAR(offer.totals.m_peso, 63.02, 0.01);
+}
+
+TEST_F(SmallUnit, AnOmegasPriceMovesOnlyItsOwnLine)
+{
+    offer.GetPrice();
+    const PriceRun before = Run();
+    Edit(CDBPrezzi(), "UPDATE [COMPONENTI STRUTTURA] SET PREZZO = 2 * PREZZO WHERE CODICE = 'OMEGA50'");
+    offer.GetPrice();
+    for (const riepilogo& line : before.m_riepilogo)
+        EXPECT_EQ(Run().Amount(line.id), line.amount * (line.id == CostKind::OmegaProfiles ? 2 : 1));
+    EXPECT_NEAR(offer.totals.m_priceNet.ToDouble(), 445.48 + 6.849 * 1.03 * 1.15 * 1.326, 0.01);
+}
+
+TEST_F(SmallUnit, DiscountCurrencyAndExtraLines)
+{
+    offer.extraPrices = {{"Start-up", Euros(100), 2}, {"Rebate", Euros(-45.48), 1}};
+    offer.unit.Sconto = 10;
+    EXPECT_EQ(offer.GetPrice(), Euros(540));
+    EXPECT_EQ(offer.GetPrice({.discountOverride = 50}), Euros(300));
+    EXPECT_EQ(offer.GetPrice({.discountOverride = 49.995}), Euros(300)) << "300.03 is not rounded up";
+
+    offer.unit.Sconto = 150;
+    offer.unit.IDValuta = 1;
+    offer.unit.cambio = 0.92;
+    EXPECT_EQ(offer.GetPrice(), Euros(653)); // 600 / 0.92 = 652.17
+    EXPECT_EQ(offer.totals.m_priceNet, Euros(600));
+    EXPECT_EQ(offer.unit.Sconto, 0);
+}
+
+TEST_F(SmallUnit, ADealersKitGoesAtCostWithoutWhatHeSupplies)
+{
+    Edit(CDBPrezzi(), "UPDATE [COMPONENTI STRUTTURA] SET ESCLUSIONE = 1 WHERE CODICE = 'ANG50'");
+    offer.unit.ASSEMBLEDUNIT = true;
+    offer.unit.TIPODEALER = 2;
+    offer.unit.MDPDEALER = 20;
+    offer.unit.COSTOCOMMESSA = 0.1;
+    offer.GetPrice();
+    EXPECT_NEAR(offer.totals.m_priceNet.ToDouble(), (181.104 - 20) * 1.03 + 21 + 2.35 * (20 + 3.6), 0.01);
+    EXPECT_EQ(Run().Amount(CostKind::Corners), Euros(20));
+    EXPECT_EQ(Run().structure.full - Run().structure.charged, Euros(20));
+}
+
+TEST_F(SmallUnit, AKeptCasingDoesNotGrowWithEachPricing)
+{
+    offer.unit.Basamento = 3; // rolled profile: 13.4 kg/m at 1.90
+    infoPannelliSezione& module = offer.Casing().m_moduli[0];
+    module.basamento.assign(2, {});
+    module.basamento[0].btelaio = module.basamento[1].btelaio = 1000;
+    module.basamento[0].ntelaio = module.basamento[1].ntelaio = 1;
+    module.basamento[1].brinforzo = true;
+
+    const Money price = offer.GetPrice();
+    EXPECT_EQ(Run().Amount(CostKind::BaseFrame), Euros(26.8 * 1.9 + 4 * 5.5 + 2 * 1.4));
+    const PhaseTimes times = module.valori2;
+    EXPECT_EQ(offer.GetPrice(), price);
+    EXPECT_NEAR(module.peso, 26.8 + 4 * 1.1 + 2 * 0.3, 1e-9);
+    EXPECT_NEAR(module.pesoBasamento, module.peso, 1e-9);
+    EXPECT_EQ(module.valori2, times);
+}
+
+TEST_F(SmallUnit, ARoofInOneSheetOrOnlyFitted)
+{
+    SetConfigValue("COPERTURACONLAMIERA", 0);
+    offer.unit.Costruzione = 1;
+    offer.GetPrice();
+    const double area = (offer.layout.length + 140) * (offer.unit.Base + 100 + 140) / 1e6;
+    EXPECT_NEAR(Run().Amount(CostKind::Roof).ToDouble(), area * 6.28 * 1.1 * 1.35, 0.001);
+
+    offer.unit.Costruzione = 20;
+    offer.GetPrice();
+    EXPECT_EQ(Run().Amount(CostKind::Roof), Money());
+    EXPECT_NEAR(Run().roofMinutes, 5 * area, 1e-9);
+}
+
+struct Gap {
+    const char* name;
+    CDBCmdBase& (*database)();
+    const char* sql;
+    const char* message;
+    double result;
+};
+
+class MissingData : public SmallUnit, public testing::WithParamInterface<Gap> {};
+
+TEST_P(MissingData, GivesItsMessageAndNoPrice)
+{
+    // A second make-up of panel, which only the panel step comes across.
+    PannelliDim other = offer.Casing().m_pannelli[0];
+    other.matInterno = 3;
+    other.Isolamento = 2;
+    offer.Casing().m_pannelli.push_back(other);
+    ASSERT_GT(offer.GetPrice(), Money());
+    const UnitRow before = offer.unit;
+
+    Edit(GetParam().database(), GetParam().sql);
+    messages.Expect(GetParam().message);
+    EXPECT_EQ(offer.GetPrice(), Euros(GetParam().result));
+    EXPECT_EQ(offer.totals.m_price, Euros(GetParam().result));
+    EXPECT_TRUE(offer.unit == before);
+    EXPECT_EQ(offer.build.insulationKind, 1);
+    messages.Take();
+    TakeDataFaults();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Price, MissingData,
+    testing::Values(
+        Gap{"Labour", CDBPrezzi, "DELETE FROM PREZZI WHERE CODINTERNO = 'MDP'", "Price info not found: MDP", -1},
+        Gap{"Profile", CDBPrezzi, "DELETE FROM [COMPONENTI STRUTTURA] WHERE TIPOCOMP = 1", "NO Profile price", -1.0001},
+        Gap{"Omega", CDBPrezzi, "DELETE FROM [COMPONENTI STRUTTURA] WHERE TIPOCOMP = 2", "NO Omega price", -1.0001},
+        Gap{"Corner", CDBPrezzi, "DELETE FROM [COMPONENTI STRUTTURA] WHERE TIPOCOMP = 3", "ANG50", -1.0001},
+        Gap{"Components", CDBPrezzi, "DROP TABLE [COMPONENTI STRUTTURA]", "struttura non caricati", -1.0001},
+        Gap{"Insulation", CDBPrezzi, "DELETE FROM PREZZI WHERE CODINTERNO = 'LANA50'", ": LANA50", -1},
+        Gap{"Sheet", CDBMacchine, "DELETE FROM [INFO LAMIERE] WHERE IDMAT = 3", "NOT FOUND MAT 3 TCKN0.60", -1},
+        Gap{"Packing", CDBPrezzi, "DELETE FROM [PREZZI IMBALLO] WHERE VAL > 0.5", "0.88 m³", -1},
+        Gap{"Multipliers", CDBPrezzi, "DROP TABLE MOLTIPLICATORI", "MOLTIPLICATORI", -1},
+        Gap{"MultiplierRow", CDBPrezzi, "DELETE FROM MOLTIPLICATORI", "oltiplicatore", -1}),
+    [](const auto& gap) { return gap.param.name; });
+
+TEST_F(SmallUnit, ANegativeWeightAreaOrCompartmentLeavesNoPrice)
+{
+    auto& section = unit.Find<StandInSection>();
+    section.weight = -1;
+    EXPECT_EQ(offer.GetPrice(), Euros(-1));
+    section.weight = 10;
+
+    section.length = -5000;
+    EXPECT_EQ(offer.GetPrice(), Euros(-1));
+    section.length = 500;
+
+    offer.unit.VanoTecnico = 1;
+    offer.UnitState<pricing::StructurePrices>().compartmentPrice = Euros(-1);
+    EXPECT_EQ(offer.GetPrice(), Euros(-1));
+    EXPECT_FALSE(offer.HasPrice());
+}
+
+class CatalogueUnit : public SampleTest {
+protected:
+    StandInSections standIns;
+};
+
+TEST_F(CatalogueUnit, EverySizeHasAPriceThatGrowsWithItAndRepeats)
+{
+    Money smaller;
+    for (int size = 1; size <= 16; ++size) {
+        TestUnit unit(size, 0, {SectionType::CellFilter, SectionType::Plenum, SectionType::Silencer});
+        COffer& offer = unit.offer;
+        unit.Find<StandInSection>(1).length = 1800;
+        offer.unit.Basamento = -1;
+        const Money bare = offer.GetPrice();
+        const double bareWeight = offer.totals.m_peso;
+        EXPECT_GT(bare, smaller) << size;
+        smaller = bare;
+
+        offer.unit.Costruzione = 5;
+        offer.unit.Basamento = 1 + size % 3;
+        offer.unit.IMBALLAGGIO = true;
+        const Money complete = offer.GetPrice();
+        const double weight = offer.totals.m_peso;
+        const PriceRun first = offer.UnitState<PriceRun>();
+        EXPECT_GT(first.Amount(CostKind::Roof), Money()) << size;
+        EXPECT_GT(first.Amount(CostKind::BaseFrame), Money()) << size;
+        EXPECT_GT(complete, bare) << size;
+        EXPECT_GT(weight, bareWeight) << size;
+
+        EXPECT_EQ(offer.GetPrice(), complete) << size;
+        EXPECT_DOUBLE_EQ(offer.totals.m_peso, weight) << size;
+        EXPECT_TRUE(std::ranges::equal(offer.UnitState<PriceRun>().m_bomLines, first.m_bomLines, {},
+                                       &elemdistbase::quantity, &elemdistbase::quantity));
+        printf("DBG %d flow %d bare %.0f/%.0fkg complete %.0f/%.0fkg (casing %.0f kg) h %.1f:", size, offer.unit.Portata, bare.ToDouble(), bareWeight, complete.ToDouble(), weight, offer.CalcolaPeso(true), first.productionHours); for (auto& l : first.m_riepilogo) printf(" %d=%.0f", int(l.id) % 100, l.amount.ToDouble()); puts(""); // DBG
+    }
+}
+
+} // namespace
