@@ -362,7 +362,7 @@ void UnitEditor::ApplySize(int machine)
 
 void UnitEditor::CalculateTotals()
 {
-    if (Offer().GetSectionCount() > 0)
+    if (Offer().GetSectionCount() > 0 && Offer().GetPrice() <= Money())
         Offer().CalcolaPeso(true);
 }
 

@@ -90,8 +90,10 @@ private:
     bool LoadSections(int unitId);
     void CalculateLoadedUnit();
     void UpdateLinesAfterLoad();
-    /// The unit's weight.
+    /// The unit's price and weight.
     void CalculateTotals();
+    /// For the manufacturer's own staff, a unit is priced once more with the inputs of its sections stored.
+    void PriceOpenedUnit();
     CBaseSect* InsertAutomatic(SectionType type, int index, bool onTop);
     void RecalculateAfterAdding(CBaseSect& section);
     void AfterMove(CBaseSect& moved, int source);

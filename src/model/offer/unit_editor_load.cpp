@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/format.h"
 #include "core/log.h"
+#include "core/user.h"
 #include "core/messages.h"
 #include "core/program_state.h"
 #include "core/progress.h"
@@ -113,6 +114,8 @@ bool UnitEditor::OpenOffer(int offerId, int unitId)
     m_document.UpdateAllViews(Hint::ReloadAccessories);
     RicomponiModuli();
     CalculateTotals();
+    if (!Offer().session.unattended)
+        PriceOpenedUnit();
     m_document.SetModifiedFlag(false);
     m_document.NotifyUnitChanged();
     return true;
@@ -124,10 +127,24 @@ bool UnitEditor::OpenUnit(int unitId)
         return RefuseToOpen();
     if (!LoadRigaOfferta())
         return false;
+    PriceOpenedUnit();
     m_document.UpdateAllViews(Hint::ReloadAccessories);
     m_document.SetModifiedFlag(false);
     m_document.NotifyUnitChanged();
     return true;
+}
+
+void UnitEditor::PriceOpenedUnit()
+{
+    // One that has just failed to get a price would only repeat its messages.
+    if (!IsInternalUser() || !Offer().HasPrice())
+        return;
+    WriteLog("OnSelchangeRigaOfferta - OWNMSG_WINDOWS_CALCOLAPREZZO");
+    m_document.UpdateAllViews(Hint::StoreInputs);
+    WriteLog("OnSelchangeRigaOfferta - GETPRICE");
+    Offer().GetPrice();
+    WriteLog("OnSelchangeRigaOfferta - FINE_CALCOLO_PREZZI");
+    m_document.UpdateAllViews(Hint::PriceComputed);
 }
 
 bool UnitEditor::SwitchUnit(int unitId, const QString& unitName)

@@ -11,7 +11,9 @@
 #include "model/offer/offer.h"
 #include "model/pricing/sheet_prices.h"
 #include "production/casing/casing_state.h"
+#include "production/casing/component_costs.h"
 #include "production/casing/sheet_metal.h"
+#include "production/casing/sheet_parts.h"
 
 namespace pricing {
 namespace {
@@ -224,6 +226,20 @@ QString GetCodiceProfiloPannello(const COffer& offer)
 
 SkinAllowances GetSkinAllowances(COffer& offer)
 {
+    // The outer skin comes first, then the inner one.
+    std::vector<CQuotaLamiera> skins =
+        casing::LoadQuoteLamiera(offer, part_family::PanelSkins, casing::GetCodicePannello(offer));
+    if (skins.size() >= 2 && casing::CalcolaQuoteLamiera(offer, skins) != COffer::kFormulaError) {
+        const double length = offer.GetFormulaVariable("LPANN");
+        const double height = offer.GetFormulaVariable("HPANN");
+        const auto of = [&](const CQuotaLamiera& skin) {
+            const double pieces = std::max(skin.Dimension(part_dim::Pieces), 1.0);
+            return SkinAllowance{skin.llam - std::max(length / pieces, height),
+                                 skin.hlam - std::min(length, height / pieces)};
+        };
+        return {of(skins[0]), of(skins[1]), true};
+    }
+
     const double outer = offer.GetSpessPannPos();
     const double inner = outer - casing::ResolveThickness(offer, sheet_code::InnerSkin) -
                          casing::ResolveThickness(offer, sheet_code::OuterSkin);

@@ -346,8 +346,10 @@ bool FinishPrice(Pricing& pricing, double discountOverride)
 Money COffer::GetPrice(const PriceRequest& request)
 {
     ResetPrice();
+    const double weight = totals.m_peso;
     pricing::Pricing run(*this);
     if (pricing::Run(run, request))
         return totals.m_price = run.price;
+    totals.m_peso = weight; // not that of half a casing
     return totals.m_price = totals.m_priceNet = run.failure;
 }

@@ -48,9 +48,10 @@ TEST_F(PriceTables, FramesAreSplitRoundedAndReadFromTheirOwnColumn)
         const double w = width / 1000.0;
         EXPECT_NEAR(GetPrezzoSerranda(offer, 600, width, kAluminium, 0).price.ToDouble(),
                     14 + (95 * w * 0.61 + 22 * (w + 0.61)) * (width > 1400 ? 1.15 : 1), 0.006);
-        if (width >= 500)
+        if (width >= 500) {
             EXPECT_NEAR(GetPrezzoSerranda(offer, 900, width, kSeparator, -99).price.ToDouble(), 70 * w + 18 * (w + 1),
                         0.006);
+        }
     }
 }
 
