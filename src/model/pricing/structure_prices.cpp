@@ -15,6 +15,8 @@
 #include "production/casing/sheet_metal.h"
 #include "production/casing/sheet_parts.h"
 
+#include <QScopedValueRollback>
+
 namespace pricing {
 namespace {
 
@@ -147,6 +149,19 @@ bool DescribePanel(COffer& offer, const catalogue::Insulation& insulation, Struc
     return true;
 }
 
+PannelliDim TrialPanel(const COffer& offer)
+{
+    PannelliDim panel;
+    panel.x = panel.lucex = 1000;
+    panel.y = panel.lucey = 500;
+    panel.spessore = offer.unit.SpessorePannelli;
+    panel.matInterno = offer.unit.MatInterno;
+    panel.matEsterno = offer.unit.MatEsterno;
+    panel.Isolamento = offer.build.insulationKind;
+    panel.quantita = 1;
+    return panel;
+}
+
 double WasteFraction(const char* setting)
 {
     return std::max(GetConfigValue(setting), 0.0) / 100;
@@ -226,7 +241,12 @@ QString GetCodiceProfiloPannello(const COffer& offer)
 
 SkinAllowances GetSkinAllowances(COffer& offer)
 {
-    // The outer skin comes first, then the inner one.
+    // The formulas are tried on a panel of the unit's make-up. The outer skin comes first, then the inner one.
+    CasingState& state = offer.Casing();
+    CSortingPannelliArray trial;
+    trial.push_back(TrialPanel(offer));
+    const QScopedValueRollback panels(state.m_pannelli, trial);
+    const QScopedValueRollback context(state.context, FormulaContext{.m_ctxPannello = 0});
     std::vector<CQuotaLamiera> skins =
         casing::LoadQuoteLamiera(offer, part_family::PanelSkins, casing::GetCodicePannello(offer));
     if (skins.size() >= 2 && casing::CalcolaQuoteLamiera(offer, skins) != COffer::kFormulaError) {
