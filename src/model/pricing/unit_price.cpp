@@ -237,7 +237,8 @@ void RateUnit(Pricing& pricing)
 bool Run(Pricing& pricing, const PriceRequest& request)
 {
     COffer& offer = pricing.offer;
-    if (!offer.CheckSezioni())
+    // The structure data of a template unit are not loaded, so its casing cannot be costed.
+    if (!offer.CheckSezioni() || offer.modes.m_isTemplateUnit)
         return pricing.Fail();
 
     pricing.run = {};
