@@ -19,7 +19,7 @@ protected:
         Edit(CDBMacchine(), "DELETE FROM [TEMPI MANODOPERA] WHERE IDSEZIONE < 9000");
         Edit(CDBMacchine(), "DELETE FROM LAMIERATI");
         Edit(CDBMacchine(), "DELETE FROM ACCESSORI_PER_SEZIONE");
-        Edit(CDBPrezzi(), "DELETE FROM [PREZZI PANNELLI]");
+        Edit(CDBMacchine(), "DELETE FROM [PREZZI PANNELLI]");
         WriteProfileInt("Options", "SYSTABLE", 3);
         unit.Add(SectionType::CellFilter);
         offer.unit.Basamento = -1;
