@@ -130,8 +130,8 @@ write_table("prices/prezzi_imballo.tsv", "VAL PREZZO",
             [(volume, round(10 + 11 * volume ** (2 / 3))) for volume in (0.5, 1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 96)])
 # One row for every outer size, then one a machine: the larger the unit, the thinner its margin.
 write_table("prices/moltiplicatori.tsv", "IDMACCHINA LISTINO MATERIALI SPESEGENERALI BASEESTERNA ALTESTERNA",
-            [(None, 1.33, 0.03, 0.15, 9000, 9000)] +
-            [(size.number, 1.41 - 0.01 * size.number, 0.03, 0.15, None, None) for size in SIZES])
+            [(None, 1.33, 0.03, 0.4, 9000, 9000)] +
+            [(size.number, 1.41 - 0.01 * size.number, 0.03, 0.4, None, None) for size in SIZES])
 write_table("catalogue/tempi_componenti.tsv", "CODICE IDCC VMIN TMIN VMED TMED VMAX TMAX", times())
 write_table("catalogue/fasi_lavorazioni.tsv", "FASE IDCC NOME", [(n, n, name) for n, name in enumerate(PHASES, 1)])
 write_table("catalogue/tempi_manodopera.unit.tsv", "IDSEZIONE TEMPO DESCRIZIONE FASE", [

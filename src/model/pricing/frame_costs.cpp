@@ -48,10 +48,11 @@ private:
 
     void NameComponents()
     {
-        constexpr std::tuple<int, int, const char*> names[] = {
-            {component::FrameProfiles, 505000, "KG"}, {component::OmegaProfiles, 505010, "kg"},
-            {component::OmegaJoints, 505020, "N."},   {component::Corners, 505030, "N."},
-            {component::Gaskets, 505031, "m"}};
+        constexpr std::tuple<int, int, const char*> names[] = {{component::FrameProfiles, 505000, "KG"},
+                                                               {component::OmegaProfiles, 505010, "kg"},
+                                                               {component::OmegaJoints, 505020, "N."},
+                                                               {component::Corners, 505030, "N."},
+                                                               {component::Gaskets, 505031, "m"}};
         for (const auto& [kind, text, unit] : names) {
             infoCompStrut& item = m_pricing.components[kind];
             item.nome = UiText(TextId{text});

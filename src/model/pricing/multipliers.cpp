@@ -44,7 +44,8 @@ std::optional<double> FindMultiplier(const COffer& offer, Multiplier kind)
                                      {RoundDecimals(offer.GetBaseEsterna(kWholeUnit), 1),
                                       RoundDecimals(offer.GetAltEsterna(kWholeUnit), 1), unit.SERIEMAC});
     else if (table == kByMachine)
-        rows = CDBPrezzi().OpenQuery("SELECT * FROM MOLTIPLICATORI WHERE IDMACCHINA = ? ORDER BY ID", {unit.IDMacchina});
+        rows =
+            CDBPrezzi().OpenQuery("SELECT * FROM MOLTIPLICATORI WHERE IDMACCHINA = ? ORDER BY ID", {unit.IDMacchina});
     if (!rows.Ok())
         return std::nullopt;
     if (rows.empty())

@@ -149,7 +149,12 @@ private:
         if (!IsByArea()) {
             const double quantity = panel.Isolamento == Insulation::Polyurethane ? weight : area;
             m_cost += m_pricing.CostOf(article->price * quantity, article->exclusionGroup);
-            List({casing::item_kind::FirstInsulation + panel.Isolamento, thickness, quantity, article->price, code, {},
+            List({casing::item_kind::FirstInsulation + panel.Isolamento,
+                  thickness,
+                  quantity,
+                  article->price,
+                  code,
+                  {},
                   {}});
         }
         return true;

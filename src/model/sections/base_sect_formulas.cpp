@@ -229,7 +229,8 @@ double CBaseSect::EvalFormula(const QString& formula)
     std::optional<QString> text = CFormulaParser::Substitute(formula, u'?', priceOf);
     if (text)
         text = CFormulaParser::Substitute(*text, u'@', [this](const QString& name) { return GetVariable(name); });
-    if (const std::optional<double> value = text ? CFormulaParser::Evaluate(pricing::ExpandTimeTable(m_offer, *text)) : std::nullopt)
+    if (const std::optional<double> value =
+            text ? CFormulaParser::Evaluate(pricing::ExpandTimeTable(m_offer, *text)) : std::nullopt)
         return *value;
 
     Prices().incomplete = true;

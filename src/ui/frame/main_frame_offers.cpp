@@ -7,7 +7,6 @@
 #include "core/profile.h"
 #include "core/user.h"
 #include "model/offer/option_sections.h"
-#include "model/pricing/ui/price_command.h"
 #include "ui/controls/wait_dialog.h"
 #include "ui/frame/glossary_dialog.h"
 #include "ui/frame/main_frame.h"

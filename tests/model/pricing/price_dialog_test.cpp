@@ -33,7 +33,7 @@ TEST_F(PriceDialog, TheTermsActOnThePrice)
         offer.unit.cambio = 1;
         CDlgPrezziSheet dialog(unit.document, nullptr);
         ui::Open(dialog);
-        EXPECT_EQ(ui::TextOf(dialog, "price"), Shown("€", 446));
+        EXPECT_EQ(ui::TextOf(dialog, "price"), Shown("€", 543));
 
         ui::Enter(dialog, "discount", "100");
         EXPECT_FALSE(ui::IsEnabled(dialog, "price")) << "it is the price of other terms";
@@ -44,10 +44,10 @@ TEST_F(PriceDialog, TheTermsActOnThePrice)
         ui::Enter(dialog, "discount", "50");
         ui::Enter(dialog, "margin", "0");
         ui::Choose(dialog, "currency", 2);
-        AddLine(dialog, "Start-up", "57,32");
+        AddLine(dialog, "Start-up", "82,83");
         ui::Click(dialog, "calculate");
-        EXPECT_EQ(ui::TextOf(dialog, "listPrice"), Shown("€", 400)); // 445.48 / 1.3 + 57.32
-        EXPECT_EQ(ui::TextOf(dialog, "price"), Shown("£", 171));     // 200 / 1.17
+        EXPECT_EQ(ui::TextOf(dialog, "listPrice"), Shown("€", 500)); // 542.32 / 1.3 + 82.83
+        EXPECT_EQ(ui::TextOf(dialog, "price"), Shown("£", 214));     // 250 / 1.17
         ui::Screenshot(dialog, QString("price-dialog-") + language);
     }
 }
@@ -62,7 +62,7 @@ TEST_F(PriceDialog, CancelKeepsTheExtraLinesButNotTheTerms)
     AddLine(dialog, "Transport", "100");
     ui::Click(dialog, "cancel");
     EXPECT_EQ(offer.unit.Sconto, 0);
-    EXPECT_EQ(offer.totals.m_price, Money::FromUnits(546));
+    EXPECT_EQ(offer.totals.m_price, Money::FromUnits(643));
 }
 
 using PriceCommand = SampleTest;

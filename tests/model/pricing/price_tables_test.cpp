@@ -30,15 +30,17 @@ TEST_F(PriceTables, FramesAreSplitRoundedAndReadFromTheirOwnColumn)
     const struct {
         int list, height, width, pieces, pieceHeight, pieceWidth;
     } cases[] = {
-        {0, 610, 140, 1, 610, 200},     {0, 610, 1049, 1, 610, 1000},  {555, 610, 1050, 1, 610, 1100},
-        {0, 610, 1450, 1, 610, 1450},   {0, 610, 2480, 1, 610, 2450},  {0, 610, 2520, 2, 610, 1300},
-        {0, 3020, 2520, 4, 1510, 1300}, {100, 2710, 800, 1, 2710, 800}, {1, 2020, 2030, 2, 1010, 2000},
+        {0, 610, 140, 1, 610, 200},     {0, 610, 1049, 1, 610, 1000},     {555, 610, 1050, 1, 610, 1100},
+        {0, 610, 1450, 1, 610, 1450},   {0, 610, 2480, 1, 610, 2450},     {0, 610, 2520, 2, 610, 1300},
+        {0, 3020, 2520, 4, 1510, 1300}, {100, 2710, 800, 1, 2710, 800},   {1, 2020, 2030, 2, 1010, 2000},
         {-99, 1000, 300, 1, 1000, 500}, {-99, 1000, 6000, 3, 1000, 2000},
     };
     offer.build.maxDamperLength = 2500;
     for (const auto& c : cases) {
-        const FramePrice frame = GetPrezzoSerranda(offer, c.height, c.width, c.list < 0 ? kSeparator : kAluminium, c.list);
-        EXPECT_EQ(std::tuple(frame.pieces, frame.height, frame.width), std::tuple(c.pieces, c.pieceHeight, c.pieceWidth));
+        const FramePrice frame =
+            GetPrezzoSerranda(offer, c.height, c.width, c.list < 0 ? kSeparator : kAluminium, c.list);
+        EXPECT_EQ(std::tuple(frame.pieces, frame.height, frame.width),
+                  std::tuple(c.pieces, c.pieceHeight, c.pieceWidth));
         EXPECT_GT(frame.price, Money()) << c.width;
         EXPECT_GT(frame.weight, 0) << c.width;
     }

@@ -10,8 +10,8 @@
 #include "support/stand_in_sections.h"
 #include "support/test_unit.h"
 
-/// One module of 1000 x 900 x 800 mm with two omega profiles and four panels, laid out by hand and kept as it is, around
-/// a section that costs nothing. The prices and times are those of the sample tables.
+/// One module of 1000 x 900 x 800 mm with two omega profiles and four panels, laid out by hand and kept as it is,
+/// around a section that costs nothing. The prices and times are those of the sample tables.
 class SmallUnit : public SampleTest {
 protected:
     SmallUnit()
@@ -40,7 +40,7 @@ protected:
         casing.m_profili.assign(4, {});
         const std::tuple<double, int, int, QString> profiles[] = {
             {1000, 4, 1, "PROF50"}, {900, 4, 1, "PROF50"}, {700, 4, 1, "PROF50"}, {700, 2, 3, "OMEGA50"}};
-        for (size_t index = 0; ProfiliDim& row : casing.m_profili)
+        for (size_t index = 0; ProfiliDim & row : casing.m_profili)
             std::tie(row.lunghezza, row.quantita, row.tipo, row.codice) = profiles[index++];
 
         casing.m_pannelli.assign(1, {});

@@ -10,7 +10,7 @@ Money Euros(double amount)
 
 TEST_F(SmallUnit, ItsPriceAgreesWithTheHandCalculation)
 {
-    EXPECT_EQ(offer.GetPrice(), Euros(446));
+    EXPECT_EQ(offer.GetPrice(), Euros(543));
     const std::pair<CostKind, double> costs[] = {
         {CostKind::FrameProfiles, 64.82}, // 10.4 m x 1.05 kg/m x 5.60 x 1.06
         {CostKind::OmegaProfiles, 6.85},  // 1.4 m x 0.84 kg/m x 5.60 x 1.04
@@ -25,8 +25,8 @@ TEST_F(SmallUnit, ItsPriceAgreesWithTheHandCalculation)
     EXPECT_EQ(Run().m_riepilogo.size(), std::size(costs));
     for (const auto& [kind, amount] : costs)
         EXPECT_NEAR(Run().Amount(kind).ToDouble(), amount, 0.005) << static_cast<int>(kind);
-    // (181.104 x 1.03 + 21 + 84.60) x 1.15 x 1.02 x 1.30
-    EXPECT_EQ(offer.totals.m_priceNet, Euros(445.48));
+    // (181.104 x 1.03 + 21 + 84.60) x 1.40 x 1.02 x 1.30
+    EXPECT_EQ(offer.totals.m_priceNet, Euros(542.32));
     // The section 10, profiles 12.10, fittings 2.27, skins 33.22, foam 5.43
     EXPECT_NEAR(offer.totals.m_peso, 63.02, 0.01);
 }
@@ -39,12 +39,12 @@ TEST_F(SmallUnit, AnOmegasPriceMovesOnlyItsOwnLine)
     offer.GetPrice();
     for (const riepilogo& line : before.m_riepilogo)
         EXPECT_EQ(Run().Amount(line.id), line.amount * (line.id == CostKind::OmegaProfiles ? 2 : 1));
-    EXPECT_NEAR(offer.totals.m_priceNet.ToDouble(), 445.48 + 6.849 * 1.03 * 1.15 * 1.326, 0.01);
+    EXPECT_NEAR(offer.totals.m_priceNet.ToDouble(), 542.32 + 6.849 * 1.03 * 1.40 * 1.326, 0.01);
 }
 
 TEST_F(SmallUnit, DiscountCurrencyAndExtraLines)
 {
-    offer.extraPrices = {{"Start-up", Euros(100), 2}, {"Rebate", Euros(-45.48), 1}};
+    offer.extraPrices = {{"Start-up", Euros(100), 2}, {"Rebate", Euros(-142.32), 1}};
     offer.unit.Sconto = 10;
     EXPECT_EQ(offer.GetPrice(), Euros(540));
     EXPECT_EQ(offer.GetPrice({.discountOverride = 50}), Euros(300));
@@ -155,14 +155,20 @@ TEST_F(SmallUnit, ANegativeWeightAreaOrCompartmentLeavesNoPrice)
     EXPECT_EQ(offer.GetPrice(), Euros(-1));
     section.weight = 10;
 
-    section.length = -5000;
-    EXPECT_EQ(offer.GetPrice(), Euros(-1));
-    section.length = 500;
-
     offer.unit.VanoTecnico = 1;
     offer.UnitState<pricing::StructurePrices>().compartmentPrice = Euros(-1);
     EXPECT_EQ(offer.GetPrice(), Euros(-1));
     EXPECT_FALSE(offer.HasPrice());
+    offer.unit.VanoTecnico = 0;
+    ASSERT_GT(offer.GetPrice(), Money());
+
+    struct BadCarpentry : StandInSection {
+        using StandInSection::StandInSection;
+        double GetPanelArea() override { return -100; }
+    };
+    offer.InsertSection(std::make_unique<BadCarpentry>(offer, SectionType::BagFilter))
+        .InitMachine(offer.unit.IDMacchina);
+    EXPECT_EQ(offer.GetPrice(), Euros(-1));
 }
 
 class CatalogueUnit : public SampleTest {
@@ -198,7 +204,6 @@ TEST_F(CatalogueUnit, EverySizeHasAPriceThatGrowsWithItAndRepeats)
         EXPECT_DOUBLE_EQ(offer.totals.m_peso, weight) << size;
         EXPECT_TRUE(std::ranges::equal(offer.UnitState<PriceRun>().m_bomLines, first.m_bomLines, {},
                                        &elemdistbase::quantity, &elemdistbase::quantity));
-        printf("DBG %d flow %d bare %.0f/%.0fkg complete %.0f/%.0fkg (casing %.0f kg) h %.1f:", size, offer.unit.Portata, bare.ToDouble(), bareWeight, complete.ToDouble(), weight, offer.CalcolaPeso(true), first.productionHours); for (auto& l : first.m_riepilogo) printf(" %d=%.0f", int(l.id) % 100, l.amount.ToDouble()); puts(""); // DBG
     }
 }
 

@@ -95,8 +95,8 @@ void FlowTest::UseContextMenu(const CBaseSect& section, const QString& command)
 
 void FlowTest::Price()
 {
-    Offer().totals.m_price = Money::FromDouble(1000);
-    Frame().Document().NotifyUnitChanged();
+    const ui::WhenDialogOpens user("priceDialog", [](QWidget& dialog) { ui::Click(dialog, "ok"); });
+    ui::Trigger(Frame(), "price");
 }
 
 void FlowTest::Save(const QString& customer, const QString& unitReference)

@@ -176,7 +176,8 @@ QWidget* CDlgPrezziSheet::MakeExtraLines()
                                        UiText(txt::Quantity)});
     m_grid->horizontalHeader()->setSectionResizeMode(kDescriptionColumn, QHeaderView::Stretch);
     m_grid->setItemDelegate(new CellEditors(m_grid));
-    m_grid->setEditTriggers(QTableWidget::AnyKeyPressed | QTableWidget::EditKeyPressed | QTableWidget::DoubleClicked | QTableWidget::SelectedClicked);
+    m_grid->setEditTriggers(QTableWidget::AnyKeyPressed | QTableWidget::EditKeyPressed | QTableWidget::DoubleClicked |
+                            QTableWidget::SelectedClicked);
     m_grid->SetSortable(false);
     for (const przextra& line : m_offer.extraPrices)
         AddLine(line);
