@@ -2,6 +2,12 @@
 
 #include "model/sections/multi_section.h"
 #include "model/sections/section_selection.h"
+#include "sections/filters/absolute_filter.h"
+#include "sections/filters/bag_filters.h"
+#include "sections/filters/carbon_filter.h"
+#include "sections/filters/cell_filter.h"
+#include "sections/filters/filter_selection.h"
+#include "sections/filters/roll_filter.h"
 #include "sections/other/custom_section.h"
 #include "sections/other/custom_selection.h"
 #include "sections/other/inspection.h"
@@ -46,6 +52,12 @@ std::unique_ptr<CBaseSect> MakeSection(COffer& offer, SectionType type)
         return section;
 
     switch (type) {
+    case SectionType::CarbonFilter: return Make<CFiltriCarboneAttivo, FilterSelection>(offer);
+    case SectionType::CellFilter: return Make<CFiltriACella, FilterSelection>(offer);
+    case SectionType::BagFilter: return Make<CFiltriATasca, FilterSelection>(offer);
+    case SectionType::CellAndBagFilter: return Make<CFiltriACellaTasca, FilterSelection>(offer);
+    case SectionType::AbsoluteFilter: return Make<CFiltriAssoluti, FilterSelection>(offer);
+    case SectionType::RotaryFilter: return Make<CFiltriRotativi, FilterSelection>(offer);
     case SectionType::EmptySection: {
         auto plenum = Make<CPlenum, PlenumSelection>(offer);
         plenum->SetSezioneVuota();

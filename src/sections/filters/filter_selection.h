@@ -2,6 +2,8 @@
 
 #include "model/sections/section_selection.h"
 
+class CFiltri;
+
 /// The rules of a filter section's accessories, and its notes to the user.
 class FilterSelection : public SectionSelection {
 public:
@@ -11,10 +13,9 @@ public:
     void OnGridChanged(int accessory, int value) override;
     bool OnCalcola() override;
 
-    /// The filter stands in an upper row that is made no higher than its sections need.
-    bool IsInFittedRow() const;
+    CFiltri& Filter() const;
 
 private:
-    void ChooseCellWithdrawal(int filterClass);
     void UpdateNote();
+    void CheckBankHeight();
 };

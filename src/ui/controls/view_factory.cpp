@@ -1,6 +1,7 @@
 #include "ui/controls/view_factory.h"
 
 #include "model/sections/base_sect.h"
+#include "sections/filters/filter_section.h"
 #include "sections/filters/ui/filter_view.h"
 #include "sections/other/custom_section.h"
 #include "sections/other/ui/custom_view.h"
@@ -37,7 +38,10 @@ CBaseView* CreateSectionForm(CBaseSect& section)
     case SectionType::BagFilter:
     case SectionType::CellAndBagFilter:
     case SectionType::AbsoluteFilter:
-    case SectionType::RotaryFilter: return new CFiltriView(section);
+    case SectionType::RotaryFilter: 
+        if (auto* filter = dynamic_cast<CFiltri*>(&section))
+            return new CFiltriView(*filter);
+        return new CBaseGrid(section);
     case SectionType::EmptySection:
     case SectionType::Plenum: return new CPlenumView(section);
     case SectionType::Custom:

@@ -2,8 +2,10 @@
 
 #include "ui/controls/base_grid.h"
 
-/// The form of a filter section: its accessories, and the pressure drop that comes of them.
+class CFiltri;
+
+/// The form of a filter section: its accessories, and the cells and pressure drops that come of them.
 class CFiltriView : public CBaseGrid {
 public:
-    explicit CFiltriView(CBaseSect& section);
+    explicit CFiltriView(CFiltri& section);
 };

@@ -1,0 +1,195 @@
+#pragma once
+
+#include "model/sections/base_sect.h"
+#include "sections/filters/cell_search.h"
+#include "sections/filters/filter_catalogue.h"
+
+#include <array>
+
+/// The roles of the cell groups of a section.
+namespace cell_group {
+enum Index : int { Whole, Half, PreWhole, PreHalf, Extra, SecondExtra, PreExtra, PreSecondExtra, Count };
+}
+
+/// The accessories through which a kind of filter is configured, and the values that the code tells apart. A kind
+/// leaves at 0 what it does not have.
+struct FilterAccessories {
+    int supply = 0; ///< With or without the cells.
+    int withoutCells = 0;
+    int filterClass = 0;   ///< VAL1 is the cells' EFFICIENZA, VAL3 their pressure-drop curve.
+    int medium = 0;        ///< The depth of the cells; VAL1 is their TIPO.
+    int frameMaterial = 0; ///< VAL3 is `MatTelaio`.
+    int prefilter = 0;     ///< VAL1 and VAL3 as for the class.
+    int noPrefilter = 0;
+    int prefilterDepth = 0; ///< VAL1 is the TIPO; VAL3 is added to the curve.
+    int withdrawal = 0;
+    int ownDoor = 0; ///< The cells slide out sideways, on the inspection side or on the far side.
+    int farDoor = 0;
+
+    struct {
+        int accessory, none, liquid, pressureSwitch, dial, dialAndSwitch, transmitter, dialWithContact;
+    } gauge{};
+    struct {
+        int accessory, none, wired, withSwitch;
+    } light{};
+    struct {
+        int accessory, fitted;
+    } microswitch{}, porthole{};
+};
+
+/// The class of a filter, such as "F7" with the number 7.
+struct FilterClassText {
+    QString text;
+    int number = 0;
+};
+
+/// A section that fills the unit's cross-section with cells of the filter catalogue; the base of all filters.
+///
+/// Everything follows from the accessories: the cells are not stored but chosen again at each recalculation, and
+/// length, pressure drop, weight, price and pages are read from the cell groups.
+class CFiltri : public CBaseSectGrid {
+public:
+    using GruppoCelle = ::GruppoCelle;
+    using ResultFiltro = ::ResultFiltro;
+    static constexpr double kPanelFinalDrop = 150; ///< Pa at which panels and pre-filters are changed.
+    static constexpr double kFlowExponent = 1.15;  ///< Of the clean drop: the flow in the medium is nearly laminar.
+
+    // Life cycle (filter_section.cpp)
+    void InitMachine(int machineId) override;
+    bool IsInitialized() override { return m_initialised && !HasError(); }
+    /// Chooses the cells again; without `run` it does nothing.
+    bool Recalculate(bool run = false) override;
+    bool Load(CDBCmdBase& db, int sectionId) override;
+    bool Save(const SaveContext& context) override;
+    void SetOnTop(bool onTop) override;
+    void OnAccessoryChanged(int accessory, int value) override;
+    void SetupAccessoryCell(int accessory, int value) override;
+    const FilterAccessories& Roles() const { return m_roles; }
+    int ClassValue() const { return GetValAccessorio(m_roles.filterClass); }
+    bool HasSideWithdrawal() const;
+
+    // The cells (filter_cells.cpp)
+    /// Fills `Gruppi` and the sizes of the bank, by the unit's criterion unless one is given.
+    void CalcolaFiltri(std::optional<FilterCriterion> criterion = {});
+    /// False where the unit's size prescribes the bank.
+    bool IsSelectionAutomatic() const;
+    virtual double GetDesignAirflow();
+    virtual double GetFilterFaceHeight();
+    virtual double GetFilterFaceWidth();
+    bool HasNoFrame() { return ForceNoFrame() || !Gruppi[cell_group::Whole].IsFramed(); }
+    bool HasTurnedRow() const;
+    bool HasTurnedColumn() const;
+
+    // Pressure drop (filter_air.cpp)
+    /// Refreshes the six drops and returns the sum of the two design drops.
+    double GetPressureDrop(AirLine line = AirLine::Supply) override;
+    /// The clean drops that the catalogue gives for the chosen cells.
+    virtual void ComputeInitialDrops();
+
+    // Casing and sketch (filter_geometry.cpp)
+    int GetLowerClearance() override;
+    int GetUpperClearance() override;
+    /// The section is in a return row that is made no higher than it needs to be.
+    bool IsInOptimisedRow() const;
+    bool IsHigherThanReturnRow() const;
+    bool CanEndModule(double moduleLength, int sectionCount) override;
+    void BuildWalls(infoPannelliSezione& module) override;
+    bool NeedsInspection() override;
+    bool HasInspectionDoor(bool forCasing = true) override;
+    bool HasDoorAccessory() override;
+    double GetDoorPosX(const infoPannelliSezione& module) override;
+    double DrawSymbol(const SymbolCell& cell) override;
+
+    // filter_variables.cpp
+    double GetVariable(const QString& name) override;
+
+    // Price and weight (filter_price.cpp)
+    void ComputePrice() override;
+    double GetWeight() override;
+    void WriteOfferLines(OfferLines& lines) override;
+
+    // Pages (filter_report.cpp)
+    bool SelectReportTemplate() override;
+    QString GetReportLabel(ReportTag tag) override;
+    QString GetReportField(int field) override;
+    virtual FilterClassText GetFilterClassText() const { return {QStringLiteral("-"), 0}; }
+
+    int TipoFiltro = 0;
+    int Efficienza = 0;
+    bool IsPrefiltro = false;
+    int TipoPrefiltro = -1;
+    int EfficienzaPrefiltro = 0;
+    QString ClassePrefiltro;
+    bool SenzaFiltro = false; ///< Ordered without its cells.
+    int MatTelaio = 0;        ///< 0 galvanised, 1 stainless, 2 aluminium, 3 AISI 316, 4 pre-painted.
+    bool IsFiltroRec = false; ///< The cells of a heat recovery.
+    bool ExtraColSelFiltro = false;
+
+    // Stored
+    QString Marca;
+    double ExtraAltezza = 0; ///< mm that the user allows the bank in an optimised return row.
+
+    /// The rows and columns of `Whole` are those of the entire bank.
+    std::array<GruppoCelle, cell_group::Count> Gruppi;
+    double AreaFiltri = 0; ///< m²
+    double BaseFiltri = 0; ///< m
+    double AltFiltri = 0;  ///< m
+    double PosXTamp = 0;
+    int PassoExtraDim = 0; ///< How often the face had to be enlarged: odd steps widen it, even ones heighten it.
+
+    // Clean, final and design pressure drops, Pa
+    double DpInizialeFiltro = 0;
+    double DpFinaleFiltro = 0;
+    double DpMedioFiltro = 0;
+    double DpInizialePrefiltro = 0;
+    double DpFinalePrefiltro = 0;
+    double DpMedioPrefiltro = 0;
+
+protected:
+    CFiltri(COffer& offer, SectionType type, const FilterAccessories& roles);
+
+    /// Sets the members that follow from the accessories.
+    virtual void ApplyAccessories();
+    virtual QString PrefilterClassName() const { return {}; }
+    virtual bool ForceNoFrame() { return HasSideWithdrawal(); }
+    virtual QString SymbolPicture() const = 0;
+
+    void ClearDrops();
+    /// The clean and final drops of the filter and its pre-filter.
+    virtual void ComputeDrops();
+    /// Replaces `drop` by that of the curve at the face velocity, unless the curve says that the catalogue holds.
+    void TakeCurve(int curve, double& drop);
+    int CurveOf(int accessory) const;
+    virtual int MainCurve() const { return CurveOf(m_roles.filterClass); }
+    /// An air flow as it acts on the cells at the unit's altitude.
+    double AtAltitude(double airFlow) const;
+    double DesignDrop(double clean, double final) const;
+
+    /// The first row of the price detail.
+    virtual QString OfferLineText() const;
+    virtual QString TechnicalLayout() const;
+    /// The name of the kind in the brand's map of report fields, and the fields that the kind answers itself.
+    virtual QString ReportBlock() const = 0;
+    virtual std::optional<QString> ClassReportField(int field) = 0;
+    virtual QString KindText() const = 0;
+    virtual QString PrintPicture() const { return {}; }
+
+    double m_finalDrop = 300; ///< Pa at which the cells are changed.
+    TextId IdTesto1{};
+
+private:
+    void SelectCells();
+    const FilterCell* PrescribedCell(cell_group::Index group) const;
+    CellSearch MakeSearch(FilterCriterion criterion);
+    std::optional<ResultFiltro> FindBank(FilterCriterion criterion);
+    void MeasureBank(const ResultFiltro& bank);
+    bool AddPrefilters(ResultFiltro& bank);
+    double FillGruppoFromCatalog(cell_group::Index group, const GruppoCelle& behind, int depth, int kind);
+    void ApplyPrescribedCounts(ResultFiltro& bank);
+    void ClearBank();
+    QString CommonReportField(int field);
+    std::optional<QString> PressureDropField(int field);
+
+    FilterAccessories m_roles;
+    PrescribedBank m_prescribed;
+};

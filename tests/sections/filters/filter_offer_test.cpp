@@ -1,0 +1,183 @@
+#include "filter_test.h"
+
+#include "core/database.h"
+#include "core/prices.h"
+#include "formats/pages/grid_document.h"
+#include "model/sections/offer_lines.h"
+#include "model/sections/price_lines.h"
+#include "sections/filters/ui/filter_view.h"
+#include "support/ui/driver.h"
+
+#include <QRegularExpression>
+
+using enum SectionType;
+using namespace cell_group;
+using testing::HasSubstr;
+using FilterOffer = SampleTest;
+
+namespace {
+
+/// Every kind, with and without a pre-filter.
+void AddAllKinds(TestUnit& unit)
+{
+    AddFilter(unit, CellFilter);
+    AddFilter(unit, CellFilter, {568, 745, 805, 803, 886});
+    AddFilter(unit, BagFilter, {504, 496, 283});
+    AddFilter(unit, BagFilter, {16, 905, 528});
+    AddFilter(unit, CellAndBagFilter);
+    AddFilter(unit, CellAndBagFilter, {20, 1008});
+    AddFilter(unit, AbsoluteFilter, {534, 38});
+    AddFilter(unit, CarbonFilter, {511});
+    AddFilter(unit, CarbonFilter, {45});
+    AddFilter(unit, RotaryFilter);
+}
+
+std::vector<CFiltri*> Filters(const TestUnit& unit)
+{
+    std::vector<CFiltri*> filters;
+    for (CBaseSect* section : unit.offer.Sections()) {
+        if (auto* filter = dynamic_cast<CFiltri*>(section))
+            filters.push_back(filter);
+    }
+    return filters;
+}
+
+Money Net(const char* code, int discountColumn)
+{
+    return CPrezzi::Find(code)->price * (1 - DiscountTable(discountColumn));
+}
+
+} // namespace
+
+TEST_F(FilterOffer, EveryKindComesBackTheSameAfterSaving)
+{
+    TestUnit unit(7);
+    AddAllKinds(unit);
+    const auto describe = [&] {
+        QStringList lines;
+        for (CFiltri* filter : Filters(unit)) {
+            EXPECT_GT(filter->GetPrice(), Money());
+            lines += QString("%1; %2 Pa, %3 mm, %4")
+                         .arg(Bank(*filter))
+                         .arg(filter->GetPressureDrop())
+                         .arg(filter->GetLength())
+                         .arg(filter->Prices().own[0].Total().ToDouble() + filter->Prices().own[2].Total().ToDouble());
+        }
+        return lines.join('\n');
+    };
+    const QString before = describe();
+    unit.SaveAndReopen();
+    EXPECT_EQ(describe(), before);
+}
+
+TEST_F(FilterOffer, ASectionWithoutABankStillSavesItsOwnRow)
+{
+    TestUnit unit(2, 9000);
+    CFiltri& filter = AddFilter(unit, BagFilter);
+    ASSERT_FALSE(filter.IsInitialized());
+    filter.Marca = "L'Aria";
+    filter.ExtraAltezza = 120;
+    unit.SaveAndReopen();
+    EXPECT_EQ(unit.Find<CFiltri>().Marca, "L'Aria");
+    EXPECT_EQ(unit.Find<CFiltri>().ExtraAltezza, 120);
+}
+
+TEST_F(FilterOffer, ExtraCellsAndTheirPrefiltersArePriced)
+{
+    SetConfigValue("EXTRACOLSELFILTRO", 0);
+    TestUnit unit(7, 7000);
+    unit.offer.unit.Base = 2 * 610 + 490 + 40;
+    CFiltri& filter = AddFilter(unit, BagFilter, {6});
+    ASSERT_EQ(filter.Gruppi[Extra].NCelle, 1) << Bank(filter).toStdString();
+    ASSERT_GT(filter.GetPrice(), Money());
+    EXPECT_EQ(filter.Prices().own[12].Total(), Net("FT-F7-592x490x535", 9));
+    EXPECT_EQ(filter.Prices().own[18].Total(), Net("FP-G4-592x490x48", 9));
+}
+
+TEST_F(FilterOffer, HalfCellsOfTheWholeCellsArticleAreChargedByTheirOwnCount)
+{
+    Edit(CDBMacchine(), "UPDATE SEZIONI_FILTRANTI SET MEZZAF11 = INTERAF11, NMEZZE11 = 1");
+    TestUnit unit(5);
+    CFiltri& filter = AddFilter(unit, BagFilter);
+    filter.GetPrice();
+    EXPECT_EQ(filter.Prices().own[0].Total(), Net("FT-F7-592x490x535", 9) * 2);
+    EXPECT_EQ(filter.Prices().own[3].Total(), Net("FT-F7-592x490x535", 9));
+}
+
+TEST_F(FilterOffer, FramesHaveTheirOwnDiscountAndGoWithSideWithdrawal)
+{
+    TestUnit unit(4);
+    CFiltri& filter = AddFilter(unit, BagFilter, {12});
+    filter.GetPrice();
+    EXPECT_EQ(filter.Prices().own[2].Total(), Net("TELAIO610x610x75-INOX", 10) * 2);
+    EXPECT_NEAR(filter.GetWeight() - filter.CBaseSect::GetWeight(), 2 * (2.2 + 2.1), 1e-9);
+
+    GridDocument grid;
+    OfferLines lines(grid, "€");
+    filter.WriteOfferLines(lines);
+    const QString frames = grid.ToPlainText().split('\n').filter("TELAIO").value(0);
+    EXPECT_THAT(frames.toStdString(), HasSubstr("15.0 %"));
+    EXPECT_TRUE(frames.contains(QRegularExpression("38[.,]60"))) << frames.toStdString();
+
+    Choose(filter, {4}).GetPrice();
+    EXPECT_TRUE(filter.Prices().own[0].Total().IsZero());
+    EXPECT_FALSE(filter.Prices().own[2].Total().IsZero());
+    Choose(filter, {5, 3270}).GetPrice();
+    EXPECT_TRUE(filter.Prices().own[2].Total().IsZero());
+    EXPECT_TRUE(filter.HasInspectionDoor());
+}
+
+TEST_F(FilterOffer, CarbonFieldsCountCartridgesAndFollowTheirOwnWithdrawal)
+{
+    TestUnit unit(9);
+    CFiltri& filter = AddFilter(unit, CarbonFilter);
+    EXPECT_NE(filter.GetReportField(910), " ");
+    EXPECT_EQ(Choose(filter, {549}).GetReportField(910), " ");
+    EXPECT_EQ(Choose(filter, {45}).GetReportField(27), "n°96");
+    EXPECT_EQ(filter.GetVariable("NCARTUCCE"), 96);
+    SetReportField("FILTROCARBONE", 27, -1);
+    EXPECT_EQ(filter.GetReportField(27), " ");
+}
+
+TEST_F(FilterOffer, NoFieldOfAnyClassLacksItsTextOrKeepsAPlaceholder)
+{
+    TestUnit unit(7);
+    unit.offer.unit.EUROVENT = true;
+    AddAllKinds(unit);
+    std::vector<int> fields{1018, 1100, 1101, 2001, 4567, 9001, 10000, 10001, 102000};
+    for (const auto& [first, last] : {std::pair{1, 55}, {100, 122}, {171, 171}, {205, 208}, {509, 510}, {530, 530},
+                                      {775, 790}, {885, 910}, {1000, 1017}}) {
+        for (int field = first; field <= last; ++field)
+            fields.push_back(field);
+    }
+    for (CFiltri* filter : Filters(unit)) {
+        const auto check = [&] {
+            for (const int field : fields)
+                EXPECT_FALSE(filter->GetReportField(field).contains("(V")) << field;
+            filter->GetDescriptionLines();
+        };
+        check();
+        for (const AccessoryRow& row : std::vector(filter->Accessories().Rows())) {
+            for (const int value : row.choices) {
+                filter->Accessories().SetAccessorioValue(row.id, value);
+                ASSERT_TRUE(filter->Recalculate(true)) << value;
+                EXPECT_GT(filter->GetPrice(), Money()) << value;
+                check();
+            }
+            filter->Accessories().SetAccessorioValue(row.id, row.info.value);
+        }
+    }
+}
+
+TEST_F(FilterOffer, TheFormShowsTheBankOfEachChoice)
+{
+    TestUnit unit(7);
+    CFiltriView view(AddFilter(unit, BagFilter));
+    view.resize(1000, 420);
+    ui::Open(view);
+    EXPECT_FALSE(ui::IsShown(view, "prefilterCells"));
+    ui::Choose(view, "accessory3", 6);
+    EXPECT_THAT(ui::TextOf(view, "prefilterCells").toStdString(), HasSubstr("N.3  592 x 287 x 48"));
+    EXPECT_FALSE(ui::IsShown(view, "extraHeight"));
+    ui::Screenshot(view, "filter_view");
+}
