@@ -151,7 +151,7 @@ auto Of(Index group, int GruppoCelle::*field)
     return [=](CFiltri& s) { return s.Gruppi[group].*field; };
 }
 
-int Count(const CFiltri& s, Index whole, Index half)
+int CellCount(const CFiltri& s, Index whole, Index half)
 {
     return s.Gruppi[whole].NCelle + s.Gruppi[half].NCelle;
 }
@@ -177,8 +177,8 @@ double CFiltri::GetVariable(const QString& name)
         {"SPESFILTRIMEZZI", Of(Half, &GruppoCelle::DimC)},
         {"SPESFILTRIPRE", Of(PreWhole, &GruppoCelle::DimC)},
         {"SPESFILTRIMEZZIPRE", Of(PreHalf, &GruppoCelle::DimC)},
-        {"NCELLE", [](CFiltri& s) { return Count(s, Whole, Half) + Count(s, PreWhole, PreHalf); }},
-        {"NCELLE1", [](CFiltri& s) { return Count(s, Whole, Half); }},
+        {"NCELLE", [](CFiltri& s) { return CellCount(s, Whole, Half) + CellCount(s, PreWhole, PreHalf); }},
+        {"NCELLE1", [](CFiltri& s) { return CellCount(s, Whole, Half); }},
         {"NCELLEINTERE", Of(Whole, &GruppoCelle::NCelle)},
         {"NCELLEMEZZE", Of(Half, &GruppoCelle::NCelle)},
         {"ALTFILTROINT", Of(Whole, &GruppoCelle::DimA)},

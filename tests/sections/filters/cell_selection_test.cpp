@@ -120,6 +120,7 @@ TEST_F(FilterCells, APrescribedBankTakesTheChosenClassAndDepth)
 
 TEST_F(FilterCells, ThePanelFilterKeepsItsClassWhenTheUnitIsSetUpAgain)
 {
+    SetConfigValue("FLATFILTERFNSTDISP", 1);
     TestUnit unit(4);
     CFiltri& filter = AddFilter(unit, CellFilter, {568});
     unit.SetSize(9);
@@ -140,8 +141,10 @@ TEST_F(FilterCells, PressureDropRisesWithFlowAndClassAndIsHalfWayToTheFinalOneFo
     filter.GetPressureDrop();
     EXPECT_NEAR(filter.DpInizialeFiltro, 105 * std::pow(0.5, 1.15), 1e-9);
     double before = 0;
-    for (const int filterClass : filter.Accessories().Find(filter.Roles().filterClass)->choices)
-        EXPECT_LT(std::exchange(before, Choose(filter, {filterClass}).GetPressureDrop()), filter.GetPressureDrop());
+    for (const int filterClass : filter.Accessories().Find(filter.Roles().filterClass)->choices) {
+        const double drop = Choose(filter, {filterClass}).GetPressureDrop();
+        EXPECT_LT(std::exchange(before, drop), drop);
+    }
     EXPECT_EQ(Choose(filter, {4}).GetPressureDrop(), 0);
 }
 

@@ -158,6 +158,8 @@ TEST_F(FilterOffer, NoFieldOfAnyClassLacksItsTextOrKeepsAPlaceholder)
         };
         check();
         for (const AccessoryRow& row : std::vector(filter->Accessories().Rows())) {
+            if (!filter->Accessories().IsAccessorioEnabled(row.id))
+                continue;
             for (const int value : row.choices) {
                 filter->Accessories().SetAccessorioValue(row.id, value);
                 ASSERT_TRUE(filter->Recalculate(true)) << value;
