@@ -29,9 +29,9 @@ constexpr FilterAccessories kRoles{
 
 const Wordings kEfficiencies{
     {H10, "H10=95%"}, {H13, "H13=99.99%"}, {H14, "H14=99.999%"}, {H12, "H12=97%"}, {H11, "H11=95%"}};
-const TextNumbers kShortFrames{{Zinc, 98160},      {SealedZinc, 98160},  {Aluminium, 98170},   {SealedAluminium, 98170},
+const TextNumbers kShortFrames{{Zinc, 98160}, {SealedZinc, 98160}, {Aluminium, 98170}, {SealedAluminium, 98170},
                                {Inox, 98150}, {SealedInox, 98150}, {Inox316, 98155}};
-const TextNumbers kLongFrames{{Zinc, 168060},      {SealedZinc, 168060},  {Aluminium, 168070},   {SealedAluminium, 168070},
+const TextNumbers kLongFrames{{Zinc, 168060}, {SealedZinc, 168060}, {Aluminium, 168070}, {SealedAluminium, 168070},
                               {Inox, 168050}, {SealedInox, 168050}, {Inox316, 168080}};
 
 } // namespace

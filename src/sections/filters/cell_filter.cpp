@@ -42,8 +42,8 @@ constexpr FilterAccessories kRoles{
 
 const Wordings kClassNames{{G4, "G4"}, {G5, "M5"}, {G2, "G2"}, {G2Inox, "G2"}, {M5, "M5"},
                            {M6, "M6"}, {F7, "F7"}, {F8, "F8"}, {F9, "F9"},     {G3, "G3"}};
-const Wordings kEfficiencies{{G4, "G4 - 86%"}, {G5, "G5 - >99%"}, {G2, "G2 - 65%"}, {G2Inox, "G2 - 65%"},
-                             {M5, "M5 - 55%"}, {M6, "M6 - 65%"},  {F7, "F7 - 85%"}, {F8, "F8 - 95%"},
+const Wordings kEfficiencies{{G4, "G4 - 86%"},  {G5, "G5 - >99%"}, {G2, "G2 - 65%"}, {G2Inox, "G2 - 65%"},
+                             {M5, "M5 - 55%"},  {M6, "M6 - 65%"},  {F7, "F7 - 85%"}, {F8, "F8 - 95%"},
                              {F9, "F9 - >99%"}, {G3, "G3 - 75%"}};
 const TextNumbers kShortPrefilters{
     {PreG4, 130930}, {PreG2Inox, 130900}, {PreG5, 130931}, {PreG2, 130910}, {PreG3, 130932}};
@@ -281,8 +281,8 @@ std::optional<QString> CFiltriACella::ClassReportField(int field)
     case 24: return CountOf(Gruppi[field - 21]);
     case 885:
         return CertifiedClass(
-            *this, TextOf({{G5, 135060}, {M5, 135060}, {M6, 135061}, {F7, 135063}, {F8, 135064}, {F9, 135065}},
-                          filterClass));
+            *this,
+            TextOf({{G5, 135060}, {M5, 135060}, {M6, 135061}, {F7, 135063}, {F8, 135064}, {F9, 135065}}, filterClass));
     case 887: {
         const QString name = prefilter == PreG5 ? PrintText(TextId{130920}) : TextOf(kShortPrefilters, prefilter);
         return If(IsPrefiltro, PrefilterName(name));

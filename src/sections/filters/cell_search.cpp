@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kPrescribedSlack = 30;   // mm beside a prescribed bank that are not worth another half column
+constexpr int kPrescribedSlack = 30;  // mm beside a prescribed bank that are not worth another half column
 constexpr int kPrescribedMinGap = 50; // mm above it
 
 int Fits(double room, int pitch)

@@ -12,7 +12,7 @@ using namespace cell_group;
 
 namespace {
 
-constexpr int kCatalogueDrop = -5;       // in place of a curve: the cells' own data hold
+constexpr int kCatalogueDrop = -5;              // in place of a curve: the cells' own data hold
 constexpr double kStandardAir = 84134.05 * 1.2; // Pa: R·T at 20 °C times the standard density
 
 double CleanDrop(const GruppoCelle& cells, double airFlow, double nominalFlow)

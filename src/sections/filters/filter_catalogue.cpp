@@ -120,9 +120,9 @@ std::optional<PrescribedBank> FindPrescribedBank(int machineId, SectionType type
     const auto column = [&](const char* name) {
         return found->second.Int(qUtf8Printable(Format("%s%d", name, Code(type))));
     };
-    return PrescribedBank{{column("INTERAG"), column("MEZZAG"), column("INTERAF"), column("MEZZAF"), column("EXTRAG"),
-                           column("EXTRAF")},
-                          column("NINTERE"),
-                          column("NMEZZE"),
-                          column("NEXTRA")};
+    return PrescribedBank{
+        {column("INTERAG"), column("MEZZAG"), column("INTERAF"), column("MEZZAF"), column("EXTRAG"), column("EXTRAF")},
+        column("NINTERE"),
+        column("NMEZZE"),
+        column("NEXTRA")};
 }

@@ -39,7 +39,7 @@ struct FilterFrame {
 
 /// A row of INFOFILTRI, with its frame.
 struct FilterCell {
-    static constexpr int kNoFrame = 0;        ///< Slides in rails, which take room between the rows.
+    static constexpr int kNoFrame = 0;       ///< Slides in rails, which take room between the rows.
     static constexpr int kSelfHolding = -99; ///< Needs neither frame nor rails.
 
     int IDFILTRO = 0;

@@ -131,8 +131,9 @@ std::optional<ResultFiltro> CFiltri::FindBank(FilterCriterion criterion)
     const double inside = offer.GetBaseInt(kWholeUnit) / 1e3 * offer.GetAltInt(kWholeUnit) / 1e3;
     for (;; ++PassoExtraDim) {
         const CellSearch search = MakeSearch(criterion);
-        const auto bank = search.ChooseFilterResult(search.SelectFilterCells(), IsFiltroRec ? kRecoveryPassage : passage,
-                                                    IsFiltroRec ? search.width * search.height / 1e6 : inside);
+        const auto bank =
+            search.ChooseFilterResult(search.SelectFilterCells(), IsFiltroRec ? kRecoveryPassage : passage,
+                                      IsFiltroRec ? search.width * search.height / 1e6 : inside);
         if (bank || !mayGrow || PassoExtraDim >= kLastEnlargement)
             return bank;
     }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kRailPlay = 5; // mm that frameless cells need to slide out
+constexpr int kRailPlay = 5;      // mm that frameless cells need to slide out
 constexpr int kCrowdedModule = 7; // sections
 constexpr int kShortSection = 80; // mm; too short to have profiles of its own
 

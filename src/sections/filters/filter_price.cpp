@@ -61,7 +61,8 @@ const FrameMaterial& MaterialOf(int code)
 double FrameWeight(const GruppoCelle& cells, int material)
 {
     const FilterFrame* frame =
-        material != 0 ? FindTelaio(cells.AltTel, cells.BaseTel, cells.LenTel, MaterialOf(material).IDMATERIALE) : nullptr;
+        material != 0 ? FindTelaio(cells.AltTel, cells.BaseTel, cells.LenTel, MaterialOf(material).IDMATERIALE)
+                      : nullptr;
     return frame ? frame->PESO : cells.PesoTelaio;
 }
 
@@ -102,7 +103,8 @@ void CFiltri::ComputePrice()
         if (!SenzaFiltro && !cells.CodicePrezzo.isEmpty())
             price(CellLine(group), cells.CodicePrezzo + (stainless ? "INOX" : ""), cells.NCelle, kCellDiscount);
         if ((!SenzaFiltro || framesWithoutCells) && !cells.CodiceTelaio.isEmpty())
-            price(FrameLine(group), cells.CodiceTelaio + MaterialOf(MatTelaio).codeSuffix, cells.NCelle, kFrameDiscount);
+            price(FrameLine(group), cells.CodiceTelaio + MaterialOf(MatTelaio).codeSuffix, cells.NCelle,
+                  kFrameDiscount);
     }
     own[kCasingLine] = GetListPrice(Offer().unit.Viteria, !IsFiltroRec);
     Prices().extraWeight = 0;

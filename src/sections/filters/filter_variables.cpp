@@ -59,7 +59,8 @@ double TopDamperBefore(CFiltri& s)
         return box->GetValAccessorio(acc::DamperPosition) == val::DamperOnTop ? box->Damper().height : 0;
     const std::vector<CBaseSect*> dampers = box->SubSections();
     const size_t index = box->Is(SectionType::ThreeWayMixingBox) ? 1 : 0;
-    if (index >= dampers.size() || dampers[index]->GetValAccessorio(acc::SecondDamperPosition) != val::SecondDamperOnTop)
+    if (index >= dampers.size() ||
+        dampers[index]->GetValAccessorio(acc::SecondDamperPosition) != val::SecondDamperOnTop)
         return 0;
     return dampers[index]->Damper().height;
 }

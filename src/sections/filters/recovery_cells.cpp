@@ -14,8 +14,8 @@ constexpr int kWholeRowFace = 607;
 /// The face that is built for an exchanger pack of a standard side.
 int FaceForPack(double side)
 {
-    static constexpr std::pair<int, int> faces[]{{300, 415},  {400, 515},   {500, 515},   {605, 607},
-                                                 {705, 830},  {805, 1030},  {905, 1030},  {1005, 1230},
+    static constexpr std::pair<int, int> faces[]{{300, 415},   {400, 515},   {500, 515},  {605, 607},
+                                                 {705, 830},   {805, 1030},  {905, 1030}, {1005, 1230},
                                                  {1100, 1230}, {1205, 1260}, {1405, 1475}};
     for (const auto& [pack, face] : faces) {
         if (IsOneOf(std::abs(side - pack), 0, 5, 10))

@@ -38,7 +38,7 @@ CBaseView* CreateSectionForm(CBaseSect& section)
     case SectionType::BagFilter:
     case SectionType::CellAndBagFilter:
     case SectionType::AbsoluteFilter:
-    case SectionType::RotaryFilter: 
+    case SectionType::RotaryFilter:
         if (auto* filter = dynamic_cast<CFiltri*>(&section))
             return new CFiltriView(*filter);
         return new CBaseGrid(section);

@@ -145,8 +145,15 @@ TEST_F(FilterOffer, NoFieldOfAnyClassLacksItsTextOrKeepsAPlaceholder)
     unit.offer.unit.EUROVENT = true;
     AddAllKinds(unit);
     std::vector<int> fields{1018, 1100, 1101, 2001, 4567, 9001, 10000, 10001, 102000};
-    for (const auto& [first, last] : {std::pair{1, 55}, {100, 122}, {171, 171}, {205, 208}, {509, 510}, {530, 530},
-                                      {775, 790}, {885, 910}, {1000, 1017}}) {
+    for (const auto& [first, last] : {std::pair{1, 55},
+                                      {100, 122},
+                                      {171, 171},
+                                      {205, 208},
+                                      {509, 510},
+                                      {530, 530},
+                                      {775, 790},
+                                      {885, 910},
+                                      {1000, 1017}}) {
         for (int field = first; field <= last; ++field)
             fields.push_back(field);
     }

@@ -9,9 +9,9 @@
 #include "support/sample_test.h"
 #include "support/test_unit.h"
 
-inline constexpr SectionType kFilterTypes[]{SectionType::CarbonFilter,     SectionType::CellFilter,
-                                            SectionType::BagFilter,        SectionType::CellAndBagFilter,
-                                            SectionType::AbsoluteFilter,   SectionType::RotaryFilter};
+inline constexpr SectionType kFilterTypes[]{SectionType::CarbonFilter,   SectionType::CellFilter,
+                                            SectionType::BagFilter,      SectionType::CellAndBagFilter,
+                                            SectionType::AbsoluteFilter, SectionType::RotaryFilter};
 
 /// Chooses accessory values as the user does.
 inline CFiltri& Choose(CFiltri& filter, std::initializer_list<int> values)

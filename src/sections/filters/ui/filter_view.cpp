@@ -48,13 +48,27 @@ CFiltriView::CFiltriView(CFiltri& section) : CBaseGrid(section)
     };
 
     auto* bank = new Form(m_binder, kFilterBank);
-    bank->ResultText("cells", kFilter, [&section] { return Summary(section, {Whole, Half, Extra}); }, "mm");
-    bank->ResultText("prefilterCells", kPrefilter, [&section] { return Summary(section, {PreWhole, PreHalf, PreExtra}); }, "mm")
+    bank->ResultText(
+        "cells", kFilter,
+        [&section] {
+            return Summary(section, {Whole, Half, Extra});
+        },
+        "mm");
+    bank->ResultText(
+            "prefilterCells", kPrefilter,
+            [&section] {
+                return Summary(section, {PreWhole, PreHalf, PreExtra});
+            },
+            "mm")
         .VisibleIf(hasPrefilter);
-    bank->Result("faceArea", kFaceArea, [&section] { return section.AreaFiltri; }, "m²", 2);
+    bank->Result(
+        "faceArea", kFaceArea, [&section] { return section.AreaFiltri; }, "m²", 2);
     bank->Result("faceVelocity", kFaceVelocity, current(&CFiltri::m_faceVelocity), "m/s", 2);
-    bank->Result("pressureDrop", kPressureDrop, [&section] { return std::max(section.GetPressureDrop(), 0.0); }, "Pa", 1);
-    bank->Number("extraHeight", kExtraHeight, section.ExtraAltezza, "mm").Range(0, kMostExtraHeight).VisibleIf(inOptimisedRow);
+    bank->Result(
+        "pressureDrop", kPressureDrop, [&section] { return std::max(section.GetPressureDrop(), 0.0); }, "Pa", 1);
+    bank->Number("extraHeight", kExtraHeight, section.ExtraAltezza, "mm")
+        .Range(0, kMostExtraHeight)
+        .VisibleIf(inOptimisedRow);
     bank->Add(m_binder.Show(MakeCalculateButton())).VisibleIf(inOptimisedRow);
     AddForm(bank);
 
