@@ -15,6 +15,8 @@ CUTTING, BENDING, PANEL_SHOP, FRAME_SHOP, ASSEMBLY, WIRING, FINISHING = range(1,
 def articles():
     yield "MDP", HOURLY_RATE, 906002, None, "H"
     yield "VITEPANNELLI", 0.06, 906003, None, "NR"
+    yield "KITGIUNZIONE", 1.6, 906013, 0.15, "NR"
+    yield "TARGHE", 14, 906014, 0.2, "NR"
     yield "POLIOLO+ISOCIANATO", FOAM_PRICE, 906004, 1, "KG"
     for thickness in sorted({panel.thickness for panel in PANELS}):
         yield f"LANA{thickness}", WOOL_PRICE * thickness, 906005, 0.09 * thickness, "MQ"
@@ -140,5 +142,7 @@ write_table("catalogue/tempi_manodopera.unit.tsv", "IDSEZIONE TEMPO DESCRIZIONE 
     (15000, "=2", "Taglio della lamiera del tetto", CUTTING),
     (15000, "=3", "Piegatura della lamiera del tetto", BENDING),
     (15000, "=8", "Posa e sigillatura del tetto", FINISHING)])
+write_table("catalogue/lamierati.bought.tsv", "IDSEZIONE TIPO CODICE ORDER Q15 MATERIALE SPESSORE",
+            [(11000, 1, "TARGHE", 1, 1, -1, -1), (13000, 1, "KITGIUNZIONE", 1, 8, -1, -1)])
 write_matrices("camera di miscela", ["MAT", "IDLISTINO", "ALTEZZA"], width_columns(5, 200, 3200, 0), dampers())
 write_matrices("separatore", ["MATERIALE", "ALTEZZA"], width_columns(4, 500, 3000, 4), separators())

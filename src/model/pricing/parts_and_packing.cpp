@@ -53,6 +53,7 @@ const CPrezziAccessor* PricePart(Pricing& pricing, CQuotaLamiera& part, CostKind
     part.testo2 = article->descriptionId != TextId{} ? UiText(article->descriptionId) : article->description;
     part.prezzo = (labour ? pricing.run.m_costoOrario : article->price) * part.area;
     part.peso = part.area * std::max(article->weight, 0.0);
+    part.interoA = static_cast<int>(article->descriptionId);
     part.esclusione = article->exclusionGroup;
     part.fattore = 1;
     offer.totals.m_peso += part.peso;

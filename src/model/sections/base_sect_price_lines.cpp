@@ -121,9 +121,9 @@ private:
         part.peso = part.area * std::max(line.unitWeight, 0.0);
         line.excludedFromWeight = true; // the part carries it
         if (part.interoA <= 0 || part.testo.startsWith(u'='))
-            part.interoA = line.priceListId;
-        if (line.priceListId == -1)
-            line.priceListId = part.interoA;
+            part.interoA = static_cast<int>(line.textId);
+        if (line.textId == TextId{} && part.interoA > 0)
+            line.textId = TextId{part.interoA};
 
         if (elemdistbase* item = m_prices.BomLineOf(line)) {
             item->quantity *= part.area;

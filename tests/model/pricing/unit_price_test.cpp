@@ -103,6 +103,23 @@ TEST_F(SmallUnit, ARoofInOneSheetOrOnlyFitted)
     EXPECT_NEAR(Run().roofMinutes, 5 * area, 1e-9);
 }
 
+TEST_F(SmallUnit, BoughtPartsOfTheModulesAndTheUnit)
+{
+    // The brackets name a labour row that does not exist; the second unit part is listed but not charged.
+    Edit(CDBMacchine(),
+         "INSERT INTO LAMIERATI (IDSEZIONE, TIPO, CODICE, [ORDER], Q15, MATERIALE, SPESSORE, TESTO11, "
+         "VARIANTE) VALUES (13000, 1, 'KITGIUNZIONE', 1, 8, -1, -1, '40', NULL), "
+         "(11000, 1, 'TARGHE', 1, 1, -1, -1, NULL, NULL), (11000, 1, 'TARGHE', 2, 3, -1, -1, NULL, '-1')");
+    Edit(CDBMacchine(), "INSERT INTO [TEMPI COMPONENTI] VALUES ('KITGIUNZIONE', 6, 0, 2, 1, 2, 2, 2, NULL, NULL)");
+    offer.GetPrice();
+    EXPECT_EQ(Run().modulePartsTotal, Euros(8 * 1.6));
+    EXPECT_EQ(Run().m_unitPartsPrice, Euros(14));
+    EXPECT_EQ(Run().m_bomLines.size(), 3u);
+    EXPECT_NEAR(offer.totals.m_peso, 63.02 + 8 * 0.15 + 4 * 0.2, 0.01);
+    EXPECT_NEAR(Run().productionMinutes, 140.93 - 15 + 16, 0.01);
+    EXPECT_EQ(Run().moduleTimes[0][5], 16);
+}
+
 struct Gap {
     const char* name;
     CDBCmdBase& (*database)();
