@@ -65,13 +65,15 @@ TEST_F(MainWindow, ANewUserComposesAUnitSavesItAndFindsItAgain)
     const int shortUnit = Offer().layout.length;
     ui::Choose(View(), "accessory166", "Length 1000 mm");
     EXPECT_THAT(Shown("infoDimensions"), HasSubstr(": " + std::to_string(shortUnit + 300) + "x"));
-    ui::Screenshot(Frame(), "main_window");
 
     EXPECT_FALSE(CanUse("save"));
     Price();
+    EXPECT_THAT(Shown("infoWeight"), HasSubstr(" kg"));
     const std::string dimensions = Shown("infoDimensions");
+    const Money price = Offer().totals.m_price;
     Save("Ospedale San Luca", "Theatre 2");
     EXPECT_FALSE(Frame().isWindowModified());
+    ui::Screenshot(Frame(), "main_window");
 
     {
         const ui::WhenDialogOpens open("startDialog", [](QWidget& dialog) { ui::Click(dialog, "openOffer"); });
@@ -83,6 +85,7 @@ TEST_F(MainWindow, ANewUserComposesAUnitSavesItAndFindsItAgain)
     }
     EXPECT_THAT(Types(), ElementsAre(EmptySection, Separator));
     EXPECT_EQ(Shown("infoDimensions"), dimensions);
+    EXPECT_EQ(Offer().totals.m_price, price);
     EXPECT_THAT(Shown("units"), HasSubstr("/A - Theatre 2"));
 }
 

@@ -118,6 +118,7 @@ void ApplyAccessoriQuilmar(CZELDoc& document)
     document.UpdateAllViews(Hint::SizeChanged);
     Recalculate(document);
     document.UpdateAllViews(Hint::ReloadAccessories);
+    pricing::OnCalcoloPrezzo(document);
 }
 
 void ApplyAccessories(CZELDoc& document)

@@ -74,6 +74,7 @@ private:
     void OnNuovaUnita();
     void OnSelchangeRigaOfferta(int index);
     void OnSelezioneGrandezza();
+    void OnCalcoloPrezzo();
     void OnEliminaMacchina();
     void OnEliminaOfferta();
     void OnSaveUnitBitmap();

@@ -3,7 +3,6 @@
 #include "core/format.h"
 #include "core/product.h"
 #include "core/user.h"
-#include "model/pricing/ui/price_command.h"
 #include "ui/controls/binder.h"
 #include "ui/controls/look.h"
 #include "ui/frame/info_bar.h"
@@ -105,9 +104,7 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
 
         {"newUnit", Unit, 2, 12505, "unit-new", "", Tool::Icon, &F::OnNuovaUnita, CanAddUnit},
         {"selectSize", Unit, 2, 12590, "unit-size", "", Tool::IconAndText, &F::OnSelezioneGrandezza, CanSelectSize},
-
-        {"price", Unit, 3, 12600, "price", "F3", Tool::IconAndText,
-         [](F& f) { RunPriceCommand(f.Document(), &f); }, HasSections},
+        {"price", Unit, 2, 12600, "price", "F3", Tool::IconAndText, &F::OnCalcoloPrezzo, HasSections},
 
         {"exit", File, 9, 12570, "exit", "", Tool::None, &F::close},
 

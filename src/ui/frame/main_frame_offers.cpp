@@ -7,6 +7,7 @@
 #include "core/profile.h"
 #include "core/user.h"
 #include "model/offer/option_sections.h"
+#include "model/pricing/ui/price_command.h"
 #include "ui/controls/wait_dialog.h"
 #include "ui/frame/glossary_dialog.h"
 #include "ui/frame/main_frame.h"
@@ -141,6 +142,12 @@ void CMainFrame::OnSelezioneGrandezza()
         m_document.Editor().ApplySize(machine);
         ApplyAccessories(m_document);
     }
+    m_document.NotifyUnitChanged();
+}
+
+void CMainFrame::OnCalcoloPrezzo()
+{
+    RunPriceCommand(m_document, this);
     m_document.NotifyUnitChanged();
 }
 
