@@ -1,0 +1,146 @@
+#pragma once
+
+#include "model/offer/section_roles.h"
+#include "model/offer/unit_state.h"
+#include "model/offer/unit_summary.h"
+#include "model/sections/base_sect.h"
+#include "sections/coils/coil_data.h"
+
+#include <span>
+
+class ChoiceList;
+class Row;
+
+/// Switches and coefficients of the unit that its coils read: `offer.UnitState<UnitCoilOptions>()`.
+struct UnitCoilOptions {
+    /// a q² + b q + c in Pa, of the air flow q in m³/h.
+    using PressureCurve = std::array<double, 3>;
+
+    bool verificationPressureDrop = false; ///< The fans see the coils as in their verification.
+    PressureCurve heating{};               ///< For the table of pre-computed performances.
+    PressureCurve cooling{};
+};
+
+/// A hot or cold water coil, and the base of every other coil and of the electric heater.
+///
+/// It keeps the duty, the coil that a maker's calculation chose for it and the verification (`CoilData`), and gives
+/// the unit the coil's size, pressure drop, weight, price and pages. Setting `Ranghi` to 0 drops the chosen coil.
+class CBatteriaSect : public CBaseSect, public CoilData, public CoilRole, public Summarised<CoilBlockResults> {
+public:
+    CBatteriaSect(COffer& offer, SectionType type);
+    /// Makes it a hot or a cold water coil, with that type's default duty.
+    void InitCoilType(SectionType type);
+    /// Forgets the measures of the chosen coil.
+    virtual void InitDefaults();
+
+    bool IsHeating() const { return kind == CoilKind::Heating; }
+    bool IsCooling() const { return kind == CoilKind::Cooling; }
+    bool IsEvaporator() const { return Is(SectionType::DirectExpansionCoil); }
+    bool IsHydronic() const { return !IsEvaporator(); }
+    /// The unit's coils are read from the table of pre-computed performances.
+    bool UsesPerformanceTable() const;
+    /// The built-in calculation gives its extended result.
+    bool UsesExtendedResult() const;
+    bool CanSetOverallDimensions() const { return COSTRUTTORE != coil_maker::RoenEst; }
+    static bool HasTermostatoOption();
+    static bool IsUsoInterno();
+
+    virtual QString GetCoilCode() { return coilCode; }
+    virtual double GetDpLiqC() { return 0; }
+    virtual double GetRecoveryEfficiency() { return 0; } ///< %
+    /// Over the faces of all the section's coils, m/s; 0 without a face.
+    double FaceVelocity() const;
+    /// Sets `Separatore` and what the catalogue says of that separator. A heating coil has none.
+    void SetSeparator(int type);
+    /// Moves the two lists, and `TipoTubo` and `TipoAletta`, to the entries of the thicknesses that the maker used.
+    int MatchTubeFinCombos(int maker, ChoiceList& tubes, ChoiceList& fins, double tube, double fin);
+    /// Fills a result record of the built-in calculation from the table of pre-computed performances, for an input
+    /// record in the table layout. False, after a message, when the table does not cover the duty.
+    bool CalcCoilBEA(std::span<const double> input, std::span<double> output, bool heating);
+
+    // Life cycle and storage
+
+    void InitMachine(int machineId) override;
+    bool IsInitialized() override;
+    void SetOnTop(bool onTop) override;
+    bool Load(CDBCmdBase& db, int sectionId) override;
+    bool Save(const SaveContext& context) override;
+
+    // The air (coil_air.cpp)
+
+    bool IsUpstreamOfFan() const;
+    /// Decides `reheater`; gives the section listed before this one, or null.
+    CBaseSect* CheckPostRiscaldamento();
+    /// Takes the inlet air from the unit and, for the design case while there is none, the target.
+    void SetInletAirConditions(bool summer, bool verifying);
+    /// Without a target, takes the one that the unit has for such a coil.
+    void ProposeTarget();
+    /// Writes the outlet air into the coil's season, when the record is of the coil's line.
+    virtual bool GetCoilOutletConditions(AirState& air);
+    void PropagateAirConditions() override;
+    double GetPressureDrop(AirLine line = AirLine::Supply) override;
+    void CalcSoundAttenuation(double key, bool add = false) override;
+
+    // Formulas (coil_variables.cpp)
+
+    double GetVariable(const QString& name) override;
+    double GetParameter(const QString& name) override;
+
+    // Casing, drain tray and separator (coil_geometry.cpp)
+
+    double GetQuotaDMax();
+    /// The width of a side plate: 1 and 4 at the bends, 2 below, 3 on top.
+    double GetSpalla(int side) const;
+    /// The outside diameter of a connection; -1 for an unknown size.
+    double GetDiametroCollettore(bool inlet);
+    /// Where the coil starts along its module, and the separator along the section.
+    double GetPosXDwg();
+    double GetSepPosition(double offset);
+    int GetLowerClearance() override;
+    int GetUpperClearance() override;
+    bool CanEndModule(double moduleLength, int sectionCount) override;
+    void BuildWalls(infoPannelliSezione& module) override;
+    void SetDoorPanels(infoPannelliSezione& module) override;
+    CBaseSect* GetDrainTraySection(bool second = false) override;
+    double GetLenBac() override;
+    double GetAltBac() override;
+    QString GetTrayMaterialText() override;
+    double GetSepWidth() override { return BASEBATT; }
+    double GetSepHeight() override { return ALTBATT; }
+    double GetSepDepth() override { return Separatore > 0 ? separatorDepth : 0; }
+    double GetSepOffsetX() override;
+    double GetSepOffsetY() override;
+    int GetSepKind() override;
+    int GetNElemCV() override;
+    double GetAltElemCV() override { return GetSepHeight() - 2; }
+    double DrawSymbol(const SymbolCell& cell) override;
+    QString GetSymbolLabel() override;
+
+    // Price and weight (coil_price.cpp)
+
+    QString ResolvePriceCode(const QString& placeholder) override;
+    void ComputePrice() override;
+    double GetWeight() override;
+    void WriteOfferLines(OfferLines& lines) override;
+
+    // Pages (coil_report.cpp)
+
+    QStringList GetDescriptionLines() override;
+    bool SelectReportTemplate() override;
+    QString GetReportField(int field) override;
+
+    // What the unit asks of a coil
+
+    int CoilWidth() const override;
+    int CoilHeight() const override;
+    void OnMovedToReturnSide() override;
+    CoilBlockResults SummaryResults() override;
+
+private:
+    void DropCoil();
+    bool KeepCoil(int oldOverall);
+
+    /// The inside of the unit when `InitMachine` last ran.
+    int m_lastUnitWidth = 0;
+    int m_lastUnitHeight = 0;
+};
