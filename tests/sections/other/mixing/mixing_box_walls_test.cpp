@@ -1,13 +1,49 @@
 #include "box_unit.h"
 
+#include "core/format.h"
 #include "model/sections/damper_walls.h"
 #include "production/casing/casing_state.h"
 
+#include <QRectF>
 #include <gmock/gmock.h>
 
 #include <algorithm>
 
 namespace {
+
+QRectF RectOf(const svilPann& panel)
+{
+    return {panel.posx, panel.posy, panel.lucex, panel.lucey};
+}
+
+bool HasOverlappingPanels(const infoPareteSezione& wall)
+{
+    return std::ranges::any_of(wall.pannelli, [&](const svilPann& a) {
+        return std::ranges::any_of(wall.pannelli,
+                                   [&](const svilPann& b) { return &a != &b && RectOf(a).intersects(RectOf(b)); });
+    });
+}
+
+double HoleArea(const infoPareteSezione& wall)
+{
+    double area = 0;
+    for (const svilPann& panel : wall.pannelli) {
+        area += panel.bEmpty ? panel.lucex * panel.lucey : 0;
+        for (const lavPann& cutOut : panel.lavorazioni)
+            area += cutOut.sx * cutOut.sy;
+    }
+    return area / 1e6;
+}
+
+std::string Describe(const infoPareteSezione& wall)
+{
+    QString text;
+    for (const infoOmega& o : wall)
+        text += Format(" %s(%g,%g %g)", o.orizzontale ? "-" : "|", o.posx, o.posy, o.lunghezza);
+    for (const svilPann& p : wall.pannelli)
+        text += Format(" [%g,%g %gx%g%s]", p.posx, p.posy, p.lucex, p.lucey, p.bEmpty ? " open" : "");
+    return text.toStdString();
+}
 
 class BoxWallsTest : public BoxTest {
 protected:
@@ -19,6 +55,32 @@ protected:
                 modules.push_back(&module);
         }
         return modules;
+    }
+
+    /// Panels and profiles cover each wall exactly, and every damper has a hole of about its own size.
+    static void ExpectSoundCasing(CCamereMiscela& box)
+    {
+        box.Offer().CalcolaPannelli(true);
+        std::array<double, wall::Count> holes{}; // m²
+        for (const infoPannelliSezione* module : ModulesOf(box)) {
+            for (int index = 0; index < wall::Count; ++index) {
+                const infoPareteSezione& wall = module->pareti[index];
+                EXPECT_FALSE(HasOverlappingPanels(wall)) << "wall " << index << Describe(wall);
+                holes[index] += HoleArea(wall);
+            }
+        }
+        std::array<double, wall::Count> dampers{};
+        for (CCamereMiscela* holder : box.Dampers()) {
+            if (holder->m_openingWall >= 0)
+                dampers[holder->m_openingWall] += holder->Damper().count * holder->Damper().Area();
+        }
+        for (int index = 0; index < wall::Count; ++index) {
+            if (dampers[index] > 0) {
+                EXPECT_NEAR(holes[index], dampers[index], 0.15 * dampers[index])
+                    << "wall " << index << ", damper " << box.Damper().sizeText.toStdString() << ", length "
+                    << box.GetLength() << Describe(ModulesOf(box).front()->pareti[index]);
+            }
+        }
     }
 };
 
@@ -48,6 +110,43 @@ TEST_F(BoxWallsTest, AnEndOpeningIsFramedByTwoUprightsAndTwoEdges)
     DividiPannelliSerranda(box, module, box.Damper(), wall::Inlet, box, 380);
     DividiPannelliSerrandaLaterale(box, module, 1, box.Damper(), 0, box);
     EXPECT_TRUE(module.pareti[wall::Inlet].empty());
+}
+
+TEST_F(BoxWallsTest, ASingleDamperOpensItsWall)
+{
+    for (const int size : {1, 5, 9, 13, 16}) {
+        for (const bool first : {true, false}) {
+            TestUnit unit(size, 0, {first ? OneWayMixingBox : Silencer, first ? Silencer : OneWayMixingBox});
+            for (const int position : {val::DamperOnEnd, val::DamperOnTop, val::DamperOnBottom, val::DamperOnSide}) {
+                SCOPED_TRACE(Format("size %d, first %d, position %d", size, int(first), position).toStdString());
+                Choose(unit.Find<CCamereMiscela>(), acc::DamperPosition, position);
+                ExpectSoundCasing(unit.Find<CCamereMiscela>());
+            }
+        }
+    }
+}
+
+TEST_F(BoxWallsTest, EachDamperOfAMixingBoxOpensItsWall)
+{
+    for (const int size : {1, 5, 9, 13, 16}) {
+        for (const int position : {val::SecondDamperOnTop, val::SecondDamperOnSide, val::SecondDamperOnEnd}) {
+            SCOPED_TRACE(Format("size %d, position %d", size, position).toStdString());
+            TestUnit unit(size, 0, {Silencer, ThreeWayMixingBox, Silencer});
+            CCamereMiscela& box = unit.Find<CCamereMiscela>();
+            if (position == val::SecondDamperOnEnd) {
+                ExpectSoundCasing(MakeVertical(unit));
+                continue;
+            }
+            Choose(box, acc::SecondDamperPosition, position);
+            Choose(*box.m_pCamera3, acc::SecondDamperPosition, position);
+            unit.editor.RicomponiModuli();
+            ExpectSoundCasing(box);
+
+            unit.NewUnit(size, 0, {TwoWayMixingBox, Silencer});
+            Choose(*unit.Find<CCamereMiscela>().m_pCamera2, acc::SecondDamperPosition, position);
+            ExpectSoundCasing(unit.Find<CCamereMiscela>());
+        }
+    }
 }
 
 TEST_F(BoxWallsTest, AVerticalBoxTooTallToShipIsTwoModules)
