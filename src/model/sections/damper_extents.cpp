@@ -72,9 +72,9 @@ double VerticalPlatesEnd(const Levels& l, int level)
 double VerticalBoxEnd(const Levels& l, int level, int role, bool sized)
 {
     const bool equalRows = l.offer.GetAltInt(kWholeUnit) == l.offer.GetAltInt(kReturnSide);
-    if (sized && l.low && equalRows)
+    if (sized && l.oneBlock && l.low && equalRows)
         return l.HalfOfOneBlock();
-    if (l.height <= l.offer.build.ALTMONOBLOCCO3SERRANDE)
+    if (l.oneBlock)
         return role == 1 ? l.lower : l.UpperOfOneBlock();
     if (equalRows)
         return l.height / 2 - l.frames;
@@ -125,7 +125,7 @@ FaceExtent ReferenceExtent(CBaseSect& section, CBaseSect& holder, DamperFace fac
     const double along = ExtentAlong(section, holder, face, role, sized);
     if (face != DamperFace::Side)
         return {static_cast<double>(DamperFaceWidth(section)), along};
-    const int endProfile = sized || section.IsUltima() ? section.Offer().GetOmega() : 0;
+    const int endProfile = sized || IsFlatThreeWayBox(section) || section.IsUltima() ? section.Offer().GetOmega() : 0;
     return {static_cast<double>(section.GetLength() - endProfile), along};
 }
 

@@ -178,7 +178,7 @@ void RoofOpening::AddSides()
     if (second < faceWidth && faceWidth - second >= smallest)
         AddAlongX(from, second, span, line);
     if (m_rule == 0 && single && OwnsDamper() && !IsThreeWayBox() && holder.Damper().split)
-        AddAlongX(from, y + Half(width), span, line);
+        AddAlongX(from, y + Half(width), span);
 }
 
 RoofOpening::Strips RoofOpening::PlanStrips() const

@@ -58,9 +58,8 @@ void SideOpening::AddFarUpright(double offset, int extraHeight)
     double y = extraHeight;
     if (BoxDivision() > 0 && !OwnsDamper() && module.tipoModulo > 0) {
         x = offset + height;
-    } else if (BoxDivision() == 2 && OwnsDamper() && IsInParts()) {
-        x = start + length - height;
-    } else if (BoxDivision() == 1 && OwnsDamper()) {
+    } else if (BoxDivision() > 0 && OwnsDamper() && IsInParts()) {
+        // The upper part is measured from its other end.
         x = start + length - height - omega;
         y = 0;
     }

@@ -263,6 +263,11 @@ double ModuleSplit::MainLength(CBaseSect& last)
     const infoPannelliSezione& record = line.records[0];
     CBaseSect& closing = *record.sezioni.back();
 
+    // A three-way box too long for a module has written the length of its front part, without the sections ahead.
+    if (closing.Is(SectionType::ThreeWayMixingBox) && !vertical && !hasUpperLine && closing.GetLength() > maxLength &&
+        line.records[1].inUso)
+        return line.length - closing.GetLength() + record.lunghezza;
+
     const double ahead = line.length - last.GetLength();
     const bool cutBox = record.conRipresa && !vertical && last.Is(SectionType::ThreeWayMixingBox) && boxEndsModule;
     const double upToCut = cutBox && ahead > 0 ? record.lunghezza + ahead : 0;

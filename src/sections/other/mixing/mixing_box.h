@@ -155,6 +155,7 @@ private:
     /// A one-way box whose roof opening lies under the upper row.
     bool OpensIntoUpperRow() const;
     int LengthWithDoor(int length);
+    void MarkDoor(infoPannelliSezione& module);
 
     int m_lenCatalogo = 0;
 };

@@ -195,10 +195,11 @@ void CCamereMiscela::PlaceMixingDampers(CCamereMiscela* holder, int position, bo
         return;
     infoSerranda& damper = holder->Damper();
 
-    if (IsInRoof(position)) {
-        CBaseSect* next = Next();
-        if (GetConfigInt("SERRISPEZFILTROACELLA") == 1 && next && next->Is(CellFilter) && HasInspectionDoor())
-            next->GetLength();
+    if (CBaseSect* next = Next(); next && next->Is(CellFilter) && IsInRoof(position) &&
+                                  GetConfigInt("SERRISPEZFILTROACELLA") == 1 && HasInspectionDoor())
+        next->GetLength();
+
+    if (FaceOfDamperPosition(position) == DamperFace::Top) {
         SnapTopDamper(*holder);
     } else if (FaceOfDamperPosition(position) == DamperFace::Side) {
         if (!damper.rotated && damper.posX.front() - Offer().GetOmega() < Offer().build.PANNMINIMO)
@@ -209,7 +210,7 @@ void CCamereMiscela::PlaceMixingDampers(CCamereMiscela* holder, int position, bo
     }
 }
 
-/// Moves an opening in the roof so that it leaves no sliver of a panel.
+/// Moves an opening in the roof or the floor so that it leaves no sliver of a panel.
 void CCamereMiscela::SnapTopDamper(CCamereMiscela& holder)
 {
     const COffer& offer = Offer();

@@ -308,6 +308,6 @@ double CCamereMiscela::GetDoorPosX(const infoPannelliSezione& module)
 std::optional<Stretch> CCamereMiscela::GetDoorZone(const infoPannelliSezione& module)
 {
     if (Is(ThreeWayMixingBox) && !Offer().unit.Verticale && GetConfigInt("TIPO3SERRORIZ") == 1)
-        return Stretch{0, GetLength() - GetWallLength()};
+        return Stretch{GetWallLength(), static_cast<double>(GetLength())}; // the rear part
     return CBaseSect::GetDoorZone(module);
 }

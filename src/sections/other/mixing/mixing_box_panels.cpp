@@ -12,6 +12,7 @@
 #include "production/casing/module.h"
 
 #include <QPointF>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -124,8 +125,10 @@ Hole SizeOfHole(const CCamereMiscela& box, const infoSerranda& damper, int wallI
 }
 
 /// Where the box, or its part in this module, starts.
-double StartIn(const CCamereMiscela& box, const infoPannelliSezione& module)
+double StartIn(CCamereMiscela& box, const infoPannelliSezione& module)
 {
+    if (box.IsInTwoRows() && box.Offer().unit.Verticale && module.superiore)
+        return module.lunghezza - box.GetLength();
     return module.tipoModulo > 0 ? 0 : box.Layout().start;
 }
 
@@ -197,5 +200,20 @@ void CCamereMiscela::SetDoorPanels(infoPannelliSezione& module)
         for (CCamereMiscela* holder : Dampers())
             MarkDamperPanels(*this, module, *holder);
     }
+    MarkDoor(module);
+}
+
+/// A box that is shipped in parts has its door in the second.
+void CCamereMiscela::MarkDoor(infoPannelliSezione& module)
+{
+    const COffer& offer = Offer();
+    const bool cut = m_pCamera3 && !offer.IsStacked() && IsCutAcross();
+    const bool divided = IsInTwoRows() && offer.build.TIPODIVISIONE3SERR != 0;
+    if (!cut && !divided)
+        return CBaseSect::SetDoorPanels(module);
+    if (cut ? module.tipoModulo != 1 : module.superiore != offer.layout.onTop)
+        return;
+    const QScopedValueRollback asOrdinaryModule(module.tipoModulo, 0);
+    const QScopedValueRollback start(Layout().start, cut ? -GetWallLength() - offer.GetProf() : 0);
     CBaseSect::SetDoorPanels(module);
 }

@@ -316,10 +316,13 @@ void ThreeWayWalls::FrameMiddleDamper(int wallIndex)
     const int faceWidth = m_offer.GetBaseOmega(kWholeUnit);
     const bool halved = faceWidth > m_offer.build.maxPanelLength;
     const double span = halved ? (faceWidth - omega) / 2.0 : faceWidth;
+    // The upper row of a vertical unit is measured from its other end.
+    const bool mirrored = m_offer.unit.Verticale && wallIndex == wall::Bottom;
 
     if (along < m_length - m_offer.build.PANNMINIMO) {
         for (int half = 0; half <= int(halved); ++half) {
-            infoOmega edge = infoOmega::Vertical(start + along, half * (span + omega), span);
+            infoOmega edge =
+                infoOmega::Vertical(start + (mirrored ? m_length - along : along), half * (span + omega), span);
             edge.soloDivisione = true;
             target.AddOmega(edge);
         }
@@ -338,15 +341,16 @@ void ThreeWayWalls::AddCommonProfiles()
     const double position = m_module.lunghezza;
     const double start = m_box.Layout().start;
     if (m_part == 1)
-        m_module.lunghezza = 0;
+        m_module.lunghezza = position - m_length; // so that the box ends where this part does
     m_box.CBaseSect::BuildWalls(m_module);
     m_box.Layout().start = start;
     m_module.lunghezza = position;
 
     if (cutAcross) {
-        // They were laid for the length of the whole box.
+        // Some would lie in the front part, and the module's own frame closes this one.
+        const double end = position - m_offer.GetOmega();
         for (const int side : wall::Lengthwise)
-            std::erase_if(m_module.pareti[side], [&](const infoOmega& profile) { return profile.posx >= position; });
+            std::erase_if(m_module.pareti[side], [&](const infoOmega& p) { return p.posx < 0 || p.posx >= end; });
     }
     if (m_offer.unit.Verticale && m_onePiece && m_division == 2 && m_box.HasInspectionDoor()) {
         m_module.pareti[wall::OfSide(m_offer.unit.latoispezione)].AddOmega(

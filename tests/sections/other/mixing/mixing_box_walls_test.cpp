@@ -1,5 +1,6 @@
 #include "box_unit.h"
 
+#include "core/config.h"
 #include "core/format.h"
 #include "model/sections/damper_walls.h"
 #include "production/casing/casing_state.h"
@@ -57,7 +58,7 @@ protected:
         return modules;
     }
 
-    /// Panels and profiles cover each wall exactly, and every damper has a hole of about its own size.
+    /// No two panels overlap, and every damper has a hole of about its own size.
     static void ExpectSoundCasing(CCamereMiscela& box)
     {
         box.Offer().CalcolaPannelli(true);
@@ -146,6 +147,23 @@ TEST_F(BoxWallsTest, EachDamperOfAMixingBoxOpensItsWall)
             Choose(*unit.Find<CCamereMiscela>().m_pCamera2, acc::SecondDamperPosition, position);
             ExpectSoundCasing(unit.Find<CCamereMiscela>());
         }
+    }
+}
+
+TEST_F(BoxWallsTest, TheOtherWaysOfDividingABoxLeaveItsOpeningsWhole)
+{
+    for (const char* setting : {"TIPODIVSERRALTO", "TIPO3SERRORIZ", "TIPODIVISIONE3SERR"}) {
+        SCOPED_TRACE(setting);
+        const double usual = GetConfigValue(setting);
+        SetConfigValue(setting, 1);
+        TestUnit unit(9, 0, {Silencer, ThreeWayMixingBox, Silencer});
+        ExpectSoundCasing(unit.Find<CCamereMiscela>());
+        if (unit.offer.build.TIPODIVISIONE3SERR == 1) {
+            ExpectSoundCasing(MakeVertical(unit));
+            Choose(unit.Find<CCamereMiscela>(), acc::SecondDamperPosition, val::SecondDamperOnSide);
+            ExpectSoundCasing(unit.Find<CCamereMiscela>());
+        }
+        SetConfigValue(setting, usual);
     }
 }
 
