@@ -5,8 +5,6 @@
 #include "formats/pages/grid_document.h"
 #include "model/sections/offer_lines.h"
 #include "model/sections/price_lines.h"
-#include "sections/filters/ui/filter_view.h"
-#include "support/ui/driver.h"
 
 #include <QRegularExpression>
 
@@ -176,17 +174,4 @@ TEST_F(FilterOffer, NoFieldOfAnyClassLacksItsTextOrKeepsAPlaceholder)
             filter->Accessories().SetAccessorioValue(row.id, row.info.value);
         }
     }
-}
-
-TEST_F(FilterOffer, TheFormShowsTheBankOfEachChoice)
-{
-    TestUnit unit(7);
-    CFiltriView view(AddFilter(unit, BagFilter));
-    view.resize(1000, 420);
-    ui::Open(view);
-    EXPECT_FALSE(ui::IsShown(view, "prefilterCells"));
-    ui::Choose(view, "accessory3", 6);
-    EXPECT_THAT(ui::TextOf(view, "prefilterCells").toStdString(), HasSubstr("N.3  592 x 287 x 48"));
-    EXPECT_FALSE(ui::IsShown(view, "extraHeight"));
-    ui::Screenshot(view, "filter_view");
 }

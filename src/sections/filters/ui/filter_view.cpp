@@ -1,8 +1,9 @@
 #include "sections/filters/ui/filter_view.h"
 
-#include "core/format.h"
 #include "sections/filters/filter_section.h"
 #include "ui/controls/form.h"
+#include "ui/controls/layouts.h"
+#include "ui/controls/result_table.h"
 
 #include <QPushButton>
 
@@ -13,6 +14,9 @@ namespace {
 constexpr TextId kFilterBank{909001};
 constexpr TextId kPressureDrop{14630};
 constexpr TextId kExtraHeight{26028};
+constexpr TextId kCells{911515};
+constexpr TextId kQuantity{911516};
+constexpr TextId kSize{911517};
 constexpr TextId kFilter{911518};
 constexpr TextId kPrefilter{911505};
 constexpr TextId kFaceArea{911508};
@@ -23,21 +27,21 @@ constexpr TextId kFinalDrop{911511};
 constexpr int kMostExtraHeight = 3000;
 
 /// One line for each size of cell.
-QString Summary(const CFiltri& filter, std::initializer_list<Index> groups)
+std::vector<ResultTable::Line> CellLines(const CFiltri& filter)
 {
-    QStringList sizes;
-    for (const Index group : groups) {
+    std::vector<ResultTable::Line> lines;
+    for (const Index group : {Whole, Half, Extra, PreWhole, PreHalf, PreExtra}) {
+        const TextId role = IsOneOf(group, Whole, Half, Extra) ? kFilter : kPrefilter;
         if (const GruppoCelle& cells = filter.Gruppi[group]; cells.NCelle > 0)
-            sizes += Format("N.%d  %s", cells.NCelle, cells.Dimensioni());
+            lines.push_back({.cells = {UiText(role), cells.NCelle, cells.Dimensioni()}});
     }
-    return sizes.isEmpty() ? QStringLiteral("-") : sizes.join(u'\n');
+    return lines;
 }
 
 } // namespace
 
 CFiltriView::CFiltriView(CFiltri& section) : CBaseGrid(section)
 {
-    const auto hasPrefilter = [&section] { return section.IsPrefiltro; };
     const auto inOptimisedRow = [&section] { return section.IsInOptimisedRow(); };
     // These members are brought up to date by asking for the pressure drop.
     const auto current = [&section](double CFiltri::*member) {
@@ -48,19 +52,6 @@ CFiltriView::CFiltriView(CFiltri& section) : CBaseGrid(section)
     };
 
     auto* bank = new Form(m_binder, kFilterBank);
-    bank->ResultText(
-        "cells", kFilter,
-        [&section] {
-            return Summary(section, {Whole, Half, Extra});
-        },
-        "mm");
-    bank->ResultText(
-            "prefilterCells", kPrefilter,
-            [&section] {
-                return Summary(section, {PreWhole, PreHalf, PreExtra});
-            },
-            "mm")
-        .VisibleIf(hasPrefilter);
     bank->Result(
         "faceArea", kFaceArea, [&section] { return section.AreaFiltri; }, "m²", 2);
     bank->Result("faceVelocity", kFaceVelocity, current(&CFiltri::m_faceVelocity), "m/s", 2);
@@ -82,4 +73,8 @@ CFiltriView::CFiltriView(CFiltri& section) : CBaseGrid(section)
     addDrop("designDrop", kDesignDrop, &CFiltri::DpMedioFiltro, &CFiltri::DpMedioPrefiltro);
     addDrop("finalDrop", kFinalDrop, &CFiltri::DpFinaleFiltro, &CFiltri::DpFinalePrefiltro);
     AddForm(drops);
+
+    auto* cells = new ResultTable("cells", {{kCells}, {kQuantity, {}, 0}, {kSize, "mm"}});
+    m_binder.Show(cells, [cells, &section] { cells->SetRows(CellLines(section)); });
+    AddColumn(VBox({{cells, 1}}), 1);
 }
