@@ -51,7 +51,7 @@ public:
     void ComputeInitialDrops() override;
 
 protected:
-    QString SymbolPicture() const override { return IsPrefiltro ? "taschePre.emf" : "tasche.emf"; }
+    QString SymbolPicture() const override { return IsPrefiltro ? "tascaPre.emf" : "tasca.emf"; }
     QString OfferLineText() const override;
     QString ReportBlock() const override { return QStringLiteral("FILTROTASCA"); }
     QString PrintPicture() const override { return QStringLiteral("softbag"); }

@@ -72,9 +72,8 @@ CFiltriView::CFiltriView(CFiltri& section) : CBaseGrid(section)
     addDrop("cleanDrop", kCleanDrop, &CFiltri::DpInizialeFiltro, &CFiltri::DpInizialePrefiltro);
     addDrop("designDrop", kDesignDrop, &CFiltri::DpMedioFiltro, &CFiltri::DpMedioPrefiltro);
     addDrop("finalDrop", kFinalDrop, &CFiltri::DpFinaleFiltro, &CFiltri::DpFinalePrefiltro);
-    AddForm(drops);
 
     auto* cells = new ResultTable("cells", {{kCells}, {kQuantity, {}, 0}, {kSize, "mm"}});
     m_binder.Show(cells, [cells, &section] { cells->SetRows(CellLines(section)); });
-    AddColumn(VBox({{cells, 1}}), 1);
+    AddColumn(VBox({{cells, 1}, drops}), 1);
 }
