@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+/// One fan that a maker offers for a duty point. Powers in kW, pressures in Pa, speeds in rpm, sizes in mm; the
+/// octave bands run from 63 Hz to 8 kHz.
+struct RISVENT {
+    using Bands = std::array<double, 8>;
+    using BandsAndTotal = std::array<double, 9>;
+
+    QString fanCode; ///< Full designation or article number.
+    QString modelName;
+    QString seriesCode;  ///< Family letters, or the arrangement.
+    QString description; ///< Size and arrangement.
+    QString circuitCode; ///< The motor circuit, or the maker's tag.
+    int fanSize = 0;     ///< Nominal impeller diameter.
+    int erpYear = 0;     ///< The Ecodesign tier that the fan meets.
+    double fanCount = 0; ///< Of a fan wall.
+
+    // The working point
+    int speed = 0;
+    int maxSpeed = 0;
+    double totalPressure = 0;
+    double staticPressure = 0;
+    double dynamicPressure = 0;
+    double outletVelocity = 0; ///< m/s
+    double totalEfficiency = 0;
+    double staticEfficiency = 0;
+    double systemEfficiency = 0;
+    double absorbedPower = 0;
+    double inputPower = 0; ///< Electric.
+    double nozzlePressure = 0;
+    double kFactor = 0; ///< Of the inlet nozzle.
+    double minTemperature = 0;
+    double maxTemperature = 0;
+
+    // Sound power, dB
+    double soundPowerA = 0;
+    double soundPowerOutlet = 0;
+    double soundPowerOutletA = 0;
+    double soundPowerInlet = 0;
+    double soundPowerInletA = 0;
+    Bands outletOctaves{};
+    Bands inletOctaves{};
+    Bands octaveBandsA{};
+    Bands octaveBandsB{};
+    BandsAndTotal floatSetA{}; ///< The outlet and inlet spectra that the unit works with; set when the fan is applied.
+    BandsAndTotal floatSetB{};
+
+    // A motor that comes with the fan
+    double motorPower = 0;
+    double motorPowerSingle = 0;
+    double motorNominalSpeed = 0;
+    double motorEfficiency = 0;
+    double motorVoltage = 0;
+    double motorCurrent = 0;
+    double maxCurrent = 0;
+    double nominalCurrent = 0;
+    double nominalVoltage = 0;
+    double nominalFrequency = 0;
+    double operatingFrequency = 0;
+    double maxFrequency = 0;
+    double maxSpeedValue = 0;
+    double controlVoltage = 0;
+    double phases = 0;
+    double protectionClass = 0;      ///< IP
+    std::array<double, 2> auxPair{}; ///< Lowest and highest supply voltage.
+
+    double installWidth = 0;
+    double installHeight = 0;
+    double installLength = 0;
+    double weight = 0;    ///< kg
+    double auxValue6 = 0; ///< The side of the inlet opening, where the maker gives it.
+};

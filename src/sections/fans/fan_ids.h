@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/sections/accessory_ids.h"
+
+/// The numbers are stored with offers.
+enum class FanMaker { Gebhardt = 0, Comefri = 1, ZiehlAbegg = 2, Nicotra = 3, EbmPapst = 4, Punker = 5, Ferrari = 6 };
+
+/// How the fan is built; follows the accessory `acc::FanType`.
+enum class FanKind { Forward = 0, Backward = 1, Airfoil = 2, Plug = 3 };
+
+namespace acc {
+inline constexpr int FanMotorProtection = 57;
+inline constexpr int FanPainting = 58;
+inline constexpr int FanPorthole = 119;
+inline constexpr int FanDrive = 124;
+inline constexpr int FanMainSwitch = 184;
+inline constexpr int FanMotorClass = 194;
+inline constexpr int FanMotorPosition = 208;
+inline constexpr int PlugFanOutlet = 232;
+inline constexpr int FanGrille = 249;
+inline constexpr int PlugFanOutletParts = 291;
+} // namespace acc
+
+namespace val {
+inline constexpr int ForwardFan = 146;
+inline constexpr int BackwardFan = 147;
+inline constexpr int AirfoilFan = 508;
+inline constexpr int TwoSpeedMotor = 154;
+inline constexpr int NoFanJoint = 158;
+inline constexpr int FanThermistors = 160;
+inline constexpr int NoFanPorthole = 310;
+inline constexpr int FanPorthole = 311;
+inline constexpr int InverterIp21 = 487;
+inline constexpr int NoMainSwitch = 488;
+inline constexpr int SpringMounts = 501;
+inline constexpr int RubberMounts = 502;
+inline constexpr int MotorBehindFan = 563;
+inline constexpr int MotorBesideFan = 564;
+inline constexpr int PlugOutletOnEnd = 808;
+inline constexpr int PlugOutletOnTop = 809;
+inline constexpr int PlugOutletOnSide = 810;
+inline constexpr int FanGrille = 892;
+inline constexpr int PlugOutletBare = 2053;
+inline constexpr int PlugOutletDamper = 2054;
+inline constexpr int PlugOutletJoint = 2055;
+inline constexpr int PlugOutletDamperAndJoint = 2056;
+} // namespace val

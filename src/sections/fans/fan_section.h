@@ -1,0 +1,190 @@
+#pragma once
+
+#include "makers/fans/fan_record.h"
+#include "model/offer/section_roles.h"
+#include "model/offer/unit_summary.h"
+#include "model/sections/base_sect.h"
+#include "sections/fans/fan_data.h"
+
+/// The section that holds a unit's fan, or its wall of fans, with motor, drive and base frame.
+///
+/// Only `request` is stored. The selection finds the fans for it, and writes the one that is chosen into the other
+/// records; length, walls, weight, price and pages follow from those.
+class CVentMandata : public CBaseSectGrid, public FanRole, public Summarised<FanResults> {
+public:
+    static constexpr int kTwinFan = 10;
+
+    explicit CVentMandata(COffer& offer);
+
+    FanRequest request;
+    FanDuty duty;
+    FanLimits limits;
+
+    RISVENT m_RisVent; ///< The chosen fan.
+    FanKind tipoVentola = FanKind::Forward;
+    int diametro = 0;       ///< Impeller size.
+    int tipoGemello = 0;    ///< `kTwinFan` for two impellers on one shaft, else 0.
+    int opzioneGemello = 0; ///< 1 asks for such a fan.
+    int nVentTot = 1;       ///< The fans that share the flow in a fan wall.
+    FanDimensions dimensions;
+    DATIMOTORE infoMotore;
+    FanElectrics electrics;
+    BeltDrive datiTrasmissione;
+    FanBaseFrame frame;
+    FanOutlet outlet;
+    FanSound sound;
+    FanPriceRows priceRows;
+
+    bool selezioneValida = false;    ///< No input has changed since the last calculation.
+    bool invertiVentilatore = false; ///< It blows against the order of the sections.
+    bool fillingList = false;        ///< Candidates are being tried in turn: no messages.
+    bool curveRefresh = false;
+    int verticalValue = 0; ///< Not 0: the sections after an upward outlet stand on the fan.
+
+    // Life cycle, storage and small answers (fan_section.cpp)
+
+    /// Forgets the chosen fan, with its motor, drive and frame.
+    void InitDefaults();
+    void InitMachine(int machineId) override;
+    bool IsInitialized() override;
+    bool Recalculate(bool skipDamper = false) override;
+    bool Load(CDBCmdBase& db, int sectionId) override;
+    bool Save(const SaveContext& context) override;
+    void SetOnTop(bool onTop) override;
+    double GetParameter(const QString& name) override;
+    void UpdateAirData();
+    void LoadVentilatoriCatalogo();
+    bool IsCatalogoDefault() const { return limits.catalogoDefault; }
+    /// The catalogue prescribes fans for this unit, and the candidate is none of them.
+    bool IsNotInCatalogue(const RISVENT& candidate) const;
+
+    bool IsMadeBy(FanMaker maker) const { return request.marca == maker; }
+    bool Has(int accessory, int value) const { return GetValAccessorio(accessory) == value; }
+    /// By the construction, which the selection keeps in step with the accessory that `WantsPlugFan` reads.
+    bool IsPlugFan() const { return tipoVentola == FanKind::Plug; }
+    bool WantsPlugFan() const { return Has(acc::FanType, val::PlugFan); }
+    /// Tells which of the maker's sound spectra apply.
+    bool IsNotPlugFan() const;
+    bool IsECFan(bool anySize = false) const;
+    bool IsTwinFan() const { return tipoGemello == kTwinFan; }
+    bool IsFanWall() const { return request.nVentParete > 1; }
+    bool HasMotor() const { return infoMotore.motorId != DATIMOTORE::kNone; }
+    bool IsMotorBeside() const { return Has(acc::FanMotorPosition, val::MotorBesideFan); }
+    bool HasEndOutlet() const;
+    /// Through the roof or the floor, as is also assumed of a fan that has no choice of outlet.
+    bool HasVerticalOutlet() const;
+    bool HasOutletDamper() const { return Has(acc::FanDamper, val::WithFanDamper); }
+    bool HasSecondOutletDamper() const;
+
+    int GetMotorSupplyKind() const { return Has(acc::FanMotorKind, val::TwoSpeedMotor) ? 2 : 1; }
+    QString GetSupplyText(bool withUnit);
+    QString GetProtectionText() const;
+    QString AddPaintCode(const QString& code) const;
+    QString GetMainSwitchCode(const QString& code) const;
+    QString GetJointCode() const;
+    QString GetNetCode() const;
+    static constexpr double GetPressureReserve() { return 20; }
+
+    int LayoutCode() const override { return static_cast<int>(tipoVentola); }
+    int LayoutCode2() const override { return tipoGemello; }
+    bool IsInverted() const override { return request.inv; }
+    bool BlowsUpwards() const override { return verticalValue != 0; }
+    bool HasLineMark() const override { return curveRefresh; }
+    int FanSize() const override { return diametro; }
+    int OutletSize() const override;
+    FanResults SummaryResults() override;
+
+    // Air, sound and weight (fan_air.cpp, fan_weight.cpp)
+
+    double GetPressureDrop(AirLine line = AirLine::Supply) override;
+    /// Adds up the pressure drops of the fan's line; -1 while one is not known.
+    int CalcPerditeCaricoUnita(bool verifica);
+    int GetPerditeInterne() const { return duty.perditeInterne; }
+    int GetPressioneStatica() const { return static_cast<int>(m_RisVent.staticPressure); }
+    double GetPotenzaAssorbita() const;
+    /// `side` is 0 for the inlet. The fan's own spectrum counts as a negative attenuation.
+    void CalcSoundAttenuation(double side, bool add = false) override;
+    double GetWeight() override;
+
+    // Dimensions of the fan (fan_dimensions.cpp)
+
+    /// From the catalogue; false, with nothing changed, when it lacks the fan.
+    bool LoadDimensioniVentilatore();
+    /// From the catalogue, else from the program's own tables.
+    void ApplyBuiltInDimensions(int size);
+    void AdjustDimensionsToOutlet(bool sideView);
+
+    // Room in the casing (fan_geometry.cpp)
+
+    int GetLength() override;
+    std::optional<double> CheckRequiredWidth(bool adjust) override;
+    int GetUpperClearance() override;
+    int GetLowerClearance() override;
+    double GetAltezzaNecessaria();
+    int GetAltezzaBasamento();
+    double GetLenGiunto(bool plugFanAware = false) override;
+    /// The length of a plug fan with its motor. Also settles `dimensions.offsetPF`.
+    double GetPlugFanLength();
+    double GetPlugFanClearance();
+    double GetLenBas1(double fallback) const;
+    double GetLenBasVent(double fallback) const;
+    double GetSideMotorFanLength() const;
+    double GetTopOutletFanLength() const;
+    /// 0 by 0 when `count` such fans do not fit in the unit.
+    FanWallGrid GetFanWallGrid(int count, double size, const RISVENT* fan) const;
+    /// Nothing for a single fan, or a wall that does not fit.
+    std::optional<FanWallGrid> GetFanWallLayout() const;
+    std::vector<double> GetFanWallCentres(bool vertical) const;
+
+    // Direction and neighbours (fan_position.cpp)
+
+    /// Where the partition of a plug fan stands.
+    struct Diaphragm {
+        CBaseSect* carrier = nullptr;
+        bool downstream = false;
+        bool needed = false;
+    };
+    void UpdateInvertiVentilatore();
+    int GetOutletFace() const;
+    Diaphragm FindDiaphragmSection() const;
+    bool IsClosingPanelSide() const;
+    bool CanEndModule(double moduleLength, int sectionCount) override;
+    ModuleJoin GetModuleJoin(SectionEnd end) override;
+
+    // Walls, outlet and door (fan_walls.cpp, fan_outlet.cpp, fan_door.cpp)
+
+    void BuildWalls(infoPannelliSezione& module) override;
+    void SetDoorPanels(infoPannelliSezione& module) override;
+    bool HasWallOnFace(int wall, const infoPannelliSezione& module) override;
+    double GetPanelGap() override;
+    void SizeOutletDamper();
+    /// Sizes and places the opening of a plug fan in the roof or a side.
+    void SizeSecondOutlet();
+    void UpdateOutletDistance();
+    double GetOutletOmegaX();
+    void OnProductionSizeChanged(double oldLength, double oldHeight) override;
+    bool HasInspectionDoor(bool = true) override { return true; }
+    bool HasSecondDoor() override { return request.doppio || opzioneGemello == 1 || IsFanWall(); }
+    bool HasDoorAccessory() override { return Has(acc::FanPorthole, val::FanPorthole); }
+    bool HasPressureDoor() override { return WantsPlugFan(); }
+    double GetDoorPosX(const infoPannelliSezione& module) override;
+    double GetDoorShift() override;
+    std::optional<Stretch> GetDoorZone(const infoPannelliSezione& module) override;
+
+    // Formula variables and symbol (fan_variables.cpp, fan_symbol.cpp)
+
+    double GetVariable(const QString& name) override;
+    double DrawSymbol(const SymbolCell& cell) override;
+    bool GetSymbolFlip(bool flipped) override { return flipped != request.inv; }
+    QString GetSymbolLabel() override { return QStringLiteral("SVE"); }
+
+    // Codes, price, base frame and belt drive
+
+    /// No belts: the impeller sits on the motor's shaft.
+    bool IsTrasmissioneDiretta() const;
+
+    // Price detail and report pages
+
+    bool SelectReportTemplate() override;
+    bool SkipCurvePage() const;
+};
