@@ -1,5 +1,9 @@
 #pragma once
 
+#include "model/offer/unit_state.h"
+
+#include <optional>
+
 // What the unit's layout needs to know of some families of sections. The family's section class derives from the role
 // as well as from CBaseSect.
 
@@ -38,4 +42,14 @@ public:
 
 protected:
     ~CoilRole() = default;
+};
+
+/// A section that may warm the air for a heater after it: a coil, or a heat recovery with its supply side.
+class HeatSourceRole {
+public:
+    /// The air that leaves it in winter; nothing when it does not heat. A cooling coil heats in its verification.
+    virtual std::optional<AirCondition> HeatedAir() const = 0;
+
+protected:
+    ~HeatSourceRole() = default;
 };
