@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Writes the silencers: their accessories, attenuation, pressure drop, layouts and prices."""
+
+from accessories import Accessory, Value, write_accessories
+from common import SIZES, write_table
+from common_sections import write_pressure_drops
+
+SILENCER = (20,)
+LENGTHS = {224: 600, 606: 1000, 226: 1200, 441: 1500}  # by accessory value
+COUNTING_GAP = 170  # the setting DISTSETTIMAX
+
+# Accessory value: thickness, first digits of the code, attenuation in dB/m at a gap of about 120 mm.
+BAFFLES = {815: (200, 710, (3, 7, 16, 26, 33, 27, 17, 12)), 958: (300, 711, (5, 11, 20, 27, 30, 24, 15, 11))}
+END_EFFECT = (1, 1, 2, 4, 5, 5, 4, 4)  # dB, whatever the length
+FLANKING_LIMIT = 50  # dB
+
+ACCESSORIES = [
+    Accessory(83, SILENCER, [Value(value, (f"Setti lunghi {mm} mm", f"Baffles {mm} mm long"), "@PRICESIL@", 30, (mm, 0, digit))
+                             for digit, (value, mm) in enumerate(LENGTHS.items(), 1)], default=606),
+    Accessory(233, SILENCER, [Value(value, (f"Setti spessi {mm} mm", f"Baffles {mm} mm thick"), numbers=(mm, 0, code))
+                              for value, (mm, code, _) in BAFFLES.items()]),
+    Accessory(84, SILENCER, [Value(227, ("Telai dei setti zincati", "Galvanised baffle frames")),
+                             Value(228, ("Telai dei setti in inox AISI 304", "Baffle frames of stainless steel 304")),
+                             Value(869, ("Telai dei setti in alluminio", "Aluminium baffle frames")),
+                             Value(870, ("Telai dei setti in inox AISI 316", "Baffle frames of stainless steel 316"))]),
+    Accessory(85, SILENCER, [Value(255, ("Rivestimento in velo di vetro", "Faced with glass fleece"), disables=(241,)),
+                             Value(256, ("Rivestimento con film e rete", "Faced with film and mesh"), enables=(241,))]),
+    Accessory(241, SILENCER, [Value(872, ("Setti con testata piana", "Flat-ended baffles")),
+                              Value(873, ("Setti con testata arrotondata", "Round-nosed baffles"))], disabled=True),
+]
+
+
+def baffle_count(size, thickness):
+    return size.inner_width // (thickness + COUNTING_GAP) + 1
+
+
+def layout(size, thickness, length):
+    count = baffle_count(size, thickness)
+    gap = size.inner_width / count - thickness
+    return size.number, round(gap), round(gap / 2), count, thickness, length
+
+
+def price(size, length):
+    count = baffle_count(size, 200)
+    return round(count * (14 + 42 * length / 1000 * size.inner_height / 1000), 2)
+
+
+if __name__ == "__main__":
+    models = [(code * 10 + digit, thickness, length, per_metre)
+              for thickness, code, per_metre in BAFFLES.values() for digit, length in enumerate(LENGTHS.values(), 1)]
+    write_accessories("silencer", ACCESSORIES, first_text=920300)
+    write_table("catalogue/attenuazioni_sez.silencer.tsv", "IDATT CODICE F63 F125 F250 F500 F1000 F2000 F4000 F8000",
+                [(code, code, *(min(FLANKING_LIMIT, round(end + db * length / 1000)) for end, db in zip(END_EFFECT, per_metre)))
+                 for code, _, length, per_metre in models])
+    # On the velocity between the baffles: entry and exit, and friction. Curve 20 is on the face velocity.
+    write_pressure_drops("silencer", [(20, "Silencer", 8)] + [(code, f"Baffles {thickness} x {length}", 0.6 + 0.45 * length / 1000)
+                                                              for code, thickness, length, _ in models])
+    write_table("catalogue/silenziatori.tsv", "IDAHU DISTSETTI DISTINIZIALE NSETTI SPESSSETTO LEN",
+                [layout(size, thickness, length) for size in SIZES for _, thickness, length, _ in models])
+    write_table("prices/prezzi.silencer.tsv", "CODINTERNO PREZZO IDDESCR UM",
+                [(f"SILENZIATORE{length}{size.number}", price(size, length), 20472, "NR")
+                 for length in LENGTHS.values() for size in SIZES])
+    write_table("catalogue/formule_lunghezze.silencer.tsv", "IDSEZIONE FORMULA", [(20, "=@LSETTO@+150")])
