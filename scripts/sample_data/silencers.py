@@ -49,7 +49,7 @@ if __name__ == "__main__":
     models = [(code * 10 + digit, thickness, length, per_metre)
               for thickness, code, per_metre in BAFFLES.values() for digit, length in enumerate(LENGTHS.values(), 1)]
     write_accessories("silencer", ACCESSORIES, first_text=920300)
-    write_table("catalogue/attenuazioni_sez.silencer.tsv", "IDATT CODICE F63 F125 F250 F500 F1000 F2000 F4000 F8000",
+    write_table("catalogue/attenuazioni_sez.silencer.tsv", "IDATT CODICE HZ63 HZ125 HZ250 HZ500 HZ1000 HZ2000 HZ4000 HZ8000",
                 [(code, code, *(min(FLANKING_LIMIT, round(end + db * length / 1000)) for end, db in zip(END_EFFECT, per_metre)))
                  for code, _, length, per_metre in models])
     # On the velocity between the baffles: entry and exit, and friction. Curve 20 is on the face velocity.
