@@ -2,6 +2,7 @@
 
 #include "model/offer/section_roles.h"
 #include "model/sections/accessory_ids.h"
+#include "model/offer/air_treatment.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/section_layout.h"
 
@@ -142,6 +143,7 @@ bool UnitLayout::IsLineEnd(int index) const
 
 void COffer::RenumSection()
 {
+    UpdateTreatmentInlet(*this);
     const std::vector<CBaseSect*> sections = Sections();
     for (int index = 0; index < GetSectionCount(); ++index)
         if (sections[index]->GetPosition() != index + 1)

@@ -8,6 +8,7 @@
 #include "model/offer/section_roles.h"
 #include "model/pricing/structure_prices.h"
 #include "model/sections/attenuation.h"
+#include "model/offer/air_treatment.h"
 #include "model/sections/base_sect.h"
 #include "physics/atmosphere.h"
 #include "production/casing/casing_state.h"
@@ -64,6 +65,7 @@ void COffer::SetDatiMacchina(const MachineData& data)
 
 bool COffer::SetMacchina(int machine, int returnMachine, int returnIndex)
 {
+    UpdateTreatmentInlet(*this);
     if (m_sections.empty())
         return true;
     if (machine != kWholeUnit)

@@ -10,6 +10,8 @@
 #include "sections/filters/roll_filter.h"
 #include "sections/other/custom_section.h"
 #include "sections/other/custom_selection.h"
+#include "sections/other/gas_heater/gas_heater_selection.h"
+#include "sections/other/silencer/silencer_selection.h"
 #include "sections/other/inspection.h"
 #include "sections/other/junction.h"
 #include "sections/other/mixing/mixing_box.h"
@@ -63,6 +65,8 @@ std::unique_ptr<CBaseSect> MakeSection(COffer& offer, SectionType type)
         plenum->SetSezioneVuota();
         return plenum;
     }
+    case SectionType::Silencer: return Make<CSilenziatore, SilencerSelection>(offer);
+    case SectionType::GasHeater: return Make<CGasHeater, GasHeaterSelection>(offer);
     case SectionType::Plenum: return Make<CPlenum, PlenumSelection>(offer);
     case SectionType::Junction: return Make<CGiunzioneSect>(offer);
     case SectionType::Inspection: return Make<CIspezione>(offer);

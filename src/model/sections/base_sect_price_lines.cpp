@@ -59,7 +59,7 @@ private:
             const QString& code = row.info.priceCode;
             if (code.isEmpty() || code.contains(u'='))
                 continue;
-            QString mapped = m_section.MapPriceCode(code);
+            QString mapped = code.startsWith(u'@') ? m_section.ResolvePriceCode(code) : m_section.MapPriceCode(code);
             if (code == kPerDoorCode) {
                 mapped += Format("%.0f", m_section.Offer().GetSpessPannPos() / 2.0);
                 m_doorLines.emplace_back(NextLine(), 1);

@@ -4,6 +4,10 @@
 #include "sections/filters/filter_section.h"
 #include "sections/filters/ui/filter_view.h"
 #include "sections/other/custom_section.h"
+#include "sections/other/gas_heater/gas_heater.h"
+#include "sections/other/gas_heater/ui/gas_heater_view.h"
+#include "sections/other/silencer/silencer.h"
+#include "sections/other/silencer/ui/silencer_view.h"
 #include "sections/other/ui/custom_view.h"
 #include "sections/other/ui/plenum_view.h"
 #include "ui/controls/base_grid.h"
@@ -11,6 +15,15 @@
 #include "ui/controls/tab_form_view.h"
 
 namespace {
+
+/// The view of the type's own class; a section of another class gets the plain one.
+template <class View, class Section>
+CBaseView* FormOf(CBaseSect& section)
+{
+    if (auto* own = dynamic_cast<Section*>(&section))
+        return new View(*own);
+    return new CBaseGrid(section);
+}
 
 CTabFormView* CreateTabHost(CBaseSect& section, QWidget* parent)
 {
@@ -44,10 +57,9 @@ CBaseView* CreateSectionForm(CBaseSect& section)
         return new CBaseGrid(section);
     case SectionType::EmptySection:
     case SectionType::Plenum: return new CPlenumView(section);
-    case SectionType::Custom:
-        if (auto* custom = dynamic_cast<CCustomSect*>(&section))
-            return new CCustomView(*custom);
-        [[fallthrough]];
+    case SectionType::Silencer: return FormOf<CSilenziatoreView, CSilenziatore>(section);
+    case SectionType::GasHeater: return FormOf<CGasHeaterView, CGasHeater>(section);
+    case SectionType::Custom: return FormOf<CCustomView, CCustomSect>(section);
     case SectionType::Junction:
     case SectionType::Inspection:
     case SectionType::Separator:

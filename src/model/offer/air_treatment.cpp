@@ -1,0 +1,26 @@
+#include "model/offer/air_treatment.h"
+
+#include "core/numbers.h"
+#include "model/offer/offer.h"
+#include "physics/air.h"
+
+AirCondition MixAir(const AirCondition& first, double firstFlow, const AirCondition& second, double secondFlow)
+{
+    if (secondFlow <= 0)
+        return first;
+    if (firstFlow <= 0)
+        return second;
+    using physics::Air;
+    const Air a = Air::FromRelHumidity(first.temperature, first.humidity);
+    const Air b = Air::FromRelHumidity(second.temperature, second.humidity);
+    const double share = secondFlow / (firstFlow + secondFlow);
+    const Air mixed = Air::FromEnthalpy(std::lerp(a.Enthalpy(), b.Enthalpy(), share), std::lerp(a.x, b.x, share), a.pressure);
+    return {RoundDecimals(mixed.t, 2), RoundDecimals(mixed.RelHumidity(), 2)};
+}
+
+void UpdateTreatmentInlet(COffer& offer)
+{
+    const UnitRow& u = offer.unit;
+    offer.air.winterInlet = MixAir({u.TEMPINVESTERNA, u.UMINVESTERNA}, u.PORTINVESTERNA, {u.TEMPINVRICIR, u.UMINVRICIR}, u.PORTINVRICIR);
+    offer.air.summerInlet = MixAir({u.TEMPESTESTERNA, u.UMESTESTERNA}, u.PORTESTESTERNA, {u.TEMPESTRICIR, u.UMESTRICIR}, u.PORTESTRICIR);
+}
