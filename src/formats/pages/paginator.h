@@ -10,6 +10,9 @@
 struct PageSetup {
     QSizeF paper{793.7, 1122.5};       ///< A4
     QMarginsF margins{48, 36, 48, 64}; ///< the footer stands in the bottom margin
+
+    double BodyWidth() const { return paper.shrunkBy(margins).width(); }
+    double BodyHeight() const { return paper.shrunkBy(margins).height(); }
 };
 
 /// What surrounds the rows of one page.
@@ -50,7 +53,7 @@ int LastContentColumn(const GridDocument& grid, int row, int column);
 
 /// Raises the rows to the height of their texts when the grid is `width` wide. A text that would fill much of a page
 /// is spread over several rows, so that a page can end inside it; row numbers below it then change.
-void FitRowHeights(GridDocument& grid, double width = PageSetup().paper.shrunkBy(PageSetup().margins).width());
+void FitRowHeights(GridDocument& grid, double width = PageSetup().BodyWidth());
 
 /// Cuts the grid into pages at its forced breaks and wherever a page is full, never inside a merged range or after a
 /// row that keeps with the next. Row heights are taken as they are: fit them first. `frameOf` is asked for the frame

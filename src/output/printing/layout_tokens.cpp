@@ -1,0 +1,185 @@
+#include "output/printing/layout_tokens.h"
+
+#include "core/format.h"
+#include "formats/pages/paginator.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+/// The tokens of one cell.
+struct Tokens {
+    QString text; ///< what is left without them
+    std::optional<QRgb> fill;
+    bool optional = false, repeats = false, startsCloseUp = false, endsCloseUp = false;
+    std::optional<int> label, caption, value;
+    std::optional<QString> picture;
+    QChar drawing;
+};
+
+Tokens ReadTokens(const QString& source)
+{
+    static const QRegularExpression kToken(
+        R"(/p(?<colour>\d+;\d+;\d+);|/(?<numbered>[dv]|c(?=\d))(?<number>\d*)|/b(?<picture>[^/]*)|/(?<mark>[nitewxMYGZ]))");
+    Tokens tokens{.text = QString(source).remove(kToken)};
+    for (const QRegularExpressionMatch& match : kToken.globalMatch(source)) {
+        const QString numbered = match.captured("numbered");
+        const QString mark = match.captured("mark");
+        if (match.hasCaptured("colour")) {
+            const QStringList rgb = match.captured("colour").split(';');
+            tokens.fill = qRgb(rgb[0].toInt(), rgb[1].toInt(), rgb[2].toInt());
+        } else if (!numbered.isEmpty()) {
+            (numbered == "d" ? tokens.label : numbered == "c" ? tokens.caption : tokens.value) = match.captured("number").toInt();
+        } else if (mark.isEmpty()) {
+            tokens.picture = match.captured("picture").trimmed();
+        } else if (QString("nite").contains(mark)) {
+            (mark == "n" ? tokens.optional : mark == "t" ? tokens.repeats : mark == "i" ? tokens.startsCloseUp : tokens.endsCloseUp) = true;
+        } else {
+            tokens.drawing = mark.front();
+        }
+    }
+    return tokens;
+}
+
+bool IsBlank(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
+class Expander {
+public:
+    Expander(GridDocument& grid, TokenValues& values) : m_grid(grid), m_values(values) {}
+
+    void Run()
+    {
+        for (m_row = 1; m_row <= m_grid.RowCount();) {
+            m_state = {};
+            std::vector<int> columns;
+            for (const auto& [column, cell] : m_grid.Row(m_row).cells) {
+                if (cell.fromLayout && !cell.text.isEmpty())
+                    columns.push_back(column);
+            }
+            for (const int column : columns)
+                FillCell(column);
+
+            if (m_state.removable && m_state.empty)
+                m_grid.RemoveRows(m_row);
+            else
+                ++m_row;
+        }
+    }
+
+private:
+    void FillCell(int column)
+    {
+        const Tokens tokens = ReadTokens(m_grid.Text(m_row, column));
+        if (tokens.fill)
+            m_grid.Cell(m_row, column).style.fill = tokens.fill;
+        if (tokens.startsCloseUp)
+            m_closeUp = {m_row, column};
+        if (tokens.endsCloseUp)
+            m_closeUp.reset();
+        m_state.removable |= tokens.optional;
+        m_state.repeats |= tokens.repeats;
+
+        if (!tokens.drawing.isNull())
+            FillDrawing(column, tokens.drawing);
+        else if (tokens.picture)
+            FillPicture(column, tokens);
+        else
+            FillText(column, tokens);
+    }
+
+    void NoteContent(const Tokens& tokens, const QString& content)
+    {
+        m_state.empty &= tokens.optional && IsBlank(content);
+    }
+
+    void FillText(int column, const Tokens& tokens)
+    {
+        const QString text = tokens.value     ? m_values.Value(*tokens.value)
+                             : tokens.label   ? m_values.Label(*tokens.label, tokens.optional)
+                             : tokens.caption ? m_values.Label(*tokens.caption, false)
+                                              : tokens.text;
+        m_grid.SetText(m_row, column, text);
+        if (tokens.value || tokens.label)
+            NoteContent(tokens, text);
+        if (tokens.value && m_state.repeats)
+            ContinueList(column, tokens, text);
+        CloseUp(column);
+    }
+
+    /// A list goes on in a new row with the next field, until a value is empty.
+    void ContinueList(int column, const Tokens& tokens, const QString& text)
+    {
+        if (IsBlank(text)) {
+            m_state.repeats = false;
+            return;
+        }
+        const bool isFirst = !std::exchange(m_state.repeated, true);
+        if (isFirst)
+            m_grid.InsertRowLike(m_row);
+        GridCell& next = m_grid.Cell(m_row + 1, column);
+        next.text = Format(isFirst ? "/v%d/t" : "/v%d", *tokens.value + 1) + (tokens.optional ? "/n" : "");
+        next.fromLayout = true;
+    }
+
+    /// Moves the text up to the first free row of its column.
+    void CloseUp(int column)
+    {
+        if (!m_closeUp || m_closeUp->column != column || IsBlank(m_grid.Text(m_row, column)))
+            return;
+        if (m_closeUp->row < m_row) {
+            m_grid.SetText(m_closeUp->row, column, m_grid.Text(m_row, column));
+            m_grid.SetText(m_row, column, " ");
+        }
+        ++m_closeUp->row;
+    }
+
+    /// "/b/v12" shows the picture that field 12 names.
+    void FillPicture(int column, const Tokens& tokens)
+    {
+        const QString name = tokens.value ? m_values.Value(*tokens.value).trimmed() : *tokens.picture;
+        const QString path = name.isEmpty() ? QString() : m_values.PicturePath(name);
+        m_grid.SetPicture(m_row, column, path);
+        if (tokens.optional)
+            NoteContent(tokens, path);
+    }
+
+    void FillDrawing(int column, QChar token)
+    {
+        const CellRange range = m_grid.Range(m_row, column);
+        const double width = PageSetup().BodyWidth() * (range.right - range.left + 1) / GridDocument::kColumns;
+        if (auto drawing = m_values.Drawing(token, {width, m_grid.Height(range.top, range.bottom)})) {
+            m_grid.SetDrawing(m_row, column, std::move(*drawing));
+            m_state.empty = false;
+        } else {
+            m_grid.SetText(m_row, column, {});
+            m_grid.RemoveRows(m_row + 1, range.bottom - range.top);
+        }
+    }
+
+    struct RowState {
+        bool removable = false;
+        bool empty = true;
+        bool repeats = false;
+        bool repeated = false;
+    };
+    struct Place {
+        int row = 0;
+        int column = 0;
+    };
+
+    GridDocument& m_grid;
+    TokenValues& m_values;
+    int m_row = 1;
+    RowState m_state;
+    std::optional<Place> m_closeUp; ///< where the next text of a closed-up column goes
+};
+
+} // namespace
+
+void ExpandTokens(GridDocument& grid, TokenValues& values)
+{
+    Expander(grid, values).Run();
+}

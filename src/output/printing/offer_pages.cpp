@@ -1,0 +1,198 @@
+#include "output/printing/offer_pages.h"
+
+#include "core/config.h"
+#include "model/catalogue/construction.h"
+#include "model/offer/offer.h"
+#include "model/sections/base_sect.h"
+#include "output/printing/print_grid.h"
+#include "output/printing/section_pages.h"
+#include "production/casing/casing_state.h"
+
+namespace {
+
+bool IsDucted(const COffer& offer)
+{
+    return offer.unit.SERIEMAC == catalogue::kDuctedSeries;
+}
+
+/// Report variant 1 runs its sections on below the front sheet, unless the unit has Ecodesign data to show.
+bool PrintTechnicalPages(const PrintContext& context)
+{
+    return context.settings.variant == 0 || (context.settings.variant == 1 && context.offer->GetLivelloErp() == 0);
+}
+
+void CollectAirStates(COffer& offer)
+{
+    const UnitRow& unit = offer.unit;
+    auto& points = offer.air.chartPoints;
+    points.clear();
+    for (int index = std::max(0, unit.PosRipresa); index < offer.GetSectionCount(); ++index)
+        offer.GetSection(index)->PropagateAirConditions();
+
+    const CBaseSect* joint = offer.GetReturnSection();
+    if (unit.PORTINVRICIR > 0 && ((joint && joint->Is(SectionType::ThreeWayMixingBox)) || !unit.CALCOLOREC)) {
+        points.push_back({unit.TEMPINVRICIR, unit.UMINVRICIR, true, true});
+        points.push_back({unit.TEMPINVESTERNA, unit.UMINVESTERNA, true, false});
+        points.push_back({unit.TEMPESTESTERNA, unit.UMESTESTERNA, false, true});
+        points.push_back({unit.TEMPESTRICIR, unit.UMESTRICIR, false, false});
+    }
+}
+
+void AppendFrontSheets(CPrnGridView& view)
+{
+    view.AppendTemplateFile("FoglioStampa.ogl");
+    view.AppendTemplateFile("FoglioStampa1.ogl");
+    if (IsDucted(*view.Context().offer))
+        view.AppendTemplateFile("FoglioStampa2.ogl");
+    if (PrintTechnicalPages(view.Context()))
+        view.InsertPageBreak(true);
+}
+
+void AppendReportFooter(CPrnGridView& view)
+{
+    const COffer& offer = *view.Context().offer;
+    const bool isByPrintOrder = SectionOrderOfBrand() == SectionOrder::ByPrintOrder;
+    const bool isWanted = offer.unit.EUROVENT || (GetConfigInt("SOUNDPOWERSTAMPA") != 0 && !isByPrintOrder);
+    if (!isWanted || offer.GetSectionCount() == 0)
+        return;
+    GridDocument footer = view.FillTemplate("repFoot.ogl");
+    if (!footer.IsEmpty())
+        view.InsertPageBreak(true);
+    view.AppendGrid(std::move(footer), Fit::KeepTogether);
+}
+
+void AppendUnitPrice(CPrnGridView& view)
+{
+    if (view.Context().IsPriced() && !IsDucted(*view.Context().offer)) {
+        view.InsertPageBreak(true);
+        view.AppendTemplateFile("Prezzo.ogl", Fit::KeepTogether);
+    } else {
+        view.AppendTemplateFile("PrezzoNoPrice.ogl", Fit::KeepTogether);
+    }
+}
+
+/// Appends the layout once for each of `count` entries of a list, with the list's cursor on it.
+void AppendForEach(CPrnGridView& view, const QString& layout, int& cursor, qsizetype count)
+{
+    for (cursor = 0; cursor < count; ++cursor)
+        view.AppendTemplateFile(layout);
+    cursor = PrintContext::kNone;
+}
+
+void AppendTemplatePriceSummary(CPrnGridView& view)
+{
+    PrintContext& context = view.Context();
+    const auto& parts = context.offer->Casing().m_lamierati;
+    if (parts.empty() || !context.offer->modes.m_isTemplateUnit || !context.IsPriced())
+        return;
+    if (IsDucted(*context.offer))
+        view.InsertPageBreak(true);
+    view.AppendTemplateFile("RiepPrezziHeadTemplate.ogl");
+    for (context.sheetPartIndex = 0; context.sheetPartIndex < std::ssize(parts); ++context.sheetPartIndex) {
+        if (parts[context.sheetPartIndex].attivo)
+            view.AppendTemplateFile("riepprezziTemplate.ogl");
+    }
+    context.sheetPartIndex = PrintContext::kNone;
+    view.AppendTemplateFile("RiepPrezziFootTemplate.ogl");
+    view.InsertPageBreak(false);
+}
+
+void AppendEcodesignPage(CPrnGridView& view)
+{
+    const COffer& offer = *view.Context().offer;
+    // The first application type is the one that needs no statement.
+    const bool isAsked = GetConfigInt("ECODESIGN") == 1 && (offer.unit.ECODESIGN || offer.unit.ECO_TIPOUTA != 0);
+    if (offer.unit.EUROVENT || isAsked)
+        view.AppendTemplateFile(offer.GetLivelloErp() != 0 || offer.unit.EUROVENT ? "Eco.ogl" : "EcoNo.ogl", Fit::KeepTogether);
+}
+
+void AppendOfferBlocks(CPrnGridView& view)
+{
+    PrintContext& context = view.Context();
+    COffer& offer = *context.offer;
+    view.AppendTemplateFile("AdditionalEquipment.ogl", Fit::KeepTogether);
+    AppendReportFooter(view);
+    AppendUnitPrice(view);
+    if (!IsDucted(offer))
+        AppendForEach(view, "glossario.ogl", context.glossaryIndex, std::ssize(offer.glossary));
+    AppendTemplatePriceSummary(view);
+    AppendEcodesignPage(view);
+    if (context.settings.cadSheet)
+        view.AppendWideSheet("DWG.ogl");
+    if (context.settings.diagram && !offer.air.chartPoints.empty())
+        view.AppendWideSheet("diagramma.ogl");
+}
+
+void AppendTechnicalPages(CPrnGridView& view)
+{
+    COffer& offer = *view.Context().offer;
+    offer.RenumSection();
+    if (offer.unit.CALCOLATRATTAMENTI)
+        CollectAirStates(offer);
+    AppendFrontSheets(view);
+    AppendSectionPages(view);
+    AppendOfferBlocks(view);
+}
+
+cip1 SummaryOf(CPrnGridView& view, int number)
+{
+    const COffer& offer = *view.Context().offer;
+    const UnitRow& unit = offer.unit;
+    cip1 summary{.lastRow = view.Grid().RowCount(),
+                 .number = number,
+                 .POSMACCHINA = unit.POSMACCHINA,
+                 .NMACCHINE = unit.NMACCHINE,
+                 .reference = unit.RIFERIMENTO,
+                 .sigla = unit.sigla,
+                 .supplyFlow = offer.GetPortata(kWholeUnit),
+                 .returnFlow = offer.HasReturnLine() ? offer.GetPortata(kReturnSide) : 0,
+                 .IDValuta = unit.IDValuta,
+                 .discount = view.Context().Discount(),
+                 .price = offer.totals.m_price,
+                 .extraLines = offer.extraPrices};
+    for (przextra& line : summary.extraLines) {
+        line.price = DoubleToCurrency(ToOfferCurrency(offer, line.price * (1 - summary.discount / 100)).ToDouble());
+        summary.extraTotal += line.price * line.quantity;
+    }
+    if (GetPageHeaderAllowance() > 0)
+        summary.continuationHeader = view.FillTemplate("paghead.ogl");
+    return summary;
+}
+
+} // namespace
+
+void AppendUnit(CPrnGridView& view, int number)
+{
+    const PrintSettings& settings = view.Context().settings;
+    if (!settings.onlySummary && settings.technicalSheet) {
+        AppendTechnicalPages(view);
+    } else if (!settings.onlySummary && settings.prices) {
+        AppendFrontSheets(view);
+        AppendOfferBlocks(view);
+    }
+    view.Context().summaries.push_back(SummaryOf(view, number));
+}
+
+void AppendPriceSummary(CPrnGridView& view)
+{
+    PrintContext& context = view.Context();
+    if (context.settings.onlySummary && GetConfigInt("INSERTPAGEHEADER") == 1) {
+        view.AppendTemplateFile("FoglioStampa.ogl");
+        view.SetHeaderRows();
+    }
+
+    view.AppendTemplateFile("RiepPrezziHead.ogl");
+    for (context.summaryIndex = 0; context.summaryIndex < std::ssize(context.summaries); ++context.summaryIndex) {
+        view.AppendTemplateFile("riepprezzi.ogl");
+        if (ListsExtraLines())
+            AppendForEach(view, "riepextraprezzi.ogl", context.extraLineIndex,
+                          std::ssize(context.summaries[context.summaryIndex].extraLines));
+    }
+    context.summaryIndex = PrintContext::kNone;
+    view.AppendTemplateFile("RiepPrezziFoot.ogl");
+
+    GridDocument terms = view.FillTemplate("RiepPrezziFoot1.ogl");
+    if (GetConfigInt("STAMPACONDIZIONI_FOOT") == 1 && context.settings.variant == 0)
+        view.AppendSpaceBefore(terms.Height());
+    view.AppendGrid(std::move(terms), Fit::KeepTogether);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+class CZELDoc;
+class QWidget;
+struct PagedDocument;
+
+// The window's print commands: each asks its questions, has OfferPrinter make the pages, and hands them to the
+// preview, a printer or a file, which it then opens.
+
+void OnStampa(CZELDoc& document, QWidget* parent);
+void OnAnteprima(CZELDoc& document, QWidget* parent);
+void OnStampaOffertaCompleta(CZELDoc& document, QWidget* parent);
+void OnAnteprimaOffertaCompleta(CZELDoc& document, QWidget* parent);
+/// The system's dialog for the printer that paper output and the preview use.
+void OnPrinterSetup(QWidget* parent);
+
+/// Shows the pages in the print preview, from which they can be printed.
+void ShowPrintPreview(const PagedDocument& pages, QWidget* parent);
