@@ -1,41 +1,14 @@
 #include "formats/pages/page_painter.h"
 
 #include "formats/pages/cell_text.h"
+#include "formats/pictures/picture_image.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace {
 
 constexpr double kDotsPerInch = 96;
-
-/// A picture file, read once for all the pages that show it.
-struct Picture {
-    QDateTime modified;
-    std::unique_ptr<QSvgRenderer> vector;
-    QImage image;
-
-    QSizeF Size() const { return vector ? vector->defaultSize() : image.size(); }
-};
-
-const Picture& LoadPicture(const QString& path)
-{
-    // Never destroyed: a renderer must not outlive the application object.
-    thread_local auto& pictures = *new std::map<QString, Picture>;
-    Picture& picture = pictures[path];
-    const QFileInfo file(path);
-    if (picture.modified != file.lastModified()) {
-        picture = {file.lastModified()};
-        if (file.isFile() && file.suffix().compare("svg", Qt::CaseInsensitive) == 0)
-            picture.vector = std::make_unique<QSvgRenderer>(path);
-        else
-            picture.image.load(path);
-    }
-    return picture;
-}
 
 QRectF Aligned(const QSizeF& size, const QRectF& box, const CellStyle& style)
 {
@@ -49,18 +22,15 @@ QRectF Aligned(const QSizeF& size, const QRectF& box, const CellStyle& style)
 void PaintPicture(QPainter& painter, const GridCell& cell, QRectF box)
 {
     const bool ownSize = cell.text.endsWith("#N");
-    const Picture& picture = LoadPicture(ownSize ? cell.text.chopped(2) : cell.text);
+    CPictureImage picture;
+    picture.Load(ownSize ? cell.text.chopped(2) : cell.text);
     if (picture.Size().isEmpty())
         return;
     if (ownSize)
         box.setSize(picture.Size());
     else if (cell.style.keepProportions)
         box = Aligned(picture.Size().scaled(box.size(), Qt::KeepAspectRatio), box, cell.style);
-
-    if (picture.vector)
-        picture.vector->render(&painter, box);
-    else
-        painter.drawImage(box, picture.image);
+    picture.Render(painter, box);
 }
 
 void PaintBorders(QPainter& painter, const CellStyle& style, const QRectF& box)

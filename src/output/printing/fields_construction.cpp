@@ -5,6 +5,7 @@
 #include "model/catalogue/panels.h"
 #include "model/sections/base_sect.h"
 #include "output/printing/field_table.h"
+#include "production/casing/compartment.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ constexpr TextChoices kMaterialName = {{1, 26145}, {2, 26155}, {3, 26162},  {4, 
                                        {6, 26163}, {7, 26164}, {16, 26159}, {17, 26172}};
 constexpr TextChoices kMaterialInSentence = {{1, 26140}, {2, 26150}, {3, 26160}, {4, 26165}, {5, 26167}, {6, 26161}, {16, 26159}};
 
-constexpr int kOutdoorExecution = 1;
+constexpr int kHygienicExecution = 1;
 constexpr int kRightSide = 1;
 
 template <typename Record>
@@ -76,7 +77,7 @@ QString CompartmentWithSizes(S s)
         return {};
     const int profiles = 2 * s.offer.GetProf();
     return CompartmentText(s) + Format(" %d (B) x %d (L) x %.0f (H) mm", s.offer.GetBaseVanoTecnico() + profiles,
-                                       GetLunghezzaVano(s.offer) + profiles, s.offer.GetAltEsterna(kCompartmentPosition));
+                                       casing::GetLunghezzaVano(s.offer) + profiles, s.offer.GetAltEsterna(kCompartmentPosition));
 }
 
 QString BaseFrameSheet(S s)
@@ -174,10 +175,10 @@ void AddArrangementFields(FieldTable& t)
         const catalogue::Execution* execution = catalogue::FindExecution(s.unit.ESECUZIONE);
         return execution ? PrintText(execution->nameText) : TextOf(s.unit.ESECUZIONE, {{0, 26330}, {1, 26340}});
     });
-    t.Add(299, [](S s) { return TextIf(s.unit.ESECUZIONE == kOutdoorExecution, 102590); });
-    t.Add(402, [](S s) { return Text(s.unit.ESECUZIONE == kOutdoorExecution ? 900233 : 9771236); });
+    t.Add(299, [](S s) { return TextIf(s.unit.ESECUZIONE == kHygienicExecution, 102590); });
+    t.Add(402, [](S s) { return Text(s.unit.ESECUZIONE == kHygienicExecution ? 900233 : 9771236); });
     t.Add(25000, [](S s) {
-        return TextIf(s.unit.Costruzione != catalogue::kNoRoof || s.HasCompartment() || s.unit.ESECUZIONE == kOutdoorExecution, 25000);
+        return TextIf(s.unit.Costruzione != catalogue::kNoRoof || s.HasCompartment() || s.unit.ESECUZIONE == kHygienicExecution, 25000);
     });
     t.Add(1011, [](S s) { return Text(s.unit.FIANCO ? 168511 : s.offer.IsStacked() ? 168510 : 168500); });
     t.Add(13690, [](S s) { return Text(s.unit.FIANCO ? 3000839 : 3000840); });

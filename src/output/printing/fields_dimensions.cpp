@@ -72,6 +72,7 @@ void AddUnitSizes(FieldTable& t)
     t.Add(152, [](S s) { return Format("%d", s.offer.GetAltezzaBasamento()); });
     t.Add(16, [](S s) { return Format("%.0f", s.offer.totals.m_peso); });
     t.Add(5370, [](S s) { return Format("%.1f", s.offer.totals.m_peso); });
+    t.Add(151, [](S s) { return Format("%.1f", s.offer.Casing().productionHours); });
 }
 
 /// Of the section that spans both rows, and of the row beside it.

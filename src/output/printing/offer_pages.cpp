@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "model/catalogue/construction.h"
 #include "model/offer/offer.h"
+#include "model/pricing/offer_currency.h"
 #include "model/sections/base_sect.h"
 #include "output/printing/print_grid.h"
 #include "output/printing/section_pages.h"

@@ -5,6 +5,7 @@
 #include "core/user.h"
 #include "model/offer/document.h"
 #include "output/printing/print_choices.h"
+#include "output/printing/ui/export_choices.h"
 #include "ui/controls/form.h"
 #include "ui/controls/layouts.h"
 #include "ui/controls/look.h"
@@ -44,8 +45,6 @@ constexpr TextId kPrintPrices{27260};
 constexpr TextId kPrintDiagram{400014};
 constexpr TextId kPrintCadSheet{29521};
 constexpr TextId kSaveCadFile{29522};
-constexpr TextId kExportPdf{27280};
-constexpr TextId kExportRtf{27285};
 
 constexpr TextId kNotes{27060};
 constexpr TextId kCostsGroup{904024};
@@ -245,18 +244,9 @@ Form* CInfoOfferSheet::MakePrintForm()
     });
     form->Check("printCadSheet", kPrintCadSheet, m_print.cadSheet);
     form->Check("saveCadFile", kSaveCadFile, m_print.saveCadFile).VisibleIf(MaySaveCadFile);
-    AddExportChoice(*form, "exportPdf", kExportPdf, PrintDestination::Pdf);
-    AddExportChoice(*form, "exportRtf", kExportRtf, PrintDestination::Rtf);
+    if (m_mode == Mode::Print)
+        AddExportChoices(*form, m_print.destination);
     return form;
-}
-
-// With neither file format ticked, the offer goes to the printer.
-void CInfoOfferSheet::AddExportChoice(Form& form, const QString& name, TextId caption, PrintDestination destination)
-{
-    const Field<bool> ticked(
-        [this, destination] { return m_print.destination == destination; },
-        [this, destination](bool on) { m_print.destination = on ? destination : PrintDestination::Paper; });
-    form.Check(name, caption, ticked).VisibleIf([this] { return m_mode == Mode::Print; });
 }
 
 // The header holds for the whole offer, and is saved with its first unit.

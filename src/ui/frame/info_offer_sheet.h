@@ -35,7 +35,6 @@ private:
     Form* MakeUnitForm();
     Form* MakeTargetForm();
     Form* MakePrintForm();
-    void AddExportChoice(Form& form, const QString& name, TextId caption, PrintDestination destination);
 
     bool MayEditHeader() const;
     bool MayEditCustomer() const { return MayEditHeader() || m_target == SaveTarget::NewOffer; }

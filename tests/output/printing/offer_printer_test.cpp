@@ -1,0 +1,178 @@
+#include "output/printing/offer_printer.h"
+
+#include "core/config.h"
+#include "core/database.h"
+#include "core/paths.h"
+#include "core/profile.h"
+#include "core/texts.h"
+#include "output/printing/print_fields.h"
+#include "output/printing/report_templates.h"
+#include "support/sample_test.h"
+#include "support/test_unit.h"
+
+#include <QDir>
+#include <gmock/gmock.h>
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+constexpr int kDollar = 1;
+
+/// An offer of two saved units, the second of them open.
+class OfferPrinting : public SampleTest {
+protected:
+    OfferPrinting()
+    {
+        offer.header.Cliente = "Rossi /t /b Impianti";
+        offer.unit.RIFERIMENTO = "UTA 1/2";
+        offer.unit.NMACCHINE = 3;
+        offer.unit.Sconto = 20;
+        offer.extraPrices = {{"Quadro elettrico", Money::FromUnits(500), 2}};
+        prices.push_back(offer.GetPrice());
+        unit.Save();
+
+        unit.NewUnit(9, 0, {SectionType::Inspection});
+        offer.unit.RIFERIMENTO = "Palestra";
+        prices.push_back(offer.GetPrice());
+        unit.Save();
+    }
+
+    PrintSettings& Settings() { return offer.OfferState<PrintSettings>(); }
+    std::string OfferText() { return printer.PrintOffer().value().grid.ToPlainText().toStdString(); }
+    static std::string Euro(Money amount) { return ("€ " + FormatCurrency(amount)).toStdString(); }
+
+    static void Drop(const QString& name, const QByteArray& layout)
+    {
+        QDir().mkpath(FolderPath(Folder::Reports) + "EXTRARPT");
+        ASSERT_TRUE(WriteFileAtomically(FolderPath(Folder::Reports) + "EXTRARPT/" + name, layout));
+    }
+
+    TestUnit unit{4, 0, {SectionType::Inspection, SectionType::Plenum}};
+    COffer& offer = unit.offer;
+    OfferPrinter printer{unit.document};
+    std::vector<Money> prices;
+};
+
+TEST_F(OfferPrinting, EachUnitHasItsOwnPagesAndTheSummaryAddsThemUp)
+{
+    offer.unit.RIFERIMENTO = "Palestra, non salvata";
+    Settings().firstPageNumber = 3;
+    const PagedDocument document = printer.PrintOffer().value();
+    EXPECT_EQ(offer.unit.RIFERIMENTO, "Palestra, non salvata");
+
+    QString numbers;
+    for (const Page& page : document.pages) {
+        const QString text = document.BodyGrid(page).ToPlainText();
+        const QString number = page.footer[0][2];
+        numbers += number.contains('/') ? number.back() : '-';
+        EXPECT_TRUE(!number.endsWith("/1") || (text.contains("UTA 1/2") && !text.contains("Palestra")));
+        EXPECT_TRUE(!number.endsWith("/2") || (text.contains("Palestra, non salvata") && !text.contains("UTA 1/2")));
+    }
+    EXPECT_THAT(numbers.toStdString(), testing::MatchesRegex("-1+2+-"));
+    const auto last = std::to_string(document.pages.size() + 2);
+    EXPECT_EQ(document.pages.front().footer[2][0].toStdString(), "Page 3 of " + last);
+
+    const std::string summary = document.BodyGrid(document.pages.back()).ToPlainText().toStdString();
+    EXPECT_THAT(summary, HasSubstr("Rossi /t /b Impianti"));
+    EXPECT_THAT(summary, HasSubstr(Euro(prices[0] * 3) + '\n'));
+    EXPECT_THAT(summary, HasSubstr("4\t" + Euro(prices[0] * 3 + prices[1])));
+}
+
+TEST_F(OfferPrinting, SummaryRowsAddUpWithExtraLinesDiscountsAndCurrencies)
+{
+    Settings().onlySummary = true;
+    RemoveConfigValue("STAMPAEXTRAPREZZI");
+    EXPECT_THAT(OfferText(), HasSubstr(Euro(prices[0] * 3) + '\n'));
+
+    SetConfigValue("STAMPAEXTRAPREZZI", 1);
+    const Money extras = Money::FromUnits(3 * 2 * 400);
+    EXPECT_THAT(OfferText(), HasSubstr(Euro(prices[0] * 3 - extras) + "\nQuadro elettrico\t6\t" + Euro(extras)));
+
+    Drop("riepprezzi.ogl", "row | 20: /v512 | 20: /v5155");
+    EXPECT_THAT(OfferText(), HasSubstr("UTA 1/2\t" + Euro(prices[0] / 0.8)));
+    EXPECT_THAT(OfferText(), HasSubstr("Palestra\t" + Euro(prices[1])));
+
+    Settings().discount = 100;
+    EXPECT_THAT(OfferText(), HasSubstr("Palestra\n"));
+    EXPECT_EQ(offer.totals.m_price, prices[1]) << "the printout's discount is not the unit's";
+
+    Settings().discount = 0;
+    offer.unit.IDValuta = kDollar;
+    EXPECT_THAT(OfferText(), HasSubstr(" + " + Euro(prices[0] * 3)));
+}
+
+TEST_F(OfferPrinting, WithoutThePriceRightNoFieldGivesAnAmount)
+{
+    Settings().agreedPrice = 12345;
+    WriteProfileInt("Options", "SYSTABLE", 0);
+    EXPECT_THAT(OfferText(), Not(HasSubstr("€")));
+
+    PrintContext context{.offer = &offer, .settings = Settings(), .summaries = {{.price = prices[0]}}, .summaryIndex = 0};
+    for (const int field : {29, 515, 516, 518, 519, 530, 537, 5155, 5360, 5513, 5515, 5518, 5557})
+        EXPECT_EQ(GetPrintFieldValue(context, field), "") << field;
+}
+
+TEST_F(OfferPrinting, EveryFieldHasItsTextsInBothLanguages)
+{
+    PrintContext context{.offer = &offer, .moduleIndex = 0};
+    offer.unit.VanoTecnico = 1;
+    for (const char* language : {kItalian, kEnglish}) {
+        PrintLanguage().SetLanguage(language);
+        for (const int code : {0, 1, 2, 3, 4, 5, 6, 16}) {
+            UnitRow& row = offer.unit;
+            row.MatInterno = row.MatEsterno = row.Viteria = row.Costruzione = row.ESECUZIONE = row.latoattacchi = code;
+            for (int field = 0; field < 120000; ++field)
+                ASSERT_FALSE(GetPrintFieldValue(context, field).contains("(V")) << field;
+        }
+    }
+}
+
+TEST_F(OfferPrinting, LayoutsAreReplacedByFamilyAndVariant)
+{
+    offer.unit.sigla = "ABC-12";
+    EXPECT_EQ(GetReportTemplate(offer, "Prezzo.ogl", true), "Prezzo.ogl");
+    EXPECT_EQ(GetReportTemplate(offer, "None.ogl", true), "");
+    Drop("Prezzo.ogl", "use house.ogs\nrow band | 48: nostro");
+    EXPECT_THAT(OfferText(), HasSubstr("nostro"));
+    Drop("Prezzo_ABC.ogl", "row");
+    Settings().variant = 2;
+    EXPECT_EQ(GetReportTemplate(offer, "Prezzo.ogl"), "EXTRARPT/Prezzo_ABC_2.ogl");
+}
+
+TEST_F(OfferPrinting, ADamagedLayoutAMissingPriceOrCancelPrintsNothing)
+{
+    EXPECT_FALSE(OfferPrinter(unit.document, [](const QString&, int percent) { return percent == 0; }).PrintOffer());
+
+    Drop("Prezzo.ogl", "row | 99: too wide");
+    messages.Expect("Prezzo.ogl:1");
+    EXPECT_FALSE(printer.PrintOffer());
+
+    Edit(CDBPrezzi(), "DELETE FROM PREZZI");
+    EXPECT_FALSE(printer.PrintOffer());
+    EXPECT_TRUE(messages.Take().last().contains("0001-"));
+    TakeDataFaults();
+}
+
+TEST_F(OfferPrinting, FileNamesStayInTheirFolder)
+{
+    WriteProfileString("Options", "UserName", "../desk");
+    offer.unit.RIFERIMENTO = "../../AHU 1/2";
+    const PagedDocument pages = printer.PrintUnit().value();
+    const QFileInfo file(printer.WriteFile(pages));
+    EXPECT_TRUE(file.isFile());
+    EXPECT_EQ(file.dir(), QDir(FolderPath(Folder::Pdf)));
+
+    WriteProfileString("Options", "UserName", "desk");
+    Settings().destination = PrintDestination::Rtf;
+    printer.PrintOffer();
+    const QString path = QString("%1desk%2-1TEC.RTF").arg(FolderPath(Folder::Rtf)).arg(offer.header.ANNO);
+    EXPECT_EQ(printer.OutputFilePath(), path);
+
+    QDir().mkpath(path);
+    messages.Expect(path);
+    EXPECT_EQ(printer.WriteFile(pages), "");
+}
+
+} // namespace
