@@ -116,7 +116,7 @@ TEST_F(OfferSheet, PrintChoicesReachTheSettingsAndTheTermsFollowTheLanguage)
     EXPECT_EQ(settings.variant, 2);
     EXPECT_FALSE(settings.prices);
     EXPECT_EQ(offer.header.Garanzia, CLanguage(kEnglish).GetText(TextId{25070}));
-    EXPECT_FALSE(ui::IsShown(CInfoOfferSheet(offer, Mode::Preview), "exportPdf"));
+    EXPECT_FALSE(CInfoOfferSheet(offer, Mode::Preview).findChild<QWidget*>("exportPdf"));
 }
 
 TEST_F(OfferSheet, UserWithoutThePriceOptionPrintsNoPrices)
