@@ -8,6 +8,7 @@
 #include "model/offer/offer.h"
 #include "model/offer/unit_drawing.h"
 #include "model/sections/base_sect.h"
+#include "output/charts/mollier_chart.h"
 #include "output/printing/print_fields.h"
 
 #include <QDir>
@@ -73,6 +74,8 @@ QString OfferTokenValues::PicturePath(const QString& name)
 
 std::optional<CellDrawing> OfferTokenValues::Drawing(QChar token, const QSizeF&)
 {
+    if (token == 'M')
+        return std::bind_front(&CGXMollierControl::Draw, CGXMollierControl(m_context.offer->air.chartPoints));
     if (token != 'w' && token != 'x')
         return CellDrawing();
     if (!m_context.settings.drawing)
