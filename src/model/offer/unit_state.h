@@ -93,7 +93,7 @@ struct infoPuntoAria {
     double temperature = 0;
     double humidity = 0;
     bool winter = false;
-    bool mixing = false;
+    bool newSegment = false; ///< the process line starts again here
     QString label;
 };
 

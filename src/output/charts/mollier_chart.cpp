@@ -196,7 +196,7 @@ std::vector<std::pair<size_t, size_t>> CGXMollierControl::ProcessLines() const
         const infoPuntoAria& state = m_States[n];
         if (state.label == "R")
             continue;
-        if (state.winter == m_States[previous].winter && !state.mixing)
+        if (state.winter == m_States[previous].winter && !state.newSegment)
             lines.emplace_back(previous, n);
         previous = n;
         for (size_t other = 1; other < m_States.size() && state.label == "M"; ++other) {
