@@ -6,8 +6,6 @@
 class PlainSection : public CBaseSectGrid {
 public:
     /// An accessory's price code may be a placeholder, for an article that depends on the unit's size.
-    QString MapPriceCode(const QString& code) override { return code.startsWith(u'@') ? ResolvePriceCode(code) : code; }
-
 protected:
     PlainSection(COffer& offer, SectionType type, const QString& layout, int symbolWidth);
 
