@@ -33,7 +33,7 @@ constexpr double kSmallText = 7;
 constexpr double kLargeText = 10;
 
 constexpr std::pair<const char*, TextId> kLegend[] = {
-    {"E: %s", TextId{400002}}, {"M: %s", TextId{400020}}, {"R: %s", TextId{400003}}, {"S: %s", TextId{400030}}};
+    {"E: %s", TextId{400002}}, {"M: %s", TextId{920212}}, {"R: %s", TextId{400003}}, {"S: %s", TextId{400030}}};
 
 double Ratio(double t, double relHumidity)
 {
