@@ -14,13 +14,16 @@ AirCondition MixAir(const AirCondition& first, double firstFlow, const AirCondit
     const Air a = Air::FromRelHumidity(first.temperature, first.humidity);
     const Air b = Air::FromRelHumidity(second.temperature, second.humidity);
     const double share = secondFlow / (firstFlow + secondFlow);
-    const Air mixed = Air::FromEnthalpy(std::lerp(a.Enthalpy(), b.Enthalpy(), share), std::lerp(a.x, b.x, share), a.pressure);
+    const Air mixed =
+        Air::FromEnthalpy(std::lerp(a.Enthalpy(), b.Enthalpy(), share), std::lerp(a.x, b.x, share), a.pressure);
     return {RoundDecimals(mixed.t, 2), RoundDecimals(mixed.RelHumidity(), 2)};
 }
 
 void UpdateTreatmentInlet(COffer& offer)
 {
     const UnitRow& u = offer.unit;
-    offer.air.winterInlet = MixAir({u.TEMPINVESTERNA, u.UMINVESTERNA}, u.PORTINVESTERNA, {u.TEMPINVRICIR, u.UMINVRICIR}, u.PORTINVRICIR);
-    offer.air.summerInlet = MixAir({u.TEMPESTESTERNA, u.UMESTESTERNA}, u.PORTESTESTERNA, {u.TEMPESTRICIR, u.UMESTRICIR}, u.PORTESTRICIR);
+    offer.air.winterInlet =
+        MixAir({u.TEMPINVESTERNA, u.UMINVESTERNA}, u.PORTINVESTERNA, {u.TEMPINVRICIR, u.UMINVRICIR}, u.PORTINVRICIR);
+    offer.air.summerInlet =
+        MixAir({u.TEMPESTESTERNA, u.UMESTESTERNA}, u.PORTESTESTERNA, {u.TEMPESTRICIR, u.UMESTRICIR}, u.PORTESTRICIR);
 }

@@ -1,8 +1,8 @@
 #include "model/offer/offer.h"
 
+#include "model/offer/air_treatment.h"
 #include "model/offer/section_roles.h"
 #include "model/sections/accessory_ids.h"
-#include "model/offer/air_treatment.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/section_layout.h"
 

@@ -11,13 +11,13 @@
 #include "sections/other/custom_section.h"
 #include "sections/other/custom_selection.h"
 #include "sections/other/gas_heater/gas_heater_selection.h"
-#include "sections/other/silencer/silencer_selection.h"
 #include "sections/other/inspection.h"
 #include "sections/other/junction.h"
 #include "sections/other/mixing/mixing_box.h"
 #include "sections/other/plenum.h"
 #include "sections/other/plenum_selection.h"
 #include "sections/other/separator.h"
+#include "sections/other/silencer/silencer_selection.h"
 
 #include <utility>
 

@@ -58,7 +58,8 @@ public:
     }
 
     /// The alignment says which side of the text touches the point.
-    void Text(const QPointF& at, const QString& text, CellAlign align, CellVAlign valign, CellStyle style = {kSmallText})
+    void Text(const QPointF& at, const QString& text, CellAlign align, CellVAlign valign,
+              CellStyle style = {kSmallText})
     {
         constexpr QSizeF kBox(400, 40);
         style.align = align;
@@ -84,7 +85,8 @@ public:
             return;
         const double t = kTempMax - 1 - percent / 10.0;
         const QPointF at = Ratio(t, percent) <= kRatioMax ? At(t, Ratio(t, percent)) : end + QPointF(10, 0);
-        Text(at, Format("%.0f%%", percent), CellAlign::Right, CellVAlign::Bottom, {.size = kSmallText, .color = kHumidityColor});
+        Text(at, Format("%.0f%%", percent), CellAlign::Right, CellVAlign::Bottom,
+             {.size = kSmallText, .color = kHumidityColor});
     }
 
     void DrawIsotherms()
@@ -100,7 +102,8 @@ public:
             const double ratio = halves / 2.0;
             const QPointF edge = At(kTempMax, ratio);
             if (halves % 4 == 0)
-                Line(At(std::max<double>(CGas::GetDewPoint(ratio, kPressure), kTempMin), ratio), At(kTempMax + 0.3, ratio), kMainGrid, 0.5);
+                Line(At(std::max<double>(CGas::GetDewPoint(ratio, kPressure), kTempMin), ratio),
+                     At(kTempMax + 0.3, ratio), kMainGrid, 0.5);
             else
                 Line(edge - QPointF(2, 0), edge + QPointF(2, 0), kMainGrid, 0.5);
         }
@@ -132,7 +135,8 @@ public:
             const double share = std::min(1.0, (t - kTempMin) / (kScaleEndTemperature - kTempMin));
             return std::lerp(kScaleStartRatio, kRatioMax, share);
         };
-        const double start = physics::SolveRising([&](double t) { return limitAt(t) - ratioAt(t); }, kTempMin, kTempMax);
+        const double start =
+            physics::SolveRising([&](double t) { return limitAt(t) - ratioAt(t); }, kTempMin, kTempMax);
         const double end = std::min<double>(CGas::GetTemperature(enthalpy, 0), kTempMax);
         if (end <= start)
             return;
@@ -143,7 +147,10 @@ public:
             Text(At(start - 0.3, ratioAt(start)), Format("%.0f", kcal), CellAlign::Right, CellVAlign::Bottom);
     }
 
-    QPointF At(const infoPuntoAria& state) const { return At(state.temperature, Ratio(state.temperature, state.humidity)); }
+    QPointF At(const infoPuntoAria& state) const
+    {
+        return At(state.temperature, Ratio(state.temperature, state.humidity));
+    }
 
     void DrawMark(const infoPuntoAria& state)
     {
@@ -157,14 +164,16 @@ public:
     {
         constexpr double kLineHeight = 18;
         for (int n = 0; n < lines.size(); ++n)
-            Text(At(kTempMin, kRatioMax) + QPointF(0, n * kLineHeight), lines[n], CellAlign::Left, CellVAlign::Top, {kLargeText});
+            Text(At(kTempMin, kRatioMax) + QPointF(0, n * kLineHeight), lines[n], CellAlign::Left, CellVAlign::Top,
+                 {kLargeText});
     }
 
 private:
     /// A line of constant relative humidity; the answer is where it leaves the chart.
     QPointF Curve(int percent, QRgb color, double width)
     {
-        const double last = physics::SolveRising([&](double t) { return Ratio(t, percent) - kRatioMax; }, kTempMin, kTempMax);
+        const double last =
+            physics::SolveRising([&](double t) { return Ratio(t, percent) - kRatioMax; }, kTempMin, kTempMax);
         constexpr int kSteps = 100;
         QPolygonF points;
         for (int step = 0; step <= kSteps; ++step) {

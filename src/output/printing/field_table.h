@@ -22,7 +22,10 @@ struct Source {
     bool HasReturnPart() const { return unit.PosRipresa != kNoSection; }
     bool HasCompartment() const { return unit.VanoTecnico > 0; }
     /// The code of the return unit where there is one, else of the supply unit.
-    const QString& ReturnDesignation() const { return HasReturnPart() && !unit.siglaRip.isEmpty() ? unit.siglaRip : unit.sigla; }
+    const QString& ReturnDesignation() const
+    {
+        return HasReturnPart() && !unit.siglaRip.isEmpty() ? unit.siglaRip : unit.sigla;
+    }
 };
 
 using Rule = std::function<QString(const Source&)>;

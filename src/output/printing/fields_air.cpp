@@ -58,11 +58,14 @@ void AddFlows(FieldTable& t)
             return FlowInUnitOfMeasure(s, PrintedReturnSide(s));
         return s.unit.INVERTIMANDATA ? FlowInUnitOfMeasure(s, kWholeUnit) : "//";
     });
-    t.Add(99999, [](S s) { return HasReturnModel(s) ? Format("/ %d", s.offer.GetPortata(PrintedReturnSide(s))) : QString(); });
+    t.Add(99999,
+          [](S s) { return HasReturnModel(s) ? Format("/ %d", s.offer.GetPortata(PrintedReturnSide(s))) : QString(); });
     t.Add(9110, [](S s) { return Format("%.2f", FlowPerSecond(s, kWholeUnit)); });
     t.Add(9111, [](S s) { return s.HasReturnPart() ? Format("%.2f", FlowPerSecond(s, kReturnSide)) : QString(); });
     t.Add(91880, [](S s) {
-        return Format("%.2f", (FlowPerSecond(s, kWholeUnit) + FlowPerSecond(s, s.HasReturnPart() ? kReturnSide : kWholeUnit)) / 2);
+        return Format("%.2f",
+                      (FlowPerSecond(s, kWholeUnit) + FlowPerSecond(s, s.HasReturnPart() ? kReturnSide : kWholeUnit)) /
+                          2);
     });
 }
 
@@ -71,12 +74,14 @@ void AddVelocities(FieldTable& t)
     t.Add(990, [](S s) { return Format("%.1f", s.unit.Velgas); });
     t.Add(989, [](S s) { return HasReturnModel(s) ? Format("%.1f", s.unit.VelgasRip) : "//"; });
     t.Add(1315, [](S s) {
-        return Format("%.1f", FaceVelocity(s, kWholeUnit)) + (s.HasReturnPart() ? Format("/%.1f", FaceVelocity(s, kReturnSide)) : "");
+        return Format("%.1f", FaceVelocity(s, kWholeUnit)) +
+               (s.HasReturnPart() ? Format("/%.1f", FaceVelocity(s, kReturnSide)) : "");
     });
     t.Add(1664, [](S s) { return Format("%.2f", FaceVelocity(s, kWholeUnit)); });
     t.Add(1665, [](S s) { return s.HasReturnPart() ? Format("%.2f", FaceVelocity(s, kReturnSide)) : "N.A."; });
     t.Add(1666, [](S s) {
-        return Format("%.2f %s", FaceVelocity(s, kWholeUnit), s.HasReturnPart() ? Format("/ %.2f", FaceVelocity(s, kReturnSide)) : "");
+        return Format("%.2f %s", FaceVelocity(s, kWholeUnit),
+                      s.HasReturnPart() ? Format("/ %.2f", FaceVelocity(s, kReturnSide)) : "");
     });
     t.Add(1668, [](S s) { return TextIf(s.HasReturnPart(), 90152); });
     t.Add(1669, [](S s) { return s.HasReturnPart() ? "m/s" : ""; });

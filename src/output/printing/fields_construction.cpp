@@ -15,12 +15,16 @@ namespace {
 using S = const Source&;
 
 // The texts of the sheet materials, in the wordings that the fields use.
-constexpr TextChoices kSkinWithThickness = {{1, 90390}, {2, 90370}, {3, 90380}, {4, 90360}, {5, 90400}, {6, 90385}, {16, 90401}};
-constexpr TextChoices kSheetWithThickness = {{1, 168380}, {2, 168350}, {3, 168360}, {4, 168340}, {5, 168390}, {6, 168370}, {16, 168391}};
-constexpr TextChoices kShortMaterial = {{1, 26145}, {2, 26155}, {3, 26160}, {4, 26165}, {5, 26168}, {6, 26161}, {16, 26171}};
+constexpr TextChoices kSkinWithThickness = {{1, 90390}, {2, 90370}, {3, 90380}, {4, 90360},
+                                            {5, 90400}, {6, 90385}, {16, 90401}};
+constexpr TextChoices kSheetWithThickness = {{1, 168380}, {2, 168350}, {3, 168360}, {4, 168340},
+                                             {5, 168390}, {6, 168370}, {16, 168391}};
+constexpr TextChoices kShortMaterial = {{1, 26145}, {2, 26155}, {3, 26160}, {4, 26165},
+                                        {5, 26168}, {6, 26161}, {16, 26171}};
 constexpr TextChoices kMaterialName = {{1, 26145}, {2, 26155}, {3, 26162},  {4, 26166}, {5, 26168},
                                        {6, 26163}, {7, 26164}, {16, 26159}, {17, 26172}};
-constexpr TextChoices kMaterialInSentence = {{1, 26140}, {2, 26150}, {3, 26160}, {4, 26165}, {5, 26167}, {6, 26161}, {16, 26159}};
+constexpr TextChoices kMaterialInSentence = {{1, 26140}, {2, 26150}, {3, 26160}, {4, 26165},
+                                             {5, 26167}, {6, 26161}, {16, 26159}};
 
 constexpr int kHygienicExecution = 1;
 constexpr int kRightSide = 1;
@@ -77,7 +81,8 @@ QString CompartmentWithSizes(S s)
         return {};
     const int profiles = 2 * s.offer.GetProf();
     return CompartmentText(s) + Format(" %d (B) x %d (L) x %.0f (H) mm", s.offer.GetBaseVanoTecnico() + profiles,
-                                       casing::GetLunghezzaVano(s.offer) + profiles, s.offer.GetAltEsterna(kCompartmentPosition));
+                                       casing::GetLunghezzaVano(s.offer) + profiles,
+                                       s.offer.GetAltEsterna(kCompartmentPosition));
 }
 
 QString BaseFrameSheet(S s)
@@ -95,8 +100,8 @@ QString BaseFrameSheet(S s)
 QString UnitDescription(S s)
 {
     constexpr int kThermalBreakProfile = 3;
-    return Text(105150, {s.unit.sigla, TextOf(s.unit.MatInterno, kMaterialInSentence), TextOf(s.unit.MatEsterno, kMaterialInSentence),
-                         Format("%d", s.offer.build.wallThickness),
+    return Text(105150, {s.unit.sigla, TextOf(s.unit.MatInterno, kMaterialInSentence),
+                         TextOf(s.unit.MatEsterno, kMaterialInSentence), Format("%d", s.offer.build.wallThickness),
                          TextOf(s.offer.build.insulationKind, {{1, 90340}, {2, 90350}, {3, 90351}}),
                          TextOf(s.unit.Viteria, {{1, 98160}, {3, 98150}, {6, 98155}, {16, 98156}}), QString(),
                          TextIf(s.unit.Serie == kThermalBreakProfile, 99160)})
@@ -106,7 +111,8 @@ QString UnitDescription(S s)
 void AddWallFields(FieldTable& t)
 {
     t.Add(17, ProfileText);
-    t.Add(1799, [](S s) { return s.offer.build.TIPOST == 1 ? Text(13262) : Text(91025, {Format("%d", s.offer.GetProf())}); });
+    t.Add(1799,
+          [](S s) { return s.offer.build.TIPOST == 1 ? Text(13262) : Text(91025, {Format("%d", s.offer.GetProf())}); });
     t.Add(1800, [](S s) { return Text(91027, {ProfileText(s)}); });
     t.Add(20, PanelText);
     t.Add(38, [](S s) { return PanelText(s).remove("mm"); });
@@ -136,7 +142,8 @@ void AddInnerPartFields(FieldTable& t)
     t.Add(298, [](S s) { return TextOf(s.unit.Viteria, {{1, 101190}, {2, 101180}, {3, 101170}}); });
     t.Add(1103, [](S s) { return TextOf(s.unit.Viteria, {{1, 26140}, {3, 26160}, {6, 26161}}); });
     t.Add(2989, [](S s) {
-        if (std::ranges::none_of(s.offer.Sections(true), [&](const CBaseSect* section) { return s.offer.HasVasca(section); }))
+        if (std::ranges::none_of(s.offer.Sections(true),
+                                 [&](const CBaseSect* section) { return s.offer.HasVasca(section); }))
             return QString();
         return Format("Mat. bacinelle: %s",
                       TextOf(s.unit.matBacinella, {{1, 19150}, {2, 19151}, {3, 19152}, {6, 19153}, {16, 19149}}));
@@ -147,16 +154,20 @@ void AddInnerPartFields(FieldTable& t)
 void AddOuterPartFields(FieldTable& t)
 {
     t.Add(19, [](S s) {
-        return TextOf(s.unit.Costruzione, {{0, 99140}, {1, 99100}, {2, 99110}, {3, 99120}, {5, 99130}, {6, 99121}, {20, 99145}});
+        return TextOf(s.unit.Costruzione,
+                      {{0, 99140}, {1, 99100}, {2, 99110}, {3, 99120}, {5, 99130}, {6, 99121}, {20, 99145}});
     });
     const auto roof = [](S s) { return Text(s.unit.Costruzione != catalogue::kNoRoof ? 12307 : 12306); };
     t.Add(1846, roof);
     t.Add(1845, [roof](S s) { return Text(12305, {roof(s)}); });
 
     t.Add(191, BaseFrameSheet);
-    t.Add(1104, [](S s) { return TextOfRecord(catalogue::FindBaseFrame(s.unit.Basamento), &catalogue::BaseFrame::nameText); });
+    t.Add(1104, [](S s) {
+        return TextOfRecord(catalogue::FindBaseFrame(s.unit.Basamento), &catalogue::BaseFrame::nameText);
+    });
     t.Add(1105, [](S s) {
-        const catalogue::BaseFrame* frame = s.offer.HasBasamento() ? catalogue::FindBaseFrame(s.unit.Basamento) : nullptr;
+        const catalogue::BaseFrame* frame =
+            s.offer.HasBasamento() ? catalogue::FindBaseFrame(s.unit.Basamento) : nullptr;
         return frame ? TextOf(frame->material, {{2, 19102}, {3, 19152}, {6, 19153}}, 19100) : QString();
     });
     t.Add(1106, [](S s) { return Format("%.0f mm", s.offer.GetAltezzaBasamento()); });
@@ -178,7 +189,9 @@ void AddArrangementFields(FieldTable& t)
     t.Add(299, [](S s) { return TextIf(s.unit.ESECUZIONE == kHygienicExecution, 102590); });
     t.Add(402, [](S s) { return Text(s.unit.ESECUZIONE == kHygienicExecution ? 900233 : 9771236); });
     t.Add(25000, [](S s) {
-        return TextIf(s.unit.Costruzione != catalogue::kNoRoof || s.HasCompartment() || s.unit.ESECUZIONE == kHygienicExecution, 25000);
+        return TextIf(s.unit.Costruzione != catalogue::kNoRoof || s.HasCompartment() ||
+                          s.unit.ESECUZIONE == kHygienicExecution,
+                      25000);
     });
     t.Add(1011, [](S s) { return Text(s.unit.FIANCO ? 168511 : s.offer.IsStacked() ? 168510 : 168500); });
     t.Add(13690, [](S s) { return Text(s.unit.FIANCO ? 3000839 : 3000840); });
@@ -207,7 +220,8 @@ void AddSeriesFields(FieldTable& t)
     t.Add(13698, [](S s) {
         const int series = s.unit.SERIEMAC;
         const int size = s.unit.IDMacchina;
-        const bool isSmall = (series == 8 && size <= 4) || (series == 10 && size < 4) || series == 9 || series == 11 || series == 12;
+        const bool isSmall =
+            (series == 8 && size <= 4) || (series == 10 && size < 4) || series == 9 || series == 11 || series == 12;
         return Text(isSmall ? 3000823 : 3000824);
     });
     t.Add(113698, [](S) { return Text(3000823); });

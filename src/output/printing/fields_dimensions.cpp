@@ -32,8 +32,10 @@ QString ExternalWidth(S s)
     const int widest = s.offer.GetBaseMax();
     const bool standsOut = s.offer.GetLargestKeptWidth() != 0 && widest > s.offer.GetBaseEsterna(kWholeUnit) &&
                            !s.unit.FIANCO && GetConfigInt("SHOWBASEMAX") == 1;
-    const QString width = Format("%d%s", s.offer.GetBaseEsternaTot(), standsOut ? Format(" (REC %d)", widest) : QString());
-    const catalogue::Compartment* compartment = s.HasCompartment() ? catalogue::FindCompartment(s.unit.VanoTecnico) : nullptr;
+    const QString width =
+        Format("%d%s", s.offer.GetBaseEsternaTot(), standsOut ? Format(" (REC %d)", widest) : QString());
+    const catalogue::Compartment* compartment =
+        s.HasCompartment() ? catalogue::FindCompartment(s.unit.VanoTecnico) : nullptr;
     return compartment ? Format("%s+%.0f", width, OverFrame(s, s.offer.GetBaseVanoTecnico())) : width;
 }
 
@@ -86,7 +88,8 @@ void AddReturnSectionSizes(FieldTable& t)
         });
     };
     add(153, [](S, CBaseSect& section) { return Format("%.0f", section.GetHeight()); });
-    add(154, [](S, CBaseSect& section) { return Text(section.Is(SectionType::ThreeWayMixingBox) ? 3000303 : 3000301); });
+    add(154,
+        [](S, CBaseSect& section) { return Text(section.Is(SectionType::ThreeWayMixingBox) ? 3000303 : 3000301); });
     add(1530, [](S, CBaseSect&) { return QString("mm"); });
     add(1531, [](S s, CBaseSect&) { return Format("%.0f", s.offer.GetAltEsterna(kWholeUnit)); });
     add(1532, [](S, CBaseSect&) { return Text(3000302); });
@@ -127,13 +130,16 @@ void AddModuleTables(FieldTable& t)
                 return module ? rule(s, *module, k + 1) : QString();
             });
         };
-        add(1100 + 10 * k, [](S, Module m, int n) { return Format("%s %d %s", Text(70727), n, m.superiore ? "T" : "B"); });
+        add(1100 + 10 * k,
+            [](S, Module m, int n) { return Format("%s %d %s", Text(70727), n, m.superiore ? "T" : "B"); });
         add(1101 + 10 * k, [](S s, Module m, int) { return Format("%.0f mm", OverFrame(s, m.lunghezza)); });
         add(1102 + 10 * k, [](S, Module m, int) { return Format("%.1f kg", m.peso); });
         // 1103 and 1104 are taken by construction fields.
-        add(k == 0 ? 11031 : 1113 + 10 * k, [](S s, Module m, int) { return Format("%.0f mm", OverFrame(s, m.larghezza)); });
+        add(k == 0 ? 11031 : 1113 + 10 * k,
+            [](S s, Module m, int) { return Format("%.0f mm", OverFrame(s, m.larghezza)); });
         add(k == 0 ? 11041 : 1114 + 10 * k, [](S s, Module m, int) {
-            return m.superiore ? Format("%.0f mm", m.altezza) : Format("%.0f+%d mm", m.altezza, s.offer.GetAltezzaBasamento());
+            return m.superiore ? Format("%.0f mm", m.altezza)
+                               : Format("%.0f+%d mm", m.altezza, s.offer.GetAltezzaBasamento());
         });
     }
 }

@@ -88,7 +88,9 @@ void AddUnitFields(FieldTable& t)
     t.Add({51, 120}, [](S s) { return s.unit.RIFERIMENTO; });
     t.Add(999, [](S s) { return s.unit.NUMEROSERIE; });
     t.Add(9999, [](S s) { return Format("%s / %s", s.header.COMMESSAS, s.unit.NUMEROSERIE); });
-    t.Add(7778, [](S s) { return s.unit.NUMEROSERIE.isEmpty() ? QString() : Format("%s %s", Text(19300), s.unit.NUMEROSERIE); });
+    t.Add(7778, [](S s) {
+        return s.unit.NUMEROSERIE.isEmpty() ? QString() : Format("%s %s", Text(19300), s.unit.NUMEROSERIE);
+    });
     t.Add(7777, [](S s) { return Format("%s %d", Text(19301), s.unit.NMACCHINE); });
     t.Add(211, [](S s) { return Format("%d", s.unit.NMACCHINE); });
     t.Add(2221, [](S s) { return Format("AHU-%d", s.unit.POSMACCHINA); });
@@ -96,7 +98,8 @@ void AddUnitFields(FieldTable& t)
 
     // Series and model
     t.Add(8, [](S s) {
-        return Text(90080) + ":       " + s.ReturnDesignation() + (s.unit.TIPOMACTEMPLATE == 1 ? ' ' + Text(3000840) : QString());
+        return Text(90080) + ":       " + s.ReturnDesignation() +
+               (s.unit.TIPOMACTEMPLATE == 1 ? ' ' + Text(3000840) : QString());
     });
     t.Add(888, [](S s) { return s.ReturnDesignation(); });
     t.Add(9102, [](S s) { return s.unit.sigla; });

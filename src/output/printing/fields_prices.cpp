@@ -156,7 +156,8 @@ void AddSummaryFields(FieldTable& t)
 
     // An extra line counts once for each of the units, so that the rows add up to the total.
     t.Add(612, OfExtraLine([](Summary, const przextra& line) { return line.description; }));
-    t.Add(614, OfExtraLine([](Summary u, const przextra& line) { return FormatNumber(line.quantity * u.NMACCHINE, 2); }));
+    t.Add(614,
+          OfExtraLine([](Summary u, const przextra& line) { return FormatNumber(line.quantity * u.NMACCHINE, 2); }));
     t.Add(616, IfPriced(OfExtraLine([](Summary u, const przextra& line) {
               return Amount(u.IDValuta, line.price * (line.quantity * u.NMACCHINE));
           })));

@@ -29,11 +29,16 @@ Tokens ReadTokens(const QString& source)
             const QStringList rgb = match.captured("colour").split(';');
             tokens.fill = qRgb(rgb[0].toInt(), rgb[1].toInt(), rgb[2].toInt());
         } else if (!numbered.isEmpty()) {
-            (numbered == "d" ? tokens.label : numbered == "c" ? tokens.caption : tokens.value) = match.captured("number").toInt();
+            (numbered == "d"   ? tokens.label
+             : numbered == "c" ? tokens.caption
+                               : tokens.value) = match.captured("number").toInt();
         } else if (mark.isEmpty()) {
             tokens.picture = match.captured("picture").trimmed();
         } else if (QString("nite").contains(mark)) {
-            (mark == "n" ? tokens.optional : mark == "t" ? tokens.repeats : mark == "i" ? tokens.startsCloseUp : tokens.endsCloseUp) = true;
+            (mark == "n"   ? tokens.optional
+             : mark == "t" ? tokens.repeats
+             : mark == "i" ? tokens.startsCloseUp
+                           : tokens.endsCloseUp) = true;
         } else {
             tokens.drawing = mark.front();
         }

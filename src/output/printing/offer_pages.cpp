@@ -104,7 +104,8 @@ void AppendEcodesignPage(CPrnGridView& view)
     // The first application type is the one that needs no statement.
     const bool isAsked = GetConfigInt("ECODESIGN") == 1 && (offer.unit.ECODESIGN || offer.unit.ECO_TIPOUTA != 0);
     if (offer.unit.EUROVENT || isAsked)
-        view.AppendTemplateFile(offer.GetLivelloErp() != 0 || offer.unit.EUROVENT ? "Eco.ogl" : "EcoNo.ogl", Fit::KeepTogether);
+        view.AppendTemplateFile(offer.GetLivelloErp() != 0 || offer.unit.EUROVENT ? "Eco.ogl" : "EcoNo.ogl",
+                                Fit::KeepTogether);
 }
 
 void AppendOfferBlocks(CPrnGridView& view)

@@ -43,8 +43,8 @@ QString UnattendedFileName(const COffer& offer, const PrintSettings& settings, b
     const QString user = CleanFileName(UserName());
     if (wholeOffer)
         return Format("%sOFFERCMP%d.%s", user, offer.header.IDOffer, Extension(settings));
-    return Format("%sOFFER%d-%d-%d%s.%s", user, offer.header.IDOffer, offer.unit.IDOfferRighe, offer.GetPortata(kWholeUnit),
-                  settings.onlySummary ? "-PRZ" : "", Extension(settings));
+    return Format("%sOFFER%d-%d-%d%s.%s", user, offer.header.IDOffer, offer.unit.IDOfferRighe,
+                  offer.GetPortata(kWholeUnit), settings.onlySummary ? "-PRZ" : "", Extension(settings));
 }
 
 QString FileName(const COffer& offer, const PrintSettings& settings, bool wholeOffer)
@@ -190,8 +190,9 @@ QString OfferPrinter::WriteFile(const PagedDocument& pages)
     COffer& offer = m_document.Offer();
     const QString path = OutputFilePath();
     const auto write = offer.OfferState<PrintSettings>().destination == PrintDestination::Rtf ? WriteRtf : WritePdf;
-    const WriteResult result = write(pages, path, Format("%s %s", ShortOfferNumber(offer.header), offer.header.Cliente).trimmed(),
-                                     [this](int page, int count) { return GoOn(UiText(txt::WritingPages), page, count); });
+    const WriteResult result =
+        write(pages, path, Format("%s %s", ShortOfferNumber(offer.header), offer.header.Cliente).trimmed(),
+              [this](int page, int count) { return GoOn(UiText(txt::WritingPages), page, count); });
     if (result.outcome == PrintOutcome::Failed)
         ShowError(Format(UiText(txt::FileNotWritten), path, result.error));
     return result ? path : QString();

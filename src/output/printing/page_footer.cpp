@@ -50,7 +50,8 @@ QString OfferNumberOn(const Page& page, const PrintContext& context)
 {
     const OfferHeader& header = context.offer->header;
     const QString suffix = context.settings.suffix.isEmpty() ? QString() : ' ' + context.settings.suffix;
-    const auto unit = std::ranges::find_if(context.summaries, [&](const cip1& u) { return u.lastRow >= page.firstRow; });
+    const auto unit =
+        std::ranges::find_if(context.summaries, [&](const cip1& u) { return u.lastRow >= page.firstRow; });
     if (unit == context.summaries.end())
         return Format("Off. N° %04d-%02d%s", header.PROGR, ShortYear(header), suffix);
     return Format("Off. N° %04d-%02d/%d%s", header.PROGR, ShortYear(header), unit->number, suffix);

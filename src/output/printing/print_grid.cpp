@@ -26,7 +26,8 @@ PageSetup SetupFromProfile()
     };
     const double left = margin("LeftMargin", 20);
     // The columns fill the width, so the page would be lopsided with a narrower right margin.
-    return {.margins = {left, margin("TopMargin", 20), std::max(left, margin("RightMargin", 0)), margin("BottomMargin", 40)}};
+    return {.margins = {left, margin("TopMargin", 20), std::max(left, margin("RightMargin", 0)),
+                        margin("BottomMargin", 40)}};
 }
 
 bool RepeatsFrontSheet()

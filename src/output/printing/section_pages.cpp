@@ -54,7 +54,9 @@ public:
     {
         for (const AirLine line : {AirLine::Supply, AirLine::Return}) {
             std::vector<CBaseSect*> sections = m_offer.Sections();
-            std::erase_if(sections, [&](CBaseSect* section) { return LineOf(*section) != line || !section->SelectReportTemplate(); });
+            std::erase_if(sections, [&](CBaseSect* section) {
+                return LineOf(*section) != line || !section->SelectReportTemplate();
+            });
             if (sections.empty())
                 continue;
             AppendFlowPage(line);
@@ -77,7 +79,8 @@ private:
     void AppendFlowPage(AirLine line)
     {
         m_view.Context().moduleIndex = PrintContext::kNone;
-        m_view.AppendTemplateFile(line == AirLine::Supply ? "StampaFlussoMan.ogl" : "StampaFlussoRip.ogl", Fit::KeepTogether);
+        m_view.AppendTemplateFile(line == AirLine::Supply ? "StampaFlussoMan.ogl" : "StampaFlussoRip.ogl",
+                                  Fit::KeepTogether);
     }
 
     void AppendModuleHeader(int index)

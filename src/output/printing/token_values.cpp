@@ -29,7 +29,8 @@ QString PictureName(const COffer& offer, const QString& name)
     if (name.contains("profilo"))
         return Format("PROF%.0f-%.0f.bmp", offer.GetSpessPannPos() / 2.0, offer.GetProf());
     const bool isCertificationMark = name.contains("logoPrnT1") || name.contains("Energia");
-    if ((isCertificationMark && !unit.EUROVENT) || (name.contains("madeinpor") && PrintLanguage().Name() != "Portugues"))
+    if ((isCertificationMark && !unit.EUROVENT) ||
+        (name.contains("madeinpor") && PrintLanguage().Name() != "Portugues"))
         return {};
     return name;
 }

@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "core/numbers.h"
 #include "model/offer/offer.h"
+#include "model/pricing/multipliers.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/offer_lines.h"
 #include "model/sections/price_lines.h"
@@ -82,7 +83,8 @@ void CCustomSect::ComputePrice()
     line.description = GetSectionName();
     if (m_length <= 0)
         return;
-    line.price = Money::FromDouble(m_prezzo);
+    // The typed price is a selling price, and the unit's multiplier is still to come.
+    line.price = Money::FromDouble(m_prezzo) / pricing::GetMoltiplicatore(Offer(), pricing::Multiplier::List);
     Prices().extraWeight = 0;
 }
 
@@ -92,7 +94,7 @@ void CCustomSect::WriteOfferLines(OfferLines& lines)
     const Money price = Prices().own.empty() ? Money() : Prices().own.front().price;
     lines.Add(m_name.isEmpty() ? "Custom section" : m_name, price)
         .Set(kOfferedCaptionColumn, PrintText(kOfferedAt))
-        .Set(kOfferedAmountColumn, price);
+        .Set(kOfferedAmountColumn, price * pricing::GetMoltiplicatore(Offer(), pricing::Multiplier::List));
 }
 
 QString CCustomSect::GetReportField(int field)

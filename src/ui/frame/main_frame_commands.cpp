@@ -3,10 +3,12 @@
 #include "core/format.h"
 #include "core/product.h"
 #include "core/user.h"
+#include "output/printing/ui/print_commands.h"
 #include "ui/controls/binder.h"
 #include "ui/controls/look.h"
 #include "ui/frame/info_bar.h"
 #include "ui/frame/main_frame.h"
+#include "ui/frame/transfer_commands.h"
 #include "ui/options/about_dialog.h"
 
 #include <QComboBox>
@@ -72,6 +74,21 @@ bool HasSavedUnits(const COffer& offer)
     return !offer.units.empty();
 }
 
+bool IsSaved(const COffer& offer)
+{
+    return offer.IsSaved();
+}
+
+bool CanPrint(const COffer& offer)
+{
+    return HasSections(offer) && offer.CheckSezioni();
+}
+
+bool CanPrintOffer(const COffer& offer)
+{
+    return HasSavedUnits(offer) && !offer.session.m_bTemplateEditing;
+}
+
 QString WithoutMnemonic(QString text)
 {
     return text.remove('&').remove("...");
@@ -106,11 +123,24 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
         {"selectSize", Unit, 2, 12590, "unit-size", "", Tool::IconAndText, &F::OnSelezioneGrandezza, CanSelectSize},
         {"price", Unit, 2, 12600, "price", "F3", Tool::IconAndText, &F::OnCalcoloPrezzo, HasSections},
 
+        {"print", File, 3, 12540, "print", "Ctrl+P", Tool::IconAndText, [](F& f) { OnStampa(f.Document(), &f); }, CanPrint},
+        {"printPreview", File, 3, 12550, "print-preview", "", Tool::Icon, [](F& f) { OnAnteprima(f.Document(), &f); }, CanPrint},
+        {"printOffer", File, 3, 12555, "print-complete", "", Tool::Icon,
+         [](F& f) { OnStampaOffertaCompleta(f.Document(), &f); }, CanPrintOffer},
+        {"previewOffer", File, 3, 920010, "print-units", "", Tool::Icon,
+         [](F& f) { OnAnteprimaOffertaCompleta(f.Document(), &f); }, CanPrintOffer},
+        {"printerSetup", File, 3, 12560, "printer-setup", "", Tool::None, [](F& f) { OnPrinterSetup(&f); }},
+
         {"exit", File, 9, 12570, "exit", "", Tool::None, &F::close},
 
         {"deleteUnit", Unit, 4, 12655, "unit-delete", "", Tool::None, &F::OnEliminaMacchina, HasSavedUnits},
         {"deleteOffer", Unit, 4, 12656, "offer-delete", "", Tool::None, &F::OnEliminaOfferta, HasSavedUnits},
         {"saveBitmap", Unit, 5, 12765, "picture", "", Tool::None, &F::OnSaveUnitBitmap, HasSections},
+        {"exportOffer", Unit, 6, 12750, "offer-export", "", Tool::None, [](F& f) { OnEsportaOfferta(f.Document()); }, IsSaved},
+        {"importOffer", Unit, 6, 12760, "offer-import", "", Tool::None, [](F& f) { OnImportaOfferta(f.Document(), &f); }},
+        {"newRevision", Unit, 7, 12502, "offer-revision", "", Tool::None, [](F& f) { OnNuovaRevisione(f.Document(), &f); }, IsSaved},
+        {"newUnitRevision", Unit, 7, 12504, "unit-revision", "", Tool::None,
+         [](F& f) { OnNuovaRevisioneUnita(f.Document(), &f); }, IsSaved},
 
         {"options", Options, 1, 12670, "options", "", Tool::None, &F::OnConfigurazione},
         {"unitOptions", Options, 1, 907002, "advanced", "", Tool::None, &F::OnOpzioniProgramma},

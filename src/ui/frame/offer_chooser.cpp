@@ -6,6 +6,7 @@
 #include "core/product.h"
 #include "core/user.h"
 #include "model/offer/document.h"
+#include "model/offer/transfer/offer_copies.h"
 #include "ui/controls/form.h"
 #include "ui/controls/layouts.h"
 #include "ui/controls/result_table.h"
@@ -29,6 +30,7 @@ constexpr TextId kUnitReference{27050};
 constexpr TextId kModel{26180};
 constexpr TextId kAirFlow{26000};
 constexpr TextId kDelete{12575};
+constexpr TextId kCopyUnit{920022};
 constexpr TextId kDeleteQuestion{25131};
 constexpr TextId kOfferIsShared{190182};
 
@@ -64,6 +66,11 @@ CSelOfferDlg::CSelOfferDlg(CZELDoc& document, QWidget* parent)
     QPushButton* remove = MakeButton("delete", kDelete, "offer-delete");
     Buttons().addButton(remove, QDialogButtonBox::ResetRole);
     m_binder.Command(remove, [this] { OnDelete(); }).EnabledIf([this] { return !m_offerRows.empty(); });
+    QPushButton* copy = MakeButton("copyUnit", kCopyUnit, "copy");
+    Buttons().addButton(copy, QDialogButtonBox::ResetRole);
+    m_binder.Command(copy, [this] { OnCopyUnit(); }).VisibleIf([&offer = document.Offer()] {
+        return offer.IsSaved() && !offer.session.m_bTemplateEditing;
+    });
     m_binder.OnAnyChange([this] { ShowOffers(); });
 
     ShowOffers();
@@ -162,6 +169,16 @@ bool CSelOfferDlg::OnOK()
         return false;
     DeleteFolderFiles(FolderPath(Folder::FanCurves));
     return true;
+}
+
+void CSelOfferDlg::OnCopyUnit()
+{
+    if (CurrentOffer() && !MayUseCurrentOffer())
+        return;
+    if (UnitId() == kNotSaved)
+        ShowInformation("Selezionare una macchina");
+    else if (CopyUnitIntoOffer(m_document, OfferId(), UnitId()))
+        reject();
 }
 
 void CSelOfferDlg::OnDelete()

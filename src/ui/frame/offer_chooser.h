@@ -30,6 +30,7 @@ private:
     Row CurrentOffer() const;
     /// False without a current offer, and after a message for one that is shared.
     bool MayUseCurrentOffer() const;
+    void OnCopyUnit();
     void OnDelete();
 
     CZELDoc& m_document;

@@ -109,7 +109,8 @@ TEST_F(OfferPrinting, WithoutThePriceRightNoFieldGivesAnAmount)
     WriteProfileInt("Options", "SYSTABLE", 0);
     EXPECT_THAT(OfferText(), Not(HasSubstr("€")));
 
-    PrintContext context{.offer = &offer, .settings = Settings(), .summaries = {{.price = prices[0]}}, .summaryIndex = 0};
+    PrintContext context{
+        .offer = &offer, .settings = Settings(), .summaries = {{.price = prices[0]}}, .summaryIndex = 0};
     for (const int field : {29, 515, 516, 518, 519, 530, 537, 5155, 5360, 5513, 5515, 5518, 5557})
         EXPECT_EQ(GetPrintFieldValue(context, field), "") << field;
 }

@@ -91,7 +91,10 @@ Form* CDlgStampaTutti::MakePriceForm()
     form->Check("printPrices", txt::PrintPrices, m_print.prices).VisibleIf(MaySeePrices);
     form->Check("printSummary", txt::Summary, m_print.summary).OnChange([this] { OnSummaryChanged(); });
     form->Check("onlySummary", txt::OnlySummary, m_print.onlySummary).EnabledIf(withSummary);
-    form->Number("discount", txt::Discount, m_print.discount, "%", 2).Range(0, 100).EnabledIf(withSummary).VisibleIf(MaySeePrices);
+    form->Number("discount", txt::Discount, m_print.discount, "%", 2)
+        .Range(0, 100)
+        .EnabledIf(withSummary)
+        .VisibleIf(MaySeePrices);
     form->Number("agreedPrice", txt::AgreedPrice, m_print.agreedPrice, {}, 2)
         .Range(0, kHighestPrice)
         .EnabledIf(withSummary)

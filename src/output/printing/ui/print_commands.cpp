@@ -62,7 +62,8 @@ bool AskSettings(COffer& offer, Scope scope, Output output, QWidget* parent)
     if (scope == Scope::Offer)
         return CDlgStampaTutti(offer, output == Output::Preview, parent).exec() == QDialog::Accepted;
     using Mode = CInfoOfferSheet::Mode;
-    return CInfoOfferSheet(offer, output == Output::Preview ? Mode::Preview : Mode::Print, parent).exec() == QDialog::Accepted;
+    return CInfoOfferSheet(offer, output == Output::Preview ? Mode::Preview : Mode::Print, parent).exec() ==
+           QDialog::Accepted;
 }
 
 void Print(CZELDoc& document, Scope scope, Output output, QWidget* parent)
@@ -79,7 +80,8 @@ void Print(CZELDoc& document, Scope scope, Output output, QWidget* parent)
         return wait.PumpMessages() && goOn;
     });
     const auto pages = scope == Scope::Offer ? printer.PrintOffer() : printer.PrintUnit();
-    const bool toFile = output == Output::Print && offer.OfferState<PrintSettings>().destination != PrintDestination::Paper;
+    const bool toFile =
+        output == Output::Print && offer.OfferState<PrintSettings>().destination != PrintDestination::Paper;
     const QString path = pages && toFile ? printer.WriteFile(*pages) : QString();
     wait.hide();
     document.NotifyUnitChanged();

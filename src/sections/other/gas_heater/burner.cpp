@@ -12,9 +12,10 @@ std::vector<Burner> LoadBurners()
 {
     std::vector<Burner> burners;
     for (const Row& r : CDBMacchine().OpenQuery("SELECT * FROM [BRUCIATORI RIELLO] ORDER BY rowid")) {
-        burners.push_back({r.Text("MODELLO"), r.Double("POTENZA"), r.Double("BASE"), r.Double("ALTEZZA"), r.Double("LUNGHEZZA"),
-                           r.Double("SCARICOFUMI"), r.Double("XSCARICOFUMI"), r.Double("YSCARICOFUMI"), r.Bool("MONOSTADIO"),
-                           r.Bool("BISTADIO"), r.Bool("MODULANTE"), r.Int("TAGLIABRUCIATORE"), r.Int("PORTNOM"), r.Int("PDNOM")});
+        burners.push_back({r.Text("MODELLO"), r.Double("POTENZA"), r.Double("BASE"), r.Double("ALTEZZA"),
+                           r.Double("LUNGHEZZA"), r.Double("SCARICOFUMI"), r.Double("XSCARICOFUMI"),
+                           r.Double("YSCARICOFUMI"), r.Bool("MONOSTADIO"), r.Bool("BISTADIO"), r.Bool("MODULANTE"),
+                           r.Int("TAGLIABRUCIATORE"), r.Int("PORTNOM"), r.Int("PDNOM"), r.Double("PESO")});
     }
     return burners;
 }
@@ -40,9 +41,11 @@ const std::vector<Burner>& Burners()
 std::optional<BurnerModules> LoadBurnerModules(int size, int stage, bool withFlue)
 {
     for (CDBCmdBase* database : {&CDBMacchine(), &CDBCommonInfo()}) {
-        const Row row = database->OpenOptionalQuery(
-            "SELECT * FROM [MODULI BRUCIATORI RIELLO] WHERE TAGLIAMIN <= ? AND TAGLIAMAX >= ? AND STADIO = ? ORDER BY rowid",
-            {size, size, stage}).First();
+        const Row row = database
+                            ->OpenOptionalQuery("SELECT * FROM [MODULI BRUCIATORI RIELLO] WHERE TAGLIAMIN <= ? AND "
+                                                "TAGLIAMAX >= ? AND STADIO = ? ORDER BY rowid",
+                                                {size, size, stage})
+                            .First();
         if (!row)
             continue;
         BurnerModules modules{.m_descrModulo = row.Text("DESCRIZIONE"), .m_idTestoModulo = row.TextNumber("IDDESCR")};

@@ -25,6 +25,7 @@ struct Burner {
     int TAGLIABRUCIATORE = 0;
     int PORTNOM = 0; ///< m³/h at which the air loses PDNOM Pa
     int PDNOM = 0;
+    double PESO = 0; ///< kg
 
     bool Offers(int stage) const;
     /// Pa, at an air flow in m³/h.

@@ -37,7 +37,8 @@ Upstream UpstreamOf(const CBaseSect& section)
     if (position > joint + 1 && section.m_returnLine && offer.layout.onTop)
         return {offer.GetLastBottomPos() - 1, position, {unit.TEMPINVRICIR, unit.UMINVRICIR}};
     if (position < joint + 1 && section.m_returnLine)
-        return {offer.GetLastTopPos() - 1, position, HeatedAirOf(offer.GetReturnSection()).value_or(offer.air.winterInlet)};
+        return {offer.GetLastTopPos() - 1, position,
+                HeatedAirOf(offer.GetReturnSection()).value_or(offer.air.winterInlet)};
     if (position < joint + 1 && offer.layout.onTop)
         return {position - 2, offer.GetFirstTopPos() - 1, {unit.TEMPINVESTERNA, unit.UMINVESTERNA}};
     return {position - 2, joint, offer.air.winterInlet};
@@ -68,8 +69,8 @@ void CGasHeater::NoteUnit()
 {
     const COffer& offer = Offer();
     const int position = GetPosition();
-    const std::tuple now(static_cast<double>(offer.GetPortata(position)), offer.GetBase(position), offer.GetAlt(position),
-                         offer.unit.SERIEMAC);
+    const std::tuple now(static_cast<double>(offer.GetPortata(position)), offer.GetBase(position),
+                         offer.GetAlt(position), offer.unit.SERIEMAC);
     auto noted = std::tie(m_portataAria, m_baseSel, m_altSel, m_configUnita);
     if (noted != now)
         result.m_potenzaBruciatore = 0;
@@ -83,9 +84,10 @@ void CGasHeater::InitMachine(int machineId)
         constexpr int kBurnerMaker = 90;
         result.m_potenzaBruciatore = 0;
         m_models.clear();
-        for (const Row& row : CDBMacchine().OpenOptionalQuery(
-                 "SELECT CodVent FROM [SEZIONI CATALOGO] WHERE IDMAcchinaCat = ? AND CostruttoreVent = ? ORDER BY rowid",
-                 {Offer().unit.IDMacchina, kBurnerMaker}))
+        for (const Row& row :
+             CDBMacchine().OpenOptionalQuery("SELECT CodVent FROM [SEZIONI CATALOGO] WHERE IDMAcchinaCat = ? AND "
+                                             "CostruttoreVent = ? ORDER BY rowid",
+                                             {Offer().unit.IDMacchina, kBurnerMaker}))
             m_models << row.Text("CodVent");
     }
     CBaseSect::InitMachine(machineId);
@@ -111,8 +113,8 @@ void CGasHeater::BuildWalls(infoPannelliSezione& module)
     // The burner stands out on the inspection side, in a compartment of its own unless the unit's covers it.
     UnitRow& unit = Offer().unit;
     const catalogue::Compartment* compartment = catalogue::FindCompartment(unit.VanoTecnico);
-    const bool isCovered =
-        unit.latoispezione == unit.latoattacchi && compartment && compartment->lengthRule == catalogue::Compartment::WholeUnit;
+    const bool isCovered = unit.latoispezione == unit.latoattacchi && compartment &&
+                           compartment->lengthRule == catalogue::Compartment::WholeUnit;
     const bool hasSecond = unit.VanoTecnico >= catalogue::kDoubleCompartment;
     const int choice = GetValAccessorio(acc::BurnerCompartment);
     if (choice == val::WithBurnerCompartment && !hasSecond && !isCovered)
@@ -124,12 +126,13 @@ void CGasHeater::BuildWalls(infoPannelliSezione& module)
 
 bool CGasHeater::Save(const SaveContext& context)
 {
-    return CBaseSect::Save(context) && context.db.Insert("SEZIONE_BRUCIATORI", {{"IDOffer", context.unitId},
-                                                                                {"IDSezOfferta", context.sectionId},
-                                                                                {"TGIN", RoundDecimals(m_tgin, 2)},
-                                                                                {"POTENZA", RoundDecimals(m_potenza, 2)},
-                                                                                {"TIPOPOTENZA", m_tipoPotenza},
-                                                                                {"MODSEL", m_modSel}}) != -1;
+    return CBaseSect::Save(context) &&
+           context.db.Insert("SEZIONE_BRUCIATORI", {{"IDOffer", context.unitId},
+                                                    {"IDSezOfferta", context.sectionId},
+                                                    {"TGIN", RoundDecimals(m_tgin, 2)},
+                                                    {"POTENZA", RoundDecimals(m_potenza, 2)},
+                                                    {"TIPOPOTENZA", m_tipoPotenza},
+                                                    {"MODSEL", m_modSel}}) != -1;
 }
 
 bool CGasHeater::Load(CDBCmdBase& db, int sectionId)

@@ -11,7 +11,7 @@ inline constexpr int BurnerFlue = 296;
 } // namespace acc
 
 namespace val {
-inline constexpr int PlainExchanger = 989; ///< "ME1"; it does not stand condensation
+inline constexpr int PlainExchanger = 989;   ///< "ME1"; it does not stand condensation
 inline constexpr int BeforeFirstStage = 990; ///< a stage's value is this plus its number
 inline constexpr int WithBurnerCompartment = 999;
 inline constexpr int NoBurnerCompartment = 1000;
@@ -49,7 +49,7 @@ public:
     bool IsInitialized() override { return m_initialised && !HasError() && result.m_potenzaBruciatore > 0; }
     double AdjustLength(double length) override { return length; }
     double GetPressureDrop(AirLine line = AirLine::Supply) override;
-    double GetWeight() override { return IsInitialized() ? CBaseSect::GetWeight() : 0; }
+    double GetWeight() override { return IsInitialized() ? CBaseSect::GetWeight() + result.burner.PESO : 0; }
     void BuildWalls(infoPannelliSezione& module) override;
     bool Load(CDBCmdBase& db, int sectionId) override;
     bool Save(const SaveContext& context) override;

@@ -48,7 +48,8 @@ double CapacityRate(double airFlow)
 /// Of the same air at another temperature.
 double HumidityAt(double t, double fromTemperature, double fromHumidity)
 {
-    return CGas::GetRelHumidityFromRatio(t, CGas::GetHumidityRatio(fromTemperature, fromHumidity, kPressure), kPressure);
+    return CGas::GetRelHumidityFromRatio(t, CGas::GetHumidityRatio(fromTemperature, fromHumidity, kPressure),
+                                         kPressure);
 }
 
 } // namespace
@@ -60,7 +61,8 @@ GasHeaterSelection::Mode GasHeaterSelection::CurrentMode()
 
 GasHeaterSelection::GasHeaterSelection(CGasHeater& section)
     : SectionSelection(section), requestKinds{{static_cast<int>(CGasHeater::Request::Power), UiText(txt::Power)},
-                                              {static_cast<int>(CGasHeater::Request::OutletTemperature), UiText(txt::OutletTemperature)}},
+                                              {static_cast<int>(CGasHeater::Request::OutletTemperature),
+                                               UiText(txt::OutletTemperature)}},
       m_heater(section)
 {
 }
@@ -122,7 +124,8 @@ void GasHeaterSelection::FollowInletHumidity()
 const Burner* GasHeaterSelection::FindBurner(double power) const
 {
     const auto found = std::ranges::find_if(Burners(), [&](const Burner& burner) {
-        const bool isWanted = CurrentMode() == Mode::Choice ? EqualsNoCase(burner.MODELLO, m_heater.m_modSel) : burner.POTENZA >= power;
+        const bool isWanted =
+            CurrentMode() == Mode::Choice ? EqualsNoCase(burner.MODELLO, m_heater.m_modSel) : burner.POTENZA >= power;
         return isWanted && burner.PressureDrop(m_heater.m_portataAria) <= kWantedPressureDrop;
     });
     return found == Burners().end() ? nullptr : &*found;
@@ -202,7 +205,8 @@ bool GasHeaterSelection::OnCalcolo()
     if (CheckInput()) {
         const bool byPower = m_heater.m_tipoPotenza == CGasHeater::Request::Power;
         const double rise = m_heater.m_potenza - m_heater.m_tgin;
-        const double power = byPower ? m_heater.m_potenza : RoundDecimals(CapacityRate(m_heater.m_portataAria) * rise, 2);
+        const double power =
+            byPower ? m_heater.m_potenza : RoundDecimals(CapacityRate(m_heater.m_portataAria) * rise, 2);
         const int stage = m_heater.GetValAccessorio(acc::BurnerStage) - val::BeforeFirstStage;
         if (const Burner* burner = FindBurner(power)) {
             TakeBurner(*burner, CurrentMode() == Mode::Choice ? burner->POTENZA : power);
@@ -257,7 +261,8 @@ void GasHeaterSelection::OnRecalculated(const RefreshHint* cause)
 {
     if (CurrentMode() == Mode::Calculation && m_heater.IsInitialized())
         IsTooHotForFan();
-    const bool concernsThis = cause && (cause->cause == RefreshHint::Cause::Size || cause->position == m_heater.GetPosition());
+    const bool concernsThis =
+        cause && (cause->cause == RefreshHint::Cause::Size || cause->position == m_heater.GetPosition());
     if (CurrentMode() == Mode::Choice && concernsThis)
         RefillModels(false);
 }

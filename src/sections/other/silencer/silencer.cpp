@@ -102,9 +102,10 @@ void CSilenziatore::LimitVelocity(BaffleLayout& layout, double highest) const
 
 bool CSilenziatore::ReadCatalogueLayout(BaffleLayout& layout) const
 {
-    const Row row = CDBMacchine().QueryRow("SELECT * FROM [SILENZIATORI] WHERE IDAHU = ? AND SPESSSETTO = ? AND LEN = ?",
-                                           {Offer().GetIdMacchina(GetPosition()), RoundDecimals(layout.m_spessoreSetto, 0),
-                                            RoundDecimals(GetLunghezzaSetti(), 0)});
+    const Row row =
+        CDBMacchine().QueryRow("SELECT * FROM [SILENZIATORI] WHERE IDAHU = ? AND SPESSSETTO = ? AND LEN = ?",
+                               {Offer().GetIdMacchina(GetPosition()), RoundDecimals(layout.m_spessoreSetto, 0),
+                                RoundDecimals(GetLunghezzaSetti(), 0)});
     if (!row)
         return false;
     layout.m_distSetti = row.Double("DISTSETTI");
@@ -124,7 +125,8 @@ bool CSilenziatore::DimensionaSetti()
 
     if (HasLateralBaffles()) {
         const double between = Width() - 2 * b.m_spessoreSettoLat;
-        const int count = WholePart(SafeDivide(WholePart(between - 2 * b.m_distSettiLat), b.m_distSetti + b.m_spessoreSetto) + 1);
+        const int count =
+            WholePart(SafeDivide(WholePart(between - 2 * b.m_distSettiLat), b.m_distSetti + b.m_spessoreSetto) + 1);
         b.m_nSetti = count + 1;
         b.m_distSetti = b.m_distSettiLat = SafeDivide(between - count * b.m_spessoreSetto, b.m_nSetti);
     } else if (IsOneOf(GetTipoSilenziatore(), 2, 3)) {
@@ -242,9 +244,9 @@ void CSilenziatore::BuildWalls(infoPannelliSezione& module)
 
 bool CSilenziatore::Save(const SaveContext& context)
 {
-    return CBaseSect::Save(context) &&
-           context.db.Insert("SEZIONE_SILENZIATORE",
-                             {{"IDOffer", context.unitId}, {"IDSezOfferta", context.sectionId}, {"SELPOS", m_selPos}}) != -1;
+    return CBaseSect::Save(context) && context.db.Insert("SEZIONE_SILENZIATORE", {{"IDOffer", context.unitId},
+                                                                                  {"IDSezOfferta", context.sectionId},
+                                                                                  {"SELPOS", m_selPos}}) != -1;
 }
 
 bool CSilenziatore::Load(CDBCmdBase& db, int sectionId)

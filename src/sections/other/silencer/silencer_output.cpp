@@ -179,7 +179,8 @@ void CSilenziatore::WriteOfferLines(OfferLines& lines)
         lines.Add(Format("%s %.2f", UiText(txt::SheetMetalArea), GetPanelArea()), Prices().own.front().price);
 
     const bool listsLateral = GetTipoSilenziatore() == 4;
-    const QString kinds = Format(" (Nr.2 S=%1.0f - Nr.%d S=%1.0f)", b.m_spessoreSettoLat, b.m_nSetti - 1, b.m_spessoreSetto);
+    const QString kinds =
+        Format(" (Nr.2 S=%1.0f - Nr.%d S=%1.0f)", b.m_spessoreSettoLat, b.m_nSetti - 1, b.m_spessoreSetto);
     lines.Add(UiText(txt::BaffleCount) + (listsLateral ? kinds : QString()))
         .Set(OfferLines::kAmountColumn, Format("%d", b.m_nSetti + (listsLateral ? 1 : 0)));
 }

@@ -55,7 +55,8 @@ TEST_F(GasHeater, EachRefusalSaysWhy)
         auto& heater = other.Find<CGasHeater>();
         test.change(heater);
         EXPECT_FALSE(heater.Selection().OnCalcola());
-        EXPECT_THAT((messages.Take().join(' ') + heater.Selection().MessageText()).toStdString(), testing::HasSubstr(test.message));
+        EXPECT_THAT((messages.Take().join(' ') + heater.Selection().MessageText()).toStdString(),
+                    testing::HasSubstr(test.message));
     }
 }
 

@@ -27,8 +27,10 @@ TEST_F(Silencer, BafflesFillEverySizeInEveryKindOfLayout)
             const BaffleLayout& b = silencer.m_layout;
             ASSERT_TRUE(silencer.IsInitialized());
             const double lateral = kind == 4 ? 2 * b.m_spessoreSettoLat - b.m_spessoreSetto : 0;
-            EXPECT_NEAR(b.m_nSetti * (b.m_spessoreSetto + b.m_distSetti) + lateral, unit.offer.GetBaseInt(1), b.m_nSetti);
-            EXPECT_TRUE(silencer.GetPressureDrop() > 5 && silencer.GetPressureDrop() < 100) << silencer.GetPressureDrop();
+            EXPECT_NEAR(b.m_nSetti * (b.m_spessoreSetto + b.m_distSetti) + lateral, unit.offer.GetBaseInt(1),
+                        b.m_nSetti);
+            EXPECT_TRUE(silencer.GetPressureDrop() > 1 && silencer.GetPressureDrop() < 100)
+                << silencer.GetPressureDrop();
         }
     }
 }

@@ -65,9 +65,15 @@ QWidget* CGasHeaterView::MakeResultForm(CGasHeater& section)
     const CGasHeater::Result& result = section.result;
     auto* form = new Form(m_binder, txt::Burner);
     form->ResultText("burnerModel", txt::Model, [&] { return result.m_modello; });
-    form->Result("power", PicksModel() ? txt::BurnerPower : txt::RequiredPower, [&] { return result.m_potenzaRichiesta; }, "kW", 2);
-    form->Result("outletTemperature", txt::OutletTemperature, [&] { return result.m_tgout; }, "°C", 2);
-    form->Result("outletHumidity", txt::Humidity, [&] { return result.m_urOut; }, "%").VisibleIf(PicksModel);
-    form->Result("pressureDrop", txt::PressureDrop, [&] { return std::max(0.0, section.GetPressureDrop()); }, "Pa", 1);
+    form->Result(
+        "power", PicksModel() ? txt::BurnerPower : txt::RequiredPower, [&] { return result.m_potenzaRichiesta; }, "kW",
+        2);
+    form->Result(
+        "outletTemperature", txt::OutletTemperature, [&] { return result.m_tgout; }, "°C", 2);
+    form->Result(
+            "outletHumidity", txt::Humidity, [&] { return result.m_urOut; }, "%")
+        .VisibleIf(PicksModel);
+    form->Result(
+        "pressureDrop", txt::PressureDrop, [&] { return std::max(0.0, section.GetPressureDrop()); }, "Pa", 1);
     return form;
 }

@@ -25,7 +25,8 @@ constexpr TextId Select{47090};
 
 } // namespace
 
-CSilenziatoreView::CSilenziatoreView(CSilenziatore& section, QWidget* parent) : CBaseGrid(section, Length::Shown, parent)
+CSilenziatoreView::CSilenziatoreView(CSilenziatore& section, QWidget* parent)
+    : CBaseGrid(section, Length::Shown, parent)
 {
     AddForm(MakeLayoutForm(section));
     if (CSilenziatore::IsChosenByUser())
@@ -37,10 +38,13 @@ CSilenziatoreView::CSilenziatoreView(CSilenziatore& section, QWidget* parent) : 
 QWidget* CSilenziatoreView::MakeLayoutForm(CSilenziatore& section)
 {
     auto* form = new Form(m_binder, txt::Baffles);
-    form->Result("baffleLength", txt::BaffleLength, [&] { return section.GetLunghezzaSetti(); }, "mm");
+    form->Result(
+        "baffleLength", txt::BaffleLength, [&] { return section.GetLunghezzaSetti(); }, "mm");
     form->Result("baffleCount", txt::BaffleCount, [&] { return section.m_layout.m_nSetti; });
-    form->Result("baffleGap", txt::Gap, [&] { return section.m_layout.m_distSetti; }, "mm");
-    form->Result("pressureDrop", txt::PressureDrop, [&] { return std::max(0.0, section.GetPressureDrop()); }, "Pa");
+    form->Result(
+        "baffleGap", txt::Gap, [&] { return section.m_layout.m_distSetti; }, "mm");
+    form->Result(
+        "pressureDrop", txt::PressureDrop, [&] { return std::max(0.0, section.GetPressureDrop()); }, "Pa");
     return form;
 }
 
@@ -49,7 +53,9 @@ QWidget* CSilenziatoreView::MakeAttenuationForm(CSilenziatore& section)
     auto* form = new Form(m_binder, txt::Attenuation);
     for (size_t band = 0; band < physics::kOctaveCentres.size(); ++band) {
         const double centre = physics::kOctaveCentres[band];
-        form->Result(Format("band%d", centre), Format("%d Hz", centre), [&section, band] { return section.m_attenuazione[band]; }, "dB");
+        form->Result(
+            Format("band%d", centre), Format("%d Hz", centre),
+            [&section, band] { return section.m_attenuazione[band]; }, "dB");
     }
     return form;
 }
@@ -64,7 +70,8 @@ QLayout* CSilenziatoreView::MakeCandidateList(CSilenziatore& section, SilencerSe
     m_binder.Show(table, [&, table] {
         std::vector<ResultTable::Line> lines;
         for (const infoSilenziatore& candidate : selection.Candidates()) {
-            lines.push_back({{candidate.layout.m_nSetti, candidate.layout.m_distSetti, candidate.velocity, candidate.pressureDrop}});
+            lines.push_back({{candidate.layout.m_nSetti, candidate.layout.m_distSetti, candidate.velocity,
+                              candidate.pressureDrop}});
             for (const double band : candidate.bands)
                 lines.back().cells << band;
         }
