@@ -53,7 +53,7 @@ if __name__ == "__main__":
                 [(code, code, *(min(FLANKING_LIMIT, round(end + db * length / 1000)) for end, db in zip(END_EFFECT, per_metre)))
                  for code, _, length, per_metre in models])
     # On the velocity between the baffles: entry and exit, and friction. Curve 20 is on the face velocity.
-    write_pressure_drops("silencer", [(20, "Silencer", 8)] + [(code, f"Baffles {thickness} x {length}", 0.6 + 0.45 * length / 1000)
+    write_pressure_drops("silencer", [(20, "Silencer", 8)] + [(code, f"Baffles {thickness} x {length}", 1.0 + 0.8 * length / 1000)
                                                               for code, thickness, length, _ in models])
     write_table("catalogue/silenziatori.tsv", "IDAHU DISTSETTI DISTINIZIALE NSETTI SPESSSETTO LEN",
                 [layout(size, thickness, length) for size in SIZES for _, thickness, length, _ in models])

@@ -66,7 +66,7 @@ QString FormatField(const Field& field, const FormatArgument& argument)
 
 QString FormatArguments(const QString& format, std::initializer_list<FormatArgument> arguments)
 {
-    static const QRegularExpression kField(R"(%%|%(([-+0#]*)(\d{0,3})(\.\d{0,2})?)(?:ll|l|h|L|I64)?([diuxXfeEgGsSc]))");
+    static const QRegularExpression kField(R"(%%|%(([-+0#]*)(\d{0,3})(\.\*|\.\d{0,2})?)(?:ll|l|h|L|I64)?([diuxXfeEgGsSc]))");
 
     QString result;
     qsizetype copied = 0;
@@ -78,14 +78,16 @@ QString FormatArguments(const QString& format, std::initializer_list<FormatArgum
             result += '%';
             continue;
         }
-        if (argument == arguments.end()) {
+        const bool takesPrecision = match.captured(4) == ".*";
+        if (arguments.end() - argument < (takesPrecision ? 2 : 1)) {
             ReportDataFault(DataFault::Format, "too few values for \"" + format + '"');
             continue;
         }
-        const Field field{.flagsAndSize = match.captured(1).toLatin1(),
+        const QString precision = takesPrecision ? AsText(*argument++, 'd').left(2) : match.captured(4).mid(1);
+        const Field field{.flagsAndSize = match.captured(1).replace('*', QString::number(precision.toUInt())).toLatin1(),
                           .leftAligned = match.captured(2).contains('-'),
                           .width = match.captured(3).toInt(),
-                          .precision = match.hasCaptured(4) ? match.captured(4).mid(1).toInt() : -1,
+                          .precision = match.hasCaptured(4) ? precision.toInt() : -1,
                           .conversion = match.captured(5).at(0).toLatin1()};
         if (std::holds_alternative<QString>(argument->value) && !QLatin1String("sSc").contains(QChar(field.conversion)))
             ReportDataFault(DataFault::Format, "a text for a number in \"" + format + '"');
