@@ -66,7 +66,8 @@ QString FormatField(const Field& field, const FormatArgument& argument)
 
 QString FormatArguments(const QString& format, std::initializer_list<FormatArgument> arguments)
 {
-    static const QRegularExpression kField(R"(%%|%(([-+0#]*)(\d{0,3})(\.\*|\.\d{0,2})?)(?:ll|l|h|L|I64)?([diuxXfeEgGsSc]))");
+    static const QRegularExpression kField(
+        R"(%%|%(([-+0#]*)(\d{0,3})(\.\*|\.\d{0,2})?)(?:ll|l|h|L|I64)?([diuxXfeEgGsSc]))");
 
     QString result;
     qsizetype copied = 0;
@@ -84,7 +85,8 @@ QString FormatArguments(const QString& format, std::initializer_list<FormatArgum
             continue;
         }
         const QString precision = takesPrecision ? AsText(*argument++, 'd').left(2) : match.captured(4).mid(1);
-        const Field field{.flagsAndSize = match.captured(1).replace('*', QString::number(precision.toUInt())).toLatin1(),
+        const Field field{.flagsAndSize =
+                              match.captured(1).replace('*', QString::number(precision.toUInt())).toLatin1(),
                           .leftAligned = match.captured(2).contains('-'),
                           .width = match.captured(3).toInt(),
                           .precision = match.hasCaptured(4) ? precision.toInt() : -1,
