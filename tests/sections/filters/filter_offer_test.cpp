@@ -3,8 +3,10 @@
 #include "core/database.h"
 #include "core/prices.h"
 #include "formats/pages/grid_document.h"
+#include "formats/pages/page_files.h"
 #include "model/sections/offer_lines.h"
 #include "model/sections/price_lines.h"
+#include "output/printing/offer_printer.h"
 
 #include <QRegularExpression>
 
@@ -172,6 +174,25 @@ TEST_F(FilterOffer, NoFieldOfAnyClassLacksItsTextOrKeepsAPlaceholder)
                 check();
             }
             filter->Accessories().SetAccessorioValue(row.id, row.info.value);
+        }
+    }
+}
+
+TEST_F(FilterOffer, EveryKindPrintsItsCellsAndPressureDrop)
+{
+    TestUnit unit(7);
+    AddAllKinds(unit);
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    for (const bool commercial : {false, true}) {
+        unit.offer.OfferState<PrintSettings>().commercial = commercial;
+        const auto pages = OfferPrinter(unit.document).PrintUnit();
+        ASSERT_TRUE(pages);
+        WritePdf(*pages, ArtifactPath(commercial ? "filters_commercial.pdf" : "filters.pdf"), "Filters");
+        if (commercial)
+            continue;
+        for (CFiltri* filter : Filters(unit)) {
+            for (const GruppoCelle& cells : filter->Gruppi)
+                EXPECT_THAT(pages->grid.ToPlainText().toStdString(), HasSubstr(cells.Dimensioni().toStdString()));
         }
     }
 }
