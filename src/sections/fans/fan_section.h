@@ -182,6 +182,26 @@ public:
 
     /// No belts: the impeller sits on the motor's shaft.
     bool IsTrasmissioneDiretta() const;
+    /// Cuts the power of a Comefri plug fan's motor to the two decimals of its code.
+    QString GetCodiceVentilatore();
+    QString GetCodiceMotore() const;
+    /// `which` is 1 for the motor's pulley, 2 for the fan's.
+    QString GetCodiceBussola(int which) const;
+    QString GetInverterCode() const;
+    QString GetSwitchCode() const;
+    /// A plug fan whose maker sells the impeller alone.
+    bool IsMotorBoughtApart() const;
+    /// Of fan and motor, as the offer would list them; -1 when one has no price.
+    Money GetPrezzoCatalogo();
+    QString ResolvePriceCode(const QString& name) override;
+    void ComputePrice() override;
+    /// False when the catalogue has no base frame, or no mounts, for the fan.
+    bool SelezionaBasamento();
+    double GetPesoSuAmmortizzatori() const;
+    /// Chooses pulleys, bushes and belts. When the catalogue lacks one, the motor is given up.
+    bool CalcTrasmissione();
+    /// Without arguments, for the pulleys that are already chosen.
+    bool SelezionaCinghia(int firstDiameter = 0, int secondDiameter = 0, QString profile = {});
 
     // Price detail and report pages
 

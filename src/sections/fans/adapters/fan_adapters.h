@@ -1,0 +1,16 @@
+#pragma once
+
+#include "makers/fans/fan_record.h"
+
+#include <vector>
+
+class CVentMandata;
+
+// Each adapter asks one maker for the section's duty, and appends the fans that may be offered to the candidates.
+// It may raise the section's motor margin to the maker's least.
+
+/// False when the library reports an error, which the user is then shown. The price test keeps every class of a size.
+bool CalcolaComefri(CVentMandata& fan, std::vector<RISVENT>& candidates, bool priceTest = false);
+
+/// False when the maker is another, or does not build the chosen motor class.
+bool CalcolaZiehlJson(CVentMandata& fan, std::vector<RISVENT>& candidates, const QString& articleFilter = {});
