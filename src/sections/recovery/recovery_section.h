@@ -1,0 +1,182 @@
+#pragma once
+
+#include "model/offer/section_roles.h"
+#include "model/sections/base_sect.h"
+#include "sections/filters/cell_filter.h"
+#include "sections/recovery/damper_set.h"
+#include "sections/recovery/recovery_result.h"
+
+#include <array>
+
+class Row;
+
+/// A standard exchanger of a catalogue size: a row of [RECUPERATORI STD].
+struct RecupModelInfo {
+    QString descrizione;
+    QString codice;
+    int tipoRec = 0;
+    int passoAletta = 0;
+    int altezza = 0;
+    int lunghezza = 0;
+    int ricircolo = 0;
+    int bypass = 0;
+    int opzione1 = 0;
+    int opzione2 = 0;
+    int opzione3 = 0;
+    int qta = 1;
+};
+
+/// Which pressure drop of the exchanger: in service, or at the reference conditions of the fan power figures.
+enum class RecoveryDrop { Outdoor, Exhaust, OutdoorReference, ExhaustReference };
+
+/// What a plate exchanger and a wheel share: the two air streams, the chosen exchanger, the filter cells in front of
+/// it and the three dampers. Prices, times, areas and bills are those of the section and these parts together.
+class CRecuperatoreSect : public CBaseSect, public HeatSourceRole {
+public:
+    /// Places in `Prices().own` after `ComputePrice`. The first is left empty for the exchanger class to fill.
+    enum PriceLine { kExchangerLine, kFirstDamperLine, kRecirculationLine, kThirdDamperLine };
+
+    bool IsPlate() const { return Is(SectionType::PlateExchanger); }
+    CSerrandeSect& FirstDamper() { return m_serrande.m_serranda1; }
+    CSerrandeSect& RecirculationDamper() { return m_serrande.m_serrandaRicircolo; }
+    CSerrandeSect& ThirdDamper() { return m_serrande.m_serranda3; }
+    /// The filter cells are inside the section.
+    bool HasInnerFilter() const;
+    CFiltriACellaRec* GetFiltroInterno() { return HasInnerFilter() ? &m_filtroRec : nullptr; }
+    /// The three dampers, then the filter cells when they are inside.
+    std::vector<CBaseSect*> SubSections() override;
+
+    // Life cycle. An exchanger class calls these from its overrides.
+
+    /// Runs the base set-up and reads the size's standard dampers. For a new size it also reads the standard models
+    /// and sets the dampers and the filter cells up; the cells always take the chosen class.
+    void InitMachine(int machineId) override;
+    /// The accessories and the three dampers.
+    bool Load(CDBCmdBase& db, int sectionId) override;
+    bool Save(const SaveContext& context) override;
+    /// Passes a change of the filter or its class on to the cells, and marks the section as modified.
+    void OnAccessoryChanged(int accessory, int value) override;
+    /// Sizes the dampers and the filter cells; true when the section is then complete.
+    bool Recalculate(bool onlyTest = false) override;
+    void LoadModelliStd();
+    void LoadSerrandeStd(int machineId);
+    /// Sizes the three dampers, or with `place` places them.
+    void DimensionaSerrande(bool place);
+
+    // Air
+
+    /// The unit's flows that belong to the two streams, m³/h.
+    double UnitOutdoorFlow() const;
+    double UnitExhaustFlow() const;
+    /// Takes the unit's winter temperatures and humidities; true when one of them changed.
+    bool TakeWinterConditions();
+    /// Takes the flows and states of the season for which the unit's air treatment is designed.
+    void LoadCondizioniOfferta();
+    /// Pa, of the exchanger alone.
+    double GetPerditaCarico(RecoveryDrop kind) const;
+    /// The thermal efficiency that Ecodesign judges, %.
+    double GetEfficienza() const;
+    /// The outdoor air as it leaves the exchanger; a season that was not calculated leaves it as it came.
+    AirState GetRecoveryOutletConditions() const;
+    std::optional<AirCondition> HeatedAir() const override;
+    void PropagateAirConditions() override;
+    double GetRecirculationShare() override;
+    /// With the dampers, the grilles and the filter cells.
+    void CalcSoundAttenuation(double key, bool add = false) override;
+
+    // What the exchanger class tells about itself
+
+    /// A field that it answers ahead of the common ones.
+    virtual std::optional<QString> GetRecoveryField(int /*field*/) { return {}; }
+    virtual double GetInfillLength() { return 0; }
+    virtual double GetTechSheetValue() { return 0; }
+    virtual bool IsRuotaOrizzontale() const { return false; }
+    /// The side of the plates, mm; 0 for a wheel.
+    virtual double GetLatoPiastre(bool /*exact*/ = false) { return 0; }
+
+    // Casing
+
+    double GetBaseOmega() override;
+    double GetAltOmega(CBaseSect* damperHolder = nullptr) override;
+    double GetMaxLenModulo() override { return 2400; }
+    Monoblocco GetMonoblocco() override;
+    double GetSplitHeight() override;
+    double GetWallLength() override;
+    bool HasDoorAccessory() override;
+    void ResetManualLayout() override;
+    void AddSheetMetalDims(std::vector<CQuotaLamiera>& parts) override;
+    CBaseSect* GetRecoveryDamperData() override;
+    CBaseSect* GetRecoverySection() override;
+    /// Marks the panels that an outer damper takes, or cuts its opening into the panel that holds it.
+    void SegnaPannelloSerranda(infoPannelliSezione& module, CSerrandeSect& damper);
+    double GetVariable(const QString& name) override;
+
+    // Price and print
+
+    Money GetPrice() override;
+    void ComputePrice() override;
+    QString ResolvePriceCode(const QString& placeholder) override;
+    priceInfo GetListPrice(int material, bool addBomLines = true) override;
+    void AddBomItems(std::vector<elemdistbase>& unitLines) override;
+    double GetPanelArea() override;
+    double ComputeProductionTime() override;
+    void WriteOfferLines(OfferLines& lines) override;
+    void WritePriceDetail(OfferLines& lines, bool brief) override;
+    bool SelectReportTemplate() override;
+    QString GetReportField(int field) override;
+
+    // The design case: m³/h, °C, %
+    double m_portEsterna = 0;
+    double m_portEspulsa = 0;
+    double m_tempEsterna = -5;
+    double m_tempEspulsa = 22;
+    double m_urEsterna = 80;
+    double m_urEspulsa = 50;
+    double m_stdDpFactor = 1; ///< On the calculated pressure drops.
+    bool m_calcEstivo = false;
+    bool m_stampaVerifica = false; ///< The summer verification is printed.
+
+    // The selection
+    std::vector<RecupModelInfo> m_modelliStd;
+    SRecuResult m_risultato;
+    SRecuResult m_risultatoEstivo;
+    bool m_calcolato = false;
+    bool m_daRicalcolare = true; ///< The inputs have changed since the last selection.
+    bool m_fianco = false;       ///< The unit was side by side at the last set-up.
+    bool m_calculationFailed = false;
+    bool m_pressureCheckPassed = true;
+    double m_maxDifferentialPressure = 0; ///< Pa
+
+    // Kept by the exchanger class's GetPressureDrop: what dampers and filter add, Pa
+    double m_dpEsterna = 0;
+    double m_dpEspulsa = 0;
+    double m_dpFiltro = 0;
+
+    DamperSet m_serrande;
+    CFiltriACellaRec m_filtroRec;
+    bool m_filtroObliquo = false;      ///< The cells lean against a plate pack.
+    double m_distMinFiltroObliquo = 0; ///< mm
+    double m_offsetFiltroObliquo = 0;  ///< Of the leaning cells along the pack's face, mm.
+    double m_areaFiltro = 0;           ///< The cells' share of the last `GetPanelArea`, m².
+
+    std::array<QString, 3> m_reportTemplate; ///< Further pages; an empty name is not printed.
+
+protected:
+    CRecuperatoreSect(COffer& offer, SectionType type);
+
+    /// Gives the filter cells the class that the section's accessories name.
+    void ApplyFilterClass();
+    /// Reads TEMPESTE, UMESTE, TEMPESTR, UMESTR and STAMPAVERIFICA of the section's stored row.
+    void LoadSummerConditions(const Row& row);
+
+private:
+    void SizeInnerFilter();
+    void MatchDamperToFilter();
+
+    /// Where `ComputePrice` put the lines that the price detail shows; -1 for none.
+    struct {
+        std::array<int, 3> manual{-1, -1, -1};
+        std::array<int, 3> servo{-1, -1, -1};
+        int casing = -1;
+    } m_priceLines;
+};
