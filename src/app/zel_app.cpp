@@ -8,6 +8,7 @@
 #include "core/paths.h"
 #include "core/texts.h"
 #include "core/thread_job.h"
+#include "makers/coils/dbm.h"
 #include "ui/frame/main_frame.h"
 
 #include <QApplication>
@@ -41,6 +42,11 @@ bool CZELApp::InitInstance()
     LoadSharedTables();
     TranslateToolkit();
     WriteLog("Tables and texts loaded");
+    if (!dbm::InitCoilPROK()) {
+        ShowError("Error in InitCoilPROK()");
+        CloseInstallation();
+        return false;
+    }
 
     m_frame = std::make_unique<CMainFrame>();
     m_frame->showMaximized();

@@ -1,0 +1,179 @@
+#include "sections/coils/coil_lists.h"
+
+#include "core/format.h"
+#include "core/maker_flags.h"
+#include "core/numbers.h"
+#include "core/user.h"
+#include "sections/coils/coil_data.h"
+
+using namespace coil_geometry;
+
+namespace {
+
+constexpr CoilMaterialEntry kSmallTubes[] = {{47660, {1, 350}}, {47661, {1, 400}}, {47662, {1, 600}},
+                                             {47666, {5, 350}}, {47667, {5, 400}}, {47668, {5, 600}}};
+constexpr CoilMaterialEntry kLargeTubes[] = {{47220, {1, 400}},  {47225, {1, 750}},  {47226, {1, 1000}},
+                                             {47210, {2, 1500}}, {47227, {3, 1000}}, {47228, {4, 1000}},
+                                             {47231, {5, 400}},  {47232, {5, 750}}};
+constexpr int kFirstSteelTube = 3;
+constexpr int kLastSteelTube = 5;
+
+constexpr CoilMaterialEntry kDbmFins[] = {{47170, {1, 110}},  {47180, {2, 110}},  {47190, {3, 100}},
+                                          {47200, {4, 100}},  {167360, {1, 200}}, {167370, {2, 250}},
+                                          {167380, {3, 200}}, {167390, {4, 200}}};
+constexpr CoilMaterialEntry kOtherFins[] = {{47170, {1, 120}},  {47180, {2, 120}},  {47190, {3, 120}},
+                                            {47200, {4, 120}},  {167360, {1, 200}}, {167370, {2, 200}},
+                                            {167380, {3, 200}}, {167390, {4, 200}}};
+constexpr int kFirstHeavyFin = 4;
+
+ChoiceList TubesOf(bool dbm, int geometry)
+{
+    if (geometry == P3012)
+        return ListOfMaterials(std::span(kSmallTubes).first(dbm ? 6 : 3));
+    return ListOfMaterials(std::span(kLargeTubes).first(geometry == P30 ? 3 : dbm ? 8 : 5));
+}
+
+ChoiceList FinsOf(bool dbm, int geometry)
+{
+    if (!dbm)
+        return ListOfMaterials(kOtherFins);
+    ChoiceList fins = ListOfMaterials(std::span(kDbmFins).first(geometry == P60 ? 5 : 8));
+    if (geometry == P3012)
+        fins.RemoveIf([](const Choice& fin) { return fin.id == kDbmFins[kFirstHeavyFin + 1].value.Id(); });
+    return fins;
+}
+
+ChoiceList PitchesOf(bool dbm, int geometry)
+{
+    if (!dbm)
+        return ListOfPitches(std::array{2.1, 2.5, 3.2});
+    std::vector pitches{2.0, 2.1, 2.5, 3.0, 4.0, 5.0};
+    if (geometry == P40)
+        pitches.insert(pitches.end(), {6, 7});
+    else if (geometry == P60)
+        pitches.insert(pitches.end(), {6, 8, 10});
+    return ListOfPitches(pitches);
+}
+
+void Refill(ChoiceList& list, ChoiceList entries, int fallback)
+{
+    if (!entries.SelectText(list.GetSelectedText()))
+        entries.SelectIndex(fallback);
+    list = std::move(entries);
+}
+
+} // namespace
+
+ChoiceList ListOfTexts(std::initializer_list<int> texts)
+{
+    ChoiceList list;
+    for (const int text : texts)
+        list.Add(list.Count(), UiText(TextId{text}));
+    return list;
+}
+
+ChoiceList ListOfMaterials(std::span<const CoilMaterialEntry> entries)
+{
+    ChoiceList list;
+    for (const CoilMaterialEntry& entry : entries)
+        list.Add(entry.value.Id(), UiText(TextId{entry.text}));
+    return list;
+}
+
+ChoiceList ListOfPitches(std::span<const double> pitches)
+{
+    ChoiceList list;
+    for (const double pitch : pitches)
+        list.Add(list.Count(), Format("%.1f mm", pitch));
+    return list;
+}
+
+ChoiceList ListOfCoilMakers(int series)
+{
+    using enum MakerColumn;
+    if (!IsInternalUser() && MakerFlag(Dbm) == 1)
+        return {{coil_maker::Dbm, "DBM"}};
+
+    ChoiceList list;
+    const auto add = [&](bool offered, int maker, const char* name) {
+        if (offered)
+            list.Add(maker, name);
+    };
+    // From 2 on, the KFL column is the first series that gets its coils from KFL; from series 10 they come from 3S.
+    constexpr int kFirstThreeSSeries = 10;
+    const int kfl = MakerFlag(Kfl);
+    const bool kflSeries = kfl >= 2 && series >= kfl;
+    add(MakerFlag(Intersam) == 1, coil_maker::Intersam, "INTERSAM");
+    add(MakerFlag(RoenEst) == 1, coil_maker::RoenEst, "ROEN EST");
+    add(MakerFlag(Dbm) == 1, coil_maker::Dbm, "DBM");
+    add(MakerFlag(ThreeS) == 1 && (kfl == 0 || series < kfl), coil_maker::ThreeS, "3S");
+    add(MakerFlag(Hidria) == 1, coil_maker::Hidria, "HIDRIA");
+    add(MakerFlag(Tps) == 1, coil_maker::Tps, "TPS-IMP");
+    add(MakerFlag(Faco) == 1, coil_maker::Faco, "FACO");
+    add(kfl == 1 || (kflSeries && series < kFirstThreeSSeries), coil_maker::Kfl, "KFL");
+    add(kflSeries && series >= kFirstThreeSSeries, coil_maker::ThreeS, "3S");
+    add(MakerFlag(HcCoils) > 1, coil_maker::HcCoils, "HCCOILS");
+    list.SelectIndex(0);
+    return list;
+}
+
+ChoiceList ListOfSeparators()
+{
+    ChoiceList list;
+    if (list.Load(CDBMacchine(), "SELECT * FROM [SEPARATORIBATTERIE] ORDER BY ID", {},
+                  ChoiceList::Translated("IDDESCR"), "ID"))
+        return list;
+    return {{0, UiText(TextId{18000})}, {1, UiText(TextId{18028})}, {5, UiText(TextId{18027})}};
+}
+
+CoilConstruction CoilConstruction::Of(int maker, int geometry)
+{
+    const bool dbm = maker == coil_maker::Dbm;
+    return {TubesOf(dbm, geometry), FinsOf(dbm, geometry), PitchesOf(dbm, geometry)};
+}
+
+void CoilConstruction::Replace(CoilConstruction other)
+{
+    Refill(tubes, std::move(other.tubes), 0);
+    Refill(fins, std::move(other.fins), 0);
+    Refill(pitches, std::move(other.pitches), 1);
+}
+
+void CoilConstruction::SelectFrom(const CoilData& coil)
+{
+    if (!tubes.SelectIndex(coil.TipoTubo - 1))
+        tubes.SelectIndex(0);
+    if (!fins.SelectIndex(coil.TipoAletta))
+        fins.SelectIndex(0);
+    pitches.SelectNumber(coil.PassoAlette);
+}
+
+void CoilConstruction::StoreInto(CoilData& coil) const
+{
+    coil.TipoTubo = tubes.SelectedIndex() + 1;
+    coil.SELTUBO = tubes.GetSelectedID();
+    coil.TipoAletta = fins.SelectedIndex();
+    coil.SELALETTA = fins.GetSelectedID();
+    // A catalogue coil may have a pitch that the list does not offer.
+    if (pitches.SelectedIndex() >= 0)
+        coil.PassoAlette = LeadingNumber(pitches.GetSelectedText());
+}
+
+void CoilConstruction::ApplyDbmFinRule(int geometry)
+{
+    const int tube = tubes.SelectedIndex();
+    const int fin = fins.SelectedIndex();
+    const int lastLightPitch = geometry == P60 && fin == 0 ? 4 : 3;
+    const bool steelTube = geometry != P3012 && tube >= kFirstSteelTube && tube <= kLastSteelTube;
+    const bool widePitch = (geometry == P60 || geometry == P3012 || geometry == P30 || geometry == P40) &&
+                           pitches.SelectedIndex() > lastLightPitch;
+    if (fin >= kFirstHeavyFin || !(steelTube || widePitch))
+        return;
+
+    const int material = CoilMaterial::FromId(fins.GetSelectedID()).material;
+    fins.SelectIndex(kFirstHeavyFin);
+    for (int heavy = kFirstHeavyFin; heavy < fins.Count(); ++heavy) {
+        if (CoilMaterial::FromId(fins[heavy].id).material == material)
+            fins.SelectIndex(heavy);
+    }
+}

@@ -1,0 +1,268 @@
+#include "sections/coils/coil_selection.h"
+
+#include "core/config.h"
+#include "core/messages.h"
+#include "core/numbers.h"
+#include "core/units.h"
+#include "core/user.h"
+#include "model/offer/offer.h"
+#include "model/pricing/multipliers.h"
+#include "model/pricing/offer_currency.h"
+#include "sections/coils/builtin_coil.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr TextId kReheater{10235};
+constexpr TextId kOutletTooWarmForCasing{30121};
+constexpr TextId kSeparatorAdvised{102750};
+constexpr TextId kSeparatorNeeded{102755};
+constexpr TextId kCheckFrameMaterial{131380};
+constexpr TextId kCoilTooLarge{700130};
+constexpr TextId kFaceVelocityHigh{700140};
+constexpr int kFirstMakerWarning = 1000000;
+
+constexpr int kGalvanised = 1;
+constexpr int kHeatProofInsulation = 2;
+
+} // namespace
+
+void CoilSelection::OnInitialUpdate()
+{
+    SectionSelection::OnInitialUpdate();
+    m_coil.CheckPostRiscaldamento();
+    separators = ListOfSeparators();
+    ImpostaListe();
+    verification.OnInitialUpdate();
+}
+
+void CoilSelection::OnUpdate(const HintMessage& message)
+{
+    switch (message.hint) {
+    case Hint::DimensionsChanged: OnDimensionsChanged(); break;
+    case Hint::Recalculated: m_wasOverall = m_coil.DIMFT; break;
+    default: break;
+    }
+    verification.OnUpdate(message);
+    SectionSelection::OnUpdate(message);
+}
+
+void CoilSelection::OnShown()
+{
+    m_coil.CheckPostRiscaldamento();
+    verification.RefreshTabs();
+    NotifyChanged();
+}
+
+void CoilSelection::ImpostaListeGeometria()
+{
+    construction.Replace(CoilConstruction::Of(m_coil.COSTRUTTORE, m_coil.TipoBatt));
+}
+
+void CoilSelection::OnInputChanged()
+{
+    if (m_coil.Ranghi == 0)
+        return;
+    m_coil.Ranghi = 0;
+    Offer().ResetPrice();
+    PublishChange();
+}
+
+void CoilSelection::OnGeometryChanged()
+{
+    ImpostaListeGeometria();
+    OnConstructionChanged();
+}
+
+void CoilSelection::OnConstructionChanged()
+{
+    ApplyConstructionRules();
+    construction.StoreInto(m_coil);
+    OnInputChanged();
+}
+
+void CoilSelection::OnSeparatorChanged()
+{
+    m_coil.SetSeparator(m_coil.Separatore);
+    Offer().ResetPrice();
+    if (IsBuiltInSeparator(m_coil.Separatore) || IsBuiltInSeparator(m_calculatedSeparator))
+        m_coil.Ranghi = 0;
+    ResetStatus();
+    if (m_coil.IsInitialized())
+        ControllaSeparatore();
+    PublishChange();
+}
+
+void CoilSelection::OnPredispChanged()
+{
+    Offer().ResetPrice();
+    PublishChange();
+}
+
+void CoilSelection::OnOverallSizeChanged()
+{
+    m_wasOverall = m_coil.DIMFT;
+    Offer().ResetPrice();
+    OnCalcola();
+}
+
+void CoilSelection::OnDimensionsChanged()
+{
+    const COffer& offer = Offer();
+    const bool otherFace = m_coil.BASE != offer.build.coilWidth || m_coil.ALT != offer.build.coilHeight;
+    if (bool(m_coil.DIMFT) != m_wasOverall || (OffersOverallSize() && m_coil.DIMFT && otherFace))
+        m_coil.Ranghi = 0;
+    if (OffersOverallSize() && !m_coil.CanSetOverallDimensions())
+        m_coil.DIMFT = 0;
+    EnableOverallSize(!offer.unit.MISUREFISSATE);
+    if (offer.unit.MISUREFISSATE && m_coil.DIMFT && offer.unit.DIMNOSTD > 0)
+        m_coil.Ranghi = 0;
+}
+
+void CoilSelection::EnableOverallSize(bool unitAllows)
+{
+    m_overallEnabled = m_coil.CanSetOverallDimensions() && (unitAllows || GetConfigInt("SHOWOVERALLCOILFLAG") == 1);
+}
+
+void CoilSelection::FollowAirFlow()
+{
+    COffer& offer = Offer();
+    for (const int side : {kReturnSide, kWholeUnit}) {
+        const int flow = offer.GetPortata(m_coil.GetPosition());
+        if (m_coil.PORT != offer.GetPortata(side) || m_coil.PORT == flow)
+            continue;
+        m_coil.PORT = flow;
+        if (offer.unit.OTTIMIZZAHRIPRESA)
+            offer.OttimizzaHRipresa();
+        m_coil.Ranghi = 0;
+    }
+}
+
+bool CoilSelection::OffersSeparator() const
+{
+    return m_coil.IsCooling() && m_coil.GetParameter("HIDESEPARATOREBATT") != 1;
+}
+
+bool CoilSelection::OffersPredisp() const
+{
+    return m_coil.GetParameter("HIDESOLOPREDISP") != 1;
+}
+
+bool CoilSelection::OffersOverallSize()
+{
+    return GetConfigInt("FUORITUTTOBATTERIA") == 1;
+}
+
+double CoilSelection::AirFlow() const
+{
+    return ConvertiUnita(kCubicMetresPerHour, Offer().unit.UMPORTATA, m_coil.PORT).value_or(ConvertedValue{}).value;
+}
+
+void CoilSelection::SetAirFlow(double flow)
+{
+    m_coil.PORT = ConvertiUnita(Offer().unit.UMPORTATA, kCubicMetresPerHour, flow).value_or(ConvertedValue{}).value;
+}
+
+QString CoilSelection::AirFlowUnit() const
+{
+    const UnitOfMeasure* unit = FindUnitOfMeasure(Offer().unit.UMPORTATA);
+    return unit ? unit->label : QString();
+}
+
+QString CoilSelection::PriceText() const
+{
+    // Up to here the "price" of a catalogue coil is only its price class.
+    constexpr double kLastPriceClass = 2;
+    if (!m_coil.IsInitialized() || m_coil.coilPrice <= kLastPriceClass || !CBatteriaSect::IsUsoInterno() ||
+        !IsOptionEnabled(UserOption::Prices))
+        return {};
+    const double amount = pricing::GetMoltiplicatore(Offer(), pricing::Multiplier::List) * m_coil.coilPrice;
+    const QString symbol = GetValuta(Offer()).symbol;
+    return FormatCurrency(ToOfferCurrency(Offer(), Money::FromDouble(amount))) + " " + (symbol.isEmpty() ? "€" : symbol);
+}
+
+QString CoilSelection::Title() const
+{
+    return UiText(m_coil.reheater && m_coil.Is(SectionType::HotWaterCoil) ? kReheater : m_coil.TypeInfo().IDDESCR);
+}
+
+void CoilSelection::MostraRisultati()
+{
+    constexpr double kLargestSize = 99999;
+    if (m_coil.COILLENTOT > kLargestSize || m_coil.ALTFUORITUTTO > kLargestSize) {
+        m_coil.Ranghi = -1;
+        SetStatus(kCoilTooLarge);
+        return;
+    }
+    if (!m_coil.IsInitialized())
+        return;
+    if (GetConfigInt("AVVISOBATTERIA") != 1 && m_coil.Velgas > Offer().unit.MAXVELAIR)
+        SetStatus(kFaceVelocityHigh);
+    else
+        ResetStatus();
+    ControllaSeparatore();
+}
+
+void CoilSelection::ControllaSeparatore()
+{
+    constexpr double kUsualLimit = 2.5; // m/s
+    constexpr double kDryCoil = 0.98;
+    const double velocity = m_coil.FaceVelocity();
+    const double advisedFrom = GetConfigValue("WARNING_VELSEPARATORE");
+    // Above 1000 the limit is in mm/s, and there is no advice below it. A negative one only warns.
+    const double limit = m_coil.GetParameter("MAXVELSEPARATORE");
+    const double neededFrom = std::abs(limit) > 1000 ? std::abs(limit) / 1000 : std::abs(limit);
+    const CBaseSect* next = m_coil.Next();
+    const bool caughtLater = next && (COffer::IsUmidificatore(next) || next->Is(SectionType::Separator));
+
+    if (m_coil.Separatore == 0 && m_coil.IsCooling() && m_coil.RappST < kDryCoil && !caughtLater &&
+        velocity > (advisedFrom < 0 ? kUsualLimit : advisedFrom)) {
+        SetStatus(velocity > neededFrom ? kSeparatorNeeded : limit > 1000 ? TextId{} : kSeparatorAdvised);
+        if (velocity > neededFrom && limit > 0)
+            m_coil.Ranghi = 0;
+    }
+
+    if (m_coil.COSTRUTTORE == coil_maker::Dbm && m_warningCode != 0) {
+        const QString warning = UiText(TextId{kFirstMakerWarning + m_warningCode});
+        m_coil.SetMessage((MessageText() + "\n\n" + warning).trimmed());
+        UpdateMessage(MessageSource::Text, true);
+    }
+}
+
+bool CoilSelection::RefuseWarmOutlet()
+{
+    const double limit = GetConfigValue("MAXTEMPWARNING");
+    if (limit <= 0 || m_coil.Tgout <= limit || m_coil.Tgout >= GetConfigValue("MAXTEMPOUT") ||
+        (Offer().build.insulationKind == kHeatProofInsulation && m_coil.IsDownstreamOfFan()))
+        return false;
+    m_coil.Ranghi = 0;
+    Refuse(UiText(kOutletTooWarmForCasing));
+    return true;
+}
+
+void CoilSelection::SetStatus(TextId message)
+{
+    m_coil.SetMessageId(message);
+    m_coil.SetMessage({});
+    UpdateMessage(MessageSource::TextId, true);
+}
+
+void CoilSelection::ResetStatus()
+{
+    SetStatus(Offer().unit.Viteria == kGalvanised ? TextId{} : kCheckFrameMaterial);
+}
+
+bool CoilSelection::Refuse(const QString& message) const
+{
+    if (!Offer().session.quiet)
+        ShowWarning(message);
+    return false;
+}
+
+void CoilSelection::PublishChange()
+{
+    m_coil.RequestUnitRefresh();
+    Offer().UpdateVentViews(m_coil.GetPosition());
+    NotifyChanged();
+}

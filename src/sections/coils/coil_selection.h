@@ -1,0 +1,91 @@
+#pragma once
+
+#include "model/sections/section_selection.h"
+#include "sections/coils/coil_lists.h"
+#include "sections/coils/coil_section.h"
+#include "sections/coils/coil_verification.h"
+
+/// What the forms of all finned coils decide alike, whatever flows in the tubes: the construction lists, the droplet
+/// separator, the size, the status message and the verification. The values themselves are the section's.
+class CoilSelection : public SectionSelection {
+public:
+    explicit CoilSelection(CBatteriaSect& coil) : SectionSelection(coil), m_coil(coil) {}
+
+    CBatteriaSect& Coil() const { return m_coil; }
+
+    ChoiceList makers;
+    ChoiceList geometries;
+    CoilConstruction construction;
+    ChoiceList frames;
+    ChoiceList separators;
+    ChoiceList humidityKinds;
+    ChoiceList requirements;
+    ChoiceList circuitModes;
+    CoilVerification verification{*this};
+
+    void OnInitialUpdate() override;
+    void OnUpdate(const HintMessage& message) override;
+    void OnShown() override;
+
+    /// Fills the lists for the section's maker.
+    virtual void ImpostaListe() = 0;
+    /// Fills the construction lists for the section's geometry.
+    virtual void ImpostaListeGeometria();
+    /// "&C° / %": takes the inlet air from the unit again.
+    virtual void OnInletFromUnit() = 0;
+    virtual void OnSelchangeCostruttore() = 0;
+    /// Rates the chosen coil with its maker's library, for the verification.
+    virtual std::optional<VerifiedCoil> RateAtVerification() = 0;
+
+    /// The chosen coil no longer fits what is asked.
+    void OnInputChanged();
+    void OnGeometryChanged();
+    /// The user chose a tube, a fin or a pitch.
+    void OnConstructionChanged();
+    void OnSeparatorChanged();
+    void OnPredispChanged();
+    void OnOverallSizeChanged();
+
+    bool OffersSeparator() const;
+    bool OffersPredisp() const;
+    static bool OffersOverallSize();
+    bool CanChangeOverallSize() const { return m_overallEnabled; }
+    /// In the unit of measure in which the unit shows its flows.
+    double AirFlow() const;
+    void SetAirFlow(double flow);
+    QString AirFlowUnit() const;
+    /// The maker's price, for those who may see it; else empty.
+    QString PriceText() const;
+    /// The title of the coil's tab.
+    QString Title() const;
+
+    /// Warns when the air is fast enough to carry the condensate away, and may drop the coil.
+    void ControllaSeparatore();
+
+protected:
+    /// Makes the construction's choices agree with each other, by the maker's rules.
+    virtual void ApplyConstructionRules() {}
+    /// Checks the size and the face velocity of a coil just calculated, and sets the status message.
+    void MostraRisultati();
+    /// Drops a coil whose outlet air is too warm for the casing, after a message.
+    bool RefuseWarmOutlet();
+    /// Follows the unit when the coil has moved to its other air line.
+    void FollowAirFlow();
+    void SetStatus(TextId message);
+    void ResetStatus();
+    /// A message box, unless the offer calculates quietly. Always false.
+    bool Refuse(const QString& message) const;
+    /// Tells the unit and its fans that the coil has changed.
+    void PublishChange();
+    void EnableOverallSize(bool unitAllows);
+
+    CBatteriaSect& m_coil;
+    int m_warningCode = 0;         ///< The maker's, about the last coil calculated.
+    int m_calculatedSeparator = 0; ///< The one with which it was calculated.
+
+private:
+    void OnDimensionsChanged();
+
+    bool m_overallEnabled = false;
+    bool m_wasOverall = false; ///< `DIMFT` when the unit was last recalculated.
+};

@@ -1,0 +1,215 @@
+#include "sections/coils/ui/coil_view.h"
+
+#include "core/config.h"
+#include "core/format.h"
+#include "model/offer/offer.h"
+#include "model/sections/estimate_note.h"
+#include "sections/coils/coil_selection.h"
+#include "sections/coils/ui/coil_captions.h"
+#include "ui/controls/label.h"
+#include "ui/controls/layouts.h"
+#include "ui/controls/look.h"
+
+#include <QPushButton>
+
+namespace {
+
+constexpr TextId kConstruction{913006};
+constexpr TextId kMaker{913007};
+constexpr TextId kGeometry{47000};
+constexpr TextId kTube{47010};
+constexpr TextId kFin{47020};
+constexpr TextId kFrame{47021};
+constexpr TextId kFinPitch{47030};
+constexpr TextId kSeparator{913008};
+constexpr TextId kInletHumidity{913009};
+constexpr TextId kWidth{103440};
+constexpr TextId kHeight{103445};
+constexpr TextId kAirFlow{14590};
+constexpr TextId kPlaceOnly{105810};
+constexpr TextId kNoCoilSupplied{167670};
+constexpr TextId kNotCertified{65530};
+constexpr TextId kOverallSize{47805};
+constexpr TextId kThermostat{47806};
+constexpr TextId kNotCalculated{913011};
+constexpr TextId kRowsAndCircuits{913012};
+constexpr TextId kSensibleRatio{913013};
+constexpr TextId kFaceVelocity{47760};
+constexpr TextId kMakersAirDrop{98083};
+constexpr TextId kSeparatorDrop{913014};
+constexpr TextId kCoils{913015};
+constexpr TextId kSurface{913016};
+constexpr TextId kFinnedSize{98084};
+constexpr TextId kOverall{98086};
+constexpr TextId kPrice{913017};
+
+constexpr char kNoFigure[] = "–";
+constexpr int kLargestSize = 32767;
+
+} // namespace
+
+CoilView::CoilView(CoilSelection& selection)
+    : CBaseView(selection.Coil()), m_selection(selection), m_coil(selection.Coil())
+{
+}
+
+Binding& CoilView::Input(Binding& binding)
+{
+    return binding.OnChange([this] { m_selection.OnInputChanged(); });
+}
+
+Binding& CoilView::NumberOfKind(Form& form, const QString& name, Caption caption, ChoiceList& kinds, Field<int> kind,
+                                Field<double> value, int decimals)
+{
+    Input(form.Choice(name + "Kind", caption, kinds, kind));
+    return Input(form.Number(name, " ", value, {}, decimals));
+}
+
+Binding& CoilView::Result(Form& form, const QString& name, Caption caption, std::function<double()> value, Caption unit,
+                          int decimals)
+{
+    return form.ResultText(
+        name, caption, [=, this] { return m_coil.IsInitialized() ? DisplayNumber(value(), decimals) : kNoFigure; },
+        unit);
+}
+
+Binding& CoilView::Result(Form& form, const QString& name, Caption caption, const double& value, Caption unit,
+                          int decimals)
+{
+    return Result(
+        form, name, caption, [&value] { return value; }, unit, decimals);
+}
+
+Form& CoilView::MakeAirForm()
+{
+    Form& form = *new Form(m_binder, coil_caption::Air);
+    Input(form.Number("airInlet", coil_caption::InletTemperature, m_coil.Tgin, "°C", 1)).Range(-60, 150);
+    const Field<int> humidityKind{[this] { return m_coil.TipoUmgin - 1; },
+                                  [this](int index) { m_coil.TipoUmgin = index + 1; }};
+    NumberOfKind(form, "humidity", kInletHumidity, m_selection.humidityKinds, humidityKind, m_coil.Umgin, 1)
+        .Range(-60, 100);
+    NumberOfKind(form, "target", coil_caption::Requirement, m_selection.requirements, m_coil.TipoPotenza, m_coil.target, 1);
+
+    const auto editable = [] { return GetConfigInt("MODDIMMAC") == 1; };
+    const Field<double> flow{[this] { return m_selection.AirFlow(); }, [this](double f) { m_selection.SetAirFlow(f); }};
+    Input(form.Number("airFlow", kAirFlow, flow, [this] { return m_selection.AirFlowUnit(); })).VisibleIf(editable);
+    // A coil chosen by its overall size shows the face that it got.
+    const auto addSize = [&](const QString& name, TextId caption, int& asked, double& found) {
+        const Field<double> size{[&, this] { return m_coil.DIMFT ? found : asked; },
+                                 [&asked](double mm) { asked = qRound(mm); }};
+        Input(form.Number(name, caption, size, "mm")).Range(1, kLargestSize).VisibleIf(editable).EnabledIf([this] {
+            return !m_coil.DIMFT;
+        });
+    };
+    addSize("width", kWidth, m_coil.BASE, m_coil.BASEBATT);
+    addSize("height", kHeight, m_coil.ALT, m_coil.ALTBATT);
+
+    form.Button("inletFromUnit", coil_caption::FromUnit, "refresh",
+                [this] {
+                    m_coil.Offer().MarkEdited();
+                    m_selection.OnInletFromUnit();
+                })
+        .EnabledIf([this] { return m_coil.Offer().unit.CALCOLATRATTAMENTI; });
+    return form;
+}
+
+Form& CoilView::MakeConstructionForm()
+{
+    Form& form = *new Form(m_binder, kConstruction);
+    CoilConstruction& lists = m_selection.construction;
+    const auto changed = [this] { m_selection.OnConstructionChanged(); };
+    const auto manual = [this] { return !m_coil.AUTOCOIL; };
+    form.Choice("maker", kMaker, m_selection.makers, m_coil.COSTRUTTORE)
+        .OnChange([this] { m_selection.OnSelchangeCostruttore(); })
+        .VisibleIf([this] { return m_selection.makers.Count() > 1; });
+    form.Choice("geometry", kGeometry, m_selection.geometries, m_coil.TipoBatt)
+        .OnChange([this] { m_selection.OnGeometryChanged(); })
+        .EnabledIf(manual);
+    form.Choice("tube", kTube, lists.tubes).OnChange(changed);
+    form.Choice("fin", kFin, lists.fins).OnChange(changed);
+    form.Choice("finPitch", kFinPitch, lists.pitches).OnChange(changed).EnabledIf(manual);
+    Input(form.Choice("frame", kFrame, m_selection.frames, m_coil.TELAIO));
+    form.Choice("separator", kSeparator, m_selection.separators, m_coil.Separatore)
+        .OnChange([this] { m_selection.OnSeparatorChanged(); })
+        .VisibleIf([this] { return m_selection.OffersSeparator(); });
+    return form;
+}
+
+void CoilView::AddOptions(Form& form)
+{
+    form.Check("overallSize", kOverallSize, m_coil.DIMFT)
+        .OnChange([this] { m_selection.OnOverallSizeChanged(); })
+        .VisibleIf(CoilSelection::OffersOverallSize)
+        .EnabledIf([this] { return m_selection.CanChangeOverallSize(); });
+    form.Check("thermostat", kThermostat, m_coil.TERMOSTATO).VisibleIf(CBatteriaSect::HasTermostatoOption);
+    form.Check("notCertified", kNotCertified, m_coil.m_noEurovent).VisibleIf([this] {
+        return m_coil.Offer().unit.EUROVENT;
+    });
+    form.Check("placeOnly", kPlaceOnly, m_coil.PREDISP)
+        .OnChange([this] { m_selection.OnPredispChanged(); })
+        .VisibleIf([this] { return m_selection.OffersPredisp(); });
+    form.Note("placeOnlyNote", kNoCoilSupplied)
+        .VisibleIf([this] { return m_coil.PREDISP != 0; })
+        .Widget<CLabel>()
+        ->SetTextColor(look::kMessage);
+}
+
+Form& CoilView::MakeResultsForm()
+{
+    Form& form = *new Form(m_binder, coil_caption::Results);
+    const auto cooling = [this] { return m_coil.IsCooling(); };
+    AddCoilCode(form, m_coil);
+    Result(form, "capacity", coil_caption::Capacity, [this] { return m_coil.Potenza / kKcalPerKw; }, "kW", 2);
+    Result(form.Beside(), "capacityKcal", {}, m_coil.Potenza, "kcal/h", 0);
+    Result(form, "sensibleRatio", kSensibleRatio, m_coil.RappST, {}, 2).VisibleIf(cooling);
+    Result(form, "airOutlet", coil_caption::AirOutlet, m_coil.Tgout, "°C", 1);
+    Result(form.Beside(), "outletHumidity", {}, m_coil.Umgout, "%", 1);
+    Result(form, "faceVelocity", kFaceVelocity, [this] { return m_coil.FaceVelocity(); }, "m/s", 2);
+    Result(form.Beside(), "ratedAirFlow", {}, m_coil.PORT, "m³/h", 0);
+    Result(form, "airDrop", coil_caption::AirDrop, m_coil.DpAir, "Pa", 1);
+    Result(form, "makersAirDrop", kMakersAirDrop, m_coil.shownDpAir, "Pa", 1).VisibleIf([this] {
+        return m_coil.IsCooling() && m_coil.shownDpAir > 0;
+    });
+    const auto separatorDrop = [this] {
+        m_coil.GetPressureDrop(); // brings it up to date
+        return m_coil.separatorPressureDrop;
+    };
+    Result(form, "separatorDrop", kSeparatorDrop, separatorDrop, "Pa", 1).VisibleIf([this] {
+        return m_coil.Separatore > 0;
+    });
+    return form;
+}
+
+void CoilView::Arrange(QLayout* firstColumn, QLayout* secondColumn, Form& results)
+{
+    const auto pair = [this](const char* format, const auto& first, const auto& second) {
+        return [&, this, format] { return m_coil.IsInitialized() ? Format(format, first, second) : kNoFigure; };
+    };
+    results.ResultText("rows", kRowsAndCircuits, pair("%d / %d", m_coil.Ranghi, m_coil.NCircuiti));
+    Result(results, "coils", kCoils, [this] { return m_coil.NBatt; }, {}, 0);
+    Result(results, "surface", kSurface, m_coil.Superficie, "m²", 1);
+    results.ResultText("finnedSize", kFinnedSize, pair("%.0f x %.0f", m_coil.BASEBATT, m_coil.ALTBATT), "mm");
+    results.ResultText("overall", kOverall, pair("%.0f x %.0f", m_coil.COILLENTOT, m_coil.ALTFUORITUTTO), "mm")
+        .VisibleIf([this] { return m_coil.COILLENTOT > 0; });
+    results.ResultText("price", kPrice, [this] { return m_selection.PriceText(); }).VisibleIf([this] {
+        return !m_selection.PriceText().isEmpty();
+    });
+    AddEstimateNote(results);
+
+    QPushButton* calculate = MakeCalculateButton();
+    m_binder.Show(calculate).EnabledIf([this] { return m_coil.m_initialised; });
+    SetContent(HBox({firstColumn, secondColumn, {VBox({calculate, results, kStretch}), 1}}));
+}
+
+void AddCoilCode(Form& form, CBatteriaSect& coil)
+{
+    form.Note("coilCode", [&coil] { return coil.IsInitialized() ? coil.GetCoilCode() : UiText(kNotCalculated); })
+        .Widget<CLabel>()
+        ->SetFontBold(true)
+        .SetTextColor(look::kAccent);
+}
+
+void AddEstimateNote(Form& form)
+{
+    form.Note("estimate", kEstimateNote).Widget<CLabel>()->SetFontItalic(true);
+}

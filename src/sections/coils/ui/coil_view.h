@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/controls/base_view.h"
+#include "ui/controls/form.h"
+
+class CBatteriaSect;
+class CoilSelection;
+
+/// The parts that the forms of all finned coils are made of. A form adds the group of its fluid and lays them out.
+class CoilView : public CBaseView {
+protected:
+    explicit CoilView(CoilSelection& selection);
+
+    /// Inlet air, requirement and, where the user may change them, size and air flow.
+    Form& MakeAirForm();
+    /// Maker, geometry, tube, fin, frame and separator.
+    Form& MakeConstructionForm();
+    /// The check boxes.
+    void AddOptions(Form& form);
+    /// Capacity and air side; the form appends the results of its fluid.
+    Form& MakeResultsForm();
+    /// Puts the columns of inputs on the left, and the results with the calculation's button on the right.
+    void Arrange(QLayout* firstColumn, QLayout* secondColumn, Form& results);
+
+    /// An input on which the chosen coil depends.
+    Binding& Input(Binding& binding);
+    /// A number under the choice that says what it means.
+    Binding& NumberOfKind(Form& form, const QString& name, Caption caption, ChoiceList& kinds, Field<int> kind, Field<double> value,
+                          int decimals);
+    /// A figure of the chosen coil, or a dash while there is none.
+    Binding& Result(Form& form, const QString& name, Caption caption, std::function<double()> value, Caption unit,
+                    int decimals);
+    Binding& Result(Form& form, const QString& name, Caption caption, const double& value, Caption unit, int decimals);
+
+    CoilSelection& m_selection;
+    CBatteriaSect& m_coil;
+};
+
+/// Adds the line that names the chosen coil.
+void AddCoilCode(Form& form, CBatteriaSect& coil);
+/// Adds the line that says that the figures are estimates.
+void AddEstimateNote(Form& form);

@@ -1,0 +1,118 @@
+#include "sections/coils/ui/verification_page.h"
+
+#include "model/offer/offer.h"
+#include "sections/coils/coil_selection.h"
+#include "sections/coils/ui/coil_captions.h"
+#include "sections/coils/ui/coil_view.h"
+#include "ui/controls/label.h"
+#include "ui/controls/layouts.h"
+#include "ui/controls/look.h"
+
+#include <QPushButton>
+
+namespace {
+
+constexpr TextId kAirInlet{16000};
+constexpr TextId kInletHumidity{16010};
+constexpr TextId kLiquidInlet{16030};
+constexpr TextId kRefrigerantTemperature{47120};
+constexpr TextId kConditions{16040};
+constexpr TextId kOutcome{16050};
+constexpr TextId kPrint{16060};
+constexpr TextId kMaximum{16065};
+constexpr TextId kCalculate{47090};
+constexpr TextId kLiquidInput{913019};
+constexpr TextId kLiquidInAndOut{913022};
+
+} // namespace
+
+CBatteriaVerificaPage::CBatteriaVerificaPage(CoilSelection& selection)
+    : CBaseView(selection.Coil()), m_selection(selection), m_verification(selection.verification)
+{
+    setObjectName("verification");
+    Form& conditions = MakeConditions();
+    QPushButton* calculate = MakeMainButton("verify", kCalculate, "calculate");
+    m_binder
+        .Command(calculate,
+                 [this] {
+                     m_selection.Offer().MarkEdited();
+                     m_verification.OnCalcola();
+                 })
+        .EnabledIf([this] { return m_selection.Coil().IsInitialized(); });
+    SetContent(HBox({VBox({conditions, kStretch}), VBox({calculate, MakeResults(), kStretch}), kStretch}));
+}
+
+void CBatteriaVerificaPage::OnEnter()
+{
+    if (IsAttached())
+        m_verification.OnTabEntered();
+    CBaseView::OnEnter();
+}
+
+Form& CBatteriaVerificaPage::MakeConditions()
+{
+    CBatteriaSect& coil = m_selection.Coil();
+    const auto changed = [this] { m_verification.OnInputChanged(); };
+    const auto required = [this] { return !m_verification.IsAtMaximum(); };
+    const auto liquidFree = [this] { return m_verification.CanChangeLiquid(); };
+
+    Form& form = *new Form(m_binder, kConditions);
+    form.Number("winterAir", kAirInlet, coil.TGINVER, "°C", 1).Range(-60, 150).OnChange(changed);
+    form.Number("winterHumidity", kInletHumidity, coil.UMGINVER, "%", 1).Range(0, 100).OnChange(changed);
+    form.Number("winterLiquid", coil.IsEvaporator() ? kRefrigerantTemperature : kLiquidInlet, coil.TLINVER, "°C", 1)
+        .OnChange(changed);
+    form.Choice("winterLiquidSideKind", kLiquidInput, m_verification.liquidInputs, coil.liquidInputKind)
+        .OnChange([this] { m_verification.OnLiquidInputChanged(); })
+        .EnabledIf(liquidFree);
+    form.Number("winterLiquidSide", " ", coil.PORTATALIQVER, {}, 1).OnChange(changed).EnabledIf(liquidFree);
+    form.Choice("winterTargetKind", coil_caption::Requirement, m_verification.requirements, coil.TIPOPOTENZAVER)
+        .OnChange(changed)
+        .VisibleIf(required);
+    form.Number("winterTarget", " ", coil.TEMPUSCITAFREDDAVER, {}, 1).OnChange(changed).VisibleIf(required);
+    form.Check("maximum", kMaximum, coil.RESAMAX)
+        .OnChange([this] { m_verification.OnResaMassima(); })
+        .VisibleIf(CoilVerification::OffersMaximum);
+    form.Check("printVerification", kPrint, coil.STAMPAVERIFICA);
+    form.Button("winterFromUnit", coil_caption::FromUnit, "refresh", [this] {
+        m_selection.Offer().MarkEdited();
+        m_verification.OnInletFromUnit();
+    });
+    return form;
+}
+
+Form& CBatteriaVerificaPage::MakeResults()
+{
+    CBatteriaSect& coil = m_selection.Coil();
+    Form& form = *new Form(m_binder, kOutcome);
+    const auto figure = [&coil](const double& value, int decimals, double divisor = 1) {
+        return [&coil, &value, decimals, divisor] {
+            return coil.IsInitialized() && coil.POTENZAVER > 0 ? DisplayNumber(value / divisor, decimals) : "–";
+        };
+    };
+    const auto& liquid = coil.verification;
+    AddCoilCode(form, coil);
+    form.ResultText("winterCapacity", coil_caption::Capacity, figure(coil.POTENZAVER, 2, kKcalPerKw), "kW");
+    form.Beside().ResultText("winterKcal", {}, figure(coil.POTENZAVER, 0), "kcal/h");
+    form.ResultText("winterOutlet", coil_caption::AirOutlet, figure(coil.TGOUTVER, 1), "°C");
+    form.Beside().ResultText("winterOutletHumidity", {}, figure(coil.UMGOUTVER, 1), "%");
+    form.ResultText("winterAirDrop", coil_caption::AirDrop, figure(liquid.airPressureDrop, 1), "Pa");
+    form.ResultText("winterLiquidIn", kLiquidInAndOut, figure(coil.TLINVER, 2), "°C");
+    form.Beside().ResultText("winterLiquidOut", {}, figure(coil.TLOUTVER, 2), "°C");
+    form.ResultText("winterFlow", coil_caption::LiquidFlow, figure(liquid.liquidFlow, 0),
+                    coil.IsEvaporator() ? "kg/h" : "dm³/h");
+    auto* velocity =
+        form.ResultText("winterVelocity", coil_caption::LiquidVelocity, figure(liquid.liquidVelocity, 2), "m/s")
+            .Widget();
+    m_binder.Show(velocity, [this, velocity] {
+        QPalette colours = velocity->palette();
+        colours.setColor(QPalette::Text, m_verification.IsVelocityUnsuitable() ? look::kAlert : palette().text().color());
+        velocity->setPalette(colours);
+    });
+    form.ResultText("winterLiquidDrop", coil_caption::LiquidDrop, figure(liquid.liquidPressureDrop, 1), "kPa");
+    form.Note("winterMessage", [this] { return m_verification.MessageText(); })
+        .Widget<CLabel>()
+        ->SetTextColor(look::kAlert)
+        .SetFontBold(true);
+    AddEstimateNote(form);
+    return form;
+}

@@ -1,0 +1,129 @@
+#include "sections/coils/water_coil_selection.h"
+
+#include "model/offer/offer.h"
+
+namespace {
+
+constexpr int kStandardSeries = 9;
+/// From this plant type on, a standard unit heats with a coil of its own.
+constexpr int kFourPipePlant = 40;
+// The unit's options that bring a coil with them.
+constexpr int kCoolingCoilOption = 29;
+constexpr int kHeatingCoilOption = 40;
+
+void TakeDesign(CoilData& coil, const CoilCondition& condition)
+{
+    coil.Tgin = condition.air.temperature;
+    coil.Umgin = condition.air.humidity;
+    coil.Tlin = condition.liquidIn;
+    coil.Tlout = condition.liquidOut;
+}
+
+} // namespace
+
+void WaterCoilSelection::OnUpdate(const HintMessage& message)
+{
+    switch (message.hint) {
+    case Hint::Recalculated: OnReload(); break;
+    case Hint::SizeChanged: OnFirstReheatPass(); break;
+    case Hint::SecondReheatPass: OnSecondReheatPass(); break;
+    case Hint::RecalculateAll:
+        if (message.As<RecalculateHint>())
+            UseTestValues();
+        OnCalcola();
+        break;
+    case Hint::CoilOptionsChanged:
+        m_coil.MatchTubeFinCombos(m_coil.COSTRUTTORE, construction.tubes, construction.fins, m_coil.tubeThickness,
+                                  m_coil.finThickness);
+        PublishChange();
+        break;
+    default: break;
+    }
+    CoilSelection::OnUpdate(message);
+}
+
+void WaterCoilSelection::UseTestValues()
+{
+    const bool frostGuard = m_coil.Tgin < -25;
+    m_coil.TipoPotenza = coil_target::OutletTemperature;
+    m_coil.target = m_coil.IsCooling() ? 17 : frostGuard ? -15 : 25;
+}
+
+void WaterCoilSelection::OnReload()
+{
+    const COffer& offer = Offer();
+    FollowAirFlow();
+    if (m_coil.Ranghi > 0 && RefuseWarmOutlet())
+        return;
+
+    if (offer.modes.m_bLoading)
+        ImpostaListe();
+    if (!OffersPredisp())
+        m_coil.PREDISP = 0;
+    ResetStatus();
+    // The coil's price and face are not stored, so a unit that is opened selects it again.
+    const bool opening = offer.modes.m_bLoading && offer.modes.m_bSectionsLoaded;
+    if (offer.modes.m_isTemplateUnit || opening)
+        OnCalcola();
+    if (opening && !offer.session.m_bTemplateEditing)
+        KeepDesignConditions();
+    m_coil.RequestUnitRefresh();
+}
+
+void WaterCoilSelection::KeepDesignConditions()
+{
+    COffer& offer = Offer();
+    auto& kept = offer.air.CondizioniBatterie;
+    const CoilCondition design{{m_coil.Tgin, m_coil.Umgin}, m_coil.Tlin, m_coil.Tlout};
+    const bool standard = offer.unit.SERIEMAC == kStandardSeries;
+    if (standard ? m_coil.IsHeating() : m_coil.IDACCHRH == kHeatingCoilOption) {
+        kept.winter = design;
+        return;
+    }
+    kept.summer = design;
+    if (!standard || offer.unit.TIPOBATTERIA < kFourPipePlant) {
+        kept.winter.air = {m_coil.TGINVER, m_coil.UMGINVER};
+        kept.winter.liquidIn = m_coil.TLINVER;
+    }
+}
+
+void WaterCoilSelection::OnFirstReheatPass()
+{
+    COffer& offer = Offer();
+    const auto& kept = offer.air.CondizioniBatterie;
+    if (offer.unit.SERIEMAC == kStandardSeries) {
+        TakeDesign(m_coil, m_coil.IsCooling() ? kept.summer : kept.winter);
+    } else if (m_coil.IDACCHRH == kCoolingCoilOption) {
+        TakeDesign(m_coil, kept.summer);
+        m_coil.TGINVER = kept.winter.air.temperature;
+        m_coil.UMGINVER = kept.winter.air.humidity;
+        m_coil.TLINVER = kept.winter.liquidIn;
+        m_coil.TLOUTVER = kept.winter.liquidOut;
+    } else if (m_coil.IDACCHRH == kHeatingCoilOption) {
+        TakeDesign(m_coil, kept.winter);
+    } else if (m_coil.IsCooling() || (m_coil.reheater && !offer.unit.CALCOLATRATTAMENTI)) {
+        m_coil.SetInletAirConditions(true, false);
+        OnCalcola();
+        offer.air.reheat = {m_coil.Tgout, m_coil.Umgout};
+    } else if (m_coil.reheater && offer.unit.CALCOLOPOST) {
+        m_coil.SetInletAirConditions(true, false);
+        UpdateCheckConditions(true);
+    }
+}
+
+void WaterCoilSelection::OnSecondReheatPass()
+{
+    COffer& offer = Offer();
+    if (m_coil.IsHeating()) {
+        if (m_coil.reheater && !offer.unit.CALCOLATRATTAMENTI)
+            return;
+        m_coil.SetInletAirConditions(false, false);
+        OnCalcola();
+        offer.air.secondReheat = {m_coil.Tgout, m_coil.Umgout};
+    } else if (offer.unit.CALCOLOPOST2) {
+        m_coil.SetInletAirConditions(false, false);
+        UpdateCheckConditions(false);
+    } else {
+        m_coil.VERIFICA = 0;
+    }
+}
