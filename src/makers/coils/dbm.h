@@ -129,7 +129,7 @@ enum {
     Weight = 57,
     Surface = 99,
     InletHumidity = 103, ///< %
-    Volume = 105, ///< m³
+    Volume = 105,        ///< m³
     FinnedLength = 111,
     TubeWall = 115,
     OverallLength = 117,
@@ -147,7 +147,7 @@ enum {
 namespace error {
 /// The last two come with a usable result.
 enum { BadInput = 1001, Frozen = 1002, NoSolution = 1003, Approximate = 2008, OutsideRange = 2101 };
-}
+} // namespace error
 
 namespace warning {
 enum { FastLiquid = 1, SlowLiquid = 2 };

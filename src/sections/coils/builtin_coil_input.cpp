@@ -42,8 +42,7 @@ struct TableTube {
 };
 // By place in the tube list.
 constexpr TableTube kSmallTubes[] = {{}, {0.4}, {0.6}, {0.35, 1}, {0.4, 1}, {0.6, 1}, {0.4, 1}, {0.75, 1}};
-constexpr TableTube kLargeTubes[] = {{},           {0.75},        {1},      {1.5, 4, 6},
-                                     {1, 2, 3, 1}, {1, 3, 17, 2}, {0.4, 1}, {0.75, 1}};
+constexpr TableTube kLargeTubes[] = {{}, {0.75}, {1}, {1.5, 4, 6}, {1, 2, 3, 1}, {1, 3, 17, 2}, {0.4, 1}, {0.75, 1}};
 
 } // namespace
 
@@ -173,7 +172,8 @@ Input BuiltInCoil::PreparaDatiTabella()
 
 void BuiltInCoil::PutTableTube(Input& input)
 {
-    const TableTube& tube = EntryOf(m_coil.TipoBatt == geometry::P3012 ? kSmallTubes : kLargeTubes, m_coil.TipoTubo - 1);
+    const TableTube& tube =
+        EntryOf(m_coil.TipoBatt == geometry::P3012 ? kSmallTubes : kLargeTubes, m_coil.TipoTubo - 1);
     input[table::TubeWall] = tube.wall;
     input[table::TubeKind] = tube.kind;
     input[table::TubeFactor] = tube.factor;

@@ -179,7 +179,8 @@ QString CoilSelection::PriceText() const
         return {};
     const double amount = pricing::GetMoltiplicatore(Offer(), pricing::Multiplier::List) * m_coil.coilPrice;
     const QString symbol = GetValuta(Offer()).symbol;
-    return FormatCurrency(ToOfferCurrency(Offer(), Money::FromDouble(amount))) + " " + (symbol.isEmpty() ? "€" : symbol);
+    return FormatCurrency(ToOfferCurrency(Offer(), Money::FromDouble(amount))) + " " +
+           (symbol.isEmpty() ? "€" : symbol);
 }
 
 QString CoilSelection::Title() const

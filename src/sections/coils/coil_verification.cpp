@@ -296,7 +296,8 @@ void CoilVerification::ReduceToRequirement()
     CBatteriaSect& coil = Coil();
     const double kgPerHour = coil.PORT * physics::AirStream::kStandardDensity;
     const double ratio = CGas::GetHumidityRatio(coil.TGINVER, coil.UMGINVER, kPressure);
-    const double kcalPerKelvin = kgPerHour * CGas::GetSpecificHeat(coil.TGINVER, coil.UMGINVER, kPressure) / kJoulesPerKcal;
+    const double kcalPerKelvin =
+        kgPerHour * CGas::GetSpecificHeat(coil.TGINVER, coil.UMGINVER, kPressure) / kJoulesPerKcal;
     const double asked = coil.TEMPUSCITAFREDDAVER;
     if (coil.TIPOPOTENZAVER == coil_target::OutletTemperature) {
         coil.TGOUTVER = asked;

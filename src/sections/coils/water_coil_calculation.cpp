@@ -61,9 +61,8 @@ CoilCoefficients CoefficientsOf(const Row& row)
         return CoilCoefficients::Set{row.Double("A" + name), row.Double("B" + name), row.Double("C" + name),
                                      row.Double("D" + name)};
     };
-    return {row.Double("COEFF1"), row.Double("COEFF2"), row.Double("COEFF5"),
-            row.Double("F1"),     row.Double("F2"),     set("SECCO"),
-            set("UMIDO"),         set("SECCOHC"),       row.Int("TUBISALTATI")};
+    return {row.Double("COEFF1"), row.Double("COEFF2"), row.Double("COEFF5"), row.Double("F1"),      row.Double("F2"),
+            set("SECCO"),         set("UMIDO"),         set("SECCOHC"),       row.Int("TUBISALTATI")};
 }
 
 } // namespace

@@ -88,7 +88,8 @@ Form& CoilView::MakeAirForm()
                                   [this](int index) { m_coil.TipoUmgin = index + 1; }};
     NumberOfKind(form, "humidity", kInletHumidity, m_selection.humidityKinds, humidityKind, m_coil.Umgin, 1)
         .Range(-60, 100);
-    NumberOfKind(form, "target", coil_caption::Requirement, m_selection.requirements, m_coil.TipoPotenza, m_coil.target, 1);
+    NumberOfKind(form, "target", coil_caption::Requirement, m_selection.requirements, m_coil.TipoPotenza, m_coil.target,
+                 1);
 
     const auto editable = [] { return GetConfigInt("MODDIMMAC") == 1; };
     const Field<double> flow{[this] { return m_selection.AirFlow(); }, [this](double f) { m_selection.SetAirFlow(f); }};
@@ -159,12 +160,14 @@ Form& CoilView::MakeResultsForm()
     Form& form = *new Form(m_binder, coil_caption::Results);
     const auto cooling = [this] { return m_coil.IsCooling(); };
     AddCoilCode(form, m_coil);
-    Result(form, "capacity", coil_caption::Capacity, [this] { return m_coil.Potenza / kKcalPerKw; }, "kW", 2);
+    Result(
+        form, "capacity", coil_caption::Capacity, [this] { return m_coil.Potenza / kKcalPerKw; }, "kW", 2);
     Result(form.Beside(), "capacityKcal", {}, m_coil.Potenza, "kcal/h", 0);
     Result(form, "sensibleRatio", kSensibleRatio, m_coil.RappST, {}, 2).VisibleIf(cooling);
     Result(form, "airOutlet", coil_caption::AirOutlet, m_coil.Tgout, "°C", 1);
     Result(form.Beside(), "outletHumidity", {}, m_coil.Umgout, "%", 1);
-    Result(form, "faceVelocity", kFaceVelocity, [this] { return m_coil.FaceVelocity(); }, "m/s", 2);
+    Result(
+        form, "faceVelocity", kFaceVelocity, [this] { return m_coil.FaceVelocity(); }, "m/s", 2);
     Result(form.Beside(), "ratedAirFlow", {}, m_coil.PORT, "m³/h", 0);
     Result(form, "airDrop", coil_caption::AirDrop, m_coil.DpAir, "Pa", 1);
     Result(form, "makersAirDrop", kMakersAirDrop, m_coil.shownDpAir, "Pa", 1).VisibleIf([this] {
@@ -186,7 +189,8 @@ void CoilView::Arrange(QLayout* firstColumn, QLayout* secondColumn, Form& result
         return [&, this, format] { return m_coil.IsInitialized() ? Format(format, first, second) : kNoFigure; };
     };
     results.ResultText("rows", kRowsAndCircuits, pair("%d / %d", m_coil.Ranghi, m_coil.NCircuiti));
-    Result(results, "coils", kCoils, [this] { return m_coil.NBatt; }, {}, 0);
+    Result(
+        results, "coils", kCoils, [this] { return m_coil.NBatt; }, {}, 0);
     Result(results, "surface", kSurface, m_coil.Superficie, "m²", 1);
     results.ResultText("finnedSize", kFinnedSize, pair("%.0f x %.0f", m_coil.BASEBATT, m_coil.ALTBATT), "mm");
     results.ResultText("overall", kOverall, pair("%.0f x %.0f", m_coil.COILLENTOT, m_coil.ALTFUORITUTTO), "mm")

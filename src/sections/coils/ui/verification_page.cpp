@@ -105,7 +105,8 @@ Form& CBatteriaVerificaPage::MakeResults()
             .Widget();
     m_binder.Show(velocity, [this, velocity] {
         QPalette colours = velocity->palette();
-        colours.setColor(QPalette::Text, m_verification.IsVelocityUnsuitable() ? look::kAlert : palette().text().color());
+        colours.setColor(QPalette::Text,
+                         m_verification.IsVelocityUnsuitable() ? look::kAlert : palette().text().color());
         velocity->setPalette(colours);
     });
     form.ResultText("winterLiquidDrop", coil_caption::LiquidDrop, figure(liquid.liquidPressureDrop, 1), "kPa");

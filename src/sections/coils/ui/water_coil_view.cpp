@@ -24,8 +24,9 @@ CBatteriaBaseView::CBatteriaBaseView(WaterCoilSelection& selection) : CoilView(s
     Form& construction = MakeConstructionForm();
     NumberOfKind(construction, "circuits", kCircuits, selection.circuitModes, m_coil.TipoCircuiti, m_coil.CIRCUITIDPMAX,
                  0);
-    Input(construction.Choice("mode", kCalculationMode, selection.calculationModes, m_coil.MODOCALCOLO))
-        .VisibleIf([&] { return selection.OffersCalculationMode(); });
+    Input(construction.Choice("mode", kCalculationMode, selection.calculationModes, m_coil.MODOCALCOLO)).VisibleIf([&] {
+        return selection.OffersCalculationMode();
+    });
     construction.Check("autoCoil", kCheapestGeometry, m_coil.AUTOCOIL)
         .OnChange([&] { selection.OnAutoCoilChanged(); })
         .VisibleIf([&] { return selection.OffersAutoCoil(); });
