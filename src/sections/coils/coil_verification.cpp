@@ -76,10 +76,6 @@ void CoilVerification::OnUpdate(const HintMessage& message)
     const bool loading = coil.Offer().modes.m_bLoading;
     if (message.hint == Hint::CoilMakerChanged)
         RefreshTabs();
-    // The kind of the liquid's input is not stored, but an outlet temperature is found again among the results.
-    if (message.hint == Hint::UnitLoaded && coil.PORTATALIQVER > 0 &&
-        std::abs(coil.PORTATALIQVER - coil.TLOUTVER) < 0.1)
-        coil.liquidInputKind = kByOutletTemperature;
     if (!IsOneOf(message.hint, Hint::Recalculated, Hint::CoilCalculated))
         return;
 

@@ -41,7 +41,7 @@ TEST_F(GasHeater, EachRefusalSaysWhy)
         const char* message;
     };
     const Case cases[] = {
-        {[](CGasHeater& h) { h.m_potenza = -5; }, "maggiore di quella di ingresso"},
+        {[](CGasHeater& h) { h.m_potenza = -5; }, "non sono compatibili"},
         {[](CGasHeater& h) { h.m_tipoPotenza = CGasHeater::Request::Power, h.m_potenza = 0; }, "potenza deve"},
         {[](CGasHeater& h) { h.m_tipoPotenza = CGasHeater::Request::Power, h.m_potenza = 9000; }, "Nessun bruciatore"},
         {[](CGasHeater& h) { h.Offer().unit.ECO_TIPOUTA = 1; }, "applicazione"},
