@@ -1,0 +1,166 @@
+#pragma once
+
+#include "sections/recovery/plate/plate_accessories.h"
+#include "sections/recovery/recovery_section.h"
+
+/// The suppliers of plate packs, as the column MARCA stores them. Klingenburg's library has two modes.
+enum class PlateMaker {
+    Heatex = 0,
+    Recuperator = 1,
+    Klingenburg = 2,
+    KlingenburgSecond = 3,
+    Recutech = 4,
+    Hoval = 5,
+    Greenbox = 7,
+};
+
+/// The sizes of a pack that is not a square on its corner, by their place in `SRecuResult::outputs51to60`.
+namespace pack_output {
+enum Index : int { dLatoEff = 0, dDiagEff = 1, dAltEff = 2, dLatoOrizz = 4 };
+}
+
+/// The pack that the selection is asked for: from the catalogue, from the room in the unit, or typed. mm.
+struct PackRequest {
+    int width = 0; ///< Across the unit.
+    int side = 0;  ///< Of the plates.
+    int count = 0;
+};
+
+/// The room for a pack, mm.
+struct PackRoom {
+    double width = 0;
+    double diagonal = 0;
+};
+
+/// A plate heat exchanger between the outdoor air and the exhaust air.
+///
+/// The packs stand side by side across the unit, each turned onto a corner, with their centre at the top of the lower
+/// row; the section's length and height follow from their diagonal. Only the design case and the number of the chosen
+/// candidate are stored: the selection rates the packs again, and hands the result over with `SetRisultato`.
+class CRecupStaticoSect : public CRecuperatoreSect {
+public:
+    static constexpr int kNoCandidate = -1;
+
+    explicit CRecupStaticoSect(COffer& offer);
+
+    // Set-up and storage (plate_section.cpp, plate_storage.cpp)
+
+    /// Follows the unit's size, flows and design conditions; `m_daRicalcolare` tells whether any of them has changed.
+    void InitMachine(int machineId) override;
+    bool IsInitialized() override;
+    /// The section is in error without a candidate, or when its filter has no cells.
+    void UpdateErrorState();
+    void SetRisultato(const SRecuResult& candidate, int index);
+    bool Load(CDBCmdBase& db, int sectionId) override;
+    bool Save(const SaveContext& context) override;
+    std::optional<int> GetAccessoryDefault(int accessory, const CAccessorioInfo& info) override;
+    /// The pack's mounting decides whether the unit is a vertical one.
+    void OnAccessoryChanged(int accessory, int value) override;
+
+    bool HasBypass() const { return GetValAccessorio(acc::PlateBypass) != val::NoBypass; }
+    bool HasPacksInSeries() const { return GetValAccessorio(acc::PlatePacks) == val::PacksInSeries; }
+    bool IsMountedVertically() const { return GetValAccessorio(acc::PlateMounting) == val::PlateVertical; }
+    bool HasUprightPack() const { return GetValAccessorio(acc::PlateFlow) == val::UprightPack; }
+
+    // The pack and its place (plate_pack.cpp). Sizes are whole millimetres unless `exact`.
+
+    /// The pack's length along the unit.
+    double GetDiagPiastre(bool exact = false) const;
+    double GetAltPiastre(bool exact = false) const;
+    double GetLatoPiastre(bool exact = false) override;
+    /// The maker gives the sizes of the pack, which is not a square on its corner.
+    bool UsaDimEffettive() const;
+    PackRoom GetMaxDimPiastre() const;
+    /// The longest plate side for that room, within the setting MAXALTRECPIASTRE.
+    static double GetMaxLatoPiastre(const PackRoom& room);
+    /// Of the pack's centre, from the start of the section or of `module`.
+    double GetPosXPiastre(const infoPannelliSezione* module = nullptr);
+    /// The infill above the pack.
+    double GetTampSupPiastre();
+    /// The clear size of the row that the section stands in: its height, or in a side-by-side unit its width.
+    double GetAltOmegaRec() const;
+    double GetInfillLength() override;
+    double GetLenBac() override;
+    double GetPosXBac() override;
+
+    // Dimensions (plate_dimensions.cpp)
+
+    int GetLength() override;
+    int GetHeight() override;
+    int GetUpperClearance() override;
+    bool CanEndModule(double moduleLength, int sectionCount) override;
+
+    // Casing and sketch (plate_walls.cpp, plate_panels.cpp, plate_symbol.cpp)
+
+    void BuildWalls(infoPannelliSezione& module) override;
+    void SetDoorPanels(infoPannelliSezione& module) override;
+    double GetDoorPosX(const infoPannelliSezione& module) override;
+    /// Shipped as two parts, one above the other or, in a side-by-side unit, one beside the other.
+    bool IsShippedInTiers();
+    /// False where a row of sections takes the place of an outer damper.
+    bool HasOpeningFor(const CSerrandeSect& damper);
+    double DrawSymbol(const SymbolCell& cell) override;
+
+    // Formulas, air and price (plate_variables.cpp, plate_air.cpp, plate_price.cpp)
+
+    double GetVariable(const QString& name) override;
+    double GetPressureDrop(AirLine line = AirLine::Supply) override;
+    /// Pa, of one of the three dampers, or with another `curve` of what is fitted to it.
+    double GetDamperDrop(const CSerrandeSect& damper, int curve = kDamperCurve);
+    double GetTechSheetValue() override;
+    double GetWeight() override;
+    QString ResolvePriceCode(const QString& placeholder) override;
+    /// The article of a candidate's bypass; "NOCODE" where the maker has none.
+    QString GetCodiceBypass(const SRecuResult& candidate) const;
+    void ComputePrice() override;
+    void WriteOfferLines(OfferLines& lines) override;
+
+    // Pages (plate_report.cpp)
+
+    bool SelectReportTemplate() override;
+    QStringList GetDescriptionLines() override;
+    QString GetReportLabel(ReportTag tag) override;
+    QString GetReportField(int field) override;
+
+    // Stored
+    double m_dpMax = 250; ///< Pa
+    double m_minRend = 0; ///< %
+    int m_larghBypass = 0;
+    int m_posizione = kNoCandidate; ///< The chosen candidate.
+    PackRequest m_datiCatalogo;
+    bool m_latoEff = false; ///< The user has fixed the pack's width.
+    bool m_altEff = false;  ///< The user has fixed the side of the plates.
+    PlateMaker m_marca;
+    bool m_bypassDampers = false; ///< The bypass is made with dampers around the pack.
+
+    PlateMaker m_marcaDefault;
+    float m_plateSpacing = -1; ///< mm, from the catalogue; -1 for any.
+    double m_flowDivisor = 1;
+    double m_hExtra = 0; ///< What the section stands above its row, as `GetHeight` last found it.
+
+private:
+    static constexpr int kDamperCurve = 6;
+
+    bool TakeUnitFlows(bool sameMachine);
+    bool PackNoLongerFits();
+    void FitPackToRoom();
+    void ReadCatalogueRow(int machineId);
+    void MatchMountingToUnit();
+    void ApplyMounting(int value);
+
+    /// What the leaning filter needs ahead of the pack.
+    double LeaningFilterOverhang();
+    double LengthAroundPack();
+    double HeightAboveRow();
+    bool IsCutForTransport();
+
+    /// Leaves out the panels that an outer damper takes, or cuts its opening into one.
+    void SetAperturaSerranda(infoPannelliSezione& module, CSerrandeSect& damper);
+    void MarkDoor(infoPannelliSezione& module);
+    QString SymbolPicture();
+    void PreparaReportElettrici();
+
+    /// The unit's inner size at the last set-up.
+    int m_setUpBase = 0;
+    int m_setUpHeight = 0;
+};
