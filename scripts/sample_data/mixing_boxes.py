@@ -17,6 +17,14 @@ JOINT = ("Giunto antivibrante", "Flexible connection")
 HOOD = ("Cuffia antipioggia", "Rain hood")
 FLANGE = ("Flangia per canale", "Duct flange")
 
+# Price formulas of a mixing box's damper, of which an opening may have two side by side
+EACH = "*MAX(1;@NSERR_COMM@)"
+TIGHT_PRICE = "=?SERRTENUTA?*(0.25+@AREA_SERR_COMM@)" + EACH
+SERVO_PRICE = "=?@SRVCODE1@?" + EACH
+JOINT_PRICE = "=?@GIUNTO@?" + EACH
+HOOD_PRICE = "=?CUFFIAMQ?*(0.4+2*@AREALATCUFFIA@/1000+@BCUFFIA@*@LCUFFIAOBLIQUO@/1000000)" + EACH
+FLANGE_PRICE = "=?FLANGIASERR?" + EACH
+
 
 def position(accessory, sections, *faces):
     return Accessory(accessory, sections, [Value(*face) for face in faces])
@@ -30,10 +38,10 @@ def kind(accessory, sections, outside, none, inside, needs):
     ])
 
 
-def tightness(accessory, sections, plain, tight):
+def tightness(accessory, sections, plain, tight, code=TIGHT_PRICE):
     return Accessory(accessory, sections, [
         Value(plain, ("Tenuta standard, classe 2", "Standard leakage, class 2")),
-        Value(tight, ("Serranda a tenuta, classe 4", "Tight shut-off damper, class 4")),
+        Value(tight, ("Serranda a tenuta, classe 4", "Tight shut-off damper, class 4"), code),
     ])
 
 
@@ -68,9 +76,9 @@ def joint(accessory, sections, none, fitted, code):
                                            Value(fitted, JOINT, code, 15)])
 
 
-def hood(accessory, sections, none, fitted):
+def hood(accessory, sections, none, fitted, code=HOOD_PRICE):
     return Accessory(accessory, sections, [Value(none, ("Senza cuffia", "No rain hood")),
-                                           Value(fitted, HOOD, "CUFFIA", 30, (HOOD_CURVE,))])
+                                           Value(fitted, HOOD, code, 30, (HOOD_CURVE,))])
 
 
 def mesh(accessory, sections, none, fitted):
@@ -80,7 +88,7 @@ def mesh(accessory, sections, none, fitted):
 
 def flange(accessory, sections, none, fitted):
     return Accessory(accessory, sections, [Value(none, ("Senza flangia", "No duct flange")),
-                                           Value(fitted, FLANGE, "FLANGIASERR", 10)])
+                                           Value(fitted, FLANGE, FLANGE_PRICE, 10)])
 
 
 ACCESSORIES = [
@@ -89,9 +97,9 @@ ACCESSORIES = [
     kind(21, FIRST, 51, 52, 492, (24, 264)),
     tightness(264, FIRST, 960, 959),
     control(24, FIRST, 425, 57),
-    servo(220, FIRST, 628, 627, 642, 2033, "@SRVCODE1@"),
+    servo(220, FIRST, 628, 627, 642, 2033, SERVO_PRICE),
     louvre(22, FIRST, 54, 53),
-    joint(23, FIRST, 56, 55, "@GIUNTO@"),
+    joint(23, FIRST, 56, 55, JOINT_PRICE),
     hood(203, FIRST, 550, 551),
     mesh(217, FIRST, 622, 621),
     flange(344, FIRST, 2975, 2976),
@@ -100,9 +108,9 @@ ACCESSORIES = [
     kind(181, SECOND, 482, 483, 493, (125, 269)),
     tightness(269, SECOND, 973, 972),
     control(125, SECOND, 327, 326),
-    servo(221, SECOND, 630, 629, 643, 2037, "@SRVCODE2@"),
+    servo(221, SECOND, 630, 629, 643, 2037, SERVO_PRICE),
     louvre(38, SECOND, 88, 87),
-    joint(39, SECOND, 90, 89, "@GIUNTO@"),
+    joint(39, SECOND, 90, 89, JOINT_PRICE),
     hood(251, SECOND, 900, 901),
     mesh(218, SECOND, 624, 623),
     flange(349, SECOND, 2990, 2991),
@@ -111,16 +119,16 @@ ACCESSORIES = [
                            Value(307, ("Senza serranda di ricircolo", "No recirculation damper"), disables=(270,))]),
     tightness(270, MIDDLE, 975, 974),
     control(126, MIDDLE, 329, 328),
-    servo(223, MIDDLE, 645, 633, 634, 2041, "@SRVCODE3@"),
+    servo(223, MIDDLE, 645, 633, 634, 2041, SERVO_PRICE),
 
     position(226, RECOVERY, (639, END), (640, TOP), (641, SIDE)),
     kind(182, RECOVERY, 484, 485, 494, (290,)),
-    tightness(290, RECOVERY, 2030, 2031),
+    tightness(290, RECOVERY, 2030, 2031, "SERRTENUTA"),
     control(157, RECOVERY, 406, 405),
     servo(222, RECOVERY, 632, 631, 644, 2045, "@SRVCODE1@"),
     louvre(91, RECOVERY, 243, 242),
     joint(92, RECOVERY, 245, 244, "GIUNTOSERR"),
-    hood(252, RECOVERY, 903, 904),
+    hood(252, RECOVERY, 903, 904, "CUFFIA"),
     mesh(219, RECOVERY, 626, 625),
 ]
 
@@ -145,6 +153,11 @@ LENGTHS = [
     (8, None, "=@HSERR@+@HSERR1@+3*@OMEGA@+300"),
 ]
 
+SERVO_TORQUES = (5, 10, 20, 30, 40, 60)  # Nm, by size
+# Article prefix: its text, and its price in parts of the on/off kind's
+SERVOS = {"SRVONOFF": (12245, 1), "SRVPROP": (12246, 1.5), "SRVPROP-R": (12242, 2.4), "SRV3POS": (12243, 1.1),
+          "SRVONOFF2-": (12244, 1.05), "SRV3POS2-": (12248, 1.15)}
+
 TEXTS = {910000: JOINT, 910001: HOOD, 910002: FLANGE}
 
 
@@ -155,6 +168,17 @@ def prices():
     yield "GIUNTOSERR", 65.0, 910000, 5.5, "NR"
     yield "CUFFIA", 85.0, 910001, 9.0, "NR"
     yield "FLANGIASERR", 32.0, 910002, 3.0, "NR"
+    yield "CUFFIAMQ", 55.0, 910001, 9.0, "NR"
+    yield "SERRTENUTA", 70.0, 914003, 1.5, "NR"
+    yield "RETEANTI", 28.0, 560102, 2.2, "MQ"
+    for size, torque in enumerate(SERVO_TORQUES, 1):
+        weight = round(0.4 + 0.035 * torque, 1)
+        # The recirculation damper of a three-way box has articles of its own, in the three smallest sizes.
+        for prefix, (text, factor) in SERVOS.items():
+            for suffix in ("", "RIC") if size <= 3 and prefix in ("SRVONOFF", "SRVPROP") else ("",):
+                yield f"{prefix}{size}{suffix}", round(factor * (48 + 2.4 * torque), 1), text, weight, "NR"
+        for suffix in ("", "RIC") if size <= 3 else ("",):
+            yield f"ACC05{'ABCDEF'[size - 1]}{suffix}", 7.0 + 2 * size, 11560, 0.4, "NR"
 
 
 if __name__ == "__main__":

@@ -14,6 +14,7 @@
 #include "sections/other/inspection.h"
 #include "sections/other/junction.h"
 #include "sections/other/mixing/mixing_box.h"
+#include "sections/other/mixing/mixing_selection.h"
 #include "sections/other/plenum.h"
 #include "sections/other/plenum_selection.h"
 #include "sections/other/separator.h"
@@ -74,7 +75,7 @@ std::unique_ptr<CBaseSect> MakeSection(COffer& offer, SectionType type)
     case SectionType::Custom: return Make<CCustomSect, CustomSelection>(offer);
     case SectionType::OneWayMixingBox:
     case SectionType::TwoWayMixingBox:
-    case SectionType::ThreeWayMixingBox: return Make<CCamereMiscela>(offer, type);
+    case SectionType::ThreeWayMixingBox: return Make<CCamereMiscela, MixingSelection>(offer, type);
     default: return IsMultiSection(type) ? MakeMultiSection(offer, type) : nullptr;
     }
 }

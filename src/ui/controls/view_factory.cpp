@@ -6,6 +6,8 @@
 #include "sections/other/custom_section.h"
 #include "sections/other/gas_heater/gas_heater.h"
 #include "sections/other/gas_heater/ui/gas_heater_view.h"
+#include "sections/other/mixing/mixing_box.h"
+#include "sections/other/mixing/ui/mixing_view.h"
 #include "sections/other/silencer/silencer.h"
 #include "sections/other/silencer/ui/silencer_view.h"
 #include "sections/other/ui/custom_view.h"
@@ -34,6 +36,8 @@ CTabFormView* CreateTabHost(CBaseSect& section, QWidget* parent)
     case SectionType::RecirculationDamper: return nullptr;
     default: break;
     }
+    if (auto* box = dynamic_cast<CCamereMiscela*>(&section))
+        return new CCameraMiscelaView(*box, parent);
     if (IsMultiSection(section.GetSectType()))
         return new CMultiSectionView(section, parent);
     auto* host = new CMyTabFormView(section, parent);

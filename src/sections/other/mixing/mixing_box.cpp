@@ -23,30 +23,6 @@ namespace {
 using enum SectionType;
 
 constexpr int kSymbolWidthPercent = 20;
-constexpr int kMiddleDamperPosition = 34;
-
-constexpr DamperAccessories kFirstSet{.position = acc::DamperPosition,
-                                      .openingOnly = {acc::DamperKind, val::NoDamper},
-                                      .internal = {acc::DamperKind, val::InternalDamper},
-                                      .grille = {acc::DamperGrille, val::DamperGrille},
-                                      .joint = {acc::DamperJoint, val::DamperJoint},
-                                      .hood = {acc::DamperHood, val::DamperHood},
-                                      .mesh = {acc::DamperMesh, val::DamperMesh}};
-constexpr DamperAccessories kSecondSet{.position = acc::SecondDamperPosition,
-                                       .openingOnly = {acc::SecondDamperKind, val::NoSecondDamper},
-                                       .internal = {acc::SecondDamperKind, val::InternalSecondDamper},
-                                       .grille = {acc::SecondDamperGrille, val::SecondDamperGrille},
-                                       .joint = {acc::SecondDamperJoint, val::SecondDamperJoint},
-                                       .hood = {acc::SecondDamperHood, val::SecondDamperHood},
-                                       .mesh = {acc::SecondDamperMesh, val::SecondDamperMesh}};
-/// The damper between the two air lines carries no parts.
-constexpr DamperAccessories kMiddleSet{.position = kMiddleDamperPosition,
-                                       .openingOnly = {acc::MiddleDamperKind, val::NoMiddleDamper},
-                                       .internal = {acc::MiddleDamperKind, val::WithMiddleDamper},
-                                       .grille = {},
-                                       .joint = {},
-                                       .hood = {},
-                                       .mesh = {}};
 
 void SetAirFlow(CCamereMiscela& damper, double flow)
 {
@@ -108,9 +84,19 @@ bool CCamereMiscela::SharesDamperWith(CBaseSect& other)
            other.GetValAccessorio(acc::MiddleDamperKind) != val::NoMiddleDamper && !Offer().layout.onTop;
 }
 
-const DamperAccessories& CCamereMiscela::OwnAccessories() const
+bool CCamereMiscela::IsDisplaced() const
 {
-    return Is(MixingSubDamper) ? kMiddleSet : Is(ThreeWayMixingBox) ? kSecondSet : kFirstSet;
+    return Layout().arrangement == SectionLayout::kOffReturnPosition;
+}
+
+bool CCamereMiscela::SpansBothRows() const
+{
+    return m_pCamera3 && (Offer().IsStacked() || IsDisplaced());
+}
+
+SectionType CCamereMiscela::GetIdSezione()
+{
+    return Is(TwoWayMixingBox) ? OneWayMixingBox : GetSectType();
 }
 
 void CCamereMiscela::InitMachine(int machineId)
@@ -235,7 +221,7 @@ void CCamereMiscela::SetupAccessoryCell(int accessory, int)
     if (Offer().modes.m_bLoading || accessory != OwnAccessories().position)
         return;
     // On another face the damper has another size, and the box another length.
-    (IsSubDamper() ? m_pCameraPrincipale : this)->Recalculate();
+    Box().Recalculate();
     RequestUnitRefresh();
     if (Is(OneWayMixingBox) && Offer().Document())
         Offer().Document()->Editor().RicomponiModuli();
@@ -248,15 +234,32 @@ void CCamereMiscela::SetVerticale(bool vertical)
         Offer().unit.FIANCO = false;
 }
 
+double CCamereMiscela::MostRecirculation() const
+{
+    const int supply = Offer().GetPortata(kWholeUnit);
+    return m_pCamera3 ? std::min(supply, Offer().GetPortata(kReturnSide)) : supply;
+}
+
+double CCamereMiscela::DesignRecirculation() const
+{
+    const UnitRow& unit = Offer().unit;
+    if (unit.PORTESTRICIR <= 0)
+        return 0;
+    return std::max(std::min(Offer().GetPortata(kWholeUnit) - unit.PORTESTESTERNA, MostRecirculation()), 0.0);
+}
+
 void CCamereMiscela::UpdateAirFlows()
 {
     if (!m_pCamera2)
         return;
-    UnitRow& unit = Offer().unit;
-    if (Is(TwoWayMixingBox) && unit.PORTESTESTERNA + unit.PORTESTRICIR == 0)
-        unit.PORTESTESTERNA = Offer().GetPortata(kWholeUnit);
-    m_portata = unit.PORTESTESTERNA;
-    m_pCamera2->m_portata = unit.PORTESTRICIR;
+    const double recirculated = DesignRecirculation();
+    OutdoorDamper()->m_portata = Offer().GetPortata(kWholeUnit) - recirculated;
+    if (m_pCamera3) {
+        m_pCamera2->m_portata = recirculated;
+        m_portata = Offer().GetPortata(kReturnSide) - recirculated;
+    } else {
+        m_portata = recirculated;
+    }
 }
 
 double CCamereMiscela::ComputeProductionTime()

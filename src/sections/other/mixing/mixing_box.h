@@ -1,27 +1,13 @@
 #pragma once
 
 #include "model/sections/base_sect.h"
+#include "model/sections/damper_accessories.h"
+#include "model/sections/damper_lines.h"
 
 #include <array>
 
 /// Which of the dampers of a mixing box an object stands for.
 enum class MixingRole { Box = 1, FirstSubDamper = 2, SecondSubDamper = 3 };
-
-/// The accessories that describe one damper, with the values that mean "fitted".
-struct DamperAccessories {
-    struct Choice {
-        int accessory = 0;
-        int value = 0;
-    };
-
-    int position = 0;
-    Choice openingOnly; ///< Its accessory is the kind of damper.
-    Choice internal;
-    Choice grille;
-    Choice joint;
-    Choice hood;
-    Choice mesh;
-};
 
 /// A mixing box with one, two or three dampers. The box is its own first damper, and owns the others as sub-dampers:
 /// objects of this class that are not in the unit's list of sections.
@@ -43,7 +29,16 @@ public:
     std::vector<CCamereMiscela*> Dampers();
     bool IsSubDamper() override { return m_pCameraPrincipale != nullptr; }
     bool SharesDamperWith(CBaseSect& other) override;
-    const DamperAccessories& OwnAccessories() const;
+    /// The box of a sub-damper; else this one.
+    CCamereMiscela& Box() { return m_pCameraPrincipale ? *m_pCameraPrincipale : *this; }
+    /// The sub-damper through which outdoor air enters; null in a one-way box.
+    CCamereMiscela* OutdoorDamper() const { return m_pCamera3 ? m_pCamera3.get() : m_pCamera2.get(); }
+    /// A three-way box that stands beside the heat recovery, and so reaches over both air lines.
+    bool IsDisplaced() const;
+    /// Its outer dampers lie one above the other.
+    bool SpansBothRows() const;
+    SectionType GetIdSezione() override;
+    const DamperAccessories& OwnAccessories() const { return AccessoriesOfDamper(GetSectType()); }
     bool Has(DamperAccessories::Choice choice) const { return GetValAccessorio(choice.accessory) == choice.value; }
     /// The value of this damper's position accessory.
     int DamperPosition() const { return GetValAccessorio(OwnAccessories().position); }
@@ -57,7 +52,10 @@ public:
     void OnAccessoryChanged(int accessory, int value) override;
     void SetupAccessoryCell(int accessory, int value) override;
     void SetVerticale(bool vertical);
-    /// Takes the mixing flows from the unit's summer design conditions.
+    /// What is left of the supply air after the design's outdoor air, within what the box can recirculate, m³/h.
+    double DesignRecirculation() const;
+    double MostRecirculation() const;
+    /// Gives each damper its share of the design's air flows.
     void UpdateAirFlows();
     double ComputeProductionTime() override;
     bool CheckReportSeries();
@@ -115,6 +113,25 @@ public:
     void BuildWalls(infoPannelliSezione& module) override;
     void SetDoorPanels(infoPannelliSezione& module) override;
 
+    // Price and weight (mixing_box_price.cpp)
+
+    void ComputePrice() override;
+    QString ResolvePriceCode(const QString& placeholder) override;
+    QString MapPriceCode(const QString& code) override;
+    /// Of this object's own damper.
+    ServoCodes GetServoCodes();
+    double GetWeight() override;
+    double GetRecirculationShare() override;
+    void WriteOfferLines(OfferLines& lines) override;
+
+    // Pages and sketch (mixing_box_report.cpp, mixing_box_symbol.cpp)
+
+    bool SelectReportTemplate() override;
+    QString GetReportField(int field) override;
+    QString GetReportLabel(ReportTag tag) override;
+    QStringList GetDescriptionLines() override { return {}; }
+    double DrawSymbol(const SymbolCell& cell) override;
+
     std::unique_ptr<CCamereMiscela> m_pCamera2;
     std::unique_ptr<CCamereMiscela> m_pCamera3;
     CCamereMiscela* m_pCameraPrincipale = nullptr; ///< The box of a sub-damper.
@@ -122,7 +139,7 @@ public:
 
     double m_portata = 0;    ///< m³/h that are mixed.
     double m_portataDim = 0; ///< m³/h for which the damper is sized.
-    // The two streams of the winter mixing calculation, °C and %; not stored
+    // The air through the damper in winter (1) and in summer (2), °C and %; stored with the unit's design conditions
     double m_tInv1 = 0;
     double m_urInv1 = 0;
     double m_tInv2 = 0;
@@ -131,6 +148,8 @@ public:
     // Kept by GetPressureDrop, Pa. Of a three-way box: the supply side's damper first, then its own.
     std::array<double, 2> m_dpSerranda{};
     double m_dpRipresa = 0; ///< Of its recirculation damper.
+
+    DamperLines m_lines; ///< Of this object's own damper, kept by the box's ComputePrice.
 
     // Kept by BuildWalls
     int m_openingWall = -1; ///< The `wall::Index` of this damper's opening; -1 for none.
@@ -156,6 +175,8 @@ private:
     bool OpensIntoUpperRow() const;
     int LengthWithDoor(int length);
     void MarkDoor(infoPannelliSezione& module);
+
+    void PriceAccessoriesOf(CCamereMiscela& damper);
 
     int m_lenCatalogo = 0;
 };

@@ -184,10 +184,10 @@ TEST_F(BoxWallsTest, AVerticalBoxTooTallToShipIsTwoModules)
 
 TEST_F(BoxWallsTest, AOnePieceBoxBetweenTwoDecksIsAModuleOfItsOwn)
 {
-    TestUnit unit(6, 0, {Silencer});
-    unit.Add(Silencer, true);
-    CBaseSect& box = unit.Add(ThreeWayMixingBox);
-    unit.Add(Silencer);
+    TestUnit unit(6, 0, {Silencer, Silencer, ThreeWayMixingBox, Silencer});
+    CBaseSect& box = unit.At(2);
+    unit.editor.SetAutoRecalc(false); // a recalculation would make the unit vertical
+    unit.editor.SetSectionOnTop(1, true);
     unit.editor.RicomponiModuli();
     ASSERT_TRUE(unit.offer.layout.onTop);
     ASSERT_TRUE(unit.offer.CalcolaProfili());

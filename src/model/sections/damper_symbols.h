@@ -1,0 +1,32 @@
+#pragma once
+
+// An opening in the sketch of the unit, with its damper and parts. Each function draws on one face of `casing`, the
+// stretch of the section's symbol that the opening belongs to, one deck high.
+
+#include <QRectF>
+
+class CBaseSect;
+class QPainter;
+
+struct OpeningParts {
+    /// What the holder's accessories fit.
+    static OpeningParts Of(const CBaseSect& holder);
+
+    bool damper = true;
+    bool internal = false; ///< The damper is inside the casing.
+    bool fullFace = false;
+    bool flange = false;
+    bool grille = false; ///< Or a bird screen.
+    bool hood = false;
+    bool joint = false;
+};
+
+/// Lines the parts up outwards from the left or the right end.
+void DrawSimboliSerrandaFrontale(QPainter& painter, const QRectF& casing, bool atRight, const OpeningParts& parts);
+/// With a base frame the damper stands on the floor, and without one it hangs below.
+void DrawSimboliSerrandaInferiore(QPainter& painter, const QRectF& casing, bool onBaseFrame, const OpeningParts& parts);
+/// In the wall that faces the viewer, or dashed in the far one.
+void DrawSideOpening(QPainter& painter, const QRectF& casing, bool farSide, const OpeningParts& parts);
+/// Draws the holder's opening on the face of a position value. `endAtRight` is where an end opening goes.
+void DrawOpening(QPainter& painter, const CBaseSect& holder, int position, const QRectF& casing, bool endAtRight,
+                 const OpeningParts& parts);

@@ -1,0 +1,44 @@
+#include "core/config.h"
+#include "core/profile.h"
+#include "model/offer/offer.h"
+#include "model/sections/damper.h"
+#include "support/ui/flow_test.h"
+#include "ui/controls/tab_form_view.h"
+
+using enum SectionType;
+using MixingFlow = FlowTest;
+
+TEST_F(MixingFlow, AUnitWithMixingBoxesIsConfiguredPricedAndSaved)
+{
+    StartAsUser(kItalian);
+    WriteProfileInt("Options", GetConfigString("USOINTERNO"), 11);
+    NewUnit(10000);
+    Offer().unit.CALCOLATRATTAMENTI = true;
+    AddSection(OneWayMixingBox);
+    AddSection(CellFilter);
+    CBaseSect& box = AddSection(ThreeWayMixingBox);
+    AddSection(BagFilter);
+
+    auto& tabs = dynamic_cast<CTabFormView&>(OpenView(box));
+    ASSERT_EQ(tabs.GetTabCount(), 3);
+    ui::Click(*tabs.GetTabView(0), "vertical");
+    EXPECT_TRUE(Offer().unit.Verticale);
+    tabs.SetActiveTab(1);
+    ui::Enter(*tabs.GetTabView(1), "mixingFlow", "7000");
+    tabs.SetActiveTab(2);
+    QWidget& outdoor = *tabs.GetTabView(2);
+    EXPECT_EQ(ui::TextOf(outdoor, "mixingFlow"), "3000");
+
+    EXPECT_FALSE(ui::IsEnabled(outdoor, "width"));
+    ui::Click(outdoor, "manualSizes");
+    ui::Enter(outdoor, "width", "900");
+    ui::Enter(outdoor, "height", "710");
+    ui::Click(outdoor, "confirmSizes");
+    EXPECT_EQ(ui::TextOf(outdoor, "velocity"), "4.35");
+    ui::Screenshot(Frame(), "mixing");
+
+    Price();
+    EXPECT_TRUE(Offer().HasPrice());
+    Save();
+    EXPECT_TRUE(Offer().IsSaved());
+}

@@ -1,0 +1,162 @@
+#include "box_unit.h"
+
+#include "core/format.h"
+#include "core/prices.h"
+#include "formats/pages/grid_document.h"
+#include "formats/pages/page_files.h"
+#include "model/offer/unit_drawing.h"
+#include "model/pricing/damper_prices.h"
+#include "model/sections/offer_lines.h"
+#include "model/sections/section_symbol.h"
+#include "output/printing/offer_printer.h"
+#include "sections/other/mixing/mixing_selection.h"
+#include "support/printers.h"
+
+#include <QImage>
+
+namespace {
+
+constexpr int kOnOff = 629;
+constexpr int kModulating = 643;
+constexpr int kMiddleModulating = 634;
+
+class MixingOfferTest : public BoxTest {
+protected:
+    static const elemdistbase* OnBill(CCamereMiscela& box, const QString& prefix)
+    {
+        const auto& bom = box.Prices().bom;
+        const auto found = std::ranges::find_if(bom, [&](const auto& item) { return item.code.startsWith(prefix); });
+        return found == bom.end() ? nullptr : &*found;
+    }
+
+    static QString Detail(CCamereMiscela& box)
+    {
+        GridDocument grid;
+        OfferLines lines(grid, "EUR");
+        box.WriteOfferLines(lines);
+        return grid.ToPlainText();
+    }
+
+    static QImage Sketch(TestUnit& unit) { return RecordUnitDrawing(unit.offer).CreateBitmap(); }
+};
+
+TEST_F(MixingOfferTest, EveryPartShowsInTheTotalTheBillAndTheSymbol)
+{
+    TestUnit unit(8, 9000, {TwoWayMixingBox, Silencer});
+    CCamereMiscela& box = unit.Find<CCamereMiscela>();
+    CCamereMiscela& outdoor = *box.m_pCamera2;
+    const struct {
+        CCamereMiscela& holder;
+        int accessory;
+        int value;
+        const char* article;
+        bool drawn;
+    } parts[] = {{box, acc::DamperGrille, val::DamperGrille, "GRIGLIAALL", true},
+                 {outdoor, acc::SecondDamperMesh, val::SecondDamperMesh, "RETEANTI", true},
+                 {outdoor, 349, 2991, "FLANGIASERR", true},
+                 {outdoor, acc::SecondDamperServo, kModulating, "SRVPROP1", false},
+                 {box, acc::DamperServo, 2033, "SRVPROP-R1", false},
+                 {outdoor, 269, 972, "SERRTENUTA", false}};
+    for (const auto& part : parts) {
+        SCOPED_TRACE(part.article);
+        const Money before = box.GetPrice();
+        const double weight = box.GetWeight();
+        const QImage sketch = Sketch(unit);
+        part.holder.Selection().ChooseAccessory(part.accessory, part.value);
+        EXPECT_GT(box.GetPrice(), before);
+        EXPECT_GT(box.GetWeight(), weight);
+        EXPECT_TRUE(OnBill(box, part.article));
+        EXPECT_EQ(Sketch(unit) != sketch, part.drawn);
+    }
+    Money bill;
+    for (const elemdistbase& item : box.Prices().bom)
+        bill += item.price * item.quantity;
+    EXPECT_EQ(bill, box.Prices().total);
+}
+
+TEST_F(MixingOfferTest, EveryBoxHasAPriceAtEverySize)
+{
+    for (int size = 1; size <= 16; ++size) {
+        TestUnit unit(size, 0, {TwoWayMixingBox, ThreeWayMixingBox, Silencer, OneWayMixingBox});
+        unit.Find<CCamereMiscela>(0).Selection().ChooseAccessory(acc::DamperGrille, val::DamperGrille);
+        unit.Find<CCamereMiscela>(1).m_pCamera2->Selection().ChooseAccessory(acc::MiddleDamperServo, kMiddleModulating);
+        unit.Find<CCamereMiscela>(2).Selection().ChooseAccessory(acc::DamperHood, val::DamperHood);
+        EXPECT_GT(unit.offer.GetPrice(), Money()) << size;
+    }
+}
+
+TEST_F(MixingOfferTest, APairOfDampersIsBilledByThePieceAndSharesTheFlow)
+{
+    TestUnit unit(16, 0, {TwoWayMixingBox, Silencer});
+    CCamereMiscela& box = unit.Find<CCamereMiscela>();
+    Choose(box, acc::DamperGrille, val::DamperGrille);
+    const infoSerranda& damper = box.Damper();
+    ASSERT_EQ(damper.count, 2);
+    box.GetPrice();
+    for (const auto& [line, list] : {std::pair{box.m_lines.damper, 0}, {box.m_lines.grille, 1}}) {
+        const auto piece = pricing::GetPrezzoSerranda(unit.offer, int(damper.height), int(damper.width), 2, list);
+        EXPECT_EQ(box.Prices().BomLineOf(line)->price, piece.price);
+        EXPECT_GE(line.quantity, 2);
+    }
+    const double velocity = box.m_portataDim / 3600 / (2 * damper.Area());
+    EXPECT_TRUE(Detail(box).contains(Format("%.1f m/s", velocity)));
+}
+
+TEST_F(MixingOfferTest, EachActuatorHasItsOwnRowAndThePriceOfItsOwnSize)
+{
+    TestUnit unit(12, 0, {Silencer, ThreeWayMixingBox, Silencer});
+    CCamereMiscela& box = unit.Find<CCamereMiscela>();
+    Type(box, 1000, 800);
+    Type(*box.m_pCamera2, 1000, 1010);
+    Type(*box.m_pCamera3, 1000, 810);
+    Choose(*box.m_pCamera2, acc::MiddleDamperServo, kMiddleModulating);
+    for (CCamereMiscela* holder : {&box, box.m_pCamera3.get()}) {
+        Choose(*holder, acc::SecondDamperGrille, val::SecondDamperGrille);
+        Choose(*holder, acc::SecondDamperServo, kOnOff);
+    }
+    box.GetPrice();
+    const QString detail = Detail(box);
+    EXPECT_EQ(detail.count(UiText(TextId{11520})), 2);
+    EXPECT_EQ(detail.count(UiText(TextId{12245})), 2);
+    for (const char* code : {"SRVONOFF1", "SRVPROP2RIC", "SRVONOFF2"})
+        EXPECT_EQ(detail.count(FormatPrice("EUR", CPrezzi::Find(code)->price)), 1) << code;
+}
+
+TEST_F(MixingOfferTest, FormulasReachTheSubDampers)
+{
+    TestUnit unit(8, 9000, {TwoWayMixingBox, Silencer, OneWayMixingBox});
+    CCamereMiscela& box = unit.Find<CCamereMiscela>();
+    Type(box, 1000, 500);
+    Type(*box.m_pCamera2, 1200, 1002);
+    const std::pair<const char*, double> expected[] = {
+        {"posmqserr", 11}, {"POSMQSERR2", 13}, {"CONDTEMPI3", 2}, {"ACCR41", 93},    {"ACE41", 93},   {"accric41", -1},
+        {"ACR45", -1},     {"LCUFFIAEX", 495}, {"BCUFFIA", 1000}, {"POSYSERR1", -1}, {"NRPARATIE", 0}};
+    for (const auto& [name, value] : expected)
+        EXPECT_EQ(box.GetVariable(name), value) << name;
+    EXPECT_EQ(box.ResolvePriceCode("@srvcode2@"), "SRVPROP2");
+    EXPECT_EQ(unit.Find<CCamereMiscela>(1).ResolvePriceCode("@SRVCODE3@"), "ERROR");
+}
+
+TEST_F(MixingOfferTest, ThePagesDescribeEveryDamper)
+{
+    TestUnit unit(8, 9000, {TwoWayMixingBox, Silencer, ThreeWayMixingBox, Silencer, OneWayMixingBox});
+    CCamereMiscela& box = unit.Find<CCamereMiscela>(1);
+    Sketch(unit).save(ArtifactPath("mixing_flat.png"));
+    MixingSelection::Of(box).OnVerticale(true);
+    box.m_pCamera3->Selection().ChooseAccessory(acc::SecondDamperHood, val::SecondDamperHood);
+    box.m_pCamera3->Selection().ChooseAccessory(acc::SecondDamperServo, kModulating);
+    unit.Find<CCamereMiscela>(2).Selection().ChooseAccessory(acc::DamperJoint, val::DamperJoint);
+
+    Type(*box.m_pCamera2, 1000, 500);
+    EXPECT_TRUE(box.GetReportField(5).contains("n°1x L1000xH500")) << box.GetReportField(5).toStdString();
+    EXPECT_TRUE(box.GetReportField(5).contains("15.0 Pa"));
+    EXPECT_EQ(box.GetReportField(2), " ");
+    EXPECT_NE(box.GetReportField(1251), " ");
+    EXPECT_EQ(box.GetReportLabel({1251, true}), "");
+
+    const auto pages = OfferPrinter(unit.document).PrintUnit();
+    ASSERT_TRUE(pages);
+    WritePdf(*pages, ArtifactPath("mixing.pdf"), "Mixing boxes");
+}
+
+} // namespace
