@@ -11,6 +11,9 @@
 /// Capacities are kept in kcal/h, as the makers' libraries give them.
 inline constexpr double kKcalPerKw = 860;
 
+/// The least room beside an electric heater, for its terminal box; mm.
+inline constexpr double kLeastHeaterSideRoom = 100;
+
 enum class CoilKind { Heating = 1, Cooling = 2 };
 
 /// Values of `COSTRUTTORE`.

@@ -9,7 +9,6 @@
 #include <span>
 
 class ChoiceList;
-class Row;
 
 /// Switches and coefficients of the unit that its coils read: `offer.UnitState<UnitCoilOptions>()`.
 struct UnitCoilOptions {
@@ -99,7 +98,6 @@ public:
     int GetLowerClearance() override;
     int GetUpperClearance() override;
     bool CanEndModule(double moduleLength, int sectionCount) override;
-    void BuildWalls(infoPannelliSezione& module) override;
     void SetDoorPanels(infoPannelliSezione& module) override;
     CBaseSect* GetDrainTraySection(bool second = false) override;
     double GetLenBac() override;
@@ -138,7 +136,13 @@ public:
 
 private:
     void DropCoil();
-    bool KeepCoil(int oldOverall);
+    void FollowUnitOverallSize();
+    /// Whether the coil's place is still the same after a change of the unit; the chosen coil may go nonetheless.
+    bool KeepPlace(int oldOverall);
+    void UpdateSeparatorPressureDrop();
+    /// The sheet that closes the casing below the coil.
+    double BottomInfill() const;
+    void CutConnectionHoles(infoPannelliSezione& module);
 
     /// The inside of the unit when `InitMachine` last ran.
     int m_lastUnitWidth = 0;

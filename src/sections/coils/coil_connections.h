@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <span>
+
+// A coil's connections are texts from its maker: a size such as `1 1/2"`, "DN40" or "54 mm", after a count such as "2x"
+// where there are several.
+
+struct ConnectionSize {
+    const char* size; ///< Inch sizes without their mark.
+    double outsideDiameter; ///< mm
+};
+
+std::span<const ConnectionSize> ConnectionSizeTable();
+
+int ConnectionCount(const QString& connection);
+/// mm; -1 for a size that the table lacks. With `keepCount` a leading count is taken as part of the size.
+double ConnectionDiameter(const QString& connection, bool keepCount = false);
+/// The price code of the ring nut that seals the pipe in the panel; "-1" when there is none for it.
+QString RingNutCode(const QString& connection, bool outlet);

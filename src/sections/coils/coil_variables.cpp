@@ -1,0 +1,210 @@
+// The formula variables of a coil.
+
+#include "core/numbers.h"
+#include "core/text_tools.h"
+#include "model/catalogue/construction.h"
+#include "model/catalogue/series.h"
+#include "model/offer/offer.h"
+#include "model/sections/variable_table.h"
+#include "production/casing/sheet_part.h"
+#include "sections/coils/coil_connections.h"
+#include "sections/coils/coil_section.h"
+
+namespace {
+
+using Coil = CBatteriaSect;
+
+constexpr int kSlowSeparator = 10;
+constexpr double kSlowSeparatorLimit = 3; // m/s
+constexpr double kLongestTrayPiece = 4000;
+constexpr double kSideInfill = 80;
+
+/// The blades and the frame of a separator that is built in the factory, as areas of sheet.
+struct SeparatorSheets {
+    double blades = 0;
+    double frame = 0;
+};
+
+/// The size of the fewest equal packs, in whole decimetres, that fill `room`.
+int PackSize(int room, int largest)
+{
+    if (room <= largest)
+        return room;
+    int packs = 2;
+    while (room / packs > largest)
+        ++packs;
+    return room / packs / 100 * 100;
+}
+
+SeparatorSheets FactorySeparator(Coil& coil)
+{
+    if (!IsOneOf(coil.Separatore, 1, 2, 4, 5))
+        return {};
+    const bool twoBends = coil.Separatore <= 2;
+    const int bends = twoBends ? 2 : 3;
+    const COffer::Face room = coil.Offer().GetDimBatterie();
+    const int width = PackSize(room.width, twoBends ? 1600 : 1400);
+    const int height = PackSize(room.height, twoBends ? 1500 : 1250);
+
+    constexpr double kAllowance = 1.37 * 1.4;
+    constexpr int kBladePitch = 26;
+    const int blades = 1 + width / kBladePitch;
+    const double bladeValue = (50 * bends + 52) / 1000.0 * 0.01 * (height <= 1000 ? 5.0 : 6.5) * blades * height / 10;
+    const double frameValue = (140 + 35 * bends) / 1000.0 * 0.01 * width * 2;
+    const catalogue::SheetMetal* sheet = catalogue::FindSheetMetal(IsOneOf(coil.Separatore, 1, 4) ? 1 : 3, 1.0);
+    const double scale = SafeDivide(kAllowance * 1000, sheet ? sheet->weight : 0);
+    return {bladeValue * scale, frameValue * scale};
+}
+
+double CoilArea(Coil& coil)
+{
+    const COffer& offer = coil.Offer();
+    if (coil.Is(SectionType::ElectricHeater))
+        return 1e-6 * offer.GetAlt1(coil.GetPosition()) * offer.GetBase1(coil.GetPosition());
+    return coil.BASEBATT * coil.ALTBATT / 1e6;
+}
+
+double ManifoldRoom(Coil& coil)
+{
+    if (!coil.Is(SectionType::ElectricHeater))
+        return coil.QUOTAD;
+    return coil.QUOTADMAX = std::max(coil.GetQuotaDMax(), kLeastHeaterSideRoom);
+}
+
+bool IsShortAndSmall(Coil& coil)
+{
+    int length = coil.GetLength();
+    if (coil.GetPosition() > 1)
+        if (CBaseSect* before = coil.Offer().GetSection(coil.GetPosition() - 2); COffer::IsBatteria(before))
+            length += before->GetLength();
+    return length < 200 && coil.ALT * coil.BASE < 2'000'000;
+}
+
+double HeightInCasing(Coil& coil)
+{
+    const double infill = coil.GetVariable("LAM(TAMPHORZB;H)");
+    return infill != 0 ? infill : (coil.Offer().GetAlt(coil.GetPosition()) - coil.ALTBATT) / 2;
+}
+
+double OffsetInCasing(Coil& coil)
+{
+    const COffer& offer = coil.Offer();
+    const bool rightHand = offer.unit.latoattacchi == 1;
+    if (const double infill = coil.GetVariable("LAM(TAMPVERTC;H)"); infill != 0)
+        return rightHand ? infill : coil.GetVariable("LAM(TAMPVERTD;H)");
+    const int position = coil.GetPosition();
+    return rightHand ? offer.GetBaseOmega(position) - (offer.GetBase1(position) + kSideInfill) : kSideInfill;
+}
+
+/// 2 for a cooler in a multi-section, 1 for one between a cell filter and an electric heater.
+int CoolerSetting(Coil& coil)
+{
+    if (!coil.IsCooling())
+        return 0;
+    if (coil.GetMultiSection())
+        return 2;
+    const CBaseSect* before = coil.PrevSkippingJunction();
+    const CBaseSect* after = coil.NextSkippingJunction();
+    const auto inOrder = [](const CBaseSect* filter, const CBaseSect* heater) {
+        return filter && heater && filter->Is(SectionType::CellFilter) && heater->Is(SectionType::ElectricHeater);
+    };
+    return inOrder(before, after) || inOrder(after, before);
+}
+
+/// The labour of a coil of up to three rows, against that in the smallest size.
+double ShallowCoilLabour(Coil& coil)
+{
+    const int size = coil.m_machineId;
+    if (coil.Ranghi > 3 || size < 1 || size > 15)
+        return 0;
+    const int steps = size <= 5 ? size / 2 : size - 3;
+    return 1 + 0.0345 * steps;
+}
+
+double TrayGirth(Coil& coil)
+{
+    if (!coil.Offer().HasVasca(&coil))
+        return 0;
+    return coil.Spessore + coil.GetSepDepth() + 200 + coil.Offer().GetBaseInt(coil.GetPosition()) + 200;
+}
+
+int TrayGuides(Coil& coil)
+{
+    return coil.Offer().GetBase(kWholeUnit) - 2 > kLongestTrayPiece ? 2 : 1;
+}
+
+int TrayPieces(Coil& coil)
+{
+    return coil.Offer().GetBase(kWholeUnit) - 5 - 2 * coil.GetVariable("PIEGA") + 76 > kLongestTrayPiece ? 2 : 1;
+}
+
+} // namespace
+
+double CBatteriaSect::GetVariable(const QString& name)
+{
+    static const VariableTable<Coil> variables{
+        {"COSTRCOIL", &Coil::COSTRUTTORE},
+        {"RANGHI", &Coil::Ranghi},
+        {"TIPOCALCOLO", [](Coil& c) { return static_cast<int>(c.kind); }},
+        {"SOLOPREDISP", [](Coil& c) { return c.PREDISP != 0; }},
+        {"TERMOBATT", &Coil::TERMOSTATO},
+        {"ISBATTUNITA", [](Coil&) { return 0; }},
+        {"NCOLLIN", [](Coil& c) { return ConnectionCount(c.Collin); }},
+        {"NCOLLOUT", [](Coil& c) { return ConnectionCount(c.Collout); }},
+
+        {"ALTBATT", &Coil::ALTBATT},
+        {"BASEBATT", &Coil::BASEBATT},
+        {"AREABATTERIA", CoilArea},
+        {"TELAIO", &Coil::Spessore},
+        {"ALTFUORITUTTO", &Coil::ALTFUORITUTTO},
+        {"COILLENTOT", &Coil::COILLENTOT},
+        {"SPALLACURVE", [](Coil& c) { return c.GetSpalla(1); }},
+        {"SPALLEB", [](Coil& c) { return c.GetSpalla(2); }},
+        {"SPALLAB", [](Coil& c) { return c.GetSpalla(2); }},
+        {"SPALLATOP", [](Coil& c) { return c.GetSpalla(3); }},
+        {"QUOTAD", ManifoldRoom},
+        {"QUOTADMAX", &Coil::GetQuotaDMax},
+        {"POSYB", HeightInCasing},
+        {"POSYE", OffsetInCasing},
+        {"YTAMPTOP", [](Coil&) { return 0; }},
+        {"MQTAMP", [](Coil& c) { return c.GetPanelArea() - c.GetVariable("AREABAC"); }},
+
+        {"CONDB", IsShortAndSmall},
+        {"COND1", [](Coil& c) { return !c.IsCooling() && COffer::IsBatteriaFredda(c.Next()) && c.Next()->IsUltima(); }},
+        {"COND2", [](Coil& c) { return c.IsCooling() && COffer::IsBatteriaCalda(c.Prev()) && c.Prev()->IsPrima(); }},
+        {"CONDCOOLING1", CoolerSetting},
+        {"MOLT", [](Coil& c) { return c.Offer().unit.IDMacchina >= 9 ? 0.9 : 0.8; }},
+        {"ORERANGHI", ShallowCoilLabour},
+
+        {"SEPARATORE", &Coil::Separatore},
+        {"TIPOSEP", &Coil::Separatore},
+        {"MATTELSEP", [](Coil& c) { return IsOneOf(c.Separatore, 10, 11, 12) ? c.Separatore - 9 : -1; }},
+        {"LENSEP", &Coil::BASE},
+        {"SPESSEP", &Coil::GetSepDepth},
+        {"ALETTESEPROSSO", [](Coil& c) { return FactorySeparator(c).blades; }},
+        {"TELAIOSEPROSSO", [](Coil& c) { return FactorySeparator(c).frame; }},
+
+        {"NFORIVASCA", &Coil::GetNForiVasca},
+        {"QTAGUIDEVASCA", TrayGuides},
+        {"QTAESTRUSOGUIDE", TrayGuides},
+        {"QTAPZBACINELLA", TrayPieces},
+        {"MQBACROSSO", TrayGirth},
+    };
+    if (const auto value = variables.Find(*this, name))
+        return *value;
+    if (EqualsNoCase(name, "AREABAC"))
+        for (const CQuotaLamiera& part : SheetParts())
+            if (EqualsNoCase(part.testo, "BACINELLA"))
+                return part.area;
+    return CBaseSect::GetVariable(name);
+}
+
+double CBatteriaSect::GetParameter(const QString& name)
+{
+    // In fast air this separator no longer holds the drops; it stays only where a humidifier follows.
+    if (EqualsNoCase(name, "MAXVELSEPARATORE") && Offer().unit.SERIEMAC == catalogue::kModularSeries &&
+        Separatore == kSlowSeparator && IsCooling() && FaceVelocity() > kSlowSeparatorLimit &&
+        !COffer::IsUmidificatore(Next()))
+        SetSeparator(0);
+    return CBaseSect::GetParameter(name);
+}
