@@ -38,6 +38,8 @@ UnitRow DefaultUnit()
     unit.AUTOISPEZIONE = GetConfigInt("AUTOISPEZIONE") != 0;
     unit.ECODESIGN = GetConfigInt("ECODESIGN") == 1;
 
+    unit.CALCOLATRATTAMENTI = GetConfigInt("CALCOLATRATTAMENTI") == 1;
+    unit.TEMPPOST = GetConfigValue("TRATT_TEMPPOST");
     unit.TEMPESTESTERNA = GetConfigValue("TRATT_TEMPESTESTERNA");
     unit.UMESTESTERNA = GetConfigValue("TRATT_UMESTESTERNA");
     unit.TEMPESTRICIR = GetConfigValue("TRATT_TEMPESTRICIRCOLO");
@@ -109,6 +111,9 @@ void COffer::InitUnita(ResetScope scope)
     layout = {};
     build = DefaultBuild();
     air = {};
+    air.heating.temperature = GetConfigValue("TRATT_TEMPRISC");
+    air.secondHeating.temperature = GetConfigValue("TRATT_TEMPRISC2");
+    air.cooling.temperature = GetConfigValue("TRATT_TEMPRAFF");
     air.CondizioniBatterie.summer.air = {unit.TEMPESTRICIR, unit.UMESTRICIR};
     air.CondizioniBatterie.winter.air = {unit.TEMPINVRICIR, unit.UMINVRICIR};
     totals = {};

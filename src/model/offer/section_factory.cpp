@@ -2,6 +2,8 @@
 
 #include "model/sections/multi_section.h"
 #include "model/sections/section_selection.h"
+#include "sections/coils/electric_heater.h"
+#include "sections/coils/electric_heater_selection.h"
 #include "sections/filters/absolute_filter.h"
 #include "sections/filters/bag_filters.h"
 #include "sections/filters/carbon_filter.h"
@@ -55,6 +57,13 @@ std::unique_ptr<CBaseSect> MakeSection(COffer& offer, SectionType type)
         return section;
 
     switch (type) {
+    case SectionType::ColdWaterCoil:
+    case SectionType::HotWaterCoil: {
+        auto coil = Make<CBatteriaSect>(offer, type);
+        coil->InitCoilType(type);
+        return coil;
+    }
+    case SectionType::ElectricHeater: return Make<CBatteriaElettricaSect, ElectricHeaterSelection>(offer);
     case SectionType::CarbonFilter: return Make<CFiltriCarboneAttivo, FilterSelection>(offer);
     case SectionType::CellFilter: return Make<CFiltriACella, FilterSelection>(offer);
     case SectionType::BagFilter: return Make<CFiltriATasca, FilterSelection>(offer);

@@ -53,3 +53,13 @@ public:
 protected:
     ~HeatSourceRole() = default;
 };
+
+/// A humidifier, or a heat recovery with its supply side: what the coils after it take as their inlet.
+class AirOutletRole {
+public:
+    /// Nothing while it is not calculated for that season.
+    virtual std::optional<AirCondition> OutletAir(bool summer) const = 0;
+
+protected:
+    ~AirOutletRole() = default;
+};

@@ -270,6 +270,13 @@ bool CBatteriaSect::GetCoilOutletConditions(AirState& air)
     return true;
 }
 
+std::optional<AirCondition> CBatteriaSect::HeatedAir() const
+{
+    if (IsHeating())
+        return Outlet(*this);
+    return Is(ColdWaterCoil) && VERIFICA ? std::optional(VerifiedOutlet(*this)) : std::nullopt;
+}
+
 void CBatteriaSect::PropagateAirConditions()
 {
     const bool last = !IsFollowedBy(*this, [this](const CBaseSect* section) {

@@ -23,7 +23,7 @@ constexpr double kEndPlay = 20;
 constexpr double kBladePitch = 33;
 constexpr int kSeriesWithoutCoilSymbol = 8;
 constexpr int kBuiltInCoilAccessory = 203;
-constexpr int kFourPipePlant = 40;
+constexpr int kPlantWithHeatingCoil = 40;
 
 // Values of the setting POSXBATTERIADWG.
 constexpr int kCentred = -1;
@@ -258,7 +258,7 @@ double CBatteriaSect::DrawSymbol(const SymbolCell& cell)
 QString CBatteriaSect::GetSymbolLabel()
 {
     switch (GetSectType()) {
-    case ColdWaterCoil: return Offer().unit.TIPOBATTERIA == kFourPipePlant ? "SBC-SBF" : "SBF";
+    case ColdWaterCoil: return Offer().unit.TIPOBATTERIA == kPlantWithHeatingCoil ? "SBC-SBF" : "SBF";
     case DirectExpansionCoil: return "SBF";
     case ElectricHeater: return "BEL";
     default: return "SBC";

@@ -74,6 +74,13 @@ Texts Fins(int maker, int geometry)
     case Faco:
         return narrow ? Texts{48530, 48540, 48550, 48560, 48580, 48610, 48620, 48630, 48640}
                       : Texts{48540, 48550, 48560, 48570, 48580, 48590, 48600, 48610, 48620, 48630, 48640};
+    case Kfl: {
+        Texts fins;
+        for (int text = 48880; text <= 49080; text += 10)
+            fins.push_back(text);
+        return fins;
+    }
+    case HcCoils: return {48400, 48410, 48445, 105420};
     default: return general;
     }
 }

@@ -269,6 +269,7 @@ Field TextField(Coil& coil, int field)
     case 402: return Text(48380);
     case 555: return CalculationMode(coil);
     case 888: return IsOneOf(coil.MODOCALCOLO, 0, 1, 2) ? CalculationMode(coil) : kBlank;
+    case 900: return coil.GetDescriptionLines().join(". ");
     case 1000: return coil.resultTexts[0];
     case 10001: return coil.resultTexts[1];
     case 10002: return coil.resultTexts[2];

@@ -141,8 +141,8 @@ void CBatteriaSect::SetSeparator(int type)
     static catalogue::Table<SeparatorType> types("SELECT * FROM SEPARATORIBATTERIE ORDER BY ID", ReadSeparator);
 
     Separatore = IsCooling() ? std::max(type, 0) : 0;
-    const auto found = std::ranges::find(types.All(), Separatore, &SeparatorType::id);
-    const SeparatorType chosen = found != types.All().end() ? *found : SeparatorType{.depth = 100};
+    const SeparatorType* found = types.Find(Separatore);
+    const SeparatorType chosen = found ? *found : SeparatorType{.depth = 100};
     separatorCurve = chosen.curve;
     separatorTextId = chosen.printText;
     separatorDepth = chosen.depth;

@@ -1,6 +1,8 @@
 #include "ui/controls/view_factory.h"
 
 #include "model/sections/base_sect.h"
+#include "sections/coils/electric_heater.h"
+#include "sections/coils/ui/electric_heater_view.h"
 #include "sections/filters/filter_section.h"
 #include "sections/filters/ui/filter_view.h"
 #include "sections/other/custom_section.h"
@@ -50,6 +52,10 @@ CTabFormView* CreateTabHost(CBaseSect& section, QWidget* parent)
 CBaseView* CreateSectionForm(CBaseSect& section)
 {
     switch (section.GetSectType()) {
+    case SectionType::ElectricHeater:
+        if (auto* heater = dynamic_cast<CBatteriaElettricaSect*>(&section))
+            return new CBatteriaElettricaView(*heater);
+        return new CBaseGrid(section);
     case SectionType::CarbonFilter:
     case SectionType::CellFilter:
     case SectionType::BagFilter:

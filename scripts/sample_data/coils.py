@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""Writes what coil sections and electric heaters read. Needs a C++ compiler, for the table of performances."""
+
+import subprocess
+import tempfile
+from itertools import product
+from pathlib import Path
+
+from accessories import Accessory, Value, write_accessories
+from common import DATA, SIZES, write_table
+
+COOLER, HEATER, ELECTRIC = 3, 4, 5
+ALL_COILS = (1, 2, COOLER, HEATER, 29)
+VELOCITIES = [v / 2 for v in range(3, 13)]
+
+
+def face(size):
+    return size.passage_width * size.passage_height / 1e6
+
+
+def performances():
+    """A change-over coil of four rows in each size."""
+    cases = [(7, 12, False, 50, (20, 24, 27, 30, 35)), (45, 40, True, 50, (-10, 0, 11, 15, 22)),
+             (70, 60, True, 50, (-10, 0, 11, 15, 22))]
+    points = [(size, round(size.nominal_flow * share, -1), t, humidity, water_in, water_out, heating)
+              for size, (water_in, water_out, heating, humidity, temperatures) in product(SIZES, cases)
+              for t, share in product(temperatures, (0.5, 0.9, 1.4))]
+    source = DATA.parent / "src"
+    with tempfile.TemporaryDirectory() as folder:
+        program = Path(folder) / "rate"
+        model = [source / "physics" / f"{name}.cpp"
+                 for name in ("air", "finned_coil", "gas", "heat_exchange", "liquid", "liquid_coil")]
+        subprocess.run(["c++", "-std=c++20", "-O1", f"-I{source}", "-o", program,
+                        Path(__file__).with_name("coil_performance.cpp"), *model], check=True)
+        duties = "".join(f"{s.passage_width} {s.passage_height} 4 {' '.join(map(str, duty))}\n" for s, *duty, _ in points)
+        ratings = subprocess.run([program], input=duties, capture_output=True, text=True, check=True).stdout
+    for (size, flow, t, humidity, water_in, water_out, heating), rating in zip(points, ratings.splitlines()):
+        if rating:
+            yield flow, water_in, water_out, t, humidity, *rating.split(), size.number, heating
+
+
+POWERS = (2, 3, 4, 6, 9, 12, 15, 18, 24, 30, 36, 45, 54, 66, 78, 90, 108, 132, 156, 180, 210, 240, 300, 360, 420, 500)
+
+
+def heaters():
+    """Each size has those for a rise of about 5 to 50 K. The widest is preferred, so no two frames share a width."""
+    for size in SIZES:
+        width = size.passage_width - 10 * sum(s.passage_width == size.passage_width for s in SIZES[size.number:])
+        per_kelvin = size.nominal_flow * 0.335 / 1000
+        for power in POWERS:
+            if 5 * per_kelvin <= power <= 50 * per_kelvin:
+                yield size, power, width, f"E{size.number:02}-{power:03}"
+
+
+def articles():
+    for size in SIZES:
+        # A row of tubes with its fins; the frame and the manifolds are bought by the metre.
+        yield f"BATTERIAFREDDA{size.number}", round(14 + 98 * face(size)), 912030, None, "NR"
+        yield f"BATTERIACALDA{size.number}", round(14 + 92 * face(size)), 912030, None, "NR"
+        yield f"BATTERIAELETTRICA{size.number}", round(200 + 1300 * face(size)), 10240, round(5 + 45 * face(size)), "NR"
+    for suffix in ("", "_ENG"):
+        yield "TELAIOBATTERIA" + suffix, 46, 912031, None, "M"
+        yield "TERMOSTATOANTIGELO" + suffix, 68, 90890, 0.6, "NR"
+    for code, inches in dict(zip("0012 0304 0100 0114 0112 0200 0212 0300 0400 0500".split(),
+                                 (0.5, 0.75, 1, 1.25, 1.5, 2, 2.5, 3, 4, 5))).items():
+        yield "GHIERA" + code, round(1.5 + 1.8 * inches, 1), 912032, None, "NR"
+    for size, power, _, code in heaters():
+        yield code, round(160 + 70 * face(size) + 21 * power), 10240, round(5 + 9 * face(size) + 0.75 * power), "NR"
+    yield "COSTOSTADIO", 38, 545842, None, "NR"
+    yield "BATELETBASE", 260, 14661, 14, "NR"
+    yield "COSTOKW", 22, 14662, None, "NR"
+    yield "TERMBATTELAUTO", 24, 13180, None, "NR"
+    yield "TERMBATTELMAN", 32, 13185, None, "NR"
+    yield "RESISTALETTATE", 90, 13190, None, "NR"
+    yield "RESISTINOX", 160, 13195, None, "NR"
+    yield "QUADROBATTEL", 420, 29088, 12, "NR"
+
+
+def bought_parts():
+    """The built-in calculation gives no price, so its coils are priced here; the other makers quote their own."""
+    supplied = "=@SOLOPREDISP@=0"
+    built_in = "=AND(@COSTRCOIL@=1;@SOLOPREDISP@=0)"
+    for section, pack in ((COOLER, "=@PRICEBATTF@"), (HEATER, "=@PRICEBATTC@")):
+        yield section, 1, pack, 11, "=@RANGHI@", built_in
+        yield section, 1, "TELAIOBATTERIA", 12, "=(@BASE1@+@ALT1@)/500", built_in
+    for section in ALL_COILS:
+        yield section, 1, "=CODGCOLLIN", 13, "=@NCOLLIN@", supplied
+        yield section, 1, "=CODGCOLLOUT", 14, "=@NCOLLOUT@", supplied
+        yield section, 1, "TERMOSTATOANTIGELO", 15, 1, "=@TERMOBATT@>0"
+
+
+def curve(number, name, at_nominal, exponent):
+    return number, name, *(round(at_nominal * (v / 2.5) ** exponent, 1) for v in VELOCITIES)
+
+
+write_table("catalogue/coils/bea.tsv", "PORTATA TINLIQ TOUTLIQ TAIRING URAIRING POTTOTALE POTSENSIBILE TAIROUT CONDENSA "
+            "PORTATALIQ DPLIQ IDAHU CALDA", performances())
+write_table("catalogue/coils/batterie_elettriche.tsv", "IDMODELLO POTENZA NSTADI NSTADIBASE BASE ALT CODICE",
+            [(number, power, stages, 1, width, size.passage_height, code)
+             for number, ((size, power, width, code), stages) in enumerate(product(heaters(), range(1, 7)), 1)])
+write_table("catalogue/coils/lunghezze_batteria_elettrica.tsv", "NUMSTADI LEN", [(2, 400), (4, 500), (6, 600)])
+write_table("catalogue/coils/separatoribatterie.tsv", "ID DESCRIZIONE IDDESCR VELMIN VELMAX IDPERDITE IDDESCRSTAMPA SPESSORE",
+            [(0, "None", 912040, 0, 2.5, 0, 0, 0),
+             (1, "Polypropylene", 912041, 0, 4, 99, 98181, 100),
+             (2, "Stainless steel 304", 912042, 0, 4.5, 97, 98150, 130),
+             (4, "Aluminium", 912043, 0, 4.5, 97, 98170, 130),
+             (5, "Galvanised steel", 912044, 0, 4, 98, 98160, 130),
+             (6, "Stainless steel 316", 912045, 0, 4.5, 97, 98155, 130)])
+write_table("catalogue/coils/perdite_di_carico_var.tsv",
+            "IDSEZIONE DESCRIZIONE " + " ".join(f"V{v * 10:.0f}" for v in VELOCITIES),
+            [curve(3, "Cooling coil of four rows, wet", 85, 1.7), curve(4, "Coil of four rows, dry", 60, 1.7),
+             curve(5, "Electric heater", 14, 1.9), curve(97, "Metal droplet separator", 24, 2),
+             curve(98, "Galvanised droplet separator", 27, 2), curve(99, "Plastic droplet separator", 18, 2)])
+write_table("catalogue/coils/formule_lunghezze.tsv", "IDSEZIONE COND FORMULA",
+            [(COOLER, "=@RANGHI@>0", "=@TELAIO@+@SPESSEP@+200"), (HEATER, "=@RANGHI@>0", "=@TELAIO@+130+100*@TERMOBATT@")])
+write_table("catalogue/coils/lamierati.tsv", "IDSEZIONE TIPO CODICE ORDER Q15 COND", bought_parts())
+write_table("catalogue/coils/tempi_manodopera.tsv", "IDSEZIONE COND TEMPO DESCRIZIONE FASE",
+            [(section, "=@SOLOPREDISP@=0", "=20+(8+2*@RANGHI@)*@BASE1@*@ALT1@/1000000", "Montaggio della batteria", 5)
+             for section in ALL_COILS] +
+            [(section, "=@SEPARATORE@>0", "=10+6*@BASE1@*@ALT1@/1000000", "Montaggio del separatore di gocce", 5)
+             for section in (1, COOLER, 29)] +
+            [(ELECTRIC, None, "=25+10*@AREABATTERIA@+8*@NSTADI@", "Montaggio e cablaggio della batteria elettrica", 5)])
+write_table("prices/prezzi.coils.tsv", "CODINTERNO PREZZO IDDESCR PESO UM", articles())
+write_accessories("electric_heater", [
+    Accessory(235, (ELECTRIC,), [Value(912001, ("Termostato di sicurezza di serie", "Standard safety thermostat")),
+                                 Value(845, 13180, "TERMBATTELAUTO", 10), Value(846, 13185, "TERMBATTELMAN", 10)]),
+    Accessory(236, (ELECTRIC,), [Value(912002, ("Resistenze corazzate lisce", "Plain sheathed elements")),
+                                 Value(847, 13190, "RESISTALETTATE"), Value(848, 13195, "RESISTINOX")]),
+    Accessory(383, (ELECTRIC,), [Value(912003, ("Alimentazione 400 V trifase", "400 V three-phase supply"), numbers=(-1,)),
+                                 Value(3136, ("Alimentazione 415 V trifase", "415 V three-phase supply"), numbers=(1,)),
+                                 Value(3137, ("Alimentazione 240 V monofase", "240 V single-phase supply"), numbers=(2,))]),
+    Accessory(440, (ELECTRIC,), [Value(912004, ("Senza quadro di comando", "No control panel")),
+                                 Value(3273, 29088, "QUADROBATTEL", 45)]),
+], first_text=912100)

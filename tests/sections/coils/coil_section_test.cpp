@@ -1,0 +1,207 @@
+#include "core/config.h"
+#include "core/database.h"
+#include "model/sections/price_lines.h"
+#include "model/sections/section_report.h"
+#include "output/printing/print_settings.h"
+#include "production/casing/casing_state.h"
+#include "sections/coils/coil_connections.h"
+#include "sections/coils/coil_section.h"
+#include "support/printers.h"
+#include "support/sample_test.h"
+#include "support/test_unit.h"
+
+namespace {
+
+using enum SectionType;
+
+/// Gives the section a coil without calculating one.
+CBatteriaSect& Choose(CBatteriaSect& coil, int rows, double outlet = 20, double humidity = 50)
+{
+    coil.Ranghi = rows;
+    coil.NBatt = 1;
+    coil.BASEBATT = coil.BASE;
+    coil.ALTBATT = coil.ALT;
+    coil.Velgas = coil.FaceVelocity();
+    coil.Spessore = 70 + 30 * rows;
+    coil.coilPrice = 1;
+    coil.coilWeight = 10 * rows;
+    coil.Collin = coil.Collout = "1 1/2\"";
+    coil.DpAir = 60;
+    coil.Tgout = outlet;
+    coil.Umgout = humidity;
+    coil.SetError(false);
+    return coil;
+}
+
+using CoilSection = SampleTest;
+
+TEST_F(CoilSection, EachCoilTakesItsAirAndTargetFromTheUnit)
+{
+    TestUnit unit(6, 0, {HotWaterCoil, HotWaterCoil, ColdWaterCoil, Inspection, HotWaterCoil});
+    const auto inlet = [&](int index, bool summer) {
+        auto& coil = unit.Find<CBatteriaSect>(index);
+        coil.target = 0;
+        coil.SetInletAirConditions(summer, false);
+        return std::tuple(coil.Tgin, coil.Umgin, coil.target, coil.reheater);
+    };
+    EXPECT_EQ(inlet(0, false), std::tuple(-5, 80, 20, false));
+    Choose(unit.Find<CBatteriaSect>(0), 1, 12.344, 22);
+    EXPECT_EQ(inlet(1, false), std::tuple(12.34, 22, 32, false));
+    Choose(unit.Find<CBatteriaSect>(0), 3, 35, 6);
+    EXPECT_EQ(inlet(1, false), std::tuple(-5, 80, 32, false)) << "already warmer than its target";
+
+    EXPECT_EQ(inlet(2, true), std::tuple(32, 50, 16, false));
+    Choose(unit.Find<CBatteriaSect>(2), 6, 14.5, 97);
+    EXPECT_EQ(inlet(3, true), std::tuple(14.5, 97, 22, true));
+    EXPECT_EQ(unit.Find<CBatteriaSect>(3).TipoPotenza, coil_target::OutletTemperature);
+}
+
+TEST_F(CoilSection, KeepsItsCoilUntilTheUnitChanges)
+{
+    TestUnit unit(6, 0, {ColdWaterCoil});
+    auto& coil = Choose(unit.Find<CBatteriaSect>(), 4);
+    coil.InitMachine(6);
+    EXPECT_TRUE(coil.IsInitialized());
+
+    unit.offer.unit.Base1 -= 100;
+    coil.InitMachine(6);
+    EXPECT_EQ(coil.GetPressureDrop(), -1);
+    EXPECT_EQ(coil.BASE, unit.offer.unit.Base1);
+
+    EXPECT_FALSE(Choose(coil, 13).IsInitialized());
+}
+
+TEST_F(CoilSection, ADeeperCoilCostsAndWeighsMoreAndAProvisionOnlyItsCasing)
+{
+    for (const int size : {1, 16}) {
+        TestUnit unit(size, 0, {ColdWaterCoil});
+        auto& coil = unit.Find<CBatteriaSect>();
+        const Money shallow = Choose(coil, 2).GetPrice();
+        const double light = coil.GetWeight();
+        EXPECT_GT(Choose(coil, 6).GetPrice(), shallow);
+        EXPECT_GT(coil.GetWeight(), light + 39);
+
+        coil.PREDISP = 1;
+        EXPECT_LT(coil.GetPrice(), shallow);
+        const Money withSeparator = coil.GetPrice();
+        coil.SetSeparator(0);
+        EXPECT_LT(coil.GetPrice(), withSeparator);
+        const Money empty = coil.GetPrice();
+
+        // A maker's own price takes the place of the price list's.
+        coil.PREDISP = 0;
+        coil.COSTRUTTORE = coil_maker::Tps;
+        coil.coilPrice = 1000;
+        coil.NBatt = 2;
+        EXPECT_NEAR((coil.GetPrice() - empty).ToDouble(), 2000, 10);
+    }
+}
+
+TEST_F(CoilSection, ReadsConnectionTexts)
+{
+    const struct {
+        const char* text;
+        double diameter;
+        const char* inletNut;
+        const char* outletNut;
+    } cases[] = {
+        {"1 1/4\"", 42.4, "GHIERA0114", "GHIERA0114"}, {"2x1 1/2\"", 48.3, "GHIERA0112", "GHIERA0112"},
+        {"54 mm", 54, "GHIERA0200", "GHIERA0200"},     {"80 mm", 80, "-1", "GHIERA0300"},
+        {"DN25", 33.7, "-1", "-1"},                    {"7\"", -1, "-1", "-1"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(ConnectionDiameter(each.text), each.diameter) << each.text;
+        EXPECT_EQ(RingNutCode(each.text, false), each.inletNut);
+        EXPECT_EQ(RingNutCode(each.text, true), each.outletNut);
+    }
+}
+
+TEST_F(CoilSection, CutsItsConnectionsThroughThePanels)
+{
+    TestUnit unit(6, 0, {CellFilter, HotWaterCoil, Inspection});
+    Choose(unit.Find<CBatteriaSect>(), 2).manifoldSpacingHeight = 400;
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    std::vector<lavPann> holes;
+    for (const svilPann& panel : unit.offer.Casing().m_moduli.at(0).pareti[wall::SideB].pannelli)
+        holes.insert(holes.end(), panel.lavorazioni.begin(), panel.lavorazioni.end());
+    ASSERT_EQ(holes.size(), 2u);
+    EXPECT_EQ(holes[0].sx, 48);
+    EXPECT_EQ(holes[1].y - holes[0].y, 400);
+}
+
+TEST_F(CoilSection, StoresTheRequestAndDeletesOnlyItsOwnUnitsRow)
+{
+    CDBCmdBase& db = CDBOfferte();
+    TestUnit unit(6, 0, {HotWaterCoil});
+    auto& coil = Choose(unit.Find<CBatteriaSect>(), 2);
+    coil.TipoPotenza = coil_target::Kilowatt;
+    coil.target = 25;
+    coil.Potenza = 30 * kKcalPerKw;
+    unit.Save();
+    const int id = coil.IDSezOfferta;
+    const auto loadedTarget = [&] {
+        CBatteriaSect other(unit.offer, HotWaterCoil);
+        return other.Load(db, id) ? other.target : -1;
+    };
+    EXPECT_EQ(loadedTarget(), 25);
+    Edit(db, "UPDATE SEZIONE_BATTERIE SET RICHIESTA = NULL");
+    EXPECT_EQ(loadedTarget(), 30);
+
+    unit.NewUnit(4, 0, {ColdWaterCoil});
+    Choose(unit.Find<CBatteriaSect>(), 4);
+    unit.Save();
+    ASSERT_TRUE(unit.offer.DeleteUnit());
+    EXPECT_EQ(db.OpenQuery("SELECT * FROM SEZIONE_BATTERIE").size(), 1);
+    EXPECT_EQ(loadedTarget(), 30);
+
+    Edit(db, "DROP TABLE SEZIONE_BATTERIE");
+    EXPECT_EQ(loadedTarget(), -1);
+    messages.Take();
+    TakeDataFaults();
+}
+
+TEST_F(CoilSection, PrintsItsOwnValuesAndPages)
+{
+    TestUnit unit(6, 0, {ColdWaterCoil});
+    auto& coil = Choose(unit.Find<CBatteriaSect>(), 4);
+    EXPECT_EQ(coil.GetReportField(80000), "60.0");
+    EXPECT_GT(coil.separatorPressureDrop, 10);
+    EXPECT_EQ(coil.GetReportField(11), "1 1/2");
+    coil.Collin = "DN25";
+    EXPECT_EQ(coil.GetReportField(11), "DN25");
+    coil.PORT = 20000;
+    coil.BASEBATT = coil.ALTBATT = 1000;
+    coil.NBatt = 2;
+    EXPECT_EQ(coil.GetReportField(25), "2.78");
+    coil.COSTRUTTORE = coil_maker::ThreeS;
+    coil.TipoAletta = 1;
+    EXPECT_EQ(coil.GetReportField(1002), PrintText(TextId{47190}));
+
+    coil.VERIFICA = coil.STAMPAVERIFICA = 1;
+    ASSERT_TRUE(coil.SelectReportTemplate());
+    EXPECT_EQ(coil.Report().pages.join(' '), "bRaffreddamento.ogl SeparatoreRpt.ogl bRaffreddamentoVer.ogl");
+    unit.offer.OfferState<PrintSettings>().commercial = true;
+    ASSERT_TRUE(coil.SelectReportTemplate());
+    EXPECT_EQ(coil.Report().pages.join(' '), "ComBatterie.ogl");
+}
+
+TEST_F(CoilSection, InterpolatesTheTableOfPerformances)
+{
+    TestUnit unit(6, 0, {ColdWaterCoil});
+    auto& coil = unit.Find<CBatteriaSect>();
+    Edit(CDBMacchine(), "DELETE FROM BEA");
+    Edit(CDBMacchine(), "INSERT INTO BEA (IDAHU, CALDA, TINLIQ, TOUTLIQ, TAIRING, PORTATA, POTTOTALE) VALUES "
+                        "(6,0,7,12,20,1000,10), (6,0,7,12,20,2000,14), (6,0,7,12,30,1000,20), (6,0,7,12,30,2000,28)");
+    const auto capacity = [&](double temperature, double flow, double water = 7) {
+        std::array<double, 100> in{}, out{};
+        in[1] = temperature, in[2] = 50, in[5] = flow, in[26] = water, in[27] = 12;
+        return coil.CalcCoilBEA(in, out, false) ? out[3] / kKcalPerKw : -1;
+    };
+    EXPECT_DOUBLE_EQ(capacity(25, 1250), 16.5);
+    EXPECT_DOUBLE_EQ(capacity(40, 2000), 28);
+    EXPECT_EQ(capacity(25, 2500), -1);
+    EXPECT_EQ(capacity(25, 1500, 6), -1);
+    EXPECT_EQ(messages.Take().size(), 2);
+}
+
+} // namespace
