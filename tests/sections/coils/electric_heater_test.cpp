@@ -73,7 +73,7 @@ TEST_F(ElectricHeater, SaysWhyItRefuses)
 
     heater.nstadi = 2;
     SetConfigValue("MAXTEMPWARNING", 20);
-    messages.Expect("too hot");
+    messages.Expect(UiText(TextId{30121}));
     EXPECT_FALSE(Ask(heater, 30));
 }
 
