@@ -14,7 +14,8 @@ int main()
     double length, height, flow, temperature, humidity;
     FinnedCoil coil;
     LiquidSupply water;
-    while (std::cin >> length >> height >> coil.rows >> flow >> temperature >> humidity >> water.inlet >> water.outlet) {
+    while (std::cin >> length >> height >> coil.rows >> flow >> temperature >> humidity >> water.inlet >>
+           water.outlet) {
         coil.length = length / 1000;
         coil.tubesPerRow = static_cast<int>(height / 60);
         // The circuits are those of the coil as built: chosen for its cooling duty at 2.5 m/s.
@@ -23,8 +24,9 @@ int main()
 
         const auto air = AirStream::FromStandardVolume(Air::FromRelHumidity(temperature, humidity), flow / 3600);
         if (const auto r = RateCoil(coil, air, water))
-            std::printf("%.2f %.2f %.2f %.2f %.0f %.2f", r->air.capacity / 1e3, r->air.capacity * r->air.sensibleRatio / 1e3,
-                        r->air.airOut.t, r->air.condensate * 3600, r->volumeFlow * 3.6e6, r->pressureDrop / 1e3);
+            std::printf("%.2f %.2f %.2f %.2f %.0f %.2f", r->air.capacity / 1e3,
+                        r->air.capacity * r->air.sensibleRatio / 1e3, r->air.airOut.t, r->air.condensate * 3600,
+                        r->volumeFlow * 3.6e6, r->pressureDrop / 1e3);
         std::printf("\n");
     }
 }

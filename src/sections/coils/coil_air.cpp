@@ -97,7 +97,8 @@ public:
     std::optional<AirCondition> ForReheating(bool summer, bool verifying) const
     {
         const CBatteriaSect* cooler = Nearest(IsCooler);
-        if (const auto humidifier = std::ranges::find_if(m_before, COffer::IsUmidificatore); humidifier != m_before.end()) {
+        if (const auto humidifier = std::ranges::find_if(m_before, COffer::IsUmidificatore);
+            humidifier != m_before.end()) {
             if (summer)
                 return cooler ? Outlet(*cooler) : m_offer.air.summerInlet;
             const auto* source = dynamic_cast<const AirOutletRole*>(*humidifier);

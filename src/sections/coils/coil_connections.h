@@ -8,7 +8,7 @@
 // where there are several.
 
 struct ConnectionSize {
-    const char* size; ///< Inch sizes without their mark.
+    const char* size;       ///< Inch sizes without their mark.
     double outsideDiameter; ///< mm
 };
 

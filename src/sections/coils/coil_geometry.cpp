@@ -166,7 +166,8 @@ void CBatteriaSect::CutConnectionHoles(infoPannelliSezione& module)
         const double x = middle + (inlet ? manifoldSpacingDepth : -manifoldSpacingDepth) / 2;
         const double y = inlet ? lower : lower + manifoldSpacingHeight;
         for (svilPann& panel : module.pareti[wall].pannelli) {
-            const lavPann hole{.tipo = machining::CutOut, .x = x - panel.posx, .y = y - panel.posy, .sx = diameter, .sy = diameter};
+            const lavPann hole{
+                .tipo = machining::CutOut, .x = x - panel.posx, .y = y - panel.posy, .sx = diameter, .sy = diameter};
             const bool inside = hole.x >= 0 && hole.x < panel.lucex && hole.y >= 0 && hole.y < panel.lucey;
             if (diameter <= 0 || !inside || panel.bEmpty || std::ranges::count(panel.lavorazioni, hole) > 0)
                 continue;

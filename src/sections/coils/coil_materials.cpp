@@ -37,8 +37,9 @@ int WideTubeIndex(const CBatteriaSect& coil)
 int GeneralTube(const CBatteriaSect& coil, Wording wording)
 {
     if (wording == Wording::Value) {
-        return coil.TipoBatt == P3012 ? At({167840, 167850, 167860, 167545, 167555, 167561}, coil.TipoTubo - 1)
-                                      : At({167780, 167790, 167800, 167810, 167820, 167830, 167495, 167505, 167515}, WideTubeIndex(coil));
+        return coil.TipoBatt == P3012
+                   ? At({167840, 167850, 167860, 167545, 167555, 167561}, coil.TipoTubo - 1)
+                   : At({167780, 167790, 167800, 167810, 167820, 167830, 167495, 167505, 167515}, WideTubeIndex(coil));
     }
     if (!IsOneOf(coil.TipoBatt, P3012, 3))
         return At({167480, 167490, 167500, 167510, 167520, 167530, 167495, 167505, 167515}, WideTubeIndex(coil));
@@ -98,7 +99,7 @@ int TpsFrame(int frame)
 
 QString Frame(const CBatteriaSect& coil, const CLanguage& language, Wording wording)
 {
-    const Texts materials = coil.COSTRUTTORE == Hidria    ? Texts{48111, 48114, 48113, 48112}
+    const Texts materials = coil.COSTRUTTORE == Hidria  ? Texts{48111, 48114, 48113, 48112}
                             : wording == Wording::Value ? Texts{167870, 167890, 167900, 167880}
                                                         : Texts{167440, 167460, 167470, 167450};
     int text = materials[IsOneOf(coil.TELAIO, 0, 1, 2) ? coil.TELAIO : 3];

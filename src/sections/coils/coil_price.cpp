@@ -63,7 +63,9 @@ QString CBatteriaSect::ResolvePriceCode(const QString& placeholder)
     if (EqualsNoCase(placeholder, "CODGCOLLOUT"))
         return RingNutCode(Collout, true);
     if (EqualsNoCase(placeholder, "@PRICEBATTF@"))
-        return Is(ColdWaterCoil) ? Format("BATTERIAFREDDA%d", size) : IsEvaporator() ? Format("BATTERIADX%d", size) : QString();
+        return Is(ColdWaterCoil) ? Format("BATTERIAFREDDA%d", size)
+               : IsEvaporator()  ? Format("BATTERIADX%d", size)
+                                 : QString();
     if (EqualsNoCase(placeholder, "@PRICEBATTC@"))
         return Format("BATTERIACALDA%d", size);
     if (EqualsNoCase(placeholder, "@PRICESEP@"))

@@ -134,7 +134,9 @@ Field AirField(Coil& coil, int field)
     case 58: return Fixed(coil.shownDpAir, 1);
     case 187:
         coil.GetPressureDrop();
-        return coil.Separatore != 0 && coil.separatorPressureDrop > 0 ? Filled(95865, Fixed(coil.separatorPressureDrop, 1)) : kBlank;
+        return coil.Separatore != 0 && coil.separatorPressureDrop > 0
+                   ? Filled(95865, Fixed(coil.separatorPressureDrop, 1))
+                   : kBlank;
     case 1004: return coil.UMGIN1 == 0 ? "T" : "T/H";
     case 1005: return coil.UMGIN1 == 0 ? kBlank : Fixed(coil.UMGIN1, 0) + '%';
     case 1006: return coil.Umgout == 0 ? "T" : "T/H";
@@ -156,7 +158,9 @@ Field LiquidField(Coil& coil, int field)
     case 31: return Fixed(coil.PortataLiq, 0);
     case 32: return FormatNumber(coil.DpLiq, 2);
     case 33:
-    case 331: return coil.PercGlicole == 0 ? kBlank : Format(" + %s %.0f%%", Text(47300 + 10 * coil.TipoGlic), coil.PercGlicole);
+    case 331:
+        return coil.PercGlicole == 0 ? kBlank
+                                     : Format(" + %s %.0f%%", Text(47300 + 10 * coil.TipoGlic), coil.PercGlicole);
     case 131: return Temperature(coil.Tlin);
     case 132: return Temperature(coil.TLOUT1);
     case 160: return Fixed(coil.liquidVolume, 2);
@@ -184,13 +188,15 @@ Field ConstructionField(Coil& coil, int field)
     case 889: return coil.GetCoilCode();
     case 37:
         return Format("%s - %s - %s", coil_text::Frame(coil, language, Wording::Sentence),
-                      coil_text::Tube(coil, language, Wording::Sentence), coil_text::Fin(coil, language, Wording::Sentence));
+                      coil_text::Tube(coil, language, Wording::Sentence),
+                      coil_text::Fin(coil, language, Wording::Sentence));
     case 38: return QString::number(coil.skippedTubes);
     case 50: return coil.Collin;
     case 51: return outlet;
     case 55:
         if (coil.Is(ElectricHeater))
-            return Format("%dx%d mm", coil.Offer().GetBase1(coil.GetPosition()), coil.Offer().GetAlt1(coil.GetPosition()));
+            return Format("%dx%d mm", coil.Offer().GetBase1(coil.GetPosition()),
+                          coil.Offer().GetAlt1(coil.GetPosition()));
         return Format("%s/%s mm", coil_text::Geometry(coil.TipoBatt, coil.COSTRUTTORE), face);
     case 56:
         return Filled(coil.IsEvaporator() ? 167567 : 167565, QString::number(coil.Ranghi))
@@ -307,7 +313,8 @@ QString DesignLayout(const Coil& coil)
     case HotWaterCoil: return "bRiscaldamento.ogl";
     case ColdWaterCoil: {
         const bool winterCheck = coil.Offer().m_accessori[unit_option::kWinterCheck].value != 0;
-        return winterCheck && !coil.UsesExtendedResult() && !PrintsVerification(coil) ? "BRaffreddamentoVerBAE.ogl" : "bRaffreddamento.ogl";
+        return winterCheck && !coil.UsesExtendedResult() && !PrintsVerification(coil) ? "BRaffreddamentoVerBAE.ogl"
+                                                                                      : "bRaffreddamento.ogl";
     }
     default: return coil.Report().technical;
     }
@@ -317,7 +324,8 @@ QString DesignLayout(const Coil& coil)
 
 QStringList CBatteriaSect::GetDescriptionLines()
 {
-    QStringList lines{Format("%s %d %s", Text(IsHeating() ? 102140 : 102150), Ranghi, Text(Ranghi < 2 ? 102160 : 98140))};
+    QStringList lines{
+        Format("%s %d %s", Text(IsHeating() ? 102140 : 102150), Ranghi, Text(Ranghi < 2 ? 102160 : 98140))};
     if (IsCooling() && Separatore != 0)
         lines << coil_text::SeparatorLine(*this);
     return lines;

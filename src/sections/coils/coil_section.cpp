@@ -274,7 +274,8 @@ int CBatteriaSect::CoilHeight() const
 CoilBlockResults CBatteriaSect::SummaryResults()
 {
     const double capacity = Potenza / kKcalPerKw;
-    CoilBlockResults results{{double(Ranghi), DpLiq, capacity, IsHeating() ? capacity : capacity * RappST, Tgout, Umgout}};
+    CoilBlockResults results{
+        {double(Ranghi), DpLiq, capacity, IsHeating() ? capacity : capacity * RappST, Tgout, Umgout}};
     if (VERIFICA) {
         const double heating = POTENZAVER / kKcalPerKw;
         results.secondCoil = {double(Ranghi), verification.liquidPressureDrop, heating, heating, TGOUTVER, UMGOUTVER};

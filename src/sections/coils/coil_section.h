@@ -24,7 +24,11 @@ struct UnitCoilOptions {
 ///
 /// It keeps the duty, the coil that a maker's calculation chose for it and the verification (`CoilData`), and gives
 /// the unit the coil's size, pressure drop, weight, price and pages. Setting `Ranghi` to 0 drops the chosen coil.
-class CBatteriaSect : public CBaseSect, public CoilData, public CoilRole, public HeatSourceRole, public Summarised<CoilBlockResults> {
+class CBatteriaSect : public CBaseSect,
+                      public CoilData,
+                      public CoilRole,
+                      public HeatSourceRole,
+                      public Summarised<CoilBlockResults> {
 public:
     CBatteriaSect(COffer& offer, SectionType type);
     /// Makes it a hot or a cold water coil, with that type's default duty.

@@ -24,26 +24,36 @@ struct RealColumn {
 
 // The columns that are read as they were written.
 constexpr WholeColumn kWholeColumns[] = {
-    {COLUMN(Ranghi)},     {COLUMN(TipoLiq)},       {COLUMN(TipoUmgin)},   {COLUMN(TipoPortLiq)}, {COLUMN(TipoBatt)},
-    {COLUMN(TipoTubo)},   {COLUMN(TipoAletta)},    {COLUMN(TipoPotenza)}, {COLUMN(TipoGlic)},    {COLUMN(TipoCircuiti)},
-    {COLUMN(NBatt)},      {COLUMN(Separatore)},    {COLUMN(TERMOSTATO)},  {COLUMN(PREDISP)},     {COLUMN(TELAIO)},
-    {COLUMN(AUTOCOIL)},   {COLUMN(TIPOSELEZIONE)}, {COLUMN(COSTRUTTORE)}, {COLUMN(MODOCALCOLO)}, {COLUMN(SELPOS)},
-    {COLUMN(BASE)},       {COLUMN(ALT)},           {COLUMN(AUTOPASSOALETTA)}, {COLUMN(COLLMATERIALE)},
+    {COLUMN(Ranghi)},        {COLUMN(TipoLiq)},         {COLUMN(TipoUmgin)},
+    {COLUMN(TipoPortLiq)},   {COLUMN(TipoBatt)},        {COLUMN(TipoTubo)},
+    {COLUMN(TipoAletta)},    {COLUMN(TipoPotenza)},     {COLUMN(TipoGlic)},
+    {COLUMN(TipoCircuiti)},  {COLUMN(NBatt)},           {COLUMN(Separatore)},
+    {COLUMN(TERMOSTATO)},    {COLUMN(PREDISP)},         {COLUMN(TELAIO)},
+    {COLUMN(AUTOCOIL)},      {COLUMN(TIPOSELEZIONE)},   {COLUMN(COSTRUTTORE)},
+    {COLUMN(MODOCALCOLO)},   {COLUMN(SELPOS)},          {COLUMN(BASE)},
+    {COLUMN(ALT)},           {COLUMN(AUTOPASSOALETTA)}, {COLUMN(COLLMATERIALE)},
     {COLUMN(COLLDIREZIONE)}, {COLUMN(COLLDIMENSIONE)},
 };
 constexpr RealColumn kRealColumns[] = {
-    {COLUMN(DpAir)},  {COLUMN(DpLiq)},   {COLUMN(PortataLiq)}, {COLUMN(PercGlicole)}, {COLUMN(Tgin)},
-    {COLUMN(Umgin)},  {COLUMN(Potenza)}, {COLUMN(Tlin)},       {COLUMN(Tlout)},       {COLUMN(Tgout)},
-    {COLUMN(Umgout)}, {COLUMN(Velliq)},  {COLUMN(Velgas)},     {COLUMN(PassoAlette)}, {COLUMN(CIRCUITIDPMAX)},
-    {COLUMN(RappST)}, {COLUMN(safety)},  {COLUMN(PORT)},       {COLUMN(Condensa)},    {COLUMN(Superficie), 3},
-    {COLUMN(PORTATALIQKG), 3}, {COLUMN(FUORITUTTOL), 6}, {COLUMN(FUORITUTTOH), 6},
+    {COLUMN(DpAir)},          {COLUMN(DpLiq)},          {COLUMN(PortataLiq)},
+    {COLUMN(PercGlicole)},    {COLUMN(Tgin)},           {COLUMN(Umgin)},
+    {COLUMN(Potenza)},        {COLUMN(Tlin)},           {COLUMN(Tlout)},
+    {COLUMN(Tgout)},          {COLUMN(Umgout)},         {COLUMN(Velliq)},
+    {COLUMN(Velgas)},         {COLUMN(PassoAlette)},    {COLUMN(CIRCUITIDPMAX)},
+    {COLUMN(RappST)},         {COLUMN(safety)},         {COLUMN(PORT)},
+    {COLUMN(Condensa)},       {COLUMN(Superficie), 3},  {COLUMN(PORTATALIQKG), 3},
+    {COLUMN(FUORITUTTOL), 6}, {COLUMN(FUORITUTTOH), 6},
 };
 constexpr WholeColumn kWholeVerificationColumns[] = {
-    {COLUMN(TIPOPOTENZAVER)}, {COLUMN(STAMPAVERIFICA)}, {COLUMN(TRATINVERNO)}, {COLUMN(VERIFICA)},
+    {COLUMN(TIPOPOTENZAVER)},
+    {COLUMN(STAMPAVERIFICA)},
+    {COLUMN(TRATINVERNO)},
+    {COLUMN(VERIFICA)},
 };
 constexpr RealColumn kRealVerificationColumns[] = {
-    {COLUMN(PORTATALIQVER)}, {COLUMN(POTENZAVER)}, {COLUMN(TGINVER)},   {COLUMN(TGOUTVER)}, {COLUMN(TLINVER)},
-    {COLUMN(TLOUTVER)},      {COLUMN(UMGINVER)},   {COLUMN(UMGOUTVER)}, {COLUMN(TEMPUSCITAFREDDAVER)},
+    {COLUMN(PORTATALIQVER)}, {COLUMN(POTENZAVER)}, {COLUMN(TGINVER)},
+    {COLUMN(TGOUTVER)},      {COLUMN(TLINVER)},    {COLUMN(TLOUTVER)},
+    {COLUMN(UMGINVER)},      {COLUMN(UMGOUTVER)},  {COLUMN(TEMPUSCITAFREDDAVER)},
 };
 
 #undef COLUMN
@@ -160,13 +170,20 @@ bool CBatteriaSect::Save(const SaveContext& context)
 
     IDSezOfferta = context.sectionId;
     // What is written empty here comes back with the calculation that follows the load.
-    SqlFields row{{"IDOffer", context.unitId}, {"IDSezOfferta", context.sectionId},
-                  {"RICHIESTA", target},       {"Spessore", Spessore},
-                  {"NOEUROVENT", m_noEurovent}, {"DIMFT", DIMFT != 0},
-                  {"RESAMAX", RESAMAX != 0},   {"BATTNUOVE", 1},
-                  {"Collin", ""},              {"NCircuiti", 0},
-                  {"UMGIN1", 0},               {"TLOUT1", 0},
-                  {"MATBAC", 0},               {"DIMCOLL", 0}};
+    SqlFields row{{"IDOffer", context.unitId},
+                  {"IDSezOfferta", context.sectionId},
+                  {"RICHIESTA", target},
+                  {"Spessore", Spessore},
+                  {"NOEUROVENT", m_noEurovent},
+                  {"DIMFT", DIMFT != 0},
+                  {"RESAMAX", RESAMAX != 0},
+                  {"BATTNUOVE", 1},
+                  {"Collin", ""},
+                  {"NCircuiti", 0},
+                  {"UMGIN1", 0},
+                  {"TLOUT1", 0},
+                  {"MATBAC", 0},
+                  {"DIMCOLL", 0}};
     Write(*this, kWholeColumns, kRealColumns, row);
     Write(*this, kWholeVerificationColumns, kRealVerificationColumns, row);
     return context.db.Insert("SEZIONE_BATTERIE", row) != -1;

@@ -60,7 +60,9 @@ struct Supply {
 
 Supply SupplyOf(int option)
 {
-    return option == -1 ? Supply{TextId{102385}, 400} : option == 1 ? Supply{TextId{168410}, 415} : Supply{TextId{168420}, 240};
+    return option == -1  ? Supply{TextId{102385}, 400}
+           : option == 1 ? Supply{TextId{168410}, 415}
+                         : Supply{TextId{168420}, 240};
 }
 
 } // namespace
@@ -95,7 +97,8 @@ void CBatteriaElettricaSect::ComputePrice()
     const COffer& offer = Offer();
     const int mode = PriceMode();
     const QString supply = mode == kPerHeater && supplyOption != -1 ? Format("P%dx", supplyOption) : QString();
-    const QString order = Format("%dx%dxN%dx%s%.1fkW", offer.GetBase1(GetPosition()), offer.GetAlt1(GetPosition()), nstadi, supply, potenza);
+    const QString order = Format("%dx%dxN%dx%s%.1fkW", offer.GetBase1(GetPosition()), offer.GetAlt1(GetPosition()),
+                                 nstadi, supply, potenza);
 
     std::vector<priceInfo>& lines = Prices().own;
     lines.resize(kLineCount);
@@ -136,7 +139,8 @@ double CBatteriaElettricaSect::GetWeight()
     if (!m_initialised)
         return 0;
     const SectionPrices& prices = Prices();
-    const int heater = WholePart(prices.extraWeight) + (prices.own.empty() ? 0 : WholePart(prices.own.front().unitWeight));
+    const int heater =
+        WholePart(prices.extraWeight) + (prices.own.empty() ? 0 : WholePart(prices.own.front().unitWeight));
     return WholePart(heater + CBaseSect::GetWeight());
 }
 
@@ -161,7 +165,8 @@ void CBatteriaElettricaSect::WriteOfferLines(OfferLines& lines)
         if (!own[kHeaterLine].price.IsZero())
             lines.Add(PrintText(kBasePrice), own[kHeaterLine]);
         lines.Add(PrintText(kCoilPrice), own[kSupplementLine])
-            .Set(kRateColumn, Format("%s %s %s", power, PrintText(kCostPerKw), FormatPrice(Offer().GetSiglaValutaPrezzi(), m_costPerKw)));
+            .Set(kRateColumn, Format("%s %s %s", power, PrintText(kCostPerKw),
+                                     FormatPrice(Offer().GetSiglaValutaPrezzi(), m_costPerKw)));
         break;
     case kPerStage:
         lines.Add(PrintText(kHeaterPrice), own[kHeaterLine]);
@@ -182,7 +187,8 @@ QStringList CBatteriaElettricaSect::GetDescriptionLines()
 
 QString CBatteriaElettricaSect::GetReportLabel(ReportTag tag)
 {
-    return tag.number != 0 && tag.number <= kLastAccessoryLabel ? GetAccessorioText(tag) : CBaseSect::GetReportLabel(tag);
+    return tag.number != 0 && tag.number <= kLastAccessoryLabel ? GetAccessorioText(tag)
+                                                                : CBaseSect::GetReportLabel(tag);
 }
 
 QString CBatteriaElettricaSect::GetReportField(int field)

@@ -21,10 +21,10 @@ constexpr TextId kPowerTooHigh{30316};
 constexpr TextId kInletOutsideLimits{90153};
 constexpr TextId kStages{102360};
 
-constexpr double kAirDensity = 1.2;      // kg/m³
+constexpr double kAirDensity = 1.2;       // kg/m³
 constexpr double kAirSpecificHeat = 0.24; // kcal/(kg K)
-constexpr double kAirPressure = 1.013;   // bar
-constexpr double kHighestPower = 500;    // kW
+constexpr double kAirPressure = 1.013;    // bar
+constexpr double kHighestPower = 500;     // kW
 constexpr int kPhases = 3;
 constexpr int kMineralWool = 2;
 constexpr int kFixedTemplate = 2;
@@ -115,8 +115,9 @@ void ElectricHeaterSelection::OnRecalculated(const HintMessage& message)
         m_heater.calculated = false;
 
     const auto* refresh = message.As<RefreshHint>();
-    const bool concerned = refresh && (refresh->cause == RefreshHint::Cause::Size ||
-                                       (refresh->cause == RefreshHint::Cause::Section && refresh->position == m_heater.GetPosition()));
+    const bool concerned =
+        refresh && (refresh->cause == RefreshHint::Cause::Size ||
+                    (refresh->cause == RefreshHint::Cause::Section && refresh->position == m_heater.GetPosition()));
     if (GetMode() == Mode::FromList && (loading || concerned))
         FillModels(loading);
     if (loading || modes.m_isTemplateUnit)
@@ -327,10 +328,11 @@ bool ElectricHeaterSelection::RaiseToCataloguePower()
     else if (m_heater.potenza == 0)
         CompleteDuty();
     // Of models with the same power, the one that the user has picked.
-    const Row row = CDBMacchine().QueryRow(
-        "SELECT * FROM [BATTERIE ELETTRICHE] WHERE POTENZA >= ? AND IDMACCHINA IN (?, ?) "
-        "ORDER BY POTENZA, IDMODELLO <> ?, IDMODELLO",
-        {RoundDecimals(m_heater.potenza, 2), Offer().unit.IDMacchina, Heater::kEveryUnit, listed ? m_heater.IdBatteria : 0});
+    const Row row =
+        CDBMacchine().QueryRow("SELECT * FROM [BATTERIE ELETTRICHE] WHERE POTENZA >= ? AND IDMACCHINA IN (?, ?) "
+                               "ORDER BY POTENZA, IDMODELLO <> ?, IDMODELLO",
+                               {RoundDecimals(m_heater.potenza, 2), Offer().unit.IDMacchina, Heater::kEveryUnit,
+                                listed ? m_heater.IdBatteria : 0});
     if (!row)
         return false;
     m_heater.potenza = row.Double("POTENZA");
@@ -364,12 +366,15 @@ bool ElectricHeaterSelection::ChooseByStages()
 {
     const COffer& offer = Offer();
     const int position = m_heater.GetPosition();
-    const double frameHeight = GetConfigValue("HTELAIOBATTELETTRICASOTTO") + GetConfigValue("HTELAIOBATTELETTRICASOPRA");
-    const double frameWidth = GetConfigValue("BTELAIOBATTELETTRICAATTACCHI") + GetConfigValue("BTELAIOBATTELETTRICACURVE");
+    const double frameHeight =
+        GetConfigValue("HTELAIOBATTELETTRICASOTTO") + GetConfigValue("HTELAIOBATTELETTRICASOPRA");
+    const double frameWidth =
+        GetConfigValue("BTELAIOBATTELETTRICAATTACCHI") + GetConfigValue("BTELAIOBATTELETTRICACURVE");
     for (const Row& row : CDBMacchine().OpenQuery(
              "SELECT * FROM [BATTERIE ELETTRICHE] WHERE POTENZA >= ? AND NSTADI = ? AND BASE <= ? AND ALT <= ? "
              "AND IDMACCHINA = ? ORDER BY BASE DESC, POTENZA, NSTADI, CODICE",
-             {RoundDecimals(m_heater.potenza, 2), m_heater.nstadi, offer.GetBase1(position), offer.GetAlt1(position), Heater::kEveryUnit})) {
+             {RoundDecimals(m_heater.potenza, 2), m_heater.nstadi, offer.GetBase1(position), offer.GetAlt1(position),
+              Heater::kEveryUnit})) {
         const double height = row.Double("ALT");
         const double width = row.Double("BASE");
         // In slow air the elements overheat.
@@ -386,10 +391,10 @@ bool ElectricHeaterSelection::ChooseByStages()
 bool ElectricHeaterSelection::ChooseInSteps()
 {
     const int position = m_heater.GetPosition();
-    const Row row = CDBMacchine().QueryRow(
-        "SELECT * FROM [BATTERIE ELETTRICHE] WHERE BASE <= ? AND ALT <= ? AND IDMACCHINA = ? "
-        "ORDER BY BASE DESC, POTENZA, NSTADI, CODICE",
-        {Offer().GetBase1(position), Offer().GetAlt1(position), Heater::kEveryUnit});
+    const Row row =
+        CDBMacchine().QueryRow("SELECT * FROM [BATTERIE ELETTRICHE] WHERE BASE <= ? AND ALT <= ? AND IDMACCHINA = ? "
+                               "ORDER BY BASE DESC, POTENZA, NSTADI, CODICE",
+                               {Offer().GetBase1(position), Offer().GetAlt1(position), Heater::kEveryUnit});
     // Here POTENZA is that of one element, and NSTADI and NSTADIBASE are the fewest and the most of them.
     const double element = row.Double("POTENZA");
     const int most = row.Int("NSTADIBASE");

@@ -105,9 +105,12 @@ TEST_F(CoilSection, ReadsConnectionTexts)
         const char* inletNut;
         const char* outletNut;
     } cases[] = {
-        {"1 1/4\"", 42.4, "GHIERA0114", "GHIERA0114"}, {"2x1 1/2\"", 48.3, "GHIERA0112", "GHIERA0112"},
-        {"54 mm", 54, "GHIERA0200", "GHIERA0200"},     {"80 mm", 80, "-1", "GHIERA0300"},
-        {"DN25", 33.7, "-1", "-1"},                    {"7\"", -1, "-1", "-1"},
+        {"1 1/4\"", 42.4, "GHIERA0114", "GHIERA0114"},
+        {"2x1 1/2\"", 48.3, "GHIERA0112", "GHIERA0112"},
+        {"54 mm", 54, "GHIERA0200", "GHIERA0200"},
+        {"80 mm", 80, "-1", "GHIERA0300"},
+        {"DN25", 33.7, "-1", "-1"},
+        {"7\"", -1, "-1", "-1"},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(ConnectionDiameter(each.text), each.diameter) << each.text;

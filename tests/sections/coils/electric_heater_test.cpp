@@ -92,7 +92,8 @@ TEST_F(ElectricHeater, IsPricedByEachRule)
     EXPECT_GT(price(2), price(-1));
 
     heater.regulation = 1;
-    for (const auto& [power, code] : {std::pair(10.0, "REGTYPE_10_1"), {50.5, "REGTYPE_60_1"}, {60.5, "REGTYPE_900_1"}}) {
+    for (const auto& [power, code] :
+         {std::pair(10.0, "REGTYPE_10_1"), {50.5, "REGTYPE_60_1"}, {60.5, "REGTYPE_900_1"}}) {
         heater.potenza = power;
         EXPECT_EQ(heater.ResolvePriceCode("regulationtype"), code);
     }

@@ -52,8 +52,9 @@ Form* CBatteriaElettricaView::MakeDuty()
     form->Choice("model", kModel, m_selection.models)
         .VisibleIf([] { return Selection::GetMode() == Selection::Mode::FromList; })
         .OnChange([this] { m_selection.OnSelchangeModello(); });
-    for (Binding* inlet : {&form->Number("inletTemperature", kInletTemperature, m_heater.Tgin, "°C", 1).Range(-100, 200),
-                           &form->Number("inletHumidity", kInletHumidity, m_heater.Umgin, "%", 1).Range(0, 100)})
+    for (Binding* inlet :
+         {&form->Number("inletTemperature", kInletTemperature, m_heater.Tgin, "°C", 1).Range(-100, 200),
+          &form->Number("inletHumidity", kInletHumidity, m_heater.Umgin, "%", 1).Range(0, 100)})
         inlet->EnabledIf([this] { return m_selection.AcceptsInlet(); }).OnChange([this] { m_selection.OnEdited(); });
     form->Number("power", kPower, m_heater.potenza, "kW", 2)
         .Range(0, 9999)
@@ -73,7 +74,8 @@ Form* CBatteriaElettricaView::MakeResults()
 {
     auto* form = new Form(m_binder, kResults);
     const auto add = [&](const char* name, TextId caption, const char* unit, std::function<QString()> text) {
-        form->ResultText(name, caption, [this, text] { return m_heater.calculated ? text() : QString(); }, unit);
+        form->ResultText(
+            name, caption, [this, text] { return m_heater.calculated ? text() : QString(); }, unit);
     };
     add("heaterCode", kModel, "", [this] { return m_heater.heaterCode; });
     add("outletTemperature", kOutletTemperature, "°C", [this] { return Format("%.1f", m_heater.Tgout); });
