@@ -1,18 +1,41 @@
 #include "app/zel_app.h"
 
 #include "app/splash.h"
+#include "core/format.h"
 #include "core/installation/installation.h"
 #include "core/installation/installer.h"
 #include "core/log.h"
+#include "core/maker_flags.h"
 #include "core/messages.h"
 #include "core/paths.h"
 #include "core/texts.h"
 #include "core/thread_job.h"
 #include "makers/coils/dbm.h"
+#include "makers/fans/comefri.h"
+#include "makers/fans/fanselect.h"
 #include "ui/frame/main_frame.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
+
+namespace {
+
+/// The program goes on without a library that fails; its fans cannot be selected.
+void OpenFanLibraries()
+{
+    if (MakerFlag(MakerColumn::Comefri) != 0) {
+        if (Comefri().OpenDatabase(ComefriFolder()) != 0)
+            ShowError("Failed to open COMEFRI database");
+        else if (const int status = Comefri().Initialise(); status < 0)
+            ShowError(Format("Error %d in the COMEFRI library", status));
+    }
+    if (MakerFlag(MakerColumn::ZiehlAbegg) != 0)
+        ApplicationJob().Start(qApp, [request = fanselect::WarmUpRequest(fanselect::ConfiguredAccount())] {
+            return !Fanselect().Request(request).isEmpty();
+        });
+}
+
+} // namespace
 
 CZELApp::CZELApp() = default;
 
@@ -47,6 +70,8 @@ bool CZELApp::InitInstance()
         CloseInstallation();
         return false;
     }
+
+    OpenFanLibraries();
 
     m_frame = std::make_unique<CMainFrame>();
     m_frame->showMaximized();

@@ -6,6 +6,9 @@
 
 class CVentMandata;
 
+/// kg/m³ of dry air at that temperature on the unit's site, as the makers are told it.
+double FanAirDensity(const CVentMandata& fan, double temperature);
+
 // Each adapter asks one maker for the section's duty, and appends the fans that may be offered to the candidates.
 // It may raise the section's motor margin to the maker's least.
 

@@ -1,0 +1,200 @@
+#include "core/numbers.h"
+#include "core/paths.h"
+#include "makers/fans/comefri.h"
+#include "makers/fans/fan_map.h"
+#include "makers/fans/stand_in_tools.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include <cmath>
+
+namespace {
+
+using namespace fan_stand_in;
+
+constexpr int kNoDatabase = -1;
+constexpr int kBadDuty = -2;
+constexpr int kUnknownFan = -3;
+
+/// The spark-proof series have the performance of the plain ones.
+QString PlainSeries(const QString& series)
+{
+    static const QHash<QString, QString> kPlain{{"TLB", "TLZ"}, {"NTB", "NTH"}, {"TZB", "TZF"}};
+    return kPlain.value(series, series);
+}
+
+FanMap MapOf(const Row& model, double density = physics::Fan::kStandardDensity)
+{
+    return {{static_cast<physics::Impeller>(model.Int("IMPELLER")), model.Double("SIZE") / 1000},
+            model.Double("MAXSPEED"),
+            model.Double("POWERFACTOR"),
+            density};
+}
+
+/// What an opening gives off into free space: it reflects the long waves back.
+RISVENT::Bands FreeField(RISVENT::Bands bands, double area)
+{
+    constexpr double kSpeedOfSound = 343;
+    for (size_t n = 0; n < bands.size(); ++n) {
+        const double wavelength = kSpeedOfSound / physics::kOctaveCentres[n];
+        bands[n] -= 10 * std::log10(1 + wavelength * wavelength / (8 * M_PI * area));
+    }
+    return bands;
+}
+
+RISVENT Describe(const Row& model, const physics::Fan& fan, const physics::FanPoint& point)
+{
+    RISVENT result;
+    result.fanCode = result.description = model.Text("CODE");
+    result.modelName = model.Text("MODEL");
+    result.seriesCode = model.Text("CLASS");
+    result.circuitCode = model.Text("SERIES");
+    result.fanSize = model.Int("SIZE");
+    result.fanCount = 1;
+    result.maxSpeedValue = result.maxSpeed = model.Int("MAXSPEED");
+    result.motorPowerSingle = model.Double("MAXMOTOR");
+    result.weight = model.Double("WEIGHT");
+
+    result.speed = qRound(point.speed);
+    result.totalPressure = point.totalPressure;
+    result.staticPressure = RoundDecimals(point.StaticPressure(), 2);
+    result.dynamicPressure = point.dynamicPressure;
+    result.outletVelocity = point.outletVelocity;
+    result.totalEfficiency = 100 * point.TotalEfficiency();
+    result.staticEfficiency = 100 * point.StaticEfficiency();
+    result.absorbedPower = point.shaftPower / 1000;
+    result.kFactor = NozzleFactor(fan);
+    result.nozzlePressure = std::pow(point.flow * kSecondsPerHour / result.kFactor, 2);
+
+    result.outletOctaves = point.outletSound;
+    result.inletOctaves = point.inletSound;
+    result.octaveBandsA = FreeField(point.inletSound, fan.OutletArea());
+    result.octaveBandsB = FreeField(point.outletSound, fan.OutletArea());
+    result.soundPowerOutlet = physics::TotalLevel(point.outletSound);
+    result.soundPowerInlet = physics::TotalLevel(point.inletSound);
+    result.soundPowerA = result.soundPowerOutletA = physics::AWeightedLevel(point.outletSound);
+    result.soundPowerInletA = physics::AWeightedLevel(point.inletSound);
+    return result;
+}
+
+/// Answers Comefri's calls with estimates from the fan laws, for the range in data/makers/comefri.
+class ComefriStandIn final : public ComefriLibrary {
+public:
+    int OpenDatabase(const QString&) override { return Initialise(); }
+    int Initialise() override { return m_range.empty() ? kNoDatabase : 0; }
+
+    int Select(const ComefriRequest& request) override
+    {
+        m_results.clear();
+        if (m_range.empty())
+            return kNoDatabase;
+        if (!(request.airFlow > 0 && request.density > 0))
+            return kBadDuty;
+        for (const Row& model : m_range) {
+            if (model.Text("SERIES") != PlainSeries(request.series))
+                continue;
+            const FanMap map = MapOf(model);
+            auto point = FindDuty(map.fan, request.airFlow, request.pressure, request.density);
+            if (!point || point->speed > map.maxSpeed)
+                continue;
+            point->shaftPower *= map.powerFactor;
+            constexpr double kUsualMotorMargin = 1.2;
+            if (kUsualMotorMargin * point->shaftPower / 1000 < model.Double("MAXMOTOR"))
+                m_results.push_back(Describe(model, map.fan, *point));
+        }
+        return static_cast<int>(m_results.size());
+    }
+
+    RISVENT Result(int index) override
+    {
+        return index >= 0 && index < std::ssize(m_results) ? m_results[static_cast<size_t>(index)] : RISVENT();
+    }
+
+    int GetDimensions(const ComefriDataRequest& request, ComefriDataReply& reply) override
+    {
+        const Row model = Find(request.fanCode);
+        reply.clear();
+        for (const QString& entry : model.Text("DIMENSIONS").split(';', Qt::SkipEmptyParts))
+            reply.push_back({entry.section('=', 0, 0), entry.section('=', 1).toDouble()});
+        return model ? 0 : kUnknownFan;
+    }
+
+    int GetBasePrice(const ComefriPriceRequest& request, double& price) override
+    {
+        const Row model = Find(request.fanCode);
+        price = model.Double("PRICE");
+        return model ? 0 : kUnknownFan;
+    }
+
+    ComefriErpReply CheckErp(const RISVENT& fan, const ComefriErpRequest& request) override
+    {
+        const Row model = Find(fan.fanCode);
+        if (!model)
+            return {};
+        const FanMap map = MapOf(model);
+        const double belts = request.arrangement == 1 ? request.driveEfficiency : 1;
+        const double onMains = request.motorEfficiency / 100 * belts / map.powerFactor;
+        return {MeetsEcodesign(map.fan, request.speed, onMains, false),
+                MeetsEcodesign(map.fan, request.speed, onMains * request.inverterEfficiency / 100, true)};
+    }
+
+    std::vector<ComefriMotor> GetMotors(const QString& fanCode) override
+    {
+        std::vector<ComefriMotor> motors;
+        for (const QString& motor : Find(fanCode).Text("MOTORS").split(';', Qt::SkipEmptyParts))
+            motors.push_back({motor.section('/', 0, 0), motor.section('/', 1, 1).toDouble(), motor.section('/', 2)});
+        return motors;
+    }
+
+    std::optional<std::vector<ComefriCurve>> GetCurves(ComefriCurveKind kind, const RISVENT& fan) override
+    {
+        const Row model = Find(fan.fanCode);
+        const double density = SafeDivide(2 * fan.dynamicPressure, fan.outletVelocity * fan.outletVelocity);
+        if (!model || fan.speed <= 0 || density <= 0)
+            return std::nullopt;
+        return MapOf(model, density).Lines(kind, fan.speed);
+    }
+
+private:
+    Row Find(const QString& fanCode) const
+    {
+        const auto found =
+            std::ranges::find(m_range, fanCode.trimmed(), [](const Row& row) { return row.Text("CODE"); });
+        return found == m_range.end() ? Row() : *found;
+    }
+
+    const std::vector<Row> m_range = ReadRange("comefri");
+    std::vector<RISVENT> m_results;
+};
+
+} // namespace
+
+ComefriLibrary& Comefri()
+{
+    static ComefriStandIn library;
+    return library;
+}
+
+QString ComefriFolder()
+{
+    return SuppliedDataFolder() + "makers/comefri/";
+}
+
+double ComefriPlugFanWeight(const QString& fanCode, int motorFrame)
+{
+    const QString range = fanCode.startsWith("TE ") ? "PTE" : fanCode.left(3);
+    if (range.contains('/') || range.contains('\\') || range.contains(".."))
+        return 0;
+    QFile file(ComefriFolder() + range + "/fsw.xml");
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    for (QXmlStreamReader xml(&file); !xml.atEnd();) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes row = xml.attributes();
+        if (row.value("t_codven") == fanCode.trimmed() && row.value("t_tagcat").toInt() == motorFrame)
+            return row.value("t_pesfan").toDouble();
+    }
+    return 0;
+}
