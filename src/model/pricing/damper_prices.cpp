@@ -155,6 +155,16 @@ FramePrice GetPrezzoSerranda(const COffer& offer, int height, int width, int mat
     return frame;
 }
 
+double GetPesoSerranda(const COffer& offer, int height, int width)
+{
+    constexpr int kNarrowest = 200;
+    const Rows weights = MatrixRow(CDBMacchine(), "PESI", offer.unit.MATSERRANDE + 1, frame_list::Standard, height);
+    if (!weights.Ok())
+        ShowWarning("ZELNOR is unable to open dampers weight table. Total weight can be wrong");
+    const int column = WidthColumn(std::max(width, kNarrowest), false);
+    return HasWidth(weights.First(), column) ? RoundDecimals(weights[0].Double(column), 2) : 0;
+}
+
 } // namespace pricing
 
 SeparatorPrice CBaseSect::GetSeparatorPrice(int separatorType, int width, int height)

@@ -29,4 +29,7 @@ struct FramePrice {
 /// separator it is the separator's type, and a size of 0 or less is the unit's air passage.
 FramePrice GetPrezzoSerranda(const COffer& offer, int height, int width, int material, int priceList);
 
+/// The weight in kg of a standard damper of one piece, in the unit's damper material; 0 when it is not listed.
+double GetPesoSerranda(const COffer& offer, int height, int width);
+
 } // namespace pricing

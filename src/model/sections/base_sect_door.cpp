@@ -22,23 +22,6 @@ constexpr double kWidestNarrowDoor = 300;
 constexpr int kWallsWithSill = 90;
 constexpr double kSillHeight = 100;
 
-/// The neighbour that a door's frame may lean on: one too short to hold a profile is passed over.
-CBaseSect* FrameNeighbour(const CBaseSect& section, SectionEnd end)
-{
-    const auto at = [&](int distance) {
-        return end == SectionEnd::End ? section.Next(distance) : section.Prev(distance);
-    };
-    CBaseSect* near = at(1);
-    const bool passedOver = SharesCasing(near) && near->GetLength() <= kShortNeighbour &&
-                            !(near->Is(SectionType::CellFilter) && near->GetLength() > 0);
-    return passedOver ? at(2) : near;
-}
-
-bool ClosesStretchEmpty(CBaseSect* section)
-{
-    return section && section->GetLength() <= 0 && section->IsUltima();
-}
-
 bool UsePressureDoorFrame()
 {
     return GetConfigValue("CORNICEPORTEPRESSIONE") == 1;
@@ -327,6 +310,22 @@ bool AfterSupplyFan(const FanView& at, SectionType returnType, bool soFar)
 }
 
 } // namespace
+
+CBaseSect* FrameNeighbour(const CBaseSect& section, SectionEnd end)
+{
+    const auto at = [&](int distance) {
+        return end == SectionEnd::End ? section.Next(distance) : section.Prev(distance);
+    };
+    CBaseSect* near = at(1);
+    const bool passedOver = SharesCasing(near) && near->GetLength() <= kShortNeighbour &&
+                            !(near->Is(SectionType::CellFilter) && near->GetLength() > 0);
+    return passedOver ? at(2) : near;
+}
+
+bool ClosesStretchEmpty(CBaseSect* section)
+{
+    return section && section->GetLength() <= 0 && section->IsUltima();
+}
 
 void AddDoorFrame(CBaseSect& section, infoPannelliSezione& module)
 {

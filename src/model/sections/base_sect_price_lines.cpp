@@ -160,8 +160,8 @@ private:
         const Money price = DoubleToCurrency(m_section.EvalFormula(formula));
         const QStringList pieces = formula.split(u'?');
         QString code = pieces.size() >= 3 ? pieces[pieces.size() - 2] : QString();
-        if (code.contains(u'@'))
-            code = m_section.ResolvePriceCode(code);
+        if (const QString resolved = m_section.ResolvePriceCode(code); resolved != kNoPriceCode)
+            code = resolved;
         priceInfo line = CPrezzi::Seek(code) ? m_section.LookUpPrice(code) : priceInfo();
         line.SetPrice(price);
         return line;

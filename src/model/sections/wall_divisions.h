@@ -48,6 +48,11 @@ bool IsReversed(const CBaseSect& section);
 CBaseSect* EffectivePrev(const CBaseSect& section);
 CBaseSect* EffectiveNext(const CBaseSect& section);
 
+/// The neighbour that a door's frame may lean on: one too short to hold a profile is passed over.
+CBaseSect* FrameNeighbour(const CBaseSect& section, SectionEnd end);
+/// There is such a section, and it ends the stretch of casing without adding to it.
+bool ClosesStretchEmpty(CBaseSect* section);
+
 /// There is such a section, and it is no junction: the casing goes on.
 inline bool SharesCasing(const CBaseSect* neighbour)
 {

@@ -25,7 +25,11 @@ namespace val {
 inline constexpr int ForwardFan = 146;
 inline constexpr int BackwardFan = 147;
 inline constexpr int AirfoilFan = 508;
-inline constexpr int TwoSpeedMotor = 154;
+inline constexpr int StandardMotor = 154;
+inline constexpr int MotorIe2 = 517;
+inline constexpr int FanPaint60 = 223;
+inline constexpr int FanPaint80 = 519;
+inline constexpr int FanPaint120 = 841;
 inline constexpr int NoFanJoint = 158;
 inline constexpr int FanThermistors = 160;
 inline constexpr int NoFanPorthole = 310;

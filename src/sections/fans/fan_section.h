@@ -6,6 +6,10 @@
 #include "model/sections/base_sect.h"
 #include "sections/fans/fan_data.h"
 
+#include <QSizeF>
+
+#include <functional>
+
 /// The section that holds a unit's fan, or its wall of fans, with motor, drive and base frame.
 ///
 /// Only `request` is stored. The selection finds the fans for it, and writes the one that is chosen into the other
@@ -41,6 +45,9 @@ public:
     bool curveRefresh = false;
     int verticalValue = 0; ///< Not 0: the sections after an upward outlet stand on the fan.
 
+    /// Called when the catalogue has changed maker and series.
+    std::function<void()> onMakerImposed;
+
     // Life cycle, storage and small answers (fan_section.cpp)
 
     /// Forgets the chosen fan, with its motor, drive and frame.
@@ -51,7 +58,7 @@ public:
     bool Load(CDBCmdBase& db, int sectionId) override;
     bool Save(const SaveContext& context) override;
     void SetOnTop(bool onTop) override;
-    double GetParameter(const QString& name) override;
+    void SetupAccessoryCell(int accessory, int value) override;
     void UpdateAirData();
     void LoadVentilatoriCatalogo();
     bool IsCatalogoDefault() const { return limits.catalogoDefault; }
@@ -76,7 +83,7 @@ public:
     bool HasOutletDamper() const { return Has(acc::FanDamper, val::WithFanDamper); }
     bool HasSecondOutletDamper() const;
 
-    int GetMotorSupplyKind() const { return Has(acc::FanMotorKind, val::TwoSpeedMotor) ? 2 : 1; }
+    int GetMotorSupplyKind() const { return Has(acc::FanMotorKind, val::StandardMotor) ? 2 : 1; }
     QString GetSupplyText(bool withUnit);
     QString GetProtectionText() const;
     QString AddPaintCode(const QString& code) const;
@@ -113,6 +120,8 @@ public:
     /// From the catalogue, else from the program's own tables.
     void ApplyBuiltInDimensions(int size);
     void AdjustDimensionsToOutlet(bool sideView);
+    /// A bare impeller whose base frame the catalogue lists by motor power.
+    bool HasListedBaseFrame() const;
 
     // Room in the casing (fan_geometry.cpp)
 
@@ -128,6 +137,12 @@ public:
     double GetPlugFanClearance();
     double GetLenBas1(double fallback) const;
     double GetLenBasVent(double fallback) const;
+    /// Of a motor beside the fan: its widest part, and the least gap between the pulleys.
+    struct SideDrive {
+        int widest = 0;
+        double spread = 0;
+    };
+    SideDrive GetSideDrive() const;
     double GetSideMotorFanLength() const;
     double GetTopOutletFanLength() const;
     /// 0 by 0 when `count` such fans do not fit in the unit.
@@ -145,17 +160,35 @@ public:
         bool needed = false;
     };
     void UpdateInvertiVentilatore();
+    /// The opening of the fan lies towards the end of the unit. That of a plug fan is its inlet.
+    bool FacesForwards() const { return WantsPlugFan() == request.inv; }
+    bool IsAloneInUnit() const;
+    bool OpensHorizontalRow() const;
+    bool OpensVerticalUnit() const;
+    /// First on top in a unit with a heat wheel, where the air runs backwards.
+    bool OpensWheelRow() const;
+    /// First in its row, and drawing through the whole face.
+    bool HasFreeFirstEnd() const;
+    /// At the start of the second row of a side-by-side unit.
+    bool IsBesideReturnSection() const;
+    /// A `wall::Index`.
     int GetOutletFace() const;
     Diaphragm FindDiaphragmSection() const;
     bool IsClosingPanelSide() const;
     bool CanEndModule(double moduleLength, int sectionCount) override;
     ModuleJoin GetModuleJoin(SectionEnd end) override;
 
-    // Walls, outlet and door (fan_walls.cpp, fan_outlet.cpp, fan_door.cpp)
+    // Walls, outlet and door (fan_walls.cpp, fan_outlet.cpp)
 
     void BuildWalls(infoPannelliSezione& module) override;
     void SetDoorPanels(infoPannelliSezione& module) override;
-    bool HasWallOnFace(int wall, const infoPannelliSezione& module) override;
+    /// 0 for an outlet wall of one panel; 1 when it is divided by joints above and below the outlet, 2 by profiles.
+    int GetOutletDivisionKind() const;
+    /// Between the outlet and the profiles that frame it.
+    QSizeF GetOutletPlay() const;
+    /// Leaves in `dimensions.altVent` the height by which a plug fan is placed; the caller puts the real one back.
+    void PrepareOutletOffset();
+    void AddOutletJointOpening(infoPannelliSezione& module);
     double GetPanelGap() override;
     void SizeOutletDamper();
     /// Sizes and places the opening of a plug fan in the roof or a side.
@@ -169,7 +202,6 @@ public:
     bool HasPressureDoor() override { return WantsPlugFan(); }
     double GetDoorPosX(const infoPannelliSezione& module) override;
     double GetDoorShift() override;
-    std::optional<Stretch> GetDoorZone(const infoPannelliSezione& module) override;
 
     // Formula variables and symbol (fan_variables.cpp, fan_symbol.cpp)
 

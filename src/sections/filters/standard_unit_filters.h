@@ -23,6 +23,7 @@ struct StandardUnitFilters {
     bool coarseFilter = false;
     bool fineFilter = false;
     bool electrostaticFilter = false;
+    std::vector<int> fanOptions; ///< The codes, 210 to 213, of the fitted options that the fan counts as its own.
 
     bool prefilter = false; ///< Of a unit that has coefficients.
 };
