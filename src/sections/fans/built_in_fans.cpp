@@ -6,11 +6,12 @@
 namespace built_in {
 namespace {
 
-constexpr std::array kMetricSizes{160, 180, 200, 225, 250, 280,  315,  355,  400, 450,
+constexpr std::array kMetricSizes{160, 180, 200, 225, 250, 280, 315,  355,  400, 450,
                                   500, 560, 630, 710, 800, 900, 1000, 1120, 1252};
 /// The wide version of a size has 1000 added.
 constexpr int kWide = 1000;
-constexpr std::array kInchSizes{198, 225, 250, 315, 400, 450, 500, 560, 630, 710, 1225, 1250, 1315, 1400, 1450, 1630, 1710};
+constexpr std::array kInchSizes{198, 225,  250,  315,  400,  450,  500,  560, 630,
+                                710, 1225, 1250, 1315, 1400, 1450, 1630, 1710};
 
 constexpr PlugFan kPlugFans[] = {
     {225, 288, 0, 172, 422, 142},   {250, 288, 0, 215, 422, 155},   {280, 300, 0, 215, 503, 171},
@@ -102,8 +103,8 @@ std::optional<FanDimensions> FindGebhardtFan(int size, FanKind kind, int series)
     if (!at)
         return {};
     // The ranges share their scrolls; those that turn faster have a thicker shaft.
-    const bool heavy = (kind == FanKind::Backward && IsOneOf(series, 0, 1)) ||
-                       (kind == FanKind::Airfoil && IsOneOf(series, 0, 4));
+    const bool heavy =
+        (kind == FanKind::Backward && IsOneOf(series, 0, 1)) || (kind == FanKind::Airfoil && IsOneOf(series, 0, 4));
     const int length = (*at)(291);
     const int height = (*at)(311);
     FanDimensions fan{.lHorz = (*at)(263), .altVent = (*at)(301), .posAlberoX = (*at)(140), .posAlberoY = (*at)(182)};

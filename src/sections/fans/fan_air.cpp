@@ -133,8 +133,9 @@ void CVentMandata::CalcSoundAttenuation(double side, bool)
         CBaseSect::CalcSoundAttenuation(kFanInletAttenuation, true);
 
     const bool comefri = IsMadeBy(FanMaker::Comefri);
-    const OctaveBands& spectrum = atOutlet ? (comefri && !IsNotPlugFan() ? m_RisVent.octaveBandsB : m_RisVent.outletOctaves)
-                                           : (comefri && IsPlugFan() ? m_RisVent.octaveBandsA : m_RisVent.inletOctaves);
+    const OctaveBands& spectrum = atOutlet
+                                      ? (comefri && !IsNotPlugFan() ? m_RisVent.octaveBandsB : m_RisVent.outletOctaves)
+                                      : (comefri && IsPlugFan() ? m_RisVent.octaveBandsA : m_RisVent.inletOctaves);
     LoadAttenuazioni(offer);
     for (size_t band = 0; band < spectrum.size(); ++band) {
         m_attenuation[band] -= spectrum[band];

@@ -166,8 +166,8 @@ struct FanOutlet {
     bool divided = false; ///< The wall is divided in place of being framed.
     bool wallsBuilt = false;
     bool foroPannello = false; ///< The outlet is cut into a panel.
-    infoSerranda serrBocca;  ///< The outlet damper.
-    infoSerranda serrBocca2; ///< The opening of a plug fan in the roof or a side.
+    infoSerranda serrBocca;    ///< The outlet damper.
+    infoSerranda serrBocca2;   ///< The opening of a plug fan in the roof or a side.
     double damperDrop = 0;
     double secondDamperDrop = 0;
 };

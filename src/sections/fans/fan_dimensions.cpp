@@ -125,7 +125,8 @@ QString DimensionCode(const CVentMandata& section)
         if (section.Has(acc::FanType, val::ForwardFan) && fan.modelName.contains("AT"))
             return fan.modelName.trimmed();
         return plug ? QString() : GebhardtCode(fan, section.diametro);
-    case Comefri: return plug ? fan.modelName + u' ' + SupportFrame(section.infoMotore) : ComefriCode(fan, section.diametro);
+    case Comefri:
+        return plug ? fan.modelName + u' ' + SupportFrame(section.infoMotore) : ComefriCode(fan, section.diametro);
     case Nicotra: return plug ? QString() : fan.modelName.trimmed();
     case Ferrari: return fan.modelName.trimmed();
     default: return {};
@@ -134,8 +135,9 @@ QString DimensionCode(const CVentMandata& section)
 
 bool LoadHousedFan(CVentMandata& section)
 {
-    const Row row = CDBMacchine().QueryRow("SELECT * FROM [DIMENSIONI VENTILATORI] WHERE TRIM(CODICE) = ? COLLATE NOCASE",
-                                           {DimensionCode(section).trimmed()});
+    const Row row =
+        CDBMacchine().QueryRow("SELECT * FROM [DIMENSIONI VENTILATORI] WHERE TRIM(CODICE) = ? COLLATE NOCASE",
+                               {DimensionCode(section).trimmed()});
     if (!row)
         return false;
 

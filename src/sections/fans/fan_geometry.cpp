@@ -269,7 +269,8 @@ CVentMandata::SideDrive CVentMandata::GetSideDrive() const
 {
     const int motorPulley = datiTrasmissione.motor.diameter;
     const int fanPulley = datiTrasmissione.fan.diameter;
-    return {std::max({motorPulley, fanPulley, infoMotore.lunSlitta}), kPulleySpread * std::abs(motorPulley - fanPulley)};
+    return {std::max({motorPulley, fanPulley, infoMotore.lunSlitta}),
+            kPulleySpread * std::abs(motorPulley - fanPulley)};
 }
 
 double CVentMandata::GetSideMotorFanLength() const
@@ -279,7 +280,8 @@ double CVentMandata::GetSideMotorFanLength() const
     const FanDimensions& fan = dimensions;
     const SideDrive drive = GetSideDrive();
     const bool turned = HasVerticalOutlet() && fan.altVent - fan.q1 != fan.lHorz;
-    const int toShaft = turned ? fan.altVent - fan.upperShaftReference : fan.lHorz - fan.lowerShaftReference + fan.quotaF;
+    const int toShaft =
+        turned ? fan.altVent - fan.upperShaftReference : fan.lHorz - fan.lowerShaftReference + fan.quotaF;
     return RoundDecimals(toShaft + drive.spread, 0) + drive.widest;
 }
 
@@ -298,8 +300,8 @@ FanWallGrid CVentMandata::GetFanWallGrid(int count, double size, const RISVENT* 
     const double cell = std::max(std::trunc(size), fan && fan->installWidth > 0 ? fan->installWidth + kWallFanPlay : 0);
     const auto inRows = [&](int rows) {
         const int columns = count / rows;
-        const bool fits = (width >= columns * cell && height >= rows * cell) ||
-                          (width >= rows * cell && height >= columns * cell);
+        const bool fits =
+            (width >= columns * cell && height >= rows * cell) || (width >= rows * cell && height >= columns * cell);
         return fits ? FanWallGrid{rows, columns} : FanWallGrid{};
     };
 

@@ -63,7 +63,8 @@ int OutletWall(const CVentMandata& fan)
 
     const bool forwards = fan.FacesForwards();
     const bool plugWithJoint = fan.WantsPlugFan() && fan.Has(acc::FanJoint, val::WithFanJoint);
-    const bool atEnd = fan.IsOnTop() ? !forwards || plugWithJoint : forwards || (plugWithJoint && !fan.IsAloneInModule());
+    const bool atEnd =
+        fan.IsOnTop() ? !forwards || plugWithJoint : forwards || (plugWithJoint && !fan.IsAloneInModule());
     return fan.OpensHorizontalRow() && !(fan.IsLast() && atEnd) ? wall::Inlet : wall::Outlet;
 }
 
@@ -101,7 +102,8 @@ std::vector<QRectF> OutletOpenings(CVentMandata& fan, const infoPannelliSezione&
     std::vector<QRectF> openings;
     for (const double y : fan.GetFanWallCentres(true)) {
         for (const double x : fan.GetFanWallCentres(false))
-            openings.emplace_back(QPointF(x - size.width() / 2 - offer.GetProf(), y - size.height() / 2 - offer.GetProf()), size);
+            openings.emplace_back(
+                QPointF(x - size.width() / 2 - offer.GetProf(), y - size.height() / 2 - offer.GetProf()), size);
     }
     if (!openings.empty())
         return openings;
@@ -110,11 +112,13 @@ std::vector<QRectF> OutletOpenings(CVentMandata& fan, const infoPannelliSezione&
     const double play = fan.GetOutletPlay().width();
     const double along = fan.Layout().start + fan.GetOutletOmegaX() + (fan.request.inv ? -play : play);
     const auto add = [&](double across) {
-        openings.push_back(face < wall::Top ? QRectF({across, corner.y()}, size) : QRectF({along, across}, size.transposed()));
+        openings.push_back(face < wall::Top ? QRectF({across, corner.y()}, size)
+                                            : QRectF({along, across}, size.transposed()));
     };
     add(corner.x());
     if (fan.request.doppio || fan.IsTwinFan())
-        add((module.larghezza > 0 ? module.larghezza : offer.GetBaseOmega(fan.GetPosition())) - corner.x() - size.width());
+        add((module.larghezza > 0 ? module.larghezza : offer.GetBaseOmega(fan.GetPosition())) - corner.x() -
+            size.width());
     return openings;
 }
 
@@ -129,9 +133,11 @@ void OpenOutlet(CVentMandata& fan, infoPannelliSezione& module, int face)
     const auto isOutlet = [&](const svilPann& panel) {
         return Measures(panel, size.lBocca + 2 * play.width(), size.aBocca + 2 * play.height()) ||
                Measures(panel, reach, size.lBocca + 2 * play.height()) ||
-               (wholeFace && Measures(panel, offer.GetBaseOmega(fan.GetPosition()), offer.GetAltOmega(fan.GetPosition())));
+               (wholeFace &&
+                Measures(panel, offer.GetBaseOmega(fan.GetPosition()), offer.GetAltOmega(fan.GetPosition())));
     };
-    if (OpenPanels(module.pareti[face], fan.request.doppio || fan.IsTwinFan() ? 2 : 1, isOutlet) > 0 || !TakesCutOut(fan, face))
+    if (OpenPanels(module.pareti[face], fan.request.doppio || fan.IsTwinFan() ? 2 : 1, isOutlet) > 0 ||
+        !TakesCutOut(fan, face))
         return;
     for (const QRectF& opening : OutletOpenings(fan, module, face))
         CutOpening(module.pareti[face], opening);
@@ -180,7 +186,8 @@ void CVentMandata::SizeSecondOutlet()
 void CVentMandata::UpdateOutletDistance()
 {
     if (HasVerticalOutlet())
-        outlet.dispBocca = GetConfigInt(Has(acc::FanOutlet, val::OutletDownwards) ? "DISTANZABOCCABASSO" : "DISTANZABOCCAALTO");
+        outlet.dispBocca =
+            GetConfigInt(Has(acc::FanOutlet, val::OutletDownwards) ? "DISTANZABOCCABASSO" : "DISTANZABOCCAALTO");
 }
 
 double CVentMandata::GetOutletOmegaX()
@@ -248,7 +255,8 @@ double CVentMandata::GetDoorShift()
         return 0;
     const int omega = Offer().GetOmega();
     const double rest = (GetEffectiveLength() != 0 ? GetEffectiveLength() : GetLength()) - DoorWidth(*this);
-    const bool endsCasing = IsUltima() || !Next() || walls::ClosesStretchEmpty(Next()) || walls::ClosesStretchEmpty(Next(2));
+    const bool endsCasing =
+        IsUltima() || !Next() || walls::ClosesStretchEmpty(Next()) || walls::ClosesStretchEmpty(Next(2));
     if (endsCasing || GetModuleJoin(SectionEnd::End) == ModuleJoin::None)
         return rest - omega;
     const bool noRoomForPanel = rest >= omega && rest < Offer().build.PANNMINIMO + omega && GetPlugFanClearance() == 0;

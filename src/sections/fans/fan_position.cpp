@@ -34,8 +34,8 @@ Diaphragm BeforeReturnSection(const CVentMandata& fan)
     const COffer& offer = fan.Offer();
     const int position = fan.GetPosition();
     const SectionGroup& group = fan.IsOnTop() ? offer.layout.topBefore : offer.layout.lowerBefore;
-    const bool drawsFromAfter = fan.IsOnTop() ? ReturnSectionIs(offer, SectionType::PlateExchanger) == fan.request.inv
-                                              : fan.request.inv;
+    const bool drawsFromAfter =
+        fan.IsOnTop() ? ReturnSectionIs(offer, SectionType::PlateExchanger) == fan.request.inv : fan.request.inv;
     if (!group.IsEmpty() && drawsFromAfter) {
         const bool nextToReturn = IsJunction(offer.GetSection(group.last))
                                       ? offer.GetPrevSection(group.last + 1, 2) == &fan || position == group.last - 1
@@ -58,9 +58,10 @@ Diaphragm AfterReturnSection(const CVentMandata& fan)
     const bool drawsFromAfter = fan.IsOnTop() != fan.request.inv;
     if (!group.IsEmpty() && !drawsFromAfter) {
         const int place = fan.IsOnTop() ? 1 : 2;
-        const bool nextToReturn = IsJunction(offer.GetSection(group.first))
-                                      ? offer.GetNextSection(group.first + 1) == &fan || position == group.first + place + 1
-                                      : position == group.first + place;
+        const bool nextToReturn =
+            IsJunction(offer.GetSection(group.first))
+                ? offer.GetNextSection(group.first + 1) == &fan || position == group.first + place + 1
+                : position == group.first + place;
         if (nextToReturn)
             return {offer.GetReturnSection(), false, true};
     }
@@ -189,8 +190,8 @@ bool CVentMandata::CanEndModule(double moduleLength, int sectionCount)
     if (next->Is(SectionType::Plenum))
         return nextLength > 0 && sectionCount > 3 &&
                GetLength() + nextLength > build.maxModuleLength - 2 * Offer().GetProf();
-    return nextLength <= 0 && ((Next(2) && moduleLength > build.maxModuleLength) ||
-                               CBaseSect::CanEndModule(moduleLength, sectionCount));
+    return nextLength <= 0 &&
+           ((Next(2) && moduleLength > build.maxModuleLength) || CBaseSect::CanEndModule(moduleLength, sectionCount));
 }
 
 ModuleJoin CVentMandata::GetModuleJoin(SectionEnd end)

@@ -50,8 +50,8 @@ public:
         if (m_fan.Has(acc::FanGrille, val::FanGrille))
             AddOnEnd("grigliapv");
         if (IsPlugOutletOnTop())
-            AddOnTop(m_fan.HasSecondOutletDamper(),
-                     IsOneOf(m_fan.GetValAccessorio(acc::PlugFanOutletParts), val::PlugOutletJoint, val::PlugOutletDamperAndJoint));
+            AddOnTop(m_fan.HasSecondOutletDamper(), IsOneOf(m_fan.GetValAccessorio(acc::PlugFanOutletParts),
+                                                            val::PlugOutletJoint, val::PlugOutletDamperAndJoint));
     }
 
 private:
@@ -81,7 +81,8 @@ private:
         picture.Load(name + ".emf");
         const double height = span * m_box.height();
         // A part is as deep as it would be on a half-height outlet. Those inside the unit stand within the section.
-        const double depth = m_box.height() / (name.contains("PF") ? 1.25 : 2) / std::max(picture.GetAspectRatio(), 1.0);
+        const double depth =
+            m_box.height() / (name.contains("PF") ? 1.25 : 2) / std::max(picture.GetAspectRatio(), 1.0);
         const double near = LeavesUnit() ? m_outwards : -m_outwards - depth;
         m_outwards += depth;
 

@@ -105,14 +105,15 @@ int WallFixing(S& s)
 /// Metres of flexible joint around the outlet.
 double JointGirth(S& s)
 {
-    static const BySize plug{{225, 1.08}, {280, 1.2}, {355, 1.6}, {450, 2.0}, {560, 2.6}, {710, 3.2}, {900, 4.0}, {1120, 4.8}};
+    static const BySize plug{{225, 1.08}, {280, 1.2}, {355, 1.6}, {450, 2.0},
+                             {560, 2.6},  {710, 3.2}, {900, 4.0}, {1120, 4.8}};
     static const BySize housed{{160, 0.82}, {180, 0.92}, {200, 1.02}, {225, 1.16}, {250, 1.28}, {280, 1.44},
                                {315, 1.62}, {355, 1.82}, {400, 2.02}, {450, 2.28}, {500, 2.56}, {560, 2.86},
                                {630, 3.2},  {710, 3.6},  {800, 4.02}, {900, 4.52}, {1000, 5.08}};
-    static const QHash<QString, int> inchSizes{
-        {"AT 7-7 SC", 180},   {"AT 9-7 SC", 225},   {"AT 9-9 SC", 225},   {"AT 10-8 SC", 250},
-        {"AT 10-10 SC", 250}, {"AT 12-9 SC", 315},  {"AT 12-12 SC", 315}, {"AT 15-11 SC", 400},
-        {"AT 15-15 SC", 400}, {"AT 18-13 SC", 450}, {"AT 18-18 SC", 450}};
+    static const QHash<QString, int> inchSizes{{"AT 7-7 SC", 180},   {"AT 9-7 SC", 225},   {"AT 9-9 SC", 225},
+                                               {"AT 10-8 SC", 250},  {"AT 10-10 SC", 250}, {"AT 12-9 SC", 315},
+                                               {"AT 12-12 SC", 315}, {"AT 15-11 SC", 400}, {"AT 15-15 SC", 400},
+                                               {"AT 18-13 SC", 450}, {"AT 18-18 SC", 450}};
     constexpr int kInchSeries = 7;
     if (s.IsPlugFan())
         return From(plug, s.diametro);
@@ -257,7 +258,9 @@ const VariableTable<S>& Variables()
         {"LBOCCA", [](S& s) { return s.dimensions.lBocca; }},
         {"ALTVENT", [](S& s) { return s.dimensions.altVent; }},
         {"CONDRINFVENT", NeedsSideBrace},
-        {"DIRVENT", [](S& s) { return s.HasEndOutlet() ? 1 : Orientation(s) > 1 ? 2 : 0; }},
+        {"DIRVENT", [](S& s) { return s.HasEndOutlet()     ? 1
+                                      : Orientation(s) > 1 ? 2
+                                                           : 0; }},
         {"ORIENTAVENT", Orientation},
         {"CONDPF", WallFixing},
         {"ADDCLOSINGFAN", ClosingSheets},
@@ -267,7 +270,8 @@ const VariableTable<S>& Variables()
         {"LENGIUNTOEST", [](S& s) { return s.GetLenGiunto(false); }},
         {"AGIUNTO", [](S& s) { return s.HasOutletDamper() ? s.outlet.serrBocca.height : s.dimensions.aBocca; }},
         {"LGIUNTO", [](S& s) { return s.HasOutletDamper() ? s.outlet.serrBocca.width : s.dimensions.lBocca; }},
-        {"AGIUNTO_M", [](S& s) { return s.HasSecondOutletDamper() ? s.outlet.serrBocca2.height : s.dimensions.aBocca; }},
+        {"AGIUNTO_M",
+         [](S& s) { return s.HasSecondOutletDamper() ? s.outlet.serrBocca2.height : s.dimensions.aBocca; }},
         {"LGIUNTO_M", [](S& s) { return s.HasSecondOutletDamper() ? s.outlet.serrBocca2.width : s.dimensions.lBocca; }},
         {"QTAGIUNTO", [](S& s) { return s.Has(acc::FanJoint, val::WithFanJoint) ? 2 : 1; }},
         {"ALTGIUNTO", [](S& s) { return s.CBaseSect::GetLenGiunto(); }},
@@ -285,7 +289,9 @@ const VariableTable<S>& Variables()
         {"PIASTRAAMORTIZZATORI", MountPlate},
 
         // Fan and motor
-        {"QUOTAB", [](S& s) { return s.diametro <= 450 ? 50 : s.diametro <= 630 ? 80 : 130; }},
+        {"QUOTAB", [](S& s) { return s.diametro <= 450   ? 50
+                                     : s.diametro <= 630 ? 80
+                                                         : 130; }},
         {"DIAM", &S::diametro},
         {"DMIN", [](S& s) { return s.diametro / 2.0; }},
         {"LMOTORE", [](S& s) { return s.infoMotore.motorLength; }},
@@ -302,7 +308,9 @@ const VariableTable<S>& Variables()
         {"ISDIAFRAMMA", [](S& s) { return s.FindDiaphragmSection().needed; }},
         {"IDSLITTA", [](S& s) { return s.infoMotore.slideId; }},
         {"LSLITTA", SlideLength},
-        {"DOPPIO", [](S& s) { return !s.request.doppio ? 0 : s.request.perc == 100 ? 2 : 1; }},
+        {"DOPPIO", [](S& s) { return !s.request.doppio       ? 0
+                                     : s.request.perc == 100 ? 2
+                                                             : 1; }},
         {"NVENT", FanCount},
         {"NPORTEVENT", [](S& s) { return s.IsTwinFan() || s.IsFanWall() || s.request.doppio ? 2 : 1; }},
         {"Y3VENT", [](S& s) { return s.dimensions.interasseForiX; }},
@@ -325,7 +333,8 @@ const VariableTable<S>& Variables()
         {"HPROFILO", [](S& s) { return s.frame.hProfilo; }},
         {"HPROFILO1", [](S& s) { return s.frame.hProfilo1; }},
         {"CONBASAMENTO", [](S& s) { return !s.IsECFan() && !s.frame.senzaBasamento; }},
-        {"BASVENTPF", [](S& s) { return (s.IsMadeBy(FanMaker::ZiehlAbegg) && s.request.serie != 2) || s.WantsPlugFan(); }},
+        {"BASVENTPF",
+         [](S& s) { return (s.IsMadeBy(FanMaker::ZiehlAbegg) && s.request.serie != 2) || s.WantsPlugFan(); }},
         {"ISRIPRESA", [](S& s) { return s.duty.ripresa; }},
 
         // Fan wall

@@ -18,9 +18,10 @@ using enum FanMaker;
 /// The outlet of a plug fan whose maker gives none.
 int StandardPlugOutlet(int size)
 {
-    constexpr std::pair<int, int> kOutlets[] = {{180, 167}, {200, 202}, {225, 226}, {250, 250},  {280, 282},   {315, 364},
-                                                {355, 385}, {400, 385}, {450, 465}, {500, 465},  {560, 660},   {630, 660},
-                                                {710, 750}, {800, 750}, {900, 950}, {1000, 950}, {1120, 1200}, {1250, 1200}};
+    constexpr std::pair<int, int> kOutlets[] = {{180, 167},  {200, 202},   {225, 226},  {250, 250}, {280, 282},
+                                                {315, 364},  {355, 385},   {400, 385},  {450, 465}, {500, 465},
+                                                {560, 660},  {630, 660},   {710, 750},  {800, 750}, {900, 950},
+                                                {1000, 950}, {1120, 1200}, {1250, 1200}};
     const auto* row = std::ranges::find(kOutlets, size, &std::pair<int, int>::first);
     return row != std::end(kOutlets) ? row->second : 0;
 }
@@ -106,7 +107,8 @@ private:
             !m_section.HasEndOutlet() || excess <= 0 || below < std::max(excess, build.PANNMINIMO))
             return false;
 
-        if (m_section.IsTwinFan() && !m_offer.ExceedsPanelSize((m_offer.GetBaseOmega(kWholeUnit) - m_omega) / 2.0, m_height))
+        if (m_section.IsTwinFan() &&
+            !m_offer.ExceedsPanelSize((m_offer.GetBaseOmega(kWholeUnit) - m_omega) / 2.0, m_height))
             AddPost((m_base - m_omega) / 2.0);
         else
             AddRail(0, std::max(excess - m_omega, build.PANNMINIMO), m_base);
@@ -126,7 +128,8 @@ private:
             if (GetConfigInt("PANNSEPARATI2VENTILATORE") == 1 && !onePanel)
                 SeparateFans(std::abs(margin), strip);
         } else if (!m_endWall) {
-            AddRoofStrip(reach + std::abs(margin), unframed ? std::vector<double>{} : std::vector{near, near + m_omega + strip});
+            AddRoofStrip(reach + std::abs(margin),
+                         unframed ? std::vector<double>{} : std::vector{near, near + m_omega + strip});
         } else if (const auto grid = m_section.GetFanWallLayout(); grid && !unframed) {
             const double step = NextTen(m_base / grid->columns - (grid->columns - 1) * m_omega);
             for (int k = 1; k < grid->columns; ++k)
@@ -193,8 +196,9 @@ private:
         const double post = m_start + m_section.outlet.posYBocca + (inverted ? m_fan.aBocca : -m_omega);
         AddPost(post);
         const double x = inverted ? m_start : post + m_omega;
-        const double edge = m_section.IsTwinFan() ? m_section.outlet.posXBocca + play.width() + m_omega
-                                                  : ((m_section.request.doppio ? m_base / 2 : m_base) - m_fan.lBocca) / 2.0;
+        const double edge = m_section.IsTwinFan()
+                                ? m_section.outlet.posXBocca + play.width() + m_omega
+                                : ((m_section.request.doppio ? m_base / 2 : m_base) - m_fan.lBocca) / 2.0;
         for (const double shift : FanShifts()) {
             AddRail(x, edge + shift - play.height() - (lines ? 0 : m_omega), reach, lines);
             AddRail(x, edge + shift + m_fan.lBocca + play.height(), reach, lines);
@@ -228,7 +232,8 @@ void WidenModule(CVentMandata& fan, infoPannelliSezione& module, double outerWid
     CBaseSect* next = fan.Next();
     const bool endBoxFollows =
         next && next->Is(SectionType::OneWayMixingBox) && next->GetMixingArrangement() == 1 && next->IsLast();
-    for (const auto& [face, joined] : {std::pair{wall::Inlet, !fan.IsFirst()}, {wall::Outlet, !fan.IsLast() && !endBoxFollows}}) {
+    for (const auto& [face, joined] :
+         {std::pair{wall::Inlet, !fan.IsFirst()}, {wall::Outlet, !fan.IsLast() && !endBoxFollows}}) {
         if (!joined)
             continue;
         for (const double x : {(inside - base) / 2 - offer.GetProf(), (inside + base) / 2})
@@ -275,15 +280,18 @@ void PlaceOutlet(CVentMandata& section, const infoPannelliSezione& module)
     FanOutlet& outlet = section.outlet;
     const int frameHeight = section.GetAltezzaBasamento();
     if (section.IsPlugFan() || section.IsMadeBy(ZiehlAbegg) || section.frame.centred)
-        outlet.posYBocca = (section.IsMadeBy(Gebhardt) ? fan.altVent : fan.aBocca) +
-                           WholePart(section.frame.hProfilo + offer.build.wallThickness + section.frame.hAmm + outlet.offset);
+        outlet.posYBocca =
+            (section.IsMadeBy(Gebhardt) ? fan.altVent : fan.aBocca) +
+            WholePart(section.frame.hProfilo + offer.build.wallThickness + section.frame.hAmm + outlet.offset);
     else
-        outlet.posYBocca = frameHeight + offer.GetPannLam() +
-                           (section.Has(acc::FanOutlet, val::OutletOnEnd) ? fan.altVent - fan.q1 : fan.aBocca + fan.q1Basamento);
+        outlet.posYBocca =
+            frameHeight + offer.GetPannLam() +
+            (section.Has(acc::FanOutlet, val::OutletOnEnd) ? fan.altVent - fan.q1 : fan.aBocca + fan.q1Basamento);
 
     const double width = module.larghezza > 0 ? module.larghezza : offer.GetBaseOmega(section.GetPosition());
     const double play = GetConfigValue("DISPOMEGABOCCAVENTX");
-    const double centre = section.IsTwinFan() ? (width - fan.lBinato - fan.lBocca) / 2 : width / (section.request.doppio ? 4 : 2);
+    const double centre =
+        section.IsTwinFan() ? (width - fan.lBinato - fan.lBocca) / 2 : width / (section.request.doppio ? 4 : 2);
     outlet.posXBocca = centre - fan.lBocca / 2.0 - play - offer.GetOmega();
 }
 
@@ -292,7 +300,8 @@ void PlaceOutlet(CVentMandata& section, const infoPannelliSezione& module)
 bool CVentMandata::OpensWheelRow() const
 {
     const CBaseSect* recovery = Offer().GetReturnSection();
-    return IsOnTop() && recovery && recovery->Is(SectionType::RotaryExchanger) && GetPosition() == Offer().GetFirstTopPos();
+    return IsOnTop() && recovery && recovery->Is(SectionType::RotaryExchanger) &&
+           GetPosition() == Offer().GetFirstTopPos();
 }
 
 bool CVentMandata::HasFreeFirstEnd() const
@@ -314,7 +323,8 @@ int CVentMandata::GetOutletDivisionKind() const
 
 QSizeF CVentMandata::GetOutletPlay() const
 {
-    return {GetConfigValue("DISPOMEGABOCCAVENTX"), GetOutletDivisionKind() == 2 ? GetConfigValue("DISPOMEGABOCCAVENTY") : 0};
+    return {GetConfigValue("DISPOMEGABOCCAVENTX"),
+            GetOutletDivisionKind() == 2 ? GetConfigValue("DISPOMEGABOCCAVENTY") : 0};
 }
 
 void CVentMandata::PrepareOutletOffset()
