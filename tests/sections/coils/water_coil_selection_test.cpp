@@ -1,0 +1,267 @@
+#include "core/config.h"
+#include "core/database.h"
+#include "formats/pages/grid_document.h"
+#include "output/printing/offer_printer.h"
+#include "sections/coils/water_coil_selection.h"
+#include "support/printers.h"
+#include "support/sample_test.h"
+#include "support/test_unit.h"
+
+using enum SectionType;
+
+namespace {
+
+WaterCoilSelection& SelectionOf(CBatteriaSect& coil)
+{
+    return dynamic_cast<WaterCoilSelection&>(coil.Selection());
+}
+
+bool Ask(CBatteriaSect& coil, int kind, double target)
+{
+    coil.TipoPotenza = kind;
+    coil.target = target;
+    return coil.Selection().OnCalcola();
+}
+
+QString DataSheet(TestUnit& unit)
+{
+    const auto pages = OfferPrinter(unit.document).PrintUnit();
+    return pages ? pages->grid.ToPlainText() : QString();
+}
+
+class WaterCoilSelectionTest : public SampleTest {
+protected:
+    TestUnit unit{6, 0, {HotWaterCoil, ColdWaterCoil}};
+    CBatteriaSect& heater = unit.Find<CBatteriaSect>(0);
+    CBatteriaSect& cooler = unit.Find<CBatteriaSect>(1);
+};
+
+using WaterCoilUnits = SampleTest;
+
+} // namespace
+
+TEST_F(WaterCoilUnits, NewCoilsCalculateAtEverySize)
+{
+    for (int size = 1; size <= 16; ++size) {
+        TestUnit unit(size, 0, {HotWaterCoil, ColdWaterCoil});
+        for (const int n : {0, 1}) {
+            CBatteriaSect& coil = unit.Find<CBatteriaSect>(n);
+            ASSERT_TRUE(coil.Selection().OnCalcola()) << size << " " << n;
+            EXPECT_LE(coil.DpLiq, coil.CIRCUITIDPMAX * 1.5) << coil.coilCode.toStdString();
+            EXPECT_NEAR(coil.Velgas, 2.5, 0.1);
+            EXPECT_GT(coil.coilWeight * coil.Superficie * coil.Spessore * coil.liquidVolume, 0);
+            EXPECT_FALSE(coil.Collin.isEmpty());
+            EXPECT_EQ(coil.Selection().MessageText(), "") << coil.coilCode.toStdString();
+        }
+    }
+}
+
+TEST_F(WaterCoilSelectionTest, TakesTheFewestRowsThatMeetTheRequest)
+{
+    ASSERT_TRUE(Ask(cooler, coil_target::Rows, 5));
+    const CoilData five = cooler;
+    using namespace coil_target;
+    for (const auto& [kind, target, rows] : {std::tuple{OutletTemperature, five.Tgout, 5},
+                                             {OutletTemperature, five.Tgout - 0.02, 6},
+                                             {Kcal, five.Potenza, 5},
+                                             {Kilowatt, five.Potenza / 860 + 0.02, 6}}) {
+        EXPECT_TRUE(Ask(cooler, kind, target));
+        EXPECT_EQ(cooler.Ranghi, rows);
+        EXPECT_EQ(std::pair(cooler.TipoPotenza, cooler.target), std::pair(kind, target));
+    }
+
+    // Without catalogue coils the maker finds the same rows.
+    Edit(CDBMacchine(), "DELETE FROM [SEZIONE BATTERIA] WHERE SECTTYPE = 3");
+    EXPECT_TRUE(Ask(cooler, OutletTemperature, five.Tgout + 0.01));
+    EXPECT_EQ(cooler.Ranghi, 5);
+}
+
+TEST_F(WaterCoilSelectionTest, CatalogueCoilBringsItsConstruction)
+{
+    Edit(CDBMacchine(), "UPDATE [SEZIONE BATTERIA] SET GEOMETRIA = 94, PASSOALETTE = 3, CIRCUITI = 7, SIGLA = 'K4'");
+    ASSERT_TRUE(Ask(cooler, coil_target::Rows, 4));
+    EXPECT_EQ(std::tuple(cooler.TipoBatt, cooler.PassoAlette, cooler.NCircuiti), std::tuple(94, 3.0, 7));
+    EXPECT_EQ(cooler.coilCode, "K4");
+    EXPECT_EQ(std::pair(cooler.TipoCircuiti, cooler.CIRCUITIDPMAX), std::pair(0, 20.0));
+}
+
+TEST_F(WaterCoilSelectionTest, ImpossibleRequestGivesOneMessageAndNoPrice)
+{
+    ASSERT_TRUE(heater.Selection().OnCalcola());
+    EXPECT_FALSE(Ask(cooler, coil_target::Kilowatt, 900));
+    EXPECT_EQ(cooler.GetMessageId(), TextId{30315});
+    EXPECT_LE(unit.offer.GetPrice(), Money());
+    messages.Take();
+
+    const CoilData sound = cooler;
+    for (const auto& [field, value, fragment] : {std::tuple{&CoilData::Tlout, 5.0, "temperature del fluido"},
+                                                 {&CoilData::Tgin, 5.0, "temperature dell'aria"},
+                                                 {&CoilData::Tgin, 60.0, "60 °C"},
+                                                 {&CoilData::PORT, 0.0, "portata"},
+                                                 {&CoilData::CIRCUITIDPMAX, 0.0, "circuiti"}}) {
+        static_cast<CoilData&>(cooler) = sound;
+        cooler.*field = value;
+        messages.Expect(fragment);
+        EXPECT_FALSE(Ask(cooler, coil_target::Rows, 2)) << fragment;
+    }
+
+    SetConfigValue("MAXTEMPOUT", 30);
+    messages.Expect("30");
+    EXPECT_FALSE(Ask(heater, coil_target::Rows, 6));
+}
+
+TEST_F(WaterCoilSelectionTest, WetFastCoilNeedsASeparator)
+{
+    SetConfigValue("MAXVELSEPARATORE", 3);
+    const double flowAtOne = cooler.BASE * cooler.ALT * 3600 / 1e6;
+    unit.offer.unit.MAXVELAIR = 4;
+    cooler.SetSeparator(0);
+    for (const auto& [velocity, message, chosen] :
+         {std::tuple{2.4, 0, true}, {2.8, 102750, true}, {3.2, 102755, false}}) {
+        cooler.PORT = velocity * flowAtOne;
+        EXPECT_EQ(Ask(cooler, coil_target::Rows, 6), chosen);
+        EXPECT_EQ(cooler.GetMessageId(), TextId{message});
+    }
+
+    // Two coils share the air.
+    cooler.NBatt = 2;
+    SelectionOf(cooler).OnSeparatorChanged();
+    SelectionOf(cooler).ControllaSeparatore();
+    EXPECT_EQ(cooler.GetMessageId(), TextId{});
+}
+
+TEST_F(WaterCoilSelectionTest, HeavyFinIsOfTheSameMaterialWhereThereIsOne)
+{
+    struct Case {
+        int geometry, tube, fin, pitch, expected;
+    };
+    for (const Case c : {Case{1, 0, 0, 4, 0}, {1, 0, 0, 5, 4}, {1, 0, 2, 4, 4}, {1, 3, 3, 0, 4}, {2, 3, 0, 0, 0},
+                         {2, 0, 1, 4, 4}, {2, 0, 2, 4, 5}, {2, 0, 3, 5, 6}, {94, 5, 1, 0, 5}}) {
+        CoilConstruction lists = CoilConstruction::Of(coil_maker::Dbm, c.geometry);
+        lists.tubes.SelectIndex(c.tube);
+        lists.fins.SelectIndex(c.fin);
+        lists.pitches.SelectIndex(c.pitch);
+        lists.ApplyDbmFinRule(c.geometry);
+        EXPECT_EQ(lists.fins.SelectedIndex(), c.expected) << c.geometry << " " << c.tube << " " << c.fin;
+    }
+}
+
+TEST_F(WaterCoilSelectionTest, BestCoilIsTheCheapestOfThreeGeometries)
+{
+    std::map<double, int> byPrice;
+    for (const int geometry : {1, 2, 94}) {
+        heater.TipoBatt = geometry;
+        SelectionOf(heater).OnGeometryChanged();
+        heater.TipoPotenza = coil_target::Rows;
+        heater.target = 1;
+        const CoilCoefficients none;
+        byPrice[BuiltInCoil(heater, none).Design().value()[dbm::out::Price]] = geometry;
+    }
+    heater.AUTOCOIL = 1;
+    SelectionOf(heater).OnAutoCoilChanged();
+    EXPECT_TRUE(heater.IsInitialized());
+    EXPECT_EQ(heater.TipoBatt, byPrice.begin()->second);
+}
+
+TEST_F(WaterCoilSelectionTest, HighCoilIsSplitOrCutForTheTable)
+{
+    const CoilCoefficients none;
+    cooler.ALT = 1500;
+    for (const auto& [limit, height, coils] : {std::tuple{1200, 750, 2}, {-1200, 1200, 1}, {1500, 1500, 1}}) {
+        SetConfigValue("MAXHALETTATO", limit);
+        const dbm::Input input = BuiltInCoil(cooler, none).PreparaDatiTabella();
+        EXPECT_EQ(input[dbm::table::FinnedHeight], height);
+        EXPECT_NEAR(input[dbm::table::AirFlow], cooler.PORT / coils, 1);
+        EXPECT_EQ(cooler.NBatt, coils);
+    }
+}
+
+TEST_F(WaterCoilUnits, EachCoilTakesTheAirOfTheOneBefore)
+{
+    TestUnit unit(6, 0, {HotWaterCoil, HotWaterCoil, ColdWaterCoil, HotWaterCoil});
+    unit.offer.unit.CALCOLATRATTAMENTI = true;
+    unit.offer.air.winterInlet = {-5, 80};
+    unit.offer.air.summerInlet = {32, 50};
+    const auto calculate = [&](int n, int rows) -> CBatteriaSect& {
+        CBatteriaSect& coil = unit.Find<CBatteriaSect>(n);
+        coil.target = rows;
+        SelectionOf(coil).OnInletFromUnit();
+        EXPECT_TRUE(Ask(coil, coil_target::Rows, rows));
+        return coil;
+    };
+    const double preheated = calculate(0, 1).Tgout;
+    EXPECT_EQ(calculate(1, 1).Tgin, preheated);
+    const CBatteriaSect& cooler = calculate(2, 6);
+    const CBatteriaSect& reheater = calculate(3, 1);
+    EXPECT_EQ(std::pair(reheater.Tgin, reheater.Umgin), std::pair(cooler.Tgout, cooler.Umgout));
+}
+
+TEST_F(WaterCoilSelectionTest, VerificationJudgesTheChosenCoil)
+{
+    ASSERT_TRUE(Ask(cooler, coil_target::Rows, 4));
+    CoilVerification& verification = SelectionOf(cooler).verification;
+    EXPECT_FALSE(SelectionOf(heater).verification.HasPage());
+    cooler.RESAMAX = 0;
+    SetConfigValue("RESAMASSIMA", 2);
+
+    cooler.TEMPUSCITAFREDDAVER = 20;
+    verification.OnCalcola();
+    EXPECT_EQ(cooler.VERIFICA, 1);
+    const double kcal = cooler.PORT * 1.204 * 0.2413 * 25;
+    EXPECT_NEAR(cooler.POTENZAVER / kcal, 1, 0.005);
+    EXPECT_NEAR(cooler.TLOUTVER, 45 - kcal / cooler.PortataLiq, 0.05);
+    const double liquidOut = cooler.TLOUTVER;
+    verification.OnCalcola();
+    EXPECT_EQ(cooler.TLOUTVER, liquidOut);
+
+    cooler.TIPOPOTENZAVER = coil_target::Kilowatt;
+    cooler.TEMPUSCITAFREDDAVER = kcal / 860;
+    verification.OnInputChanged();
+    EXPECT_NEAR(cooler.TGOUTVER, 20, 0.1);
+
+    // One kelvin on the water takes more than the design flow; 500 kW are out of reach.
+    cooler.liquidInputKind = 0;
+    for (const auto& [outlet, kw, verified] : {std::tuple{35, 20, 1}, {44, 20, 0}, {35, 500, 0}}) {
+        cooler.PORTATALIQVER = outlet;
+        cooler.TEMPUSCITAFREDDAVER = kw;
+        verification.OnCalcola();
+        EXPECT_EQ(cooler.VERIFICA, verified);
+        EXPECT_TRUE(verified || !verification.MessageText().isEmpty());
+    }
+
+    cooler.RESAMAX = 1;
+    verification.OnResaMassima();
+    EXPECT_EQ(cooler.TEMPUSCITAFREDDAVER, cooler.TGOUTVER);
+
+    // A unit that reads the table, but has the look-up switched off, verifies nothing.
+    unit.offer.m_accessori[4].value = 1;
+    cooler.NBatt = 2;
+    verification.OnCalcola();
+    EXPECT_EQ(std::tuple(cooler.VERIFICA, cooler.POTENZAVER, cooler.NBatt), std::tuple(0, 0.0, 2));
+}
+
+TEST_F(WaterCoilSelectionTest, ReopenedUnitHasTheSameCoilsPriceAndPages)
+{
+    ASSERT_TRUE(Ask(heater, coil_target::Kilowatt, 25));
+    cooler.TipoBatt = coil_geometry::P40;
+    cooler.TipoAletta = 2;
+    cooler.SetSeparator(1);
+    ASSERT_TRUE(cooler.Selection().OnCalcola());
+    SelectionOf(cooler).verification.OnCalcola();
+    ASSERT_EQ(cooler.VERIFICA, 1);
+    cooler.STAMPAVERIFICA = 1;
+    const QStringList codes{heater.coilCode, cooler.coilCode};
+    const QString winterCapacity = QString::number(cooler.POTENZAVER / 860, 'f', 1).chopped(2);
+    unit.editor.RicomponiModuli();
+    unit.Save();
+    const Money price = unit.offer.GetPrice();
+    ASSERT_GT(price, Money());
+    const QString sheet = DataSheet(unit);
+    EXPECT_TRUE(sheet.contains(winterCapacity));
+
+    unit.SaveAndReopen();
+    EXPECT_EQ(unit.Find<CBatteriaSect>(0).target, 25);
+    EXPECT_EQ(QStringList({unit.Find<CBatteriaSect>(0).coilCode, unit.Find<CBatteriaSect>(1).coilCode}), codes);
+    EXPECT_EQ(unit.offer.GetPrice(), price);
+    EXPECT_EQ(DataSheet(unit), sheet);
+}
