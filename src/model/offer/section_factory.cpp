@@ -4,6 +4,7 @@
 #include "model/sections/section_selection.h"
 #include "sections/coils/electric_heater.h"
 #include "sections/coils/electric_heater_selection.h"
+#include "sections/coils/water_coil_selection.h"
 #include "sections/filters/absolute_filter.h"
 #include "sections/filters/bag_filters.h"
 #include "sections/filters/carbon_filter.h"
@@ -59,7 +60,7 @@ std::unique_ptr<CBaseSect> MakeSection(COffer& offer, SectionType type)
     switch (type) {
     case SectionType::ColdWaterCoil:
     case SectionType::HotWaterCoil: {
-        auto coil = Make<CBatteriaSect>(offer, type);
+        auto coil = Make<CBatteriaSect, WaterCoilSelection>(offer, type);
         coil->InitCoilType(type);
         return coil;
     }

@@ -98,6 +98,13 @@ Binding& Form::Choice(const QString& name, Caption caption, ChoiceList& list, Fi
     return Add(m_binder.Bind(Named(name, new CDAOCombo), list, id), caption, unit);
 }
 
+Binding& Form::ChoiceAsCaption(const QString& name, ChoiceList& list, Field<int> id)
+{
+    auto* combo = Named(name, new CDAOCombo);
+    m_grid->addWidget(combo, m_row, kCaptionColumn);
+    return m_binder.Bind(combo, list, id);
+}
+
 Binding& Form::Check(const QString& name, Caption caption, Field<bool> field)
 {
     auto* box = Named(name, new QCheckBox(caption.Text()));

@@ -37,6 +37,8 @@ public:
     Binding& Date(const QString& name, Caption caption, Field<QDate> field);
     Binding& Choice(const QString& name, Caption caption, ChoiceList& list, Caption unit = {});
     Binding& Choice(const QString& name, Caption caption, ChoiceList& list, Field<int> id, Caption unit = {});
+    /// A choice in place of the caption of the last row, which says what that row's number means.
+    Binding& ChoiceAsCaption(const QString& name, ChoiceList& list, Field<int> id);
     Binding& Check(const QString& name, Caption caption, Field<bool> field);
     /// Radio buttons. For a rule on one of them: `binder.Show(form.findChild<QWidget*>(name)).EnabledIf(...)`.
     Binding& Radio(Field<int> field, const std::vector<Option>& options, Qt::Orientation direction = Qt::Vertical);

@@ -3,6 +3,9 @@
 #include "model/sections/base_sect.h"
 #include "sections/coils/electric_heater.h"
 #include "sections/coils/ui/electric_heater_view.h"
+#include "sections/coils/ui/coil_tab_view.h"
+#include "sections/coils/ui/water_coil_view.h"
+#include "sections/coils/water_coil_selection.h"
 #include "sections/filters/filter_section.h"
 #include "sections/filters/ui/filter_view.h"
 #include "sections/other/custom_section.h"
@@ -42,6 +45,8 @@ CTabFormView* CreateTabHost(CBaseSect& section, QWidget* parent)
         return new CCameraMiscelaView(*box, parent);
     if (IsMultiSection(section.GetSectType()))
         return new CMultiSectionView(section, parent);
+    if (auto* coil = dynamic_cast<CoilSelection*>(&section.Selection()))
+        return new CBatteriaTabView(*coil, CreateSectionForm(section), parent);
     auto* host = new CMyTabFormView(section, parent);
     host->AddTabView(section.GetSectionName(), CreateSectionForm(section));
     return host;
@@ -55,6 +60,11 @@ CBaseView* CreateSectionForm(CBaseSect& section)
     case SectionType::ElectricHeater:
         if (auto* heater = dynamic_cast<CBatteriaElettricaSect*>(&section))
             return new CBatteriaElettricaView(*heater);
+        return new CBaseGrid(section);
+    case SectionType::ColdWaterCoil:
+    case SectionType::HotWaterCoil:
+        if (auto* coil = dynamic_cast<WaterCoilSelection*>(&section.Selection()))
+            return new CBatteriaBaseView(*coil);
         return new CBaseGrid(section);
     case SectionType::CarbonFilter:
     case SectionType::CellFilter:

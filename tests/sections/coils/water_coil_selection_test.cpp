@@ -113,7 +113,7 @@ TEST_F(WaterCoilSelectionTest, ImpossibleRequestGivesOneMessageAndNoPrice)
 TEST_F(WaterCoilSelectionTest, WetFastCoilNeedsASeparator)
 {
     SetConfigValue("MAXVELSEPARATORE", 3);
-    const double flowAtOne = cooler.BASE * cooler.ALT * 3600 / 1e6;
+    const double flowAtOne = cooler.BASE * cooler.ALT / 1e6 * 3600;
     unit.offer.unit.MAXVELAIR = 4;
     cooler.SetSeparator(0);
     for (const auto& [velocity, message, chosen] :

@@ -9,7 +9,6 @@ inline constexpr TextId Liquid{47075};
 inline constexpr TextId InletTemperature{47050};
 inline constexpr TextId FromUnit{913001};
 inline constexpr TextId Results{913002};
-inline constexpr TextId Requirement{913003};
 inline constexpr TextId Capacity{47740};
 inline constexpr TextId AirOutlet{47750};
 inline constexpr TextId AirDrop{47770};

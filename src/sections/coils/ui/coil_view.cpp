@@ -22,7 +22,7 @@ constexpr TextId kFin{47020};
 constexpr TextId kFrame{47021};
 constexpr TextId kFinPitch{47030};
 constexpr TextId kSeparator{913008};
-constexpr TextId kInletHumidity{913009};
+constexpr TextId kOptions{913009};
 constexpr TextId kWidth{103440};
 constexpr TextId kHeight{103445};
 constexpr TextId kAirFlow{14590};
@@ -38,7 +38,6 @@ constexpr TextId kFaceVelocity{47760};
 constexpr TextId kMakersAirDrop{98083};
 constexpr TextId kSeparatorDrop{913014};
 constexpr TextId kCoils{913015};
-constexpr TextId kSurface{913016};
 constexpr TextId kFinnedSize{98084};
 constexpr TextId kOverall{98086};
 constexpr TextId kPrice{913017};
@@ -58,17 +57,18 @@ Binding& CoilView::Input(Binding& binding)
     return binding.OnChange([this] { m_selection.OnInputChanged(); });
 }
 
-Binding& CoilView::NumberOfKind(Form& form, const QString& name, Caption caption, ChoiceList& kinds, Field<int> kind,
+Binding& CoilView::NumberOfKind(Form& form, const QString& name, ChoiceList& kinds, Field<int> kind,
                                 Field<double> value, int decimals)
 {
-    Input(form.Choice(name + "Kind", caption, kinds, kind));
-    return Input(form.Number(name, " ", value, {}, decimals));
+    Binding& number = Input(form.Number(name, {}, value, " ", decimals));
+    Input(form.ChoiceAsCaption(name + "Kind", kinds, kind));
+    return number;
 }
 
 Binding& CoilView::Result(Form& form, const QString& name, Caption caption, std::function<double()> value, Caption unit,
                           int decimals)
 {
-    return form.ResultText(
+    return AddFigure(m_binder, form, 
         name, caption, [=, this] { return m_coil.IsInitialized() ? DisplayNumber(value(), decimals) : kNoFigure; },
         unit);
 }
@@ -86,31 +86,10 @@ Form& CoilView::MakeAirForm()
     Input(form.Number("airInlet", coil_caption::InletTemperature, m_coil.Tgin, "°C", 1)).Range(-60, 150);
     const Field<int> humidityKind{[this] { return m_coil.TipoUmgin - 1; },
                                   [this](int index) { m_coil.TipoUmgin = index + 1; }};
-    NumberOfKind(form, "humidity", kInletHumidity, m_selection.humidityKinds, humidityKind, m_coil.Umgin, 1)
+    NumberOfKind(form, "humidity", m_selection.humidityKinds, humidityKind, m_coil.Umgin, 1)
         .Range(-60, 100);
-    NumberOfKind(form, "target", coil_caption::Requirement, m_selection.requirements, m_coil.TipoPotenza, m_coil.target,
+    NumberOfKind(form, "target", m_selection.requirements, m_coil.TipoPotenza, m_coil.target,
                  1);
-
-    const auto editable = [] { return GetConfigInt("MODDIMMAC") == 1; };
-    const Field<double> flow{[this] { return m_selection.AirFlow(); }, [this](double f) { m_selection.SetAirFlow(f); }};
-    Input(form.Number("airFlow", kAirFlow, flow, [this] { return m_selection.AirFlowUnit(); })).VisibleIf(editable);
-    // A coil chosen by its overall size shows the face that it got.
-    const auto addSize = [&](const QString& name, TextId caption, int& asked, double& found) {
-        const Field<double> size{[&, this] { return m_coil.DIMFT ? found : asked; },
-                                 [&asked](double mm) { asked = qRound(mm); }};
-        Input(form.Number(name, caption, size, "mm")).Range(1, kLargestSize).VisibleIf(editable).EnabledIf([this] {
-            return !m_coil.DIMFT;
-        });
-    };
-    addSize("width", kWidth, m_coil.BASE, m_coil.BASEBATT);
-    addSize("height", kHeight, m_coil.ALT, m_coil.ALTBATT);
-
-    form.Button("inletFromUnit", coil_caption::FromUnit, "refresh",
-                [this] {
-                    m_coil.Offer().MarkEdited();
-                    m_selection.OnInletFromUnit();
-                })
-        .EnabledIf([this] { return m_coil.Offer().unit.CALCOLATRATTAMENTI; });
     return form;
 }
 
@@ -136,8 +115,23 @@ Form& CoilView::MakeConstructionForm()
     return form;
 }
 
-void CoilView::AddOptions(Form& form)
+Form& CoilView::MakeOptionsForm()
 {
+    Form& form = *new Form(m_binder, kOptions);
+    const auto editable = [] { return GetConfigInt("MODDIMMAC") == 1; };
+    const Field<double> flow{[this] { return m_selection.AirFlow(); }, [this](double f) { m_selection.SetAirFlow(f); }};
+    Input(form.Number("airFlow", kAirFlow, flow, [this] { return m_selection.AirFlowUnit(); })).VisibleIf(editable);
+    // A coil chosen by its overall size shows the face that it got.
+    const auto addSize = [&](const QString& name, TextId caption, int& asked, double& found) {
+        const Field<double> size{[&, this] { return m_coil.DIMFT ? found : asked; },
+                                 [&asked](double mm) { asked = qRound(mm); }};
+        Input(form.Number(name, caption, size, "mm")).Range(1, kLargestSize).VisibleIf(editable).EnabledIf([this] {
+            return !m_coil.DIMFT;
+        });
+    };
+    addSize("width", kWidth, m_coil.BASE, m_coil.BASEBATT);
+    addSize("height", kHeight, m_coil.ALT, m_coil.ALTBATT);
+
     form.Check("overallSize", kOverallSize, m_coil.DIMFT)
         .OnChange([this] { m_selection.OnOverallSizeChanged(); })
         .VisibleIf(CoilSelection::OffersOverallSize)
@@ -153,6 +147,7 @@ void CoilView::AddOptions(Form& form)
         .VisibleIf([this] { return m_coil.PREDISP != 0; })
         .Widget<CLabel>()
         ->SetTextColor(look::kMessage);
+    return form;
 }
 
 Form& CoilView::MakeResultsForm()
@@ -183,26 +178,31 @@ Form& CoilView::MakeResultsForm()
     return form;
 }
 
-void CoilView::Arrange(QLayout* firstColumn, QLayout* secondColumn, Form& results)
+void CoilView::Arrange(Form& air, Form& fluid, Form& construction, Form& options, Form& results)
 {
     const auto pair = [this](const char* format, const auto& first, const auto& second) {
         return [&, this, format] { return m_coil.IsInitialized() ? Format(format, first, second) : kNoFigure; };
     };
-    results.ResultText("rows", kRowsAndCircuits, pair("%d / %d", m_coil.Ranghi, m_coil.NCircuiti));
-    Result(
-        results, "coils", kCoils, [this] { return m_coil.NBatt; }, {}, 0);
-    Result(results, "surface", kSurface, m_coil.Superficie, "m²", 1);
-    results.ResultText("finnedSize", kFinnedSize, pair("%.0f x %.0f", m_coil.BASEBATT, m_coil.ALTBATT), "mm");
-    results.ResultText("overall", kOverall, pair("%.0f x %.0f", m_coil.COILLENTOT, m_coil.ALTFUORITUTTO), "mm")
+    AddFigure(m_binder, results, "rows", kRowsAndCircuits, pair("%d / %d", m_coil.Ranghi, m_coil.NCircuiti));
+    Result(results, "coils", kCoils, [this] { return m_coil.NBatt; }, {}, 0);
+    Result(results.Beside(), "surface", {}, m_coil.Superficie, "m²", 1);
+    AddFigure(m_binder, results, "finnedSize", kFinnedSize, pair("%.0f x %.0f", m_coil.BASEBATT, m_coil.ALTBATT), "mm");
+    AddFigure(m_binder, results, "overall", kOverall, pair("%.0f x %.0f", m_coil.COILLENTOT, m_coil.ALTFUORITUTTO), "mm")
         .VisibleIf([this] { return m_coil.COILLENTOT > 0; });
-    results.ResultText("price", kPrice, [this] { return m_selection.PriceText(); }).VisibleIf([this] {
+    AddFigure(m_binder, results, "price", kPrice, [this] { return m_selection.PriceText(); }).VisibleIf([this] {
         return !m_selection.PriceText().isEmpty();
     });
-    AddEstimateNote(results);
 
     QPushButton* calculate = MakeCalculateButton();
     m_binder.Show(calculate).EnabledIf([this] { return m_coil.m_initialised; });
-    SetContent(HBox({firstColumn, secondColumn, {VBox({calculate, results, kStretch}), 1}}));
+    QPushButton* fromUnit = MakeButton("inletFromUnit", coil_caption::FromUnit, "refresh");
+    const auto takeInlet = [this] {
+        m_coil.Offer().MarkEdited();
+        m_selection.OnInletFromUnit();
+    };
+    m_binder.Command(fromUnit, takeInlet).EnabledIf([this] { return m_coil.Offer().unit.CALCOLATRATTAMENTI; });
+    SetContent(VBox({HBox({VBox({air, {fluid, 1}}), construction, VBox({{options, 1}, fromUnit, calculate}), {results, 1}}),
+                     MakeEstimateNote(), kStretch}));
 }
 
 void AddCoilCode(Form& form, CBatteriaSect& coil)
@@ -213,7 +213,17 @@ void AddCoilCode(Form& form, CBatteriaSect& coil)
         .SetTextColor(look::kAccent);
 }
 
-void AddEstimateNote(Form& form)
+Binding& AddFigure(Binder& binder, Form& form, const QString& name, Caption caption, Caption text, Caption unit)
 {
-    form.Note("estimate", kEstimateNote).Widget<CLabel>()->SetFontItalic(true);
+    auto* label = new CLabel;
+    label->setObjectName(name);
+    label->SetFontBold(true).setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return form.Add(binder.Bind(label, text), caption, unit.IsSet() ? unit : " ");
+}
+
+QWidget* MakeEstimateNote()
+{
+    auto* note = new CLabel(UiText(kEstimateNote));
+    note->setObjectName("estimate");
+    return &note->SetFontItalic(true).SetTextColor(look::kMutedText);
 }

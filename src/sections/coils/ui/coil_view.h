@@ -11,21 +11,21 @@ class CoilView : public CBaseView {
 protected:
     explicit CoilView(CoilSelection& selection);
 
-    /// Inlet air, requirement and, where the user may change them, size and air flow.
+    /// Inlet air and requirement.
     Form& MakeAirForm();
     /// Maker, geometry, tube, fin, frame and separator.
     Form& MakeConstructionForm();
-    /// The check boxes.
-    void AddOptions(Form& form);
+    /// Air flow and size, where the user may change them, and the check boxes.
+    Form& MakeOptionsForm();
     /// Capacity and air side; the form appends the results of its fluid.
     Form& MakeResultsForm();
-    /// Puts the columns of inputs on the left, and the results with the calculation's button on the right.
-    void Arrange(QLayout* firstColumn, QLayout* secondColumn, Form& results);
+    /// Puts the inputs on the left and the results on the right.
+    void Arrange(Form& air, Form& fluid, Form& construction, Form& options, Form& results);
 
     /// An input on which the chosen coil depends.
     Binding& Input(Binding& binding);
-    /// A number under the choice that says what it means.
-    Binding& NumberOfKind(Form& form, const QString& name, Caption caption, ChoiceList& kinds, Field<int> kind,
+    /// A number beside the choice that says what it means.
+    Binding& NumberOfKind(Form& form, const QString& name, ChoiceList& kinds, Field<int> kind,
                           Field<double> value, int decimals);
     /// A figure of the chosen coil, or a dash while there is none.
     Binding& Result(Form& form, const QString& name, Caption caption, std::function<double()> value, Caption unit,
@@ -38,5 +38,7 @@ protected:
 
 /// Adds the line that names the chosen coil.
 void AddCoilCode(Form& form, CBatteriaSect& coil);
-/// Adds the line that says that the figures are estimates.
-void AddEstimateNote(Form& form);
+/// Adds a result as plain text, which takes less room than a field; its widget is a CLabel.
+Binding& AddFigure(Binder& binder, Form& form, const QString& name, Caption caption, Caption text, Caption unit = {});
+/// The line that says that the figures are estimates.
+QWidget* MakeEstimateNote();

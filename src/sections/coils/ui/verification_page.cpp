@@ -21,7 +21,6 @@ constexpr TextId kOutcome{16050};
 constexpr TextId kPrint{16060};
 constexpr TextId kMaximum{16065};
 constexpr TextId kCalculate{47090};
-constexpr TextId kLiquidInput{913019};
 constexpr TextId kLiquidInAndOut{913022};
 
 } // namespace
@@ -39,7 +38,7 @@ CBatteriaVerificaPage::CBatteriaVerificaPage(CoilSelection& selection)
                      m_verification.OnCalcola();
                  })
         .EnabledIf([this] { return m_selection.Coil().IsInitialized(); });
-    SetContent(HBox({VBox({conditions, kStretch}), VBox({calculate, MakeResults(), kStretch}), kStretch}));
+    SetContent(VBox({HBox({{VBox({conditions, calculate}), 1}, {MakeResults(), 1}, kStretch}), MakeEstimateNote(), kStretch}));
 }
 
 void CBatteriaVerificaPage::OnEnter()
@@ -61,14 +60,14 @@ Form& CBatteriaVerificaPage::MakeConditions()
     form.Number("winterHumidity", kInletHumidity, coil.UMGINVER, "%", 1).Range(0, 100).OnChange(changed);
     form.Number("winterLiquid", coil.IsEvaporator() ? kRefrigerantTemperature : kLiquidInlet, coil.TLINVER, "°C", 1)
         .OnChange(changed);
-    form.Choice("winterLiquidSideKind", kLiquidInput, m_verification.liquidInputs, coil.liquidInputKind)
+    form.Number("winterLiquidSide", {}, coil.PORTATALIQVER, " ", 1).OnChange(changed).EnabledIf(liquidFree);
+    form.ChoiceAsCaption("winterLiquidSideKind", m_verification.liquidInputs, coil.liquidInputKind)
         .OnChange([this] { m_verification.OnLiquidInputChanged(); })
         .EnabledIf(liquidFree);
-    form.Number("winterLiquidSide", " ", coil.PORTATALIQVER, {}, 1).OnChange(changed).EnabledIf(liquidFree);
-    form.Choice("winterTargetKind", coil_caption::Requirement, m_verification.requirements, coil.TIPOPOTENZAVER)
+    form.Number("winterTarget", {}, coil.TEMPUSCITAFREDDAVER, " ", 1).OnChange(changed).VisibleIf(required);
+    form.ChoiceAsCaption("winterTargetKind", m_verification.requirements, coil.TIPOPOTENZAVER)
         .OnChange(changed)
         .VisibleIf(required);
-    form.Number("winterTarget", " ", coil.TEMPUSCITAFREDDAVER, {}, 1).OnChange(changed).VisibleIf(required);
     form.Check("maximum", kMaximum, coil.RESAMAX)
         .OnChange([this] { m_verification.OnResaMassima(); })
         .VisibleIf(CoilVerification::OffersMaximum);
@@ -91,29 +90,25 @@ Form& CBatteriaVerificaPage::MakeResults()
     };
     const auto& liquid = coil.verification;
     AddCoilCode(form, coil);
-    form.ResultText("winterCapacity", coil_caption::Capacity, figure(coil.POTENZAVER, 2, kKcalPerKw), "kW");
-    form.Beside().ResultText("winterKcal", {}, figure(coil.POTENZAVER, 0), "kcal/h");
-    form.ResultText("winterOutlet", coil_caption::AirOutlet, figure(coil.TGOUTVER, 1), "°C");
-    form.Beside().ResultText("winterOutletHumidity", {}, figure(coil.UMGOUTVER, 1), "%");
-    form.ResultText("winterAirDrop", coil_caption::AirDrop, figure(liquid.airPressureDrop, 1), "Pa");
-    form.ResultText("winterLiquidIn", kLiquidInAndOut, figure(coil.TLINVER, 2), "°C");
-    form.Beside().ResultText("winterLiquidOut", {}, figure(coil.TLOUTVER, 2), "°C");
-    form.ResultText("winterFlow", coil_caption::LiquidFlow, figure(liquid.liquidFlow, 0),
+    AddFigure(m_binder, form, "winterCapacity", coil_caption::Capacity, figure(coil.POTENZAVER, 2, kKcalPerKw), "kW");
+    AddFigure(m_binder, form.Beside(), "winterKcal", {}, figure(coil.POTENZAVER, 0), "kcal/h");
+    AddFigure(m_binder, form, "winterOutlet", coil_caption::AirOutlet, figure(coil.TGOUTVER, 1), "°C");
+    AddFigure(m_binder, form.Beside(), "winterOutletHumidity", {}, figure(coil.UMGOUTVER, 1), "%");
+    AddFigure(m_binder, form, "winterAirDrop", coil_caption::AirDrop, figure(liquid.airPressureDrop, 1), "Pa");
+    AddFigure(m_binder, form, "winterLiquidIn", kLiquidInAndOut, figure(coil.TLINVER, 2), "°C");
+    AddFigure(m_binder, form.Beside(), "winterLiquidOut", {}, figure(coil.TLOUTVER, 2), "°C");
+    AddFigure(m_binder, form, "winterFlow", coil_caption::LiquidFlow, figure(liquid.liquidFlow, 0),
                     coil.IsEvaporator() ? "kg/h" : "dm³/h");
     auto* velocity =
-        form.ResultText("winterVelocity", coil_caption::LiquidVelocity, figure(liquid.liquidVelocity, 2), "m/s")
-            .Widget();
+        AddFigure(m_binder, form, "winterVelocity", coil_caption::LiquidVelocity, figure(liquid.liquidVelocity, 2), "m/s")
+            .Widget<CLabel>();
     m_binder.Show(velocity, [this, velocity] {
-        QPalette colours = velocity->palette();
-        colours.setColor(QPalette::Text,
-                         m_verification.IsVelocityUnsuitable() ? look::kAlert : palette().text().color());
-        velocity->setPalette(colours);
+        velocity->SetTextColor(m_verification.IsVelocityUnsuitable() ? look::kAlert : palette().text().color());
     });
-    form.ResultText("winterLiquidDrop", coil_caption::LiquidDrop, figure(liquid.liquidPressureDrop, 1), "kPa");
+    AddFigure(m_binder, form, "winterLiquidDrop", coil_caption::LiquidDrop, figure(liquid.liquidPressureDrop, 1), "kPa");
     form.Note("winterMessage", [this] { return m_verification.MessageText(); })
         .Widget<CLabel>()
         ->SetTextColor(look::kAlert)
         .SetFontBold(true);
-    AddEstimateNote(form);
     return form;
 }
