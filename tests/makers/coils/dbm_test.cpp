@@ -59,7 +59,7 @@ TEST(DbmLibrary, AirAndWaterExchangeTheSameHeat)
                 const double waterKw = o[out::LiquidMassFlow] / 3600 * 4.19 * (input[in::LiquidIn] - o[out::LiquidOut]);
                 EXPECT_NEAR(airKw / waterKw, 1, 0.01);
                 EXPECT_NEAR(o[out::Capacity] / 860 / std::abs(waterKw), 1, 0.01);
-                EXPECT_EQ(o[out::AirTemperature] < input[in::LiquidIn], airKw > 0);
+                EXPECT_EQ(o[out::AirTemperature]<input[in::LiquidIn], airKw> 0);
                 EXPECT_TRUE(airKw < 0 ? rows < 4 || o[out::Condensate] > 0 : o[out::Condensate] == 0);
                 EXPECT_GT(o[out::Capacity], lastCapacity);
                 EXPECT_GT(o[out::AirDrop], lastDrop);

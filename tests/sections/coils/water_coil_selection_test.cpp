@@ -135,8 +135,15 @@ TEST_F(WaterCoilSelectionTest, HeavyFinIsOfTheSameMaterialWhereThereIsOne)
     struct Case {
         int geometry, tube, fin, pitch, expected;
     };
-    for (const Case c : {Case{1, 0, 0, 4, 0}, {1, 0, 0, 5, 4}, {1, 0, 2, 4, 4}, {1, 3, 3, 0, 4}, {2, 3, 0, 0, 0},
-                         {2, 0, 1, 4, 4}, {2, 0, 2, 4, 5}, {2, 0, 3, 5, 6}, {94, 5, 1, 0, 5}}) {
+    for (const Case c : {Case{1, 0, 0, 4, 0},
+                         {1, 0, 0, 5, 4},
+                         {1, 0, 2, 4, 4},
+                         {1, 3, 3, 0, 4},
+                         {2, 3, 0, 0, 0},
+                         {2, 0, 1, 4, 4},
+                         {2, 0, 2, 4, 5},
+                         {2, 0, 3, 5, 6},
+                         {94, 5, 1, 0, 5}}) {
         CoilConstruction lists = CoilConstruction::Of(coil_maker::Dbm, c.geometry);
         lists.tubes.SelectIndex(c.tube);
         lists.fins.SelectIndex(c.fin);

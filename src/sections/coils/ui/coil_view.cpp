@@ -68,9 +68,9 @@ Binding& CoilView::NumberOfKind(Form& form, const QString& name, ChoiceList& kin
 Binding& CoilView::Result(Form& form, const QString& name, Caption caption, std::function<double()> value, Caption unit,
                           int decimals)
 {
-    return AddFigure(m_binder, form, 
-        name, caption, [=, this] { return m_coil.IsInitialized() ? DisplayNumber(value(), decimals) : kNoFigure; },
-        unit);
+    return AddFigure(
+        m_binder, form, name, caption,
+        [=, this] { return m_coil.IsInitialized() ? DisplayNumber(value(), decimals) : kNoFigure; }, unit);
 }
 
 Binding& CoilView::Result(Form& form, const QString& name, Caption caption, const double& value, Caption unit,
@@ -86,10 +86,8 @@ Form& CoilView::MakeAirForm()
     Input(form.Number("airInlet", coil_caption::InletTemperature, m_coil.Tgin, "°C", 1)).Range(-60, 150);
     const Field<int> humidityKind{[this] { return m_coil.TipoUmgin - 1; },
                                   [this](int index) { m_coil.TipoUmgin = index + 1; }};
-    NumberOfKind(form, "humidity", m_selection.humidityKinds, humidityKind, m_coil.Umgin, 1)
-        .Range(-60, 100);
-    NumberOfKind(form, "target", m_selection.requirements, m_coil.TipoPotenza, m_coil.target,
-                 1);
+    NumberOfKind(form, "humidity", m_selection.humidityKinds, humidityKind, m_coil.Umgin, 1).Range(-60, 100);
+    NumberOfKind(form, "target", m_selection.requirements, m_coil.TipoPotenza, m_coil.target, 1);
     return form;
 }
 
@@ -184,10 +182,12 @@ void CoilView::Arrange(Form& air, Form& fluid, Form& construction, Form& options
         return [&, this, format] { return m_coil.IsInitialized() ? Format(format, first, second) : kNoFigure; };
     };
     AddFigure(m_binder, results, "rows", kRowsAndCircuits, pair("%d / %d", m_coil.Ranghi, m_coil.NCircuiti));
-    Result(results, "coils", kCoils, [this] { return m_coil.NBatt; }, {}, 0);
+    Result(
+        results, "coils", kCoils, [this] { return m_coil.NBatt; }, {}, 0);
     Result(results.Beside(), "surface", {}, m_coil.Superficie, "m²", 1);
     AddFigure(m_binder, results, "finnedSize", kFinnedSize, pair("%.0f x %.0f", m_coil.BASEBATT, m_coil.ALTBATT), "mm");
-    AddFigure(m_binder, results, "overall", kOverall, pair("%.0f x %.0f", m_coil.COILLENTOT, m_coil.ALTFUORITUTTO), "mm")
+    AddFigure(m_binder, results, "overall", kOverall, pair("%.0f x %.0f", m_coil.COILLENTOT, m_coil.ALTFUORITUTTO),
+              "mm")
         .VisibleIf([this] { return m_coil.COILLENTOT > 0; });
     AddFigure(m_binder, results, "price", kPrice, [this] { return m_selection.PriceText(); }).VisibleIf([this] {
         return !m_selection.PriceText().isEmpty();
@@ -201,8 +201,9 @@ void CoilView::Arrange(Form& air, Form& fluid, Form& construction, Form& options
         m_selection.OnInletFromUnit();
     };
     m_binder.Command(fromUnit, takeInlet).EnabledIf([this] { return m_coil.Offer().unit.CALCOLATRATTAMENTI; });
-    SetContent(VBox({HBox({VBox({air, {fluid, 1}}), construction, VBox({{options, 1}, fromUnit, calculate}), {results, 1}}),
-                     MakeEstimateNote(), kStretch}));
+    SetContent(
+        VBox({HBox({VBox({air, {fluid, 1}}), construction, VBox({{options, 1}, fromUnit, calculate}), {results, 1}}),
+              MakeEstimateNote(), kStretch}));
 }
 
 void AddCoilCode(Form& form, CBatteriaSect& coil)

@@ -25,8 +25,8 @@ protected:
     /// An input on which the chosen coil depends.
     Binding& Input(Binding& binding);
     /// A number beside the choice that says what it means.
-    Binding& NumberOfKind(Form& form, const QString& name, ChoiceList& kinds, Field<int> kind,
-                          Field<double> value, int decimals);
+    Binding& NumberOfKind(Form& form, const QString& name, ChoiceList& kinds, Field<int> kind, Field<double> value,
+                          int decimals);
     /// A figure of the chosen coil, or a dash while there is none.
     Binding& Result(Form& form, const QString& name, Caption caption, std::function<double()> value, Caption unit,
                     int decimals);

@@ -38,7 +38,8 @@ CBatteriaVerificaPage::CBatteriaVerificaPage(CoilSelection& selection)
                      m_verification.OnCalcola();
                  })
         .EnabledIf([this] { return m_selection.Coil().IsInitialized(); });
-    SetContent(VBox({HBox({{VBox({conditions, calculate}), 1}, {MakeResults(), 1}, kStretch}), MakeEstimateNote(), kStretch}));
+    SetContent(
+        VBox({HBox({{VBox({conditions, calculate}), 1}, {MakeResults(), 1}, kStretch}), MakeEstimateNote(), kStretch}));
 }
 
 void CBatteriaVerificaPage::OnEnter()
@@ -98,14 +99,15 @@ Form& CBatteriaVerificaPage::MakeResults()
     AddFigure(m_binder, form, "winterLiquidIn", kLiquidInAndOut, figure(coil.TLINVER, 2), "°C");
     AddFigure(m_binder, form.Beside(), "winterLiquidOut", {}, figure(coil.TLOUTVER, 2), "°C");
     AddFigure(m_binder, form, "winterFlow", coil_caption::LiquidFlow, figure(liquid.liquidFlow, 0),
-                    coil.IsEvaporator() ? "kg/h" : "dm³/h");
-    auto* velocity =
-        AddFigure(m_binder, form, "winterVelocity", coil_caption::LiquidVelocity, figure(liquid.liquidVelocity, 2), "m/s")
-            .Widget<CLabel>();
+              coil.IsEvaporator() ? "kg/h" : "dm³/h");
+    auto* velocity = AddFigure(m_binder, form, "winterVelocity", coil_caption::LiquidVelocity,
+                               figure(liquid.liquidVelocity, 2), "m/s")
+                         .Widget<CLabel>();
     m_binder.Show(velocity, [this, velocity] {
         velocity->SetTextColor(m_verification.IsVelocityUnsuitable() ? look::kAlert : palette().text().color());
     });
-    AddFigure(m_binder, form, "winterLiquidDrop", coil_caption::LiquidDrop, figure(liquid.liquidPressureDrop, 1), "kPa");
+    AddFigure(m_binder, form, "winterLiquidDrop", coil_caption::LiquidDrop, figure(liquid.liquidPressureDrop, 1),
+              "kPa");
     form.Note("winterMessage", [this] { return m_verification.MessageText(); })
         .Widget<CLabel>()
         ->SetTextColor(look::kAlert)

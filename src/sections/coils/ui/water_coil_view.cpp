@@ -40,11 +40,9 @@ Form& CBatteriaBaseView::MakeLiquidForm(WaterCoilSelection& selection)
 {
     constexpr double kMostGlycol = 60; // %
     Form& form = *new Form(m_binder, coil_caption::Liquid);
-    NumberOfKind(form, "glycol", selection.glycols, m_coil.TipoGlic, m_coil.PercGlicole, 0)
-        .Range(0, kMostGlycol);
+    NumberOfKind(form, "glycol", selection.glycols, m_coil.TipoGlic, m_coil.PercGlicole, 0).Range(0, kMostGlycol);
     Input(form.Number("liquidInlet", coil_caption::InletTemperature, m_coil.Tlin, "°C", 1));
     NumberOfKind(form, "liquidSide", selection.liquidInputs, m_coil.TipoPortLiq, m_coil.Tlout, 1);
-    NumberOfKind(form, "circuits", selection.circuitModes, m_coil.TipoCircuiti, m_coil.CIRCUITIDPMAX,
-                 0);
+    NumberOfKind(form, "circuits", selection.circuitModes, m_coil.TipoCircuiti, m_coil.CIRCUITIDPMAX, 0);
     return form;
 }
