@@ -46,7 +46,7 @@ std::optional<QString> MotorSuffix(const CVentMandata& fan)
     constexpr double kSmallestRated = 0.75; // kW; smaller motors have no efficiency class
     const bool ie2 = fan.Has(acc::FanMotorClass, supply::kIe2);
     switch (fan.GetValAccessorio(acc::FanMotorKind)) {
-    case val::TwoSpeedMotor:
+    case val::StandardMotor:
         return ie2 && fan.request.motore <= kSixPoles && fan.infoMotore.kw >= kSmallestRated ? "EFF1" : "";
     case val::AtexMotor: return "A";
     case supply::kEcoMotor: return "ECO";
