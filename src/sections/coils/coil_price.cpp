@@ -21,7 +21,7 @@ enum PriceLine { kSeparatorLine, kCoilLine, kSheetMetalLine, kLineCount = 5 };
 constexpr int kCoilCategory = 356019;
 constexpr int kEuro = 11;
 
-constexpr TextId kCode{16000};
+constexpr TextId kCode{912026};
 constexpr TextId kNotSupplied{47800};
 constexpr TextId kCasing{106010};
 constexpr TextId kCoilCount{106020};
