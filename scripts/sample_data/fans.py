@@ -13,9 +13,12 @@ from fan_motors import (PLUG_SPEEDS, POLES, POWERS, Motor, power_for, write_driv
 
 FAN_DISCOUNT = 0.25  # as in catalogue/sconti.tsv
 SIZES = [125, 140, 160, 180, 200, 225, 250, 280, 315, 355, 400, 450, 500, 560, 630, 710, 800, 900, 1000, 1120, 1250]
+FERRARI_SIZES = [250, 280, 310, 350, 400, 450, 500, 560, 630, 710, 800, 900, 1000, 1120, 1250]
 SLOWEST_TIP = 20  # m/s
+BEARING_LIMIT = 8000  # rpm
 
 prices = {}
+dimensions = []
 
 
 def price(code, amount, description, weight=None, unit="NR"):
@@ -42,7 +45,7 @@ def sizes(first, last):
 
 
 def speed_at(size, tip_speed):
-    return int(round(tip_speed * 60000 / (math.pi * size), -1))
+    return min(int(round(tip_speed * 60000 / (math.pi * size), -1)), BEARING_LIMIT)
 
 
 @dataclass(frozen=True)
@@ -97,14 +100,30 @@ def listed(pairs):
     return ";".join(f"{name}={value}" for name, value in pairs.items())
 
 
+def add_dimensions(code, size, length, height, outlet, width, total_width, weight, shaft, neck=0, lip=0, shaft_x=0,
+                   shaft_y=0):
+    """Of a fan that comes without its motor."""
+    dimensions.append((code, size, length, height, outlet, total_width, outlet, round(weight, 1), *[shaft] * 4,
+                       length - 60, width - 30, neck, lip, width, shaft_x, shaft_y, 0, 30, length - 60, 0))
+
+
+def add_ferrari():
+    """The family that the program calculates by itself: single inlet, on the motor's shaft."""
+    for size in FERRARI_SIZES:
+        code, outlet = f"FR {size + 1} N1A", round(0.9 * size)
+        length, height = round(1.5 * size + 30), round(1.75 * size + 30)
+        add_dimensions(code, size, length, height, outlet, outlet + 60, outlet + 160, 12 + 330 * (size / 1000) ** 2.2, 0,
+                       30, 0, round(0.56 * length), round(0.42 * height))
+        cost = 220 + 2400 * (size / 1000) ** 2.1
+        price_fan(code, cost, f"Ventilatore {code}")
+        price_fan(code + "A", 1.45 * cost, f"Ventilatore {code} ATEX")
+        price_fittings(code, size)
+        price_painting(code, size)
+
+
 class Comefri:
     def __init__(self):
-        self.range, self.dimensions = [], []
-
-    def add_dimensions(self, code, size, length, height, outlet, width, total_width, weight, shaft, neck=0, lip=0,
-                       shaft_x=0, shaft_y=0):
-        self.dimensions.append((code, size, length, height, outlet, total_width, outlet, round(weight, 1), *[shaft] * 4,
-                                length - 60, width - 30, neck, lip, width, shaft_x, shaft_y, 0, 30, length - 60, 0))
+        self.range = []
 
     def add_scroll(self, series, family, impeller, power_factor, price_factor, construction, size):
         speed_share, heavier, dearer = CLASSES[construction]
@@ -115,8 +134,7 @@ class Comefri:
         shaft_x, shaft_y, shaft = round(0.56 * length), round(0.42 * height), max(20, 5 * round((12 + 0.045 * size) / 5))
         weight = (4 + 270 * (size / 1000) ** 2.2) * heavier * (1 if impeller is FORWARD else 1.15)
         cost = (75 + 1500 * (size / 1000) ** 2.1) * price_factor * dearer
-        self.add_dimensions(code, size, length, height, outlet, width, total_width, weight, shaft, neck, lip, shaft_x,
-                            shaft_y)
+        add_dimensions(code, size, length, height, outlet, width, total_width, weight, shaft, neck, lip, shaft_x, shaft_y)
         drawing = {"a": height + lip, "b": length, "c": length - shaft_x, "e": outlet, "f": neck, "j": height - shaft_y,
                    "n": width, "p": total_width, "q1": lip, "ød": shaft}
         self.range.append((series, code, f"{family} {size}", construction, impeller.number, size, max_speed,
@@ -142,8 +160,8 @@ class Comefri:
         side, weight, wheel = plug_side(size), plug_weight(size) * heavier, round(0.55 * size + 40)
         frames = {motor.frame: motor for motor in motors}
         for frame, motor in frames.items():
-            self.add_dimensions(f"{model} {frame}", size, wheel + int(motor.length), side, plug_inlet(size), side, side,
-                                weight + 0.04 * motor.shaft_height, 0, shaft_y=side // 2)
+            add_dimensions(f"{model} {frame}", size, wheel + int(motor.length), side, plug_inlet(size), side, side,
+                           weight + 0.04 * motor.shaft_height, 0, shaft_y=side // 2)
         for motor in motors:
             key = f"{model}-{motor.power:g}-{motor.poles}-{motor.frame}"
             price_fan(key, plug_cost(size) * price_factor * dearer * 0.92 + motor.cost,
@@ -168,10 +186,6 @@ class Comefri:
                                        for row in self.add_plug(series, *factors, construction, size)])
         write_table("makers/comefri/range.tsv", "SERIES CODE MODEL CLASS IMPELLER SIZE MAXSPEED POWERFACTOR MAXMOTOR "
                     "WEIGHT PRICE DIMENSIONS MOTORS", self.range)
-        write_table("catalogue/fans/dimensioni_ventilatori.tsv",
-                    "CODICE m_diametro LHORZ LALTO LBOCCA LARGHEZZATOT ABOCCA PESOVENT DIAMALB1 DIAMALB2 DIAMALB3 "
-                    "DIAMALB4 INTERASSEFORIX INTERASSEFORIY QUOTAF Q1 LARGHEZZA POSALBEROX POSALBEROY PIASTRA POSAMMO "
-                    "DISTAMMO LBINATO", self.dimensions)
 
 
 def write_weight_file(series, rows):
@@ -219,7 +233,7 @@ class ZiehlAbegg:
             self.add_dimensions(name, size, power, motor.poles, length, side, weight)
             for product_range, technology, ending, ie, factor in ER_VARIANTS:
                 self.add_fan((product_range, "ER", technology), f"13{SIZES.index(size):02}{step:02}{ending}", name, size,
-                             min(top, HIGHEST_OVERSPEED * motor.speed),
+                             min(top, HIGHEST_OVERSPEED * motor.speed, round(speed_for(size, power), -1)),
                              (power, motor.speed, 100 * motor.efficiency(ie), motor.current(ie)), length, side, weight,
                              plug_cost(size) + factor * motor.cost)
 
@@ -288,7 +302,7 @@ def write_frames():
 
 
 def price_accessories():
-    for size in SIZES:
+    for size in SIZES + FERRARI_SIZES:
         price(f"GIUNTO{size}", 12 + 0.06 * size, f"Giunto antivibrante, ventilatore {size}")
         price(f"RETE{size}", 8 + 70 * (size / 1000) ** 2, f"Rete di protezione, ventilatore {size}")
         price(f"FANDOOR{size}", 20 + 0.04 * size, f"Portella di ispezione, ventilatore {size}")
@@ -300,6 +314,11 @@ def price_accessories():
 
 def main():
     Comefri().write()
+    add_ferrari()
+    write_table("catalogue/fans/dimensioni_ventilatori.tsv",
+                "CODICE m_diametro LHORZ LALTO LBOCCA LARGHEZZATOT ABOCCA PESOVENT DIAMALB1 DIAMALB2 DIAMALB3 "
+                "DIAMALB4 INTERASSEFORIX INTERASSEFORIY QUOTAF Q1 LARGHEZZA POSALBEROX POSALBEROY PIASTRA POSAMMO "
+                "DISTAMMO LBINATO", dimensions)
     ZiehlAbegg().write()
     write_frames()
     write_motors(price)
