@@ -9,8 +9,7 @@
 
 /// A unit with nothing but a fan section, whose makers are asked directly.
 struct FanBench {
-    FanBench(int size, int flow, FanMaker maker, int fanType)
-        : unit(size, flow), fan(AddBareFan(unit))
+    FanBench(int size, int flow, FanMaker maker, int fanType) : unit(size, flow), fan(AddBareFan(unit))
     {
         Want(maker, fanType);
     }

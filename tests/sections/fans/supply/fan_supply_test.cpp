@@ -21,8 +21,9 @@ void Mount(CVentMandata& fan, const RISVENT& chosen, int poleCode)
     fan.request.motore = poleCode;
     const double power = chosen.motorPower > 0 ? chosen.motorPower : 1.2 * chosen.absorbedPower;
     const auto& motors = fans::MotorsOf(1);
-    const auto motor = std::ranges::find_if(
-        motors, [&](const CatalogueMotor& entry) { return entry.motor.motorType == poleCode && entry.motor.kw >= power; });
+    const auto motor = std::ranges::find_if(motors, [&](const CatalogueMotor& entry) {
+        return entry.motor.motorType == poleCode && entry.motor.kw >= power;
+    });
     ASSERT_NE(motor, motors.end());
     fan.infoMotore = motor->motor;
     EXPECT_TRUE(fan.LoadDimensioniVentilatore());
