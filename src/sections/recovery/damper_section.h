@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/sections/base_sect.h"
+#include "model/sections/damper_accessories.h"
 
 namespace acc {
 inline constexpr int RecoveryDamperSeal = 290;
@@ -20,12 +21,15 @@ inline constexpr int RecirculationManual = 407;
 inline constexpr int NoRecirculationManual = 408;
 } // namespace val
 
-enum class ServoKind { None, OnOff, Proportional, ProportionalSpring, ThreePoint, OnOff230, ThreePoint230 };
-
 /// One of the three dampers of a heat recovery or a multizone. It has a section's accessories, sheet-metal parts and
 /// price, but no place in the unit's list.
 class CSerrandeSect : public CBaseSect {
 public:
+    // The values of the damper record's `heightReference`
+    static constexpr int kOutdoorStream = 1;
+    static constexpr int kExhaustStream = 4;
+    static constexpr int kBetweenStreams = 5;
+
     /// `type` lists the accessories: those of an outer damper, or those of the recirculation damper.
     CSerrandeSect(CBaseSect& owner, SectionType type, TextId name);
 

@@ -2,6 +2,7 @@
 
 #include "model/offer/section_roles.h"
 #include "model/sections/base_sect.h"
+#include "model/sections/damper_lines.h"
 #include "sections/filters/cell_filter.h"
 #include "sections/recovery/damper_set.h"
 #include "sections/recovery/recovery_result.h"
@@ -42,6 +43,8 @@ public:
     CSerrandeSect& ThirdDamper() { return m_serrande.m_serranda3; }
     /// The filter cells are inside the section.
     bool HasInnerFilter() const;
+    /// The accessory that names their class.
+    int FilterClassAccessory() const;
     CFiltriACellaRec* GetFiltroInterno() { return HasInnerFilter() ? &m_filtroRec : nullptr; }
     /// The three dampers, then the filter cells when they are inside.
     std::vector<CBaseSect*> SubSections() override;
@@ -173,10 +176,7 @@ private:
     void SizeInnerFilter();
     void MatchDamperToFilter();
 
-    /// Where `ComputePrice` put the lines that the price detail shows; -1 for none.
-    struct {
-        std::array<int, 3> manual{-1, -1, -1};
-        std::array<int, 3> servo{-1, -1, -1};
-        int casing = -1;
-    } m_priceLines;
+    // What `ComputePrice` found, for the price detail
+    std::array<DamperLines, 3> m_damperLines;
+    priceInfo m_casingLine;
 };

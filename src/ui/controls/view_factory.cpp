@@ -17,6 +17,8 @@
 #include "sections/other/silencer/ui/silencer_view.h"
 #include "sections/other/ui/custom_view.h"
 #include "sections/other/ui/plenum_view.h"
+#include "sections/recovery/recovery_section.h"
+#include "sections/recovery/ui/recovery_tab_view.h"
 #include "ui/controls/base_grid.h"
 #include "ui/controls/multi_section_view.h"
 #include "ui/controls/tab_form_view.h"
@@ -47,6 +49,8 @@ CTabFormView* CreateTabHost(CBaseSect& section, QWidget* parent)
         return new CMultiSectionView(section, parent);
     if (auto* coil = dynamic_cast<CoilSelection*>(&section.Selection()))
         return new CBatteriaTabView(*coil, CreateSectionForm(section), parent);
+    if (auto* recovery = dynamic_cast<CRecuperatoreSect*>(&section))
+        return new CRecupTabView(*recovery, parent);
     auto* host = new CMyTabFormView(section, parent);
     host->AddTabView(section.GetSectionName(), CreateSectionForm(section));
     return host;

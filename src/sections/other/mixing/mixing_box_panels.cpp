@@ -10,32 +10,20 @@
 #include "model/sections/damper.h"
 #include "model/sections/section_layout.h"
 #include "production/casing/module.h"
+#include "production/casing/wall_holes.h"
 
-#include <QPointF>
 #include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+
+using casing::Hole;
 
 namespace {
 
 // Bits of infoSerranda::CONLAMIERA
 constexpr int kSheetAboveAndBelow = 1;
 constexpr int kSheetAtSides = 2;
-
-/// The hole that one damper, or one half of it, needs in a wall. Lengths in mm.
-struct Hole {
-    double width = 0;
-    double height = 0;
-    double widthTolerance = 0;
-    bool widthAlongX = false;
-    QPointF corner;       ///< Where it is expected on the wall.
-    Stretch within{0, 0}; ///< Of the wall's x; empty for the whole wall.
-
-    double SizeX() const { return widthAlongX ? width : height; }
-    double SizeY() const { return widthAlongX ? height : width; }
-};
 
 bool IsEndWall(int wallIndex)
 {
@@ -45,51 +33,6 @@ bool IsEndWall(int wallIndex)
 bool IsSideWall(int wallIndex)
 {
     return IsOneOf(wallIndex, wall::SideB, wall::SideD);
-}
-
-template <typename Predicate>
-svilPann* NearestPanel(infoPareteSezione& target, const Hole& hole, Predicate accepts)
-{
-    svilPann* nearest = nullptr;
-    double least = std::numeric_limits<double>::max();
-    for (svilPann& panel : target.pannelli) {
-        const bool inBox = hole.within.to <= hole.within.from ||
-                           (panel.posx + panel.lucex > hole.within.from && panel.posx < hole.within.to);
-        const double distance = (QPointF(panel.posx, panel.posy) - hole.corner).manhattanLength();
-        if (inBox && panel.bDoor == door_kind::None && distance < least && accepts(panel)) {
-            nearest = &panel;
-            least = distance;
-        }
-    }
-    return nearest;
-}
-
-/// Leaves out the panel that has the hole's size, or else cuts the hole into one that can hold it.
-void MakeHole(infoPareteSezione& target, const Hole& hole)
-{
-    constexpr double kSame = 1;
-    const auto hasSize = [&](const svilPann& panel) {
-        const double width = hole.widthAlongX ? panel.lucex : panel.lucey;
-        const double height = hole.widthAlongX ? panel.lucey : panel.lucex;
-        return std::abs(width - hole.width) < hole.widthTolerance + kSame && std::abs(height - hole.height) < kSame;
-    };
-    if (svilPann* panel = NearestPanel(target, hole, hasSize)) {
-        panel->bEmpty = true;
-        return;
-    }
-
-    svilPann* panel = NearestPanel(target, hole, [&](const svilPann& candidate) {
-        return !candidate.bEmpty && candidate.lucex >= hole.SizeX() && candidate.lucey >= hole.SizeY();
-    });
-    if (!panel)
-        return;
-    const lavPann cutOut{.tipo = machining::CutOut,
-                         .x = std::clamp(hole.corner.x() - panel->posx, 0.0, panel->lucex - hole.SizeX()),
-                         .y = std::clamp(hole.corner.y() - panel->posy, 0.0, panel->lucey - hole.SizeY()),
-                         .sx = WholePart(hole.SizeX()),
-                         .sy = WholePart(hole.SizeY())};
-    if (std::ranges::count(panel->lavorazioni, cutOut) == 0)
-        panel->lavorazioni.push_back(cutOut);
 }
 
 /// A strip beside the damper that is too narrow for a panel becomes part of the hole.
