@@ -46,15 +46,17 @@ constexpr DamperAccessories kRecoverySet{.position = acc::RecoveryDamperPosition
                                          .joint = {acc::RecoveryDamperJoint, val::RecoveryDamperJoint},
                                          .hood = {acc::RecoveryDamperHood, val::RecoveryDamperHood},
                                          .mesh = {acc::RecoveryDamperMesh, val::RecoveryDamperMesh}};
+constexpr DamperAccessories kRecirculationSet{
+    .openingOnly = {acc::Recirculation, val::NoRecirculation}, .manual = {158, 407}, .servo = 224};
 
 /// The catalogue's values for each kind, in the order of the sets above.
-constexpr std::pair<ServoKind, std::array<int, 4>> kServoValues[] = {
-    {ServoKind::OnOff, {627, 629, 633, 631}},
-    {ServoKind::Modulating, {642, 643, 634, 644}},
-    {ServoKind::SpringReturn, {2033, 2037, 2041, 2045}},
-    {ServoKind::ThreePoint, {2034, 2038, 2042, 2046}},
-    {ServoKind::OnOff230, {2035, 2039, 2043, 2047}},
-    {ServoKind::ThreePoint230, {2036, 2040, 2044, 2048}},
+constexpr std::pair<ServoKind, std::array<int, 5>> kServoValues[] = {
+    {ServoKind::OnOff, {627, 629, 633, 631, 635}},
+    {ServoKind::Modulating, {642, 643, 634, 644, 646}},
+    {ServoKind::SpringReturn, {2033, 2037, 2041, 2045, 2049}},
+    {ServoKind::ThreePoint, {2034, 2038, 2042, 2046, 2050}},
+    {ServoKind::OnOff230, {2035, 2039, 2043, 2047, 2051}},
+    {ServoKind::ThreePoint230, {2036, 2040, 2044, 2048, 2052}},
 };
 
 } // namespace
@@ -70,6 +72,7 @@ const DamperAccessories& AccessoriesOfDamper(SectionType holderType)
     case SectionType::ThreeWayMixingBox: return kSecondSet;
     case SectionType::MixingSubDamper: return kMiddleSet;
     case SectionType::RecoveryDamper: return kRecoverySet;
+    case SectionType::RecirculationDamper: return kRecirculationSet;
     default: return kFirstSet;
     }
 }

@@ -27,7 +27,7 @@ struct DamperAccessories {
     Choice noFlange{};
 };
 
-/// For the type of the section or sub-section that holds the damper: of a mixing box, or a `RecoveryDamper`.
+/// For the type of the section or sub-section that holds the damper: of a mixing box or a heat recovery.
 const DamperAccessories& AccessoriesOfDamper(SectionType holderType);
 
 enum class ServoKind { None, OnOff, Modulating, SpringReturn, ThreePoint, OnOff230, ThreePoint230 };

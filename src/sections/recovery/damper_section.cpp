@@ -125,7 +125,10 @@ QString CSerrandeSect::GetReportField(int field)
 {
     const int stream = Damper().heightReference;
     switch (field) {
-    case 1000: return PrintText(stream == kOutdoorStream ? kOutdoorAir : stream == kExhaustStream ? kExhaustAir : kRecirculation);
+    case 1000:
+        return PrintText(stream == kOutdoorStream   ? kOutdoorAir
+                         : stream == kExhaustStream ? kExhaustAir
+                                                    : kRecirculation);
     case 1003: return Damper().sizeText;
     case 1006:
     case 1007: return MaterialText(Offer().unit.MATSERRANDE, field == 1007);

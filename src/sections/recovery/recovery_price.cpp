@@ -80,7 +80,7 @@ void CRecuperatoreSect::ComputePrice()
     m_damperLines = {};
     m_casingLine = {};
 
-    for (size_t index = 0; CSerrandeSect* damper : m_serrande.All()) {
+    for (size_t index = 0; CSerrandeSect * damper : m_serrande.All()) {
         const ServoCodes codes = StandardServoCodes(damper->Damper().Area());
         if (damper->Exists() && codes.lever == kNoPriceCode &&
             (damper->IsManual() || damper->Servo() != ServoKind::None)) {
@@ -109,7 +109,7 @@ void CRecuperatoreSect::ComputePrice()
 
 QString CRecuperatoreSect::ResolvePriceCode(const QString& placeholder)
 {
-    for (int number = 1; CSerrandeSect* damper : m_serrande.All())
+    for (int number = 1; CSerrandeSect * damper : m_serrande.All())
         if (EqualsNoCase(placeholder, Format("@SRVCODE%d@", number++)))
             return ServoCodeOf(*damper);
     return CBaseSect::ResolvePriceCode(placeholder);

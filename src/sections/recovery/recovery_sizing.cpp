@@ -150,7 +150,7 @@ void CRecuperatoreSect::LoadSerrandeStd(int machineId)
     std::array inTableOrder = m_serrande.All();
     if (!IsPlate())
         std::ranges::reverse(inTableOrder);
-    for (int index = 0; CSerrandeSect* damper : inTableOrder) {
+    for (int index = 0; CSerrandeSect * damper : inTableOrder) {
         damper->DamperState().fixedSizeAvailable = damper->DamperState().MANUALE = false;
         if (row)
             TakeCatalogueDamper(damper->DamperState(), *row, index++);
@@ -204,8 +204,8 @@ void CRecuperatoreSect::SizeInnerFilter()
     cells.SetPosition(GetPosition());
 
     // Deep cells take more air, and a higher face more cells. Mesh cells come in one depth only.
-    const bool deep =
-        GetValAccessorio(acc::PlateFilterDepth) == val::PlateFilter98 || GetValAccessorio(kWheelCellDepth) == kDeepWheelCells;
+    const bool deep = GetValAccessorio(acc::PlateFilterDepth) == val::PlateFilter98 ||
+                      GetValAccessorio(kWheelCellDepth) == kDeepWheelCells;
     const bool oneDepth = IsOneOf(cells.Efficienza, 5, 11);
     if (deep || (!SelectCells(cells, filter_kind::Panel48) && !oneDepth)) {
         int enlargements = 0;

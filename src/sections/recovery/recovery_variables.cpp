@@ -144,12 +144,15 @@ const VariableTable<S>& Variables()
 
 double CRecuperatoreSect::GetVariable(const QString& name)
 {
-    static const QStringList ofFilter = QStringLiteral(
-        "LFILTRI DIMFILTROREC DIMFILTROREC1 RFILTRI RINT QTASUPPORTI ISLAMFILTROREC ALTFILTROINT ALTFILTROMEZZO "
-        "BASEFILTRI ALTFILTRI RMEZZE CONDFORI FOROFINEQUOTACINT QUOTAC SPESFILTRI TAMPX HTAMPOBLIQUO NRINFINTERM "
-        "HCHIUSURAFILT").split(u' ');
-    static const QStringList ofBoughtDamper{"NSERR_COMM",        "LSERR_COMM",     "HSERR_COMM",       "NPALE_SERR_COMM",
-                                            "SERR_COMM_MANUALE", "AREA_SERR_COMM", "SERR_INTERNA_COMM"};
+    static const QStringList ofFilter =
+        QStringLiteral(
+            "LFILTRI DIMFILTROREC DIMFILTROREC1 RFILTRI RINT QTASUPPORTI ISLAMFILTROREC ALTFILTROINT ALTFILTROMEZZO "
+            "BASEFILTRI ALTFILTRI RMEZZE CONDFORI FOROFINEQUOTACINT QUOTAC SPESFILTRI TAMPX HTAMPOBLIQUO NRINFINTERM "
+            "HCHIUSURAFILT")
+            .split(u' ');
+    static const QStringList ofBoughtDamper{"NSERR_COMM",       "LSERR_COMM",        "HSERR_COMM",
+                                            "NPALE_SERR_COMM",  "SERR_COMM_MANUALE", "AREA_SERR_COMM",
+                                            "SERR_INTERNA_COMM"};
     static constexpr std::pair<const char*, Which> accessoryPrefixes[]{
         {"ACCE", First}, {"ACCX", Third}, {"ACCR", Recirculation}};
 

@@ -33,7 +33,8 @@ QWidget* CRecupSerrandeTab::MakeColumn(DamperSet& dampers, CSerrandeSect& damper
     auto* column = new QWidget;
     column->setObjectName(name);
     auto* size = new Form(m_binder);
-    size->ResultText("damperSize", kSize, [&damper] { return SizeText(damper.Damper()); }, "mm");
+    size->ResultText(
+        "damperSize", kSize, [&damper] { return SizeText(damper.Damper()); }, "mm");
     size->Beside().Result(
         "damperVelocity", kVelocity, [&damper] { return damper.FaceVelocity(damper.Damper().airFlow); }, "m/s", 1);
     m_binder.Show(size).EnabledIf([&damper] { return damper.Exists() || !damper.IsRecirculation(); });
