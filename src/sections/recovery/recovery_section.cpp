@@ -198,8 +198,7 @@ AirState CRecuperatoreSect::GetRecoveryOutletConditions() const
 {
     const UnitRow& unit = Offer().unit;
     const AirCondition winter = HeatedAir().value_or(AirCondition{m_tempEsterna, m_urEsterna});
-    const AirCondition summer = IsRated(m_risultatoEstivo) ? SupplyOutlet(m_risultatoEstivo)
-                                                           : AirCondition{unit.TEMPESTESTERNA, unit.UMESTESTERNA};
+    const AirCondition summer = OutletAir(true).value_or(AirCondition{unit.TEMPESTESTERNA, unit.UMESTESTERNA});
     return {.airFlow = m_portEsterna,
             .winterTemperature = winter.temperature,
             .summerTemperature = summer.temperature,
@@ -209,7 +208,14 @@ AirState CRecuperatoreSect::GetRecoveryOutletConditions() const
 
 std::optional<AirCondition> CRecuperatoreSect::HeatedAir() const
 {
-    return IsRated(m_risultato) ? std::optional(SupplyOutlet(m_risultato)) : std::nullopt;
+    return OutletAir(false);
+}
+
+std::optional<AirCondition> CRecuperatoreSect::OutletAir(bool summer) const
+{
+    // With a summer design it is the verification that holds the winter case.
+    const SRecuResult& result = summer == m_calcEstivo ? m_risultato : m_risultatoEstivo;
+    return IsRated(result) ? std::optional(SupplyOutlet(result)) : std::nullopt;
 }
 
 void CRecuperatoreSect::PropagateAirConditions()

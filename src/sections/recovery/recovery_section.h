@@ -32,7 +32,7 @@ enum class RecoveryDrop { Outdoor, Exhaust, OutdoorReference, ExhaustReference }
 
 /// What a plate exchanger and a wheel share: the two air streams, the chosen exchanger, the filter cells in front of
 /// it and the three dampers. Prices, times, areas and bills are those of the section and these parts together.
-class CRecuperatoreSect : public CBaseSect, public HeatSourceRole {
+class CRecuperatoreSect : public CBaseSect, public HeatSourceRole, public AirOutletRole {
 public:
     /// Places in `Prices().own` after `ComputePrice`. The first is left empty for the exchanger class to fill.
     enum PriceLine { kExchangerLine, kFirstDamperLine, kRecirculationLine, kThirdDamperLine };
@@ -82,6 +82,7 @@ public:
     /// The outdoor air as it leaves the exchanger; a season that was not calculated leaves it as it came.
     AirState GetRecoveryOutletConditions() const;
     std::optional<AirCondition> HeatedAir() const override;
+    std::optional<AirCondition> OutletAir(bool summer) const override;
     void PropagateAirConditions() override;
     double GetRecirculationShare() override;
     /// With the dampers, the grilles and the filter cells.

@@ -180,6 +180,8 @@ bool CRecuperatoreSect::Recalculate(bool onlyTest)
         if (!IsInitialized())
             return false;
     }
+    // From now on the coils that follow take their air from the exchanger.
+    Offer().unit.CALCOLOREC = true;
     m_filtroRec.SenzaFiltro = !inside;
     if (!inside) {
         m_filtroRec.AreaFiltri = 0;
