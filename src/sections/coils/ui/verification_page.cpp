@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr TextId kAirInlet{16000};
+constexpr TextId kAirInlet{913003};
 constexpr TextId kInletHumidity{16010};
 constexpr TextId kLiquidInlet{16030};
 constexpr TextId kRefrigerantTemperature{47120};
