@@ -130,6 +130,13 @@ LENGTHS = [  # 100 to 150 mm are left behind the motor, and an AC plug fan stand
     (None, "@LENGIUNTOINT@+@LVENT@+@LSLITTA@+150"),
 ]
 
+BOUGHT, ON_FRAME = 1, "@CONBASAMENTO@=1"
+PARTS = [  # the base frame's profiles, in metres, and the joint between the fan and its wall
+    ("=BASAMENTO1", "2*@LENBAS2@*@NVENT@", f"AND({ON_FRAME};@HPROFILO@>0)"),
+    ("=BASAMENTO2", "(2*@LENBAS1@+3*@LENBASMOT@)*@NVENT@", f"AND({ON_FRAME};@HPROFILO1@>0)"),
+    ("=@GIUNTODIAM@", "@NVENT@", ON_FRAME),
+]
+
 
 def largest(limit):
     return max([size for size in IMPELLERS if size <= limit], default=IMPELLERS[0])
@@ -151,5 +158,7 @@ if __name__ == "__main__":
     write_table("prices/prezzi.fan_section.tsv", "CODINTERNO PREZZO IDDESCR PESO UM", [(*row, "NR") for row in PRICES])
     write_table("catalogue/formule_lunghezze.fan_section.tsv", "IDSEZIONE ORDER COND FORMULA",
                 [(*FAN, order, cond, f"=MAX({length};{DOOR})") for order, (cond, length) in enumerate(LENGTHS, 1)])
+    write_table("catalogue/lamierati.fan_section.tsv", "IDSEZIONE TIPO ORDER CODICE Q15 COND MATERIALE SPESSORE",
+                [(*FAN, BOUGHT, order, *part, -1, -1) for order, part in enumerate(PARTS, 10)])
     write_table("catalogue/ventilatore.tsv", "IDMacchina MAXDIAM MINDIAM MAXDIAMDOPPIO MINDIAMDOPPIO MAXDIAMPF MINDIAMPF "
                 "MAXDIAMPFDOPPIO MINDIAMPFDOPPIO MAXDIAMEBM", [limits(size) for size in SIZES])

@@ -338,7 +338,9 @@ void CVentMandata::PrepareOutletOffset()
     outlet.plugSize = opening != 0 ? opening : StandardPlugOutlet(diametro);
     switch (request.marca) {
     case Gebhardt: outlet.offset = (opening - plate) / 2; break;
-    case Comefri: outlet.offset = dimensions.piastra - opening / 2; break;
+    case Comefri: // its "plate" is the height of the axis
+        outlet.offset = (dimensions.piastra > 0 ? dimensions.piastra : dimensions.posAlberoY) - opening / 2;
+        break;
     case Punker: outlet.offset = (dimensions.altVent - opening) / 2.0; break;
     case EbmPapst:
         outlet.offset = diametro >= kSmallestFramedEbmFan ? (plate - opening) / 2 : (dimensions.altVent - opening) / 2;
