@@ -92,8 +92,15 @@ private:
 TEST_F(FanSection, KeepsItsRequestWithAndWithoutAChosenFan)
 {
     TestUnit unit(6, 8000, {HotWaterCoil, Fan});
-    unit.Find<CVentMandata>().request = {.selPos = 3, .staUtile = 449.7, .pressAgg = 35, .incrPotenza = 19.9,
-                                         .marca = FanMaker::ZiehlAbegg, .serie = 1, .inv = true, .perc = 33.333, .nVentParete = 4};
+    unit.Find<CVentMandata>().request = {.selPos = 3,
+                                         .staUtile = 449.7,
+                                         .pressAgg = 35,
+                                         .incrPotenza = 19.9,
+                                         .marca = FanMaker::ZiehlAbegg,
+                                         .serie = 1,
+                                         .inv = true,
+                                         .perc = 33.333,
+                                         .nVentParete = 4};
     unit.SaveAndReopen();
     const FanRequest stored = unit.Find<CVentMandata>().request;
     EXPECT_EQ(stored.selPos, -1);
@@ -127,7 +134,8 @@ TEST_F(FanSection, SaveFailsWhenTheOldRowCannotBeRemoved)
 {
     TestUnit unit(6, 8000, {Fan});
     unit.Save();
-    Edit(CDBOfferte(), "CREATE TRIGGER keep BEFORE DELETE ON Sezione_Ventilatori BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    Edit(CDBOfferte(),
+         "CREATE TRIGGER keep BEFORE DELETE ON Sezione_Ventilatori BEGIN SELECT RAISE(ABORT, 'kept'); END");
     EXPECT_FALSE(unit.offer.SaveOfferta(SaveTarget::CurrentUnit));
     EXPECT_FALSE(messages.Take().empty());
     TakeDataFaults();
@@ -211,13 +219,11 @@ TEST_F(FanSection, OpensItsOutletInEveryWayOfFramingIt)
         bool twoFans = false;
         int sidePanels = -1;
     };
-    for (const Case& c : {Case{6, 315, val::OutletOnEnd, wall::Outlet},
-                          Case{6, 315, val::OutletOnEndReversed, wall::Outlet},
-                          Case{12, 630, val::OutletOnEnd, wall::Outlet},
-                          Case{12, 630, val::OutletOnEnd, wall::Outlet, false, 100},
-                          Case{12, 315, val::OutletOnEnd, wall::Outlet, true},
-                          Case{6, 315, val::OutletUpwards, wall::Top},
-                          Case{12, 630, val::OutletDownwards, wall::Bottom}}) {
+    for (const Case& c :
+         {Case{6, 315, val::OutletOnEnd, wall::Outlet}, Case{6, 315, val::OutletOnEndReversed, wall::Outlet},
+          Case{12, 630, val::OutletOnEnd, wall::Outlet}, Case{12, 630, val::OutletOnEnd, wall::Outlet, false, 100},
+          Case{12, 315, val::OutletOnEnd, wall::Outlet, true}, Case{6, 315, val::OutletUpwards, wall::Top},
+          Case{12, 630, val::OutletDownwards, wall::Bottom}}) {
         SCOPED_TRACE(testing::Message() << c.unitSize << ' ' << c.fanSize << ' ' << c.direction << ' ' << c.sidePanels);
         SetConfigValue("PANNVERTVENTBOCCA", c.sidePanels);
         TestUnit unit(c.unitSize, 0, {HotWaterCoil, Fan});
@@ -309,8 +315,12 @@ TEST_F(FanSection, ChargesItsFrameAndEachOfItsAccessories)
     };
     double before = cost();
     EXPECT_TRUE(before > 50 && before < 150) << before;
-    for (const auto& [accessory, value] : {std::pair{acc::FanJoint, val::WithFanJoint}, {acc::FanGrille, val::FanGrille},
-                                           {acc::FanPainting, val::FanPaint80}, {213, 598}, {159, 431}, {160, 835}}) {
+    for (const auto& [accessory, value] : {std::pair{acc::FanJoint, val::WithFanJoint},
+                                           {acc::FanGrille, val::FanGrille},
+                                           {acc::FanPainting, val::FanPaint80},
+                                           {213, 598},
+                                           {159, 431},
+                                           {160, 835}}) {
         fan.SetValAccessorio(accessory, value);
         EXPECT_GT(cost(), before) << accessory;
         before = cost();
@@ -341,8 +351,13 @@ TEST_F(FanSection, PublishesItsVariables)
     fan.outlet.serrBocca.SetSize(500, 300);
     fan.request.doppio = true;
     fan.request.perc = 50;
-    for (const auto& [name, value] : {std::pair{"lcuffia", 168.0}, {"MTGIUNTO", 3.2}, {"DOPPIO", 1}, {"NVENT", 2},
-                                      {"LPROLVENT", 831}, {"LSLITTA", 430}, {"IDSEZIONE", 21}})
+    for (const auto& [name, value] : {std::pair{"lcuffia", 168.0},
+                                      {"MTGIUNTO", 3.2},
+                                      {"DOPPIO", 1},
+                                      {"NVENT", 2},
+                                      {"LPROLVENT", 831},
+                                      {"LSLITTA", 430},
+                                      {"IDSEZIONE", 21}})
         EXPECT_EQ(fan.GetVariable(name), value) << name;
     EXPECT_EQ(ChooseEc(fan, 630).GetVariable("MTGIUNTO"), 2.6);
 }
