@@ -195,7 +195,7 @@ double LengthWithSideMotor(S& s)
 double MotorBaseWidth(S& s)
 {
     const FanDimensions& fan = s.dimensions;
-    return fan.interasseForiY > 0 ? fan.interasseForiY + s.frame.lProfilo : fan.larghezza;
+    return fan.interasseForiY > 0 ? fan.interasseForiY + s.frame.largProfilo : fan.larghezza;
 }
 
 /// The base frame of the two largest fans, by the motor's slide.
