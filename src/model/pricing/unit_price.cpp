@@ -14,6 +14,8 @@
 #include "model/pricing/price_steps.h"
 #include "model/pricing/production_times.h"
 #include "model/pricing/structure_prices.h"
+#include "model/ratings/ecodesign.h"
+#include "model/ratings/energy_class.h"
 #include "model/sections/base_sect.h"
 #include "production/casing/casing_state.h"
 
@@ -227,6 +229,10 @@ bool AddUpCosts(Pricing& pricing, const PriceRequest& request)
 /// What is worked out about a unit once it has its price.
 void RateUnit(Pricing& pricing)
 {
+    WriteLog("GetPrice: CalcoloClasseEnergetica");
+    pricing.run.energyClass = static_cast<int>(CalcoloClasseEnergetica(pricing.offer).energyClass);
+    if (const double sfp = CalcolaSFP(pricing.offer); sfp > 0)
+        pricing.run.specificFanPower = sfp;
     if (pricing.offer.modes.m_nSpecialUnit == 0) {
         WriteLog("GetPrice: CalcolaTempiPerModulo");
         pricing.run.m_tempiUnita = CalcolaTempiPerModulo(pricing.offer);

@@ -69,16 +69,21 @@ void DesignConditions::WarnFrost() const
         ShowWarning(UiText(kFrostRisk));
 }
 
-bool DesignConditions::CheckTemperatureLimits() const
+std::pair<double, double> DesignTemperatureRange(const COffer& offer)
 {
     double lowest = -kNoTemperatureLimit;
     double highest = kNoTemperatureLimit;
-    for (const CBaseSect* section : m_offer.Sections()) {
+    for (const CBaseSect* section : offer.Sections()) {
         const infoCfgSezione& limits = SectionTypeInfo(section->GetSectType());
         lowest = std::max(lowest, limits.TMIN);
         highest = std::min(highest, limits.TMAX);
     }
+    return {lowest, highest};
+}
 
+bool DesignConditions::CheckTemperatureLimits() const
+{
+    const auto [lowest, highest] = DesignTemperatureRange(m_offer);
     const UnitRow& unit = m_offer.unit;
     const auto [coldest, warmest] =
         std::minmax({unit.TEMPESTESTERNA, unit.TEMPESTRICIR, unit.TEMPINVESTERNA, unit.TEMPINVRICIR});

@@ -27,3 +27,6 @@ private:
     bool m_visited = false;
     bool m_wasAssembled = false;
 };
+
+/// The lowest and the highest air temperature that all the unit's sections accept, °C.
+std::pair<double, double> DesignTemperatureRange(const COffer& offer);

@@ -2,7 +2,7 @@
 
 #include "core/format.h"
 #include "core/texts.h"
-#include "formats/pages/cell_text.h"
+#include "output/charts/chart_text.h"
 #include "physics/gas.h"
 #include "physics/solve.h"
 
@@ -57,16 +57,10 @@ public:
         m_painter.drawLine(from, to);
     }
 
-    /// The alignment says which side of the text touches the point.
     void Text(const QPointF& at, const QString& text, CellAlign align, CellVAlign valign,
               CellStyle style = {kSmallText})
     {
-        constexpr QSizeF kBox(400, 40);
-        style.align = align;
-        style.valign = valign;
-        style.padding = 0;
-        const QPointF before(kBox.width() * static_cast<int>(align) / 2, kBox.height() * static_cast<int>(valign) / 2);
-        PaintCellText(m_painter, {.text = text, .style = style}, {at - before, kBox});
+        PaintChartText(m_painter, at, text, align, valign, style);
     }
 
     void DrawFrame()

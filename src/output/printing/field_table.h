@@ -44,6 +44,8 @@ private:
 
 void AddOfferFields(FieldTable& table);
 void AddAirFields(FieldTable& table);
+void AddRatingFields(FieldTable& table);
+void AddSoundFields(FieldTable& table);
 void AddDimensionFields(FieldTable& table);
 void AddConstructionFields(FieldTable& table);
 void AddPriceFields(FieldTable& table);

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/units.h"
+#include "model/wizard/design_conditions.h"
 #include "output/printing/field_table.h"
 
 namespace print_fields {
@@ -97,6 +98,11 @@ void AddDesignConditions(FieldTable& t)
     for (const auto& condition : kConditions)
         t.Add(condition.first, [member = condition.second](S s) { return Format("%.1f", s.unit.*member); });
 
+    t.Add(1319, [](S s) {
+        const auto [lowest, highest] = DesignTemperatureRange(s.offer);
+        const bool isLimited = lowest > -kNoTemperatureLimit && highest < kNoTemperatureLimit;
+        return isLimited ? Text(98087, {Format("%.0f/+%.0f °C", lowest, highest)}) : QString();
+    });
     t.Add(55, [](S s) { return Format("%.0f", s.unit.ALTITUDINE); });
     t.Add(9876, [](S s) { return Format("%s: %.0f mslm", Text(14660), s.unit.ALTITUDINE); });
     t.Add(1318, [](S s) { return Format("%.3f", AirDensity(s)); });

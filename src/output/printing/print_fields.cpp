@@ -71,7 +71,8 @@ QString GetPrintFieldValue(PrintContext& context, int field)
     using namespace print_fields;
     static const FieldTable table = [] {
         FieldTable all;
-        for (const auto add : {AddOfferFields, AddAirFields, AddDimensionFields, AddConstructionFields, AddPriceFields})
+        for (const auto add : {AddOfferFields, AddAirFields, AddRatingFields, AddSoundFields, AddDimensionFields,
+                               AddConstructionFields, AddPriceFields})
             add(all);
         return all;
     }();

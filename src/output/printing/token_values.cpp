@@ -7,6 +7,8 @@
 #include "formats/pictures/picture_image.h"
 #include "model/offer/offer.h"
 #include "model/offer/unit_drawing.h"
+#include "model/ratings/ecodesign.h"
+#include "model/ratings/energy_class.h"
 #include "model/sections/base_sect.h"
 #include "output/charts/mollier_chart.h"
 #include "output/printing/print_fields.h"
@@ -16,20 +18,28 @@
 
 namespace {
 
+QString EnergyClassPicture(const EnergyRating& rating)
+{
+    const char* climate = rating.kind == ClimateKind::Mild ? "N" : rating.kind == ClimateKind::Unknown ? "H" : "";
+    return rating.energyClass == EnergyClass::NoFan ? QString()
+                                                    : EnergyClassName(rating.energyClass) + climate + ".bmp";
+}
+
 /// The picture that a layout's name stands for with this unit; empty for none.
-QString PictureName(const COffer& offer, const QString& name)
+QString PictureName(COffer& offer, const QString& name)
 {
     const UnitRow& unit = offer.unit;
     if (name.contains("LOGOSTAMPA1"))
         return GetConfigInt("CFGBRAND") == 1 ? "logobrand.bmp" : "logoPrn.bmp";
     if (name.contains("LOGOERP"))
-        return unit.ECODESIGN && offer.GetLivelloErp() >= 1 ? "Erp_Ready.bmp" : "";
+        return ErpTierMet(offer) != ErpTier::None ? "Erp_Ready.bmp" : "";
     if (name.contains("inst"))
         return unit.Basamento == 1 ? "unitabas.bmp" : "unita.bmp";
     if (name.contains("profilo"))
         return Format("PROF%.0f-%.0f.bmp", offer.GetSpessPannPos() / 2.0, offer.GetProf());
-    const bool isCertificationMark = name.contains("logoPrnT1") || name.contains("Energia");
-    if ((isCertificationMark && !unit.EUROVENT) ||
+    if (name.contains("Energia"))
+        return unit.EUROVENT ? EnergyClassPicture(CalcoloClasseEnergetica(offer)) : QString();
+    if ((name.contains("logoPrnT1") && !unit.EUROVENT) ||
         (name.contains("madeinpor") && PrintLanguage().Name() != "Portugues"))
         return {};
     return name;

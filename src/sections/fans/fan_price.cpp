@@ -45,7 +45,7 @@ public:
     {
         const BeltDrive& drive = m_fan.datiTrasmissione;
         const bool ownMotor = !m_fan.WantsPlugFan() || m_fan.IsMotorBoughtApart();
-        Add(m_fan.GetCodiceMotore(), ownMotor ? m_drives : 0, 1 - MotorDiscount());
+        Add(m_fan.GetCodiceMotore(), ownMotor ? m_drives : 0, 1 - m_fan.GetMotorDiscount());
         AddBeltPart(m_fan.infoMotore.lunSlitta == -1 ? kNoPriceCode : m_fan.infoMotore.codSlitta);
         Add(ThermistorCode(), 1);
         AddBeltPart(drive.motor.code);
@@ -55,10 +55,8 @@ public:
         AddBush(2, drive.fan.bush);
 
         FanPriceRows& rows = m_fan.priceRows = {};
-        const bool ownDiscount = IsOneOf(m_fan.request.marca, FanMaker::Gebhardt, FanMaker::Nicotra);
         rows.rigaVentilatore =
-            Add(m_fan.GetCodiceVentilatore().trimmed(), m_fans,
-                FanMultiplier() * (1 - DiscountTable(ownDiscount ? kGebhardtNicotraDiscount : kFanDiscount)));
+            Add(m_fan.GetCodiceVentilatore().trimmed(), m_fans, FanMultiplier() * (1 - m_fan.GetFanDiscount()));
         AddBeltPart(drive.codCinghia, drive.nCinghie);
         if (!m_fan.Has(acc::FanInverter, val::NoInverter))
             rows.rigaInverter = Add(m_fan.GetInverterCode(), m_drives);
@@ -126,16 +124,6 @@ private:
         return power <= 3 ? "PTC1" : power <= 9.2 ? "PTC2" : "PTC3";
     }
 
-    double MotorDiscount() const
-    {
-        const bool twoSpeeds = m_fan.request.motore >= supply::kFirstTwoSpeedCode;
-        if (!m_fan.Has(acc::FanMotorKind, supply::kSpecialMotor))
-            return DiscountTable(twoSpeeds ? kTwoSpeedMotorDiscount : kMotorDiscount);
-        if (!m_fan.Has(acc::FanMotorClass, supply::kIe1))
-            return 0;
-        return DiscountTable(twoSpeeds ? kSpecialTwoSpeedMotorDiscount : kSpecialMotorDiscount);
-    }
-
     /// False, with a line that spoils the price, when the lists have no such damper.
     bool AddDamper(infoSerranda& damper)
     {
@@ -173,6 +161,22 @@ private:
 };
 
 } // namespace
+
+double CVentMandata::GetFanDiscount() const
+{
+    const bool ownDiscount = IsOneOf(request.marca, FanMaker::Gebhardt, FanMaker::Nicotra);
+    return DiscountTable(ownDiscount ? kGebhardtNicotraDiscount : kFanDiscount);
+}
+
+double CVentMandata::GetMotorDiscount() const
+{
+    const bool twoSpeeds = request.motore >= supply::kFirstTwoSpeedCode;
+    if (!Has(acc::FanMotorKind, supply::kSpecialMotor))
+        return DiscountTable(twoSpeeds ? kTwoSpeedMotorDiscount : kMotorDiscount);
+    if (!Has(acc::FanMotorClass, supply::kIe1))
+        return 0;
+    return DiscountTable(twoSpeeds ? kSpecialTwoSpeedMotorDiscount : kSpecialMotorDiscount);
+}
 
 void CVentMandata::ComputePrice()
 {

@@ -360,7 +360,8 @@ bool CVentMandata::SelectReportTemplate()
 {
     if (Report().technical.isEmpty() || !CBaseSect::SelectReportTemplate())
         return false;
-    if (!SkipCurvePage())
+    UpdateCurvePageFlag();
+    if (paginaCurva)
         Report().pages << QStringLiteral("VentGraph.ogl");
     return true;
 }

@@ -227,6 +227,9 @@ public:
     Money GetPrezzoCatalogo();
     QString ResolvePriceCode(const QString& name) override;
     void ComputePrice() override;
+    /// Off the list prices, as fractions.
+    double GetFanDiscount() const;
+    double GetMotorDiscount() const;
     /// False when the catalogue has no base frame, or no mounts, for the fan.
     bool SelezionaBasamento();
     double GetPesoSuAmmortizzatori() const;
@@ -239,4 +242,13 @@ public:
 
     bool SelectReportTemplate() override;
     bool SkipCurvePage() const;
+    void UpdateCurvePageFlag();
+    void DrawReportGraph(QPainter& painter, const QRectF& area) override;
+    QString GetReportField(int field) override;
+    QString GetReportLabel(ReportTag tag) override;
+    void WriteOfferLines(OfferLines& lines) override;
+    QStringList GetDescriptionLines() override;
+
+    bool paginaCurva = true;   ///< The fan's map is printed.
+    bool curveLogScale = true; ///< Of the map on the screen, while `curveRefresh` is set.
 };

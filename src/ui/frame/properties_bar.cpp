@@ -5,6 +5,7 @@
 #include "model/catalogue/series.h"
 #include "model/offer/document.h"
 #include "model/offer/unit_summary.h"
+#include "model/ratings/ecodesign.h"
 #include "ui/controls/look.h"
 
 #include <QComboBox>
@@ -27,10 +28,20 @@ constexpr TextId kErpLevel{911079};
 constexpr TextId kErp2018{911127};
 constexpr TextId kErp2016{911128};
 constexpr TextId kNotCompliant{911129};
+constexpr TextId kUnitKind{911082};
+constexpr TextId kNonResidential{911101};
+constexpr TextId kUnidirectional{911102};
+constexpr TextId kBidirectional{911103};
+constexpr TextId kRecoveryEfficiency{911116};
+constexpr TextId kLimit2016{911117};
+constexpr TextId kLimit2018{911118};
+constexpr TextId kInternalSfp{911119};
+constexpr TextId kFanEfficiency{3000936};
+constexpr TextId kFanMinimum2016{911125};
+constexpr TextId kFanMinimum2018{911126};
 
 constexpr QColor kCompliant{0, 128, 0};
 constexpr int kPaneCharacters = 42;
-constexpr int kErp2018Level = 2;
 
 void AddProperty(QTreeWidgetItem* group, const QString& name, const QString& value, const QColor& colour = look::kText)
 {
@@ -131,9 +142,33 @@ void CWorkspacePropsBar::FillApplication()
 
 void CWorkspacePropsBar::FillEcodesign()
 {
-    const int level = m_document.Offer().GetLivelloErp();
-    const TextId verdict = level < 1 ? kNotCompliant : level == kErp2018Level ? kErp2018 : kErp2016;
-    AddProperty(m_ecodesign, UiText(kErpLevel), UiText(verdict), level < 1 ? look::kAlert : kCompliant);
+    COffer& offer = m_document.Offer();
+    const auto addIfKnown = [this](TextId name, const char* format, double value) {
+        if (value > 0)
+            AddProperty(m_ecodesign, UiText(name), Format(format, value));
+    };
+    const ErpTier tier = ErpTierMet(offer);
+    const TextId verdict = tier == ErpTier::None ? kNotCompliant : tier == ErpTier::Of2018 ? kErp2018 : kErp2016;
+    AddProperty(m_ecodesign, UiText(kErpLevel), UiText(verdict), tier == ErpTier::None ? look::kAlert : kCompliant);
+
+    const bool isBidirectional = IsUnitaBidirezionale(offer);
+    const TierCheck first = VerificaEcodesign2016(offer);
+    AddProperty(m_ecodesign, UiText(kUnitKind),
+                Format("%s;%s", UiText(kNonResidential), UiText(isBidirectional ? kBidirectional : kUnidirectional)));
+    if (isBidirectional)
+        addIfKnown(kRecoveryEfficiency, "%.2f %%", first.recoveryEfficiency);
+    addIfKnown(kLimit2016, "%.2f W/(m³/s)", first.limit);
+    addIfKnown(kLimit2018, "%.2f W/(m³/s)", VerificaEcodesign2018(offer).limit);
+
+    const InternalSfp sfp = CalcolaSFPint(offer);
+    AddProperty(m_ecodesign, UiText(kInternalSfp), sfp.value > 0 ? Format("%.2f W/(m³/s)", sfp.value) : "- W/(m³/s)",
+                !first.passed && sfp.value > 0 ? look::kAlert : kCompliant);
+    if (!isBidirectional) {
+        const FanEfficiencyCheck fan = VerificaEfficienzaVentilatore(sfp.supply);
+        addIfKnown(kFanEfficiency, "%.2f %%", fan.efficiency);
+        addIfKnown(kFanMinimum2016, "%.2f %%", fan.minimum2016);
+        addIfKnown(kFanMinimum2018, "%.2f %%", fan.minimum2018);
+    }
 }
 
 void CWorkspacePropsBar::OnApplicationChosen(int index)

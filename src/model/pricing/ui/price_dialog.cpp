@@ -7,6 +7,7 @@
 #include "core/user.h"
 #include "model/offer/document.h"
 #include "model/pricing/price_run.h"
+#include "model/ratings/ecodesign.h"
 #include "ui/controls/edits.h"
 #include "ui/controls/form.h"
 #include "ui/controls/grid_window.h"
@@ -42,8 +43,7 @@ constexpr TextId Terms{906009};
 constexpr TextId UnitPrice{18010};
 constexpr TextId Cancel{26005};
 constexpr TextId EnergyClass{47535};
-constexpr TextId Erp2016{911111};
-constexpr TextId Erp2018{911112};
+constexpr TextId ErpVerdicts[] = {TextId{911113}, TextId{911111}, TextId{911112}}; // by ErpTier
 constexpr TextId NoPrice{906008};
 constexpr TextId NotCalculated{906010};
 constexpr TextId TermsChanged{906012};
@@ -68,8 +68,8 @@ public:
 
 QString SpecificFanPowerText(double kilowattsPerFlow)
 {
-    const double scale = std::max(GetConfigValue("UM_SFP"), 1.0);
-    return Format(scale < 1000 ? "SFP: %.2f  kW/(m³/s)" : "SFP: %.2f  W/(m³/s)", kilowattsPerFlow * scale);
+    const SfpUnit unit;
+    return Format("SFP: %.2f  %s", kilowattsPerFlow * unit.factor, unit.label);
 }
 
 QString EnergyClassText(int energyClass)
@@ -157,8 +157,8 @@ Form* CDlgPrezziSheet::MakeResults()
     form->Note("sfp", [&run] { return SpecificFanPowerText(run.specificFanPower.value_or(0)); }).VisibleIf([&run] {
         return run.specificFanPower && GetConfigInt("SHOWSFP") == 1;
     });
-    form->Note("ecodesign", [this] { return UiText(m_offer.GetLivelloErp() == 2 ? txt::Erp2018 : txt::Erp2016); })
-        .VisibleIf([this] { return m_offer.unit.ECODESIGN && m_offer.GetLivelloErp() != 0; })
+    form->Note("ecodesign", [this] { return UiText(txt::ErpVerdicts[static_cast<int>(ErpTierMet(m_offer))]); })
+        .VisibleIf([this] { return m_offer.GetLivelloErp() != 0 && m_offer.HasPrice(); })
         .Widget<CLabel>()
         ->SetTextColor(look::kMessage);
     form->Note("energyClass", [&run] { return EnergyClassText(run.energyClass.value_or(0)); }).VisibleIf([&run, this] {

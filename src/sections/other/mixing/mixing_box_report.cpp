@@ -5,6 +5,7 @@
 #include "core/format.h"
 #include "core/numbers.h"
 #include "model/offer/offer.h"
+#include "model/ratings/energy_class.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
 #include "model/sections/damper_texts.h"
@@ -242,7 +243,9 @@ Answer AccessoryField(Box& box, int field)
 
 Answer GeneralField(Box& box, int field)
 {
-    const auto share = [&] { return Format("%.2f%%", 100 * std::max(box.GetRecirculationShare(), 0.0)); };
+    const auto share = [&] {
+        return Format("%.2f%%", 100 * CalcoloClasseEnergetica(box.Offer()).inputs.recirculation);
+    };
     switch (field) {
     case 778: return Text(90852) + ": " + share();
     case 7788: return share();

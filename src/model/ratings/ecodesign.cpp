@@ -1,0 +1,247 @@
+#include "model/ratings/ecodesign.h"
+
+#include "core/config.h"
+#include "core/numbers.h"
+#include "model/offer/offer.h"
+#include "model/ratings/rated_sections.h"
+#include "sections/filters/bag_filters.h"
+#include "sections/filters/cell_filter.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kCompactSeries = 8;
+
+/// What a tier asks of a heat recovery of one kind.
+struct RecoveryRule {
+    double minimumEfficiency; ///< %
+    double smallUnitBase;     ///< W/(m³/s), below `kLargeUnitFlow`
+    double largeUnitBase;
+};
+
+struct Tier {
+    RecoveryRule exchanger;
+    RecoveryRule runAround;
+    double withoutSupplyFilter; ///< Taken off the limit.
+    double withoutReturnFilter;
+    double unidirectionalLimit;
+};
+
+constexpr Tier kTier2016{{67, 1200, 900}, {63, 1700, 1400}, 200, 160, 250};
+constexpr Tier kTier2018{{73, 1100, 800}, {68, 1600, 1300}, 190, 150, 230};
+constexpr double kLargeUnitFlow = 2;    // m³/s
+constexpr double kBonusPerPercent = 30; // W/(m³/s) for efficiency above the minimum
+constexpr double kCutPerFlow = 150;     // W/(m³/s) for each m³/s of a small unit
+
+double PowerOf(const CVentMandata& fan, SfpKind kind)
+{
+    return RoundDecimals(kind == SfpKind::AsSelected ? fan.electrics.absorbedPower : fan.electrics.thirdPower, 2);
+}
+
+bool IsAnyFilter(const CBaseSect* section)
+{
+    return COffer::IsFiltro(section) || section->Is(SectionType::AbsoluteFilter);
+}
+
+bool IsCoarsePanel(const CBaseSect& section)
+{
+    return section.Is(SectionType::CellFilter) &&
+           IsOneOf(section.GetValAccessorio(acc::CellFilterClass), 1, 3, 437, 577);
+}
+
+/// Of a filter that is no part of the unit.
+double CleanDrop(CFiltri& reference, int position, int grade)
+{
+    reference.SetPosition(position);
+    reference.InitMachine(reference.Offer().GetIdMacchina(position));
+    reference.Efficienza = grade;
+    reference.CalcolaFiltri();
+    if (reference.Gruppi[cell_group::Whole].NCelle + reference.Gruppi[cell_group::Half].NCelle <= 0)
+        return 0;
+    reference.ComputeInitialDrops();
+    return reference.DpInizialeFiltro != 0 ? reference.DpInizialeFiltro : 1;
+}
+
+void TakeRecoveryDrops(const COffer& offer, InternalSfp& sfp)
+{
+    for (CBaseSect* section : offer.Sections(true)) {
+        if (!section->IsInitialized())
+            continue;
+        if (const auto* recovery = dynamic_cast<CRecuperatoreSect*>(section)) {
+            sfp.supply.recoveryDrop = recovery->GetPerditaCarico(RecoveryDrop::OutdoorReference);
+            sfp.exhaust.recoveryDrop = recovery->GetPerditaCarico(RecoveryDrop::ExhaustReference);
+            return;
+        }
+        if (section->Is(SectionType::RunAroundCoil) && IsUnitaBidirezionale(offer)) {
+            if (const double drop = section->GetPairedCoilValue(AirLine::Supply); drop > 0)
+                sfp.supply.recoveryDrop = drop;
+            if (const double drop = section->GetPairedCoilValue(AirLine::Return); drop > 0)
+                sfp.exhaust.recoveryDrop = drop;
+        }
+    }
+}
+
+/// `booster` is a fan before this one that moves the same air.
+void TakeFan(SfpSide& side, const CVentMandata& fan, double flow, double filterDrop, const SfpSide& booster = {})
+{
+    side.internalDrop = filterDrop + side.recoveryDrop;
+    side.fanPower = fan.GetPotenzaAssorbita() + booster.fanPower;
+    side.fanPressure = fan.request.pressAgg + fan.request.staUtile + booster.fanPressure;
+    side.fanEfficiency = SafeDivide((fan.m_RisVent.totalPressure + booster.fanPressure) * flow, side.fanPower * 1000);
+    side.part = SafeDivide(side.internalDrop, side.fanEfficiency);
+}
+
+/// A three-way box that exhausts nothing sends all the return air on to the supply.
+bool ReturnFeedsSupply(const COffer& offer)
+{
+    const auto* box = dynamic_cast<const CCamereMiscela*>(offer.GetReturnSection());
+    return box && box->Is(SectionType::ThreeWayMixingBox) && box->m_portata == 0;
+}
+
+TierCheck CheckTier(COffer& offer, const Tier& tier)
+{
+    TierCheck check{.limit = tier.unidirectionalLimit};
+    const RecoveryRule* rule = &tier.exchanger;
+    for (CBaseSect* section : offer.Sections(true)) {
+        if (const auto* recovery = dynamic_cast<CRecuperatoreSect*>(section)) {
+            check.recoveryEfficiency = recovery->GetEfficienza();
+            break;
+        }
+        if (CBatteriaSect* coil = AsRunAroundCoil(section)) {
+            check.recoveryEfficiency = coil->GetRecoveryEfficiency();
+            rule = &tier.runAround;
+            break;
+        }
+    }
+
+    if (IsUnitaBidirezionale(offer)) {
+        if (check.recoveryEfficiency < rule->minimumEfficiency)
+            return {.recoveryEfficiency = check.recoveryEfficiency};
+        const double flow = (FlowPerSecond(offer, kWholeUnit) + FlowPerSecond(offer, kReturnSide)) / 2;
+        check.limit = flow < kLargeUnitFlow ? rule->smallUnitBase - kCutPerFlow * flow : rule->largeUnitBase;
+        check.limit += kBonusPerPercent * (check.recoveryEfficiency - rule->minimumEfficiency);
+        if (GetPerditaFiltroMandata(offer) == 0)
+            check.limit -= tier.withoutSupplyFilter;
+        if (offer.HasReturnLine() && GetPerditaFiltroRipresa(offer) == 0)
+            check.limit -= tier.withoutReturnFilter;
+    }
+    const double sfp = CalcolaSFPint(offer).value;
+    check.passed = check.limit > sfp && (sfp > 0 || sfp == InternalSfp::kNotApplicable);
+    return check;
+}
+
+} // namespace
+
+double CalcolaSFP(const CVentMandata& fan, SfpKind kind)
+{
+    return SafeDivide(PowerOf(fan, kind), fan.duty.portata / kSecondsPerHour);
+}
+
+double CalcolaSFP(const COffer& offer, SfpKind kind)
+{
+    const std::vector<CVentMandata*> fans = FansOf(offer);
+    double power = 0;
+    for (CVentMandata* fan : fans) {
+        if (fans.size() > 2 || !fan->IsInitialized() || PowerOf(*fan, kind) <= 0)
+            return 0;
+        power += PowerOf(*fan, kind);
+    }
+    return SafeDivide(power, FlowPerSecond(offer, kWholeUnit));
+}
+
+int GetClasseSFP(double wattsPerFlow)
+{
+    constexpr double kUpperBounds[] = {500, 750, 1250, 2000, 3000, 4500};
+    return 1 + static_cast<int>(std::ranges::upper_bound(kUpperBounds, wattsPerFlow) - kUpperBounds);
+}
+
+SfpUnit::SfpUnit() : factor(std::max(GetConfigValue("UM_SFP"), 1.0)), label(factor < 1000 ? "kW/(m³/s)" : "W/(m³/s)") {}
+
+InternalSfp CalcolaSFPint(COffer& offer)
+{
+    InternalSfp sfp;
+    TakeRecoveryDrops(offer, sfp);
+    const double supplyFilter = GetPerditaFiltroMandata(offer);
+    for (CVentMandata* fan : FansOf(offer)) {
+        if (!fan->IsInitialized())
+            continue;
+        if (fan->duty.ripresa)
+            TakeFan(sfp.exhaust, *fan, FlowPerSecond(offer, kReturnSide), GetPerditaFiltroRipresa(offer));
+        else
+            TakeFan(sfp.supply, *fan, FlowPerSecond(offer, kWholeUnit), supplyFilter,
+                    ReturnFeedsSupply(offer) ? sfp.exhaust : SfpSide());
+    }
+
+    if (sfp.supply.fanPower > 0 && supplyFilter <= 0 && sfp.exhaust.fanPower <= 0)
+        sfp.value = InternalSfp::kNotApplicable;
+    else if (offer.unit.SERIEMAC == kCompactSeries)
+        sfp.value = offer.UnitState<SeriesSfp>().value;
+    else
+        sfp.value = sfp.supply.part + sfp.exhaust.part;
+    return sfp;
+}
+
+double GetPerditaFiltroMandata(COffer& offer)
+{
+    const bool hasFilter = std::ranges::any_of(offer.Sections(true), [](const CBaseSect* section) {
+        const auto* recovery = dynamic_cast<const CRecuperatoreSect*>(section);
+        return recovery ? recovery->HasInnerFilter() : IsAnyFilter(section) && section->GetAirLine() == AirLine::Supply;
+    });
+    if (!hasFilter)
+        return 0;
+    CFiltriATasca reference(offer);
+    return CleanDrop(reference, kWholeUnit, filter_grade::F7);
+}
+
+double GetPerditaFiltroRipresa(COffer& offer)
+{
+    for (const CBaseSect* section : offer.Sections(true)) {
+        if (IsAnyFilter(section) && section->GetAirLine() == AirLine::Return && !IsCoarsePanel(*section)) {
+            CFiltriACella reference(offer);
+            return CleanDrop(reference, section->GetPosition(), filter_grade::M5);
+        }
+    }
+    return 0;
+}
+
+bool IsUnitaBidirezionale(const COffer& offer)
+{
+    return offer.FindSection(SectionType::PlateExchanger) || offer.FindSection(SectionType::RotaryExchanger) ||
+           offer.CheckTrattamento(Treatment::RunAroundCoil) == 2;
+}
+
+TierCheck VerificaEcodesign2016(COffer& offer)
+{
+    return CheckTier(offer, kTier2016);
+}
+
+TierCheck VerificaEcodesign2018(COffer& offer)
+{
+    return CheckTier(offer, kTier2018);
+}
+
+FanEfficiencyCheck VerificaEfficienzaVentilatore(const SfpSide& supply)
+{
+    constexpr double kLargeFanPower = 30;
+    if (supply.fanPower <= 0)
+        return {};
+    FanEfficiencyCheck check{.efficiency = 100 * supply.fanEfficiency};
+    check.minimum2016 = supply.fanPower <= kLargeFanPower ? 6.2 * std::log(supply.fanPower) + 35 : 56.1;
+    check.minimum2018 = check.minimum2016 + 7;
+    if (check.efficiency >= check.minimum2016)
+        check.grade = check.efficiency >= check.minimum2018 ? ErpTier::Of2018 : ErpTier::Of2016;
+    return check;
+}
+
+ErpTier ErpTierMet(COffer& offer)
+{
+    if (offer.GetLivelloErp() == 0)
+        return ErpTier::None;
+    const ErpTier tier = VerificaEcodesign2018(offer).passed   ? ErpTier::Of2018
+                         : VerificaEcodesign2016(offer).passed ? ErpTier::Of2016
+                                                               : ErpTier::None;
+    if (IsUnitaBidirezionale(offer))
+        return tier;
+    return std::min(tier, VerificaEfficienzaVentilatore(CalcolaSFPint(offer).supply).grade);
+}

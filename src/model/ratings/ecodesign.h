@@ -1,0 +1,84 @@
+#pragma once
+
+// The indicators of Regulation (EU) 1253/2014 for ventilation units, and specific fan power after EN 13779. All are
+// worked out afresh from the unit's sections. Pressures in Pa, powers in kW.
+
+#include <QString>
+
+class COffer;
+class CVentMandata;
+
+/// Which of a fan's electric powers counts.
+enum class SfpKind { AsSelected, Current };
+
+/// kW/(m³/s) of one fan, or of the unit's first two over the supply flow; 0 while one is not chosen.
+double CalcolaSFP(const CVentMandata& fan, SfpKind kind = SfpKind::AsSelected);
+double CalcolaSFP(const COffer& offer, SfpKind kind = SfpKind::AsSelected);
+/// The category, 1 to 7, of a specific fan power in W/(m³/s).
+int GetClasseSFP(double wattsPerFlow);
+
+/// How the brand shows a specific fan power, by the setting UM_SFP.
+struct SfpUnit {
+    SfpUnit();
+
+    double factor; ///< From kW/(m³/s).
+    QString label;
+};
+
+/// What one air line adds to the internal specific fan power.
+struct SfpSide {
+    double recoveryDrop = 0;
+    double internalDrop = 0; ///< With that of the reference filter.
+    double fanEfficiency = 0;
+    double fanPower = 0;
+    double fanPressure = 0; ///< External and additional.
+    double part = 0;        ///< W/(m³/s)
+};
+
+struct InternalSfp {
+    /// Of a unit that only supplies air and has no filter.
+    static constexpr double kNotApplicable = -1;
+
+    SfpSide supply;
+    SfpSide exhaust;
+    double value = 0; ///< W/(m³/s)
+};
+
+/// The internal specific fan power that the fan selection gives a unit of the compact series; see COffer::UnitState.
+struct SeriesSfp {
+    double value = 0;
+};
+
+InternalSfp CalcolaSFPint(COffer& offer);
+
+/// The pressure drop of a clean filter of the reference class, F7 or M5, where the line has a filter; else 0.
+double GetPerditaFiltroMandata(COffer& offer);
+double GetPerditaFiltroRipresa(COffer& offer);
+
+/// The unit recovers heat from one air line to the other.
+bool IsUnitaBidirezionale(const COffer& offer);
+
+struct TierCheck {
+    bool passed = false;
+    double limit = 0;              ///< Of the internal specific fan power; 0 when the recovery is too poor.
+    double recoveryEfficiency = 0; ///< %
+};
+
+TierCheck VerificaEcodesign2016(COffer& offer);
+TierCheck VerificaEcodesign2018(COffer& offer);
+
+/// The latest tier that is met.
+enum class ErpTier { None, Of2016, Of2018 };
+
+struct FanEfficiencyCheck {
+    ErpTier grade = ErpTier::None;
+    double efficiency = 0; ///< %, like the two minimums
+    double minimum2016 = 0;
+    double minimum2018 = 0;
+};
+
+/// The supply fan's efficiency against what a unidirectional unit must reach.
+FanEfficiencyCheck VerificaEfficienzaVentilatore(const SfpSide& supply);
+
+/// The verdict that screen and pages give. A unit to which the rules are not applied meets none.
+ErpTier ErpTierMet(COffer& offer);

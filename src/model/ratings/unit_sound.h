@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/sections/section_kinds.h"
+
+class COffer;
+
+/// What A-weighting takes off each band, dB.
+inline constexpr OctaveBands kAWeighting{26.2, 16.1, 8.6, 3.2, 0, -1.2, -1.1, 1.1};
+
+/// The bands of a spectrum added up, dB(A).
+double AWeightedTotal(const OctaveBands& spectrum);
+
+/// The sound power that leaves the unit, dB. A line without a fan has zeros.
+struct UnitSound {
+    struct Line {
+        OctaveBands inlet{};
+        OctaveBands outlet{};
+    };
+
+    Line supply;
+    Line exhaust;
+    OctaveBands casing{}; ///< Of the loudest fan, through the panels.
+};
+
+/// Carries each fan's sound through the sections of its air line to the line's two ends.
+UnitSound CalcolaRumore(COffer& offer);

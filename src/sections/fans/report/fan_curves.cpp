@@ -1,0 +1,139 @@
+#include "sections/fans/report/fan_curves.h"
+
+#include "core/config.h"
+#include "core/format.h"
+#include "core/paths.h"
+#include "core/profile.h"
+#include "core/text_tools.h"
+#include "makers/fans/comefri.h"
+#include "makers/fans/fanselect.h"
+#include "model/offer/offer.h"
+#include "output/printing/print_settings.h"
+#include "sections/fans/adapters/fan_adapters.h"
+#include "sections/fans/fan_section.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr QRgb kWorkingPointColor = 0xd32f2f;
+constexpr int kSamples = 10;
+constexpr double kLowestSpeedLinePressure = 100;
+
+struct Family {
+    ComefriCurveKind source;
+    linea::Kind kind;
+    QRgb color;
+    linea::Label label;
+};
+
+constexpr Family kComefriFamilies[] = {
+    {ComefriCurveKind::Speed, linea::Kind::Working, 0x1f2933, linea::Label::BeforeFirst},
+    {ComefriCurveKind::Efficiency, linea::Kind::Efficiency, 0x1e8e3e, linea::Label::AfterLast},
+    {ComefriCurveKind::Power, linea::Kind::Power, 0xd32f2f, linea::Label::Centred},
+    {ComefriCurveKind::Sound, linea::Kind::Sound, 0x1565d8, linea::Label::AfterLast},
+};
+
+bool IsZiehlRhv(CVentMandata& fan)
+{
+    return fan.IsMadeBy(FanMaker::ZiehlAbegg) && fan.request.serie == 2 && fan.GetParameter("TIPOFANRHV") == 1;
+}
+
+/// The map is that of one fan, however many share the air.
+double FlowOfOneFan(const CVentMandata& fan)
+{
+    const double flow = fan.Offer().GetPortata(fan.GetPosition());
+    if (fan.IsFanWall())
+        return flow / std::max(fan.nVentTot, 1);
+    return fan.request.doppio ? flow * fan.request.perc / 100 : flow;
+}
+
+/// The path of the picture; empty when the library gives none.
+QString CreateZiehlChartPicture(const CVentMandata& fan)
+{
+    const COffer& offer = fan.Offer();
+    const double density = FanAirDensity(fan, fan.duty.tempAria);
+    const QString reply = Fanselect().Request(fanselect::ChartRequest(
+        fan.m_RisVent.fanCode, fan.m_RisVent.staticPressure, FlowOfOneFan(fan), density, fan.duty.tempAria));
+    int position = 0;
+    const QString chartFile = GetJsonValue(GetNextJsonObject(reply, position), "CHART_FILE");
+    if (chartFile.isEmpty())
+        return {};
+
+    const QString target = OutputPath(
+        Folder::FanCurves, Format("%d-%d.%s", fan.GetPosition(), offer.header.IDOffer, QFileInfo(chartFile).suffix()));
+    QFile::remove(target);
+    return QFile::copy(chartFile, target) ? target : QString();
+}
+
+linea Sampled(const ComefriCurve& curve, const Family& family)
+{
+    linea line{{}, curve.label, curve.minFlow, curve.maxFlow, family.color, family.kind, family.label};
+    for (int i = 0; i < kSamples; ++i) {
+        const double flow = curve.minFlow + (curve.maxFlow - curve.minFlow) * i / kSamples;
+        line.points << QPointF(flow, curve.PressureAt(flow));
+    }
+    return line;
+}
+
+void AddComefriLines(CGXFanGraphControl& chart, const RISVENT& chosen)
+{
+    for (const Family& family : kComefriFamilies) {
+        const auto curves = Comefri().GetCurves(family.source, chosen);
+        if (!curves)
+            return;
+        for (const ComefriCurve& curve : *curves) {
+            const linea line = Sampled(curve, family);
+            // Slow speeds only crowd the map, but the fan's own speed is what the reader looks for.
+            const bool isOtherSpeed = family.source == ComefriCurveKind::Speed && qRound(curve.label) != chosen.speed;
+            if (!isOtherSpeed || line.points.boundingRect().top() >= kLowestSpeedLinePressure)
+                chart.AddLine(line);
+        }
+    }
+}
+
+} // namespace
+
+bool RefreshCurveData(CVentMandata& fan)
+{
+    if (fan.IsMadeBy(FanMaker::ZiehlAbegg))
+        return HasCurvePicture(fan) && !fan.m_RisVent.fanCode.startsWith("RE") && !IsZiehlRhv(fan);
+    return fan.IsMadeBy(FanMaker::Comefri);
+}
+
+bool HasCurvePicture(const CVentMandata& fan)
+{
+    return fan.IsMadeBy(FanMaker::ZiehlAbegg) && GetConfigInt("ZIEHL2014") == 1;
+}
+
+CGXFanGraphControl BuildFanChart(CVentMandata& fan)
+{
+    CGXFanGraphControl chart;
+    if (HasCurvePicture(fan))
+        chart.m_PicturePath = CreateZiehlChartPicture(fan);
+    else if (fan.IsMadeBy(FanMaker::Comefri))
+        AddComefriLines(chart, fan.m_RisVent);
+
+    if (!chart.Lines().empty()) {
+        chart.AddLine({.points = QList{QPointF(FlowOfOneFan(fan), std::trunc(fan.m_RisVent.totalPressure))},
+                       .color = kWorkingPointColor,
+                       .labelPlacement = linea::Label::None});
+    }
+    return chart;
+}
+
+void CVentMandata::DrawReportGraph(QPainter& painter, const QRectF& area)
+{
+    CGXFanGraphControl chart = BuildFanChart(*this);
+    chart.m_LogScale = curveRefresh ? curveLogScale : GetConfigInt("TIPOGRAFICOVENT") != 0;
+    chart.Draw(painter, area);
+}
+
+void CVentMandata::UpdateCurvePageFlag()
+{
+    const bool isWanted =
+        GetProfileInt("Options", "PRINTVENTGRAPH", 1) != 0 && Offer().OfferState<PrintSettings>().fanChart;
+    const bool isUncharted = IsMadeBy(FanMaker::ZiehlAbegg) && request.serie == 4;
+    paginaCurva = isWanted && !SkipCurvePage() && !isUncharted && RefreshCurveData(*this);
+}

@@ -1,0 +1,44 @@
+#include "output/charts/fan_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+CGXFanGraphControl Chart(bool logarithmic, double lowestPressure)
+{
+    CGXFanGraphControl chart;
+    chart.m_LogScale = logarithmic;
+    chart.AddLine(
+        {.points = QList{QPointF(2000, 1240), QPointF(9500, lowestPressure)}, .minFlow = 2000, .maxFlow = 9500});
+    chart.AddLine({});
+    return chart;
+}
+
+} // namespace
+
+TEST(FanChart, TheAxesLeaveRoomAroundTheCurves)
+{
+    const auto ends = [](const CGXFanGraphControl& chart) {
+        const auto axes = chart.AxisRanges();
+        return std::array{axes.xLow, axes.xHigh, axes.yLow, axes.yHigh};
+    };
+    EXPECT_EQ(Chart(false, 200).Lines().size(), 1U);
+    EXPECT_EQ(ends(Chart(false, 200)), (std::array{1000.0, 11500.0, -100.0, 1300.0}));
+    EXPECT_EQ(ends(Chart(true, 200)), (std::array{2000.0, 20000.0, 190.0, 1700.0}));
+    EXPECT_GT(Chart(true, -5).AxisRanges().yLow, 0) << "a logarithm must exist";
+}
+
+TEST(FanChart, TheWorkingPointIsDrawnWhereTheAxesPutIt)
+{
+    CGXFanGraphControl chart = Chart(false, 200);
+    chart.AddLine({.points = QList{QPointF(6250, 250)}, .color = 0xff0000, .labelPlacement = linea::Label::None});
+    QImage image(500, 480, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    chart.Draw(painter, image.rect());
+    // Half way along a plot from 70 to 470, a quarter of the way up one from 430 to 30.
+    EXPECT_EQ(image.pixelColor(270, 330), Qt::red);
+}
