@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/texts.h"
+#include "makers/coils/coil_exchange.h"
 
 #include <QString>
 
 #include <array>
-#include <variant>
 #include <vector>
 
 /// Capacities are kept in kcal/h, as the makers' libraries give them.
@@ -47,24 +47,6 @@ inline constexpr int Rows = 3;
 
 inline constexpr int kRelativeHumidity = 1; ///< As `TipoUmgin`.
 inline constexpr int kSteam = 9;            ///< As `TipoLiq`.
-
-/// One candidate of a maker that answers with several: the output slots of its result call, as they came.
-struct COILMULTIRESULT {
-    using Value = std::variant<std::monostate, double, QString>; ///< A slot that was not written is empty.
-
-    double Number(int slot) const
-    {
-        const double* number = std::get_if<double>(&values.at(slot));
-        return number ? *number : 0;
-    }
-    QString Text(int slot) const
-    {
-        const QString* text = std::get_if<QString>(&values.at(slot));
-        return text ? *text : QString();
-    }
-
-    std::array<Value, 100> values;
-};
 
 /// The values of a coil section, which its selection and the makers' adapters read and write directly. Those named
 /// like a column are stored. Temperatures are in °C, humidities in %, lengths in mm.
@@ -108,6 +90,9 @@ struct CoilData {
     double FUORITUTTOL = -1;
     double FUORITUTTOH = -1;
     bool customOverallSize = false; ///< The two above were given by hand.
+    bool customFinnedSize = false;  ///< So were the two below.
+    double customFinnedLength = 0;
+    double customFinnedHeight = 0;
     int DIMCOLL = 1;
     int COLLMATERIALE = -1;
     int COLLDIREZIONE = 0;
@@ -172,7 +157,10 @@ struct CoilData {
     int skippedTubes = 0;
     std::array<QString, 3> resultTexts; ///< Remarks of the maker's library.
     std::vector<COILMULTIRESULT> candidates;
-    int SELPOS = -1; ///< The candidate that the user chose, from 1.
+    int SELPOS = -1;         ///< The candidate that the user chose, from 1.
+    int candidateCount = 0;  ///< As the maker answered; a single one is not always listed.
+    int chosenCandidate = 0; ///< From 1.
+    int coilHand = 0;        ///< For which the coil was chosen: 1 right, 2 left.
 
     // The verification: the same coil in the other season
     int STAMPAVERIFICA = 0;
