@@ -152,11 +152,12 @@ def recovery():
         right = left + 2 * r * packs
         w = right + (62 if mixing else 16)
         first, last = centres[0], centres[-1]
+        exhaust = ((last + 0.4 * r, DECK - 0.4 * r), (last - 0.4 * r, DECK + 0.4 * r))
         return section(
             w, partition(0, DECK, w, DECK), *(partition(x, RAIL, x, TALL - RAIL) for x in centres),
             group(f"translate(0,{DECK})", tray(left, right - left)), *(plate_pack(x, DECK, r, upright) for x in centres),
             arrow((first - 0.4 * r, DECK - 0.4 * r), (first + 0.4 * r, DECK + 0.4 * r), colour=COLD),
-            arrow((last + 0.4 * r, DECK - 0.4 * r), (last - 0.4 * r, DECK + 0.4 * r), colour=HOT),
+            arrow(*(exhaust if upright or packs == 2 else reversed(exhaust)), colour=HOT),
             group(f"translate({first - r},{DECK}) rotate(-45)", flat_damper(4, -10, r * 1.414 - 8, 10)) if bypass else "",
             panel_filter(12, TOP, 88) if filtered else "", recirculation(right + 9) if mixing else "", h=TALL)
 

@@ -22,6 +22,8 @@
 #include "sections/other/plenum_selection.h"
 #include "sections/other/separator.h"
 #include "sections/other/silencer/silencer_selection.h"
+#include "sections/recovery/plate/plate_section.h"
+#include "sections/recovery/recovery_selection.h"
 
 #include <utility>
 
@@ -76,6 +78,7 @@ std::unique_ptr<CBaseSect> MakeSection(COffer& offer, SectionType type)
         plenum->SetSezioneVuota();
         return plenum;
     }
+    case SectionType::PlateExchanger: return Make<CRecupStaticoSect, RecoverySelection>(offer);
     case SectionType::Silencer: return Make<CSilenziatore, SilencerSelection>(offer);
     case SectionType::GasHeater: return Make<CGasHeater, GasHeaterSelection>(offer);
     case SectionType::Plenum: return Make<CPlenum, PlenumSelection>(offer);

@@ -71,7 +71,10 @@ QString OfferTokenValues::Value(int field)
 QString OfferTokenValues::PicturePath(const QString& name)
 {
     const bool ownSize = name.endsWith("#N");
-    const QString given = ownSize ? name.chopped(2) : name;
+    QString given = ownSize ? name.chopped(2) : name;
+    // The sections' fields name their pictures as "/name".
+    if (given.lastIndexOf(u'/') == 0)
+        given.remove(0, 1);
     const QString file = QDir::isAbsolutePath(given) ? given : PictureName(*m_context.offer, given);
     if (file.isEmpty())
         return {};

@@ -44,13 +44,14 @@ void MakeHole(infoPareteSezione& target, const Hole& hole)
     }
 
     svilPann* panel = NearestPanel(target, hole, [&](const svilPann& candidate) {
-        return !candidate.bEmpty && candidate.lucex >= hole.SizeX() && candidate.lucey >= hole.SizeY();
+        return !candidate.bEmpty && candidate.lucex >= hole.SizeX() + 2 * hole.margin &&
+ candidate.lucey >= hole.SizeY() + 2 * hole.margin;
     });
     if (!panel || !hole.mayBeCut)
         return;
     const lavPann cutOut{.tipo = machining::CutOut,
-                         .x = std::clamp(hole.corner.x() - panel->posx, 0.0, panel->lucex - hole.SizeX()),
-                         .y = std::clamp(hole.corner.y() - panel->posy, 0.0, panel->lucey - hole.SizeY()),
+                         .x = std::clamp(hole.corner.x() - panel->posx, hole.margin, panel->lucex - hole.SizeX() - hole.margin),
+                         .y = std::clamp(hole.corner.y() - panel->posy, hole.margin, panel->lucey - hole.SizeY() - hole.margin),
                          .sx = WholePart(hole.SizeX()),
                          .sy = WholePart(hole.SizeY())};
     if (std::ranges::count(panel->lavorazioni, cutOut) == 0)

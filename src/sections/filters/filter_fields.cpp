@@ -10,7 +10,7 @@ namespace filter_fields {
 QString Fill(TextId text, const QStringList& values)
 {
     QString filled = PrintText(text);
-    for (int place = 1; place <= 3; ++place)
+    for (int place = 1; place <= std::max<int>(3, values.size()); ++place)
         ReplacePlaceholder(Format("(V%d)", place), filled, values.value(place - 1));
     return filled;
 }

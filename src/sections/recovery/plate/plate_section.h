@@ -107,6 +107,8 @@ public:
     double GetPressureDrop(AirLine line = AirLine::Supply) override;
     /// Pa, of one of the three dampers, or with another `curve` of what is fitted to it.
     double GetDamperDrop(const CSerrandeSect& damper, int curve = kDamperCurve);
+    /// Pa, of the droplet eliminator in the exhaust air; 0 without one.
+    double GetEliminatorDrop();
     double GetTechSheetValue() override;
     double GetWeight() override;
     QString ResolvePriceCode(const QString& placeholder) override;
@@ -121,6 +123,7 @@ public:
     QStringList GetDescriptionLines() override;
     QString GetReportLabel(ReportTag tag) override;
     QString GetReportField(int field) override;
+    std::optional<QString> GetRecoveryField(int field) override;
 
     // Stored
     double m_dpMax = 250; ///< Pa
@@ -152,6 +155,8 @@ private:
     double LeaningFilterOverhang();
     double LengthAroundPack();
     double HeightAboveRow();
+    double HeightNeededAbovePack();
+    double TampSupOfTwoRows();
     bool IsCutForTransport();
 
     /// Leaves out the panels that an outer damper takes, or cuts its opening into one.

@@ -1,0 +1,49 @@
+// The pressure drops of the two airs of a plate exchanger.
+
+#include "sections/recovery/plate/plate_section.h"
+
+#include "core/config.h"
+#include "model/sections/accessory_list.h"
+#include "model/sections/damper.h"
+
+namespace {
+constexpr int kGrilleCurve = 234;
+} // namespace
+
+double CRecupStaticoSect::GetDamperDrop(const CSerrandeSect& damper, int curve)
+{
+    const bool ownVelocity = GetConfigValue("TIPODPSERRANDA") == 1;
+    return GetTablePressureDrop(curve, ownVelocity ? damper.FaceVelocity(damper.Damper().airFlow) : 0);
+}
+
+double CRecupStaticoSect::GetEliminatorDrop()
+{
+    const int curve = static_cast<int>(Accessories().Chosen(acc::PlateEliminator).VAL1);
+    const bool fitted = GetValAccessorio(acc::PlateEliminator) != val::NoPlateEliminator && curve > 0;
+    return fitted ? GetTablePressureDrop(curve) : 0;
+}
+
+double CRecupStaticoSect::GetPressureDrop(AirLine line)
+{
+    if (!IsInitialized())
+        return -1;
+
+    // Through two packs in series each air comes back to the row that it started in, so the dampers trade places.
+    const bool outdoor = line == AirLine::Supply;
+    const CSerrandeSect& damper = outdoor != HasPacksInSeries() ? FirstDamper() : ThirdDamper();
+    double& opening = outdoor ? m_dpEsterna : m_dpEspulsa;
+    opening = damper.Exists() ? GetDamperDrop(damper) : 0;
+    if (damper.Has(acc::RecoveryDamperGrille, val::RecoveryDamperGrille))
+        opening += GetDamperDrop(damper, kGrilleCurve);
+    if (!outdoor)
+        return m_risultato.exhaustPressureDrop + GetEliminatorDrop() + opening;
+
+    m_dpFiltro = RecirculationDamper().Exists() ? GetDamperDrop(RecirculationDamper()) : 0;
+    return m_risultato.supplyPressureDrop + (HasInnerFilter() ? m_filtroRec.GetPressureDrop() : 0) + opening +
+           (GetConfigValue("CONSIDERADPSERRIC") == 1 ? m_dpFiltro : 0);
+}
+
+double CRecupStaticoSect::GetTechSheetValue()
+{
+    return IsOneOf(m_marca, PlateMaker::Recuperator, PlateMaker::KlingenburgSecond) ? 0.5 : 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/offer/unit_state.h"
+
+#include <array>
+
+/// The electric heaters that a standard unit has built in around its heat recovery, which prints their pages.
+/// One record a unit: `offer.UnitState<StandardUnitHeaters>()`.
+struct StandardUnitHeaters {
+    /// A heater comes in two ratings.
+    struct Heater {
+        bool IsFitted() const { return fitted[0] || fitted[1]; }
+        double Power() const { return power[fitted[1]]; }
+
+        std::array<bool, 2> fitted{};
+        std::array<double, 2> power{}; ///< kW
+        double dropFactor = 0;         ///< Pa at `referenceFlow`.
+    };
+
+    bool electric = false; ///< The pre-heater is an electric one.
+    int sizeCode = 0;
+    Heater pre;
+    Heater post;
+    AirCondition afterPost;
+    double referenceFlow = 0; ///< m³/h
+    double flowExponent = 0;
+};

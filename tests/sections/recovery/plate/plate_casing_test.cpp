@@ -1,0 +1,171 @@
+#include "sections/recovery/plate/plate_test.h"
+
+#include "core/config.h"
+#include "model/offer/unit_drawing.h"
+#include "model/sections/damper.h"
+#include "production/casing/casing_state.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+class PlateCasing : public PlateTest {
+protected:
+    static std::vector<infoPannelliSezione> PartsOf(CRecupStaticoSect& plates)
+    {
+        plates.Offer().CalcolaProfili();
+        plates.Offer().CalcolaPannelli(true);
+        std::vector<infoPannelliSezione> parts = plates.Offer().Casing().m_moduli;
+        std::erase_if(parts, [&](const infoPannelliSezione& module) { return !module.Holds(&plates); });
+        if (qEnvironmentVariableIsSet("DUMP")) { printf("size %d L %d H %d vert %d cells %g\n", plates.Offer().unit.IDMacchina, plates.GetLength(), plates.GetHeight(), plates.Offer().unit.Verticale, plates.m_filtroRec.AreaFiltri); for (auto* d : plates.m_serrande.Outer()) printf(" damper %dx %gx%g at %g,%g split %d\n", d->Damper().count, d->Damper().width, d->Damper().height, d->Damper().posX[0], d->Damper().posY[0], d->Damper().split);
+        for (auto& m : parts) { printf("  part %d up %d at %g,%g L %g H %g W %g:", m.tipoModulo, m.superiore, m.posX, m.posY, m.lunghezza, m.altezza, m.larghezza); for (int w : {0,4}) if (m.pareteAttiva[w]) { printf("\n     wall %d", w); for (auto& p : m.pareti[w].pannelli) printf(" [%g,%g %gx%g%s%s]", p.posx,p.posy,p.lucex,p.lucey,p.bEmpty?" E":"", p.lavorazioni.empty()?"":" C"); } puts(""); } }
+        return parts;
+    }
+
+    /// m² of panels left out and of cut-outs, in one wall of all parts.
+    static double OpenArea(const std::vector<infoPannelliSezione>& parts, wall::Index index)
+    {
+        double area = 0;
+        for (const infoPannelliSezione& part : parts) {
+            if (!part.pareteAttiva[index])
+                continue;
+            for (const svilPann& panel : part.pareti[index].pannelli) {
+                area += panel.bEmpty ? panel.lucex * panel.lucey : 0;
+                for (const lavPann& cutOut : panel.lavorazioni)
+                    area += cutOut.sx * cutOut.sy;
+            }
+        }
+        return area / 1e6;
+    }
+
+    static int DoorCount(const std::vector<infoPannelliSezione>& parts)
+    {
+        int count = 0;
+        for (const infoPannelliSezione& part : parts)
+            for (const infoPareteSezione& side : part.pareti)
+                count += std::ranges::count(side.pannelli, door_kind::Removable, &svilPann::bDoor);
+        return count;
+    }
+};
+
+double AreaOf(const CSerrandeSect& damper)
+{
+    return damper.Damper().Area() * damper.Damper().count;
+}
+
+} // namespace
+
+TEST_F(PlateCasing, EverySizeIsPricedAndLetsBothAirsThrough)
+{
+    for (const Layout layout : {Layout::InLine, Layout::Vertical, Layout::TwoRows}) {
+        for (int size = 1; size <= 16; ++size) {
+            SCOPED_TRACE(testing::Message() << "layout " << static_cast<int>(layout) << ", size " << size);
+            TestUnit unit(size);
+            const COffer& offer = unit.offer;
+            side = offer.GetAlt(kWholeUnit) / 100 * 100;
+            CRecupStaticoSect& plates = Build(unit, layout);
+            ASSERT_GT(unit.offer.GetPrice(), Money());
+
+            const auto parts = PartsOf(plates);
+            double volume = 0;
+            for (const infoPannelliSezione& part : parts)
+                volume += (part.lunghezza + 100) * part.altezza;
+            EXPECT_GE(volume, plates.GetLength() * plates.GetHeight());
+
+            const double passage = offer.GetBaseOmega(kWholeUnit) * offer.GetAltOmega(kWholeUnit) / 1e6;
+            const double first = AreaOf(plates.FirstDamper());
+            const double third = AreaOf(plates.ThirdDamper());
+            const auto expectOpen = [&](wall::Index end, double area) { EXPECT_NEAR(OpenArea(parts, end), area, 0.1 * area) << "wall " << end; };
+            if (layout == Layout::Vertical) {
+                expectOpen(wall::Inlet, first + third);
+            } else {
+                expectOpen(wall::Outlet, passage + third);
+                if (layout == Layout::InLine)
+                    expectOpen(wall::Inlet, passage + first);
+            }
+            EXPECT_GE(DoorCount(parts), 1);
+        }
+    }
+}
+
+TEST_F(PlateCasing, ATallSectionIsShippedInTwoTiers)
+{
+    for (const Layout layout : {Layout::InLine, Layout::Vertical, Layout::TwoRows}) {
+        for (const int division : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << "layout " << static_cast<int>(layout) << ", division " << division);
+            SetConfigValue("TIPODIVISONEREC", division);
+            TestUnit unit(6);
+            side = 800;
+            CRecupStaticoSect& plates = Build(unit, layout);
+            EXPECT_EQ(PartsOf(plates).size(), division == 1 ? 2u : 1u);
+
+            unit.offer.build.ALTMONOBLOCCO = plates.GetHeight() - 200;
+            Settle(unit);
+            auto parts = PartsOf(plates);
+            ASSERT_EQ(parts.size(), 2u);
+            std::ranges::sort(parts, {}, &infoPannelliSezione::superiore);
+            EXPECT_EQ(parts[0].altezza + parts[1].altezza, plates.GetHeight());
+            EXPECT_EQ(parts[1].posY, parts[0].altezza);
+            EXPECT_TRUE(parts[0].pareteAttiva[wall::Bottom] && parts[1].pareteAttiva[wall::Top]);
+        }
+    }
+}
+
+TEST_F(PlateCasing, PacksWiderThanTheUnitWidenTheirModule)
+{
+    TestUnit unit(6);
+    side = 800;
+    CRecupStaticoSect& plates = Build(unit);
+    const double open = OpenArea(PartsOf(plates), wall::Inlet);
+    plates.m_risultato.exchangerCount = 2;
+    plates.m_risultato.packSide = 900;
+
+    const auto parts = PartsOf(plates);
+    EXPECT_EQ(parts.front().larghezza, 1900);
+    EXPECT_EQ(unit.offer.GetBaseMax(), 2000);
+    EXPECT_NEAR(OpenArea(parts, wall::Inlet), open, 0.05);
+}
+
+TEST_F(PlateCasing, DampersInTheRoofAndAnUprightFilterGetTheirPanels)
+{
+    SetConfigValue("ESECFILTROREC", 0);
+    TestUnit unit(6, 4000);
+    side = 800;
+    CRecupStaticoSect& plates = Build(unit);
+    for (CSerrandeSect* damper : plates.m_serrande.Outer())
+        Choose(*damper, acc::RecoveryDamperPosition, val::RecoveryDamperOnTop);
+    Settle(unit);
+
+    const auto parts = PartsOf(plates);
+    const double dampers = AreaOf(plates.FirstDamper()) + AreaOf(plates.ThirdDamper());
+    EXPECT_NEAR(OpenArea(parts, wall::Top), dampers, 0.1 * dampers);
+    const auto& panels = parts.front().pareti[wall::OfSide(unit.offer.unit.latoispezione)].pannelli;
+    const auto door = std::ranges::find(panels, door_kind::Removable, &svilPann::bDoor);
+    ASSERT_NE(door, panels.end());
+    EXPECT_EQ(door->lucex, GetConfigValue("LENTAPPO"));
+    EXPECT_GT(door->posy, unit.offer.GetAltOmega(kWholeUnit));
+}
+
+TEST_F(PlateCasing, TheSketchShowsTwoDecksInEveryLayout)
+{
+    QImage sheet(1200, 700, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    int index = 0;
+    for (const Layout layout : {Layout::InLine, Layout::Vertical, Layout::TwoRows, Layout::SideBySide}) {
+        TestUnit unit(4);
+        side = 600;
+        CRecupStaticoSect& plates = Build(unit, layout);
+        Choose(plates.FirstDamper(), acc::RecoveryDamperHood, val::RecoveryDamperHood);
+        Choose(plates.ThirdDamper(), acc::RecoveryDamperJoint, val::RecoveryDamperJoint);
+        EXPECT_GT(unit.offer.GetPrice(), Money());
+
+        const UnitDrawing drawing(unit.offer);
+        EXPECT_EQ(drawing.Places()[plates.GetPosition() - 1].box.height(), 2 * UnitDrawing::kDeckHeight);
+        painter.setTransform(drawing.FitInto(QRectF(index % 2 * 600, index / 2 * 350, 590, 340), 110));
+        drawing.DrawUnit(painter);
+        ++index;
+    }
+    sheet.save(ArtifactPath("plate_layouts.png"));
+}

@@ -1,0 +1,214 @@
+#include "sections/recovery/plate/plate_test.h"
+
+#include "core/config.h"
+#include "core/profile.h"
+#include "model/sections/damper.h"
+#include "model/sections/price_lines.h"
+#include "support/printers.h"
+
+using PlateSection = PlateTest;
+
+TEST_F(PlateSection, IsAsLongAndHighAsItsPackAndFilterNeed)
+{
+    TestUnit unit(8);
+    CRecupStaticoSect& plates = Build(unit);
+    const int row = unit.offer.GetAlt(kWholeUnit) + unit.offer.GetSpessPannPos();
+    ASSERT_TRUE(plates.IsInitialized());
+    const int withFilter = plates.GetLength();
+
+    Choose(plates, acc::PlateFilter, val::NoPlateFilter);
+    Settle(unit);
+    EXPECT_NEAR(plates.GetLength(), GetConfigValue("TAMPLEFTRECHORZ") + 1414 + 100, 5);
+    EXPECT_GE(withFilter, plates.GetLength() + 50);
+    EXPECT_GE(plates.GetHeight(), row + 707 + GetConfigValue("TAMPSUPRECHORZ"));
+    EXPECT_GE(plates.GetHeight(), row + plates.FirstDamper().Damper().height + unit.offer.build.PANNMINIMO);
+    for (const char* infill : {"TAMPSX", "TAMPDX", "TAMPSUP", "TAMPINF"})
+        EXPECT_GT(plates.GetVariable(infill), 0) << infill;
+
+    SetConfigValue("STEPLEN", 250);
+    EXPECT_EQ(plates.GetLength(), 1750);
+    Choose(plates, acc::PlatePacks, val::PacksInSeries);
+    EXPECT_EQ(plates.GetLength(), 3250);
+    plates.LENCUSTOM = 3333;
+    EXPECT_EQ(plates.GetLength(), 3333);
+}
+
+TEST_F(PlateSection, TakesTheSizesThatItsMakerGives)
+{
+    TestUnit unit(8);
+    CRecupStaticoSect& plates = Build(unit);
+    plates.m_risultato.outputs51to60 = {600, 1500, 900};
+    const struct {
+        PlateMaker maker;
+        int flow;
+        std::array<double, 3> lengthHeightSide;
+    } cases[]{{PlateMaker::Heatex, 909, {1414, 1414, 1000}},
+              {PlateMaker::KlingenburgSecond, 909, {1414, 1414, 1000}},
+              {PlateMaker::KlingenburgSecond, val::UprightPack, {1500, 900, 600}},
+              {PlateMaker::Recutech, 909, {1500, 900, 600}},
+              {PlateMaker::Hoval, 909, {900, 900, 1000}}};
+    for (const auto& [maker, flow, sizes] : cases) {
+        plates.m_marca = maker;
+        plates.SetValAccessorio(acc::PlateFlow, flow);
+        EXPECT_EQ((std::array{plates.GetDiagPiastre(), plates.GetAltPiastre(), plates.GetLatoPiastre()}), sizes);
+    }
+
+    SRecuResult candidate;
+    candidate.modelName = "REK81-1200";
+    candidate.bypassWidth = 200;
+    EXPECT_EQ(plates.GetCodiceBypass(candidate), "NOCODE");
+    plates.m_marca = PlateMaker::Recutech;
+    EXPECT_EQ(plates.GetCodiceBypass(candidate), "REK81-BP-200");
+}
+
+TEST_F(PlateSection, KeepsTypedFlowsUntilTheUnitChanges)
+{
+    TestUnit unit(8, 12000);
+    CRecupStaticoSect& plates = Build(unit);
+    plates.m_portEsterna = 7000;
+    plates.InitMachine(8);
+    EXPECT_FALSE(plates.m_daRicalcolare);
+    EXPECT_EQ(plates.m_portEsterna, 7000);
+
+    unit.offer.unit.CALCOLATRATTAMENTI = true;
+    unit.offer.unit.TEMPINVESTERNA = -12;
+    plates.InitMachine(8);
+    EXPECT_TRUE(plates.m_daRicalcolare);
+    EXPECT_EQ(plates.m_tempEsterna, -12);
+
+    SetConfigValue("MAXALTRECPIASTRE", 650);
+    unit.SetSize(9, 15000, 13000);
+    EXPECT_EQ(plates.m_portEsterna, 15000);
+    EXPECT_EQ(plates.m_portEspulsa, 13000);
+    EXPECT_EQ(plates.m_datiCatalogo.width, unit.offer.GetBase(kWholeUnit) + 250);
+    EXPECT_EQ(plates.m_datiCatalogo.side, 650);
+}
+
+TEST_F(PlateSection, IsIncompleteWithoutACandidateOrWithoutTheBypassOfEcodesign)
+{
+    TestUnit unit(8);
+    CRecupStaticoSect& plates = Build(unit);
+    unit.offer.unit.ECODESIGN = true;
+    EXPECT_TRUE(plates.IsInitialized());
+    Choose(plates, acc::PlateBypass, val::NoBypass);
+    EXPECT_FALSE(plates.IsInitialized());
+    plates.m_bypassDampers = true;
+    EXPECT_TRUE(plates.IsInitialized());
+
+    plates.m_posizione = CRecupStaticoSect::kNoCandidate;
+    EXPECT_EQ(plates.GetLength(), -1);
+    EXPECT_EQ(plates.GetPressureDrop(), -1);
+    EXPECT_TRUE(plates.HasError());
+    EXPECT_TRUE(plates.GetPrice().IsNegative());
+}
+
+TEST_F(PlateSection, EachAirPassesItsOwnDamperAndFittings)
+{
+    TestUnit unit(8, 12000);
+    CRecupStaticoSect& plates = Build(unit);
+    const auto dynamic = [](const infoSerranda& damper) { return 0.6 * std::pow(12000 / 3600.0 / damper.Area() / damper.count, 2); };
+    const double outdoor = plates.GetPressureDrop(AirLine::Supply);
+    const double exhaust = plates.GetPressureDrop(AirLine::Return);
+    const double atIntake = dynamic(plates.FirstDamper().Damper());
+    EXPECT_NEAR(outdoor, plates.m_risultato.supplyPressureDrop + plates.m_filtroRec.GetPressureDrop() + 0.9 * atIntake, 1);
+    EXPECT_NEAR(exhaust, plates.m_risultato.exhaustPressureDrop + 0.9 * dynamic(plates.ThirdDamper().Damper()), 1);
+
+    Choose(plates.FirstDamper(), acc::RecoveryDamperGrille, val::RecoveryDamperGrille);
+    EXPECT_NEAR(plates.GetPressureDrop(AirLine::Supply), outdoor + 3.5 * atIntake, 1);
+    Choose(plates, acc::PlateEliminator, val::WithPlateEliminator);
+    const double eliminator = plates.GetPressureDrop(AirLine::Return) - exhaust;
+    EXPECT_NEAR(eliminator, 6 * 0.6 * std::pow(unit.offer.GetVelAria(plates.GetPosition()), 2), 1);
+    Choose(plates, acc::PlatePacks, val::PacksInSeries);
+    EXPECT_NEAR(plates.GetPressureDrop(AirLine::Return), exhaust + eliminator + 3.5 * atIntake, 1);
+}
+
+TEST_F(PlateSection, AsksTheUpperRowForRoomInStepsOnlyWhenThereIsAStep)
+{
+    TestUnit unit(12, 10000);
+    side = 1600;
+    CRecupStaticoSect& plates = Build(unit, Layout::Vertical);
+    Choose(plates, acc::PlateFilter, val::NoPlateFilter);
+    plates.FirstDamper().SetValAccessorio(acc::RecoveryDamperPosition, val::RecoveryDamperOnTop);
+    unit.offer.unit.AltezzaRip = 900;
+    EXPECT_EQ(plates.GetUpperClearance(), 0);
+
+    unit.offer.modes.clearancePass = ClearancePass::Return;
+    SetConfigValue("TAMPSUPRECHORZ", 50); // half the diagonal is 1131.5
+    for (const auto& [step, clearance] : {std::pair{0, 281}, {-1, 281}, {100, 300}}) {
+        SetConfigValue("STEPHEIGHT", step);
+        EXPECT_EQ(plates.GetUpperClearance(), clearance) << step;
+    }
+}
+
+TEST_F(PlateSection, IsPricedByThePackOrAsAWhole)
+{
+    TestUnit unit(8);
+    CRecupStaticoSect& plates = Build(unit);
+    const Money single = plates.GetPrice();
+    ASSERT_GT(single, Money::FromUnits(1500));
+    plates.m_risultato.exchangerCount = 2;
+    EXPECT_EQ(plates.GetPrice(), single);
+    plates.m_marca = PlateMaker::Heatex;
+    EXPECT_EQ(plates.GetPrice(), single + Money::FromUnits(1500));
+    EXPECT_EQ(plates.Prices().BomLineOf(plates.Prices().own.front())->quantity, 2);
+
+    plates.m_risultato.unitPrice = -1;
+    messages.Expect("MISSING PRICE");
+    EXPECT_TRUE(plates.GetPrice().IsNegative());
+}
+
+TEST_F(PlateSection, EveryAccessoryHasItsPrice)
+{
+    TestUnit unit(8);
+    CRecupStaticoSect& plates = Build(unit);
+    unit.offer.unit.ECODESIGN = false;
+    for (const AccessoryRow& row : std::vector(plates.Accessories().Rows())) {
+        for (const int value : row.choices) {
+            Choose(plates, row.id, value);
+            plates.Recalculate();
+            EXPECT_GT(plates.GetPrice(), Money()) << value;
+        }
+        Choose(plates, row.id, row.info.value);
+    }
+}
+
+TEST_F(PlateSection, ComesBackAsItWasSaved)
+{
+    TestUnit unit(8);
+    CRecupStaticoSect& plates = Build(unit, Layout::Vertical);
+    WriteProfileInt("Options", GetConfigString("USOINTERNO"), 10);
+    unit.offer.unit.CALCOLATRATTAMENTI = false;
+    plates.m_portEsterna = 9000;
+    plates.m_tempEsterna = -10.5;
+    plates.m_dpMax = 180;
+    plates.m_marca = PlateMaker::Greenbox;
+    plates.m_latoEff = true;
+    plates.m_datiCatalogo.width = 1200;
+    plates.m_stdDpFactor = 1.3;
+    Choose(plates.FirstDamper(), acc::RecoveryDamperServo, 631);
+    Choose(plates.ThirdDamper(), acc::RecoveryDamperMesh, val::RecoveryDamperMesh);
+    Choose(plates, acc::PlateFilterClass, 854);
+    Settle(unit);
+    const Money price = unit.offer.GetPrice();
+    ASSERT_GT(price, Money());
+
+    unit.SaveAndReopen();
+    const auto& reopened = unit.Find<CRecupStaticoSect>();
+    EXPECT_TRUE(unit.offer.unit.Verticale);
+    EXPECT_EQ(std::tuple(reopened.m_portEsterna, reopened.m_tempEsterna, reopened.m_dpMax, reopened.m_marca,
+                         reopened.m_latoEff, reopened.m_datiCatalogo.width),
+              std::tuple(9000.0, -10.5, 180.0, PlateMaker::Greenbox, true, 1200));
+    EXPECT_EQ(reopened.m_stdDpFactor, 1) << "only the factory's own staff may keep a factor";
+    EXPECT_EQ(unit.offer.GetPrice(), price);
+}
+
+TEST_F(PlateSection, FollowsTheLayoutOfAStoredUnit)
+{
+    TestUnit unit(8);
+    Build(unit);
+    unit.offer.unit.Verticale = true;
+    messages.Expect("montaggio");
+    unit.SaveAndReopen();
+    EXPECT_TRUE(unit.offer.unit.Verticale);
+    EXPECT_TRUE(unit.Find<CRecupStaticoSect>().IsMountedVertically());
+}
