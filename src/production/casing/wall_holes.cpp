@@ -45,15 +45,16 @@ void MakeHole(infoPareteSezione& target, const Hole& hole)
 
     svilPann* panel = NearestPanel(target, hole, [&](const svilPann& candidate) {
         return !candidate.bEmpty && candidate.lucex >= hole.SizeX() + 2 * hole.margin &&
- candidate.lucey >= hole.SizeY() + 2 * hole.margin;
+               candidate.lucey >= hole.SizeY() + 2 * hole.margin;
     });
     if (!panel || !hole.mayBeCut)
         return;
-    const lavPann cutOut{.tipo = machining::CutOut,
-                         .x = std::clamp(hole.corner.x() - panel->posx, hole.margin, panel->lucex - hole.SizeX() - hole.margin),
-                         .y = std::clamp(hole.corner.y() - panel->posy, hole.margin, panel->lucey - hole.SizeY() - hole.margin),
-                         .sx = WholePart(hole.SizeX()),
-                         .sy = WholePart(hole.SizeY())};
+    const lavPann cutOut{
+        .tipo = machining::CutOut,
+        .x = std::clamp(hole.corner.x() - panel->posx, hole.margin, panel->lucex - hole.SizeX() - hole.margin),
+        .y = std::clamp(hole.corner.y() - panel->posy, hole.margin, panel->lucey - hole.SizeY() - hole.margin),
+        .sx = WholePart(hole.SizeX()),
+        .sy = WholePart(hole.SizeY())};
     if (std::ranges::count(panel->lavorazioni, cutOut) == 0)
         panel->lavorazioni.push_back(cutOut);
 }

@@ -17,7 +17,7 @@ struct Hole {
     QPointF corner;       ///< Where it is expected on the wall.
     Stretch within{0, 0}; ///< Of the wall's x; empty for the whole wall.
     bool mayBeCut = true; ///< Into a larger panel, when none has its size.
-    double margin = 0; ///< What that panel must keep on every side of the hole.
+    double margin = 0;    ///< What that panel must keep on every side of the hole.
 
     double SizeX() const { return widthAlongX ? width : height; }
     double SizeY() const { return widthAlongX ? height : width; }

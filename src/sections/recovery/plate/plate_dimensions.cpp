@@ -71,7 +71,8 @@ double CRecupStaticoSect::LengthAroundPack()
     if (m_filtroObliquo && HasInnerFilter())
         length += LeaningFilterOverhang();
     if (IsDamperInRoof(FirstDamper()) && IsDamperInRoof(ThirdDamper()))
-        length = std::max(length, FirstDamper().Damper().height + ThirdDamper().Damper().height + offer.build.PANNMINIMO);
+        length =
+            std::max(length, FirstDamper().Damper().height + ThirdDamper().Damper().height + offer.build.PANNMINIMO);
     if (offer.unit.FIANCO || offer.layout.onTop)
         length += recirculation + kAroundRecirculation;
     return length;
@@ -85,7 +86,8 @@ double CRecupStaticoSect::HeightAboveRow()
     if (HasInnerFilter() && m_filtroObliquo)
         height += LeaningFilterOverhang();
     else if (HasInnerFilter())
-        height = std::max({height, m_filtroRec.AltFiltri * 1000 + kFilterRoom, FirstDamper().Damper().height + smallestPanel});
+        height = std::max(
+            {height, m_filtroRec.AltFiltri * 1000 + kFilterRoom, FirstDamper().Damper().height + smallestPanel});
 
     for (const CSerrandeSect* damper : m_serrande.Outer()) {
         if (damper->PositionValue() == val::RecoveryDamperOnEnd)

@@ -73,17 +73,17 @@ QString DamperLine(CRecupStaticoSect& section, const CSerrandeSect& holder, int 
     const catalogue::DamperMaterial* material = catalogue::FindDamperMaterial(holder.GetDamperMaterial());
     const int count = std::max(damper.count, 1);
     const double drop = holder.IsRecirculation() ? 0 : section.GetDamperDrop(holder);
-    return Fill(TextId{text},
-                {material ? PrintText(material->reportText).trimmed() : QString(), damper.transposedText, QString(),
-                 FlowText(section, damper.airFlow / count), FlowUnit(section), QString(), Format("n°%dx", count),
-                 Format("%.1f", RoundDecimals(drop, 1))});
+    return Fill(TextId{text}, {material ? PrintText(material->reportText).trimmed() : QString(), damper.transposedText,
+                               QString(), FlowText(section, damper.airFlow / count), FlowUnit(section), QString(),
+                               Format("n°%dx", count), Format("%.1f", RoundDecimals(drop, 1))});
 }
 
 QString DamperDropLine(CRecupStaticoSect& section, const CSerrandeSect& damper)
 {
     if (!damper.Exists() || (section.HasPacksInSeries() && !damper.IsRecirculation()))
         return {};
-    return Fill(TextId{97103}, {Format("%.0f", damper.IsRecirculation() ? 0 : RoundDecimals(section.GetDamperDrop(damper), 0))});
+    return Fill(TextId{97103},
+                {Format("%.0f", damper.IsRecirculation() ? 0 : RoundDecimals(section.GetDamperDrop(damper), 0))});
 }
 
 QString ServoText(const CSerrandeSect& damper)
@@ -147,7 +147,8 @@ QString DampersSentence(CRecupStaticoSect& section)
     const bool grille = std::ranges::any_of(section.m_serrande.Outer(), [](const CSerrandeSect* damper) {
         return damper->Has(acc::RecoveryDamperGrille, val::RecoveryDamperGrille);
     });
-    return Fill(TextId{105530}, {three ? "3" : "2", three ? Text(105540) : QString(), grille ? Text(11520) : QString()});
+    return Fill(TextId{105530},
+                {three ? "3" : "2", three ? Text(105540) : QString(), grille ? Text(11520) : QString()});
 }
 
 QString FilterDropLine(CRecupStaticoSect& section, int field)
@@ -262,8 +263,9 @@ Field FilterField(CRecupStaticoSect& section, int field)
         const bool prefilter = field >= 1006;
         if (cells->NCelle <= 0 || (!prefilter && !fitted))
             return QString();
-        return prefilter ? TextOr(kPrefilters, section.m_filtroRec.GetValAccessorio(acc::PlateFilterClass), kNotApplicable)
-                         : LookUp(kClasses, filterClass, kNotApplicable);
+        return prefilter
+                   ? TextOr(kPrefilters, section.m_filtroRec.GetValAccessorio(acc::PlateFilterClass), kNotApplicable)
+                   : LookUp(kClasses, filterClass, kNotApplicable);
     }
     return {};
 }

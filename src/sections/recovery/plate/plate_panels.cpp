@@ -96,11 +96,13 @@ void CRecupStaticoSect::SetAperturaSerranda(infoPannelliSezione& module, CSerran
     infoSerranda& record = damper.Damper();
     const wall::Index index = WallOf(*this, damper);
     const bool first = &damper == &FirstDamper();
-    const bool upper = first || index == wall::Top || !(offer.unit.Verticale || (offer.unit.FIANCO && offer.layout.onTop));
+    const bool upper =
+        first || index == wall::Top || !(offer.unit.Verticale || (offer.unit.FIANCO && offer.layout.onTop));
     if (record.Area() <= 0 || !HoldsRow(*this, module, upper) || !module.pareteAttiva[index])
         return;
     // Of a section that is cut across, the front part has the first damper and the rear part the third.
-    if (!IsOneOf(index, wall::Inlet, wall::Outlet) && module.lunghezza < GetLength() && first == (module.tipoModulo >= 2))
+    if (!IsOneOf(index, wall::Inlet, wall::Outlet) && module.lunghezza < GetLength() &&
+        first == (module.tipoModulo >= 2))
         return;
 
     Hole hole = SizeOfHole(offer, record, index);
@@ -108,14 +110,14 @@ void CRecupStaticoSect::SetAperturaSerranda(infoPannelliSezione& module, CSerran
     const double start = module.superiore ? 0 : Layout().start;
     const double along = start + (first || offer.unit.Verticale ? 0 : GetLength() - hole.SizeX());
     const double offset = upper ? SecondRowOffset(*this) : 0;
-    for (int piece = 0; piece < std::max(record.count, 1); ++piece) {
-        const double across = record.posX[std::min<size_t>(piece, record.posX.size() - 1)];
+    const double margin = offer.unit.FIANCO ? offset : (module.larghezza - offer.GetBaseOmega(kWholeUnit)) / 2;
+    for (const double across : OffsetsOf(damper)) {
         if (index == wall::Top)
             hole.corner = {along, across};
         else if (!IsOneOf(index, wall::Inlet, wall::Outlet))
             hole.corner = {along, offset};
         else
-            hole.corner = {across + (offer.unit.FIANCO ? offset : 0), record.posY.front()};
+            hole.corner = {margin + across, record.posY.front()};
         MakeHole(module.pareti[index], hole);
         if (record.split) {
             (hole.widthAlongX ? hole.corner.rx() : hole.corner.ry()) += hole.width + offer.GetOmega();
@@ -160,7 +162,8 @@ void CRecupStaticoSect::MarkDoor(infoPannelliSezione& module)
     const QPointF middle((module.superiore ? 0 : Layout().start) + door.width / 2, sill + door.height / 2);
     auto& panels = module.pareti[offer.unit.FIANCO ? wall::SideD : wall::OfSide(offer.unit.latoispezione)].pannelli;
     const auto panel = std::ranges::min_element(panels, {}, [&](const svilPann& candidate) {
-        const bool holdsMiddle = QRectF(candidate.posx, candidate.posy, candidate.lucex, candidate.lucey).contains(middle);
+        const bool holdsMiddle =
+            QRectF(candidate.posx, candidate.posy, candidate.lucex, candidate.lucey).contains(middle);
         return std::tuple(candidate.bEmpty, !holdsMiddle, (CentreOf(candidate) - middle).manhattanLength());
     });
     if (panel == panels.end() || panel->bEmpty)

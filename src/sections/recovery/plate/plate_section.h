@@ -99,6 +99,8 @@ public:
     bool IsShippedInTiers();
     /// False where a row of sections takes the place of an outer damper.
     bool HasOpeningFor(const CSerrandeSect& damper);
+    /// Where each piece of an outer damper lies across its wall, within the unit's own width.
+    std::vector<double> OffsetsOf(const CSerrandeSect& damper) const;
     double DrawSymbol(const SymbolCell& cell) override;
 
     // Formulas, air and price (plate_variables.cpp, plate_air.cpp, plate_price.cpp)

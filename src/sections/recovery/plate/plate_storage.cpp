@@ -125,12 +125,19 @@ bool CRecupStaticoSect::Save(const SaveContext& context)
                      {"NOEUROVENT", m_noEurovent},
                      {"BYPASSDAMPERS", m_bypassDampers},
                      {"CALCESTIVO", m_calcEstivo}};
-    const std::pair<const char*, double> measures[]{
-        {"PORTESTERNA", m_portEsterna},  {"PORTESPULSA", m_portEspulsa},    {"TEMPESTERNA", m_tempEsterna},
-        {"TEMPESPULSA", m_tempEspulsa},  {"URELESTERNA", m_urEsterna},      {"URELESPULSA", m_urEspulsa},
-        {"MINREND", m_minRend},          {"DPMAX", m_dpMax},                {"TEMPESTE", unit.TEMPESTESTERNA},
-        {"UMESTE", unit.UMESTESTERNA},   {"TEMPESTR", unit.TEMPESTRICIR},   {"UMESTR", unit.UMESTRICIR},
-        {"STDDPFACTOR", m_stdDpFactor}};
+    const std::pair<const char*, double> measures[]{{"PORTESTERNA", m_portEsterna},
+                                                    {"PORTESPULSA", m_portEspulsa},
+                                                    {"TEMPESTERNA", m_tempEsterna},
+                                                    {"TEMPESPULSA", m_tempEspulsa},
+                                                    {"URELESTERNA", m_urEsterna},
+                                                    {"URELESPULSA", m_urEspulsa},
+                                                    {"MINREND", m_minRend},
+                                                    {"DPMAX", m_dpMax},
+                                                    {"TEMPESTE", unit.TEMPESTESTERNA},
+                                                    {"UMESTE", unit.UMESTESTERNA},
+                                                    {"TEMPESTR", unit.TEMPESTRICIR},
+                                                    {"UMESTR", unit.UMESTRICIR},
+                                                    {"STDDPFACTOR", m_stdDpFactor}};
     for (const auto& [column, value] : measures)
         values.push_back({column, RoundDecimals(value, 2)});
     return context.db.Insert("SEZIONE_RECUP_STATICO", values) > 0;

@@ -38,7 +38,8 @@ void DrawEndDamper(QPainter& painter, const QRectF& box, const CSerrandeSect& da
         const CEMF picture = Picture(name);
         const double height = kEndDamperHeight * box.height();
         const double width = SafeDivide(height, picture.GetAspectRatio());
-        picture.Draw(painter, QRectF(atRight != inside ? x : x - width, box.top() + band * box.height(), width, height));
+        picture.Draw(painter,
+                     QRectF(atRight != inside ? x : x - width, box.top() + band * box.height(), width, height));
         if (!inside)
             x += atRight ? width : -width;
     };

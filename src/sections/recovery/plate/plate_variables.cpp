@@ -45,8 +45,9 @@ double TrayCount(S& s)
 {
     const COffer& offer = s.Offer();
     const infoSerranda& damper = s.FirstDamper().Damper();
-    const double length = offer.unit.Verticale ? std::max(ExtraHeight(s), s.GetDiagPiastre() / 2 + 200) + offer.GetProf()
-                                               : damper.posX.front() + damper.height + 190 - offer.GetProf();
+    const double length = offer.unit.Verticale
+                              ? std::max(ExtraHeight(s), s.GetDiagPiastre() / 2 + 200) + offer.GetProf()
+                              : damper.posX.front() + damper.height + 190 - offer.GetProf();
     return (WholePart(SafeDivide(offer.GetBase(kWholeUnit), offer.build.maxTrayDepth)) + 1) *
            WholePart(SafeDivide(length, offer.build.maxTrayLength) + 1);
 }
@@ -86,7 +87,8 @@ double InfillAbovePosition(S& s)
     const COffer& offer = s.Offer();
     double infill = s.GetTampSupPiastre();
     if (infill == 0) {
-        infill = s.IsMountedVertically() ? s.GetHeight() - offer.GetAltOmega(kWholeUnit) - 3 * offer.GetProf() : ExtraHeight(s);
+        infill = s.IsMountedVertically() ? s.GetHeight() - offer.GetAltOmega(kWholeUnit) - 3 * offer.GetProf()
+                                         : ExtraHeight(s);
         infill -= s.GetAltPiastre() / 2 + (s.GetMonoblocco() != Monoblocco::Split ? offer.GetProf() : 0);
     }
     return infill - s.GetDeltaYEsecutivo();
@@ -147,7 +149,10 @@ double CRecupStaticoSect::GetVariable(const QString& name)
 
         // The sheets around it
         {"TAMPSX", InfillAhead},
-        {"TAMPDX", [](S& s) { return s.GetLength() + 2 * (s.Offer().GetProf() - Wall(s)) - s.GetDiagPiastre() - InfillAhead(s); }},
+        {"TAMPDX",
+         [](S& s) {
+             return s.GetLength() + 2 * (s.Offer().GetProf() - Wall(s)) - s.GetDiagPiastre() - InfillAhead(s);
+         }},
         {"TAMPSUP", InfillAbove},
         {"TAMPINF", InfillBelow},
         {"POSYTAMPSUP", InfillAbovePosition},
@@ -157,7 +162,10 @@ double CRecupStaticoSect::GetVariable(const QString& name)
         {"QTAPARATIEREC", [](S& s) { return PiecesOf(WholePart(PartitionLength(s))); }},
 
         // The filter
-        {"TAMPFILTROREC", [](S& s) { return (s.m_filtroRec.AltFiltri * 1000 + kFilterFrame - s.GetLatoPiastre()) * kDiagonal / 2 + 15; }},
+        {"TAMPFILTROREC",
+         [](S& s) {
+             return (s.m_filtroRec.AltFiltri * 1000 + kFilterFrame - s.GetLatoPiastre()) * kDiagonal / 2 + 15;
+         }},
         {"POSXTAMPFILTROOBLIQUO", [](S& s) { return s.m_filtroObliquo ? s.m_filtroRec.PosXTamp - Wall(s) - 15 : 0; }},
         {"QTARINFORZIFILTRO", FilterBraceCount},
 
@@ -166,16 +174,21 @@ double CRecupStaticoSect::GetVariable(const QString& name)
         {"NFORIVASCA", &S::GetNForiVasca},
         {"QTAGUIDEVASCA", guides},
         {"QTAESTRUSOGUIDE", guides},
-        {"QTAPZBACINELLA", [](S& s) { return PiecesOf(s.Offer().GetBase(kWholeUnit) - 5 - 2 * s.GetVariable("PIEGA") + 76); }},
+        {"QTAPZBACINELLA",
+         [](S& s) { return PiecesOf(s.Offer().GetBase(kWholeUnit) - 5 - 2 * s.GetVariable("PIEGA") + 76); }},
 
         // The section and its dampers
         {"LENRECU", [](S& s) { return s.m_length; }},
-        {"HMODULOBASSO", [](S& s) { return s.Offer().IsStacked() ? s.GetHeight() - s.GetSplitHeight() : s.Offer().GetAltEsterna(kWholeUnit); }},
+        {"HMODULOBASSO",
+         [](S& s) {
+             return s.Offer().IsStacked() ? s.GetHeight() - s.GetSplitHeight() : s.Offer().GetAltEsterna(kWholeUnit);
+         }},
         {"CONDVERT", TurnsBothAirs},
         {"CONDVERTSTAT", [](S& s) { return s.Offer().IsStacked(); }},
         {"LUNGSERR", [](S& s) { return std::max(FramedPackLength(s), RoofDampersLength(s)); }},
         {"LSERR", [](S& s) { return FramedPackLength(s) < RoofDampersLength(s); }},
-        {"ALTSERRRIC", [](S& s) { return s.RecirculationDamper().Exists() ? s.RecirculationDamper().Damper().height : 0; }},
+        {"ALTSERRRIC",
+         [](S& s) { return s.RecirculationDamper().Exists() ? s.RecirculationDamper().Damper().height : 0; }},
     };
     if (const auto value = variables.Find(*this, name))
         return *value;

@@ -78,8 +78,7 @@ PlateWalls::PlateWalls(CRecupStaticoSect& section, infoPannelliSezione& module)
       m_frame(2 * m_offer.GetProf()), m_omega(m_offer.GetOmega()),
       m_row(WholePart(section.GetAltOmegaRec()) + section.GetDeltaYEsecutivo())
 {
-    m_cut = m_length > section.GetMaxLenModulo() &&
-            m_offer.GetBaseEsterna(kWholeUnit) > section.GetMaxProfMacchina() &&
+    m_cut = m_length > section.GetMaxLenModulo() && m_offer.GetBaseEsterna(kWholeUnit) > section.GetMaxProfMacchina() &&
             section.GetWallLength() + m_frame < m_length;
 }
 
@@ -150,7 +149,8 @@ void PlateWalls::ChooseWalls()
     const UnitLayout& layout = m_offer.layout;
     auto& present = m_module.pareteAttiva;
     if (!IsRear())
-        present[wall::Inlet] = m_vertical || layout.topBefore.IsEmpty() || (m_sideBySide && layout.lowerBefore.IsEmpty());
+        present[wall::Inlet] =
+            m_vertical || layout.topBefore.IsEmpty() || (m_sideBySide && layout.lowerBefore.IsEmpty());
     if (IsRear() || !m_cut)
         present[wall::Outlet] = !m_vertical && layout.topAfter.IsEmpty();
 
@@ -163,8 +163,8 @@ void PlateWalls::ChooseWalls()
 void PlateWalls::DivideRows()
 {
     const int division = m_offer.GetTipoDivisioneRec();
-    const double length = IsRear() ? m_length - m_section.GetWallLength() - m_frame
-                                   : (m_cut ? m_section.GetWallLength() : m_length);
+    const double length =
+        IsRear() ? m_length - m_section.GetWallLength() - m_frame : (m_cut ? m_section.GetWallLength() : m_length);
     if (division == 0) {
         for (const wall::Index index : PackWalls())
             m_module.pareti[index].AddOmega(infoOmega::Horizontal(IsRear() ? 0 : m_start, m_row, length));
@@ -213,7 +213,7 @@ void PlateWalls::FrameInEnd(CSerrandeSect& damper, int side, double level)
     // It was placed on a face of the unit's width, which is the middle of a widened module.
     const double margin = m_sideBySide ? 0 : (ClearWidth() - m_offer.GetBaseOmega(kWholeUnit)) / 2;
     infoSerranda piece = damper.Damper();
-    for (const double x : std::vector(piece.posX)) {
+    for (const double x : m_section.OffsetsOf(damper)) {
         piece.posX = {margin + x};
         DividiPannelliSerrandaLaterale(m_section, m_module, side, piece, WholePart(level), damper);
     }
@@ -296,6 +296,18 @@ bool CRecupStaticoSect::HasOpeningFor(const CSerrandeSect& damper)
     if (&damper == &FirstDamper())
         return offer.layout.topBefore.IsEmpty();
     return (offer.unit.FIANCO ? offer.layout.lowerBefore : offer.layout.topAfter).IsEmpty();
+}
+
+std::vector<double> CRecupStaticoSect::OffsetsOf(const CSerrandeSect& damper) const
+{
+    const infoSerranda& record = damper.Damper();
+    std::vector<double> offsets = record.posX;
+    // On an end wall each piece is placed within its own share of the face.
+    if (damper.PositionValue() == val::RecoveryDamperOnEnd) {
+        for (size_t piece = 1; piece < offsets.size(); ++piece)
+            offsets[piece] += piece * (record.dimX.front() + Offer().GetOmega());
+    }
+    return offsets;
 }
 
 void CRecupStaticoSect::BuildWalls(infoPannelliSezione& module)

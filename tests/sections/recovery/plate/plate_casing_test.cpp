@@ -18,8 +18,6 @@ protected:
         plates.Offer().CalcolaPannelli(true);
         std::vector<infoPannelliSezione> parts = plates.Offer().Casing().m_moduli;
         std::erase_if(parts, [&](const infoPannelliSezione& module) { return !module.Holds(&plates); });
-        if (qEnvironmentVariableIsSet("DUMP")) { printf("size %d L %d H %d vert %d cells %g\n", plates.Offer().unit.IDMacchina, plates.GetLength(), plates.GetHeight(), plates.Offer().unit.Verticale, plates.m_filtroRec.AreaFiltri); for (auto* d : plates.m_serrande.Outer()) printf(" damper %dx %gx%g at %g,%g split %d\n", d->Damper().count, d->Damper().width, d->Damper().height, d->Damper().posX[0], d->Damper().posY[0], d->Damper().split);
-        for (auto& m : parts) { printf("  part %d up %d at %g,%g L %g H %g W %g:", m.tipoModulo, m.superiore, m.posX, m.posY, m.lunghezza, m.altezza, m.larghezza); for (int w : {0,4}) if (m.pareteAttiva[w]) { printf("\n     wall %d", w); for (auto& p : m.pareti[w].pannelli) printf(" [%g,%g %gx%g%s%s]", p.posx,p.posy,p.lucex,p.lucey,p.bEmpty?" E":"", p.lavorazioni.empty()?"":" C"); } puts(""); } }
         return parts;
     }
 
@@ -76,7 +74,9 @@ TEST_F(PlateCasing, EverySizeIsPricedAndLetsBothAirsThrough)
             const double passage = offer.GetBaseOmega(kWholeUnit) * offer.GetAltOmega(kWholeUnit) / 1e6;
             const double first = AreaOf(plates.FirstDamper());
             const double third = AreaOf(plates.ThirdDamper());
-            const auto expectOpen = [&](wall::Index end, double area) { EXPECT_NEAR(OpenArea(parts, end), area, 0.1 * area) << "wall " << end; };
+            const auto expectOpen = [&](wall::Index end, double area) {
+                EXPECT_NEAR(OpenArea(parts, end), area, 0.1 * area) << "wall " << end;
+            };
             if (layout == Layout::Vertical) {
                 expectOpen(wall::Inlet, first + third);
             } else {

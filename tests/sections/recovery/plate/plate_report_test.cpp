@@ -35,8 +35,9 @@ TEST_F(PlateReport, PrintsBothAirsTheFilterAndTheDampers)
         return text;
     };
     const std::string winter = print("plates.pdf");
-    for (const QString& text : {QString("BI AL 10"), plates.GetReportField(5), plates.FirstDamper().Damper().transposedText,
-                                plates.m_filtroRec.Gruppi[cell_group::Whole].Dimensioni()})
+    for (const QString& text :
+         {QString("BI AL 10"), plates.GetReportField(5), plates.FirstDamper().Damper().transposedText,
+          plates.m_filtroRec.Gruppi[cell_group::Whole].Dimensioni()})
         EXPECT_THAT(winter, HasSubstr(text.toStdString()));
 
     plates.m_stampaVerifica = true;
@@ -49,7 +50,8 @@ TEST_F(PlateReport, PrintsBothAirsTheFilterAndTheDampers)
     GridDocument grid;
     OfferLines lines(grid, "€");
     plates.WriteOfferLines(lines);
-    EXPECT_THAT(grid.ToPlainText().toStdString(), HasSubstr(Format("%d Pa", plates.m_risultato.exhaustPressureDrop).toStdString()));
+    EXPECT_THAT(grid.ToPlainText().toStdString(),
+                HasSubstr(Format("%d Pa", plates.m_risultato.exhaustPressureDrop).toStdString()));
 }
 
 TEST_F(PlateReport, FieldsFollowTheMakerTheBypassAndTheFilterClass)
@@ -88,7 +90,8 @@ TEST_F(PlateReport, AStandardUnitPrintsItsHeatersAroundTheExchanger)
                                                    .referenceFlow = 6000,
                                                    .flowExponent = 2};
     ASSERT_TRUE(plates.SelectReportTemplate());
-    EXPECT_EQ(plates.Report().pages, (QStringList{"Coloritrat.ogl", "BattElet.ogl", "RecStatico.ogl", "BattEletPost.ogl"}));
+    EXPECT_EQ(plates.Report().pages,
+              (QStringList{"Coloritrat.ogl", "BattElet.ogl", "RecStatico.ogl", "BattEletPost.ogl"}));
     EXPECT_EQ(plates.GetReportField(5005), "12.0");
     EXPECT_EQ(plates.GetReportField(5238), "80");
     EXPECT_EQ(plates.GetReportField(5305), "3.0");

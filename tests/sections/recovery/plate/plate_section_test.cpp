@@ -106,11 +106,14 @@ TEST_F(PlateSection, EachAirPassesItsOwnDamperAndFittings)
 {
     TestUnit unit(8, 12000);
     CRecupStaticoSect& plates = Build(unit);
-    const auto dynamic = [](const infoSerranda& damper) { return 0.6 * std::pow(12000 / 3600.0 / damper.Area() / damper.count, 2); };
+    const auto dynamic = [](const infoSerranda& damper) {
+        return 0.6 * std::pow(12000 / 3600.0 / damper.Area() / damper.count, 2);
+    };
     const double outdoor = plates.GetPressureDrop(AirLine::Supply);
     const double exhaust = plates.GetPressureDrop(AirLine::Return);
     const double atIntake = dynamic(plates.FirstDamper().Damper());
-    EXPECT_NEAR(outdoor, plates.m_risultato.supplyPressureDrop + plates.m_filtroRec.GetPressureDrop() + 0.9 * atIntake, 1);
+    EXPECT_NEAR(outdoor, plates.m_risultato.supplyPressureDrop + plates.m_filtroRec.GetPressureDrop() + 0.9 * atIntake,
+                1);
     EXPECT_NEAR(exhaust, plates.m_risultato.exhaustPressureDrop + 0.9 * dynamic(plates.ThirdDamper().Damper()), 1);
 
     Choose(plates.FirstDamper(), acc::RecoveryDamperGrille, val::RecoveryDamperGrille);

@@ -47,7 +47,10 @@ inline void FitPack(CRecupStaticoSect& plates, int side)
 /// A selection that always finds the same pack.
 class FixedPackSelection : public RecoverySelection {
 public:
-    FixedPackSelection(CRecupStaticoSect& plates, const int& side) : RecoverySelection(plates), m_plates(plates), m_side(side) {}
+    FixedPackSelection(CRecupStaticoSect& plates, const int& side)
+        : RecoverySelection(plates), m_plates(plates), m_side(side)
+    {
+    }
 
     void OnUpdate(const HintMessage& message) override
     {
@@ -55,7 +58,6 @@ public:
         if (message.hint == Hint::Recalculated && m_side > 0 && m_plates.m_portEsterna > 0)
             FitPack(m_plates, m_side);
     }
-
 
 private:
     CRecupStaticoSect& m_plates;
