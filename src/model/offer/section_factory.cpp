@@ -5,6 +5,8 @@
 #include "sections/coils/electric_heater.h"
 #include "sections/coils/electric_heater_selection.h"
 #include "sections/coils/water_coil_selection.h"
+#include "sections/fans/fan_section.h"
+#include "sections/fans/selection/fan_selection.h"
 #include "sections/filters/absolute_filter.h"
 #include "sections/filters/bag_filters.h"
 #include "sections/filters/carbon_filter.h"
@@ -79,6 +81,7 @@ std::unique_ptr<CBaseSect> MakeSection(COffer& offer, SectionType type)
         return plenum;
     }
     case SectionType::PlateExchanger: return Make<CRecupStaticoSect, RecoverySelection>(offer);
+    case SectionType::Fan: return Make<CVentMandata, FanSelection>(offer);
     case SectionType::Silencer: return Make<CSilenziatore, SilencerSelection>(offer);
     case SectionType::GasHeater: return Make<CGasHeater, GasHeaterSelection>(offer);
     case SectionType::Plenum: return Make<CPlenum, PlenumSelection>(offer);

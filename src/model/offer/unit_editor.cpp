@@ -352,8 +352,7 @@ void UnitEditor::ApplySize(int machine)
         m_document.UpdateAllViews({Hint::Recalculated, RefreshHint{RefreshHint::Cause::Size}});
         RicomponiModuli();
     }
-    if (offer.HasReturnLine())
-        UpdateBothLines();
+    UpdateBothLines();
     RecomputeDimensions();
     CalculateTotals();
     m_document.UpdateAllViews(Hint::ReloadAccessories);

@@ -6,6 +6,8 @@
 #include "sections/coils/ui/electric_heater_view.h"
 #include "sections/coils/ui/water_coil_view.h"
 #include "sections/coils/water_coil_selection.h"
+#include "sections/fans/fan_section.h"
+#include "sections/fans/ui/fan_view.h"
 #include "sections/filters/filter_section.h"
 #include "sections/filters/ui/filter_view.h"
 #include "sections/other/custom_section.h"
@@ -81,6 +83,7 @@ CBaseView* CreateSectionForm(CBaseSect& section)
         return new CBaseGrid(section);
     case SectionType::EmptySection:
     case SectionType::Plenum: return new CPlenumView(section);
+    case SectionType::Fan: return FormOf<CVentilView, CVentMandata>(section);
     case SectionType::Silencer: return FormOf<CSilenziatoreView, CSilenziatore>(section);
     case SectionType::GasHeater: return FormOf<CGasHeaterView, CGasHeater>(section);
     case SectionType::Custom: return FormOf<CCustomView, CCustomSect>(section);

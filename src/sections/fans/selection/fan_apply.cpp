@@ -1,0 +1,286 @@
+#include "sections/fans/selection/fan_selection.h"
+
+#include "core/config.h"
+#include "core/numbers.h"
+#include "core/text_tools.h"
+#include "core/user.h"
+#include "makers/fans/comefri.h"
+#include "model/offer/offer.h"
+#include "physics/fan.h"
+#include "sections/fans/built_in_fans.h"
+#include "sections/fans/catalogue/motors.h"
+#include "sections/fans/fan_section.h"
+#include "sections/fans/selection/motor_choice.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+namespace txt {
+constexpr TextId UnitTooNarrow{105785};
+constexpr TextId FanDoesNotFit{131060};
+constexpr TextId NoBaseFrame{131065};
+constexpr TextId NoMotor{131070};
+constexpr TextId BelowErpTier{131017};
+} // namespace txt
+
+constexpr double kMainsFrequency = 50;
+
+bool IsInHouse(const COffer& offer)
+{
+    return IsInternalUser() || offer.unit.USOINTERNO;
+}
+
+QString WithValue(TextId id, int value)
+{
+    QString text = UiText(id);
+    ReplacePlaceholder("(V1)", text, QString::number(value));
+    return text;
+}
+
+FanDimensions DimensionsOf(const FanDrawing& drawing)
+{
+    FanDimensions size;
+    size.quotaF = drawing.neck;
+    size.q1 = drawing.feet;
+    size.lBocca = size.aBocca = drawing.outlet;
+    size.lowerShaftReference = drawing.shaftFromTop;
+    size.lHorz = drawing.length;
+    size.altVent = drawing.height - drawing.feet;
+    size.offsetPF = drawing.inletRoom;
+    size.posAlberoY = size.altVent - drawing.shaftFromTop;
+    size.posAlberoX = size.lHorz - drawing.shaftFromFront;
+    size.larghezza = drawing.width;
+    size.larghezzaTot = drawing.widthOverShaft;
+    return size;
+}
+
+void TakeInstallationSizes(CVentMandata& fan)
+{
+    fan.dimensions.larghezza = WholePart(fan.m_RisVent.installWidth);
+    fan.dimensions.lHorz = WholePart(fan.m_RisVent.installLength);
+    fan.dimensions.altVent = WholePart(fan.m_RisVent.installHeight);
+}
+
+void TakeZiehlDimensions(CVentMandata& fan)
+{
+    FanDimensions& size = fan.dimensions;
+    size.larghezza = WholePart(fan.m_RisVent.installWidth);
+    size.lBocca = size.aBocca = WholePart(fan.m_RisVent.installLength);
+    if (!fan.LoadDimensioniVentilatore()) {
+        if (const auto* row = built_in::FindPlugFan(fan.diametro)) {
+            size.lBocca = size.aBocca = row->outlet - GetConfigInt("RIDUZIONEANTIVIBRANTE");
+            size.piastra = row->piastra;
+            size.extraBocca = row->extraBocca;
+        }
+        TakeInstallationSizes(fan);
+    }
+    size.offsetPF = fan.diametro / 2;
+    size.pesoVent = fan.m_RisVent.weight;
+}
+
+void TakeDimensions(CVentMandata& fan, const FanDrawing& drawing)
+{
+    FanDimensions& size = fan.dimensions;
+    size = DimensionsOf(drawing);
+    if (fan.IsMadeBy(FanMaker::ZiehlAbegg)) {
+        TakeZiehlDimensions(fan);
+        return;
+    }
+    if (fan.IsMadeBy(FanMaker::EbmPapst))
+        TakeInstallationSizes(fan);
+    if (!fan.IsPlugFan())
+        fan.ApplyBuiltInDimensions(fan.diametro);
+    if (fan.IsMadeBy(FanMaker::Ferrari))
+        fan.LoadDimensioniVentilatore();
+    if (size.pesoVent <= 0)
+        size.pesoVent = fan.m_RisVent.weight;
+}
+
+/// Comefri's plug fans weigh according to the motor that their frame is built for.
+void TakePlugFanWeight(CVentMandata& fan)
+{
+    const int motorFrame = WholePart(LeadingNumber(fan.infoMotore.frameText));
+    fan.dimensions.pesoVent = ComefriPlugFanWeight(fan.m_RisVent.fanCode, motorFrame);
+    fan.ApplyBuiltInDimensions(fan.diametro);
+}
+
+RISVENT::BandsAndTotal Weighted(const RISVENT::Bands& bands)
+{
+    RISVENT::BandsAndTotal set{};
+    std::ranges::transform(bands, physics::kAWeighting, set.begin(), std::plus());
+    // Bands that the maker left at zero add up to a few decibels.
+    const double total = physics::AWeightedLevel(bands);
+    set.back() = total > 10 ? total : 0;
+    return set;
+}
+
+/// Fills `set` with the bands in whole decibels, and answers their total.
+double RoundInto(RISVENT::BandsAndTotal& set, RISVENT::Bands bands)
+{
+    for (double& band : bands)
+        band = RoundDecimals(band, 0);
+    set = {};
+    std::ranges::copy(bands, set.begin());
+    return std::max(0.0, RoundDecimals(physics::TotalLevel(bands), 0));
+}
+
+void TakeSpectra(CVentMandata& fan)
+{
+    RISVENT& chosen = fan.m_RisVent;
+    if (fan.IsMadeBy(FanMaker::ZiehlAbegg)) {
+        chosen.floatSetA = Weighted(chosen.outletOctaves);
+        chosen.floatSetB = Weighted(chosen.inletOctaves);
+        return;
+    }
+    const bool comefri = fan.IsMadeBy(FanMaker::Comefri);
+    const bool blowsIntoDuct = comefri && !fan.IsNotPlugFan();
+    const bool freeInlet = comefri && chosen.seriesCode == "S4" && chosen.circuitCode != "PTE";
+    chosen.soundPowerOutlet = RoundInto(chosen.floatSetA, blowsIntoDuct ? chosen.octaveBandsB : chosen.outletOctaves);
+    chosen.soundPowerInlet = RoundInto(chosen.floatSetB, freeInlet ? chosen.octaveBandsA : chosen.inletOctaves);
+}
+
+void ComputeFrequencies(CVentMandata& fan)
+{
+    const RISVENT& chosen = fan.m_RisVent;
+    const DATIMOTORE& motor = fan.infoMotore;
+    double frequency = 0;
+    if (fan.HasMotor() && !motor.code.isEmpty()) {
+        const bool fromMaker = fan.IsMadeBy(FanMaker::ZiehlAbegg) && GetConfigInt("ZIEHLSERIE") == 0;
+        frequency = fromMaker ? chosen.operatingFrequency
+                              : RoundDecimals(SafeDivide(chosen.speed, motor.speed) * kMainsFrequency, 0);
+    }
+    fan.electrics.operatingFrequency = frequency;
+    // Power rises with the cube of the speed, until the motor is fully loaded.
+    fan.electrics.maxFrequency = RoundDecimals(frequency * std::cbrt(SafeDivide(motor.kw, chosen.absorbedPower)), 0);
+}
+
+} // namespace
+
+void FanSelection::ChooseRow(int index)
+{
+    if (index < 0 || index >= std::ssize(m_rows))
+        return;
+    m_fan.selezioneValida = true;
+    ApplyRow(index);
+    Offer().MarkEdited();
+    m_fan.RequestUnitRefresh();
+    NotifyChanged();
+}
+
+void FanSelection::ApplyRow(int index)
+{
+    m_fan.request.selPos = index + 1;
+    m_fan.SetError(false);
+    ShowMessage({});
+    OnApplicaVentilatore(m_rows[index]);
+    m_fan.Recalculate();
+}
+
+void FanSelection::OnApplicaVentilatore(const FanRow& row)
+{
+    m_fan.m_RisVent = row.fan;
+    m_fan.diametro = row.fan.fanSize;
+    m_fan.nVentTot = m_fan.IsFanWall() ? WholePart(row.fan.fanCount) : 1;
+    m_fan.tipoGemello = row.fan.modelName.contains("G2L") ? CVentMandata::kTwinFan : 0;
+    TakeDimensions(m_fan, row.drawing);
+    TakeSpectra(m_fan);
+    SelezionaMotore();
+    const bool hasFrame = MountMotor();
+    if (m_bFilling || !CheckFanLock(row))
+        return;
+
+    if (!m_fan.HasMotor())
+        ShowMessage(UiText(txt::NoMotor));
+    if (!hasFrame && m_fan.GetParameter("TIPOSELAMMORTIZZATORE") == 1) {
+        ShowMessage(UiText(txt::NoBaseFrame));
+        RefuseFan();
+    }
+    ShowEcodesignNote();
+}
+
+void FanSelection::SelezionaMotore()
+{
+    m_fan.infoMotore = {};
+    m_fan.electrics.motorMaker.clear();
+    m_Motori.clear();
+    if (Offer().unit.EUROVENT) {
+        const int makerId = fans::GetDittaMotoreDescr(m_fan, fans::GetDittaMotore(m_fan));
+        m_fan.electrics.motorMaker = fans::MotorMakerName(makerId).value_or(QString());
+    }
+    if (fans::HasBuiltInMotor(m_fan)) {
+        fans::TakeBuiltInMotor(m_fan);
+        return;
+    }
+    const bool choosePoles = Offer().session.regressionRun ||
+                             (GetConfigInt("AUTOSELECTMOTORE") > 0 && !Offer().modes.m_bLoading && !m_keepMotorType);
+    m_Motori = fans::FindMotors(m_fan, choosePoles);
+    TakeMotorOfType();
+}
+
+void FanSelection::TakeMotorOfType()
+{
+    const auto motor = std::ranges::find(m_Motori, m_fan.request.motore, &DATIMOTORE::motorType);
+    const bool suits = m_bFilling || fans::CheckPoliMotore(m_fan, m_fan.request.motore, fans::GetDittaMotore(m_fan));
+    m_fan.infoMotore = motor != m_Motori.end() && suits ? *motor : DATIMOTORE();
+    fans::ComputeElectricPower(m_fan);
+}
+
+/// Settles all that depends on the motor. False when no base frame carries the group.
+bool FanSelection::MountMotor()
+{
+    if (m_fan.IsMadeBy(FanMaker::Comefri) && m_fan.IsPlugFan() && m_fan.HasMotor())
+        TakePlugFanWeight(m_fan);
+    UpdateInverter();
+    ComputeFrequencies(m_fan);
+    UpdateDrive();
+    CheckErpComefri();
+    CheckPesoAmmortizzatori();
+    const bool hasFrame = m_fan.SelezionaBasamento();
+    // The frame sets the height of the shafts, and with it the length of the belts.
+    if (!m_bFilling && m_fan.HasMotor() && !m_fan.IsTrasmissioneDiretta() && GetConfigInt("CALCOLATRASMISSIONE") != 0)
+        m_fan.SelezionaCinghia(0, 0, {});
+    return hasFrame;
+}
+
+void FanSelection::UpdateInverter()
+{
+    m_fan.electrics.inverterTrovato = !m_fan.Has(acc::FanInverter, val::NoInverter) && fans::SelezionaInverter(m_fan);
+}
+
+void FanSelection::CheckPesoAmmortizzatori()
+{
+    if (IsInHouse(Offer()) && m_fan.dimensions.pesoVent > 0 && !IsSelectedFanEC() &&
+        m_fan.Has(acc::FanMounts, val::RubberMounts) &&
+        m_fan.GetPesoSuAmmortizzatori() > GetConfigValue("PESOMAXAMMGOMMA"))
+        Set(acc::FanMounts, val::SpringMounts);
+}
+
+/// False when the fan is refused as too wide for a casing of fixed size. The maker's own staff may be only warned.
+bool FanSelection::CheckFanLock(const FanRow& row)
+{
+    if (row.missingWidth <= 0)
+        return true;
+    const bool locked = GetConfigInt("BLOCCAVENTILATORE") != 0;
+    const bool inHouse = IsInHouse(Offer());
+    ShowMessage(locked || inHouse ? WithValue(txt::UnitTooNarrow, row.missingWidth) : UiText(txt::FanDoesNotFit));
+    if (inHouse && !locked)
+        return true;
+    RefuseFan();
+    return false;
+}
+
+void FanSelection::RefuseFan()
+{
+    m_fan.SetError(true);
+    m_fan.request.selPos = FanRequest::kNoRow;
+}
+
+void FanSelection::ShowEcodesignNote()
+{
+    if (!Offer().unit.ECODESIGN || m_fan.m_RisVent.erpYear >= kCurrentErpTier || !Offer().CheckSezioni())
+        return;
+    const QString note = WithValue(txt::BelowErpTier, kCurrentErpTier);
+    ShowMessage(m_fan.GetMessage().isEmpty() ? note : m_fan.GetMessage() + "\n\n" + note);
+}

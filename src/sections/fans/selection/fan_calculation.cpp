@@ -1,0 +1,139 @@
+#include "sections/fans/selection/fan_selection.h"
+
+#include "core/format.h"
+#include "core/log.h"
+#include "core/program_state.h"
+#include "model/offer/offer.h"
+#include "sections/fans/adapters/fan_adapters.h"
+#include "sections/fans/fan_section.h"
+#include "sections/fans/selection/built_in_selection.h"
+
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
+namespace {
+
+namespace txt {
+constexpr TextId NoFanFound{917001};
+constexpr TextId PressureDropUnknown{917002};
+} // namespace txt
+
+FanKind KindOf(int fanType, FanKind fallback)
+{
+    switch (fanType) {
+    case val::ForwardFan: return FanKind::Forward;
+    case val::BackwardFan: return FanKind::Backward;
+    case val::AirfoilFan: return FanKind::Airfoil;
+    case val::PlugFan: return FanKind::Plug;
+    default: return fallback;
+    }
+}
+
+} // namespace
+
+bool FanSelection::OnCalcola()
+{
+    return Calculate(true);
+}
+
+void FanSelection::OnInputChanged()
+{
+    ClearCandidati();
+    m_fan.RequestUnitRefresh();
+    NotifyChanged();
+}
+
+void FanSelection::ClearCandidati()
+{
+    m_rows.clear();
+    m_Motori.clear();
+    m_fan.selezioneValida = false;
+}
+
+bool FanSelection::Calculate(bool verifyUnit)
+{
+    // The hints that a calculation sends may come back as a request for another.
+    if (!g_bRecalcEnabled || m_calculating)
+        return false;
+    const QScopedValueRollback calculating(m_calculating, true);
+    WriteLog(Format("ONCALCOLA VENTILVIEW %d", m_fan.GetPosition()));
+    ClearCandidati();
+    m_fan.SetError(false);
+    ShowMessage({});
+
+    if (UpdateDuty(verifyUnit)) {
+        m_fan.tipoVentola = KindOf(m_fan.GetValAccessorio(acc::FanType), m_fan.tipoVentola);
+        InitDoppioVentilatore();
+        ApplyCalculationLocks();
+        if (std::vector<RISVENT> candidates; AskMaker(candidates)) {
+            m_fan.selezioneValida = m_bCalculated = true;
+            FillResultList(candidates);
+        }
+        if (m_rows.empty())
+            ShowMessage(UiText(txt::NoFanFound));
+        m_bRefreshing = false;
+    }
+    Offer().ResetPrice();
+    m_fan.RequestUnitRefresh();
+    NotifyChanged();
+    return m_fan.IsInitialized();
+}
+
+bool FanSelection::UpdateDuty(bool verifyUnit)
+{
+    COffer& offer = Offer();
+    FanRequest& request = m_fan.request;
+    FanDuty& duty = m_fan.duty;
+    m_fan.UpdateAirData();
+    if (offer.GetIdMacchina(m_fan.GetPosition()) == -1 || duty.portata <= 0) {
+        request.selPos = FanRequest::kNoRow;
+        return false;
+    }
+    m_fan.electrics.operatingFrequency = m_fan.electrics.maxFrequency = 0;
+    if (m_fan.CalcPerditeCaricoUnita(verifyUnit) < 0) {
+        duty.perditeInterne = 0;
+        if (!m_bRefreshing)
+            request.selPos = FanRequest::kNoRow;
+        ShowMessage(UiText(txt::PressureDropUnknown));
+        offer.SendHint(Hint::PressureDropUnknown);
+        return false;
+    }
+
+    if (!m_bRefreshing)
+        (duty.ripresa ? offer.unit.PRESSRIPRESA : offer.unit.PRESSMANDATA) = request.staUtile;
+    offer.SendHint(Hint::PressuresChanged);
+    // The plates bend under the difference between the two lines.
+    if (const CBaseSect* joint = offer.GetReturnSection(); joint && joint->Is(SectionType::PlateExchanger))
+        offer.SendHint(Hint::RecalculatePlateRecovery);
+    duty.designPressure = duty.perditeInterne + request.staUtile + request.pressAgg;
+    return true;
+}
+
+void FanSelection::InitDoppioVentilatore()
+{
+    m_fan.LoadVentilatoriCatalogo();
+    const std::vector<infoVentTabella>& prescribed = m_fan.limits.ventTabella;
+    if (prescribed.empty())
+        return;
+    m_fan.request.doppio = std::ranges::none_of(
+        prescribed, [this](const infoVentTabella& entry) { return entry.count == 1 && m_fan.IsMadeBy(entry.maker); });
+    m_fan.request.perc = m_fan.request.doppio ? 50 : 100;
+}
+
+bool FanSelection::AskMaker(std::vector<RISVENT>& candidates)
+{
+    m_fan.nVentTot = MakesOnlyPlugFans() ? std::max(1, m_fan.request.nVentParete) : 1;
+    m_fromCoefficients = m_fan.IsMadeBy(FanMaker::EbmPapst) && !m_fan.IsFanWall();
+    if (m_fromCoefficients) {
+        if (const std::optional<RISVENT> found = SelectFromCoefficients(m_fan))
+            candidates.push_back(*found);
+        return !candidates.empty();
+    }
+    switch (m_fan.request.marca) {
+    case FanMaker::Comefri: return CalcolaComefri(m_fan, candidates);
+    case FanMaker::ZiehlAbegg: return CalcolaZiehlJson(m_fan, candidates);
+    case FanMaker::Ferrari: return CalcolaFerrari(m_fan, candidates);
+    default: return true;
+    }
+}

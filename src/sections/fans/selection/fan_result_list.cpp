@@ -1,0 +1,169 @@
+#include "sections/fans/selection/fan_selection.h"
+
+#include "core/config.h"
+#include "core/format.h"
+#include "core/messages.h"
+#include "core/numbers.h"
+#include "makers/fans/comefri.h"
+#include "model/offer/offer.h"
+#include "sections/fans/fan_section.h"
+
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
+namespace {
+
+/// Around a fan that is mounted on a wall, mm.
+constexpr double kMountingPlay = 20;
+
+QString NameOf(const CVentMandata& fan, const RISVENT& candidate)
+{
+    const QString description = candidate.description.trimmed();
+    if (!fan.WantsPlugFan())
+        return description;
+    const QString count = fan.IsFanWall() ? Format("%.0f x ", candidate.fanCount) : QString();
+    const bool hasClass = candidate.fanCode.contains("CL1") || candidate.fanCode.contains("CL2");
+    return count + (fan.IsMadeBy(FanMaker::Comefri) && hasClass ? description : candidate.modelName.trimmed());
+}
+
+/// Sorts the lettered sizes of Comefri's drawing.
+FanDrawing ReadDrawing(const ComefriDataReply& reply, bool plugFan, int fanSize)
+{
+    FanDrawing drawing;
+    drawing.outlet = plugFan ? fanSize : 0;
+    for (const auto& [name, exact] : reply) {
+        const int value = WholePart(RoundDecimals(exact, 0));
+        if (name == "a" || name == "D")
+            drawing.height = value;
+        else if (name == "b" || name == "B")
+            drawing.length = value;
+        else if (name == "e" || (plugFan && name == "K"))
+            drawing.outlet = value;
+        else if (plugFan && name == "L")
+            drawing.width = drawing.widthOverShaft = value;
+        else if (name == "c")
+            drawing.shaftFromFront = value;
+        else if (plugFan && name == "R")
+            drawing.inletRoom = value;
+        else if (name == "n")
+            drawing.width = value;
+        else if (name == "q1")
+            drawing.feet = value;
+        else if (name.contains('f'))
+            drawing.neck = value;
+        else if (!plugFan && name.contains('p'))
+            drawing.widthOverShaft = value;
+        else if (name == "j")
+            drawing.shaftFromTop = value;
+    }
+    return drawing;
+}
+
+} // namespace
+
+void FanSelection::FillResultList(const std::vector<RISVENT>& candidates)
+{
+    FanRequest& request = m_fan.request;
+    const QScopedValueRollback quiet(m_fan.fillingList, true);
+    {
+        const QScopedValueRollback filling(m_bFilling, true);
+        for (const RISVENT& candidate : candidates) {
+            if (!FitsInCasing(candidate) || !IsWithinLimits(candidate))
+                continue;
+            if (std::optional<FanRow> row = MakeRow(candidate)) {
+                TryOut(*row);
+                m_rows.push_back(*row);
+            }
+        }
+    }
+    std::ranges::stable_sort(m_rows, std::greater(), &FanRow::efficiency);
+
+    if (ChosenRow() >= 0) {
+        ApplyRow(ChosenRow());
+    } else if (m_rows.empty() || Offer().modes.m_bLoading) {
+        request.selPos = FanRequest::kNoRow;
+    } else {
+        const auto fitting = std::ranges::find(m_rows, false, &FanRow::widensUnit);
+        const QScopedValueRollback newFan(m_keepMotorType, false);
+        ApplyRow(fitting == m_rows.end() ? 0 : static_cast<int>(fitting - m_rows.begin()));
+    }
+}
+
+bool FanSelection::IsWithinLimits(const RISVENT& candidate) const
+{
+    // The built-in selections have no true outlet velocity or dynamic pressure to judge.
+    const bool builtIn = m_fromCoefficients || m_fan.IsMadeBy(FanMaker::Ferrari);
+    const double velocity = builtIn ? candidate.outletVelocity : RoundDecimals(VelocityOf(candidate.dynamicPressure), 1);
+    return candidate.speed < candidate.maxSpeed && candidate.dynamicPressure <= GetConfigValue("MAXDYNPRESSURE") &&
+           velocity >= GetConfigValue("MINVELFAN");
+}
+
+bool FanSelection::FitsInCasing(const RISVENT& candidate) const
+{
+    if (!IsSelectedFanEC())
+        return !m_fan.IsFanWall();
+    const double space = std::max<double>(candidate.fanSize, std::max(0.0, candidate.installWidth) + kMountingPlay);
+    FanWallGrid grid{1, 1};
+    if (m_fan.IsFanWall())
+        grid = m_fan.GetFanWallGrid(WholePart(candidate.fanCount), candidate.fanSize, &candidate);
+    else if (candidate.fanSize <= 0 || Offer().modes.m_isTemplateUnit)
+        return true;
+    const int position = m_fan.GetPosition();
+    return grid.Fits() && grid.columns * space <= Offer().GetBase(position) &&
+           grid.rows * space <= Offer().GetAlt(position);
+}
+
+std::optional<FanRow> FanSelection::MakeRow(const RISVENT& candidate) const
+{
+    FanRow row{candidate, NameOf(m_fan, candidate)};
+    row.efficiency = RoundDecimals(m_fan.WantsPlugFan() ? candidate.staticEfficiency : candidate.totalEfficiency, 2);
+    row.velocity = RoundDecimals(VelocityOf(candidate.dynamicPressure), 1);
+    if (m_fan.IsMadeBy(FanMaker::Comefri)) {
+        ComefriDataReply reply;
+        const int status = Comefri().GetDimensions({candidate.fanCode, m_fan.IsPlugFan() ? "LG" : "RD0"}, reply);
+        if (status < 0) {
+            ShowWarning(Format("Unable to find Fans data - Err %d", status));
+            return std::nullopt;
+        }
+        row.drawing = ReadDrawing(reply, m_fan.IsPlugFan(), candidate.fanSize);
+    }
+    return row;
+}
+
+/// Applies the row to see what it comes to, leaving the user's choices as they were.
+void FanSelection::TryOut(FanRow& row)
+{
+    const QScopedValueRollback request(m_fan.request);
+    const int mounts = m_fan.GetValAccessorio(acc::FanMounts);
+    const int drive = m_fan.GetValAccessorio(acc::FanDrive);
+    OnApplicaVentilatore(row);
+
+    const UnitRow& unit = Offer().unit;
+    row.widensUnit = m_fan.GetLowerClearance() > 0;
+    if (GetConfigInt("MODDIMMAC") == 1 && (unit.MISUREFISSATE || unit.FUORITUTTO))
+        row.missingWidth = m_fan.GetLowerClearance();
+    row.fan.erpYear = m_fan.m_RisVent.erpYear;
+    row.motorPower = m_fan.HasMotor() ? m_fan.infoMotore.kw : 0;
+    if (ShowsPrices())
+        row.price = std::max(m_fan.GetPrezzoCatalogo(), Money::FromDouble(-1));
+    Set(acc::FanMounts, mounts);
+    Set(acc::FanDrive, drive);
+}
+
+void FanSelection::CheckErpComefri()
+{
+    if (!m_fan.IsMadeBy(FanMaker::Comefri))
+        return;
+    RISVENT& chosen = m_fan.m_RisVent;
+    const bool onInverter = !m_fan.Has(acc::FanInverter, val::NoInverter) || m_fan.IsPlugFan();
+    const ComefriErpReply reply =
+        Comefri().CheckErp(chosen, {.motorEfficiency = m_fan.infoMotore.efficiency * 100,
+                                    .inverterEfficiency = onInverter ? m_fan.infoMotore.inverterEfficiency * 100 : 0,
+                                    .arrangement = m_fan.WantsPlugFan() ? 2 : 1,
+                                    .speed = static_cast<double>(chosen.speed),
+                                    .motorPower = m_fan.infoMotore.kw});
+    chosen.erpYear = (onInverter ? reply.compliantWithInverter : reply.compliant) ? kCurrentErpTier : 0;
+    if (!m_bFilling && ChosenRow() >= 0)
+        m_rows[ChosenRow()].fan.erpYear = chosen.erpYear;
+}

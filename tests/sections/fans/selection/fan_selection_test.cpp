@@ -1,0 +1,283 @@
+#include "core/cached.h"
+#include "core/config.h"
+#include "core/profile.h"
+#include "model/sections/accessory_list.h"
+#include "sections/fans/fan_section.h"
+#include "sections/fans/selection/fan_selection.h"
+#include "sections/fans/selection/motor_choice.h"
+#include "sections/fans/selection/selection_ids.h"
+#include "support/printers.h"
+#include "support/sample_test.h"
+#include "support/test_unit.h"
+
+#include <algorithm>
+
+namespace {
+
+struct Range {
+    const char* name;
+    FanMaker maker;
+    int type;
+    int series = 0;
+    int wall = 1;
+};
+constexpr Range kBackward{"backward", FanMaker::Comefri, val::BackwardFan};
+constexpr Range kEcFan{"EC", FanMaker::ZiehlAbegg, val::PlugFan, fan_series::ZiehlEcBlue};
+constexpr Range kEcWall{"wall", FanMaker::ZiehlAbegg, val::PlugFan, fan_series::ZiehlEcBlue, 4};
+constexpr Range kRanges[] = {kBackward,
+                             {"forward", FanMaker::Comefri, val::ForwardFan},
+                             {"aerofoil", FanMaker::Comefri, val::AirfoilFan},
+                             {"plug", FanMaker::Comefri, val::PlugFan},
+                             {"ER", FanMaker::ZiehlAbegg, val::PlugFan},
+                             kEcFan,
+                             kEcWall,
+                             {"built-in", FanMaker::Ferrari, val::ForwardFan}};
+
+/// A unit of a filter and a fan.
+struct FanUnit : TestUnit {
+    explicit FanUnit(int size = 8) : TestUnit(size, 0, {SectionType::CellFilter, SectionType::Fan}) {}
+
+    CVentMandata& Fan() const { return Find<CVentMandata>(); }
+    FanSelection& Selection() const { return static_cast<FanSelection&>(Fan().Selection()); }
+
+    bool Select(const Range& range, double externalPressure = 400)
+    {
+        FanRequest& request = Fan().request;
+        request.staUtile = externalPressure;
+        request.marca = range.maker;
+        Selection().OnSelchangeMaker();
+        Selection().ChooseAccessory(acc::FanType, range.type);
+        request.serie = range.series;
+        Selection().OnSelchangeSeries();
+        request.nVentParete = range.wall;
+        request.selPos = FanRequest::kNoRow;
+        Selection().OnSelchangeFanWall();
+        return Fan().IsInitialized();
+    }
+    void ChoosePoles(int type)
+    {
+        Fan().request.motore = type;
+        Selection().OnSelchangeMotorType();
+    }
+};
+
+using FanSelectionTest = SampleTest;
+
+class FanAtEverySize : public SampleTest, public testing::WithParamInterface<int> {};
+
+void ExpectARealFan(CVentMandata& fan)
+{
+    const RISVENT& chosen = fan.m_RisVent;
+    SCOPED_TRACE(chosen.description.toStdString());
+    ASSERT_TRUE(fan.IsInitialized()) << fan.GetMessage().toStdString();
+    EXPECT_NEAR(chosen.staticPressure, fan.duty.designPressure, 0.02 * fan.duty.designPressure);
+    const double airPower = fan.duty.portata / 3600 * chosen.totalPressure / 1000;
+    EXPECT_THAT(airPower / (chosen.absorbedPower * fan.nVentTot), testing::AllOf(testing::Gt(0.3), testing::Lt(0.9)));
+    EXPECT_THAT(chosen.soundPowerA, testing::AllOf(testing::Gt(60), testing::Lt(120)));
+    EXPECT_GE(fan.infoMotore.kw, chosen.absorbedPower * (fan.IsECFan() ? 0.9 : 1)) << "an EC fan is rated at its shaft";
+    EXPECT_GT(std::min({fan.dimensions.lHorz, fan.dimensions.altVent, fan.dimensions.lBocca}), 100);
+    EXPECT_GT(fan.dimensions.pesoVent, 0);
+    EXPECT_EQ(fan.datiTrasmissione.nCinghie > 0, !fan.IsTrasmissioneDiretta());
+    EXPECT_GT(fan.GetPrice(), Money());
+}
+
+} // namespace
+
+TEST_P(FanAtEverySize, ANewFanIsFoundAtOnceAndSeveralAreOfferedAtEveryPressure)
+{
+    FanUnit unit(GetParam());
+    CVentMandata& fan = unit.Fan();
+    ASSERT_TRUE(unit.Selection().OnCalcola()) << fan.GetMessage().toStdString();
+    EXPECT_EQ(fan.GetLowerClearance(), 0);
+    EXPECT_GT(unit.offer.GetPrice(), Money());
+
+    const int internal = fan.duty.perditeInterne;
+    for (const int pressure : {300, 800, 1400}) {
+        int offered = 0;
+        for (const Range& range : kRanges) {
+            SCOPED_TRACE(testing::Message() << range.name << " at " << pressure << " Pa");
+            if (range.maker == FanMaker::Ferrari)
+                continue;
+            unit.Select(range, pressure - internal);
+            for (int row = 0; row < std::ssize(unit.Selection().Rows()); ++row, ++offered) {
+                unit.Selection().ChooseRow(row);
+                ExpectARealFan(fan);
+            }
+        }
+        EXPECT_GE(offered, 3) << pressure << " Pa";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FanAtEverySize, testing::Range(1, 17));
+
+TEST_F(FanSelectionTest, AReopenedUnitHasTheSameFanMotorAndPrice)
+{
+    for (const Range& range : kRanges) {
+        SCOPED_TRACE(range.name);
+        FanUnit unit;
+        ASSERT_TRUE(unit.Select(range));
+        unit.Selection().ChooseRow(unit.Selection().Rows().size() > 1 ? 1 : 0);
+        unit.Selection().ChooseAccessory(acc::FanMainSwitch, val::NoMainSwitch + 1);
+        if (range.type == val::BackwardFan)
+            unit.ChoosePoles(unit.Fan().request.motore == motor_type::TwoPoles ? motor_type::FourPoles
+                                                                               : motor_type::TwoPoles);
+        unit.editor.RicomponiModuli();
+        const QString fanCode = unit.Fan().m_RisVent.fanCode;
+        const int motorId = unit.Fan().infoMotore.motorId;
+        const Money price = unit.offer.GetPrice();
+        ASSERT_GT(price, Money());
+
+        unit.SaveAndReopen();
+        EXPECT_EQ(unit.Fan().m_RisVent.fanCode, fanCode);
+        EXPECT_EQ(unit.Fan().infoMotore.motorId, motorId);
+        EXPECT_EQ(unit.offer.GetPrice(), price);
+        EXPECT_FALSE(unit.document.IsModified());
+    }
+}
+
+TEST_F(FanSelectionTest, TheFanFollowsTheUnit)
+{
+    FanUnit unit;
+    CVentMandata& fan = unit.Fan();
+    ASSERT_TRUE(unit.Select(kBackward));
+    const double pressure = fan.m_RisVent.staticPressure;
+
+    unit.editor.OnAddSection(SectionType::BagFilter, {.index = 1});
+    ASSERT_TRUE(fan.IsInitialized());
+    EXPECT_NEAR(fan.m_RisVent.staticPressure, pressure + unit.At(1).GetPressureDrop(), 3);
+
+    unit.SetSize(11);
+    EXPECT_EQ(fan.duty.portata, unit.offer.unit.Portata);
+    ExpectARealFan(fan);
+
+    SetConfigValue("AUTORECALFAN", 0);
+    unit.editor.DeleteSection(0);
+    EXPECT_FALSE(fan.IsInitialized());
+    EXPECT_TRUE(unit.Selection().Rows().empty());
+}
+
+TEST_F(FanSelectionTest, OtherPolesBringAnotherMotorDriveAndPrice)
+{
+    FanUnit unit;
+    CVentMandata& fan = unit.Fan();
+    ASSERT_TRUE(unit.Select(kBackward));
+    unit.ChoosePoles(motor_type::FourPoles);
+    const BeltDrive drive = fan.datiTrasmissione;
+    const Money price = fan.GetPrice();
+
+    unit.ChoosePoles(motor_type::TwoPoles);
+    EXPECT_EQ(fan.infoMotore.poles, "2");
+    EXPECT_GT(double(fan.datiTrasmissione.fan.diameter) / fan.datiTrasmissione.motor.diameter,
+              1.8 * drive.fan.diameter / drive.motor.diameter);
+    EXPECT_NE(fan.GetPrice(), price);
+
+    Edit(CDBMacchine(), "UPDATE POLIMOTORE SET RPMMAXMOT = 10");
+    unit.ChoosePoles(motor_type::SixPoles);
+    EXPECT_EQ(messages.Take().size(), 1);
+    EXPECT_FALSE(fan.IsInitialized());
+}
+
+TEST_F(FanSelectionTest, AnArticleWithoutAPriceIsNotOffered)
+{
+    FanUnit unit;
+    ASSERT_TRUE(unit.Select(kEcFan));
+    const auto articles = [&] {
+        QStringList codes;
+        for (const FanRow& row : unit.Selection().Rows())
+            codes += row.fan.fanCode;
+        return codes;
+    };
+    QStringList expected = articles();
+    expected.removeOne(unit.Fan().m_RisVent.fanCode);
+    CDBPrezzi().ExecuteSQL("DELETE FROM PREZZI WHERE CODINTERNO = ?", {unit.Fan().m_RisVent.description});
+    ResetCaches();
+    unit.Selection().OnCalcola();
+    EXPECT_EQ(articles(), expected);
+}
+
+TEST_F(FanSelectionTest, OnlyTheCatalogueOverridesTheNumberOfFans)
+{
+    FanUnit unit;
+    FanRequest& request = unit.Fan().request;
+    ASSERT_TRUE(unit.Select(kBackward));
+    EXPECT_FALSE(request.doppio);
+    EXPECT_EQ(request.perc, 100);
+
+    CDBMacchine().ExecuteSQL("INSERT INTO [SEZIONI CATALOGO] (IDMAcchinaCat, Serie, CodVent, CostruttoreVent, SerieVent, "
+                             "NUMVENT) VALUES (?, ?, 'THLZ', 1, 0, 2)",
+                             {unit.offer.unit.IDMacchina, unit.offer.unit.SERIEMAC});
+    unit.Selection().OnCalcola();
+    EXPECT_TRUE(request.doppio);
+    EXPECT_EQ(request.perc, 50);
+}
+
+TEST_F(FanSelectionTest, AFanWithoutATabulatedWeightWeighsWhatItsMakerSays)
+{
+    Edit(CDBMacchine(), "UPDATE [DIMENSIONI VENTILATORI] SET PESOVENT = 0");
+    FanUnit unit;
+    ASSERT_TRUE(unit.Select(kBackward));
+    EXPECT_GT(unit.Fan().m_RisVent.weight, 0);
+    EXPECT_EQ(unit.Fan().dimensions.pesoVent, unit.Fan().m_RisVent.weight);
+}
+
+TEST_F(FanSelectionTest, AUnitOfFixedSizeRefusesAFanThatIsTooWide)
+{
+    WriteProfileInt("Options", GetConfigString("USOINTERNO"), 5);
+    FanUnit unit(4);
+    unit.offer.unit.MISUREFISSATE = true;
+    ASSERT_TRUE(unit.Select({"aerofoil", FanMaker::Comefri, val::AirfoilFan}));
+    const std::vector<FanRow>& rows = unit.Selection().Rows();
+    const auto wide = std::ranges::find_if(rows, [](const FanRow& row) { return row.missingWidth > 0; });
+    ASSERT_NE(wide, rows.end());
+
+    unit.Selection().ChooseRow(int(wide - rows.begin()));
+    EXPECT_FALSE(unit.Fan().IsInitialized());
+    unit.offer.unit.USOINTERNO = true;
+    unit.Selection().ChooseRow(int(wide - rows.begin()));
+    EXPECT_TRUE(unit.Fan().IsInitialized());
+    EXPECT_TRUE(unit.Selection().MessageText().contains(QString::number(wide->missingWidth)));
+}
+
+TEST_F(FanSelectionTest, TheAccessoriesFollowMakerAndMotor)
+{
+    FanUnit unit;
+    CVentMandata& fan = unit.Fan();
+    FanSelection& selection = unit.Selection();
+    ASSERT_TRUE(unit.Select(kBackward));
+    selection.ChooseAccessory(acc::FanInverter, val::InverterIp21);
+    EXPECT_GE(fan.electrics.potenzaInverter, fan.infoMotore.kw);
+    selection.ChooseAccessory(acc::FanMotorKind, val::AtexMotor);
+    EXPECT_EQ(fan.infoMotore.makerId, 2);
+    EXPECT_FALSE(fan.Accessories().IsAccessorioEnabled(acc::FanMotorClass));
+
+    unit.ChoosePoles(5); // 4/6 poles: not as an ATEX motor, nor on an inverter
+    EXPECT_TRUE(fan.Has(acc::FanMotorKind, val::StandardMotor));
+    EXPECT_TRUE(fan.Has(acc::FanInverter, val::NoInverter));
+    EXPECT_EQ(fan.infoMotore.poles, "4/6");
+
+    ASSERT_TRUE(unit.Select(kEcWall));
+    selection.ChooseAccessory(acc::FanType, val::ForwardFan);
+    EXPECT_TRUE(fan.WantsPlugFan());
+    EXPECT_EQ(fan.nVentTot, 1) << "the series is back to one that makes no wall";
+}
+
+TEST_F(FanSelectionTest, StoredCurvesGiveVoltagePowerAndSound)
+{
+    Edit(CDBMacchine(), "INSERT INTO COEFFVOLT (IDMACCHINA, VOLTAGGIO, A0, B0) VALUES (8, 6, 400, 1000), (8, 8, 800, 3000)");
+    Edit(CDBMacchine(), "INSERT INTO DATIACUSTICI (IDAHU, PORTATA, A, B) VALUES (8, 1000, 60, 0.01)");
+    FanUnit unit;
+    CVentMandata& fan = unit.Fan();
+    fan.request.marca = FanMaker::EbmPapst;
+    fan.request.staUtile = 500 - fan.CalcPerditeCaricoUnita(false);
+    unit.Selection().OnSelchangeMaker();
+
+    ASSERT_EQ(unit.Selection().Rows().size(), 1);
+    const RISVENT& found = unit.Selection().Rows()[0].fan;
+    EXPECT_DOUBLE_EQ(found.controlVoltage, 6.5);
+    EXPECT_DOUBLE_EQ(found.absorbedPower, 1.5);
+    EXPECT_DOUBLE_EQ(found.soundPowerA, 70) << "above the last tabulated flow, that row's level holds";
+
+    fan.request.staUtile = 900;
+    EXPECT_FALSE(unit.Selection().OnCalcola());
+    EXPECT_EQ(messages.Take().size(), 1);
+}
