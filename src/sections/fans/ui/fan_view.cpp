@@ -50,6 +50,7 @@ constexpr TextId SoundPressure{256981};
 constexpr TextId Voltage{911197};
 } // namespace txt
 
+constexpr int kFormSpacing = 16;
 constexpr int kAccessoriesWidth = 290;
 const QColor kBelowErpTier(255, 255, 0);
 
@@ -58,8 +59,9 @@ const QColor kBelowErpTier(255, 255, 0);
 CVentilView::CVentilView(CVentMandata& fan, QWidget* parent)
     : CBaseView(fan, parent), m_fan(fan), m_selection(static_cast<FanSelection&>(fan.Selection()))
 {
-    QLayout* forms = HBox({{MakePressureForm(), 1}, {MakeFanForm(), 1}, {MakeMotorForm(), 1}});
-    QLayout* results = VBox({forms, {MakeResultTable(), 1}, MakeFooter()});
+    QLayout* forms = HBox({{MakePressureForm(), 1}, {MakeFanForm(), 1}, {VBox({MakeMotorForm(), kStretch, MakeCommands()}), 1}});
+    forms->setSpacing(kFormSpacing);
+    QLayout* results = VBox({forms, {MakeResultTable(), 1}, MakeNotes()});
     auto* accessories = new CSectionGrid(m_binder, fan);
     accessories->setFixedWidth(kAccessoriesWidth);
     SetContent(HBox({{results, 1}, accessories}));
@@ -151,7 +153,7 @@ QWidget* CVentilView::MakeMotorForm()
     return form;
 }
 
-QLayout* CVentilView::MakeFooter()
+QLayout* CVentilView::MakeNotes()
 {
     const auto chosen = [this] {
         if (IsTemplateUnit() || m_selection.ChosenRow() < 0)
@@ -164,20 +166,24 @@ QLayout* CVentilView::MakeFooter()
     const auto source = [this] { return m_selection.Rows().empty() ? QString() : UiText(m_selection.SourceNote()); };
     QLayout* notes = VBox({MakeNote("chosenFan", chosen, true), MakeNote("sourceNote", source, false)});
     notes->setSpacing(0);
+    return notes;
+}
 
+QLayout* CVentilView::MakeCommands()
+{
     QPushButton* calculate = MakeCalculateButton();
     QPushButton* curve = MakeButton("fanCurve", txt::Curve, "chart");
     m_binder.Command(curve, [this] { OnFanCurve(); })
         .EnabledIf([this] { return m_fan.IsInitialized(); })
         .VisibleIf([this] { return GetConfigInt("DISEGNAGRAFVENT") == 1 && !IsTemplateUnit(); });
-    return HBox({calculate, curve, {notes, 1}});
+    return HBox({calculate, curve});
 }
 
 QWidget* CVentilView::MakeNote(const QString& name, Caption text, bool bold)
 {
     auto* label = new CLabel;
     label->setObjectName(name);
-    label->setWordWrap(true);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     label->SetFontBold(bold);
     m_binder.Bind(label, std::move(text));
     return label;

@@ -16,7 +16,8 @@ private:
     QWidget* MakePressureForm();
     QWidget* MakeFanForm();
     QWidget* MakeMotorForm();
-    QLayout* MakeFooter();
+    QLayout* MakeCommands();
+    QLayout* MakeNotes();
     QWidget* MakeResultTable();
     QWidget* MakeNote(const QString& name, Caption text, bool bold);
     std::vector<ResultTable::Column> Columns() const;
