@@ -1,4 +1,3 @@
-#include "core/cached.h"
 #include "core/config.h"
 #include "core/profile.h"
 #include "model/sections/accessory_list.h"
@@ -189,8 +188,8 @@ TEST_F(FanSelectionTest, AnArticleWithoutAPriceIsNotOffered)
     };
     QStringList expected = articles();
     expected.removeOne(unit.Fan().m_RisVent.fanCode);
-    CDBPrezzi().ExecuteSQL("DELETE FROM PREZZI WHERE CODINTERNO = ?", {unit.Fan().m_RisVent.description});
-    ResetCaches();
+    Edit(CDBPrezzi(), "DELETE FROM PREZZI WHERE CODINTERNO = '" + unit.Fan().GetCodiceVentilatore() + "'");
+    EXPECT_EQ(CDBPrezzi().RowsAffected(), 1) << unit.Fan().GetCodiceVentilatore().toStdString();
     unit.Selection().OnCalcola();
     EXPECT_EQ(articles(), expected);
 }
