@@ -274,7 +274,8 @@ QString FanSelection::MotorText() const
         motor.motorId == DATIMOTORE::kBuiltIn
             ? Format("%.2f kW %s %.0f/%.0f/50", motor.kw, chosen.description, chosen.nominalVoltage, chosen.phases)
             : Format("%s %.2f kW %s", m_fan.electrics.motorMaker, motor.kw, motor.code).trimmed();
-    if (m_fan.electrics.operatingFrequency > 0)
+    // With belts it is the pulleys that set the speed.
+    if (m_fan.electrics.operatingFrequency > 0 && m_fan.IsTrasmissioneDiretta())
         text += Format(" - Fop: %.0f Hz", m_fan.electrics.operatingFrequency);
     return text;
 }

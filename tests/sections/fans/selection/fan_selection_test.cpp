@@ -117,6 +117,8 @@ TEST_F(FanSelectionTest, AReopenedUnitHasTheSameFanMotorAndPrice)
         ASSERT_TRUE(unit.Select(range));
         unit.Selection().ChooseRow(unit.Selection().Rows().size() > 1 ? 1 : 0);
         unit.Selection().ChooseAccessory(acc::FanMainSwitch, val::NoMainSwitch + 1);
+        if (range.maker == FanMaker::ZiehlAbegg && range.series == fan_series::ZiehlEr)
+            unit.Selection().ChooseAccessory(acc::FanMotorKind, val::AtexMotor);
         if (range.type == val::BackwardFan)
             unit.ChoosePoles(unit.Fan().request.motore == motor_type::TwoPoles ? motor_type::FourPoles
                                                                                : motor_type::TwoPoles);
@@ -186,12 +188,44 @@ TEST_F(FanSelectionTest, AnArticleWithoutAPriceIsNotOffered)
             codes += row.fan.fanCode;
         return codes;
     };
-    QStringList expected = articles();
-    expected.removeOne(unit.Fan().m_RisVent.fanCode);
-    Edit(CDBPrezzi(), "DELETE FROM PREZZI WHERE CODINTERNO = '" + unit.Fan().GetCodiceVentilatore() + "'");
-    EXPECT_EQ(CDBPrezzi().RowsAffected(), 1) << unit.Fan().GetCodiceVentilatore().toStdString();
+    const QString article = unit.Fan().GetCodiceVentilatore();
+    QStringList others = articles();
+    ASSERT_TRUE(others.removeOne(article));
+    Edit(CDBPrezzi(), "DELETE FROM PREZZI WHERE CODINTERNO = '" + article + "'");
     unit.Selection().OnCalcola();
-    EXPECT_EQ(articles(), expected);
+    EXPECT_FALSE(articles().contains(article));
+    EXPECT_THAT(articles(), testing::IsSupersetOf(others)) << "the same size with a larger motor may take its place";
+}
+
+TEST_F(FanSelectionTest, EachLineOfAUnitHasItsOwnDuty)
+{
+    TestUnit unit(8);
+    unit.SetSize(8, 9000, 7000);
+    unit.Add(SectionType::CellFilter, true);
+    unit.Add(SectionType::Fan, true);
+    unit.Add(SectionType::BagFilter);
+    unit.Add(SectionType::Fan);
+    const auto duties = [&] {
+        std::vector<std::tuple<bool, double, double, QString>> found;
+        for (const int n : {0, 1}) {
+            const CVentMandata& fan = unit.Find<CVentMandata>(n);
+            found.emplace_back(fan.duty.ripresa, fan.duty.portata, fan.duty.designPressure, fan.m_RisVent.fanCode);
+        }
+        return found;
+    };
+    for (const int n : {0, 1}) {
+        unit.Find<CVentMandata>(n).request.staUtile = 200 + 300 * n;
+        ASSERT_TRUE(unit.Find<CVentMandata>(n).Selection().OnCalcola());
+    }
+    EXPECT_EQ(unit.Find<CVentMandata>(0).duty.portata, 7000);
+    EXPECT_NEAR(unit.Find<CVentMandata>(0).duty.perditeInterne, unit.At(0).GetPressureDrop(), 1);
+    EXPECT_EQ(unit.offer.unit.PRESSRIPRESA, 200);
+    EXPECT_EQ(unit.offer.unit.PRESSMANDATA, 500);
+
+    const auto before = duties();
+    unit.SaveAndReopen();
+    EXPECT_EQ(duties(), before);
+    EXPECT_TRUE(unit.offer.HasPrice());
 }
 
 TEST_F(FanSelectionTest, OnlyTheCatalogueOverridesTheNumberOfFans)
