@@ -7,7 +7,6 @@
 #include "model/sections/price_lines.h"
 #include "model/sections/section_selection.h"
 #include "sections/fans/fan_section.h"
-#include "sections/fans/fan_supply_ids.h"
 
 #include <cmath>
 
@@ -42,7 +41,7 @@ struct Pulley {
 
 bool IsAdjustable(const CVentMandata& fan)
 {
-    return fan.Has(acc::FanDrive, supply::kAdjustablePulley);
+    return fan.Has(acc::FanDrive, val::AdjustablePulleys);
 }
 
 /// With fixed pulleys the first is the smaller, so it goes on the faster shaft.
@@ -68,7 +67,7 @@ double TargetDiameter(const CVentMandata& fan, const Pulley& first)
     const double reduction = SafeDivide(fan.infoMotore.speed, fan.m_RisVent.speed);
     const double tolerance = 1 - GetConfigValue("TOLLERANZATRASMISSIONE") / 100;
     const int least = first.leastDiameter != 0 ? first.leastDiameter : first.diameter;
-    if (!fan.Has(acc::FanDrive, supply::kFixedPulleys)) {
+    if (!fan.Has(acc::FanDrive, val::FixedPulleys)) {
         const int middle = (first.diameter + least) / 2;
         return middle * reduction * tolerance;
     }

@@ -6,7 +6,6 @@
 #include "model/offer/offer.h"
 #include "model/sections/price_lines.h"
 #include "sections/fans/fan_section.h"
-#include "sections/fans/fan_supply_ids.h"
 
 #include <cmath>
 
@@ -44,15 +43,15 @@ std::optional<QString> MotorSuffix(const CVentMandata& fan)
 {
     constexpr int kSixPoles = 2;
     constexpr double kSmallestRated = 0.75; // kW; smaller motors have no efficiency class
-    const bool ie2 = fan.Has(acc::FanMotorClass, supply::kIe2);
+    const bool ie2 = fan.Has(acc::FanMotorClass, val::MotorIe2);
     switch (fan.GetValAccessorio(acc::FanMotorKind)) {
     case val::StandardMotor:
         return ie2 && fan.request.motore <= kSixPoles && fan.infoMotore.kw >= kSmallestRated ? "EFF1" : "";
     case val::AtexMotor: return "A";
-    case supply::kEcoMotor: return "ECO";
-    case supply::kSpecialMotor: return ie2 ? "HG1" : "HG2";
-    case supply::kPremiumMotor: return "SIM";
-    case supply::kPtcMotor: return "PTC";
+    case val::EconomyMotor: return "ECO";
+    case val::ClassedMotor: return ie2 ? "HG1" : "HG2";
+    case val::HeavyDutyMotor: return "SIM";
+    case val::PtcMotor: return "PTC";
     default: return std::nullopt;
     }
 }

@@ -10,7 +10,6 @@
 #include "model/sections/price_lines.h"
 #include "model/sections/section_layout.h"
 #include "sections/fans/fan_section.h"
-#include "sections/fans/fan_supply_ids.h"
 
 namespace {
 

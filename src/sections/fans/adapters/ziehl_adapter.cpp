@@ -6,7 +6,6 @@
 #include "model/offer/offer.h"
 #include "sections/fans/adapters/fan_adapters.h"
 #include "sections/fans/fan_section.h"
-#include "sections/fans/fan_supply_ids.h"
 
 namespace {
 
@@ -44,7 +43,7 @@ public:
     {
     }
 
-    bool IsMotorBuilt() const { return m_motorClass != supply::kIe1 || m_atex; }
+    bool IsMotorBuilt() const { return m_motorClass != val::MotorIe1 || m_atex; }
 
     void Run(const QString& articleFilter, std::vector<RISVENT>& candidates)
     {
@@ -95,9 +94,9 @@ private:
             search.fanType = "ER*";
         } else if (m_motorised) {
             search.productRange = "BR_09";
-            search.motorTechnology = m_motorClass == supply::kIe2   ? "ZAmotbasic IE2"
-                                     : m_motorClass == supply::kIe3 ? "ZAmotbasic IE3"
-                                                                    : "";
+            search.motorTechnology = m_motorClass == val::MotorIe2   ? "ZAmotbasic IE2"
+                                     : m_motorClass == val::MotorIe3 ? "ZAmotbasic IE3"
+                                                                     : "";
         }
         return search;
     }
@@ -123,12 +122,12 @@ private:
             return {};
         if (m_atex)
             return {"/EX01"};
-        const bool plain = m_fan.HasAccessorio(supply::kZiehlMotorVariant)
-                               ? !m_fan.Has(supply::kZiehlMotorVariant, supply::kZiehlOwnMotor)
-                               : m_motorClass != supply::kIe3;
-        if (m_motorClass == supply::kIe3)
+        const bool plain = m_fan.HasAccessorio(acc::ZiehlMotorVariant)
+                               ? !m_fan.Has(acc::ZiehlMotorVariant, val::ZiehlOwnMotorVariant)
+                               : m_motorClass != val::MotorIe3;
+        if (m_motorClass == val::MotorIe3)
             return plain ? QStringList{"/0Z41", "/2Z41"} : QStringList{"/0141", "/2141"};
-        if (m_motorClass == supply::kIe2)
+        if (m_motorClass == val::MotorIe2)
             return plain ? QStringList{"/0Z01", "/2Z01"} : QStringList{"/0101", "/2101"};
         return {};
     }

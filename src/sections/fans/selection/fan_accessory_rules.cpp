@@ -8,7 +8,6 @@
 #include "model/sections/accessory_list.h"
 #include "sections/fans/fan_section.h"
 #include "sections/fans/selection/motor_choice.h"
-#include "sections/fans/selection/selection_ids.h"
 
 namespace {
 
@@ -87,7 +86,6 @@ void FanSelection::ApplyMakerLocks()
     FixIf(MakesOnlyPlugFans(), acc::FanPainting, val::FanNotPainted);
     FixIf(m_fan.IsMadeBy(FanMaker::ZiehlAbegg), acc::FanScrollDoor, val::NoScrollDoor);
     Accessories().SetEnabled(acc::FanMotorPosition, !MakesOnlyPlugFans());
-    Accessories().SetEnabled(acc::FanMotorKind, !MakesOnlyPlugFans());
 }
 
 void FanSelection::ApplyEcLocks()
@@ -120,7 +118,8 @@ void FanSelection::ApplyMotorVariantLock()
     if (m_fan.Has(acc::FanMotorKind, val::AtexMotor))
         Fix(acc::ZiehlMotorVariant, val::ZiehlStandardVariant);
     else
-        Accessories().SetEnabled(acc::ZiehlMotorVariant, code == fan_series::Standard || code == fan_series::Reinforced);
+        Accessories().SetEnabled(acc::ZiehlMotorVariant,
+                                 code == fan_series::Standard || code == fan_series::Reinforced);
 }
 
 void FanSelection::AggiornaAccessorio280()
@@ -213,8 +212,7 @@ void FanSelection::OnMotorAccessory(int accessory, int value)
             m_fan.request.serie = fan_series::ZiehlEr;
         else if (m_fan.IsMadeBy(FanMaker::ZiehlAbegg))
             TakeStandardMotor();
-        const bool oneClass =
-            value == val::AtexMotor || value == val::EconomyMotor || value == val::HeavyDutyMotor;
+        const bool oneClass = value == val::AtexMotor || value == val::EconomyMotor || value == val::HeavyDutyMotor;
         Accessories().SetEnabled(acc::FanMotorClass, !oneClass);
     }
     if (!IsMotorBuilt(m_fan, accessory, value)) {

@@ -8,7 +8,6 @@
 #include "model/sections/accessory_list.h"
 #include "sections/fans/fan_section.h"
 #include "sections/fans/selection/motor_choice.h"
-#include "sections/fans/selection/selection_ids.h"
 
 #include <cmath>
 
@@ -85,7 +84,8 @@ void FanSelection::ApplyFanWallRule()
 void FanSelection::OnSelchangeSeries()
 {
     int& code = m_fan.request.serie;
-    if (m_fan.IsMadeBy(FanMaker::Comefri) && code == fan_series::Reinforced && m_fan.Has(acc::FanType, val::BackwardFan))
+    if (m_fan.IsMadeBy(FanMaker::Comefri) && code == fan_series::Reinforced &&
+        m_fan.Has(acc::FanType, val::BackwardFan))
         code = fan_series::Standard;
     ApplyFanWallRule();
     ApplyEcLocks();
@@ -154,8 +154,7 @@ bool FanSelection::AcceptMotorType()
             Set(acc::FanMotorClass, val::MotorIe1);
         Set(acc::FanInverter, val::NoInverter);
     } else if (type == motor_type::EightPoles && !m_fan.IsPlugFan()) {
-        if (kind == val::EconomyMotor ||
-            (kind == val::ClassedMotor && m_fan.Has(acc::FanMotorClass, val::MotorIe2)))
+        if (kind == val::EconomyMotor || (kind == val::ClassedMotor && m_fan.Has(acc::FanMotorClass, val::MotorIe2)))
             return false;
         if (kind == val::HeavyDutyMotor)
             type = motor_type::FourPoles;

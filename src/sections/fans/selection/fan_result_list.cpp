@@ -94,7 +94,8 @@ bool FanSelection::IsWithinLimits(const RISVENT& candidate) const
 {
     // The built-in selections have no true outlet velocity or dynamic pressure to judge.
     const bool builtIn = m_fromCoefficients || m_fan.IsMadeBy(FanMaker::Ferrari);
-    const double velocity = builtIn ? candidate.outletVelocity : RoundDecimals(VelocityOf(candidate.dynamicPressure), 1);
+    const double velocity =
+        builtIn ? candidate.outletVelocity : RoundDecimals(VelocityOf(candidate.dynamicPressure), 1);
     return candidate.speed < candidate.maxSpeed && candidate.dynamicPressure <= GetConfigValue("MAXDYNPRESSURE") &&
            velocity >= GetConfigValue("MINVELFAN");
 }

@@ -12,7 +12,6 @@
 #include "model/sections/accessory_list.h"
 #include "model/sections/estimate_note.h"
 #include "sections/fans/fan_section.h"
-#include "sections/fans/selection/selection_ids.h"
 
 #include <QScopedValueRollback>
 

@@ -5,7 +5,6 @@
 #include "makers/fans/comefri.h"
 #include "sections/fans/catalogue/motors.h"
 #include "sections/fans/fan_section.h"
-#include "sections/fans/selection/selection_ids.h"
 
 #include <algorithm>
 #include <functional>
@@ -241,7 +240,8 @@ void ComputeElectricPower(CVentMandata& fan)
     }
     double power = fan.m_RisVent.inputPower;
     if (!fan.IsMadeBy(FanMaker::ZiehlAbegg))
-        power = SafeDivide(fan.m_RisVent.absorbedPower, motor.efficiency * (fan.IsPlugFan() ? 1 : motor.driveEfficiency));
+        power =
+            SafeDivide(fan.m_RisVent.absorbedPower, motor.efficiency * (fan.IsPlugFan() ? 1 : motor.driveEfficiency));
     if (fan.request.doppio)
         power = SafeDivide(power * 100, fan.request.perc);
 

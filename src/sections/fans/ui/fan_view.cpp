@@ -59,7 +59,8 @@ const QColor kBelowErpTier(255, 255, 0);
 CVentilView::CVentilView(CVentMandata& fan, QWidget* parent)
     : CBaseView(fan, parent), m_fan(fan), m_selection(static_cast<FanSelection&>(fan.Selection()))
 {
-    QLayout* forms = HBox({{MakePressureForm(), 1}, {MakeFanForm(), 1}, {VBox({MakeMotorForm(), kStretch, MakeCommands()}), 1}});
+    QLayout* forms =
+        HBox({{MakePressureForm(), 1}, {MakeFanForm(), 1}, {VBox({MakeMotorForm(), kStretch, MakeCommands()}), 1}});
     forms->setSpacing(kFormSpacing);
     QLayout* results = VBox({forms, {MakeResultTable(), 1}, MakeNotes()});
     auto* accessories = new CSectionGrid(m_binder, fan);
@@ -131,7 +132,9 @@ QWidget* CVentilView::MakeMotorForm()
 {
     FanSelection& selection = m_selection;
     FanRequest& request = m_fan.request;
-    const auto margin = [this] { return UiText(m_fan.IsMadeBy(FanMaker::EbmPapst) ? txt::Tolerance : txt::MotorMargin); };
+    const auto margin = [this] {
+        return UiText(m_fan.IsMadeBy(FanMaker::EbmPapst) ? txt::Tolerance : txt::MotorMargin);
+    };
     const auto designed = [this] { return !IsTemplateUnit(); };
 
     auto* form = new Form(m_binder);
@@ -242,7 +245,8 @@ QWidget* CVentilView::MakeResultTable()
 {
     auto* table = new ResultTable("fans");
     m_binder.Show(table, [=, this, shown = size_t(0)]() mutable {
-        if (std::vector<ResultTable::Column> columns = Columns(); std::exchange(shown, columns.size()) != columns.size())
+        if (std::vector<ResultTable::Column> columns = Columns();
+            std::exchange(shown, columns.size()) != columns.size())
             table->SetColumns(std::move(columns));
         table->SetRows(Lines(), m_selection.ChosenRow());
     });

@@ -4,7 +4,6 @@
 #include "sections/fans/fan_section.h"
 #include "sections/fans/selection/fan_selection.h"
 #include "sections/fans/selection/motor_choice.h"
-#include "sections/fans/selection/selection_ids.h"
 #include "support/printers.h"
 #include "support/sample_test.h"
 #include "support/test_unit.h"
@@ -236,9 +235,10 @@ TEST_F(FanSelectionTest, OnlyTheCatalogueOverridesTheNumberOfFans)
     EXPECT_FALSE(request.doppio);
     EXPECT_EQ(request.perc, 100);
 
-    CDBMacchine().ExecuteSQL("INSERT INTO [SEZIONI CATALOGO] (IDMAcchinaCat, Serie, CodVent, CostruttoreVent, SerieVent, "
-                             "NUMVENT) VALUES (?, ?, 'THLZ', 1, 0, 2)",
-                             {unit.offer.unit.IDMacchina, unit.offer.unit.SERIEMAC});
+    CDBMacchine().ExecuteSQL(
+        "INSERT INTO [SEZIONI CATALOGO] (IDMAcchinaCat, Serie, CodVent, CostruttoreVent, SerieVent, "
+        "NUMVENT) VALUES (?, ?, 'THLZ', 1, 0, 2)",
+        {unit.offer.unit.IDMacchina, unit.offer.unit.SERIEMAC});
     unit.Selection().OnCalcola();
     EXPECT_TRUE(request.doppio);
     EXPECT_EQ(request.perc, 50);
@@ -296,7 +296,8 @@ TEST_F(FanSelectionTest, TheAccessoriesFollowMakerAndMotor)
 
 TEST_F(FanSelectionTest, StoredCurvesGiveVoltagePowerAndSound)
 {
-    Edit(CDBMacchine(), "INSERT INTO COEFFVOLT (IDMACCHINA, VOLTAGGIO, A0, B0) VALUES (8, 6, 400, 1000), (8, 8, 800, 3000)");
+    Edit(CDBMacchine(),
+         "INSERT INTO COEFFVOLT (IDMACCHINA, VOLTAGGIO, A0, B0) VALUES (8, 6, 400, 1000), (8, 8, 800, 3000)");
     Edit(CDBMacchine(), "INSERT INTO DATIACUSTICI (IDAHU, PORTATA, A, B) VALUES (8, 1000, 60, 0.01)");
     FanUnit unit;
     CVentMandata& fan = unit.Fan();

@@ -5,7 +5,6 @@
 #include "model/offer/offer.h"
 #include "model/sections/price_lines.h"
 #include "sections/fans/catalogue/motors.h"
-#include "sections/fans/fan_supply_ids.h"
 #include "support/printers.h"
 #include "support/sample_test.h"
 
@@ -96,12 +95,12 @@ TEST_F(FanSupply, PulleysGiveTheFanItsSpeed)
         EXPECT_EQ(drive.fan.bush.right(2).toInt(), fan.dimensions.diamAlbero[0]);
         EXPECT_NEAR(drive.lunCinghia, 1620, 150);
 
-        fan.SetValAccessorio(acc::FanDrive, supply::kAdjustablePulley);
+        fan.SetValAccessorio(acc::FanDrive, val::AdjustablePulleys);
         ASSERT_TRUE(fan.CalcTrasmissione());
         const double opened = 1.0 * fan.infoMotore.speed * drive.motor.diameter / drive.fan.diameter;
         EXPECT_TRUE(drive.motor.code.startsWith("PV"));
         EXPECT_NEAR(fan.m_RisVent.speed / opened, 0.9, 0.1);
-        fan.SetValAccessorio(acc::FanDrive, supply::kFixedPulleys);
+        fan.SetValAccessorio(acc::FanDrive, val::FixedPulleys);
     }
 
     Edit(CDBMacchine(), "DELETE FROM CINGHIE");
