@@ -17,6 +17,13 @@ TEST_F(FanFlow, AFanIsSelectedChangedPricedAndSaved)
     EXPECT_EQ(fan.duty.designPressure, 450 + fan.duty.perditeInterne);
     EXPECT_TRUE(ui::TextOf(View(), "chosenFan").contains(fan.infoMotore.code));
     ui::Screenshot(Frame(), "fan_belt");
+    {
+        const ui::WhenDialogOpens user("fanCurve", [](QWidget& dialog) {
+            ui::Screenshot(dialog, "fan_curve");
+            dialog.close();
+        });
+        ui::Click(View(), "fanCurve");
+    }
 
     ui::Choose(View(), "maker", static_cast<int>(FanMaker::ZiehlAbegg));
     EXPECT_FALSE(ui::IsEnabled(View(), "motorType"));

@@ -169,10 +169,10 @@ double CVentMandata::GetFanDiscount() const
 
 double CVentMandata::GetMotorDiscount() const
 {
-    const bool twoSpeeds = request.motore >= supply::kFirstTwoSpeedCode;
-    if (!Has(acc::FanMotorKind, supply::kSpecialMotor))
+    const bool twoSpeeds = motor_type::HasTwoSpeeds(request.motore);
+    if (!Has(acc::FanMotorKind, val::ClassedMotor))
         return DiscountTable(twoSpeeds ? kTwoSpeedMotorDiscount : kMotorDiscount);
-    if (!Has(acc::FanMotorClass, supply::kIe1))
+    if (!Has(acc::FanMotorClass, val::MotorIe1))
         return 0;
     return DiscountTable(twoSpeeds ? kSpecialTwoSpeedMotorDiscount : kSpecialMotorDiscount);
 }

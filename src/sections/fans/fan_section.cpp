@@ -350,7 +350,7 @@ FanResults CVentMandata::SummaryResults()
     const double distance = std::max(Offer().unit.DISTANZASOUND, 1.0);
     const double hemisphere = 2 * std::numbers::pi * distance * distance;
     return {.availablePressure = request.staUtile,
-            .absorbedPower = m_RisVent.absorbedPower,
+            .absorbedPower = m_RisVent.absorbedPower * nVentTot,
             .voltage = PositiveOr(m_RisVent.motorVoltage, kMainsVoltage),
             .soundPower = m_RisVent.soundPowerA,
             .soundPressure = m_RisVent.soundPowerA - 10 * std::log10(hemisphere)};

@@ -7,7 +7,6 @@
 #include "model/sections/accessory_list.h"
 #include "output/printing/field_table.h"
 #include "sections/fans/fan_section.h"
-#include "sections/fans/fan_supply_ids.h"
 
 using print_fields::Text;
 using print_fields::TextIf;
@@ -39,12 +38,12 @@ QString EfficiencyClass(const CVentMandata& fan)
 {
     if (IsEbm(fan))
         return "IE4";
-    if (fan.IsECFan() || fan.Has(acc::FanMotorClass, supply::kIe3))
+    if (fan.IsECFan() || fan.Has(acc::FanMotorClass, val::MotorIe3))
         return "IE3";
-    if (!HasEfficiencyClass(fan) || fan.Has(acc::FanMotorClass, supply::kIe1))
+    if (!HasEfficiencyClass(fan) || fan.Has(acc::FanMotorClass, val::MotorIe1))
         return "IE1";
     const bool isOtherMotor = !fan.Has(acc::FanMotorKind, val::StandardMotor) && fan.HasAccessorio(acc::FanMotorClass);
-    return isOtherMotor && !fan.Has(acc::FanMotorClass, supply::kIe2) ? "IE1" : "IE2";
+    return isOtherMotor && !fan.Has(acc::FanMotorClass, val::MotorIe2) ? "IE1" : "IE2";
 }
 
 QString PowerText(const CVentMandata& fan)
@@ -222,7 +221,7 @@ Answer MotorField(CVentMandata& fan, int field)
     case 1700: return LimitField(fan, field);
     case 180: return Text(103286, {Whole(motor.speed)});
     case 181: return Text(131510, {motor.code});
-    case 194: return TextIf(fan.Has(acc::FanMotorClass, supply::kIe2), 99440);
+    case 194: return TextIf(fan.Has(acc::FanMotorClass, val::MotorIe2), 99440);
     case 888: return Text(167105);
     case 1002: return motor.speed >= 1 ? Whole(motor.speed) : "-";
     default: return FrequencyField(fan, field);

@@ -8,7 +8,6 @@
 #include "model/sections/offer_lines.h"
 #include "model/sections/price_lines.h"
 #include "output/printing/field_table.h"
-#include "sections/fans/fan_supply_ids.h"
 #include "sections/fans/report/fan_fields.h"
 
 namespace {
@@ -67,8 +66,8 @@ QString FanText(CVentMandata& fan)
         QString text = chosen.modelName;
         if (!fan.IsMotorBoughtApart()) {
             text += fan.Has(acc::FanMotorKind, val::AtexMotor) ? " ATEX" : "";
-            text += fan.Has(acc::FanMotorClass, supply::kIe1)   ? " IE1 EFF2"
-                    : fan.Has(acc::FanMotorClass, supply::kIe2) ? " IE2 EFF1"
+            text += fan.Has(acc::FanMotorClass, val::MotorIe1)   ? " IE1 EFF2"
+                    : fan.Has(acc::FanMotorClass, val::MotorIe2) ? " IE2 EFF1"
                                                                 : "";
         }
         return Format("%s (%s)", text, fan.GetCodiceVentilatore());
@@ -93,7 +92,7 @@ public:
         if (m_fan.Has(acc::FanMotorProtection, val::FanThermistors))
             m_lines.Add(Format("Sensor PTC power %.2f kw", m_fan.infoMotore.kw), Line(Thermistors));
         if (!m_fan.IsTrasmissioneDiretta())
-            m_lines.Add(UiText(m_fan.Has(acc::FanDrive, supply::kAdjustablePulley) ? txt::AdjustablePulleys
+            m_lines.Add(UiText(m_fan.Has(acc::FanDrive, val::AdjustablePulleys) ? txt::AdjustablePulleys
                                                                                    : txt::FixedPulleys));
         WriteDrivePart(drive.motor.code, drive.motor.code + ' ' + times, MotorPulley);
         WriteDrivePart(drive.fan.code, drive.fan.code + ' ' + times, FanPulley);

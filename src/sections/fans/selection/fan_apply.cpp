@@ -6,6 +6,7 @@
 #include "core/user.h"
 #include "makers/fans/comefri.h"
 #include "model/offer/offer.h"
+#include "model/ratings/ecodesign.h"
 #include "physics/fan.h"
 #include "sections/fans/built_in_fans.h"
 #include "sections/fans/catalogue/motors.h"
@@ -279,8 +280,13 @@ void FanSelection::RefuseFan()
 
 void FanSelection::ShowEcodesignNote()
 {
-    if (!Offer().unit.ECODESIGN || m_fan.m_RisVent.erpYear >= kCurrentErpTier || !Offer().CheckSezioni())
+    constexpr int kUnitErpTier = 2016;
+    COffer& offer = Offer();
+    if (!offer.unit.ECODESIGN || !offer.CheckSezioni())
         return;
-    const QString note = WithValue(txt::BelowErpTier, kCurrentErpTier);
+    const bool fanComplies = m_fan.m_RisVent.erpYear >= kCurrentErpTier;
+    if (fanComplies && VerificaEfficienzaVentilatore(CalcolaSFPint(offer).supply).grade != ErpTier::None)
+        return;
+    const QString note = WithValue(txt::BelowErpTier, fanComplies ? kUnitErpTier : kCurrentErpTier);
     ShowMessage(m_fan.GetMessage().isEmpty() ? note : m_fan.GetMessage() + "\n\n" + note);
 }

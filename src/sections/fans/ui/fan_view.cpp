@@ -5,6 +5,7 @@
 #include "core/units.h"
 #include "model/offer/offer.h"
 #include "sections/fans/fan_section.h"
+#include "sections/fans/report/fan_curves.h"
 #include "sections/fans/selection/fan_selection.h"
 #include "ui/controls/form.h"
 #include "ui/controls/label.h"
@@ -41,8 +42,6 @@ constexpr TextId Power{14900};
 constexpr TextId Speed{14910};
 constexpr TextId OutletSound{14920};
 constexpr TextId InletSound{14930};
-constexpr TextId ReturnOutletSound{256991};
-constexpr TextId ReturnInletSound{257504};
 constexpr TextId DynamicPressure{14931};
 constexpr TextId AbsorbedPower{256980};
 constexpr TextId SoundPower{257503};
@@ -177,7 +176,7 @@ QLayout* CVentilView::MakeCommands()
     QPushButton* calculate = MakeCalculateButton();
     QPushButton* curve = MakeButton("fanCurve", txt::Curve, "chart");
     m_binder.Command(curve, [this] { OnFanCurve(); })
-        .EnabledIf([this] { return m_fan.IsInitialized(); })
+        .EnabledIf([this] { return m_fan.IsInitialized() && RefreshCurveData(m_fan); })
         .VisibleIf([this] { return GetConfigInt("DISEGNAGRAFVENT") == 1 && !IsTemplateUnit(); });
     return HBox({calculate, curve});
 }
@@ -200,14 +199,11 @@ std::vector<ResultTable::Column> CVentilView::Columns() const
                 {txt::SoundPressure, "dB(A)", 1},
                 {txt::Voltage, "V", 1}};
     }
-    const auto byLine = [this](TextId supply, TextId extract) {
-        return [=, this] { return UiText(m_fan.duty.ripresa ? extract : supply); };
-    };
     std::vector<ResultTable::Column> columns{{txt::Fan},
                                              {txt::Power, "kW", 2},
                                              {txt::Speed, "rpm", 0},
-                                             {byLine(txt::OutletSound, txt::ReturnOutletSound), "dB(A)", 1},
-                                             {byLine(txt::InletSound, txt::ReturnInletSound), "dB(A)", 1},
+                                             {txt::OutletSound, "dB(A)", 1},
+                                             {txt::InletSound, "dB(A)", 1},
                                              {"η", "%", 2},
                                              {txt::DynamicPressure, "Pa", 0},
                                              {"Mot.", "kW", 2},
@@ -258,6 +254,5 @@ QWidget* CVentilView::MakeResultTable()
 void CVentilView::OnFanCurve()
 {
     const QScopedValueRollback showing(m_fan.curveRefresh, true);
-    bool logarithmic = true;
-    CDlgVentGraph(m_fan, logarithmic, !m_fan.IsMadeBy(FanMaker::ZiehlAbegg), this).exec();
+    CDlgVentGraph(m_fan, m_fan.curveLogScale, !HasCurvePicture(m_fan), this).exec();
 }
