@@ -68,7 +68,7 @@ QString FanText(CVentMandata& fan)
             text += fan.Has(acc::FanMotorKind, val::AtexMotor) ? " ATEX" : "";
             text += fan.Has(acc::FanMotorClass, val::MotorIe1)   ? " IE1 EFF2"
                     : fan.Has(acc::FanMotorClass, val::MotorIe2) ? " IE2 EFF1"
-                                                                : "";
+                                                                 : "";
         }
         return Format("%s (%s)", text, fan.GetCodiceVentilatore());
     }
@@ -92,8 +92,8 @@ public:
         if (m_fan.Has(acc::FanMotorProtection, val::FanThermistors))
             m_lines.Add(Format("Sensor PTC power %.2f kw", m_fan.infoMotore.kw), Line(Thermistors));
         if (!m_fan.IsTrasmissioneDiretta())
-            m_lines.Add(UiText(m_fan.Has(acc::FanDrive, val::AdjustablePulleys) ? txt::AdjustablePulleys
-                                                                                   : txt::FixedPulleys));
+            m_lines.Add(
+                UiText(m_fan.Has(acc::FanDrive, val::AdjustablePulleys) ? txt::AdjustablePulleys : txt::FixedPulleys));
         WriteDrivePart(drive.motor.code, drive.motor.code + ' ' + times, MotorPulley);
         WriteDrivePart(drive.fan.code, drive.fan.code + ' ' + times, FanPulley);
         WriteMounts();
