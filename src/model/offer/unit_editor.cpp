@@ -190,6 +190,8 @@ bool UnitEditor::OnDeleteSection(int index)
         return false;
     if (const CBaseSect* plenum = PlenumOf(offer, *offer.GetSection(index)))
         offer.RemoveSectionAt(IndexOf(*plenum));
+    if (IsHeatRecovery(offer.GetSection(index)->GetSectType()))
+        offer.unit.CALCOLOREC = false;
     offer.RemoveSectionAt(index);
     offer.MarkEdited();
     return true;

@@ -11,7 +11,8 @@
 #include "model/sections/accessory_list.h"
 #include "model/sections/damper.h"
 #include "model/sections/offer_lines.h"
-#include "production/casing/module.h"
+#include "production/casing/sheet_part.h"
+#include "sections/coils/coil_section.h"
 #include "sections/recovery/recovery_selection.h"
 #include "support/printers.h"
 #include "support/sample_test.h"
@@ -320,6 +321,22 @@ TEST_F(RecoveryTest, PressureDropsFallBackFromReferenceToCalculatedToCatalogue)
     recovery.m_risultato.ecoReference1 = 120;
     EXPECT_EQ(recovery.GetPerditaCarico(OutdoorReference), 120);
     EXPECT_EQ(recovery.GetPerditaCarico(Outdoor), 150);
+}
+
+TEST_F(RecoveryTest, TheNextCoilTakesTheOutletAirUntilTheRecoveryIsDeleted)
+{
+    PlainRecovery& recovery = Make(RotaryExchanger);
+    COffer& offer = unit->offer;
+    offer.unit.CALCOLATRATTAMENTI = offer.unit.Verticale = true;
+    recovery.m_risultato.supplyOutletTemp = 14.5;
+    recovery.m_risultato.supplyOutletRH = 30;
+    auto& coil = dynamic_cast<CBatteriaSect&>(unit->Add(HotWaterCoil));
+    coil.SetInletAirConditions(false, false);
+    EXPECT_EQ(coil.Tgin, 14.5);
+
+    unit->editor.DeleteSection(recovery.GetPosition() - 1);
+    EXPECT_FALSE(offer.unit.Verticale);
+    EXPECT_FALSE(offer.unit.CALCOLOREC);
 }
 
 } // namespace
