@@ -206,9 +206,9 @@ void DamperSet::UpdateThirdDamper()
     const UnitLayout& layout = offer.layout;
     const bool vertical = offer.unit.Verticale;
     const bool inSeries = m_serranda3.Has(acc::PlatePacks, val::PacksInSeries);
-    // The sections that follow stand in front of its end wall.
+    // Other sections stand in front of its end wall.
     const bool endIsTaken = offer.unit.FIANCO
-                                ? !layout.lowerAfter.IsEmpty()
+                                ? !layout.lowerBefore.IsEmpty()
                                 : !vertical && (inSeries ? layout.lowerAfter.last > 0 : !layout.topAfter.IsEmpty());
     const bool forced = endIsTaken || (!vertical && m_modo == Mode::Rotary);
 
@@ -218,6 +218,6 @@ void DamperSet::UpdateThirdDamper()
         return ApplyOuterDamperRules(m_serranda3);
     }
     const bool onTop = m_modo == Mode::Rotary ? !offer.IsStacked() && HasFlatWheel()
-                                              : vertical || !layout.onTop || !layout.lowerAfter.IsEmpty();
+                                              : vertical || !layout.onTop || !layout.lowerBefore.IsEmpty();
     SetPosition(m_serranda3, onTop ? val::RecoveryDamperOnTop : val::RecoveryDamperOnEnd);
 }

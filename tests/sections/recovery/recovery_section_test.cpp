@@ -163,8 +163,8 @@ TEST_F(RecoveryTest, TheLayoutForcesThePositions)
     PlainRecovery& plate = Make(PlateExchanger);
     unit->Add(Silencer, true);
     unit->Add(Silencer);
-    plate.m_serrande.AggiornaGriglie();
-    EXPECT_EQ(plate.ThirdDamper().PositionValue(), val::RecoveryDamperOnTop);
+    Choose(plate.ThirdDamper(), acc::RecoveryDamperPosition, val::RecoveryDamperOnSide);
+    EXPECT_EQ(plate.ThirdDamper().PositionValue(), val::RecoveryDamperOnEnd);
 
     PlainRecovery& wheel = Make(RotaryExchanger);
     Choose(wheel.FirstDamper(), acc::RecoveryDamperPosition, val::RecoveryDamperOnSide);
