@@ -2,6 +2,8 @@
 
 #include "core/numbers.h"
 #include "model/offer/offer.h"
+#include "model/offer/section_roles.h"
+#include "model/sections/base_sect.h"
 #include "physics/air.h"
 
 AirCondition MixAir(const AirCondition& first, double firstFlow, const AirCondition& second, double secondFlow)
@@ -26,4 +28,22 @@ void UpdateTreatmentInlet(COffer& offer)
         MixAir({u.TEMPINVESTERNA, u.UMINVESTERNA}, u.PORTINVESTERNA, {u.TEMPINVRICIR, u.UMINVRICIR}, u.PORTINVRICIR);
     offer.air.summerInlet =
         MixAir({u.TEMPESTESTERNA, u.UMESTESTERNA}, u.PORTESTESTERNA, {u.TEMPESTRICIR, u.UMESTRICIR}, u.PORTESTRICIR);
+}
+
+std::optional<AirCondition> HeatedAirOf(CBaseSect* section)
+{
+    const auto* source = dynamic_cast<const HeatSourceRole*>(section);
+    return source && section->IsInitialized() ? source->HeatedAir() : std::nullopt;
+}
+
+AirCondition FindUpstreamAir(const CBaseSect& section, const UpstreamSearch& search)
+{
+    for (int index = search.first; index >= std::max(0, search.last); --index) {
+        CBaseSect* other = section.Offer().GetSection(index);
+        if (!other || other->m_returnLine != section.m_returnLine || IsHeatRecovery(other->GetSectType()))
+            continue;
+        if (const auto air = HeatedAirOf(other))
+            return *air;
+    }
+    return search.otherwise;
 }

@@ -2,6 +2,9 @@
 
 #include "model/offer/unit_state.h"
 
+#include <optional>
+
+class CBaseSect;
 class COffer;
 
 /// Two air flows (m³/h) mixed by mass and enthalpy; water beyond saturation falls out. Without any flow, the first.
@@ -9,3 +12,17 @@ AirCondition MixAir(const AirCondition& first, double firstFlow, const AirCondit
 
 /// Sets the air ahead of the coils from the design conditions: the outdoor air mixed with the recirculated air.
 void UpdateTreatmentInlet(COffer& offer);
+
+/// The air that leaves a calculated section which heats it; nothing for any other, or for null.
+std::optional<AirCondition> HeatedAirOf(CBaseSect* section);
+
+/// Where the air of a section comes from: the sections to search, by index from `first` down to `last`, and the air
+/// to take when none of them heats.
+struct UpstreamSearch {
+    int first = 0;
+    int last = 0;
+    AirCondition otherwise;
+};
+
+/// The air that leaves the first heater found on the section's line.
+AirCondition FindUpstreamAir(const CBaseSect& section, const UpstreamSearch& search);

@@ -5,6 +5,7 @@
 #include "model/catalogue/construction.h"
 #include "model/catalogue/series.h"
 #include "model/offer/offer.h"
+#include "model/sections/tray_and_separator.h"
 #include "model/sections/variable_table.h"
 #include "production/casing/sheet_part.h"
 #include "sections/coils/coil_connections.h"
@@ -16,44 +17,13 @@ using Coil = CBatteriaSect;
 
 constexpr int kSlowSeparator = 10;
 constexpr double kSlowSeparatorLimit = 3; // m/s
-constexpr double kLongestTrayPiece = 4000;
 constexpr double kSideInfill = 80;
 
-/// The blades and the frame of a separator that is built in the factory, as areas of sheet.
-struct SeparatorSheets {
-    double blades = 0;
-    double frame = 0;
-};
-
-/// The size of the fewest equal packs, in whole decimetres, that fill `room`.
-int PackSize(int room, int largest)
-{
-    if (room <= largest)
-        return room;
-    int packs = 2;
-    while (room / packs > largest)
-        ++packs;
-    return room / packs / 100 * 100;
-}
-
-SeparatorSheets FactorySeparator(Coil& coil)
+SeparatorSheets FactorySheets(Coil& coil)
 {
     if (!IsOneOf(coil.Separatore, 1, 2, 4, 5))
         return {};
-    const bool twoBends = coil.Separatore <= 2;
-    const int bends = twoBends ? 2 : 3;
-    const COffer::Face room = coil.Offer().GetDimBatterie();
-    const int width = PackSize(room.width, twoBends ? 1600 : 1400);
-    const int height = PackSize(room.height, twoBends ? 1500 : 1250);
-
-    constexpr double kAllowance = 1.37 * 1.4;
-    constexpr int kBladePitch = 26;
-    const int blades = 1 + width / kBladePitch;
-    const double bladeValue = (50 * bends + 52) / 1000.0 * 0.01 * (height <= 1000 ? 5.0 : 6.5) * blades * height / 10;
-    const double frameValue = (140 + 35 * bends) / 1000.0 * 0.01 * width * 2;
-    const catalogue::SheetMetal* sheet = catalogue::FindSheetMetal(IsOneOf(coil.Separatore, 1, 4) ? 1 : 3, 1.0);
-    const double scale = SafeDivide(kAllowance * 1000, sheet ? sheet->weight : 0);
-    return {bladeValue * scale, frameValue * scale};
+    return FactorySeparator{coil.Separatore <= 2 ? 2 : 3, IsOneOf(coil.Separatore, 1, 4) ? 1 : 3}.Sheets(coil.Offer());
 }
 
 double CoilArea(Coil& coil)
@@ -128,16 +98,6 @@ double TrayGirth(Coil& coil)
     return coil.Spessore + coil.GetSepDepth() + 200 + coil.Offer().GetBaseInt(coil.GetPosition()) + 200;
 }
 
-int TrayGuides(Coil& coil)
-{
-    return coil.Offer().GetBase(kWholeUnit) - 2 > kLongestTrayPiece ? 2 : 1;
-}
-
-int TrayPieces(Coil& coil)
-{
-    return coil.Offer().GetBase(kWholeUnit) - 5 - 2 * coil.GetVariable("PIEGA") + 76 > kLongestTrayPiece ? 2 : 1;
-}
-
 } // namespace
 
 double CBatteriaSect::GetVariable(const QString& name)
@@ -181,8 +141,8 @@ double CBatteriaSect::GetVariable(const QString& name)
         {"MATTELSEP", [](Coil& c) { return IsOneOf(c.Separatore, 10, 11, 12) ? c.Separatore - 9 : -1; }},
         {"LENSEP", &Coil::BASE},
         {"SPESSEP", &Coil::GetSepDepth},
-        {"ALETTESEPROSSO", [](Coil& c) { return FactorySeparator(c).blades; }},
-        {"TELAIOSEPROSSO", [](Coil& c) { return FactorySeparator(c).frame; }},
+        {"ALETTESEPROSSO", [](Coil& c) { return FactorySheets(c).blades; }},
+        {"TELAIOSEPROSSO", [](Coil& c) { return FactorySheets(c).frame; }},
 
         {"NFORIVASCA", &Coil::GetNForiVasca},
         {"QTAGUIDEVASCA", TrayGuides},

@@ -3,8 +3,8 @@
 #include "core/database.h"
 #include "core/numbers.h"
 #include "model/catalogue/construction.h"
+#include "model/offer/air_treatment.h"
 #include "model/offer/offer.h"
-#include "model/offer/section_roles.h"
 #include "model/sections/section_report.h"
 #include "model/sections/section_storage.h"
 #include "model/sections/section_symbol.h"
@@ -12,21 +12,7 @@
 
 namespace {
 
-/// Where the air of a section comes from: the sections to search, by index from `first` down to `last`, and the air
-/// to take when none of them heats.
-struct Upstream {
-    int first = 0;
-    int last = 0;
-    AirCondition otherwise;
-};
-
-std::optional<AirCondition> HeatedAirOf(CBaseSect* section)
-{
-    const auto* source = dynamic_cast<const HeatSourceRole*>(section);
-    return source && section->IsInitialized() ? source->HeatedAir() : std::nullopt;
-}
-
-Upstream UpstreamOf(const CBaseSect& section)
+UpstreamSearch UpstreamOf(const CBaseSect& section)
 {
     const COffer& offer = section.Offer();
     const UnitRow& unit = offer.unit;
@@ -54,15 +40,9 @@ CGasHeater::CGasHeater(COffer& offer) : CBaseSect(offer, SectionType::GasHeater)
 
 void CGasHeater::SetInletAirConditions()
 {
-    const Upstream upstream = UpstreamOf(*this);
-    std::optional<AirCondition> air;
-    for (int index = upstream.first; index >= std::max(0, upstream.last) && !air; --index) {
-        CBaseSect* section = Offer().GetSection(index);
-        if (section && section->m_returnLine == m_returnLine && !IsHeatRecovery(section->GetSectType()))
-            air = HeatedAirOf(section);
-    }
-    m_tgin = air.value_or(upstream.otherwise).temperature;
-    m_urIn = air.value_or(upstream.otherwise).humidity;
+    const AirCondition air = FindUpstreamAir(*this, UpstreamOf(*this));
+    m_tgin = air.temperature;
+    m_urIn = air.humidity;
 }
 
 void CGasHeater::NoteUnit()
