@@ -205,7 +205,8 @@ Field ConstructionField(Coil& coil, int field)
             .replace("(V4)", coil.Collin)
             .replace("(V5)", outlet);
     case 57: return face;
-    case 100: return coil.Separatore != 0 ? SeparatorMaterial(coil) : kBlank;
+    case 100:
+    case 8890: return coil.Separatore != 0 ? SeparatorMaterial(coil) : kBlank;
     case 101: return TextIf(coil.TERMOSTATO, 90890);
     case 102: return Filled(100910, TrayMaterial(coil.Offer().unit.matBacinella));
     case 103: return QString();

@@ -30,6 +30,13 @@ constexpr TextId SeparatorTitle{170001};
 constexpr int kPrintOrder = 18;
 constexpr int kSymbolWidth = 20;
 
+int SeparatorAccessory(const CBaseSect& section)
+{
+    if (section.Is(SectionType::SteamHumidifier))
+        return acc::SteamSeparator;
+    return section.Is(SectionType::PackHumidifier) ? acc::PackSeparator : acc::SpraySeparator;
+}
+
 } // namespace
 
 CUmidificatore::CUmidificatore(COffer& offer, SectionType type, const QString& layout) : CBaseSectGrid(offer, type)
@@ -147,6 +154,7 @@ std::optional<QString> CUmidificatore::CommonReportField(int field)
     case 1118: return Format("%.2f", ownDrop);
     case 1222: return PrintText(txt::HumidifierDrop).replace("(V1)", Format("%.0f", ownDrop));
     case 8889: return PrintText(txt::SeparatorTitle);
+    case 8890: return GetAccessorioText({SeparatorAccessory(*this)});
     case 9001: return Offer().unit.NOMESERIEMAC;
     case 80000: return Format("%.1f", HasSeparator() ? ownDrop : total);
     default: return std::nullopt;

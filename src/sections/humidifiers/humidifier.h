@@ -6,6 +6,7 @@
 
 namespace acc {
 inline constexpr int PackSeparator = 68;
+inline constexpr int SpraySeparator = 73;
 inline constexpr int SteamSeparator = 80;
 inline constexpr int SteamPorthole = 97;
 inline constexpr int SprayPorthole = 99;
