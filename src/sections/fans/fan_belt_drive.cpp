@@ -107,12 +107,6 @@ QString BeltProfile(const CVentMandata& fan, const Pulley& first)
     return profile;
 }
 
-int FanShaft(const CVentMandata& fan)
-{
-    const QString model = fan.IsMadeBy(FanMaker::Gebhardt) ? fan.m_RisVent.modelName : QString();
-    return fan.dimensions.diamAlbero[model.contains("K1") ? 2 : model.contains("K2") ? 3 : model.contains('K') ? 1 : 0];
-}
-
 /// The scroll is turned for the outlet, and its shaft with it.
 double CentreDistance(const CVentMandata& fan)
 {
@@ -152,6 +146,12 @@ bool GiveUpMotor(CVentMandata& fan, TextId reason)
 
 } // namespace
 
+int CVentMandata::GetShaftDiameter() const
+{
+    const QString model = IsMadeBy(FanMaker::Gebhardt) ? m_RisVent.modelName : QString();
+    return dimensions.diamAlbero[model.contains("K1") ? 2 : model.contains("K2") ? 3 : model.contains('K') ? 1 : 0];
+}
+
 bool CVentMandata::CalcTrasmissione()
 {
     BeltDrive& drive = datiTrasmissione;
@@ -174,7 +174,7 @@ bool CVentMandata::CalcTrasmissione()
     const QString profile = BeltProfile(*this, *first);
     const bool firstOnFan = IsFirstPulleyOnFan(*this);
     drive.motor = (firstOnFan ? second : first)->OnShaft(infoMotore.shaftDiameter, first->model);
-    drive.fan = (firstOnFan ? first : second)->OnShaft(FanShaft(*this), profile);
+    drive.fan = (firstOnFan ? first : second)->OnShaft(GetShaftDiameter(), profile);
     drive.nCinghie = first->grooves;
     if (!SelezionaCinghia(first->diameter, second->diameter, profile))
         return false;

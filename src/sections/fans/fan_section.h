@@ -233,6 +233,7 @@ public:
     /// False when the catalogue has no base frame, or no mounts, for the fan.
     bool SelezionaBasamento();
     double GetPesoSuAmmortizzatori() const;
+    int GetShaftDiameter() const;
     /// Chooses pulleys, bushes and belts. When the catalogue lacks one, the motor is given up.
     bool CalcTrasmissione();
     /// Without arguments, for the pulleys that are already chosen.

@@ -233,6 +233,7 @@ private:
         fan.protectionClass = LeadingNumber(reply.Text("PROTECTION_CLASS_IP").mid(2).trimmed());
         fan.nominalVoltage = reply.Number("NOMINAL_VOLTAGE");
         fan.phases = reply.Number("CURRENT_PHASE");
+        fan.auxPair = {fan.nominalVoltage, fan.phases};
         fan.nominalFrequency = reply.Number("NOMINAL_FREQUENCY");
     }
 

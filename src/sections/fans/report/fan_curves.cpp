@@ -67,10 +67,11 @@ QString CreateZiehlChartPicture(const CVentMandata& fan)
     return QFile::copy(chartFile, target) ? target : QString();
 }
 
-linea Sampled(const ComefriCurve& curve, const Family& family)
+/// Without `toEnd` it stops a step short of the highest flow, where the pressure is gone.
+linea Sampled(const ComefriCurve& curve, const Family& family, bool toEnd)
 {
     linea line{{}, curve.label, curve.minFlow, curve.maxFlow, family.color, family.kind, family.label};
-    for (int i = 0; i < kSamples; ++i) {
+    for (int i = 0; i < kSamples + toEnd; ++i) {
         const double flow = curve.minFlow + (curve.maxFlow - curve.minFlow) * i / kSamples;
         line.points << QPointF(flow, curve.PressureAt(flow));
     }
@@ -84,10 +85,11 @@ void AddComefriLines(CGXFanGraphControl& chart, const RISVENT& chosen)
         if (!curves)
             return;
         for (const ComefriCurve& curve : *curves) {
-            const linea line = Sampled(curve, family);
+            const bool isSpeed = family.source == ComefriCurveKind::Speed;
+            const bool isOwnSpeed = isSpeed && qRound(curve.label) == chosen.speed;
+            const linea line = Sampled(curve, family, isOwnSpeed);
             // Slow speeds only crowd the map, but the fan's own speed is what the reader looks for.
-            const bool isOtherSpeed = family.source == ComefriCurveKind::Speed && qRound(curve.label) != chosen.speed;
-            if (!isOtherSpeed || line.points.boundingRect().top() >= kLowestSpeedLinePressure)
+            if (!isSpeed || isOwnSpeed || line.points.boundingRect().top() >= kLowestSpeedLinePressure)
                 chart.AddLine(line);
         }
     }

@@ -25,28 +25,6 @@ constexpr int kGaugeAccessory = 159;
 constexpr int kLightAccessory = 160;
 constexpr int kSpareAccessory = 280;
 
-/// What a pulley's code says of it: "PUL-2-SPA_125".
-struct Pulley {
-    explicit Pulley(const QString& code)
-        : grooves(code.section('-', 1, 1).left(1).toInt()), profile(code.section('-', 2).left(3)),
-          diameter(WholePart(LeadingNumber(code.section('-', 2).section('_', 1))))
-    {
-    }
-
-    QString Text() const { return Format("%s %d x%d", profile, diameter, grooves); }
-
-    int grooves;
-    QString profile;
-    int diameter;
-};
-
-int FanShaftDiameter(const CVentMandata& fan)
-{
-    const QString& model = fan.m_RisVent.modelName;
-    const int variant = model.contains("K2") ? 3 : model.contains("K1") ? 2 : model.contains("K") ? 1 : 0;
-    return fan.dimensions.diamAlbero[fan.IsMadeBy(FanMaker::Gebhardt) ? variant : 0];
-}
-
 QString ShaftText(double diameter)
 {
     return Format("%s %.0f mm", Text(130730), diameter);
@@ -63,32 +41,29 @@ QString SlideText(int slide)
     return slides.value(slide - 1);
 }
 
-/// The drive is chosen with the smaller pulley first, so the two change places when the fan outruns its motor.
 Answer BeltSentence(const CVentMandata& fan, int field)
 {
     const BeltDrive& drive = fan.datiTrasmissione;
     const DATIMOTORE& motor = fan.infoMotore;
-    const bool speedsUp = motor.speed > 0 && fan.m_RisVent.speed > motor.speed;
-    const FanPulley& onMotor = speedsUp ? drive.fan : drive.motor;
-    const FanPulley& onFan = speedsUp ? drive.motor : drive.fan;
     const auto pulleyText = [&](int label, const FanPulley& pulley, const QString& shaft = {}) {
-        return motor.speed == 0 ? QString()
-                                : Format("%s %s  %s", Text(label), Pulley(pulley.code).Text(), shaft).trimmed();
+        if (pulley.diameter == 0)
+            return QString();
+        return Format("%s %s %d x%d  %s", Text(label), drive.fan.text, pulley.diameter, pulley.grooves, shaft)
+            .trimmed();
     };
     const bool hasShaft = !fan.IsMadeBy(FanMaker::EbmPapst);
     switch (field) {
-    case 50: return pulleyText(103320, onMotor, ShaftText(motor.shaftDiameter));
-    case 51: return pulleyText(103330, onFan, ShaftText(FanShaftDiameter(fan)));
-    case 5000: return pulleyText(103320, onMotor);
-    case 5100: return pulleyText(103330, onFan);
+    case 50: return pulleyText(103320, drive.motor, ShaftText(motor.shaftDiameter));
+    case 51: return pulleyText(103330, drive.fan, ShaftText(fan.GetShaftDiameter()));
+    case 5000: return pulleyText(103320, drive.motor);
+    case 5100: return pulleyText(103330, drive.fan);
     case 5001: return hasShaft ? ShaftText(motor.shaftDiameter) : QString();
-    case 5101: return hasShaft ? ShaftText(FanShaftDiameter(fan)) : QString();
+    case 5101: return hasShaft ? ShaftText(fan.GetShaftDiameter()) : QString();
     case 52: return Text(103340, {SlideText(motor.slideId)});
-    case 53: return Whole(Pulley(drive.motor.code).grooves * (1 + fan.request.doppio));
-    case 501: return BushText(131350, onMotor);
-    case 511: return BushText(131351, onFan);
-    case 531:
-        return Text(131340, {drive.codCinghia.section('-', 1).left(8)}) + Format(" x%d", Pulley(onFan.code).grooves);
+    case 53: return Whole(drive.motor.grooves * (1 + fan.request.doppio));
+    case 501: return BushText(131350, drive.motor);
+    case 511: return BushText(131351, drive.fan);
+    case 531: return drive.nCinghie > 0 ? Text(131340, {drive.codCinghia}) + Format(" x%d", drive.nCinghie) : QString();
     case 532: return Text(131341, {Whole(drive.lunCinghia)});
     default: return std::nullopt;
     }

@@ -208,14 +208,16 @@ Answer MotorField(CVentMandata& fan, int field)
             return QString();
         return isEbm ? Format("%.2f / %.2f", motor.current, chosen.maxCurrent) : Format("%.2f", motor.current);
     case 58: return isEbm ? "-" : Format("Ø %.0f", motor.shaftDiameter);
-    case 59: return IsZiehlDirect(fan) ? Format("%.2f", chosen.nominalCurrent) : CurrentOrDash(motor.current);
+    case 59:
+        return IsZiehlDirect(fan) ? Format("%.2f", chosen.nominalCurrent)
+                                  : CurrentOrDash(motor.current != 0 ? motor.current : chosen.nominalCurrent);
     case 60: return IsZiehlDirect(fan) ? Whole(chosen.nominalVoltage) : QString();
-    case 67: return isEbm ? chosen.description : motor.code;
+    case 67: return isEbm ? chosen.description : fan.IsECFan() ? "EC" : motor.code;
     case 71: return fan.GetSupplyText(false);
     case 118: return motor.code;
     case 119: return fan.Has(acc::FanMotorKind, val::AtexMotor) ? "ATEX" : "";
     case 138: return isEbm ? chosen.seriesCode : motor.code;
-    case 139: return Whole(motor.efficiency * 100);
+    case 139: return motor.efficiency > 0 ? Whole(motor.efficiency * 100) : "-";
     case 148:
     case 171:
     case 1700: return LimitField(fan, field);

@@ -136,18 +136,19 @@ QString WithoutUnit(int text)
 Answer SoundField(CVentMandata& fan, int field)
 {
     const RISVENT& chosen = fan.m_RisVent;
-    const auto& outlet = chosen.floatSetA;
-    const auto& inlet = chosen.floatSetB;
     for (const BandRow& row : kBandRows) {
         if (const int band = field - row.firstField; band >= 0 && band < kBandCount)
             return Whole(Reduced(fan, MakersSpectrum(fan, row.inlet), band, row.reduction));
     }
     if (field >= 300 && field <= 308)
-        return WorkingBand(fan, outlet, field - 300);
+        return WorkingBand(fan, chosen.floatSetA, field - 300);
     if (field >= 400 && field <= 408)
-        return WorkingBand(fan, inlet, field - 400);
+        return WorkingBand(fan, chosen.floatSetB, field - 400);
 
     const bool isZiehl = fan.IsMadeBy(FanMaker::ZiehlAbegg);
+    // Ziehl-Abegg's working spectra are A-weighted already.
+    const std::span<const double> outlet(isZiehl ? chosen.outletOctaves.data() : chosen.floatSetA.data(), kBandCount);
+    const std::span<const double> inlet(isZiehl ? chosen.inletOctaves.data() : chosen.floatSetB.data(), kBandCount);
     switch (field) {
     case 61: return FormatNumber(HeadlineLevel(fan), 1);
     case 290: return Text(isZiehl ? 93302 : 93301);
@@ -155,8 +156,8 @@ Answer SoundField(CVentMandata& fan, int field)
     case 295: return Text(93195);
     case 390: return Text(isZiehl ? 93315 : 93305);
     case 610: return FormatNumber(chosen.soundPowerA, 1);
-    case 611: return FormatNumber(outlet.back(), 1);
-    case 612: return FormatNumber(inlet.back(), 1);
+    case 611: return FormatNumber(isZiehl ? chosen.floatSetA.back() : chosen.soundPowerOutlet, 1);
+    case 612: return FormatNumber(isZiehl ? chosen.floatSetB.back() : chosen.soundPowerInlet, 1);
     case 3040: return Total(fan, outlet, Reduction::OneMetre);
     case 3041: return Total(fan, inlet, Reduction::OneMetre);
     case 3042: return Total(fan, outlet, Reduction::Casing);

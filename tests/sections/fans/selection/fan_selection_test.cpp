@@ -1,8 +1,7 @@
 #include "core/config.h"
 #include "core/profile.h"
 #include "model/sections/accessory_list.h"
-#include "sections/fans/fan_section.h"
-#include "sections/fans/selection/fan_selection.h"
+#include "sections/fans/fan_unit.h"
 #include "sections/fans/selection/motor_choice.h"
 #include "support/printers.h"
 #include "support/sample_test.h"
@@ -11,53 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-struct Range {
-    const char* name;
-    FanMaker maker;
-    int type;
-    int series = 0;
-    int wall = 1;
-};
-constexpr Range kBackward{"backward", FanMaker::Comefri, val::BackwardFan};
-constexpr Range kEcFan{"EC", FanMaker::ZiehlAbegg, val::PlugFan, fan_series::ZiehlEcBlue};
-constexpr Range kEcWall{"wall", FanMaker::ZiehlAbegg, val::PlugFan, fan_series::ZiehlEcBlue, 4};
-constexpr Range kRanges[] = {kBackward,
-                             {"forward", FanMaker::Comefri, val::ForwardFan},
-                             {"aerofoil", FanMaker::Comefri, val::AirfoilFan},
-                             {"plug", FanMaker::Comefri, val::PlugFan},
-                             {"ER", FanMaker::ZiehlAbegg, val::PlugFan},
-                             kEcFan,
-                             kEcWall,
-                             {"built-in", FanMaker::Ferrari, val::ForwardFan}};
-
-/// A unit of a filter and a fan.
-struct FanUnit : TestUnit {
-    explicit FanUnit(int size = 8) : TestUnit(size, 0, {SectionType::CellFilter, SectionType::Fan}) {}
-
-    CVentMandata& Fan() const { return Find<CVentMandata>(); }
-    FanSelection& Selection() const { return static_cast<FanSelection&>(Fan().Selection()); }
-
-    bool Select(const Range& range, double externalPressure = 400)
-    {
-        FanRequest& request = Fan().request;
-        request.staUtile = externalPressure;
-        request.marca = range.maker;
-        Selection().OnSelchangeMaker();
-        Selection().ChooseAccessory(acc::FanType, range.type);
-        request.serie = range.series;
-        Selection().OnSelchangeSeries();
-        request.nVentParete = range.wall;
-        request.selPos = FanRequest::kNoRow;
-        Selection().OnSelchangeFanWall();
-        return Fan().IsInitialized();
-    }
-    void ChoosePoles(int type)
-    {
-        Fan().request.motore = type;
-        Selection().OnSelchangeMotorType();
-    }
-};
 
 using FanSelectionTest = SampleTest;
 

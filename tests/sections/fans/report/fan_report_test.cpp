@@ -1,0 +1,103 @@
+#include "formats/pages/grid_document.h"
+#include "formats/pages/page_files.h"
+#include "makers/fans/fanselect.h"
+#include "model/ratings/unit_sound.h"
+#include "model/sections/offer_lines.h"
+#include "model/sections/price_lines.h"
+#include "output/printing/offer_printer.h"
+#include "sections/fans/fan_unit.h"
+#include "sections/fans/report/fan_curves.h"
+#include "sections/other/silencer/silencer.h"
+#include "support/sample_test.h"
+
+#include <QFileInfo>
+#include <gmock/gmock.h>
+
+using FanReport = SampleTest;
+
+TEST_F(FanReport, EveryRangePrintsItsSheetAndAnswersEveryField)
+{
+    for (const Range& range : kRanges) {
+        SCOPED_TRACE(range.name);
+        FanUnit unit;
+        ASSERT_TRUE(unit.Select(range));
+        ASSERT_GT(unit.offer.GetPrice(), Money());
+        for (int field = 0; field <= 17000; ++field)
+            ASSERT_FALSE(unit.Fan().GetReportField(field).contains("(V")) << field;
+
+        const auto pages = OfferPrinter(unit.document).PrintUnit();
+        ASSERT_TRUE(pages);
+        const std::string text = pages->grid.ToPlainText().toStdString();
+        EXPECT_THAT(text, testing::HasSubstr(std::to_string(unit.Fan().m_RisVent.speed)));
+        EXPECT_EQ(unit.Fan().paginaCurva, range.maker != FanMaker::Ferrari);
+        EXPECT_TRUE(WritePdf(*pages, ArtifactPath(QString("fan-%1.pdf").arg(range.name)), range.name));
+    }
+}
+
+TEST_F(FanReport, ThePrintedBandsAddUpToTheirTotal)
+{
+    FanUnit unit;
+    for (const Range& range : {kBackward, kEcFan}) {
+        ASSERT_TRUE(unit.Select(range));
+        for (const auto& [first, total] : {std::pair{300, 611}, {400, 612}, {3016, 3040}, {3024, 3041}}) {
+            double energy = 0;
+            for (int field = first; field < first + 8; ++field)
+                energy += std::pow(10, unit.Fan().GetReportField(field).toDouble() / 10);
+            EXPECT_NEAR(unit.Fan().GetReportField(total).toDouble(), 10 * std::log10(energy), 1) << range.name << total;
+        }
+    }
+
+    unit.Fan().m_RisVent.soundPowerA = 80;
+    unit.offer.unit.DISTANZASOUND = 10;
+    EXPECT_EQ(unit.Fan().GetReportField(13043), "52");
+    EXPECT_EQ(unit.Fan().GetReportField(13044), "0") << "there is no return fan";
+}
+
+TEST_F(FanReport, TheCurveOfTheFansSpeedPassesThroughTheWorkingPoint)
+{
+    for (const double pressure : {50, 900}) {
+        FanUnit unit;
+        ASSERT_TRUE(unit.Select(kBackward, pressure));
+        const CGXFanGraphControl chart = BuildFanChart(unit.Fan());
+        const QPointF duty = chart.Lines().back().points.front();
+        const auto own = std::ranges::find_if(chart.Lines(), [&](const linea& line) {
+            return line.kind == linea::Kind::Working && qRound(line.labelValue) == unit.Fan().m_RisVent.speed;
+        });
+        ASSERT_NE(own, chart.Lines().end());
+        const auto right = std::ranges::find_if(own->points, [&](QPointF point) { return point.x() >= duty.x(); });
+        ASSERT_TRUE(right != own->points.begin() && right != own->points.end());
+        const QLineF stretch(*(right - 1), *right);
+        EXPECT_NEAR(stretch.pointAt((duty.x() - stretch.x1()) / stretch.dx()).y(), duty.y(), 0.03 * duty.y());
+    }
+}
+
+TEST_F(FanReport, AFailedChartRequestShowsNoEarlierPicture)
+{
+    struct : FanselectLibrary {
+        QString Request(const QString&) override { return "ERROR_JSONG"; }
+    } failing;
+
+    FanUnit unit;
+    ASSERT_TRUE(unit.Select(kEcWall));
+    EXPECT_TRUE(QFileInfo::exists(BuildFanChart(unit.Fan()).m_PicturePath));
+    SetFanselectLibrary(&failing);
+    EXPECT_EQ(BuildFanChart(unit.Fan()).m_PicturePath, "");
+    SetFanselectLibrary(nullptr);
+}
+
+TEST_F(FanReport, ASilencerLowersOnlyTheSoundOnItsSideByItsOwnSpectrum)
+{
+    FanUnit unit;
+    ASSERT_TRUE(unit.Select(kBackward));
+    auto& silencer = dynamic_cast<CSilenziatore&>(unit.Add(SectionType::Silencer));
+    const UnitSound sound = CalcolaRumore(unit.offer);
+    EXPECT_EQ(sound.exhaust.outlet, OctaveBands{});
+
+    const RISVENT& fan = unit.Fan().m_RisVent;
+    constexpr double kCasingAndFilter = 6; // dB at most, over these few metres
+    for (size_t band = 0; band < sound.casing.size(); ++band) {
+        const double lowered = fan.floatSetA[band] - silencer.m_attenuazione[band];
+        EXPECT_THAT(sound.supply.outlet[band], testing::AllOf(testing::Le(lowered + 0.5), testing::Ge(lowered - 2)));
+        EXPECT_NEAR(sound.supply.inlet[band], fan.floatSetB[band], kCasingAndFilter);
+    }
+}
