@@ -9,8 +9,8 @@ from pathlib import Path
 from accessories import Accessory, Value, write_accessories
 from common import DATA, SIZES, write_table
 
-COOLER, HEATER, ELECTRIC = 3, 4, 5
-ALL_COILS = (1, 2, COOLER, HEATER, 29)
+EVAPORATOR, CONDENSER, COOLER, HEATER, ELECTRIC = 1, 2, 3, 4, 5
+ALL_COILS = (EVAPORATOR, CONDENSER, COOLER, HEATER, 29)
 VELOCITIES = [v / 2 for v in range(3, 13)]
 
 
@@ -112,7 +112,8 @@ write_table("catalogue/coils/perdite_di_carico_var.tsv",
              curve(5, "Electric heater", 14, 1.9), curve(97, "Metal droplet separator", 24, 2),
              curve(98, "Galvanised droplet separator", 27, 2), curve(99, "Plastic droplet separator", 18, 2)])
 write_table("catalogue/coils/formule_lunghezze.tsv", "IDSEZIONE COND FORMULA",
-            [(COOLER, "=@RANGHI@>0", "=@TELAIO@+@SPESSEP@+200"), (HEATER, "=@RANGHI@>0", "=@TELAIO@+130+100*@TERMOBATT@")])
+            [(section, "=@RANGHI@>0", "=@TELAIO@+@SPESSEP@+200") for section in (EVAPORATOR, COOLER)] +
+            [(section, "=@RANGHI@>0", "=@TELAIO@+130+100*@TERMOBATT@") for section in (CONDENSER, HEATER)])
 write_table("catalogue/coils/lamierati.tsv", "IDSEZIONE TIPO CODICE ORDER Q15 COND", bought_parts())
 write_table("catalogue/coils/tempi_manodopera.tsv", "IDSEZIONE COND TEMPO DESCRIZIONE FASE",
             [(section, "=@SOLOPREDISP@=0", "=20+(8+2*@RANGHI@)*@BASE1@*@ALT1@/1000000", "Montaggio della batteria", 5)

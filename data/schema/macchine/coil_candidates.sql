@@ -1,5 +1,6 @@
--- The water coils of each unit size, tried from the fewest rows on. An empty construction column leaves the choice
--- to the user; an empty size fills the air passage; without circuits they follow the user's pressure-drop limit.
+-- The water and direct-expansion coils of each unit size, tried from the fewest rows on. An empty construction column
+-- leaves the choice to the user; an empty size fills the air passage; without circuits they follow the
+-- user's pressure-drop limit.
 CREATE TABLE [SEZIONE BATTERIA] (
     IDMACCHINA INTEGER NOT NULL,
     SECTTYPE INTEGER NOT NULL,
@@ -7,7 +8,7 @@ CREATE TABLE [SEZIONE BATTERIA] (
     MATTUBI INTEGER,    -- place in the tube list, from 1
     MATALETTA INTEGER,  -- place in the fin list, from 0
     PASSOALETTE DOUBLE,
-    RANGHI DOUBLE NOT NULL,
+    RANGHI DOUBLE NOT NULL,  -- 0, of a direct-expansion coil: as many as the request needs
     CIRCUITI INTEGER,
     MATCOLLETTORI INTEGER,
     ALTEZZA INTEGER,

@@ -59,10 +59,11 @@ inline constexpr int kHeightStep = 25;
 inline constexpr int kSeparatorDepth = 180;
 
 enum class Request { Rows, KcalPerHour, Kilowatts, AirOutlet };
+enum class Duty { Liquid = 1, Evaporating, Condensing };
 enum class Humidity { Relative, WetBulb, GramsPerKg };
 enum class LiquidInput { Outlet, KgPerHour, KgPerSecond, LitresPerSecond, LitresPerHour };
 
-/// The places of the input when the coil is read from a table of performances.
+/// The places of the input when the coil is read from a table of performances, or holds a refrigerant or steam.
 namespace table {
 enum {
     Geometry = 0,
@@ -91,13 +92,23 @@ enum {
     GlycolByVolume = 41,
     GlycolByWeight = 42,
     Safety = 43,
+    Fluid = 45,
     Frame = 50,
     PriceFactor = 51,
+    CondensingPressure = 53, ///< bar, absolute; 0 when the temperature is given
+    CondensingTemperature = 54,
+    EvaporatingTemperature = 56,
+    Subcooling = 57,
+    Superheat = 58,
+    Kind = 59, ///< a `Duty`
+    FinMaterial = 60,
     FinThickness = 61,
     TubeWall = 62,
     TubeKind = 64,
     OverallLength = 69,
+    GasCircuits = 73,
     OverallHeight = 74,
+    SteamExecution = 75,
     Mode = 77, ///< three
     Separator = 81,
 };
@@ -127,7 +138,15 @@ enum {
     Circuits = 53,
     Price = 55,
     Weight = 57,
+    Subcooling = 61,
+    Superheat = 63,
+    Distributors = 79,
+    DistributorSize = 89,
+    CondensingTemperature = 91,
+    CondensingPressure = 93, ///< bar, absolute
+    EvaporatingPressure = 97,
     Surface = 99,
+    TemperatureDrop = 101, ///< of the saturation temperature, K
     InletHumidity = 103, ///< %
     Volume = 105,        ///< m³
     FinnedLength = 111,
@@ -136,7 +155,8 @@ enum {
     OverallHeight = 119,
     SeparatorDrop = 121,
     SpacingInDepth = 131, ///< of the two connections,
-    SpacingInHeight = 133,
+    SpacingInHeight = 133, ///< of an evaporator, both are their distances from its edges
+    GasCircuits = 135,
     FrameThickness = 139,
     Warning = 141,
     FinThickness = 143,
@@ -147,6 +167,8 @@ enum {
 namespace error {
 /// The last two come with a usable result.
 enum { BadInput = 1001, Frozen = 1002, NoSolution = 1003, Approximate = 2008, OutsideRange = 2101 };
+/// The maker has no figures for the fluid at that temperature.
+enum { UnknownFluid = 19000 };
 } // namespace error
 
 namespace warning {
@@ -167,5 +189,7 @@ struct Output {
 bool InitCoilPROK();
 /// False, with `out::Error` set, when there is no such coil.
 bool Calculate(const Input& input, Output& output);
+/// The same for a direct-expansion, condenser or steam coil, from an input in the `table` layout.
+bool CalculateRefrigerant(const Input& input, Output& output);
 
 } // namespace dbm

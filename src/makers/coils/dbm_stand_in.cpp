@@ -1,4 +1,4 @@
-#include "makers/coils/dbm.h"
+#include "makers/coils/dbm_stand_in.h"
 
 #include "core/format.h"
 #include "core/numbers.h"
@@ -12,9 +12,6 @@ namespace dbm {
 namespace {
 
 using namespace physics;
-
-constexpr double kWattsPerKcalHour = 1000.0 / 860;
-constexpr int kMaxRows = 12;
 
 struct Pattern {
     int code;
@@ -46,44 +43,16 @@ const Material& MaterialOf(const Material (&materials)[Count], double code)
     return materials[std::clamp<int>(WholePart(code), 1, Count) - 1];
 }
 
+const Pattern* PatternOf(const Input& input)
+{
+    const Pattern* pattern = std::ranges::find(kPatterns, WholePart(input[in::Geometry]), &Pattern::code);
+    return pattern == std::end(kPatterns) ? nullptr : pattern;
+}
+
 template <class Kind>
 Kind KindOf(double value)
 {
     return static_cast<Kind>(WholePart(value));
-}
-
-FinnedCoil CoilOf(const Input& input, const Pattern& pattern)
-{
-    const double height = input[in::FinnedHeight] > 0 ? input[in::FinnedHeight] : input[in::HeightSteps] * kHeightStep;
-    FinnedCoil coil{.pattern = pattern.tubes, .length = input[in::FinnedLength] / 1000};
-    coil.tubesPerRow = WholePart((height + 0.5) / 1000 / pattern.tubes.tubePitch);
-    coil.finPitch = input[in::FinPitch] / 1000;
-    coil.fin = MaterialOf(kFinMaterials, input[in::FinMaterial]).metal;
-    coil.tube = MaterialOf(kTubeMaterials, input[in::TubeMaterial]).metal;
-    if (input[in::FinThickness] > 0)
-        coil.finThickness = input[in::FinThickness] / 1000;
-    if (input[in::TubeWall] > 0)
-        coil.tubeWall = input[in::TubeWall] / 1000;
-    coil.reserve = std::clamp(input[in::Reserve] / 100, -0.5, 0.9);
-    return coil;
-}
-
-/// Nothing for air that holds less than no water, or more than it can.
-std::optional<AirStream> StreamOf(const Input& input)
-{
-    const double pressure = input[in::Pressure] > 0 ? input[in::Pressure] : Air::kSeaLevel;
-    const double t = input[in::AirTemperature];
-    const double humidity = input[in::AirHumidity];
-    Air air{t, humidity / 1000, pressure};
-    switch (KindOf<Humidity>(input[in::HumidityKind])) {
-    case Humidity::Relative: air.x = CGas::GetHumidityRatio(t, humidity, pressure / 1e5, true) / 1000; break;
-    case Humidity::WetBulb: air.x = CGas::GetHumidityRatioFromWetBulb(humidity, t, pressure / 1e5) / 1000; break;
-    case Humidity::GramsPerKg: break;
-    }
-    if (!(air.x >= 0 && air.RelHumidity() < 100.1))
-        return std::nullopt;
-    // The flow is that of air at 20 °C at the site.
-    return AirStream::FromStandardVolume(air, input[in::AirFlow] / 3600 * pressure / Air::kSeaLevel);
 }
 
 LiquidSupply SupplyOf(const Input& input)
@@ -135,14 +104,7 @@ std::optional<LiquidCoilRating> Rate(const Input& input, FinnedCoil coil, const 
 
 void WritePerformance(const LiquidCoilRating& rating, Output& output)
 {
-    output[out::Kilowatts] = rating.air.capacity / 1000;
-    output[out::Capacity] = rating.air.capacity / kWattsPerKcalHour;
-    output[out::AirTemperature] = rating.air.airOut.t;
-    output[out::AirHumidity] = std::min(rating.air.airOut.RelHumidity(), 100.0);
-    output[out::AirDrop] = output[out::ShownAirDrop] = rating.air.pressureDrop;
-    output[out::DryAirDrop] = rating.air.dryPressureDrop;
-    output[out::SensibleRatio] = rating.air.sensibleRatio;
-    output[out::Condensate] = rating.air.condensate * 3600;
+    WriteAirSide(rating.air, output);
     output[out::LiquidOut] = rating.liquidOut;
     output[out::LiquidFlow] = rating.volumeFlow * 3.6e6;
     output[out::LiquidMassFlow] = rating.massFlow * 3600;
@@ -157,20 +119,66 @@ void WritePerformance(const LiquidCoilRating& rating, Output& output)
         output[out::Warning] = warning::SlowLiquid;
 }
 
-void WriteConstruction(const Input& input, const Pattern& pattern, const LiquidCoilRating& rating, Output& output)
+} // namespace
+
+std::optional<FinnedCoil> CoilOf(const Input& input)
 {
-    constexpr double kBends = 50;
-    constexpr double kManifoldClearance = 60;
-    constexpr double kFlanges = 60;
+    const Pattern* pattern = PatternOf(input);
+    if (!pattern)
+        return std::nullopt;
+    const double height = input[in::FinnedHeight] > 0 ? input[in::FinnedHeight] : input[in::HeightSteps] * kHeightStep;
+    FinnedCoil coil{.pattern = pattern->tubes, .length = input[in::FinnedLength] / 1000};
+    coil.tubesPerRow = WholePart((height + 0.5) / 1000 / pattern->tubes.tubePitch);
+    coil.finPitch = input[in::FinPitch] / 1000;
+    coil.fin = MaterialOf(kFinMaterials, input[in::FinMaterial]).metal;
+    coil.tube = MaterialOf(kTubeMaterials, input[in::TubeMaterial]).metal;
+    if (input[in::FinThickness] > 0)
+        coil.finThickness = input[in::FinThickness] / 1000;
+    if (input[in::TubeWall] > 0)
+        coil.tubeWall = input[in::TubeWall] / 1000;
+    coil.reserve = std::clamp(input[in::Reserve] / 100, -0.5, 0.9);
+    return coil;
+}
+
+std::optional<AirStream> StreamOf(const Input& input)
+{
+    const double pressure = input[in::Pressure] > 0 ? input[in::Pressure] : Air::kSeaLevel;
+    const double t = input[in::AirTemperature];
+    const double humidity = input[in::AirHumidity];
+    Air air{t, humidity / 1000, pressure};
+    switch (KindOf<Humidity>(input[in::HumidityKind])) {
+    case Humidity::Relative: air.x = CGas::GetHumidityRatio(t, humidity, pressure / 1e5, true) / 1000; break;
+    case Humidity::WetBulb: air.x = CGas::GetHumidityRatioFromWetBulb(humidity, t, pressure / 1e5) / 1000; break;
+    case Humidity::GramsPerKg: break;
+    }
+    if (!(air.x >= 0 && air.RelHumidity() < 100.1))
+        return std::nullopt;
+    // The flow is that of air at 20 °C at the site.
+    return AirStream::FromStandardVolume(air, input[in::AirFlow] / 3600 * pressure / Air::kSeaLevel);
+}
+
+void WriteAirSide(const CoilAirSide& air, Output& output)
+{
+    output[out::Kilowatts] = air.capacity / 1000;
+    output[out::Capacity] = air.capacity / kWattsPerKcalHour;
+    output[out::AirTemperature] = air.airOut.t;
+    output[out::AirHumidity] = std::min(air.airOut.RelHumidity(), 100.0);
+    output[out::AirDrop] = output[out::ShownAirDrop] = air.pressureDrop;
+    output[out::DryAirDrop] = air.dryPressureDrop;
+    output[out::SensibleRatio] = air.sensibleRatio;
+    output[out::Condensate] = air.condensate * 3600;
+}
+
+void WriteConstruction(const Input& input, const FinnedCoil& coil, double manifold, double faceVelocity, Output& output)
+{
     constexpr double kFrameSheet = 1.5;
-    const FinnedCoil& coil = rating.coil;
     const auto mm = [](double metres) { return RoundDecimals(metres * 1000, 0); };
     output[out::Rows] = coil.rows;
     output[out::Circuits] = coil.circuits;
     output[out::FinnedHeight] = mm(coil.Height());
     output[out::FinnedLength] = mm(coil.length);
     output[out::OverallHeight] = mm(coil.Height()) + kFlanges;
-    output[out::ManifoldRoom] = kManifoldClearance + rating.connection.nominalSize;
+    output[out::ManifoldRoom] = kManifoldClearance + manifold;
     output[out::OverallLength] = mm(coil.length) + output[out::ManifoldRoom] + kBends;
     output[out::Depth] = mm(coil.Depth());
     output[out::SpacingInDepth] = mm((coil.rows - 1) * coil.pattern.rowPitch);
@@ -184,7 +192,7 @@ void WriteConstruction(const Input& input, const Pattern& pattern, const LiquidC
     if (input[in::Separator]) {
         constexpr double kBladeLoss = 3.5; // Pa at 1 m/s
         output[out::Depth] += kSeparatorDepth;
-        output[out::SeparatorDrop] = kBladeLoss * rating.air.faceVelocity * rating.air.faceVelocity;
+        output[out::SeparatorDrop] = kBladeLoss * faceVelocity * faceVelocity;
     }
 
     constexpr double kSetUpPrice = 90;
@@ -195,12 +203,9 @@ void WriteConstruction(const Input& input, const Pattern& pattern, const LiquidC
     output[out::Price] = kSetUpPrice + kPricePerTube * coil.rows * coil.tubesPerRow +
                          coil.TubeWeight() * tube.pricePerKg + coil.FinWeight() * fin.pricePerKg +
                          coil.FrameWeight() * kFramePricePerKg;
-    output.code = Format("%s %s-%s %dR-%dT-%.0fA-%.1fpa %dC", pattern.name, tube.name, fin.name, coil.rows,
+    output.code = Format("%s %s-%s %dR-%dT-%.0fA-%.1fpa %dC", PatternOf(input)->name, tube.name, fin.name, coil.rows,
                          coil.tubesPerRow, mm(coil.length), coil.finPitch * 1000, coil.circuits);
-    output.inletConnection = output.outletConnection = QString(rating.connection.inches) + '"';
 }
-
-} // namespace
 
 bool InitCoilPROK()
 {
@@ -216,14 +221,14 @@ bool Calculate(const Input& input, Output& output)
     };
 
     constexpr double kMaxGlycol = 60;
-    const Pattern* pattern = std::ranges::find(kPatterns, WholePart(input[in::Geometry]), &Pattern::code);
+    const std::optional<FinnedCoil> coil = CoilOf(input);
     const std::optional<AirStream> stream = StreamOf(input);
-    if (pattern == std::end(kPatterns) || !stream || input[in::GlycolShare] < 0 || input[in::GlycolShare] > kMaxGlycol)
+    if (!coil || !stream || input[in::GlycolShare] < 0 || input[in::GlycolShare] > kMaxGlycol)
         return refuse(error::BadInput);
     const LiquidSupply supply = SupplyOf(input);
     if (supply.inlet < supply.liquid.FreezingPoint())
         return refuse(error::Frozen);
-    const std::optional<LiquidCoilRating> rating = Rate(input, CoilOf(input, *pattern), *stream, supply);
+    const std::optional<LiquidCoilRating> rating = Rate(input, *coil, *stream, supply);
     if (!rating)
         return refuse(error::NoSolution);
     if (rating->liquidOut < supply.liquid.FreezingPoint())
@@ -231,7 +236,8 @@ bool Calculate(const Input& input, Output& output)
 
     output[out::InletHumidity] = stream->air.RelHumidity();
     WritePerformance(*rating, output);
-    WriteConstruction(input, *pattern, *rating, output);
+    WriteConstruction(input, rating->coil, rating->connection.nominalSize, rating->air.faceVelocity, output);
+    output.inletConnection = output.outletConnection = QString(rating->connection.inches) + '"';
     return true;
 }
 

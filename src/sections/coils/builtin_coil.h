@@ -64,6 +64,12 @@ private:
     const CoilCoefficients& m_coefficients;
 };
 
+// Values of an input in the table layout.
+int DbmFrameCode(int frame);
+int DbmSeparatorCode(int separator);
+/// That of one of the section's coils.
+void PutDbmAirFlow(const CBatteriaSect& coil, dbm::Input& input);
+
 /// The operating point that the coil is designed for.
 CoilOperatingPoint DesignPoint(const CBatteriaSect& coil);
 /// These separators are part of the coil: with another one, it has to be calculated again.

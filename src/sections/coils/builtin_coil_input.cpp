@@ -46,6 +46,30 @@ constexpr TableTube kLargeTubes[] = {{}, {0.75}, {1}, {1.5, 4, 6}, {1, 2, 3, 1},
 
 } // namespace
 
+int DbmFrameCode(int frame)
+{
+    constexpr int kFrameCodes[] = {11, 16, 25, 15};
+    return EntryOf(kFrameCodes, frame);
+}
+
+int DbmSeparatorCode(int separator)
+{
+    return IsBuiltInSeparator(separator) ? std::array{50, 53, 54}[separator - 40] : 0;
+}
+
+void PutDbmAirFlow(const CBatteriaSect& coil, Input& input)
+{
+    constexpr double kSeaLevel = 84134.05 * 1.20433; // Pa: R T of air at 20 °C times its standard density
+    const double pressure = coil.Offer().unit.ATMPRESSSTD;
+    const double flow = coil.PORT / coil.NBatt;
+    if (GetConfigInt("USAPORTATAEFFETTIVA") == 1) {
+        input[table::ActualAirFlow] = flow;
+        input[table::Pressure] = pressure / 1e5;
+    } else {
+        input[table::AirFlow] = flow * pressure / kSeaLevel;
+    }
+}
+
 CoilOperatingPoint DesignPoint(const CBatteriaSect& coil)
 {
     return {coil.Tgin,
@@ -124,12 +148,11 @@ Input BuiltInCoil::TableInput(const CoilOperatingPoint& point) const
 {
     constexpr int kLiquidPlaces[] = {table::LiquidOut, table::KgPerHour, table::KgPerSecond, table::LitresPerSecond,
                                      table::LitresPerHour};
-    constexpr int kFrameCodes[] = {11, 16, 25, 15};
     Input input{};
     input[45] = input[59] = input[60] = 1;
     input[table::Geometry] = m_coil.TipoBatt;
     input[table::FinPitch] = m_coil.PassoAlette;
-    input[table::Frame] = EntryOf(kFrameCodes, m_coil.TELAIO);
+    input[table::Frame] = DbmFrameCode(m_coil.TELAIO);
     input[table::PriceFactor] = GetConfigValue("MOLTBATTDBM");
     input[table::AirTemperature] = point.airTemperature;
     input[table::AirHumidity + static_cast<int>(point.humidityKind)] = point.airHumidity;
@@ -153,20 +176,10 @@ Input BuiltInCoil::PreparaDatiTabella()
     input[m_coil.TipoCircuiti != 0 ? table::Circuits : table::MaxLiquidDrop] = m_coil.CIRCUITIDPMAX;
     input[table::Safety] = m_coil.safety;
     std::fill_n(&input[table::Mode], 3, 2);
-    if (IsBuiltInSeparator(m_coil.Separatore))
-        input[table::Separator] = std::array{50, 53, 54}[m_coil.Separatore - 40];
+    input[table::Separator] = DbmSeparatorCode(m_coil.Separatore);
     PutTableTube(input);
     PutTableSize(input);
-
-    constexpr double kSeaLevel = 84134.05 * 1.20433; // Pa: R T of air at 20 °C times its standard density
-    const double pressure = m_coil.Offer().unit.ATMPRESSSTD;
-    const double flow = m_coil.PORT / m_coil.NBatt;
-    if (GetConfigInt("USAPORTATAEFFETTIVA") == 1) {
-        input[table::ActualAirFlow] = flow;
-        input[table::Pressure] = pressure / 1e5;
-    } else {
-        input[table::AirFlow] = flow * pressure / kSeaLevel;
-    }
+    PutDbmAirFlow(m_coil, input);
     return input;
 }
 

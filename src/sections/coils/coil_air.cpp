@@ -222,8 +222,7 @@ void CBatteriaSect::ProposeTarget()
     const TreatmentTarget wanted = UnitTarget(*this);
     const bool byCapacity = wanted.capacity != 0;
     target = byCapacity ? wanted.capacity : wanted.temperature;
-    const int firstKind = IsOneOf(GetSectType(), DirectExpansionCoil, CondenserCoil) ? 1 : 0;
-    TipoPotenza = firstKind + (byCapacity ? coil_target::Kilowatt : coil_target::OutletTemperature);
+    TipoPotenza = FirstTargetKind() + (byCapacity ? coil_target::Kilowatt : coil_target::OutletTemperature);
 }
 
 void CBatteriaSect::SetInletAirConditions(bool summer, bool verifying)

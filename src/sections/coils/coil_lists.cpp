@@ -15,8 +15,6 @@ constexpr CoilMaterialEntry kSmallTubes[] = {{47660, {1, 350}}, {47661, {1, 400}
 constexpr CoilMaterialEntry kLargeTubes[] = {{47220, {1, 400}},  {47225, {1, 750}},  {47226, {1, 1000}},
                                              {47210, {2, 1500}}, {47227, {3, 1000}}, {47228, {4, 1000}},
                                              {47231, {5, 400}},  {47232, {5, 750}}};
-constexpr int kFirstSteelTube = 3;
-constexpr int kLastSteelTube = 5;
 
 constexpr CoilMaterialEntry kDbmFins[] = {{47170, {1, 110}},  {47180, {2, 110}},  {47190, {3, 100}},
                                           {47200, {4, 100}},  {167360, {1, 200}}, {167370, {2, 250}},
@@ -159,12 +157,11 @@ void CoilConstruction::StoreInto(CoilData& coil) const
         coil.PassoAlette = LeadingNumber(pitches.GetSelectedText());
 }
 
-void CoilConstruction::ApplyDbmFinRule(int geometry)
+void CoilConstruction::ApplyDbmFinRule(int geometry, int lastLightPitchOfP40)
 {
-    const int tube = tubes.SelectedIndex();
     const int fin = fins.SelectedIndex();
-    const int lastLightPitch = geometry == P60 && fin == 0 ? 4 : 3;
-    const bool steelTube = geometry != P3012 && tube >= kFirstSteelTube && tube <= kLastSteelTube;
+    const int lastLightPitch = geometry == P60 && fin == 0 ? 4 : geometry == P40 ? lastLightPitchOfP40 : 3;
+    const bool steelTube = dbm_tube::IsSteel(CoilMaterial::FromId(tubes.GetSelectedID()).material);
     const bool widePitch = (geometry == P60 || geometry == P3012 || geometry == P30 || geometry == P40) &&
                            pitches.SelectedIndex() > lastLightPitch;
     if (fin >= kFirstHeavyFin || !(steelTube || widePitch))

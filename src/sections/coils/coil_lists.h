@@ -17,6 +17,16 @@ struct CoilMaterial {
     double Thickness() const { return microns / 1000.0; } ///< mm
 };
 
+/// The materials of the built-in maker's tubes.
+namespace dbm_tube {
+enum { Copper = 1, Steel, Stainless304, Stainless316, TinnedCopper };
+
+constexpr bool IsSteel(int material)
+{
+    return material >= Steel && material <= Stainless316;
+}
+} // namespace dbm_tube
+
 struct CoilMaterialEntry {
     int text;
     CoilMaterial value;
@@ -46,5 +56,5 @@ struct CoilConstruction {
     void SelectFrom(const CoilData& coil);
     void StoreInto(CoilData& coil) const;
     /// Steel tubes and wide pitches need a heavy fin.
-    void ApplyDbmFinRule(int geometry);
+    void ApplyDbmFinRule(int geometry, int lastLightPitchOfP40 = 3);
 };

@@ -31,7 +31,7 @@ int WideTubeIndex(const CBatteriaSect& coil)
     if (coil.TipoBatt == coil_geometry::P30 && coil.TipoTubo > 3)
         return -1;
     // Evaporators are not made in steel, so their list lacks that entry.
-    return coil.IsEvaporator() && coil.TipoTubo == 4 ? 4 : coil.TipoTubo - 1;
+    return coil.IsEvaporator() && coil.TipoTubo >= 4 ? coil.TipoTubo : coil.TipoTubo - 1;
 }
 
 int GeneralTube(const CBatteriaSect& coil, Wording wording)

@@ -55,13 +55,6 @@ bool SelectThickness(ChoiceList& list, double thickness, double least)
     return index >= 0 && list.SelectIndex(index);
 }
 
-/// Whether the user, and not only the unit, may have the coil chosen by its overall size.
-bool MayFixOverallSize(const CBatteriaSect& coil)
-{
-    const int setting = GetConfigInt("FUORITUTTOBATTERIA");
-    return setting == 1 || (setting == 2 && coil.IsEvaporator());
-}
-
 } // namespace
 
 CBatteriaSect::CBatteriaSect(COffer& offer, SectionType type) : CBaseSect(offer, type)
@@ -119,6 +112,12 @@ bool CBatteriaSect::UsesPerformanceTable() const
 bool CBatteriaSect::UsesExtendedResult() const
 {
     return Offer().m_accessori[unit_option::kWaterReheater].value == 1;
+}
+
+bool CBatteriaSect::MayFixOverallSize() const
+{
+    const int setting = GetConfigInt("FUORITUTTOBATTERIA");
+    return setting == 1 || (setting == 2 && IsEvaporator());
 }
 
 bool CBatteriaSect::HasTermostatoOption()
@@ -209,7 +208,7 @@ void CBatteriaSect::FollowUnitOverallSize()
     const bool ofUnit = Offer().unit.FUORITUTTO;
     if (Is(SectionType::ElectricHeater))
         DIMFT = 0;
-    else if (!MayFixOverallSize(*this) || ofUnit == CanSetOverallDimensions())
+    else if (!MayFixOverallSize() || ofUnit == CanSetOverallDimensions())
         DIMFT = ofUnit;
 }
 
@@ -227,7 +226,7 @@ bool CBatteriaSect::KeepPlace(int oldOverall)
     }
 
     const bool casingChanged = m_lastUnitWidth != offer.GetBase(position) || m_lastUnitHeight != offer.GetAlt(position);
-    if (DIMFT && MayFixOverallSize(*this) && casingChanged) {
+    if (DIMFT && MayFixOverallSize() && casingChanged) {
         BASE = passageWidth;
         ALT = passageHeight;
         Ranghi = 0;

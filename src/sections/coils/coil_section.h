@@ -40,11 +40,16 @@ public:
     bool IsCooling() const { return kind == CoilKind::Cooling; }
     bool IsEvaporator() const { return Is(SectionType::DirectExpansionCoil); }
     bool IsHydronic() const { return !IsEvaporator(); }
+    /// What `TipoPotenza` adds to a `coil_target`.
+    int FirstTargetKind() const { return IsEvaporator() || Is(SectionType::CondenserCoil) ? 1 : 0; }
+    int TargetKind() const { return TipoPotenza - FirstTargetKind(); }
     /// The unit's coils are read from the table of pre-computed performances.
     bool UsesPerformanceTable() const;
     /// The built-in calculation gives its extended result.
     bool UsesExtendedResult() const;
     bool CanSetOverallDimensions() const { return COSTRUTTORE != coil_maker::RoenEst; }
+    /// Whether the user, and not only the unit, may have the coil chosen by its overall size.
+    bool MayFixOverallSize() const;
     static bool HasTermostatoOption();
     static bool IsUsoInterno();
 

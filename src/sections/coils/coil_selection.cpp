@@ -1,8 +1,10 @@
 #include "sections/coils/coil_selection.h"
 
 #include "core/config.h"
+#include "core/format.h"
 #include "core/messages.h"
 #include "core/numbers.h"
+#include "core/text_tools.h"
 #include "core/units.h"
 #include "core/user.h"
 #include "model/offer/offer.h"
@@ -15,6 +17,8 @@
 namespace {
 
 constexpr TextId kReheater{10235};
+constexpr TextId kOutletTooHot{30120};
+constexpr TextId kInletOutOfRange{90153};
 constexpr TextId kOutletTooWarmForCasing{30121};
 constexpr TextId kSeparatorAdvised{102750};
 constexpr TextId kSeparatorNeeded{102755};
@@ -25,6 +29,14 @@ constexpr int kFirstMakerWarning = 1000000;
 
 constexpr int kGalvanised = 1;
 constexpr int kHeatProofInsulation = 2;
+constexpr int kCalculatedTemplate = 2;
+
+QString TextWith(TextId id, const QString& value)
+{
+    QString text = UiText(id);
+    ReplacePlaceholder("(V1)", text, value);
+    return text;
+}
 
 } // namespace
 
@@ -110,8 +122,7 @@ void CoilSelection::OnOverallSizeChanged()
 void CoilSelection::OnDimensionsChanged()
 {
     const COffer& offer = Offer();
-    const bool otherFace = m_coil.BASE != offer.build.coilWidth || m_coil.ALT != offer.build.coilHeight;
-    if (bool(m_coil.DIMFT) != m_wasOverall || (OffersOverallSize() && m_coil.DIMFT && otherFace))
+    if (bool(m_coil.DIMFT) != m_wasOverall || (OffersOverallSize() && m_coil.DIMFT && HasOtherFace()))
         m_coil.Ranghi = 0;
     if (OffersOverallSize() && !m_coil.CanSetOverallDimensions())
         m_coil.DIMFT = 0;
@@ -149,9 +160,9 @@ bool CoilSelection::OffersPredisp() const
     return m_coil.GetParameter("HIDESOLOPREDISP") != 1;
 }
 
-bool CoilSelection::OffersOverallSize()
+bool CoilSelection::OffersOverallSize() const
 {
-    return GetConfigInt("FUORITUTTOBATTERIA") == 1;
+    return m_coil.MayFixOverallSize();
 }
 
 double CoilSelection::AirFlow() const
@@ -229,6 +240,62 @@ void CoilSelection::ControllaSeparatore()
         m_coil.SetMessage((MessageText() + "\n\n" + warning).trimmed());
         UpdateMessage(MessageSource::Text, true);
     }
+}
+
+void CoilSelection::OnInletFromUnit()
+{
+    if (Offer().unit.IDMacchina <= 0 || !Offer().unit.CALCOLATRATTAMENTI)
+        return;
+    RefreshInletConditions();
+    if (m_coil.IsInitialized())
+        OnCalcola();
+    NotifyChanged();
+}
+
+void CoilSelection::RefreshInletConditions()
+{
+    const UnitRow& unit = Offer().unit;
+    if (!unit.CALCOLATRATTAMENTI)
+        return;
+    const CBaseSect* previous = m_coil.CheckPostRiscaldamento();
+    if (m_coil.IsHeating()) {
+        m_coil.TRATINVERNO = !m_coil.reheater || unit.CALCOLOPOST;
+        m_coil.SetInletAirConditions(!m_coil.TRATINVERNO, false);
+        return;
+    }
+    m_coil.SetInletAirConditions(true, false);
+    if (!previous || !previous->Is(SectionType::Multizone)) {
+        m_coil.SetInletAirConditions(false, true);
+        m_coil.TRATINVERNO = 0;
+    }
+}
+
+bool CoilSelection::RefuseInletTemperature()
+{
+    m_coil.SetError(true);
+    return Refuse(TextWith(kInletOutOfRange, Format("%.0f/+%.0f °C", m_coil.TypeInfo().TMIN, m_coil.TypeInfo().TMAX)));
+}
+
+bool CoilSelection::RefuseHotOutlet() const
+{
+    return Refuse(TextWith(kOutletTooHot, Format("%.0f", GetConfigValue("MAXTEMPOUT"))));
+}
+
+bool CoilSelection::IsInletWithinLimits() const
+{
+    return m_coil.Tgin >= m_coil.TypeInfo().TMIN && m_coil.Tgin <= m_coil.TypeInfo().TMAX;
+}
+
+bool CoilSelection::IsBareTemplate() const
+{
+    const COffer& offer = Offer();
+    return offer.session.m_bTemplateEditing && offer.modes.templateMode != kCalculatedTemplate &&
+           !offer.session.regressionRun;
+}
+
+bool CoilSelection::HasOtherFace() const
+{
+    return m_coil.BASE != Offer().build.coilWidth || m_coil.ALT != Offer().build.coilHeight;
 }
 
 bool CoilSelection::RefuseWarmOutlet()

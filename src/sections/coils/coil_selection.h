@@ -32,14 +32,15 @@ public:
     /// Fills the construction lists for the section's geometry.
     virtual void ImpostaListeGeometria();
     /// "&C° / %": takes the inlet air from the unit again.
-    virtual void OnInletFromUnit() = 0;
+    virtual void OnInletFromUnit();
+    void RefreshInletConditions();
     virtual void OnSelchangeCostruttore() = 0;
     /// Rates the chosen coil with its maker's library, for the verification.
     virtual std::optional<VerifiedCoil> RateAtVerification() = 0;
 
     /// The chosen coil no longer fits what is asked.
     void OnInputChanged();
-    void OnGeometryChanged();
+    virtual void OnGeometryChanged();
     /// The user chose a tube, a fin or a pitch.
     void OnConstructionChanged();
     void OnSeparatorChanged();
@@ -48,7 +49,9 @@ public:
 
     bool OffersSeparator() const;
     bool OffersPredisp() const;
-    static bool OffersOverallSize();
+    bool OffersOverallSize() const;
+    /// Geometry, tube, fin and pitch.
+    virtual bool OffersConstruction() const { return true; }
     bool CanChangeOverallSize() const { return m_overallEnabled; }
     /// In the unit of measure in which the unit shows its flows.
     double AirFlow() const;
@@ -67,6 +70,13 @@ protected:
     virtual void ApplyConstructionRules() {}
     /// Checks the size and the face velocity of a coil just calculated, and sets the status message.
     void MostraRisultati();
+    /// A template whose coils are calculated only in the units made from it.
+    bool IsBareTemplate() const;
+    /// The unit no longer has the room for which a coil was chosen by its overall size.
+    virtual bool HasOtherFace() const;
+    bool IsInletWithinLimits() const;
+    bool RefuseInletTemperature();
+    bool RefuseHotOutlet() const;
     /// Drops a coil whose outlet air is too warm for the casing, after a message.
     bool RefuseWarmOutlet();
     /// Follows the unit when the coil has moved to its other air line.

@@ -1,4 +1,6 @@
-// The water coil's row of SEZIONE_BATTERIE.
+// The columns that the coil tables share, and the water coil's row of SEZIONE_BATTERIE.
+
+#include "sections/coils/coil_storage.h"
 
 #include "core/config.h"
 #include "core/database.h"
@@ -24,25 +26,16 @@ struct RealColumn {
 
 // The columns that are read as they were written.
 constexpr WholeColumn kWholeColumns[] = {
-    {COLUMN(Ranghi)},        {COLUMN(TipoLiq)},         {COLUMN(TipoUmgin)},
-    {COLUMN(TipoPortLiq)},   {COLUMN(TipoBatt)},        {COLUMN(TipoTubo)},
-    {COLUMN(TipoAletta)},    {COLUMN(TipoPotenza)},     {COLUMN(TipoGlic)},
-    {COLUMN(TipoCircuiti)},  {COLUMN(NBatt)},           {COLUMN(Separatore)},
-    {COLUMN(TERMOSTATO)},    {COLUMN(PREDISP)},         {COLUMN(TELAIO)},
-    {COLUMN(AUTOCOIL)},      {COLUMN(TIPOSELEZIONE)},   {COLUMN(COSTRUTTORE)},
-    {COLUMN(MODOCALCOLO)},   {COLUMN(SELPOS)},          {COLUMN(BASE)},
-    {COLUMN(ALT)},           {COLUMN(AUTOPASSOALETTA)}, {COLUMN(COLLMATERIALE)},
-    {COLUMN(COLLDIREZIONE)}, {COLUMN(COLLDIMENSIONE)},
+{COLUMN(Ranghi)}, {COLUMN(TipoLiq)}, {COLUMN(TipoUmgin)}, {COLUMN(TipoPortLiq)}, {COLUMN(TipoBatt)}, {COLUMN(TipoTubo)}, {COLUMN(TipoAletta)}, {COLUMN(TipoPotenza)}, {COLUMN(NBatt)}, {COLUMN(TERMOSTATO)}, {COLUMN(PREDISP)}, {COLUMN(TELAIO)}, {COLUMN(TIPOSELEZIONE)}, {COLUMN(COSTRUTTORE)}, {COLUMN(MODOCALCOLO)}, {COLUMN(SELPOS)}, {COLUMN(BASE)}, {COLUMN(ALT)}, {COLUMN(AUTOPASSOALETTA)}, {COLUMN(COLLMATERIALE)}, {COLUMN(COLLDIREZIONE)}, {COLUMN(COLLDIMENSIONE)},
 };
 constexpr RealColumn kRealColumns[] = {
-    {COLUMN(DpAir)},          {COLUMN(DpLiq)},          {COLUMN(PortataLiq)},
-    {COLUMN(PercGlicole)},    {COLUMN(Tgin)},           {COLUMN(Umgin)},
-    {COLUMN(Potenza)},        {COLUMN(Tlin)},           {COLUMN(Tlout)},
-    {COLUMN(Tgout)},          {COLUMN(Umgout)},         {COLUMN(Velliq)},
-    {COLUMN(Velgas)},         {COLUMN(PassoAlette)},    {COLUMN(CIRCUITIDPMAX)},
-    {COLUMN(RappST)},         {COLUMN(safety)},         {COLUMN(PORT)},
-    {COLUMN(Condensa)},       {COLUMN(Superficie), 3},  {COLUMN(PORTATALIQKG), 3},
-    {COLUMN(FUORITUTTOL), 6}, {COLUMN(FUORITUTTOH), 6},
+{COLUMN(DpAir)}, {COLUMN(DpLiq)}, {COLUMN(PortataLiq)}, {COLUMN(Tgin)}, {COLUMN(Umgin)}, {COLUMN(Potenza)}, {COLUMN(Tlin)}, {COLUMN(Tlout)}, {COLUMN(Tgout)}, {COLUMN(Umgout)}, {COLUMN(Velliq)}, {COLUMN(Velgas)}, {COLUMN(PassoAlette)}, {COLUMN(safety)}, {COLUMN(PORT)}, {COLUMN(Superficie), 3}, {COLUMN(FUORITUTTOL), 6}, {COLUMN(FUORITUTTOH), 6},
+};
+constexpr WholeColumn kWholeWaterColumns[] = {
+{COLUMN(TipoGlic)}, {COLUMN(TipoCircuiti)}, {COLUMN(Separatore)}, {COLUMN(AUTOCOIL)},
+};
+constexpr RealColumn kRealWaterColumns[] = {
+{COLUMN(PercGlicole)}, {COLUMN(CIRCUITIDPMAX)}, {COLUMN(RappST)}, {COLUMN(Condensa)}, {COLUMN(PORTATALIQKG), 3},
 };
 constexpr WholeColumn kWholeVerificationColumns[] = {
     {COLUMN(TIPOPOTENZAVER)},
@@ -78,9 +71,9 @@ void Write(const CoilData& coil, std::span<const WholeColumn> wholes, std::span<
 }
 
 /// For a row that does not hold the request: what its coil achieved.
-double AchievedTarget(const CoilData& coil)
+double AchievedTarget(const CBatteriaSect& coil)
 {
-    switch (coil.TipoPotenza) {
+    switch (coil.TargetKind()) {
     case coil_target::Kcal: return coil.Potenza;
     case coil_target::Kilowatt: return RoundDecimals(coil.Potenza / kKcalPerKw, 2);
     case coil_target::OutletTemperature: return coil.Tgout;
@@ -89,30 +82,15 @@ double AchievedTarget(const CoilData& coil)
     }
 }
 
-void ReadVerification(const Row& row, CoilData& coil)
-{
-    Read(row, kWholeVerificationColumns, kRealVerificationColumns, coil);
-    coil.STAMPAVERIFICA = coil.STAMPAVERIFICA != 0;
-    coil.RESAMAX = std::max(row.Int("RESAMAX"), 0);
-    if (coil.PORTATALIQVER < kLeastVerificationFlow)
-        coil.liquidInputKind = 0;
-}
-
 /// Gives a meaning to the empty and the out-of-range cells of older rows.
-void SettleConstruction(const Row& row, CoilData& coil)
+void SettleConstruction(const Row& row, CBatteriaSect& coil)
 {
-    if (row.Int("BATTNUOVE") < 1 && coil.TipoTubo > 1)
-        coil.TipoTubo += 2; // the tube list has since gained two entries
-    if (coil.COSTRUTTORE == 0)
-        coil.COSTRUTTORE = coil_maker::Dbm;
-    if (coil.COSTRUTTORE == coil_maker::RoenEst && !IsOneOf(coil.TipoGlic, 1, 3))
-        coil.TipoGlic = GetConfigInt("BATTERIA_TIPOGLICOLE_DEF");
     if (row.Int("MODOCALCOLO", -1) < 0)
         coil.MODOCALCOLO = GetConfigInt(coil.COSTRUTTORE == coil_maker::Faco ? "MODALITAFACO" : "MODALITADBM");
-    if (GetConfigInt("FUORITUTTOBATTERIA") == 1)
+    if (coil.MayFixOverallSize())
         coil.DIMFT = row.Int("DIMFT") == 1;
 
-    for (int* value : {&coil.TERMOSTATO, &coil.AUTOCOIL, &coil.COLLDIMENSIONE, &coil.COLLDIREZIONE})
+    for (int* value : {&coil.TERMOSTATO, &coil.COLLDIMENSIONE, &coil.COLLDIREZIONE})
         *value = std::max(*value, 0);
     for (double* size : {&coil.FUORITUTTOL, &coil.FUORITUTTOH})
         *size = *size > 0 ? *size : -1;
@@ -125,6 +103,49 @@ void SettleConstruction(const Row& row, CoilData& coil)
 
 } // namespace
 
+void ReadCoilColumns(const Row& row, CBatteriaSect& coil)
+{
+    Read(row, kWholeColumns, kRealColumns, coil);
+    SettleConstruction(row, coil);
+    coil.coilCode = row.Text("CODICE");
+    coil.NCircuiti = row.Int("NCircuiti");
+    coil.m_noEurovent = row.Bool("NOEUROVENT");
+    coil.target = row.Double("RICHIESTA", AchievedTarget(coil));
+    if (coil.PORT == 0)
+        coil.PORT = coil.Offer().GetPortata(coil.GetPosition());
+}
+
+SqlFields CoilColumns(const CBatteriaSect& coil, const SaveContext& context)
+{
+    SqlFields row{{"IDOffer", context.unitId},
+                  {"IDSezOfferta", context.sectionId},
+                  {"RICHIESTA", coil.target},
+                  {"NOEUROVENT", coil.m_noEurovent},
+                  {"DIMFT", coil.DIMFT != 0}};
+    Write(coil, kWholeColumns, kRealColumns, row);
+    return row;
+}
+
+bool HasCoilRow(const CBatteriaSect& coil)
+{
+    return coil.Offer().session.m_bTemplateEditing || (coil.m_initialised && coil.Ranghi != 0);
+}
+
+void ReadVerification(const Row& row, CoilData& coil)
+{
+    Read(row, kWholeVerificationColumns, kRealVerificationColumns, coil);
+    coil.STAMPAVERIFICA = coil.STAMPAVERIFICA != 0;
+    coil.RESAMAX = std::max(row.Int("RESAMAX"), 0);
+    if (coil.PORTATALIQVER < kLeastVerificationFlow)
+        coil.liquidInputKind = 0;
+}
+
+void WriteVerification(const CoilData& coil, SqlFields& row)
+{
+    row.push_back({"RESAMAX", coil.RESAMAX != 0});
+    Write(coil, kWholeVerificationColumns, kRealVerificationColumns, row);
+}
+
 bool CBatteriaSect::Load(CDBCmdBase& db, int sectionId)
 {
     const Rows rows = db.OpenQuery("SELECT * FROM SEZIONE_BATTERIE WHERE IDSEZOFFERTA = ?", {sectionId});
@@ -136,22 +157,23 @@ bool CBatteriaSect::Load(CDBCmdBase& db, int sectionId)
 
     IDSezOfferta = sectionId;
     const std::pair passage(BASE, ALT);
-    Read(row, kWholeColumns, kRealColumns, *this);
-    SettleConstruction(row, *this);
-    coilCode = row.Text("CODICE");
+    ReadCoilColumns(row, *this);
+    Read(row, kWholeWaterColumns, kRealWaterColumns, *this);
+    if (row.Int("BATTNUOVE") < 1 && TipoTubo > 1)
+        TipoTubo += 2; // the tube list has since gained two entries
+    if (COSTRUTTORE == 0)
+        COSTRUTTORE = coil_maker::Dbm;
+    if (COSTRUTTORE == coil_maker::RoenEst && !IsOneOf(TipoGlic, 1, 3))
+        TipoGlic = GetConfigInt("BATTERIA_TIPOGLICOLE_DEF");
+    AUTOCOIL = std::max(AUTOCOIL, 0);
     Collin = row.Text("Collin");
-    NCircuiti = row.Int("NCircuiti");
     TLOUT1 = row.Double("TLOUT1");
     MATBAC = row.Int("MATBAC");
-    m_noEurovent = row.Bool("NOEUROVENT");
     SetSeparator(Separatore);
 
-    if (PORT == 0)
-        PORT = Offer().GetPortata(GetPosition());
     UMGIN1 = row.Double("UMGIN1");
     if ((UMGIN1 <= 0 || UMGIN1 > 100) && TipoUmgin == kRelativeHumidity)
         UMGIN1 = Umgin;
-    target = row.Double("RICHIESTA", AchievedTarget(*this));
 
     // A template's coil takes the size and the conditions of the unit that is made from it.
     if (Offer().session.m_bTemplateEditing)
@@ -165,26 +187,16 @@ bool CBatteriaSect::Load(CDBCmdBase& db, int sectionId)
 
 bool CBatteriaSect::Save(const SaveContext& context)
 {
-    if (!Offer().session.m_bTemplateEditing && (!m_initialised || Ranghi == 0))
+    if (!HasCoilRow(*this))
         return true;
 
     IDSezOfferta = context.sectionId;
+    SqlFields row = CoilColumns(*this, context);
+    row.insert(row.end(), {{"Spessore", Spessore}, {"BATTNUOVE", 1}, {"Collin", ""}});
     // What is written empty here comes back with the calculation that follows the load.
-    SqlFields row{{"IDOffer", context.unitId},
-                  {"IDSezOfferta", context.sectionId},
-                  {"RICHIESTA", target},
-                  {"Spessore", Spessore},
-                  {"NOEUROVENT", m_noEurovent},
-                  {"DIMFT", DIMFT != 0},
-                  {"RESAMAX", RESAMAX != 0},
-                  {"BATTNUOVE", 1},
-                  {"Collin", ""},
-                  {"NCircuiti", 0},
-                  {"UMGIN1", 0},
-                  {"TLOUT1", 0},
-                  {"MATBAC", 0},
-                  {"DIMCOLL", 0}};
-    Write(*this, kWholeColumns, kRealColumns, row);
-    Write(*this, kWholeVerificationColumns, kRealVerificationColumns, row);
+    for (const char* column : {"NCircuiti", "UMGIN1", "TLOUT1", "MATBAC", "DIMCOLL"})
+        row.push_back({column, 0});
+    Write(*this, kWholeWaterColumns, kRealWaterColumns, row);
+    WriteVerification(*this, row);
     return context.db.Insert("SEZIONE_BATTERIE", row) != -1;
 }

@@ -258,7 +258,7 @@ void CoilVerification::CalcolaVerifica()
     coil.POTENZAVER = result->capacity;
     coil.TLOUTVER = result->liquidOut;
     coil.verification = {result->liquidFlow, result->liquidVelocity, result->liquidPressureDrop,
-                         result->airPressureDrop};
+                         result->airPressureDrop, result->refrigerantPressure};
 
     if (IsAtMaximum()) {
         coil.TEMPUSCITAFREDDAVER = coil.TGOUTVER;

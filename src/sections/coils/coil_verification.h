@@ -19,6 +19,7 @@ struct VerifiedCoil {
     double liquidPressureDrop = 0; ///< kPa
     /// kcal/h for each K that the liquid cools; 0 keeps `liquidOut` whatever capacity is asked for.
     double flowFactor = 0;
+    double refrigerantPressure = 0; ///< bar
 };
 
 /// Checks the chosen coil at a second operating point, at which it heats, and decides which coils get such a check.

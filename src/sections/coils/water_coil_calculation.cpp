@@ -3,48 +3,16 @@
 #include "core/config.h"
 #include "core/numbers.h"
 #include "model/offer/offer.h"
+#include "sections/coils/coil_request.h"
 
 #include <QScopeGuard>
 
 namespace {
 
 constexpr TextId kNoCoilFits{30315};
-constexpr int kCalculatedTemplate = 2;
 /// Its units have one coil each, whatever that gives.
 constexpr int kStandardSeries = 9;
 constexpr int kBestGeometry = 1;
-
-/// What the user asks for; the catalogue's coils pass through the same fields.
-struct Request {
-    explicit Request(const CoilData& coil)
-        : kind(coil.TipoPotenza), target(coil.target), circuitMode(coil.TipoCircuiti), circuits(coil.CIRCUITIDPMAX)
-    {
-    }
-
-    void PutBack(CoilData& coil) const
-    {
-        coil.TipoPotenza = kind;
-        coil.target = target;
-        coil.TipoCircuiti = circuitMode;
-        coil.CIRCUITIDPMAX = circuits;
-    }
-
-    bool IsMetBy(const CBatteriaSect& coil) const
-    {
-        const double outlet = RoundDecimals(coil.Tgout, 2);
-        switch (kind) {
-        case coil_target::Kcal: return RoundDecimals(coil.Potenza, 2) >= target;
-        case coil_target::Kilowatt: return RoundDecimals(coil.Potenza / kKcalPerKw, 2) >= RoundDecimals(target, 2);
-        case coil_target::OutletTemperature: return coil.IsCooling() ? outlet <= target : outlet >= target;
-        default: return true;
-        }
-    }
-
-    int kind;
-    double target;
-    int circuitMode;
-    double circuits;
-};
 
 int PriceClass(const COffer& offer)
 {
@@ -69,12 +37,9 @@ CoilCoefficients CoefficientsOf(const Row& row)
 
 bool WaterCoilSelection::OnCalcola()
 {
-    const COffer& offer = Offer();
     m_warningCode = m_coil.Ranghi = 0;
     m_coil.COILLENTOT = m_coil.ALTFUORITUTTO = m_coil.tubeThickness = m_coil.finThickness = 0;
-    const bool bareTemplate = offer.session.m_bTemplateEditing && offer.modes.templateMode != kCalculatedTemplate &&
-                              !offer.session.regressionRun;
-    if (bareTemplate || m_coil.Tlin == 0) {
+    if (IsBareTemplate() || m_coil.Tlin == 0) {
         NotifyChanged();
         return false;
     }
@@ -108,7 +73,7 @@ WaterCoilSelection::Outcome WaterCoilSelection::SelectCoil()
 
 WaterCoilSelection::Outcome WaterCoilSelection::TryCandidates(const Rows& candidates)
 {
-    const Request request(m_coil);
+    const CoilRequest request(m_coil);
     const auto putBack = qScopeGuard([&] { request.PutBack(m_coil); });
     for (const Row& candidate : candidates) {
         request.PutBack(m_coil);
@@ -137,12 +102,7 @@ void WaterCoilSelection::ScambiaCandidato(const Row& candidate)
         m_coil.TipoCircuiti = 1;
         m_coil.CIRCUITIDPMAX = candidate.Int("CIRCUITI");
     }
-    m_coil.TipoBatt = candidate.Int("GEOMETRIA", m_coil.TipoBatt);
-    m_coil.TipoTubo = candidate.Int("MATTUBI", m_coil.TipoTubo);
-    m_coil.TipoAletta = candidate.Int("MATALETTA", m_coil.TipoAletta);
-    m_coil.PassoAlette = candidate.Double("PASSOALETTE", m_coil.PassoAlette);
-    m_coil.ALT = candidate.Int("ALTEZZA", m_coil.ALT);
-    m_coil.BASE = candidate.Int("BASE", m_coil.BASE);
+    TakeCatalogueConstruction(candidate, m_coil);
     m_coil.DIMCOLL = candidate.Int("HEADERDIAM", m_coil.DIMCOLL);
     m_coil.safety = candidate.Double("COEFF1");
     m_coefficients = CoefficientsOf(candidate);

@@ -1,33 +1,17 @@
 #include "sections/coils/water_coil_selection.h"
 
 #include "core/config.h"
-#include "core/format.h"
-#include "core/text_tools.h"
 #include "model/offer/offer.h"
 
 namespace {
 
-constexpr TextId kOutletTooHot{30120};
 constexpr TextId kInletTooHot{30130};
 constexpr TextId kWrongAirTemperatures{47470};
 constexpr TextId kNoUnitSize{47480};
 constexpr TextId kWrongLiquidTemperatures{47490};
 constexpr TextId kNoCircuits{47560};
 constexpr TextId kNoAirFlow{47620};
-constexpr TextId kInletOutOfRange{90153};
 constexpr TextId kSizeTooLarge{700131};
-
-QString TextWith(TextId id, const QString& value)
-{
-    QString text = UiText(id);
-    ReplacePlaceholder("(V1)", text, value);
-    return text;
-}
-
-bool IsInletWithinLimits(const CBatteriaSect& coil)
-{
-    return coil.Tgin >= coil.TypeInfo().TMIN && coil.Tgin <= coil.TypeInfo().TMAX;
-}
 
 } // namespace
 
@@ -46,7 +30,7 @@ bool WaterCoilSelection::ControllaDati()
     m_coil.SetError(false);
     if (!(m_coil.IsCooling() ? CheckCooling() : CheckHeating()))
         return false;
-    return IsInletWithinLimits(m_coil) || RefuseInletTemperature();
+    return IsInletWithinLimits() || RefuseInletTemperature();
 }
 
 bool WaterCoilSelection::CheckHeating()
@@ -89,20 +73,10 @@ bool WaterCoilSelection::CheckCooling()
         return Refuse(UiText(kWrongAirTemperatures));
     if (m_coil.Tgin >= kWarmestBeforeFan && m_coil.IsUpstreamOfFan())
         return Refuse(UiText(kInletTooHot));
-    if (!IsInletWithinLimits(m_coil))
+    if (!IsInletWithinLimits())
         return RefuseInletTemperature();
     if (byOutlet && m_coil.Tlin >= m_coil.target)
         return Refuse(UiText(kWrongAirTemperatures));
     return m_coil.TipoPortLiq != 0 || m_coil.Tlin < m_coil.Tlout || Refuse(UiText(kWrongLiquidTemperatures));
 }
 
-bool WaterCoilSelection::RefuseInletTemperature()
-{
-    m_coil.SetError(true);
-    return Refuse(TextWith(kInletOutOfRange, Format("%.0f/+%.0f °C", m_coil.TypeInfo().TMIN, m_coil.TypeInfo().TMAX)));
-}
-
-bool WaterCoilSelection::RefuseHotOutlet() const
-{
-    return Refuse(TextWith(kOutletTooHot, Format("%.0f", GetConfigValue("MAXTEMPOUT"))));
-}

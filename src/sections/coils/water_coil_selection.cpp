@@ -83,34 +83,6 @@ void WaterCoilSelection::OnAutoCoilChanged()
     OnCalcola();
 }
 
-void WaterCoilSelection::OnInletFromUnit()
-{
-    if (Offer().unit.IDMacchina <= 0 || !Offer().unit.CALCOLATRATTAMENTI)
-        return;
-    RefreshInletConditions();
-    if (m_coil.IsInitialized())
-        OnCalcola();
-    NotifyChanged();
-}
-
-void WaterCoilSelection::RefreshInletConditions()
-{
-    const UnitRow& unit = Offer().unit;
-    if (!unit.CALCOLATRATTAMENTI)
-        return;
-    const CBaseSect* previous = m_coil.CheckPostRiscaldamento();
-    if (m_coil.IsHeating()) {
-        m_coil.TRATINVERNO = !m_coil.reheater || unit.CALCOLOPOST;
-        m_coil.SetInletAirConditions(!m_coil.TRATINVERNO, false);
-        return;
-    }
-    m_coil.SetInletAirConditions(true, false);
-    if (!previous || !previous->Is(SectionType::Multizone)) {
-        m_coil.SetInletAirConditions(false, true);
-        m_coil.TRATINVERNO = 0;
-    }
-}
-
 void WaterCoilSelection::UpdateCheckConditions(bool first)
 {
     m_coil.VERIFICA = 0;

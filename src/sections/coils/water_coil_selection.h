@@ -20,7 +20,6 @@ public:
 
     void ImpostaListe() override;
     void OnSelchangeCostruttore() override;
-    void OnInletFromUnit() override;
     std::optional<VerifiedCoil> RateAtVerification() override;
 
     void OnAutoCoilChanged();
@@ -29,7 +28,6 @@ public:
 
     /// False, mostly after a message, when the inputs allow no calculation.
     bool ControllaDati();
-    void RefreshInletConditions();
     /// Rates the chosen coil at its present inlet and keeps that as its verification, for the first or the second
     /// re-heater to start from.
     void UpdateCheckConditions(bool first);
@@ -54,8 +52,6 @@ private:
     // water_coil_checks.cpp
     bool CheckHeating();
     bool CheckCooling();
-    bool RefuseInletTemperature();
-    bool RefuseHotOutlet() const;
 
     // water_coil_hints.cpp
     void OnReload();

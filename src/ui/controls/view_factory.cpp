@@ -4,6 +4,8 @@
 #include "sections/coils/electric_heater.h"
 #include "sections/coils/ui/coil_tab_view.h"
 #include "sections/coils/ui/electric_heater_view.h"
+#include "sections/coils/refrigerant_selection.h"
+#include "sections/coils/ui/refrigerant_coil_view.h"
 #include "sections/coils/ui/water_coil_view.h"
 #include "sections/coils/water_coil_selection.h"
 #include "sections/fans/fan_section.h"
@@ -66,6 +68,11 @@ CBaseView* CreateSectionForm(CBaseSect& section)
     case SectionType::ElectricHeater:
         if (auto* heater = dynamic_cast<CBatteriaElettricaSect*>(&section))
             return new CBatteriaElettricaView(*heater);
+        return new CBaseGrid(section);
+    case SectionType::DirectExpansionCoil:
+    case SectionType::CondenserCoil:
+        if (auto* coil = dynamic_cast<RefrigerantCoilSelection*>(&section.Selection()))
+            return new RefrigerantCoilView(*coil);
         return new CBaseGrid(section);
     case SectionType::ColdWaterCoil:
     case SectionType::HotWaterCoil:

@@ -97,15 +97,17 @@ Form& CoilView::MakeConstructionForm()
     CoilConstruction& lists = m_selection.construction;
     const auto changed = [this] { m_selection.OnConstructionChanged(); };
     const auto manual = [this] { return !m_coil.AUTOCOIL; };
+    const auto offered = [this] { return m_selection.OffersConstruction(); };
     form.Choice("maker", kMaker, m_selection.makers, m_coil.COSTRUTTORE)
         .OnChange([this] { m_selection.OnSelchangeCostruttore(); })
         .VisibleIf([this] { return m_selection.makers.Count() > 1; });
     form.Choice("geometry", kGeometry, m_selection.geometries, m_coil.TipoBatt)
         .OnChange([this] { m_selection.OnGeometryChanged(); })
+        .VisibleIf(offered)
         .EnabledIf(manual);
-    form.Choice("tube", kTube, lists.tubes).OnChange(changed);
-    form.Choice("fin", kFin, lists.fins).OnChange(changed);
-    form.Choice("finPitch", kFinPitch, lists.pitches).OnChange(changed).EnabledIf(manual);
+    form.Choice("tube", kTube, lists.tubes).OnChange(changed).VisibleIf(offered);
+    form.Choice("fin", kFin, lists.fins).OnChange(changed).VisibleIf(offered);
+    form.Choice("finPitch", kFinPitch, lists.pitches).OnChange(changed).VisibleIf(offered).EnabledIf(manual);
     Input(form.Choice("frame", kFrame, m_selection.frames, m_coil.TELAIO));
     form.Choice("separator", kSeparator, m_selection.separators, m_coil.Separatore)
         .OnChange([this] { m_selection.OnSeparatorChanged(); })
@@ -132,7 +134,7 @@ Form& CoilView::MakeOptionsForm()
 
     form.Check("overallSize", kOverallSize, m_coil.DIMFT)
         .OnChange([this] { m_selection.OnOverallSizeChanged(); })
-        .VisibleIf(CoilSelection::OffersOverallSize)
+        .VisibleIf([this] { return m_selection.OffersOverallSize(); })
         .EnabledIf([this] { return m_selection.CanChangeOverallSize(); });
     form.Check("thermostat", kThermostat, m_coil.TERMOSTATO).VisibleIf(CBatteriaSect::HasTermostatoOption);
     form.Check("notCertified", kNotCertified, m_coil.m_noEurovent).VisibleIf([this] {
@@ -164,7 +166,7 @@ Form& CoilView::MakeResultsForm()
     Result(form.Beside(), "ratedAirFlow", {}, m_coil.PORT, "m³/h", 0);
     Result(form, "airDrop", coil_caption::AirDrop, m_coil.DpAir, "Pa", 1);
     Result(form, "makersAirDrop", kMakersAirDrop, m_coil.shownDpAir, "Pa", 1).VisibleIf([this] {
-        return m_coil.IsCooling() && m_coil.shownDpAir > 0;
+        return m_coil.IsCooling() && m_coil.IsHydronic() && m_coil.shownDpAir > 0;
     });
     const auto separatorDrop = [this] {
         m_coil.GetPressureDrop(); // brings it up to date

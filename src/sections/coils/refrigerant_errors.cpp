@@ -1,0 +1,50 @@
+#include "sections/coils/refrigerant_errors.h"
+
+#include "core/texts.h"
+
+#include <span>
+
+namespace {
+
+constexpr TextId kNoCoil{47410};
+constexpr TextId kVelocityOutOfRange{47440};
+constexpr TextId kNoMessage{};
+
+struct Error {
+    int code;
+    TextId text;
+};
+
+constexpr Error kCondenserErrors[] = {{-99, TextId{1140000}}, {5, TextId{47420}},      {101, TextId{47400}},
+                                      {200, kNoMessage},      {11400, TextId{155360}}, {19000, TextId{47570}}};
+// By the thousands of the code.
+constexpr Error kEvaporatorErrors[] = {{2, TextId{47430}},  {3, kVelocityOutOfRange}, {4, TextId{47450}},
+                                       {5, TextId{47420}},  {6, TextId{47460}},       {8, kNoMessage},
+                                       {15, TextId{47590}}, {19, TextId{47580}}};
+
+QString MessageOf(std::span<const Error> errors, int code)
+{
+    for (const Error& error : errors)
+        if (error.code == code)
+            return error.text == kNoMessage ? QString() : UiText(error.text);
+    return UiText(kNoCoil);
+}
+
+} // namespace
+
+QString DbmCondenserError(int code)
+{
+    const bool hasOwnText = code >= 10100 && code <= 11300;
+    return hasOwnText ? UiText(TextId{code * 100}) : MessageOf(kCondenserErrors, code);
+}
+
+QString DbmEvaporatorError(int code)
+{
+    constexpr int kFluidVelocity = 7;
+    if (code == 0)
+        return {};
+    const int kind = code == 150 ? 15 : code / 1000;
+    if (kind == kFluidVelocity)
+        return UiText(kVelocityOutOfRange) + ". \n MIN=0.2 m/s MAX=3.0 m/s";
+    return MessageOf(kEvaporatorErrors, kind);
+}

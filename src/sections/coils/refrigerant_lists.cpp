@@ -1,0 +1,105 @@
+#include "sections/coils/refrigerant_lists.h"
+
+#include "core/maker_flags.h"
+#include "core/numbers.h"
+#include "core/user.h"
+#include "model/offer/offer.h"
+#include "sections/coils/refrigerant_section.h"
+
+namespace refrigerant_list {
+namespace {
+
+using namespace coil_geometry;
+
+constexpr TextId kSteamName{47290};
+constexpr TextId kHeavyTinnedTube{47233};
+constexpr TextId kByMaker{131450};
+
+} // namespace
+
+ChoiceList Makers(const RefrigerantCoilSect& coil)
+{
+    using enum MakerColumn;
+    const bool evaporator = coil.IsEvaporator();
+    // From 2 on, the KFL column is the first series that gets its evaporators from KFL instead of 3S.
+    const int kfl = MakerFlag(Kfl);
+    const int series = coil.Offer().unit.SERIEMAC;
+    ChoiceList list;
+    const auto add = [&](bool offered, int maker, const char* name) {
+        if (offered && (IsInternalUser() || MakerFlag(Dbm) != 1))
+            list.Add(maker, name);
+    };
+    add(evaporator && MakerFlag(RoenEst) == 1, coil_maker::RoenEst, "ROEN EST");
+    add(MakerFlag(Dbm) == 1, coil_maker::Dbm, "DBM");
+    add(!evaporator && MakerFlag(ThreeS) == 1, coil_maker::ThreeS, "3S");
+    add(MakerFlag(Hidria) == 1, coil_maker::Hidria, "HIDRIA");
+    add(MakerFlag(Tps) == 1, coil_maker::Tps, "TPS-IMP");
+    add(evaporator && MakerFlag(ThreeS) == 1 && (kfl == 0 || series < kfl), coil_maker::ThreeS, "3S");
+    add(MakerFlag(Faco) == 1, coil_maker::Faco, "FACO");
+    add(evaporator && (kfl == 1 || (kfl > 1 && series >= kfl)), coil_maker::Kfl, "KFL");
+    add(MakerFlag(HcCoils) > 1, coil_maker::HcCoils, "HCCOILS");
+    if (list.IsEmpty())
+        list.Add(coil_maker::Dbm, "DBM");
+    return list;
+}
+
+ChoiceList Fluids(const RefrigerantCoilSect& coil)
+{
+    ChoiceList list;
+    if (!coil.IsEvaporator())
+        list.Add(kSteam, UiText(kSteamName));
+    const ChoiceList refrigerants{{5, "R22"}, {4, "R134a"}, {12, "R407c"}, {13, "R404a"}, {16, "R410A"}, {15, "R507A"}};
+    for (const Choice& fluid : refrigerants)
+        list.Add(fluid.id, fluid.text);
+    return list;
+}
+
+ChoiceList Geometries(const RefrigerantCoilSect&)
+{
+    return {{P60, "P60"}, {P3012, "P3012"}, {P40, "P40"}};
+}
+
+CoilConstruction Construction(const RefrigerantCoilSect& coil)
+{
+    CoilConstruction lists = CoilConstruction::Of(coil_maker::Dbm, coil.TipoBatt);
+    if (coil.TipoBatt != P3012)
+        lists.tubes.Add(CoilMaterial{dbm_tube::TinnedCopper, 1000}.Id(), UiText(kHeavyTinnedTube));
+    if (coil.IsEvaporator())
+        lists.tubes.RemoveIf([](const Choice& tube) { return CoilMaterial::FromId(tube.id).material == dbm_tube::Steel; });
+
+    std::vector pitches{2.0, 2.5, 3.0, 4.0, 5.0};
+    if (coil.TipoBatt == P40)
+        pitches.insert(pitches.end(), {6, 7});
+    else if (coil.TipoBatt == P60)
+        pitches.insert(pitches.end(), {6, 8, 10});
+    lists.pitches = ListOfPitches(pitches);
+    return lists;
+}
+
+ChoiceList Frames(const RefrigerantCoilSect&)
+{
+    return ListOfTexts({47221, 47222, 47223, 47224});
+}
+
+ChoiceList HumidityKinds(const RefrigerantCoilSect&)
+{
+    return ListOfTexts({47130, 47150, 47160});
+}
+
+ChoiceList GasCircuits(const RefrigerantCoilSect&)
+{
+    ChoiceList list{{0, UiText(kByMaker)}};
+    for (const int count : {1, 2, 3, 4, 6})
+        list.Add(count, QString::number(count));
+    return list;
+}
+
+ChoiceList Requirements()
+{
+    ChoiceList list;
+    for (const int text : {47230, 47240, 47250, 47260})
+        list.Add(list.Count() + 1, UiText(TextId{text}));
+    return list;
+}
+
+} // namespace refrigerant_list

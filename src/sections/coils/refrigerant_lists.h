@@ -1,0 +1,20 @@
+#pragma once
+
+#include "sections/coils/coil_lists.h"
+
+class RefrigerantCoilSect;
+
+// What the form of a direct-expansion, condenser or steam coil offers, by the coil's maker, geometry and fluid.
+namespace refrigerant_list {
+
+ChoiceList Makers(const RefrigerantCoilSect& coil);
+/// The first is the one for a fluid that the list lacks.
+ChoiceList Fluids(const RefrigerantCoilSect& coil);
+ChoiceList Geometries(const RefrigerantCoilSect& coil);
+CoilConstruction Construction(const RefrigerantCoilSect& coil);
+ChoiceList Frames(const RefrigerantCoilSect& coil);
+ChoiceList HumidityKinds(const RefrigerantCoilSect& coil);
+ChoiceList GasCircuits(const RefrigerantCoilSect& coil);
+ChoiceList Requirements();
+
+} // namespace refrigerant_list

@@ -1,0 +1,292 @@
+// The lists of a refrigerant coil's form, and its reactions to the user and to the unit.
+
+#include "sections/coils/refrigerant_selection.h"
+
+#include "core/config.h"
+#include "core/numbers.h"
+#include "core/user.h"
+#include "model/offer/offer.h"
+#include "sections/coils/refrigerant_builtin.h"
+#include "sections/coils/refrigerant_lists.h"
+
+namespace {
+
+constexpr int kR410A = 16;
+/// The unit's option that brings an evaporator with it.
+constexpr int kEvaporatorOption = 30;
+
+/// Gives `value` the list's first id unless the list has it.
+void KeepIfListed(const ChoiceList& list, int& value)
+{
+    if (list.IndexOf(value) < 0)
+        value = list[0].id;
+}
+
+} // namespace
+
+void RefrigerantCoilSelection::OnInitialUpdate()
+{
+    CoilSelection::OnInitialUpdate();
+    if (!Offer().modes.m_bLoading)
+        m_coil.ProposeTarget();
+}
+
+void RefrigerantCoilSelection::ImpostaListe()
+{
+    makers = refrigerant_list::Makers(m_section);
+    KeepIfListed(makers, m_coil.COSTRUTTORE);
+    geometries = refrigerant_list::Geometries(m_section);
+    fluids = refrigerant_list::Fluids(m_section);
+    frames = refrigerant_list::Frames(m_section);
+    gasCircuits = refrigerant_list::GasCircuits(m_section);
+    humidityKinds = refrigerant_list::HumidityKinds(m_section);
+    requirements = refrigerant_list::Requirements();
+    calculationModes = ListOfTexts({168150, 168160, 168170});
+
+    KeepIfListed(geometries, m_coil.TipoBatt);
+    KeepIfListed(fluids, m_coil.TipoLiq);
+    KeepIfListed(frames, m_coil.TELAIO);
+    KeepIfListed(gasCircuits, m_section.NCGAS);
+    m_section.fluidName = fluids[fluids.IndexOf(m_coil.TipoLiq)].text;
+    EnableOverallSize(!Offer().unit.MISUREFISSATE);
+    ShowConstruction();
+    if (Offer().modes.m_bLoading)
+        return;
+    m_coil.MODOCALCOLO = GetConfigInt("MODALITADBM");
+    if (!m_coil.IsEvaporator())
+        ApplyFluidRules();
+}
+
+void RefrigerantCoilSelection::ImpostaListeGeometria()
+{
+    construction.Replace(refrigerant_list::Construction(m_section));
+}
+
+void RefrigerantCoilSelection::ShowConstruction()
+{
+    ImpostaListeGeometria();
+    construction.SelectFrom(m_coil);
+    construction.StoreInto(m_coil);
+}
+
+void RefrigerantCoilSelection::SetTube(int place)
+{
+    m_coil.TipoTubo = place;
+    ShowConstruction();
+}
+
+void RefrigerantCoilSelection::ApplyConstructionRules()
+{
+    constexpr int kLastLightPitchOfP40 = 2;
+    if (m_coil.COSTRUTTORE == coil_maker::Dbm)
+        construction.ApplyDbmFinRule(m_coil.TipoBatt, kLastLightPitchOfP40);
+}
+
+void RefrigerantCoilSelection::OnSelchangeCostruttore()
+{
+    m_coil.Ranghi = -1;
+    m_coil.TipoTubo = 1;
+    m_coil.TipoAletta = m_coil.TELAIO = 0;
+    ImpostaListe();
+    if (m_coil.IsEvaporator()) {
+        m_coil.SendHint(Hint::CoilMakerChanged);
+        if (!m_coil.CanSetOverallDimensions())
+            m_coil.DIMFT = 0;
+        if (m_coil.COSTRUTTORE == coil_maker::Dbm) {
+            m_coil.DIMFT = Offer().unit.FUORITUTTO;
+            EnableOverallSize(!Offer().unit.FUORITUTTO);
+        }
+    }
+    OnCalcola();
+}
+
+void RefrigerantCoilSelection::OnGeometryChanged()
+{
+    ImpostaListeGeometria();
+    if (!m_coil.IsEvaporator())
+        ApplyFluidRules();
+    OnConstructionChanged();
+}
+
+void RefrigerantCoilSelection::SetFluid(int fluid)
+{
+    if (!fluids.SelectID(fluid))
+        return;
+    m_coil.TipoLiq = fluid;
+    m_section.fluidName = fluids.GetSelectedText();
+    if (!m_coil.IsEvaporator())
+        m_coil.Tlout = 0;
+    ApplyFluidRules();
+    OnConstructionChanged();
+}
+
+void RefrigerantCoilSelection::ApplyFluidRules()
+{
+    constexpr int kSteelTube = 3;
+    constexpr int kHeavyAluminiumFin = 4;
+    if (m_coil.COSTRUTTORE != coil_maker::Dbm)
+        return;
+    if (m_section.IsSteam()) {
+        if (IsOneOf(m_coil.TipoBatt, coil_geometry::P3012, coil_geometry::P30))
+            m_coil.TipoBatt = coil_geometry::P60;
+        ImpostaListeGeometria();
+        construction.tubes.SelectIndex(kSteelTube);
+        construction.fins.SelectIndex(kHeavyAluminiumFin);
+    } else if (m_coil.IsEvaporator() && m_coil.TipoLiq == kR410A && construction.tubes.SelectedIndex() == 0) {
+        construction.tubes.SelectIndex(1); // the thinnest wall does not hold its pressure
+    }
+    construction.StoreInto(m_coil);
+}
+
+void RefrigerantCoilSelection::OnTemperatureChanged()
+{
+    if (!m_coil.IsEvaporator())
+        m_coil.Tlout = 0;
+    OnInputChanged();
+}
+
+void RefrigerantCoilSelection::OnPressureChanged()
+{
+    m_section.pressureIsResult = false;
+    OnInputChanged();
+}
+
+bool RefrigerantCoilSelection::OffersCalculationMode() const
+{
+    return IsOneOf(m_coil.COSTRUTTORE, coil_maker::Dbm, coil_maker::Faco);
+}
+
+bool RefrigerantCoilSelection::OffersCondensingTemperature() const
+{
+    return GetConfigInt("EDIT_TEMP_ED") == 1 || (IsInternalUser() && m_coil.COSTRUTTORE == coil_maker::Dbm);
+}
+
+bool RefrigerantCoilSelection::CanEnterPressure() const
+{
+    return m_section.IsSteam() || m_coil.COSTRUTTORE == coil_maker::Dbm;
+}
+
+bool RefrigerantCoilSelection::HasOtherFace() const
+{
+    if (!m_coil.IsEvaporator())
+        return CoilSelection::HasOtherFace();
+    return m_sizedFor != std::pair(Offer().GetBase(m_coil.GetPosition()), Offer().GetAlt(m_coil.GetPosition()));
+}
+
+void RefrigerantCoilSelection::OnUpdate(const HintMessage& message)
+{
+    constexpr double kTestOutlet = 17;
+    switch (message.hint) {
+    case Hint::Recalculated: OnReload(); break;
+    case Hint::SecondReheatPass: OnDesignPass(); break;
+    case Hint::SizeChanged: OnCheckPass(); break;
+    case Hint::CoilOptionsChanged: OnOptionsChanged(); break;
+    case Hint::RecalculateAll:
+        if (m_coil.IsEvaporator() && message.As<RecalculateHint>()) {
+            m_coil.TipoPotenza = m_coil.FirstTargetKind() + coil_target::OutletTemperature;
+            m_coil.target = kTestOutlet;
+        }
+        OnCalcola();
+        break;
+    default: break;
+    }
+    CoilSelection::OnUpdate(message);
+}
+
+void RefrigerantCoilSelection::OnReload()
+{
+    const COffer& offer = Offer();
+    FollowAirFlow();
+    if (offer.modes.m_bLoading)
+        ImpostaListe();
+    if (!OffersPredisp())
+        m_coil.PREDISP = 0;
+    ResetStatus();
+    // The coil's price and face are not stored, so a unit that is opened selects it again.
+    if (offer.modes.m_bLoading && offer.modes.m_bSectionsLoaded)
+        OnCalcola();
+    CheckFit();
+    m_coil.RequestUnitRefresh();
+}
+
+void RefrigerantCoilSelection::OnDesignPass()
+{
+    if (m_coil.IsEvaporator() || (m_coil.reheater && !Offer().unit.CALCOLOPOST))
+        return;
+    m_coil.SetInletAirConditions(false, false);
+    OnCalcola();
+    Offer().air.secondReheat = {m_coil.Tgout, m_coil.Umgout};
+}
+
+void RefrigerantCoilSelection::OnCheckPass()
+{
+    COffer& offer = Offer();
+    if (!m_coil.IsEvaporator()) {
+        if (m_coil.reheater && offer.unit.CALCOLOPOST)
+            RecalcDbmSecondConditions();
+    } else if (m_coil.IDACCHRH == kEvaporatorOption) {
+        const auto& [summer, winter] = offer.air.CondizioniBatterie;
+        m_coil.Tgin = summer.air.temperature;
+        m_coil.Umgin = summer.air.humidity;
+        m_coil.Tlin = summer.liquidIn;
+        m_section.requestedFlow = summer.liquidOut;
+        m_coil.TGINVER = winter.air.temperature;
+        m_coil.UMGINVER = winter.air.humidity;
+        m_coil.TLINVER = winter.liquidIn;
+    } else {
+        m_coil.SetInletAirConditions(true, false);
+        OnCalcola();
+        offer.air.reheat = {m_coil.Tgout, m_coil.Umgout};
+    }
+}
+
+/// Rates the chosen re-heater with its summer air; its design stays the winter one.
+void RefrigerantCoilSelection::RecalcDbmSecondConditions()
+{
+    const std::tuple design(m_coil.Tgin, m_coil.Umgin, m_coil.TipoUmgin);
+    m_coil.SetInletAirConditions(true, false);
+    m_coil.TGINVER = m_coil.Tgin;
+    m_coil.UMGINVER = m_coil.Umgin;
+    m_coil.TLINVER = m_coil.Tlin;
+    std::tie(m_coil.Tgin, m_coil.Umgin, m_coil.TipoUmgin) = design;
+
+    m_coil.VERIFICA = 0;
+    if (m_coil.Ranghi <= 0 || m_coil.TGINVER >= m_coil.TLINVER)
+        return;
+    const std::optional<VerifiedCoil> check = RateAtVerification();
+    if (!check) {
+        m_coil.RequestUnitRefresh();
+        return;
+    }
+    m_coil.TGOUTVER = check->air.temperature;
+    m_coil.UMGOUTVER = check->air.humidity;
+    m_coil.POTENZAVER = check->capacity;
+    m_coil.VERIFICA = 1;
+    Offer().air.reheat = check->air;
+}
+
+void RefrigerantCoilSelection::OnOptionsChanged()
+{
+    if (m_coil.IsInitialized())
+        AcceptCoil();
+    PublishChange();
+}
+
+std::optional<VerifiedCoil> RefrigerantCoilSelection::RateAtVerification()
+{
+    using namespace dbm;
+    Output result;
+    if (!CalculateRefrigerant(FillDbmCheckInput(m_section, m_coil.TGINVER, m_coil.UMGINVER, m_coil.TLINVER), result)) {
+        if (!m_coil.IsEvaporator())
+            ShowCalcError(WholePart(result[out::Error]));
+        return std::nullopt;
+    }
+    return VerifiedCoil{.air = {result[out::AirTemperature], result[out::AirHumidity]},
+                        .capacity = result[out::Capacity] * m_coil.NBatt,
+                        .airPressureDrop = result[out::AirDrop],
+                        .liquidOut = result[out::CondensingTemperature],
+                        .liquidFlow = result[out::LiquidMassFlow] * m_coil.NBatt,
+                        .liquidVelocity = result[out::LiquidVelocity],
+                        .liquidPressureDrop = result[out::LiquidDrop],
+                        .refrigerantPressure = result[out::CondensingPressure]};
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "makers/coils/dbm.h"
+#include "sections/coils/coil_selection.h"
+#include "sections/coils/refrigerant_section.h"
+
+/// Selects a direct-expansion coil, a condenser or a steam coil. A condenser is calculated once, as the user describes
+/// it; an evaporator is taken from the catalogue's coils for the unit's size.
+class RefrigerantCoilSelection : public CoilSelection {
+public:
+    explicit RefrigerantCoilSelection(RefrigerantCoilSect& coil) : CoilSelection(coil), m_section(coil) {}
+
+    RefrigerantCoilSect& Refrigerant() const { return m_section; }
+
+    ChoiceList fluids;
+    ChoiceList gasCircuits;
+    ChoiceList calculationModes;
+
+    void OnInitialUpdate() override;
+    void OnUpdate(const HintMessage& message) override;
+    bool OnCalcola() override;
+
+    void ImpostaListe() override;
+    void ImpostaListeGeometria() override;
+    void OnSelchangeCostruttore() override;
+    void OnGeometryChanged() override;
+    std::optional<VerifiedCoil> RateAtVerification() override;
+
+    void SetFluid(int fluid);
+    /// Of a condenser's temperature and pressure, the one entered last decides the other.
+    void OnTemperatureChanged();
+    void OnPressureChanged();
+
+    bool OffersConstruction() const override { return m_coil.TIPOSELEZIONE == 0; }
+    bool OffersCalculationMode() const;
+    /// Of an evaporator.
+    bool OffersCondensingTemperature() const;
+    bool CanEnterPressure() const;
+    /// A remark on the last calculation; mostly empty.
+    QString Note() const { return m_note; }
+
+    /// False, after a message, when the inputs allow no calculation. May change the tube for one that holds the fluid.
+    bool CheckCalcInput();
+
+private:
+    enum class Outcome { Calculated, Failed, BadInput, NoCandidateFits };
+
+    void ApplyConstructionRules() override;
+    bool HasOtherFace() const override;
+    void ApplyFluidRules();
+    /// Brings the construction lists to the section's values.
+    void ShowConstruction();
+    void SetTube(int place);
+
+    void OnReload();
+    void OnDesignPass();
+    void OnCheckPass();
+    void RecalcDbmSecondConditions();
+    void OnOptionsChanged();
+
+    // refrigerant_calculation.cpp
+    Outcome SelectEvaporator();
+    Outcome TryCandidates(const Rows& candidates);
+    void ApplyCandidate(const Row& candidate);
+    Outcome CalculateWithMaker();
+    Outcome CalculateBuiltIn();
+    Outcome CalculateCheapestGeometry();
+    dbm::Input PrepareDbmInput();
+    void TakeDbmResult(const dbm::Output& output);
+    void ShowCalcError(int code) const;
+    void AcceptCoil();
+    void CheckOutlet();
+    /// Drops a coil that is larger than the unit.
+    void CheckFit();
+
+    // refrigerant_checks.cpp
+    bool CheckCondenser();
+    bool CheckEvaporator();
+    bool CheckDbmCondenserTube();
+
+    RefrigerantCoilSect& m_section;
+    QString m_note;
+    std::pair<int, int> m_sizedFor; ///< The inside of the unit at the last calculation.
+};
