@@ -147,14 +147,14 @@ enum {
     EvaporatingPressure = 97,
     Surface = 99,
     TemperatureDrop = 101, ///< of the saturation temperature, K
-    InletHumidity = 103, ///< %
-    Volume = 105,        ///< m³
+    InletHumidity = 103,   ///< %
+    Volume = 105,          ///< m³
     FinnedLength = 111,
     TubeWall = 115,
     OverallLength = 117,
     OverallHeight = 119,
     SeparatorDrop = 121,
-    SpacingInDepth = 131, ///< of the two connections,
+    SpacingInDepth = 131,  ///< of the two connections,
     SpacingInHeight = 133, ///< of an evaporator, both are their distances from its edges
     GasCircuits = 135,
     FrameThickness = 139,

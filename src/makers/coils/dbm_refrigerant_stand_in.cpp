@@ -50,8 +50,8 @@ Input CommonInput(const Input& input)
     Input common{};
     common[in::Geometry] = input[table::Geometry];
     common[in::FinnedLength] = input[table::FinnedLength];
-    common[in::FinnedHeight] = input[table::OverallHeight] > 0 ? input[table::OverallHeight] - kFlanges
-                                                                : input[table::FinnedHeight];
+    common[in::FinnedHeight] =
+        input[table::OverallHeight] > 0 ? input[table::OverallHeight] - kFlanges : input[table::FinnedHeight];
     common[in::FinPitch] = input[table::FinPitch];
     common[in::FinMaterial] = input[table::FinMaterial];
     common[in::FinThickness] = input[table::FinThickness];

@@ -26,16 +26,29 @@ struct RealColumn {
 
 // The columns that are read as they were written.
 constexpr WholeColumn kWholeColumns[] = {
-{COLUMN(Ranghi)}, {COLUMN(TipoLiq)}, {COLUMN(TipoUmgin)}, {COLUMN(TipoPortLiq)}, {COLUMN(TipoBatt)}, {COLUMN(TipoTubo)}, {COLUMN(TipoAletta)}, {COLUMN(TipoPotenza)}, {COLUMN(NBatt)}, {COLUMN(TERMOSTATO)}, {COLUMN(PREDISP)}, {COLUMN(TELAIO)}, {COLUMN(TIPOSELEZIONE)}, {COLUMN(COSTRUTTORE)}, {COLUMN(MODOCALCOLO)}, {COLUMN(SELPOS)}, {COLUMN(BASE)}, {COLUMN(ALT)}, {COLUMN(AUTOPASSOALETTA)}, {COLUMN(COLLMATERIALE)}, {COLUMN(COLLDIREZIONE)}, {COLUMN(COLLDIMENSIONE)},
+    {COLUMN(Ranghi)},          {COLUMN(TipoLiq)},       {COLUMN(TipoUmgin)},
+    {COLUMN(TipoPortLiq)},     {COLUMN(TipoBatt)},      {COLUMN(TipoTubo)},
+    {COLUMN(TipoAletta)},      {COLUMN(TipoPotenza)},   {COLUMN(NBatt)},
+    {COLUMN(TERMOSTATO)},      {COLUMN(PREDISP)},       {COLUMN(TELAIO)},
+    {COLUMN(TIPOSELEZIONE)},   {COLUMN(COSTRUTTORE)},   {COLUMN(MODOCALCOLO)},
+    {COLUMN(SELPOS)},          {COLUMN(BASE)},          {COLUMN(ALT)},
+    {COLUMN(AUTOPASSOALETTA)}, {COLUMN(COLLMATERIALE)}, {COLUMN(COLLDIREZIONE)},
+    {COLUMN(COLLDIMENSIONE)},
 };
 constexpr RealColumn kRealColumns[] = {
-{COLUMN(DpAir)}, {COLUMN(DpLiq)}, {COLUMN(PortataLiq)}, {COLUMN(Tgin)}, {COLUMN(Umgin)}, {COLUMN(Potenza)}, {COLUMN(Tlin)}, {COLUMN(Tlout)}, {COLUMN(Tgout)}, {COLUMN(Umgout)}, {COLUMN(Velliq)}, {COLUMN(Velgas)}, {COLUMN(PassoAlette)}, {COLUMN(safety)}, {COLUMN(PORT)}, {COLUMN(Superficie), 3}, {COLUMN(FUORITUTTOL), 6}, {COLUMN(FUORITUTTOH), 6},
+    {COLUMN(DpAir)},         {COLUMN(DpLiq)},          {COLUMN(PortataLiq)},     {COLUMN(Tgin)},   {COLUMN(Umgin)},
+    {COLUMN(Potenza)},       {COLUMN(Tlin)},           {COLUMN(Tlout)},          {COLUMN(Tgout)},  {COLUMN(Umgout)},
+    {COLUMN(Velliq)},        {COLUMN(Velgas)},         {COLUMN(PassoAlette)},    {COLUMN(safety)}, {COLUMN(PORT)},
+    {COLUMN(Superficie), 3}, {COLUMN(FUORITUTTOL), 6}, {COLUMN(FUORITUTTOH), 6},
 };
 constexpr WholeColumn kWholeWaterColumns[] = {
-{COLUMN(TipoGlic)}, {COLUMN(TipoCircuiti)}, {COLUMN(Separatore)}, {COLUMN(AUTOCOIL)},
+    {COLUMN(TipoGlic)},
+    {COLUMN(TipoCircuiti)},
+    {COLUMN(Separatore)},
+    {COLUMN(AUTOCOIL)},
 };
 constexpr RealColumn kRealWaterColumns[] = {
-{COLUMN(PercGlicole)}, {COLUMN(CIRCUITIDPMAX)}, {COLUMN(RappST)}, {COLUMN(Condensa)}, {COLUMN(PORTATALIQKG), 3},
+    {COLUMN(PercGlicole)}, {COLUMN(CIRCUITIDPMAX)}, {COLUMN(RappST)}, {COLUMN(Condensa)}, {COLUMN(PORTATALIQKG), 3},
 };
 constexpr WholeColumn kWholeVerificationColumns[] = {
     {COLUMN(TIPOPOTENZAVER)},

@@ -209,8 +209,8 @@ void RefrigerantCoilSelection::CheckFit()
 {
     const COffer& offer = Offer();
     const bool wholeHeight = offer.IsMonoblock() && offer.IsInUpperRow(m_coil.GetPosition());
-    const double height =
-        wholeHeight ? offer.GetAltEsterna(kWholeUnit) - offer.GetRiduzioneAltBatteria(&m_coil) : RoomInHeight(m_section);
+    const double height = wholeHeight ? offer.GetAltEsterna(kWholeUnit) - offer.GetRiduzioneAltBatteria(&m_coil)
+                                      : RoomInHeight(m_section);
     if (m_coil.Ranghi <= 0 || (m_coil.COILLENTOT <= RoomInWidth(m_section) && m_coil.ALTFUORITUTTO <= height))
         return;
     m_coil.Ranghi = -1;

@@ -65,7 +65,8 @@ CoilConstruction Construction(const RefrigerantCoilSect& coil)
     if (coil.TipoBatt != P3012)
         lists.tubes.Add(CoilMaterial{dbm_tube::TinnedCopper, 1000}.Id(), UiText(kHeavyTinnedTube));
     if (coil.IsEvaporator())
-        lists.tubes.RemoveIf([](const Choice& tube) { return CoilMaterial::FromId(tube.id).material == dbm_tube::Steel; });
+        lists.tubes.RemoveIf(
+            [](const Choice& tube) { return CoilMaterial::FromId(tube.id).material == dbm_tube::Steel; });
 
     std::vector pitches{2.0, 2.5, 3.0, 4.0, 5.0};
     if (coil.TipoBatt == P40)

@@ -21,8 +21,8 @@ public:
 
     // Condensers and steam coils
     double TempCond = 0;
-    int NCimp = 0;             ///< The circuits asked for; 0 leaves them to the maker.
-    double requestedFlow = 0;  ///< kg/h
+    int NCimp = 0;            ///< The circuits asked for; 0 leaves them to the maker.
+    double requestedFlow = 0; ///< kg/h
     int COLLDIMENSIONEOUT = 0;
     bool pressureIsResult = false; ///< `Tlout` was not given, but follows from `Tlin`.
 

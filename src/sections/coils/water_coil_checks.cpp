@@ -79,4 +79,3 @@ bool WaterCoilSelection::CheckCooling()
         return Refuse(UiText(kWrongAirTemperatures));
     return m_coil.TipoPortLiq != 0 || m_coil.Tlin < m_coil.Tlout || Refuse(UiText(kWrongLiquidTemperatures));
 }
-

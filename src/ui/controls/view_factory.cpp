@@ -2,9 +2,9 @@
 
 #include "model/sections/base_sect.h"
 #include "sections/coils/electric_heater.h"
+#include "sections/coils/refrigerant_selection.h"
 #include "sections/coils/ui/coil_tab_view.h"
 #include "sections/coils/ui/electric_heater_view.h"
-#include "sections/coils/refrigerant_selection.h"
 #include "sections/coils/ui/refrigerant_coil_view.h"
 #include "sections/coils/ui/water_coil_view.h"
 #include "sections/coils/water_coil_selection.h"
