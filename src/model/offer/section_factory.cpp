@@ -14,6 +14,7 @@
 #include "sections/filters/cell_filter.h"
 #include "sections/filters/filter_selection.h"
 #include "sections/filters/roll_filter.h"
+#include "sections/humidifiers/steam/steam_selection.h"
 #include "sections/other/custom_section.h"
 #include "sections/other/custom_selection.h"
 #include "sections/other/gas_heater/gas_heater_selection.h"
@@ -83,6 +84,7 @@ std::unique_ptr<CBaseSect> MakeSection(COffer& offer, SectionType type)
         plenum->SetSezioneVuota();
         return plenum;
     }
+    case SectionType::SteamHumidifier: return Make<CUmidifVapore, SteamSelection>(offer);
     case SectionType::PlateExchanger: return Make<CRecupStaticoSect, RecoverySelection>(offer);
     case SectionType::Fan: return Make<CVentMandata, FanSelection>(offer);
     case SectionType::Silencer: return Make<CSilenziatore, SilencerSelection>(offer);

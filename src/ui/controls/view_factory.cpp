@@ -12,6 +12,8 @@
 #include "sections/fans/ui/fan_view.h"
 #include "sections/filters/filter_section.h"
 #include "sections/filters/ui/filter_view.h"
+#include "sections/humidifiers/steam/steam_selection.h"
+#include "sections/humidifiers/steam/ui/steam_view.h"
 #include "sections/other/custom_section.h"
 #include "sections/other/gas_heater/gas_heater.h"
 #include "sections/other/gas_heater/ui/gas_heater_view.h"
@@ -87,6 +89,10 @@ CBaseView* CreateSectionForm(CBaseSect& section)
     case SectionType::RotaryFilter:
         if (auto* filter = dynamic_cast<CFiltri*>(&section))
             return new CFiltriView(*filter);
+        return new CBaseGrid(section);
+    case SectionType::SteamHumidifier:
+        if (auto* steam = dynamic_cast<SteamSelection*>(&section.Selection()))
+            return new CUmidifVaporeView(*steam);
         return new CBaseGrid(section);
     case SectionType::EmptySection:
     case SectionType::Plenum: return new CPlenumView(section);
