@@ -144,8 +144,10 @@ TEST_F(SteamHumidifierTest, ThePagesAndTheWeightFollowTheSplitIntoProducers)
         EXPECT_EQ(Steam().GetReportField(51), second);
         for (const int field : {7, 9, 71, 91, 9003})
             EXPECT_EQ(Steam().GetReportField(field) == " ", second == " ") << flow << " " << field;
-        const Row weight = CDBMacchine().QueryRow("SELECT SUM(PESO) AS KG FROM PRODUTTORI WHERE MODELLO IN (?, ?)",
-                                                  {first, second});
+        unit->offer.GetPrice();
+        EXPECT_EQ(Pages().count("×"), second == " " ? 1 : 2);
+        const Row weight =
+            CDBMacchine().QueryRow("SELECT SUM(PESO) AS KG FROM PRODUTTORI WHERE MODELLO IN (?, ?)", {first, second});
         EXPECT_NEAR(Steam().GetWeight() - bare, weight.Double("KG"), 0.01);
     }
 

@@ -58,9 +58,7 @@ Separator SeparatorOf(const CUmidifVapore& section)
 
 } // namespace
 
-CUmidifVapore::CUmidifVapore(COffer& offer) : CUmidificatore(offer, SectionType::SteamHumidifier, "umidifvapore.ogl")
-{
-}
+CUmidifVapore::CUmidifVapore(COffer& offer) : CUmidificatore(offer, SectionType::SteamHumidifier, "umidifvapore.ogl") {}
 
 SteamKind CUmidifVapore::Kind() const
 {

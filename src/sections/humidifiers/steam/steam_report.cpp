@@ -65,9 +65,9 @@ QString NetworkText(const Steam& s, const QString& flow)
         return Text(101113);
     static const QHash<int, int> byControl{{0, 101110}, {1, 101111}, {3, 101112}};
     const SteamCircuit& c = s.circuits[0];
-    return Text(byControl.value(s.tipoControllo), {flow, kBlank, "", "", "", c.name, Whole(c.distributors),
-                                                   Whole(c.length), c.description, FormatNumber(c.capacity, 1),
-                                                   Whole(c.diameter)});
+    return Text(byControl.value(s.tipoControllo),
+                {flow, kBlank, "", "", "", c.name, Whole(c.distributors), Whole(c.length), c.description,
+                 FormatNumber(c.capacity, 1), Whole(c.diameter)});
 }
 
 QString KindText(const Steam& s, const QString& trayMaterial)

@@ -318,7 +318,6 @@ void SteamSelection::OnRecalculated(const RefreshHint* cause)
     const bool wasSelected = m_steam.RisultatoValido || !m_steam.AddsWater();
     if (wasSelected ? !newFlow && !newSize : !(IsTemplateUnit() && concernsThis))
         return;
-    FollowUpstream();
     if (Calculate() && newFlow && m_steam.Kind() == Producers)
         m_steam.SetMessageId(txt::FlowFollowedAir);
     NotifyChanged();

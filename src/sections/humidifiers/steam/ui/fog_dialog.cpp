@@ -89,8 +89,10 @@ QWidget* CDlgUmH2OPress::MakeDutyForm()
     auto* form = new Form(m_binder, txt::Duty);
     form->Number("inletTemperature", txt::Temperature, s.TempIn, "°C", 2).Range(-50, 80).OnChange(typed);
     form->Number("inletHumidity", txt::Humidity, s.UmRel, "%", 2).Range(0, 100).OnChange(typed);
-    RestoreWhenEmptied(form->Number("moisture", txt::Moisture, s.DeltaX, "g/kg", 2).Range(0, 100).Live().OnChange(
-        [this] { m_section.portataVapore = m_selection.FlowForMoisture(); }));
+    RestoreWhenEmptied(
+        form->Number("moisture", txt::Moisture, s.DeltaX, "g/kg", 2).Range(0, 100).Live().OnChange([this] {
+            m_section.portataVapore = m_selection.FlowForMoisture();
+        }));
     RestoreWhenEmptied(
         form->Number("waterFlow", txt::WaterFlow, s.portataVapore, "kg/h", 1).Range(0, 10000).Live().OnChange([this] {
             m_section.DeltaX = RoundDecimals((1 + m_section.FattSic / 100) * m_selection.MoistureForFlow(), 2);
@@ -109,7 +111,8 @@ QWidget* CDlgUmH2OPress::MakeOptionsForm()
     form->Choice("pumpMaterial", txt::PumpMaterial, m_materials, options.matpompa);
     form->Choice("pumpDamper", txt::PumpDamper, m_dampers, options.smorzpompa);
     form->Choice("probes", txt::Probes, m_probes, options.tipoSonda);
-    form->Choice("kit", txt::Kit, m_kits, options.tipokit);
+    QWidget* kit = form->Choice("kit", txt::Kit, m_kits, options.tipokit).Widget();
+    kit->setMinimumWidth(fontMetrics().horizontalAdvance(m_kits[1].text + "MMMM"));
     return form;
 }
 
