@@ -22,6 +22,7 @@
 #include "sections/other/junction.h"
 #include "sections/other/mixing/mixing_box.h"
 #include "sections/other/mixing/mixing_selection.h"
+#include "sections/other/multizone/multizone.h"
 #include "sections/other/plenum.h"
 #include "sections/other/plenum_selection.h"
 #include "sections/other/separator.h"
@@ -87,6 +88,8 @@ std::unique_ptr<CBaseSect> MakeSection(COffer& offer, SectionType type)
     case SectionType::SteamHumidifier: return Make<CUmidifVapore, SteamSelection>(offer);
     case SectionType::PlateExchanger: return Make<CRecupStaticoSect, RecoverySelection>(offer);
     case SectionType::Fan: return Make<CVentMandata, FanSelection>(offer);
+    case SectionType::Multizone:
+    case SectionType::MultizoneAlternate: return Make<CMultizonaSect, MultizoneSelection>(offer);
     case SectionType::Silencer: return Make<CSilenziatore, SilencerSelection>(offer);
     case SectionType::GasHeater: return Make<CGasHeater, GasHeaterSelection>(offer);
     case SectionType::Plenum: return Make<CPlenum, PlenumSelection>(offer);

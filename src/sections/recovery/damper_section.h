@@ -2,6 +2,7 @@
 
 #include "model/sections/base_sect.h"
 #include "model/sections/damper_accessories.h"
+#include "model/sections/damper_lines.h"
 
 namespace acc {
 inline constexpr int RecoveryDamperSeal = 290;
@@ -45,6 +46,12 @@ public:
     ServoKind Servo() const;
     /// m/s, of `airFlow` m³/h through the whole row of dampers.
     double FaceVelocity(double airFlow) const;
+
+    /// Marks the panels that it takes, or cuts its opening into the panel that holds it. On an end wall its deck
+    /// begins at `level`.
+    void MarkDamperPanels(infoPannelliSezione& module, int endWall, double level);
+    /// Its rows in its owner's price detail.
+    void WriteDamperLines(OfferLines& lines, TextId title, double airFlow, const DamperLines& priced);
 
     void InitMachine(int machineId) override;
     void OnAccessoryChanged(int accessory, int value) override;

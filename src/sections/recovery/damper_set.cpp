@@ -16,6 +16,8 @@ constexpr TextId kOutdoorDamper{15000};
 constexpr TextId kSecondDamper{15010};
 constexpr TextId kRecirculationDamper{15015};
 constexpr TextId kExhaustDamper{15020};
+constexpr TextId kHotDeck{920601};
+constexpr TextId kColdDeck{920602};
 
 /// The values of the setting NOSERRANDEREC.
 enum Offered { kAllDampers = 0, kOnlyRecirculation = 1, kNoRecirculation = 2 };
@@ -81,6 +83,8 @@ TextId DamperSet::Title(const CSerrandeSect& damper) const
 {
     if (damper.IsRecirculation())
         return kRecirculationDamper;
+    if (m_modo == Mode::Multizone)
+        return &damper == &m_serranda1 ? kHotDeck : kColdDeck;
     return (&damper == &m_serranda1) != m_titlesSwapped ? kOutdoorDamper : kExhaustDamper;
 }
 

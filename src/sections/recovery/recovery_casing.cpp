@@ -127,11 +127,16 @@ CBaseSect* CRecuperatoreSect::GetRecoverySection()
 
 void CRecuperatoreSect::SegnaPannelloSerranda(infoPannelliSezione& module, CSerrandeSect& damper)
 {
+    damper.MarkDamperPanels(module, wall::Inlet, 0);
+}
+
+void CSerrandeSect::MarkDamperPanels(infoPannelliSezione& module, int endWall, double level)
+{
     const COffer& offer = Offer();
-    infoSerranda& size = damper.Damper();
+    infoSerranda& size = Damper();
     if (size.Area() <= 0)
         return;
-    const bool inRoof = damper.PositionValue() == val::RecoveryDamperOnTop;
+    const bool inRoof = PositionValue() == val::RecoveryDamperOnTop;
     casing::Hole hole{.width = std::trunc(size.split ? (size.width - offer.GetOmega()) / 2 : size.width),
                       .height = std::trunc(size.height),
                       .widthAlongX = !inRoof,
@@ -142,8 +147,8 @@ void CRecuperatoreSect::SegnaPannelloSerranda(infoPannelliSezione& module, CSerr
     for (const double offset : size.posX) {
         for (int piece = 0; piece < (size.split ? 2 : 1); ++piece) {
             const double across = offset + piece * (hole.width + offer.GetOmega());
-            hole.corner = inRoof ? QPointF(size.posY.front(), across) : QPointF(across, size.posY.front());
-            casing::MakeHole(module.pareti[inRoof ? wall::Top : wall::Inlet], hole);
+            hole.corner = inRoof ? QPointF(size.posY.front(), across) : QPointF(across, level + size.posY.front());
+            casing::MakeHole(module.pareti[inRoof ? wall::Top : endWall], hole);
         }
     }
 }

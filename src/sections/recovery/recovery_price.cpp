@@ -26,24 +26,24 @@ constexpr TextId kNoDriveFits{918002};
 constexpr int kMaterialColumn = 26;
 constexpr Money kNoPrice = Money::FromUnits(-1);
 
-void WriteDamperLines(OfferLines& lines, CSerrandeSect& damper, TextId title, double airFlow, const DamperLines& priced)
+} // namespace
+
+void CSerrandeSect::WriteDamperLines(OfferLines& lines, TextId title, double airFlow, const DamperLines& priced)
 {
     const QString name = PrintText(title);
-    if (damper.Exists()) {
-        const catalogue::DamperMaterial* material = catalogue::FindDamperMaterial(damper.GetDamperMaterial());
-        lines.Add(Format("%s - %s %s", PrintText(kDamper), name, damper.Damper().sizeText), priced.damper)
+    if (Exists()) {
+        const catalogue::DamperMaterial* material = catalogue::FindDamperMaterial(GetDamperMaterial());
+        lines.Add(Format("%s - %s %s", PrintText(kDamper), name, Damper().sizeText), priced.damper)
             .Set(kMaterialColumn, material ? UiText(material->nameText) : QString());
-        lines.Add(Format("%s - %s %.1f m/s", PrintText(kFaceVelocity), name, damper.FaceVelocity(airFlow)));
-        if (AccessoriesOfDamper(damper.GetSectType()).tight.IsChosenIn(damper))
+        lines.Add(Format("%s - %s %.1f m/s", PrintText(kFaceVelocity), name, FaceVelocity(airFlow)));
+        if (AccessoriesOfDamper(GetSectType()).tight.IsChosenIn(*this))
             lines.Add(PrintText(kTightDamper));
     }
     // An opening without a damper may still carry a screen, a louvre or a hood.
-    if (damper.Exists() || !priced.screen.code.isEmpty() || !priced.grille.code.isEmpty())
-        WriteDamperOptionLines(lines, damper, priced);
-    damper.WriteCommonOfferLines(lines);
+    if (Exists() || !priced.screen.code.isEmpty() || !priced.grille.code.isEmpty())
+        WriteDamperOptionLines(lines, *this, priced);
+    WriteCommonOfferLines(lines);
 }
-
-} // namespace
 
 Money CRecuperatoreSect::GetPrice()
 {
@@ -155,11 +155,11 @@ void CRecuperatoreSect::WriteOfferLines(OfferLines& lines)
 {
     // Packs in series bring the outdoor air in at the third damper, as a wheel does.
     const bool firstIsOutdoor = IsPlate() && GetValAccessorio(acc::PlatePacks) == val::OnePack;
-    WriteDamperLines(lines, FirstDamper(), firstIsOutdoor ? kOutdoorAir : kExhaustAir,
-                     IsPlate() ? m_portEsterna : m_portEspulsa, m_damperLines[0]);
-    WriteDamperLines(lines, RecirculationDamper(), kRecirculation, m_portEspulsa, m_damperLines[1]);
-    WriteDamperLines(lines, ThirdDamper(), firstIsOutdoor ? kExhaustAir : kOutdoorAir,
-                     IsPlate() ? m_portEspulsa : m_portEsterna, m_damperLines[2]);
+    FirstDamper().WriteDamperLines(lines, firstIsOutdoor ? kOutdoorAir : kExhaustAir,
+                                   IsPlate() ? m_portEsterna : m_portEspulsa, m_damperLines[0]);
+    RecirculationDamper().WriteDamperLines(lines, kRecirculation, m_portEspulsa, m_damperLines[1]);
+    ThirdDamper().WriteDamperLines(lines, firstIsOutdoor ? kExhaustAir : kOutdoorAir,
+                                   IsPlate() ? m_portEspulsa : m_portEsterna, m_damperLines[2]);
 
     if (Offer().build.STAMPAMQCARPENTERIA) {
         const double area = GetPanelArea();

@@ -19,6 +19,8 @@
 #include "sections/other/gas_heater/ui/gas_heater_view.h"
 #include "sections/other/mixing/mixing_box.h"
 #include "sections/other/mixing/ui/mixing_view.h"
+#include "sections/other/multizone/multizone.h"
+#include "sections/other/multizone/ui/multizone_view.h"
 #include "sections/other/silencer/silencer.h"
 #include "sections/other/silencer/ui/silencer_view.h"
 #include "sections/other/ui/custom_view.h"
@@ -51,6 +53,8 @@ CTabFormView* CreateTabHost(CBaseSect& section, QWidget* parent)
     }
     if (auto* box = dynamic_cast<CCamereMiscela*>(&section))
         return new CCameraMiscelaView(*box, parent);
+    if (auto* zones = dynamic_cast<CMultizonaSect*>(&section))
+        return new CMultizonaTabView(*zones, parent);
     if (IsMultiSection(section.GetSectType()))
         return new CMultiSectionView(section, parent);
     if (auto* coil = dynamic_cast<CoilSelection*>(&section.Selection()))

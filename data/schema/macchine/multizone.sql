@@ -1,0 +1,13 @@
+-- The multizone of each size that has one, in mm: its overall sizes and the faces of its heating and cooling coil.
+-- 0 takes the unit's own.
+CREATE TABLE MULTIZONA (
+    IDMacchina INTEGER PRIMARY KEY,
+    LARGHEZZA SMALLINT DEFAULT 0,
+    ALTEZZA SMALLINT DEFAULT 0,
+    LUNGHEZZA SMALLINT DEFAULT 0,
+    ALTCALDA SMALLINT DEFAULT 0,
+    ALTFREDDA SMALLINT DEFAULT 0,
+    BASECALDA SMALLINT DEFAULT 0,
+    BASEFREDDA SMALLINT DEFAULT 0,
+    LUNGHEZZASEP SMALLINT DEFAULT 0
+);

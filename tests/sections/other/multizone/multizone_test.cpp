@@ -1,0 +1,96 @@
+#include "sections/other/multizone/multizone.h"
+
+#include "core/database.h"
+#include "formats/pages/page_files.h"
+#include "output/printing/offer_printer.h"
+#include "production/casing/casing_state.h"
+#include "support/printers.h"
+#include "support/sample_test.h"
+#include "support/test_unit.h"
+
+#include <gmock/gmock.h>
+
+using enum SectionType;
+
+namespace {
+
+class Multizones : public SampleTest {
+protected:
+    static void Calculate(TestUnit& unit)
+    {
+        for (int index = 0; index < unit.offer.GetSectionCount(); ++index)
+            unit.At(index).Selection().OnCalcola();
+    }
+
+    static qsizetype StoredRows(const QString& table)
+    {
+        return CDBOfferte().QueryRow("SELECT COUNT(*) AS N FROM " + table).Int("N");
+    }
+};
+
+} // namespace
+
+TEST_F(Multizones, SavedTwiceAndReopenedTheyPriceAndPrintTheSame)
+{
+    constexpr SectionType kFilterCoilsAndFan{37};
+    TestUnit unit(5, 0, {kFilterCoilsAndFan, Multizone});
+    Calculate(unit);
+    const Money price = unit.offer.GetPrice();
+    ASSERT_GT(price, Money());
+    unit.Save();
+    const auto pages = OfferPrinter(unit.document).PrintUnit();
+    const qsizetype sectionRows = StoredRows("OFFERTA_SEZIONI");
+    EXPECT_TRUE(WritePdf(pages.value(), ArtifactPath("multizone.pdf"), "Multizone"));
+
+    unit.SaveAndReopen();
+    EXPECT_EQ(unit.offer.GetPrice(), price);
+    EXPECT_EQ(OfferPrinter(unit.document).PrintUnit().value().grid.ToPlainText(), pages->grid.ToPlainText());
+    EXPECT_EQ(StoredRows("OFFERTA_SEZIONI"), sectionRows);
+    EXPECT_EQ(StoredRows("SEZIONE_MULTIZONA"), 1);
+    EXPECT_EQ(StoredRows("SEZIONE_BATTERIE"), 4);
+}
+
+TEST_F(Multizones, OneTooHighToShipHasItsHotDeckAsAModule)
+{
+    for (int size = 1; size <= 10; ++size) {
+        SCOPED_TRACE(size);
+        TestUnit unit(size, 0, {CellFilter, Multizone});
+        Calculate(unit);
+        ASSERT_GT(unit.offer.GetPrice(), Money());
+        auto& zones = unit.Find<CMultizonaSect>();
+        const auto& modules = unit.offer.Casing().m_moduli;
+        double height = 0;
+        for (const infoPannelliSezione& module : modules)
+            height += module.Holds(&zones) ? module.altezza : 0;
+        EXPECT_EQ(height, zones.GetHeight());
+        EXPECT_EQ(modules.back().superiore, zones.GetHeight() > unit.offer.build.ALTMONOBLOCCO);
+        EXPECT_GT(zones.GetPressureDrop(), zones.m_battRiscaldamento.DpAir + zones.m_battRaffreddamento.DpAir);
+    }
+}
+
+TEST_F(Multizones, OneThatWasNeverSetUpDoesNotLoadTheNextSectionsCoil)
+{
+    // The catalogue has no multizone in this size.
+    TestUnit unit(14, 0, {Multizone, HotWaterCoil, ColdWaterCoil});
+    unit.Find<CBatteriaSect>().Tlin = 77;
+    unit.Find<CBatteriaSect>().Selection().OnCalcola();
+    unit.SaveAndReopen();
+
+    auto& zones = unit.Find<CMultizonaSect>();
+    EXPECT_FALSE(zones.IsInitialized());
+    EXPECT_NE(zones.GetMessageId(), TextId{});
+    for (const CBatteriaSect* coil : zones.Coils())
+        EXPECT_NE(coil->Tlin, 77);
+    EXPECT_EQ(unit.Find<CBatteriaSect>().Tlin, 77);
+}
+
+TEST_F(Multizones, ACoilThatCannotBeStoredFailsTheSave)
+{
+    TestUnit unit(5, 0, {Multizone});
+    Calculate(unit);
+    ASSERT_TRUE(CDBOfferte().ExecuteSQL("CREATE TRIGGER refuse BEFORE INSERT ON SEZIONE_BATTERIE "
+                                        "BEGIN SELECT RAISE(ABORT, 'full'); END"));
+    EXPECT_FALSE(unit.offer.NuovaOfferta(SaveTarget::NewOffer));
+    EXPECT_EQ(StoredRows("SEZIONE_MULTIZONA"), 0);
+    EXPECT_FALSE(messages.Take().isEmpty());
+}
