@@ -1,0 +1,158 @@
+#include "formats/pages/page_files.h"
+#include "model/pricing/price_command.h"
+#include "model/sections/accessory_list.h"
+#include "model/sections/price_lines.h"
+#include "model/sections/section_selection.h"
+#include "output/printing/offer_printer.h"
+#include "production/casing/casing_state.h"
+#include "sections/other/custom_section.h"
+#include "support/printers.h"
+#include "support/sample_test.h"
+#include "support/test_unit.h"
+#include "support/ui/flow_test.h"
+
+#include <QRegularExpression>
+
+#include <random>
+
+using enum SectionType;
+
+namespace {
+
+/// Those that need no second air line.
+std::vector<SectionType> SingleLineTypes()
+{
+    std::vector<SectionType> types;
+    for (const int code :
+         {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 26, 32, 33, 34, 35, 36, 37, 38, 41, 42, 43})
+        types.push_back(SectionType{code});
+    return types;
+}
+
+/// As a user would: the fans last, when the pressure drops are known.
+void CalculateAll(COffer& offer)
+{
+    for (const bool fans : {false, true}) {
+        for (int index = 0; index < offer.GetSectionCount(); ++index) {
+            CBaseSect& section = *offer.GetSection(index);
+            if (section.Is(Fan) == fans && !section.IsInitialized())
+                section.Selection().OnCalcola();
+        }
+    }
+}
+
+Money Priced(TestUnit& unit)
+{
+    CalculateAll(unit.offer);
+    pricing::OnCalcoloPrezzo(unit.document);
+    return unit.offer.totals.m_price;
+}
+
+std::string ListOfSections(const COffer& offer)
+{
+    QString list;
+    for (const CBaseSect* section : offer.Sections(true))
+        list += section->GetSectionName() + ' ' + FormatCurrency(section->Prices().total) + '\n';
+    return list.toStdString();
+}
+
+QString Printed(TestUnit& unit)
+{
+    const auto pages = OfferPrinter(unit.document).PrintUnit();
+    return pages ? pages->grid.ToPlainText() : QString();
+}
+
+const QRegularExpression kNoFigure(R"(\b(nan|inf)\b|\(V\d\))");
+
+} // namespace
+
+using Road = SampleTest;
+
+TEST_F(Road, EveryTypeIsCalculatedPricedPrintedSavedAndReopened)
+{
+    for (const SectionType type : SingleLineTypes()) {
+        SCOPED_TRACE(Code(type));
+        TestUnit unit(6, 0, {CellFilter, HotWaterCoil});
+        CalculateAll(unit.offer);
+        if (auto* custom = dynamic_cast<CCustomSect*>(&unit.Add(type))) {
+            custom->m_length = 600;
+            custom->m_prezzo = 500;
+        }
+        const Money price = Priced(unit);
+        EXPECT_GT(price, Money()) << messages.Take().join('\n').toStdString();
+        if (price <= Money())
+            continue;
+        const QString printed = Printed(unit);
+        EXPECT_FALSE(printed.isEmpty());
+        EXPECT_EQ(kNoFigure.match(printed).captured(), "");
+        unit.SaveAndReopen();
+        EXPECT_EQ(unit.offer.totals.m_price, price);
+    }
+}
+
+TEST_F(Road, ARandomlyEditedUnitReopensAtThePriceItWasSavedWith)
+{
+    const std::vector<SectionType> types = SingleLineTypes();
+    const int runs = std::max(qEnvironmentVariableIntValue("ZELNOR_RANDOM_RUNS"), 12);
+    messages.Allow({});
+    for (int seed = 1; seed <= runs; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const auto below = [&](auto count) { return static_cast<int>(random() % count); };
+        TestUnit unit(3 + below(7), 0, {BagFilter, Fan});
+        for (int step = 0; step < 8; ++step) {
+            const int count = unit.offer.GetSectionCount();
+            const int action = count == 0 ? 0 : below(7);
+            if (action <= 1) {
+                unit.editor.OnAddSection(types[below(types.size())], {.index = below(count + 1)});
+            } else if (action == 2) {
+                unit.editor.OnMoveSection(below(count), below(count));
+            } else if (action == 3) {
+                unit.editor.DeleteSection(below(count));
+            } else if (action == 4) {
+                unit.SetSize(3 + below(7));
+            } else if (action == 5) {
+                Priced(unit);
+            } else if (CBaseSect& section = unit.At(below(count)); !section.Accessories().Rows().empty()) {
+                const AccessoryRow row = section.Accessories().Rows()[below(section.Accessories().Rows().size())];
+                if (!row.disabled && row.info.available && !row.choices.empty())
+                    section.Selection().ChooseAccessory(row.id, row.choices[below(row.choices.size())]);
+            }
+        }
+        const Money price = Priced(unit);
+        if (price <= Money())
+            continue; // not every chain of sections can be built
+        EXPECT_EQ(kNoFigure.match(Printed(unit)).captured(), "");
+        const std::string saved = ListOfSections(unit.offer);
+        unit.SaveAndReopen();
+        EXPECT_EQ(ListOfSections(unit.offer), saved);
+        EXPECT_EQ(unit.offer.totals.m_price, price);
+    }
+}
+
+using RoadFlow = FlowTest;
+
+TEST_F(RoadFlow, TheFirstOfferOfTheReadMe)
+{
+    StartAsUser();
+    NewUnit(10000);
+    for (const SectionType type : {TwoWayMixingBox, BagFilter, ColdWaterCoil, HotWaterCoil, Fan, Silencer}) {
+        const CBaseSect& section = AddSection(type);
+        if (COffer::IsBatteria(&section) || section.Is(Fan))
+            ui::Click(View(), "calculate");
+    }
+    ui::Screenshot(Frame(), "road-silencer");
+    Price();
+    ASSERT_TRUE(Offer().HasPrice());
+    for (const infoPannelliSezione& module : Offer().Casing().m_moduli)
+        EXPECT_LE(module.lunghezza, Offer().build.maxModuleLength);
+    Save();
+    OpenView(*Offer().FindSection(Fan));
+    ui::Screenshot(Frame(), "road");
+    EXPECT_TRUE(WritePdf(OfferPrinter(*Offer().Document()).PrintUnit().value(), ArtifactPath("road.pdf"), "Offer"));
+
+    AddSection(Multizone);
+    ui::Screenshot(Frame(), "road-multizone");
+    AddSection(GasHeater);
+    ui::Screenshot(Frame(), "road-gas-heater");
+}
