@@ -13,7 +13,7 @@ using SteamHumidifierFlow = FlowTest;
 
 TEST_F(SteamHumidifierFlow, SelectsProducersThenPressurisedWaterInItsDialog)
 {
-    StartAsUser();
+    StartAsUser(kItalian);
     NewUnit(25000);
     ASSERT_TRUE(AddSection(SectionType::HotWaterCoil).Selection().OnCalcola());
     auto& steam = dynamic_cast<CUmidifVapore&>(AddSection(SectionType::SteamHumidifier));

@@ -13,7 +13,6 @@
 #include "model/sections/section_symbol.h"
 #include "output/printing/print_settings.h"
 #include "output/printing/report_templates.h"
-#include "production/casing/module.h"
 
 #include <QHash>
 
@@ -96,16 +95,6 @@ bool CUmidificatore::CanEndModule(double moduleLength, int sectionCount)
         COffer::IsBatteriaCalda(Next()))
         return true;
     return CBaseSect::CanEndModule(moduleLength, sectionCount);
-}
-
-void CUmidificatore::BuildWalls(infoPannelliSezione& module)
-{
-    if (!IsInitialized())
-        return;
-    if (module.tipoModulo > 0)
-        module.inUso = false;
-    else
-        CBaseSect::BuildWalls(module);
 }
 
 bool CUmidificatore::HasDoorAccessory()

@@ -62,7 +62,6 @@ public:
     bool Load(CDBCmdBase& db, int sectionId) override;
     bool Save(const SaveContext& context) override;
     bool CanEndModule(double moduleLength, int sectionCount) override;
-    void BuildWalls(infoPannelliSezione& module) override;
     bool HasDoorAccessory() override;
     bool SelectReportTemplate() override;
 

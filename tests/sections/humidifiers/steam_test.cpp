@@ -105,6 +105,19 @@ TEST_F(SteamHumidifierTest, SteamKeepsTheTemperatureOfTheCoilAndBalancesTheWater
     EXPECT_NEAR(Steam().TempIn, coil.Tgout, 0.01);
 }
 
+TEST_F(SteamHumidifierTest, TheInletAirComesFromItsOwnLine)
+{
+    TestUnit lines(6, 8000, {HotWaterCoil, ThreeWayMixingBox, SteamHumidifier});
+    auto& steam = lines.Find<CUmidifVapore>();
+    ASSERT_TRUE(lines.Find<CBatteriaSect>().Selection().OnCalcola());
+    steam.FindInletAir();
+    EXPECT_EQ(steam.TempIn, lines.offer.air.winterInlet.temperature) << "the coil is in the return air";
+
+    auto& above = dynamic_cast<CUmidifVapore&>(lines.Add(SteamHumidifier, true));
+    above.FindInletAir();
+    EXPECT_EQ(above.TempIn, lines.offer.unit.TEMPESTRICIR);
+}
+
 TEST_F(SteamHumidifierTest, RefusesWhatCannotBeDoneAndSaysWhy)
 {
     const auto refusal = [&](double flow) {
