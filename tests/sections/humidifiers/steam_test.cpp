@@ -107,13 +107,14 @@ TEST_F(SteamHumidifierTest, SteamKeepsTheTemperatureOfTheCoilAndBalancesTheWater
 
 TEST_F(SteamHumidifierTest, TheInletAirComesFromItsOwnLine)
 {
-    TestUnit lines(6, 8000, {HotWaterCoil, ThreeWayMixingBox, SteamHumidifier});
+    TestUnit lines(6, 8000, {HotWaterCoil, PlateExchanger, SteamHumidifier});
     auto& steam = lines.Find<CUmidifVapore>();
     ASSERT_TRUE(lines.Find<CBatteriaSect>().Selection().OnCalcola());
     steam.FindInletAir();
     EXPECT_EQ(steam.TempIn, lines.offer.air.winterInlet.temperature) << "the coil is in the return air";
 
     auto& above = dynamic_cast<CUmidifVapore&>(lines.Add(SteamHumidifier, true));
+    ASSERT_TRUE(above.m_returnLine);
     above.FindInletAir();
     EXPECT_EQ(above.TempIn, lines.offer.unit.TEMPESTRICIR);
 }

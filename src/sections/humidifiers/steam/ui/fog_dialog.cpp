@@ -112,7 +112,8 @@ QWidget* CDlgUmH2OPress::MakeOptionsForm()
     form->Choice("pumpDamper", txt::PumpDamper, m_dampers, options.smorzpompa);
     form->Choice("probes", txt::Probes, m_probes, options.tipoSonda);
     QWidget* kit = form->Choice("kit", txt::Kit, m_kits, options.tipokit).Widget();
-    kit->setMinimumWidth(fontMetrics().horizontalAdvance(m_kits[1].text + "MMMM"));
+    const auto room = [this](const ChoiceList& list) { return fontMetrics().horizontalAdvance(list[1].text + "MMMM"); };
+    kit->setMinimumWidth(std::max(room(m_kits), room(m_probes)));
     return form;
 }
 
