@@ -1,0 +1,101 @@
+// Which panels of a wheel's section are doors, and which are left out for the air.
+
+#include "sections/recovery/rotary/rotary_section.h"
+
+#include "model/offer/offer.h"
+#include "model/sections/section_layout.h"
+#include "production/casing/module.h"
+
+#include <QRectF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// Leaves out the panels of an end wall that lie in front of one row of the unit.
+void OpenRow(const COffer& offer, infoPannelliSezione& module, wall::Index end, bool upper)
+{
+    if (!module.pareteAttiva[end])
+        return;
+    const double width = offer.GetBaseOmega(kWholeUnit);
+    const bool sideBySide = offer.unit.FIANCO;
+    const double between = sideBySide ? width : offer.GetAltOmega(kWholeUnit);
+    const double beside = (module.larghezza - width) / 2;
+    for (svilPann& panel : module.pareti[end].pannelli) {
+        const QPointF centre = QRectF(panel.posx, panel.posy, panel.lucex, panel.lucey).center();
+        const bool inUpper = module.superiore || (sideBySide ? centre.x() : centre.y()) > between;
+        const bool spansBoth = !sideBySide && !module.superiore && panel.posy < between && panel.posy + panel.lucey > between + 1;
+        const bool inFront = sideBySide || (centre.x() > beside && centre.x() < beside + width);
+        if (inFront && (inUpper == upper || spansBoth))
+            panel.bEmpty = true;
+    }
+}
+
+/// The last panel of that size on the inspection side comes off.
+void MarkRemovable(CRecupRotativoSect& section, infoPannelliSezione& module, QSizeF size)
+{
+    auto& panels = module.pareti[wall::OfSide(section.Offer().unit.latoispezione)].pannelli;
+    const auto panel = std::find_if(panels.rbegin(), panels.rend(), [&](const svilPann& candidate) {
+        return !candidate.bEmpty && std::abs(candidate.lucex - size.width()) <= 1 &&
+               std::abs(candidate.lucey - size.height()) <= 1;
+    });
+    if (size.isEmpty() || panel == panels.rend())
+        return;
+    panel->bDoor = door_kind::Removable;
+    panel->oblo = section.HasDoorAccessory();
+}
+
+} // namespace
+
+/// The room that the recirculation damper makes beside the wheel serves a filter that has no door of its own.
+bool CRecupRotativoSect::HasInspectionDoor(bool)
+{
+    if (!Offer().IsStacked() || !RecirculationDamper().Exists())
+        return false;
+    CBaseSect* next = NextSkippingJunction();
+    if (next && next->Is(SectionType::Inspection) && !next->Layout().m_nPlaceFlags)
+        next = next->Next();
+    return COffer::IsFiltro(next) && !next->HasInspectionDoor();
+}
+
+double CRecupRotativoSect::GetDoorOpeningWidth(const infoPannelliSezione&)
+{
+    return Door().width > 0 ? Door().width : RecirculationDamper().Damper().height;
+}
+
+void CRecupRotativoSect::SetDoorPanels(infoPannelliSezione& module)
+{
+    if (!IsInitialized())
+        return;
+    const COffer& offer = Offer();
+    const UnitLayout& layout = offer.layout;
+    const bool flat = IsRuotaOrizzontale();
+    const bool hasUpperRow = module.superiore || !IsShippedInTiers();
+    const bool hasLowerRow = !module.superiore;
+
+    if (flat || (module.pareteAttiva[wall::Inlet] && offer.IsStacked())) {
+        if (hasUpperRow && FirstDamper().Exists())
+            SegnaPannelloSerranda(module, FirstDamper());
+        if ((flat ? hasUpperRow : hasLowerRow) && ThirdDamper().Exists())
+            SegnaPannelloSerranda(module, ThirdDamper());
+    }
+    if (!offer.unit.Verticale) {
+        if (hasLowerRow && !layout.lowerBefore.IsEmpty())
+            OpenRow(offer, module, wall::Inlet, false);
+        if (hasUpperRow && !layout.topBefore.IsEmpty())
+            OpenRow(offer, module, wall::Inlet, true);
+    }
+    if (flat || module.larghezza > offer.GetBaseOmega(kWholeUnit)) {
+        if (hasLowerRow && !layout.lowerAfter.IsEmpty())
+            OpenRow(offer, module, wall::Outlet, false);
+        if (hasUpperRow && (offer.unit.Verticale ? !layout.lowerBefore.IsEmpty() : !layout.topAfter.IsEmpty()))
+            OpenRow(offer, module, wall::Outlet, true);
+    }
+
+    CBaseSect::SetDoorPanels(module);
+    if (flat && hasUpperRow) {
+        MarkRemovable(*this, module, {Door().width, Door().height});
+        MarkRemovable(*this, module, m_portaRuota);
+    }
+}

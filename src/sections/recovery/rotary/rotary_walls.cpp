@@ -1,0 +1,221 @@
+// The walls of a wheel's section, and the two tiers in which a tall one is shipped.
+
+#include "sections/recovery/rotary/rotary_section.h"
+
+#include "core/config.h"
+#include "model/offer/offer.h"
+#include "model/sections/damper_walls.h"
+#include "model/sections/section_layout.h"
+#include "production/casing/module.h"
+
+#include <algorithm>
+
+namespace {
+
+// The halves of an end wall that DividiPannelliSerrandaLaterale tells apart
+constexpr int kExhaustHalf = 1;
+constexpr int kOutdoorHalf = 3;
+
+/// Builds part 0, the whole section or its lower tier, or part 1, the upper tier.
+class WheelWalls {
+public:
+    WheelWalls(CRecupRotativoSect& section, infoPannelliSezione& module)
+        : m_section(section), m_offer(section.Offer()), m_module(module), m_tiers(section.IsShippedInTiers()),
+          m_upper(module.tipoModulo == 1), m_start(module.lunghezza), m_length(section.GetLength()),
+          m_frame(2 * m_offer.GetProf()), m_omega(m_offer.GetOmega()), m_row(m_offer.GetAltOmega(kWholeUnit)),
+          m_rowWidth(m_offer.GetBaseOmega(kWholeUnit))
+    {
+    }
+
+    void Build();
+
+private:
+    bool HasLowerRow() const { return !m_upper; }
+    bool HasUpperRow() const { return m_upper || !m_tiers; }
+    double ClearWidth() const { return m_module.larghezza > 0 ? m_module.larghezza : m_rowWidth; }
+    double ClearHeight() const { return (m_tiers ? m_module.altezza : m_section.GetHeight()) - m_frame; }
+    infoPareteSezione& InspectionWall() { return m_module.pareti[wall::OfSide(m_offer.unit.latoispezione)]; }
+    void DivideRows(wall::Index end) { m_module.pareti[end].AddOmega(infoOmega::Horizontal(0, m_row, ClearWidth())); }
+    void Frame(CSerrandeSect& damper, wall::Index index, double offset);
+    void FrameInHalf(CSerrandeSect& damper, int half, double level);
+
+    void WidenForWheel();
+    void TakeTier();
+    void BuildStacked();
+    void BuildWithUpperRow();
+    void BuildFlat();
+    void CloseExtraWidth();
+
+    CRecupRotativoSect& m_section;
+    COffer& m_offer;
+    infoPannelliSezione& m_module;
+    const bool m_tiers;
+    const bool m_upper;
+    const double m_start;
+    const double m_length;
+    const int m_frame;
+    const int m_omega;
+    const int m_row; ///< The clear height of the lower row.
+    const int m_rowWidth;
+};
+
+void WheelWalls::Build()
+{
+    WidenForWheel();
+    if (m_tiers)
+        TakeTier();
+    else if (!m_offer.unit.Verticale && m_section.HasInspectionDoor(false))
+        InspectionWall().AddOmega(infoOmega::Horizontal(m_start, m_row, m_length));
+
+    if (m_offer.unit.Verticale)
+        BuildStacked();
+    else if (m_offer.layout.onTop)
+        BuildWithUpperRow();
+    else if (m_section.IsRuotaOrizzontale() && !m_offer.IsMonoblock() && HasUpperRow())
+        BuildFlat();
+    if (!m_offer.unit.FIANCO && m_module.larghezza > m_rowWidth)
+        CloseExtraWidth();
+}
+
+void WheelWalls::WidenForWheel()
+{
+    m_offer.build.keptWidth.recovery = m_rowWidth;
+    if (m_offer.unit.FIANCO || m_section.m_latoSelRot <= m_offer.GetBase(kWholeUnit))
+        return;
+    // What stands out on either side is closed with a profile and a panel.
+    m_module.larghezza = m_offer.build.keptWidth.recovery = std::max(
+        m_section.m_latoSelRot + GetConfigValue("DIFFRECROT"), m_rowWidth + 2 * (m_offer.build.PANNMINIMO + m_omega));
+}
+
+void WheelWalls::TakeTier()
+{
+    const double split = m_section.GetSplitHeight();
+    const double upper = split > 0 ? split : m_section.GetHeight() - m_offer.GetAltEsterna(kWholeUnit);
+    m_module.altezza = m_upper ? upper : m_section.GetHeight() - upper;
+    m_module.superiore = m_upper;
+    m_module.pareteAttiva[m_upper ? wall::Bottom : wall::Top] = false;
+}
+
+void WheelWalls::Frame(CSerrandeSect& damper, wall::Index index, double offset)
+{
+    if (damper.Exists())
+        DividiPannelliSerranda(m_section, m_module, damper.Damper(), index, damper, offset);
+}
+
+void WheelWalls::FrameInHalf(CSerrandeSect& damper, int half, double level)
+{
+    if (damper.PositionValue() != val::RecoveryDamperOnEnd)
+        Frame(damper, wall::Inlet, damper.Damper().posY.front());
+    else if (damper.Exists())
+        DividiPannelliSerrandaLaterale(m_section, m_module, half, damper.Damper(), static_cast<int>(level), damper);
+}
+
+/// Both rows leave by the outlet end; the other end carries the two dampers.
+void WheelWalls::BuildStacked()
+{
+    CSerrandeSect& exhaust = m_section.FirstDamper();
+    CSerrandeSect& outdoor = m_section.ThirdDamper();
+    m_module.pareteAttiva[wall::Inlet] = true;
+    m_module.pareteAttiva[wall::Outlet] = false;
+    if (m_upper)
+        return Frame(exhaust, wall::Inlet, exhaust.Damper().posY.front());
+    if (!m_tiers && ClearWidth() > exhaust.Damper().width)
+        DivideRows(wall::Inlet);
+    Frame(outdoor, wall::Inlet, outdoor.Damper().posY.front());
+    if (!m_tiers)
+        FrameInHalf(exhaust, kExhaustHalf, m_row + m_omega);
+}
+
+/// The inlet end is closed for each row that has no sections ahead of the wheel.
+void WheelWalls::BuildWithUpperRow()
+{
+    const bool lowerEnds = HasLowerRow() && m_offer.layout.lowerBefore.IsEmpty();
+    const bool upperEnds = HasUpperRow() && m_offer.layout.topBefore.IsEmpty();
+    if (!lowerEnds && !upperEnds)
+        return;
+    m_module.pareteAttiva[wall::Inlet] = true;
+    if (m_offer.unit.FIANCO) {
+        const int middle = (m_offer.GetBaseEsternaTot() - m_frame - m_omega) / 2;
+        m_module.pareti[wall::Inlet].AddOmega(infoOmega::Vertical(middle, 0, m_row));
+    } else if (!m_tiers) {
+        DivideRows(wall::Inlet);
+    }
+
+    CSerrandeSect& exhaust = m_section.FirstDamper();
+    if (lowerEnds)
+        FrameInHalf(m_section.ThirdDamper(), kOutdoorHalf, 0);
+    if (upperEnds && m_upper)
+        Frame(exhaust, wall::Inlet, exhaust.Damper().posY.front());
+    else if (upperEnds)
+        FrameInHalf(exhaust, kExhaustHalf, m_offer.unit.FIANCO ? 0 : m_row + m_omega);
+}
+
+/// Above the row: the wheel behind a panel as long as the section, then the two airs side by side under their dampers.
+void WheelWalls::BuildFlat()
+{
+    m_module.pareteAttiva[wall::Inlet] = m_module.pareteAttiva[wall::Outlet] = true;
+    const double floor = m_upper ? 0 : m_row + m_omega;
+    if (!m_upper) {
+        DivideRows(wall::Inlet);
+        DivideRows(wall::Outlet);
+        InspectionWall().AddOmega(infoOmega::Horizontal(m_start, m_row, m_length));
+    }
+
+    const double seat = m_section.GetVariable("POSYREC") + m_frame - m_omega;
+    SectionDoor& door = m_section.Door();
+    door.width = m_length;
+    door.height = m_section.WheelThickness() + 2 * seat;
+    const double above = floor + door.height + m_omega;
+    const double middle = (m_length - m_omega) / 2;
+    if (ClearHeight() > above) {
+        InspectionWall().AddOmega(infoOmega::Horizontal(m_start, floor + door.height, m_length));
+        InspectionWall().AddOmega(infoOmega::Vertical(m_start + middle, above, ClearHeight() - above));
+        if (m_section.HasInnerFilter())
+            m_section.m_portaRuota = {middle, ClearHeight() - above};
+    }
+
+    const infoSerranda& exhaust = m_section.FirstDamper().Damper();
+    Frame(m_section.FirstDamper(), wall::Top, exhaust.posY.front());
+    Frame(m_section.ThirdDamper(), wall::Top,
+          exhaust.dimY.front() + m_section.ThirdDamper().Damper().posY.front() + m_omega);
+}
+
+void WheelWalls::CloseExtraWidth()
+{
+    const double beside = (m_module.larghezza - m_rowWidth) / 2;
+    for (const wall::Index end : {wall::Inlet, wall::Outlet}) {
+        m_module.pareteAttiva[end] = true;
+        if (end == wall::Inlet && m_offer.unit.Verticale)
+            continue;
+        m_module.pareti[end].AddOmega(infoOmega::Vertical(beside - m_omega, 0, ClearHeight()));
+        m_module.pareti[end].AddOmega(infoOmega::Vertical(beside + m_rowWidth, 0, ClearHeight()));
+    }
+}
+
+} // namespace
+
+bool CRecupRotativoSect::IsShippedInTiers()
+{
+    const COffer& offer = Offer();
+    if (offer.unit.Verticale || IsRuotaOrizzontale())
+        return GetMonoblocco() == Monoblocco::Split;
+    return !offer.IsMonoblock() && GetHeight() > offer.build.ALTMONOBLOCCO;
+}
+
+void CRecupRotativoSect::BuildWalls(infoPannelliSezione& module)
+{
+    const int part = module.tipoModulo;
+    module.inUso = part == 0 || (part == 1 && IsInitialized() && IsShippedInTiers());
+    if (!module.inUso || !IsInitialized())
+        return;
+    if (part == 0) {
+        Layout().start = module.lunghezza;
+        m_portaRuota = {};
+        Door().width = Door().height = 0;
+    }
+    WheelWalls(*this, module).Build();
+    if (part == 0)
+        CBaseSect::BuildWalls(module);
+    else
+        module.lunghezza = GetWallLength();
+}
