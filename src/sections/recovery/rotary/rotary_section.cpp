@@ -76,7 +76,7 @@ void CRecupRotativoSect::ReadStandardWheel()
 {
     const Row row = CDBMacchine().QueryRow(
         "SELECT DiamRecRot, AltRecRot, ThicknessRecRot FROM [SEZIONI CATALOGO] WHERE IDMacchinaCat = ?",
-        {Offer().unit.NumeroMacchina});
+        {Offer().unit.IDMacchina});
     if (!row)
         ShowWarning("Recuperator missing. Operation aborted");
     m_diamRuota = row.Int("DiamRecRot");
