@@ -29,7 +29,7 @@ CREATE TABLE [LEN_VENTILATORE] (
     LUNGBASVENT SMALLINT
 );
 
--- The only fans that a model of a standard series may have.
+-- The only fans that a model of a standard series may have, and its heat wheel.
 CREATE TABLE [SEZIONI CATALOGO] (
     ID INTEGER PRIMARY KEY,
     IDMAcchinaCat INTEGER NOT NULL,
@@ -37,5 +37,9 @@ CREATE TABLE [SEZIONI CATALOGO] (
     CodVent VARCHAR(50) COLLATE NOCASE,
     CostruttoreVent INTEGER NOT NULL DEFAULT 1,
     SerieVent INTEGER NOT NULL DEFAULT 0,
-    NUMVENT INTEGER
+    NUMVENT INTEGER,
+    RotorType INTEGER,
+    DiamRecRot INTEGER,
+    AltRecRot INTEGER,
+    ThicknessRecRot INTEGER
 );

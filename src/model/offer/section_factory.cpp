@@ -26,6 +26,7 @@
 #include "sections/other/plenum.h"
 #include "sections/other/plenum_selection.h"
 #include "sections/other/separator.h"
+#include "sections/recovery/rotary/rotary_selection.h"
 #include "sections/other/silencer/silencer_selection.h"
 #include "sections/recovery/plate/plate_section.h"
 #include "sections/recovery/recovery_selection.h"
@@ -86,6 +87,7 @@ std::unique_ptr<CBaseSect> MakeSection(COffer& offer, SectionType type)
         return plenum;
     }
     case SectionType::SteamHumidifier: return Make<CUmidifVapore, SteamSelection>(offer);
+    case SectionType::RotaryExchanger: return Make<CRecupRotativoSect, RotarySelection>(offer);
     case SectionType::PlateExchanger: return Make<CRecupStaticoSect, RecoverySelection>(offer);
     case SectionType::Fan: return Make<CVentMandata, FanSelection>(offer);
     case SectionType::Multizone:

@@ -10,6 +10,7 @@
 #include "model/sections/accessory_list.h"
 #include "model/sections/air_state.h"
 #include "model/sections/attenuation.h"
+#include "model/sections/damper.h"
 #include "sections/recovery/plate/plate_accessories.h"
 
 #include <algorithm>
@@ -187,6 +188,12 @@ double CRecuperatoreSect::GetPerditaCarico(RecoveryDrop kind) const
     if (calculated > 0)
         return calculated * m_stdDpFactor;
     return outdoor ? result.supplyPressureDrop : result.exhaustPressureDrop;
+}
+
+double CRecuperatoreSect::GetDamperDrop(const CSerrandeSect& damper, int curve)
+{
+    const bool ownVelocity = GetConfigValue("TIPODPSERRANDA") == 1;
+    return GetTablePressureDrop(curve, ownVelocity ? damper.FaceVelocity(damper.Damper().airFlow) : 0);
 }
 
 double CRecuperatoreSect::GetEfficienza() const

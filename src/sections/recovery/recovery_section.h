@@ -37,6 +37,8 @@ public:
     /// Places in `Prices().own` after `ComputePrice`. The first is left empty for the exchanger class to fill.
     enum PriceLine { kExchangerLine, kFirstDamperLine, kRecirculationLine, kThirdDamperLine };
 
+    static constexpr int kDamperCurve = 6;
+
     bool IsPlate() const { return Is(SectionType::PlateExchanger); }
     CSerrandeSect& FirstDamper() { return m_serrande.m_serranda1; }
     CSerrandeSect& RecirculationDamper() { return m_serrande.m_serrandaRicircolo; }
@@ -77,6 +79,8 @@ public:
     void LoadCondizioniOfferta();
     /// Pa, of the exchanger alone.
     double GetPerditaCarico(RecoveryDrop kind) const;
+    /// Pa, of a damper, or by another curve of what is fitted to it.
+    double GetDamperDrop(const CSerrandeSect& damper, int curve = kDamperCurve);
     /// The thermal efficiency that Ecodesign judges, %.
     double GetEfficienza() const;
     /// The outdoor air as it leaves the exchanger; a season that was not calculated leaves it as it came.

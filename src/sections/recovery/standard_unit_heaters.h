@@ -14,6 +14,7 @@ struct StandardUnitHeaters {
 
         std::array<bool, 2> fitted{};
         std::array<double, 2> power{}; ///< kW
+        std::array<double, 2> drop{}; ///< Pa, beside a wheel.
         double dropFactor = 0;         ///< Pa at `referenceFlow`.
     };
 

@@ -27,6 +27,8 @@
 #include "sections/other/ui/plenum_view.h"
 #include "sections/recovery/recovery_section.h"
 #include "sections/recovery/ui/recovery_tab_view.h"
+#include "sections/recovery/rotary/rotary_selection.h"
+#include "sections/recovery/rotary/ui/rotary_view.h"
 #include "ui/controls/base_grid.h"
 #include "ui/controls/multi_section_view.h"
 #include "ui/controls/tab_form_view.h"
@@ -101,6 +103,10 @@ CBaseView* CreateSectionForm(CBaseSect& section)
     case SectionType::EmptySection:
     case SectionType::Plenum: return new CPlenumView(section);
     case SectionType::Fan: return FormOf<CVentilView, CVentMandata>(section);
+    case SectionType::RotaryExchanger:
+        if (auto* wheel = dynamic_cast<RotarySelection*>(&section.Selection()))
+            return new CRecupRotativoView(*wheel);
+        return new CBaseGrid(section);
     case SectionType::Silencer: return FormOf<CSilenziatoreView, CSilenziatore>(section);
     case SectionType::GasHeater: return FormOf<CGasHeaterView, CGasHeater>(section);
     case SectionType::Custom: return FormOf<CCustomView, CCustomSect>(section);

@@ -10,12 +10,6 @@ namespace {
 constexpr int kGrilleCurve = 234;
 } // namespace
 
-double CRecupStaticoSect::GetDamperDrop(const CSerrandeSect& damper, int curve)
-{
-    const bool ownVelocity = GetConfigValue("TIPODPSERRANDA") == 1;
-    return GetTablePressureDrop(curve, ownVelocity ? damper.FaceVelocity(damper.Damper().airFlow) : 0);
-}
-
 double CRecupStaticoSect::GetEliminatorDrop()
 {
     const int curve = static_cast<int>(Accessories().Chosen(acc::PlateEliminator).VAL1);

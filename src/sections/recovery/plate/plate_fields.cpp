@@ -5,7 +5,6 @@
 #include "core/config.h"
 #include "core/format.h"
 #include "core/numbers.h"
-#include "model/catalogue/construction.h"
 #include "model/offer/offer.h"
 #include "model/sections/damper.h"
 #include "sections/filters/filter_fields.h"
@@ -34,21 +33,6 @@ const TextNumbers kPrefilters{{G4, 168020}, {G2Inox, 168000}, {G2, 168010}, {M5,
                               {F7, 168033}, {F8, 168034},     {F9, 168035}, {G3, 168040}};
 const TextNumbers kLights{{400, 12101}, {831, 12102}, {832, 12103}};
 
-QString Text(int id)
-{
-    return PrintText(TextId{id});
-}
-
-QString TextOr(const TextNumbers& table, int value, const QString& otherwise)
-{
-    return table.contains(value) ? TextOf(table, value) : otherwise;
-}
-
-QString TextIf(const CBaseSect& section, int accessory, int value, int text)
-{
-    return If(section.GetValAccessorio(accessory) == value, Text(text));
-}
-
 /// Recuperator's model names begin with the material.
 QString MaterialText(const CRecupStaticoSect& section)
 {
@@ -65,38 +49,12 @@ QString ModelText(const CRecupStaticoSect& section)
     return counted ? Format("N°%d %s", result.exchangerCount, result.modelName) : result.modelName;
 }
 
-QString DamperLine(CRecupStaticoSect& section, const CSerrandeSect& holder, int text)
-{
-    if (!holder.Exists())
-        return kBlank;
-    const infoSerranda& damper = holder.Damper();
-    const catalogue::DamperMaterial* material = catalogue::FindDamperMaterial(holder.GetDamperMaterial());
-    const int count = std::max(damper.count, 1);
-    const double drop = holder.IsRecirculation() ? 0 : section.GetDamperDrop(holder);
-    return Fill(TextId{text}, {material ? PrintText(material->reportText).trimmed() : QString(), damper.transposedText,
-                               QString(), FlowText(section, damper.airFlow / count), FlowUnit(section), QString(),
-                               Format("n°%dx", count), Format("%.1f", RoundDecimals(drop, 1))});
-}
-
 QString DamperDropLine(CRecupStaticoSect& section, const CSerrandeSect& damper)
 {
     if (!damper.Exists() || (section.HasPacksInSeries() && !damper.IsRecirculation()))
         return {};
     return Fill(TextId{97103},
                 {Format("%.0f", damper.IsRecirculation() ? 0 : RoundDecimals(section.GetDamperDrop(damper), 0))});
-}
-
-QString ServoText(const CSerrandeSect& damper)
-{
-    switch (damper.Servo()) {
-    case ServoKind::OnOff: return Text(12245);
-    case ServoKind::Modulating: return Text(12246);
-    case ServoKind::SpringReturn: return Text(12242);
-    case ServoKind::ThreePoint: return Text(12243);
-    case ServoKind::OnOff230: return Text(12244);
-    case ServoKind::ThreePoint230: return Text(12248);
-    default: return kBlank;
-    }
 }
 
 /// The damper's name, or with `orOpening` that of the bare opening where there is none.
@@ -108,63 +66,17 @@ QString DamperName(const CSerrandeSect& damper, bool outdoor, bool orOpening)
 }
 
 /// The fields of one outer damper, by their numbers for the first and for the third.
-Field OuterDamperField(CRecupStaticoSect& section, int field, bool first)
+Field OwnDamperField(CRecupStaticoSect& section, int field, bool first)
 {
     const CSerrandeSect& damper = first ? section.FirstDamper() : section.ThirdDamper();
     const auto is = [&](int ofFirst, int ofThird) { return field == (first ? ofFirst : ofThird); };
-    const struct {
-        int ofFirst, ofThird, accessory, value, text;
-    } fittings[]{
-        {32, 41, acc::RecoveryDamperJoint, val::RecoveryDamperJoint, 11540},
-        {50, 51, acc::RecoveryDamperKind, val::InternalRecoveryDamper, 11505},
-        {7896, 7897, acc::RecoveryDamperGrille, val::RecoveryDamperGrille, 11520},
-        {333, 413, acc::RecoveryDamperControl, val::RecoveryDamperManual, 11560},
-        {335, 415, acc::RecoveryDamperMesh, val::RecoveryDamperMesh, 12235},
-        {336, 416, acc::RecoveryDamperHood, val::RecoveryDamperHood, 131430},
-        {337, 418, acc::RecoveryDamperSeal, val::SealedRecoveryDamper, 11591},
-    };
-    for (const auto& fitting : fittings) {
-        if (is(fitting.ofFirst, fitting.ofThird))
-            return TextIf(damper, fitting.accessory, fitting.value, fitting.text);
-    }
-    if (is(30, 39))
-        return DamperLine(section, damper, 103270);
     if (is(301, 391) || is(3011, 3911))
         return DamperName(damper, first != section.HasPacksInSeries(), is(3011, 3911));
-    if (is(334, 414))
-        return ServoText(damper);
     if (is(600, 601))
         return DamperDropLine(section, damper);
     if (is(9002, 9004))
         return If(damper.Exists(), GetConfigString("MARCA2"));
-    return {};
-}
-
-/// The sentence on the dampers in the commercial offer.
-QString DampersSentence(CRecupStaticoSect& section)
-{
-    const bool three = section.RecirculationDamper().Exists() || (section.HasBypass() && section.HasPacksInSeries());
-    const bool grille = std::ranges::any_of(section.m_serrande.Outer(), [](const CSerrandeSect* damper) {
-        return damper->Has(acc::RecoveryDamperGrille, val::RecoveryDamperGrille);
-    });
-    return Fill(TextId{105530},
-                {three ? "3" : "2", three ? Text(105540) : QString(), grille ? Text(11520) : QString()});
-}
-
-QString FilterDropLine(CRecupStaticoSect& section, int field)
-{
-    if (!section.HasInnerFilter())
-        return kBlank;
-    CFiltriACellaRec& filter = section.m_filtroRec;
-    const QString design = Format("%.0f", filter.GetPressureDrop());
-    const QString clean = Format("%.0f", filter.DpInizialeFiltro);
-    const QString dirty = Format("%.0f", filter.DpFinaleFiltro);
-    switch (field) {
-    case 100: return Fill(TextId{80210}, {clean});
-    case 110: return Fill(TextId{80220}, {design});
-    case 120: return Fill(TextId{80230}, {dirty});
-    default: return Fill(TextId{90863}, {clean, design, dirty});
-    }
+    return OuterDamperField(section, field, first);
 }
 
 /// The F classes are named alone, without the words that suit a coarse panel.
@@ -230,11 +142,11 @@ Field DamperField(CRecupStaticoSect& section, int field)
     case 163: return ServoText(recirculation);
     case 602: return DamperDropLine(section, recirculation);
     case 9003: return If(recirculation.Exists(), GetConfigString("MARCA2"));
-    case 102001: return DampersSentence(section);
+    case 102001: return DampersSentence(section, recirculation.Exists() || (section.HasBypass() && section.HasPacksInSeries()));
     default: break;
     }
-    const Field ofFirst = OuterDamperField(section, field, true);
-    return ofFirst ? ofFirst : OuterDamperField(section, field, false);
+    const Field ofFirst = OwnDamperField(section, field, true);
+    return ofFirst ? ofFirst : OwnDamperField(section, field, false);
 }
 
 Field FilterField(CRecupStaticoSect& section, int field)

@@ -4,10 +4,8 @@
 
 #include "core/format.h"
 #include "core/numbers.h"
-#include "core/units.h"
 #include "core/user.h"
 #include "model/offer/offer.h"
-#include "model/pricing/price_run.h"
 #include "model/sections/section_report.h"
 #include "output/printing/report_templates.h"
 #include "sections/filters/filter_fields.h"
@@ -16,38 +14,17 @@
 
 #include <cmath>
 
+using namespace recovery_fields;
 using filter_fields::Fill;
 using filter_fields::If;
 using filter_fields::kBlank;
 
 namespace {
 
-constexpr TextId kNotAvailable{104410};
-constexpr TextId kElectricHeater{10240};
-
-QString Temperature(double value)
-{
-    return FormatNumber(value, GetDecimals(2, DecimalsOf::Temperature));
-}
-
-QString Humidity(double value, int decimals = 2)
-{
-    return FormatNumber(value, GetDecimals(decimals, DecimalsOf::Humidity));
-}
 
 QString Efficiency(double value)
 {
     return FormatNumber(value, GetDecimals(0, DecimalsOf::Efficiency));
-}
-
-QString Whole(double value)
-{
-    return Format("%.0f", value);
-}
-
-QString DropOrNone(double drop)
-{
-    return drop != 0 ? Whole(drop) : PrintText(kNotAvailable);
 }
 
 /// `part` 0 gives the first two figures together, 1 to 3 one figure each.
@@ -71,18 +48,6 @@ QString HeaterSupply(int machineId, int sizeCode)
 } // namespace
 
 namespace plate_fields {
-
-QString FlowText(const CRecupStaticoSect& section, double flow)
-{
-    const auto converted = ConvertiUnita(-1, section.Offer().unit.UMPORTATA, flow);
-    return converted ? Format("%.*f", converted->decimals, converted->value) : Whole(flow);
-}
-
-QString FlowUnit(const CRecupStaticoSect& section)
-{
-    const UnitOfMeasure* unit = FindUnitOfMeasure(section.Offer().unit.UMPORTATA);
-    return unit ? unit->label : QStringLiteral("m³/h");
-}
 
 Field PerformanceField(CRecupStaticoSect& section, int field)
 {
@@ -115,7 +80,7 @@ Field PerformanceField(CRecupStaticoSect& section, int field)
     case 777: return Format("%.2f", result.balancedEfficiency);
     case 7777: return Format("%.2f", section.GetEfficienza());
     case 778:
-    case 7778: return Format("%.2f", 100 * section.Offer().UnitState<PriceRun>().recoveryEfficiency);
+    case 7778: return EnergyClassRatio(section);
     case 121: return If(allowedDifference > 0, Fill(TextId{157000}, {Whole(allowedDifference)}));
     case 340: return FlowUnit(section);
     case 102000:
@@ -224,20 +189,10 @@ std::optional<QString> CRecupStaticoSect::GetRecoveryField(int field)
     const StandardUnitHeaters& heaters = offer.UnitState<StandardUnitHeaters>();
     const double load = std::pow(SafeDivide(offer.GetPortata(kWholeUnit), heaters.referenceFlow), heaters.flowExponent);
     switch (field) {
-    case 5003: return Format("%.1f", offer.unit.TEMPINVESTERNA);
-    case 5005: return Format("%.1f", heaters.pre.Power());
-    case 5006: return Format("%.1f", m_tempEsterna);
-    case 5007: return Whole(m_urEsterna);
     case 5008: return HeaterSupply(offer.unit.IDMacchina, heaters.sizeCode);
-    case 5013: return Format("%.1f", m_risultato.supplyOutletTemp);
-    case 5016: return Format("%.1f", heaters.afterPost.humidity);
-    case 5017: return Whole(heaters.afterPost.temperature);
     case 5238: return Whole(load * heaters.pre.dropFactor);
-    case 5305: return Format("%.1f", heaters.post.Power());
     case 5338: return Whole(load * heaters.post.dropFactor);
-    case 10240: return PrintText(kElectricHeater) + " - PRE";
-    case 10241: return PrintText(kElectricHeater) + " - POST";
-    default: return {};
+    default: return HeaterField(*this, field);
     }
 }
 

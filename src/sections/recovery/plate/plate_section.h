@@ -107,8 +107,6 @@ public:
 
     double GetVariable(const QString& name) override;
     double GetPressureDrop(AirLine line = AirLine::Supply) override;
-    /// Pa, of one of the three dampers, or with another `curve` of what is fitted to it.
-    double GetDamperDrop(const CSerrandeSect& damper, int curve = kDamperCurve);
     /// Pa, of the droplet eliminator in the exhaust air; 0 without one.
     double GetEliminatorDrop();
     double GetTechSheetValue() override;
@@ -144,8 +142,6 @@ public:
     double m_hExtra = 0; ///< What the section stands above its row, as `GetHeight` last found it.
 
 private:
-    static constexpr int kDamperCurve = 6;
-
     bool TakeUnitFlows(bool sameMachine);
     bool PackNoLongerFits();
     void FitPackToRoom();

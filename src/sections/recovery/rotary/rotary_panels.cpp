@@ -3,6 +3,7 @@
 #include "sections/recovery/rotary/rotary_section.h"
 
 #include "model/offer/offer.h"
+#include "model/sections/damper.h"
 #include "model/sections/section_layout.h"
 #include "production/casing/module.h"
 

@@ -211,8 +211,10 @@ Field DamperField(S& s, int field)
     case 102001:
         return DampersSentence(s, s.HasAccessorio(acc::WheelDamperCount) ? !s.Has(acc::WheelDamperCount, val::TwoWheelDampers)
                                                                          : middle.Exists());
-    default: return OuterDamperField(s, field);
+    default: break;
     }
+    const Field ofExhaust = OuterDamperField(s, field, true);
+    return ofExhaust ? ofExhaust : OuterDamperField(s, field, false);
 }
 
 Field FilterField(S& s, int field)

@@ -1,0 +1,158 @@
+#include "sections/recovery/rotary/rotary_test.h"
+
+#include "core/config.h"
+#include "formats/pages/page_files.h"
+#include "model/sections/damper.h"
+#include "output/printing/offer_printer.h"
+#include "production/casing/casing_state.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+class WheelSection : public RotaryTest {
+protected:
+    static std::vector<infoPannelliSezione> PartsOf(const TestUnit& unit)
+    {
+        unit.editor.RicomponiModuli();
+        EXPECT_GT(unit.offer.GetPrice(), Money());
+        std::vector<infoPannelliSezione> parts = unit.offer.Casing().m_moduli;
+        std::erase_if(parts, [&](const infoPannelliSezione& module) { return !module.Holds(&WheelOf(unit)); });
+        return parts;
+    }
+
+    /// m² of one wall of all parts that panels leave open.
+    static double OpenArea(const std::vector<infoPannelliSezione>& parts, wall::Index index)
+    {
+        double area = 0;
+        for (const infoPannelliSezione& part : parts) {
+            for (const svilPann& panel : part.pareti[index].pannelli) {
+                area += panel.bEmpty ? panel.lucex * panel.lucey : 0;
+                for (const lavPann& cutOut : panel.lavorazioni)
+                    area += cutOut.sx * cutOut.sy;
+            }
+        }
+        return area / 1e6;
+    }
+
+    static double DamperArea(CRecupRotativoSect& wheel)
+    {
+        double area = 0;
+        for (const CSerrandeSect* damper : wheel.m_serrande.Outer())
+            area += damper->Exists() ? damper->Damper().Area() * damper->Damper().count : 0;
+        return area;
+    }
+};
+
+} // namespace
+
+TEST_F(WheelSection, EverySizeIsCasedAroundItsWheelAndOpenAtItsDampers)
+{
+    for (const bool stacked : {true, false}) {
+        for (int size = 1; size <= 16; ++size) {
+            SCOPED_TRACE(testing::Message() << "size " << size << (stacked ? ", stacked" : ", two rows"));
+            TestUnit unit(size);
+            if (stacked) {
+                for (const SectionType type : {CellFilter, RotaryExchanger, BagFilter})
+                    unit.Add(type);
+            } else {
+                unit.Add(RotaryExchanger).Selection().ChooseAccessory(acc::WheelArrangement, val::WheelInLine);
+                unit.Add(CellFilter, true);
+                unit.Add(BagFilter);
+            }
+            CRecupRotativoSect& wheel = WheelOf(unit);
+            const auto parts = PartsOf(unit);
+            ASSERT_EQ(parts.size(), wheel.GetHeight() > 2600 ? 2u : 1u);
+            EXPECT_EQ(unit.offer.unit.Verticale, stacked);
+            EXPECT_GE(parts[0].larghezza, wheel.m_latoSelRot);
+            EXPECT_GE(wheel.GetHeight(), wheel.m_latoSelRot + unit.offer.GetSpessPannPos());
+            EXPECT_EQ(parts[0].altezza + (parts.size() > 1 ? parts[1].altezza : 0), wheel.GetHeight());
+            EXPECT_GT(DamperArea(wheel), 0);
+            EXPECT_NEAR(OpenArea(parts, wall::Inlet) / DamperArea(wheel), 1, 0.15);
+        }
+    }
+}
+
+TEST_F(WheelSection, ALowShippingHeightGivesTwoTiersAndDeletingTheWheelUnstacksTheUnit)
+{
+    SetConfigValue("ALTMONOBLOCCO", 1500);
+    const TestUnit unit(6, 0, {CellFilter, RotaryExchanger, BagFilter});
+    const auto parts = PartsOf(unit);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_NE(parts[0].superiore, parts[1].superiore);
+    EXPECT_EQ(parts[0].lunghezza, parts[1].lunghezza);
+    EXPECT_GT(parts[0].larghezza, unit.offer.GetBaseOmega(kWholeUnit));
+
+    unit.editor.DeleteSection(WheelOf(unit).GetPosition() - 1);
+    EXPECT_FALSE(unit.offer.unit.Verticale);
+}
+
+TEST_F(WheelSection, AFlatWheelTakesItsAirThroughTheRoof)
+{
+    SetConfigValue("RECUPROT_RUOTA_ORIZZ", 1);
+    SetConfigValue("STEPHEIGHT", 100);
+    const TestUnit unit(6, 5000, {CellFilter, RotaryExchanger, BagFilter});
+    CRecupRotativoSect& wheel = WheelOf(unit);
+    ASSERT_TRUE(wheel.IsRuotaOrizzontale());
+    const auto parts = PartsOf(unit);
+    EXPECT_GT(wheel.GetLength(), wheel.m_latoSelRot);
+    EXPECT_EQ((wheel.GetHeight() - 2 * unit.offer.GetProf()) % 100, 0);
+    EXPECT_NEAR(OpenArea(parts, wall::Top) / DamperArea(wheel), 1, 0.15);
+}
+
+TEST_F(WheelSection, SectionsAheadOfARowTakeThePlaceOfItsDamper)
+{
+    TestUnit unit(6);
+    unit.Add(CellFilter, true);
+    unit.Add(RotaryExchanger);
+    EXPECT_FALSE(unit.offer.unit.Verticale);
+    EXPECT_FALSE(WheelOf(unit).FirstDamper().Exists());
+    EXPECT_TRUE(WheelOf(unit).ThirdDamper().Exists());
+    EXPECT_EQ(WheelOf(unit).GetPressureDrop(AirLine::Return), WheelOf(unit).m_dpRuotaEspulsa);
+
+    SelectionOf(unit).ChooseAccessory(acc::WheelArrangement, val::WheelStacked);
+    EXPECT_TRUE(WheelOf(unit).FirstDamper().Exists());
+    EXPECT_GT(WheelOf(unit).GetPressureDrop(AirLine::Return), WheelOf(unit).m_dpRuotaEspulsa);
+}
+
+TEST_F(WheelSection, ReopenedWithItsThirdCandidateItPricesAndPrintsTheSame)
+{
+    TestUnit unit(6, 0, {CellFilter, Fan, RotaryExchanger, HotWaterCoil, Fan});
+    WheelOf(unit).m_portEspulsa = 6800;
+    Use(unit, WheelMaker::Heatex);
+    SelectionOf(unit).OnCandidateChosen(2);
+    SectionSelection& intake = WheelOf(unit).ThirdDamper().Selection();
+    intake.ChooseAccessory(acc::RecoveryDamperControl, val::NoRecoveryManual);
+    intake.ChooseAccessory(acc::RecoveryDamperServo, 631);
+    intake.ChooseAccessory(acc::RecoveryDamperMesh, val::RecoveryDamperMesh);
+    unit.editor.RicomponiModuli();
+    unit.Save();
+
+    const auto print = [&] {
+        const auto pages = OfferPrinter(unit.document).PrintUnit();
+        WritePdf(pages.value(), ArtifactPath("wheel.pdf"), "Wheel");
+        return pages->grid.ToPlainText().toStdString();
+    };
+    const Money price = unit.offer.GetPrice();
+    ASSERT_GT(price, Money());
+    const std::string text = print();
+    EXPECT_THAT(text, HasSubstr(SelectionOf(unit).Candidates()[2].ModelText.toStdString()));
+    EXPECT_THAT(text, testing::Not(HasSubstr("(V")));
+
+    unit.SaveAndReopen();
+    EXPECT_EQ(WheelOf(unit).m_posizione, 2);
+    EXPECT_EQ(unit.offer.GetPrice(), price);
+    EXPECT_EQ(print(), text);
+}
+
+TEST_F(WheelSection, AWheelThatCouldNotBeSelectedKeepsItsInputs)
+{
+    TestUnit unit(6, 0, {RotaryExchanger});
+    unit.offer.session.quiet = true;
+    WheelOf(unit).m_dpImpostata = 7;
+    EXPECT_FALSE(SelectionOf(unit).OnCalcola());
+    unit.SaveAndReopen();
+    EXPECT_EQ(WheelOf(unit).m_dpImpostata, 7);
+    EXPECT_FALSE(WheelOf(unit).IsInitialized());
+    messages.Take();
+}
