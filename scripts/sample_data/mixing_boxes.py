@@ -123,7 +123,7 @@ ACCESSORIES = [
 
     position(226, RECOVERY, (639, END), (640, TOP), (641, SIDE)),
     kind(182, RECOVERY, 484, 485, 494, (290,)),
-    tightness(290, RECOVERY, 2030, 2031, "SERRTENUTA"),
+    tightness(290, RECOVERY, 2032, 2031, "SERRTENUTA"),
     control(157, RECOVERY, 406, 405),
     servo(222, RECOVERY, 632, 631, 644, 2045, "@SRVCODE1@"),
     louvre(91, RECOVERY, 243, 242),

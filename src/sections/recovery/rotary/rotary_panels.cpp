@@ -14,6 +14,11 @@
 
 namespace {
 
+bool HasSize(const svilPann& panel, QSizeF size)
+{
+    return !panel.bEmpty && std::abs(panel.lucex - size.width()) <= 1 && std::abs(panel.lucey - size.height()) <= 1;
+}
+
 /// Leaves out the panels of an end wall that lie in front of one row of the unit.
 void OpenRow(const COffer& offer, infoPannelliSezione& module, wall::Index end, bool upper)
 {
@@ -26,11 +31,28 @@ void OpenRow(const COffer& offer, infoPannelliSezione& module, wall::Index end, 
     for (svilPann& panel : module.pareti[end].pannelli) {
         const QPointF centre = QRectF(panel.posx, panel.posy, panel.lucex, panel.lucey).center();
         const bool inUpper = module.superiore || (sideBySide ? centre.x() : centre.y()) > between;
-        const bool spansBoth = !sideBySide && !module.superiore && panel.posy < between && panel.posy + panel.lucey > between + 1;
         const bool inFront = sideBySide || (centre.x() > beside && centre.x() < beside + width);
-        if (inFront && (inUpper == upper || spansBoth))
+        if (inFront && inUpper == upper)
             panel.bEmpty = true;
     }
+}
+
+/// Leaves out the panels that were framed for a row of dampers; where there are none, the openings are cut.
+void OpenDamper(CRecupRotativoSect& section, infoPannelliSezione& module, CSerrandeSect& damper)
+{
+    infoSerranda& record = damper.Damper();
+    const bool inRoof = damper.PositionValue() == val::RecoveryDamperOnTop;
+    const QSizeF size = inRoof ? QSizeF(record.height, record.width) : QSizeF(record.width, record.height);
+    int missing = record.count;
+    for (svilPann& panel : module.pareti[inRoof ? wall::Top : wall::Inlet].pannelli) {
+        if (missing > 0 && HasSize(panel, size)) {
+            panel.bEmpty = true;
+            --missing;
+        }
+    }
+    record.panelText = record.transposedText;
+    if (missing == record.count)
+        section.SegnaPannelloSerranda(module, damper);
 }
 
 /// The last panel of that size on the inspection side comes off.
@@ -38,8 +60,7 @@ void MarkRemovable(CRecupRotativoSect& section, infoPannelliSezione& module, QSi
 {
     auto& panels = module.pareti[wall::OfSide(section.Offer().unit.latoispezione)].pannelli;
     const auto panel = std::find_if(panels.rbegin(), panels.rend(), [&](const svilPann& candidate) {
-        return !candidate.bEmpty && std::abs(candidate.lucex - size.width()) <= 1 &&
-               std::abs(candidate.lucey - size.height()) <= 1;
+        return HasSize(candidate, size);
     });
     if (size.isEmpty() || panel == panels.rend())
         return;
@@ -77,9 +98,9 @@ void CRecupRotativoSect::SetDoorPanels(infoPannelliSezione& module)
 
     if (flat || (module.pareteAttiva[wall::Inlet] && offer.IsStacked())) {
         if (hasUpperRow && FirstDamper().Exists())
-            SegnaPannelloSerranda(module, FirstDamper());
+            OpenDamper(*this, module, FirstDamper());
         if ((flat ? hasUpperRow : hasLowerRow) && ThirdDamper().Exists())
-            SegnaPannelloSerranda(module, ThirdDamper());
+            OpenDamper(*this, module, ThirdDamper());
     }
     if (!offer.unit.Verticale) {
         if (hasLowerRow && !layout.lowerBefore.IsEmpty())

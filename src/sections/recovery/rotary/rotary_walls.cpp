@@ -37,12 +37,17 @@ private:
     infoPareteSezione& InspectionWall() { return m_module.pareti[wall::OfSide(m_offer.unit.latoispezione)]; }
     void DivideRows(wall::Index end) { m_module.pareti[end].AddOmega(infoOmega::Horizontal(0, m_row, ClearWidth())); }
     void Frame(CSerrandeSect& damper, wall::Index index, double offset);
-    void FrameInHalf(CSerrandeSect& damper, int half, double level);
+    void FrameInRow(const CSerrandeSect& holder, bool upper);
+    /// That row has sections at the inlet end.
+    bool IsFed(bool upper) const
+    {
+        return !m_offer.unit.Verticale && !(upper ? m_offer.layout.topBefore : m_offer.layout.lowerBefore).IsEmpty();
+    }
 
     void WidenForWheel();
     void TakeTier();
-    void BuildStacked();
-    void BuildWithUpperRow();
+    void BuildInletEnd();
+    void BuildSideBySideEnd(bool outdoor, bool exhaust);
     void BuildFlat();
     void CloseExtraWidth();
 
@@ -67,10 +72,8 @@ void WheelWalls::Build()
     else if (!m_offer.unit.Verticale && m_section.HasInspectionDoor(false))
         InspectionWall().AddOmega(infoOmega::Horizontal(m_start, m_row, m_length));
 
-    if (m_offer.unit.Verticale)
-        BuildStacked();
-    else if (m_offer.layout.onTop)
-        BuildWithUpperRow();
+    if (m_offer.IsStacked())
+        BuildInletEnd();
     else if (m_section.IsRuotaOrizzontale() && !m_offer.IsMonoblock() && HasUpperRow())
         BuildFlat();
     if (!m_offer.unit.FIANCO && m_module.larghezza > m_rowWidth)
@@ -102,52 +105,59 @@ void WheelWalls::Frame(CSerrandeSect& damper, wall::Index index, double offset)
         DividiPannelliSerranda(m_section, m_module, damper.Damper(), index, damper, offset);
 }
 
-void WheelWalls::FrameInHalf(CSerrandeSect& damper, int half, double level)
+/// Frames a row of dampers in the inlet end. Their stored places are those in a row of the unit, which lies in the
+/// middle of a module that is widened for its wheel.
+void WheelWalls::FrameInRow(const CSerrandeSect& holder, bool upper)
 {
-    if (damper.PositionValue() != val::RecoveryDamperOnEnd)
-        Frame(damper, wall::Inlet, damper.Damper().posY.front());
-    else if (damper.Exists())
-        DividiPannelliSerrandaLaterale(m_section, m_module, half, damper.Damper(), static_cast<int>(level), damper);
+    if (!holder.Exists())
+        return;
+    const infoSerranda& damper = holder.Damper();
+    const double floor = upper && !m_tiers ? m_row + m_omega : 0;
+    const double ceiling = upper || m_tiers ? ClearHeight() : m_row;
+    const double sill = std::clamp(damper.posY.front(), floor, std::max(floor, ceiling - damper.height));
+    infoPareteSezione& end = m_module.pareti[wall::Inlet];
+
+    double taken = 0;
+    for (const double offset : damper.posX) {
+        const double wanted = offset + (ClearWidth() - m_rowWidth) / 2;
+        const double x = wanted - taken > m_omega ? wanted : taken;
+        if (x > taken)
+            end.AddOmega(infoOmega::Vertical(x - m_omega, floor, ceiling - floor));
+        taken = x + damper.width + m_omega;
+        if (taken < ClearWidth())
+            end.AddOmega(infoOmega::Vertical(x + damper.width, floor, ceiling - floor));
+        for (const double y : {sill - m_omega, sill + damper.height})
+            if (y > floor && y + m_omega < ceiling)
+                end.AddOmega(infoOmega::Horizontal(x, y, damper.width));
+    }
 }
 
-/// Both rows leave by the outlet end; the other end carries the two dampers.
-void WheelWalls::BuildStacked()
+/// The inlet end is closed for each row that has no sections ahead of the wheel: in a stacked unit, for both.
+void WheelWalls::BuildInletEnd()
 {
-    CSerrandeSect& exhaust = m_section.FirstDamper();
-    CSerrandeSect& outdoor = m_section.ThirdDamper();
-    m_module.pareteAttiva[wall::Inlet] = true;
-    m_module.pareteAttiva[wall::Outlet] = false;
-    if (m_upper)
-        return Frame(exhaust, wall::Inlet, exhaust.Damper().posY.front());
-    if (!m_tiers && ClearWidth() > exhaust.Damper().width)
-        DivideRows(wall::Inlet);
-    Frame(outdoor, wall::Inlet, outdoor.Damper().posY.front());
-    if (!m_tiers)
-        FrameInHalf(exhaust, kExhaustHalf, m_row + m_omega);
-}
-
-/// The inlet end is closed for each row that has no sections ahead of the wheel.
-void WheelWalls::BuildWithUpperRow()
-{
-    const bool lowerEnds = HasLowerRow() && m_offer.layout.lowerBefore.IsEmpty();
-    const bool upperEnds = HasUpperRow() && m_offer.layout.topBefore.IsEmpty();
+    const bool lowerEnds = HasLowerRow() && !IsFed(false);
+    const bool upperEnds = HasUpperRow() && !IsFed(true);
     if (!lowerEnds && !upperEnds)
         return;
     m_module.pareteAttiva[wall::Inlet] = true;
-    if (m_offer.unit.FIANCO) {
-        const int middle = (m_offer.GetBaseEsternaTot() - m_frame - m_omega) / 2;
-        m_module.pareti[wall::Inlet].AddOmega(infoOmega::Vertical(middle, 0, m_row));
-    } else if (!m_tiers) {
+    if (m_offer.unit.FIANCO)
+        return BuildSideBySideEnd(lowerEnds, upperEnds);
+    if (!m_tiers)
         DivideRows(wall::Inlet);
-    }
-
-    CSerrandeSect& exhaust = m_section.FirstDamper();
     if (lowerEnds)
-        FrameInHalf(m_section.ThirdDamper(), kOutdoorHalf, 0);
-    if (upperEnds && m_upper)
-        Frame(exhaust, wall::Inlet, exhaust.Damper().posY.front());
-    else if (upperEnds)
-        FrameInHalf(exhaust, kExhaustHalf, m_offer.unit.FIANCO ? 0 : m_row + m_omega);
+        FrameInRow(m_section.ThirdDamper(), false);
+    if (upperEnds)
+        FrameInRow(m_section.FirstDamper(), true);
+}
+
+void WheelWalls::BuildSideBySideEnd(bool outdoor, bool exhaust)
+{
+    const int middle = (m_offer.GetBaseEsternaTot() - m_frame - m_omega) / 2;
+    m_module.pareti[wall::Inlet].AddOmega(infoOmega::Vertical(middle, 0, m_row));
+    for (const auto& [damper, half, ends] : {std::tuple{&m_section.ThirdDamper(), kOutdoorHalf, outdoor},
+                                             {&m_section.FirstDamper(), kExhaustHalf, exhaust}})
+        if (ends && damper->Exists())
+            DividiPannelliSerrandaLaterale(m_section, m_module, half, damper->Damper(), 0, *damper);
 }
 
 /// Above the row: the wheel behind a panel as long as the section, then the two airs side by side under their dampers.
@@ -183,12 +193,23 @@ void WheelWalls::BuildFlat()
 void WheelWalls::CloseExtraWidth()
 {
     const double beside = (m_module.larghezza - m_rowWidth) / 2;
-    for (const wall::Index end : {wall::Inlet, wall::Outlet}) {
-        m_module.pareteAttiva[end] = true;
-        if (end == wall::Inlet && m_offer.unit.Verticale)
+    const auto addPosts = [&](wall::Index end, double floor, double ceiling) {
+        for (const double x : {beside - m_omega, beside + m_rowWidth})
+            m_module.pareti[end].AddOmega(infoOmega::Vertical(x, floor, ceiling - floor));
+    };
+    m_module.pareteAttiva[wall::Inlet] = m_module.pareteAttiva[wall::Outlet] = true;
+    if (!m_tiers) {
+        DivideRows(wall::Inlet);
+        DivideRows(wall::Outlet);
+    }
+    for (const bool upper : {false, true}) {
+        if (upper ? !HasUpperRow() : !HasLowerRow())
             continue;
-        m_module.pareti[end].AddOmega(infoOmega::Vertical(beside - m_omega, 0, ClearHeight()));
-        m_module.pareti[end].AddOmega(infoOmega::Vertical(beside + m_rowWidth, 0, ClearHeight()));
+        const double floor = upper && !m_tiers ? m_row + m_omega : 0;
+        const double ceiling = upper || m_tiers ? ClearHeight() : m_row;
+        addPosts(wall::Outlet, floor, ceiling);
+        if (IsFed(upper))
+            addPosts(wall::Inlet, floor, ceiling);
     }
 }
 

@@ -125,6 +125,9 @@ TEST_F(WheelSection, ReopenedWithItsThirdCandidateItPricesAndPrintsTheSame)
     intake.ChooseAccessory(acc::RecoveryDamperControl, val::NoRecoveryManual);
     intake.ChooseAccessory(acc::RecoveryDamperServo, 631);
     intake.ChooseAccessory(acc::RecoveryDamperMesh, val::RecoveryDamperMesh);
+    for (CBaseSect* section : unit.offer.Sections())
+        if (!section->IsInitialized())
+            section->Selection().OnCalcola();
     unit.editor.RicomponiModuli();
     unit.Save();
 
