@@ -170,7 +170,7 @@ def recovery():
                                    ("RicNoF", True, False)):
         x = 54 if filtered else 34
         w = x + (82 if mixing else 34)
-        yield f"RecRotativo{name}", section(w, partition(0, DECK, w, DECK), wheel(x, 12, 176), panel_filter(12, TOP, 88) if filtered else "",
+        yield f"RecRotativo{name}", section(w, partition(0, DECK, w, DECK), wheel(x, 12, 176), panel_filter(12, DECK + TOP, 88) if filtered else "",
                                             recirculation(x + 26) if mixing else "", h=TALL)
         yield f"RecRotativo{name}_oriz", section(
             180, partition(90, RAIL, 90, 120), group("translate(0,78) rotate(-90)", wheel(0, 12, 168)),

@@ -299,7 +299,9 @@ void RotarySelection::SetCandidate(int index)
     s.m_leakage = IsOneOf(s.m_marca, WheelMaker::Recuperator, WheelMaker::Klingenburg) ? c.ValueL : 0;
     s.m_frostRisk = c.FrostFlag;
     CopySummerValues(c);
-    ShareConditions(s);
+    // A summer design case must not take the place of the unit's winter.
+    if (!s.m_calcEstivo)
+        ShareConditions(s);
 
     if (!Offer().modes.m_bLoading)
         s.m_brina = false;

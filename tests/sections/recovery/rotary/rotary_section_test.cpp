@@ -5,6 +5,7 @@
 #include "model/sections/damper.h"
 #include "output/printing/offer_printer.h"
 #include "production/casing/casing_state.h"
+#include "sections/coils/water_coil_selection.h"
 
 using testing::HasSubstr;
 
@@ -158,4 +159,13 @@ TEST_F(WheelSection, AWheelThatCouldNotBeSelectedKeepsItsInputs)
     EXPECT_EQ(WheelOf(unit).m_dpImpostata, 7);
     EXPECT_FALSE(WheelOf(unit).IsInitialized());
     messages.Take();
+}
+
+TEST_F(WheelSection, TheNextCoilTakesItsOutletAir)
+{
+    TestUnit unit(6);
+    unit.offer.unit.CALCOLATRATTAMENTI = true;
+    unit.Add(RotaryExchanger);
+    static_cast<CoilSelection&>(unit.Add(HotWaterCoil).Selection()).OnInletFromUnit();
+    EXPECT_NEAR(unit.Find<CBatteriaSect>().Tgin, WheelOf(unit).m_risultato.supplyOutletTemp, 0.1);
 }

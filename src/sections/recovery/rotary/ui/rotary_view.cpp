@@ -25,7 +25,7 @@ constexpr TextId SummerCheck{131010}, WinterCheck{10238}, PrintSummer{131020}, P
 constexpr TextId Leaving{14657}, Drop{14630}, Power{14560}, Efficiency{14550};
 constexpr TextId NoEurovent{65530}, AcceptFrost{90862}, OwnController{65522}, ControllerNote{65523};
 constexpr TextId ThermalEfficiency{131015}, BelowEcodesign{131016}, Presets{919002}, AddPresets{919003};
-constexpr TextId Model{14628}, ModelPower{14900}, OutdoorDrop{14632}, ExhaustDrop{14635}, Count{14638};
+constexpr TextId Model{14628}, ModelPower{14560}, OutdoorDrop{14632}, ExhaustDrop{14635}, Count{14638};
 constexpr TextId ModelEfficiency{14642}, OutletTemperature{14652}, OutletHumidity{14656}, Price{919004};
 } // namespace txt
 
