@@ -63,7 +63,9 @@ QString NameOf(const Model& model)
 
 QString MotorOf(const Model& model)
 {
-    return Format("%d W, 400 V 3~ 50 Hz", model.diameter < 1400 ? 90 : model.diameter <= kLargestInOnePiece ? 180 : 370);
+    return Format("%d W, 400 V 3~ 50 Hz", model.diameter < 1400                  ? 90
+                                          : model.diameter <= kLargestInOnePiece ? 180
+                                                                                 : 370);
 }
 
 Values ValuesOf(const Model& model, const Rating& design, const Rating& second)

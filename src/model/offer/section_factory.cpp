@@ -26,10 +26,10 @@
 #include "sections/other/plenum.h"
 #include "sections/other/plenum_selection.h"
 #include "sections/other/separator.h"
-#include "sections/recovery/rotary/rotary_selection.h"
 #include "sections/other/silencer/silencer_selection.h"
 #include "sections/recovery/plate/plate_section.h"
 #include "sections/recovery/recovery_selection.h"
+#include "sections/recovery/rotary/rotary_selection.h"
 
 #include <utility>
 

@@ -2,16 +2,16 @@
 
 #include "core/format.h"
 #include "core/numbers.h"
+#include "core/units.h"
 #include "core/user.h"
 #include "model/catalogue/construction.h"
 #include "model/offer/offer.h"
+#include "model/pricing/price_run.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
 #include "sections/filters/filter_fields.h"
 #include "sections/recovery/recovery_section.h"
 #include "sections/recovery/standard_unit_heaters.h"
-#include "core/units.h"
-#include "model/pricing/price_run.h"
 
 #include <algorithm>
 
@@ -142,7 +142,8 @@ QString DampersSentence(CRecuperatoreSect& section, bool three)
     const bool grille = std::ranges::any_of(section.m_serrande.Outer(), [](const CSerrandeSect* damper) {
         return damper->Has(acc::RecoveryDamperGrille, val::RecoveryDamperGrille);
     });
-    return Fill(TextId{105530}, {three ? "3" : "2", three ? Text(105540) : QString(), grille ? Text(11520) : QString()});
+    return Fill(TextId{105530},
+                {three ? "3" : "2", three ? Text(105540) : QString(), grille ? Text(11520) : QString()});
 }
 
 QString EnergyClassRatio(CRecuperatoreSect& section)

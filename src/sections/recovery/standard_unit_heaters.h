@@ -15,7 +15,7 @@ struct StandardUnitHeaters {
         std::array<bool, 2> fitted{};
         std::array<double, 2> power{}; ///< kW
         double dropFactor = 0;         ///< Pa at `referenceFlow`.
-        std::array<double, 2> drop{}; ///< Pa, beside a wheel.
+        std::array<double, 2> drop{};  ///< Pa, beside a wheel.
     };
 
     bool electric = false; ///< The pre-heater is an electric one.

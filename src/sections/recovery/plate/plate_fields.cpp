@@ -142,7 +142,8 @@ Field DamperField(CRecupStaticoSect& section, int field)
     case 163: return ServoText(recirculation);
     case 602: return DamperDropLine(section, recirculation);
     case 9003: return If(recirculation.Exists(), GetConfigString("MARCA2"));
-    case 102001: return DampersSentence(section, recirculation.Exists() || (section.HasBypass() && section.HasPacksInSeries()));
+    case 102001:
+        return DampersSentence(section, recirculation.Exists() || (section.HasBypass() && section.HasPacksInSeries()));
     default: break;
     }
     const Field ofFirst = OwnDamperField(section, field, true);

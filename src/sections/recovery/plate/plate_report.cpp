@@ -21,7 +21,6 @@ using filter_fields::kBlank;
 
 namespace {
 
-
 QString Efficiency(double value)
 {
     return FormatNumber(value, GetDecimals(0, DecimalsOf::Efficiency));

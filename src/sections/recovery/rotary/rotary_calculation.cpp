@@ -93,7 +93,8 @@ bool RotarySelection::OnCalcola()
     m_wheel.m_calcolato = !m_candidates.empty();
     if (m_wheel.m_calcolato) {
         const int kept = m_wheel.m_posizione;
-        SetCandidate(kept >= 0 && kept < std::ssize(m_candidates) ? kept : FindBestCandidate(m_candidates, Best::Cheapest));
+        SetCandidate(kept >= 0 && kept < std::ssize(m_candidates) ? kept
+                                                                  : FindBestCandidate(m_candidates, Best::Cheapest));
         VerifyModel(Check::Summer);
     } else {
         m_wheel.SetError(true);
@@ -258,7 +259,8 @@ bool RotarySelection::Fits(const SRecRotResult& candidate) const
 
 void RotarySelection::FillResultsGrid()
 {
-    const size_t removed = std::erase_if(m_candidates, [&](const SRecRotResult& candidate) { return !Fits(candidate); });
+    const size_t removed =
+        std::erase_if(m_candidates, [&](const SRecRotResult& candidate) { return !Fits(candidate); });
     if (removed > 0 && m_candidates.empty())
         Inform(UiText(m_wheel.m_marca == WheelMaker::Heatex ? kNoneFound : kNoneFits));
 }
@@ -266,9 +268,10 @@ void RotarySelection::FillResultsGrid()
 int RotarySelection::FindBestCandidate(const std::vector<SRecRotResult>& candidates, Best best)
 {
     // A price of 0 or less is a missing one or an error code, and never a bargain.
-    const auto found = best == Best::Cheapest
-                           ? std::ranges::min_element(candidates, {}, [](const auto& c) { return std::pair(c.Price <= 0, c.Price); })
-                           : std::ranges::max_element(candidates, {}, &SRecRotResult::Efficiency);
+    const auto found =
+        best == Best::Cheapest
+            ? std::ranges::min_element(candidates, {}, [](const auto& c) { return std::pair(c.Price <= 0, c.Price); })
+            : std::ranges::max_element(candidates, {}, &SRecRotResult::Efficiency);
     return found == candidates.end() ? CRecupRotativoSect::kNoCandidate : static_cast<int>(found - candidates.begin());
 }
 
@@ -311,18 +314,19 @@ void RotarySelection::SetCandidate(int index)
 
 void RotarySelection::ReportMissingPrice(double price) const
 {
-    static const Wordings klingenburgErrors{{0, "No error"},
-                                            {-50, "Risk of freezing / performance data without consideration of freezing limit"},
-                                            {-15, "Price on request"},
-                                            {-12, "Pressure drop"},
-                                            {-8, "Velocity in blower stream"},
-                                            {-7, "Air-volume ratio for supply / exhaust air"},
-                                            {-6, "Rotor diameter"},
-                                            {-5, "Type of rotor matrix"},
-                                            {-4, "Relative humidity"},
-                                            {-3, "Temperature"},
-                                            {-2, "Air volume"},
-                                            {-1, "Air pressure"}};
+    static const Wordings klingenburgErrors{
+        {0, "No error"},
+        {-50, "Risk of freezing / performance data without consideration of freezing limit"},
+        {-15, "Price on request"},
+        {-12, "Pressure drop"},
+        {-8, "Velocity in blower stream"},
+        {-7, "Air-volume ratio for supply / exhaust air"},
+        {-6, "Rotor diameter"},
+        {-5, "Type of rotor matrix"},
+        {-4, "Relative humidity"},
+        {-3, "Temperature"},
+        {-2, "Air volume"},
+        {-1, "Air pressure"}};
     const bool coded = m_wheel.m_marca == WheelMaker::KlingenburgSecond;
     Inform(coded ? LookUp(klingenburgErrors, WholePart(price), UiText(kNoPrice)) : UiText(kNoPrice));
 }

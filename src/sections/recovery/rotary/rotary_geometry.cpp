@@ -243,8 +243,8 @@ double CRecupRotativoSect::GetVariable(const QString& name)
     };
     if (const auto value = variables.Find(*this, name))
         return *value;
-    for (const auto& [prefix, damper] : {std::pair{QLatin1String("ACCRIC"), &RecirculationDamper()},
-                                         {QLatin1String("ACCR"), &ThirdDamper()}})
+    for (const auto& [prefix, damper] :
+         {std::pair{QLatin1String("ACCRIC"), &RecirculationDamper()}, {QLatin1String("ACCR"), &ThirdDamper()}})
         if (name.contains(prefix, Qt::CaseInsensitive))
             return damper->GetVariable("ACC" + name.mid(prefix.size()));
     return CRecuperatoreSect::GetVariable(name);

@@ -139,7 +139,8 @@ Vector RotarySelection::CommonInput() const
         input[in::Housing] = m_wheel.HasAccessorio(acc::KlingenburgHousing)
                                  ? Accessories().Chosen(acc::KlingenburgHousing).VAL1
                                  : GetConfigValue("ROTKLINHOUSING");
-        input[second ? in::SecondMatrix : in::Matrix] = (sensible && !plainFoil) || (second && sorption) ? kKindC : kKindD;
+        input[second ? in::SecondMatrix : in::Matrix] =
+            (sensible && !plainFoil) || (second && sorption) ? kKindC : kKindD;
     }
     return input;
 }
@@ -164,8 +165,8 @@ Vector RotarySelection::BuildSelectionInput()
     input[in::Family] = wheel::Hoval;
     input[in::SupplyHumidity] = m_wheel.m_urEsterna;
     input[in::ExhaustHumidity] = m_wheel.m_urEspulsa;
-    input[in::WaveHeight] =
-        LookUp<double>({{2027, 1.4}, {2028, 1.6}, {2029, 1.9}, {2030, 2.9}}, m_wheel.GetValAccessorio(acc::HovalMatrix));
+    input[in::WaveHeight] = LookUp<double>({{2027, 1.4}, {2028, 1.6}, {2029, 1.9}, {2030, 2.9}},
+                                           m_wheel.GetValAccessorio(acc::HovalMatrix));
     input[in::Rotor] = LookUp<double>({{val::SensibleRotor, 1}, {val::HygroscopicRotor, 2}, {val::SorptionRotor, 3}},
                                       m_wheel.GetValAccessorio(acc::WheelRotor), input[in::Rotor]);
     input[in::PurgePressure] = input[in::DiameterStep] = 50;
@@ -296,7 +297,9 @@ Vector RotarySelection::VerificationInput(Check check, const SRecRotResult* cand
     if (design && input[in::Diameter] == 0)
         input[in::Diameter] = m_wheel.m_latoSelRot;
     // A standard model keeps its wave height in tenths of a millimetre.
-    input[in::WaveHeight] = Round1(!design ? WaveHeightOf(name, IsKlingenburg()) : model ? m_wheel.m_passo / 10 : m_wheel.m_passo);
+    input[in::WaveHeight] = Round1(!design ? WaveHeightOf(name, IsKlingenburg())
+                                   : model ? m_wheel.m_passo / 10
+                                           : m_wheel.m_passo);
     if (design)
         ApplyDesignTemperature(input);
     else

@@ -59,9 +59,8 @@ void OpenDamper(CRecupRotativoSect& section, infoPannelliSezione& module, CSerra
 void MarkRemovable(CRecupRotativoSect& section, infoPannelliSezione& module, QSizeF size)
 {
     auto& panels = module.pareti[wall::OfSide(section.Offer().unit.latoispezione)].pannelli;
-    const auto panel = std::find_if(panels.rbegin(), panels.rend(), [&](const svilPann& candidate) {
-        return HasSize(candidate, size);
-    });
+    const auto panel = std::find_if(panels.rbegin(), panels.rend(),
+                                    [&](const svilPann& candidate) { return HasSize(candidate, size); });
     if (size.isEmpty() || panel == panels.rend())
         return;
     panel->bDoor = door_kind::Removable;

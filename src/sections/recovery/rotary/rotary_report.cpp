@@ -171,7 +171,8 @@ Field ConstructionField(S& s, int field)
         return material.isEmpty() ? material : Fill(TextId{100915}, {material});
     }
     case 18:
-        return If(gauge != val::NoWheelGauge, TextOr({{462, 131160}, {618, 131175}, {951, 131170}}, gauge, Text(131150)));
+        return If(gauge != val::NoWheelGauge,
+                  TextOr({{462, 131160}, {618, 131175}, {951, 131170}}, gauge, Text(131150)));
     case 181: return If(gauge != val::NoWheelGauge, "1");
     case 19: return If(light != val::NoWheelLight, TextOr(kLights, light, Text(12103)));
     case 111: return TextOr(kLights, light, kBlank);
@@ -209,8 +210,9 @@ Field DamperField(S& s, int field)
     case 602: return dropLine(middle);
     case 9003: return If(middle.Exists(), GetConfigString("MARCA2"));
     case 102001:
-        return DampersSentence(s, s.HasAccessorio(acc::WheelDamperCount) ? !s.Has(acc::WheelDamperCount, val::TwoWheelDampers)
-                                                                         : middle.Exists());
+        return DampersSentence(s, s.HasAccessorio(acc::WheelDamperCount)
+                                      ? !s.Has(acc::WheelDamperCount, val::TwoWheelDampers)
+                                      : middle.Exists());
     default: break;
     }
     const Field ofExhaust = OuterDamperField(s, field, true);
@@ -234,18 +236,18 @@ Field FilterField(S& s, int field)
     if (field == 102002)
         return Fill(TextId{105000}, {Text(105010)});
     if (const GruppoCelle* cells = groupFrom(221, 4))
-        return If(fitted && cells->NCelle > 0,
-                  Format("N° %d ", cells->NCelle) +
-                      Fill(TextId{100042}, {filterClass, " " + cells->Dimensioni() + " mm", QString::number(cells->DimC)}));
+        return If(fitted && cells->NCelle > 0, Format("N° %d ", cells->NCelle) +
+                                                   Fill(TextId{100042}, {filterClass, " " + cells->Dimensioni() + " mm",
+                                                                         QString::number(cells->DimC)}));
     if (const GruppoCelle* cells = groupFrom(321, 4))
         return filter_fields::CountOf(*cells);
     if (const GruppoCelle* cells = groupFrom(890, 2))
         return If(fitted && cells->NCelle > 0,
                   Fill(TextId{90864}, {Format("%d ", cells->NCelle), cells->Dimensioni() + " mm"}));
     if (const GruppoCelle* cells = groupFrom(1004, 4))
-        return If(cells->NCelle > 0, field < 1006
-                                         ? If(fitted, LookUp(kClasses, chosen, kBlank))
-                                         : TextOr(kPrefilters, s.m_filtroRec.GetValAccessorio(acc::WheelFilterClass), kBlank));
+        return If(cells->NCelle > 0,
+                  field < 1006 ? If(fitted, LookUp(kClasses, chosen, kBlank))
+                               : TextOr(kPrefilters, s.m_filtroRec.GetValAccessorio(acc::WheelFilterClass), kBlank));
     return {};
 }
 

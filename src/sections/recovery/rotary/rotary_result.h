@@ -3,7 +3,8 @@
 #include <QString>
 
 /// One wheel as a supplier rates it: a candidate of the selection. Temperatures are in °C, humidities and efficiencies
-/// in %, pressures in Pa, sizes in mm and powers in kW. A "referred" efficiency is multiplied by the ratio of the flows.
+/// in %, pressures in Pa, sizes in mm and powers in kW. A "referred" efficiency is multiplied by the ratio of the
+/// flows.
 struct SRecRotResult {
     int RotorCount = 0;
     QString ModelText;

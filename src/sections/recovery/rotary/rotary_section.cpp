@@ -15,13 +15,11 @@ constexpr int kPrintOrder = 6;
 
 void SetOuterDamper(CSerrandeSect& damper, bool possible, bool refit)
 {
-    static constexpr std::pair<int, int> leftOut[]{{acc::RecoveryDamperKind, val::NoRecoveryDamper},
-                                                   {acc::RecoveryDamperControl, val::NoRecoveryManual},
-                                                   {acc::RecoveryDamperGrille, val::NoRecoveryGrille},
-                                                   {acc::RecoveryDamperJoint, val::NoRecoveryJoint},
-                                                   {acc::RecoveryDamperMesh, val::NoRecoveryMesh},
-                                                   {acc::RecoveryDamperHood, val::NoRecoveryHood},
-                                                   {acc::RecoveryDamperServo, val::NoRecoveryServo}};
+    static constexpr std::pair<int, int> leftOut[]{
+        {acc::RecoveryDamperKind, val::NoRecoveryDamper},   {acc::RecoveryDamperControl, val::NoRecoveryManual},
+        {acc::RecoveryDamperGrille, val::NoRecoveryGrille}, {acc::RecoveryDamperJoint, val::NoRecoveryJoint},
+        {acc::RecoveryDamperMesh, val::NoRecoveryMesh},     {acc::RecoveryDamperHood, val::NoRecoveryHood},
+        {acc::RecoveryDamperServo, val::NoRecoveryServo}};
     AccessoryList& rows = damper.Accessories();
     if (possible && !refit && rows.IsAccessorioEnabled(acc::RecoveryDamperKind))
         return;
@@ -91,7 +89,8 @@ bool CRecupRotativoSect::TakeUnitFlows(bool sameMachine)
     bool taken = false;
     const auto take = [&](double& flow, double ofUnit) {
         const bool stale = !sameMachine || flow == 0 || m_reinitialise;
-        if (offer.modes.m_isTemplateUnit ? !sameMachine : offer.session.regressionRun || (stale && !offer.modes.m_bLoading)) {
+        if (offer.modes.m_isTemplateUnit ? !sameMachine
+                                         : offer.session.regressionRun || (stale && !offer.modes.m_bLoading)) {
             flow = ofUnit;
             taken = true;
         }
@@ -122,7 +121,8 @@ std::optional<int> CRecupRotativoSect::GetAccessoryDefault(int accessory, const 
     const COffer& offer = Offer();
     if (accessory != acc::WheelArrangement)
         return {};
-    const bool inLine = offer.layout.onTop || offer.unit.FIANCO || IsRuotaOrizzontale() || offer.HasDisplacedMixingBox();
+    const bool inLine =
+        offer.layout.onTop || offer.unit.FIANCO || IsRuotaOrizzontale() || offer.HasDisplacedMixingBox();
     return inLine ? val::WheelInLine : val::WheelStacked;
 }
 

@@ -190,9 +190,8 @@ std::vector<int> RotarySelection::RowOrder() const
 {
     std::vector<int> order(m_candidates.size());
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, {}, [&](int index) {
-        return std::pair(m_candidates[index].Price <= 0, m_candidates[index].Price);
-    });
+    std::ranges::stable_sort(
+        order, {}, [&](int index) { return std::pair(m_candidates[index].Price <= 0, m_candidates[index].Price); });
     return order;
 }
 

@@ -152,7 +152,8 @@ TEST_F(WheelSelection, AMuntersWheelComesWithTheUnitAndNeedsAPrice)
 
 TEST_F(WheelSelection, AStandardUnitVerifiesItsOwnWheelWithItsHeaters)
 {
-    Edit(CDBMacchine(), "INSERT INTO [RECUPERATORI STD] (IDMacchina, tipo, altezza, passoaletta) VALUES (6, 2, 1300, 17)");
+    Edit(CDBMacchine(),
+         "INSERT INTO [RECUPERATORI STD] (IDMacchina, tipo, altezza, passoaletta) VALUES (6, 2, 1300, 17)");
     SetConfigValue("RECROTDEF", 0);
     const TestUnit unit(6, 6000, {RotaryExchanger});
     CRecupRotativoSect& wheel = WheelOf(unit);

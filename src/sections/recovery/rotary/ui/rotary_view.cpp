@@ -73,8 +73,8 @@ CRecupRotativoView::CRecupRotativoView(RotarySelection& selection, QWidget* pare
     Form& summer = MakeSummerForm();
     auto* accessories = new CSectionGrid(m_binder, Section());
     QWidget* results = MakeResults();
-    SetContent(HBox({{VBox({HBox({air, VBox({limits, calculate}), summer}), {results, 1}, MakeOptionsForm()}), 1},
-                     accessories}));
+    SetContent(HBox(
+        {{VBox({HBox({air, VBox({limits, calculate}), summer}), {results, 1}, MakeOptionsForm()}), 1}, accessories}));
 }
 
 Form& CRecupRotativoView::MakeAirForm()
@@ -95,8 +95,10 @@ Form& CRecupRotativoView::MakeAirForm()
           &form.Beside().Number("exhaustHumidity", {}, wheel.m_urEspulsa, "%").Range(0, 100)})
         input->EnabledIf(InputsAreEditable);
     form.Result("outdoorDrop", txt::Drop, [&] { return wheel.m_dpRuotaEsterna; });
-    form.Beside().Result("exhaustDrop", {}, [&] { return wheel.m_dpRuotaEspulsa; }, "Pa");
-    form.Result("thermalEfficiency", txt::ThermalEfficiency, [&] { return wheel.m_risultato.ecodesignEfficiency; }, "%", 2)
+    form.Beside().Result(
+        "exhaustDrop", {}, [&] { return wheel.m_dpRuotaEspulsa; }, "Pa");
+    form.Result(
+            "thermalEfficiency", txt::ThermalEfficiency, [&] { return wheel.m_risultato.ecodesignEfficiency; }, "%", 2)
         .VisibleIf([] { return GetConfigInt("ECODESIGN") == 1; });
     return form;
 }
@@ -113,7 +115,9 @@ Form& CRecupRotativoView::MakeLimitsForm()
     form.Check("summerDesign", txt::SummerDesign, wheel.m_calcEstivo).VisibleIf([] {
         return GetConfigInt("SHOW_CALCOLOESTIVO") == 1;
     });
-    form.Check("noEurovent", txt::NoEurovent, wheel.m_noEurovent).VisibleIf([&] { return wheel.Offer().unit.EUROVENT; });
+    form.Check("noEurovent", txt::NoEurovent, wheel.m_noEurovent).VisibleIf([&] {
+        return wheel.Offer().unit.EUROVENT;
+    });
     return form;
 }
 
@@ -129,13 +133,19 @@ Form& CRecupRotativoView::MakeSummerForm()
                            &form.Number("summerExhaustTemperature", txt::Exhaust, unit.TEMPESTRICIR, "°C", 1),
                            &form.Beside().Number("summerExhaustHumidity", {}, unit.UMESTRICIR, "%").Range(0, 100)})
         input->EnabledIf(InputsAreEditable);
-    form.Result("summerOutletTemperature", txt::Leaving, [&] { return summer.supplyOutletTemp; }, "°C", 1);
-    form.Beside().Result("summerOutletHumidity", {}, [&] { return summer.supplyOutletRH; }, "%");
-    form.Result("summerPower", txt::Power, [&] { return summer.power; }, "kW", 1);
-    form.Beside().Result("summerDrop", {}, [&] { return summer.supplyPressureDrop; }, "Pa");
-    form.Result("summerEfficiency", txt::Efficiency, [&] { return summer.efficiency; }, "%", 1);
-    form.Check("printVerification", [&] { return UiText(wheel.m_calcEstivo ? txt::PrintWinter : txt::PrintSummer); },
-               wheel.m_stampaVerifica);
+    form.Result(
+        "summerOutletTemperature", txt::Leaving, [&] { return summer.supplyOutletTemp; }, "°C", 1);
+    form.Beside().Result(
+        "summerOutletHumidity", {}, [&] { return summer.supplyOutletRH; }, "%");
+    form.Result(
+        "summerPower", txt::Power, [&] { return summer.power; }, "kW", 1);
+    form.Beside().Result(
+        "summerDrop", {}, [&] { return summer.supplyPressureDrop; }, "Pa");
+    form.Result(
+        "summerEfficiency", txt::Efficiency, [&] { return summer.efficiency; }, "%", 1);
+    form.Check(
+        "printVerification", [&] { return UiText(wheel.m_calcEstivo ? txt::PrintWinter : txt::PrintSummer); },
+        wheel.m_stampaVerifica);
     m_binder.Show(&form).VisibleIf([] { return GetConfigInt("VERIFICA_ESTIVA_RECUP") != 0; });
     return form;
 }
@@ -146,17 +156,26 @@ Form& CRecupRotativoView::MakeOptionsForm()
     const auto canAddPresets = [this] { return m_selection.CanAddPresetSections(); };
 
     Form& form = *new Form(m_binder);
-    form.Note("filterText", [this] { return m_selection.FilterText(); }).VisibleIf([&] { return wheel.HasInnerFilter(); });
+    form.Note("filterText", [this] { return m_selection.FilterText(); }).VisibleIf([&] {
+        return wheel.HasInnerFilter();
+    });
     form.Check("acceptFrost", txt::AcceptFrost, wheel.m_brina).VisibleIf([&] { return wheel.m_frostRisk; });
     form.Check("ownController", txt::OwnController, wheel.m_variatore)
         .OnChange([this] { m_selection.OnVariatoreChanged(); })
         .VisibleIf([this] { return m_selection.OffersVariatore(); });
     form.Note("controllerNote", txt::ControllerNote).VisibleIf([&] { return wheel.LacksSpeedControl(); });
     form.Note("ecodesignNote",
-              [] { return UiText(txt::BelowEcodesign).replace("(V1)", QString::number(RotarySelection::kLeastEcoEfficiency)); })
-        .VisibleIf([&] { return !wheel.m_modello.isEmpty() && m_selection.MissesEcodesign(wheel.m_risultato.ecodesignEfficiency); });
+              [] {
+                  return UiText(txt::BelowEcodesign)
+                      .replace("(V1)", QString::number(RotarySelection::kLeastEcoEfficiency));
+              })
+        .VisibleIf([&] {
+            return !wheel.m_modello.isEmpty() && m_selection.MissesEcodesign(wheel.m_risultato.ecodesignEfficiency);
+        });
     form.Choice("presets", txt::Presets, m_selection.presets).VisibleIf(canAddPresets);
-    form.Beside().Button("addPresets", txt::AddPresets, {}, [this] { m_selection.OnAddPresetSections(); }).VisibleIf(canAddPresets);
+    form.Beside()
+        .Button("addPresets", txt::AddPresets, {}, [this] { m_selection.OnAddPresetSections(); })
+        .VisibleIf(canAddPresets);
     form.Note("estimateNote", kEstimateNote);
     return form;
 }
