@@ -15,6 +15,10 @@ namespace geometry {
 enum { G6030V = 1, G3329S = 2 };
 }
 
+namespace manifold {
+enum { Copper = 1, Steel = 6 };
+}
+
 namespace refrigerant {
 enum { Unknown = -1, R404A = 1, R407C, R134a, R410A, R507A, R22, R12 };
 }
@@ -31,9 +35,9 @@ enum {
     AirHumidity = 8, ///< %
     AirOutlet = 9,   ///< one of this, Capacity and Rows is asked for
     Capacity = 10,
-    Glycol = 13,     ///< 1 ethylene, 2 propylene
-    LiquidFlow = 14, ///< dm³/s
-    GlycolByVolume = 15,
+    Glycol = 13,      ///< 1 ethylene, 2 propylene
+    LiquidFlow = 14,  ///< dm³/s
+    GlycolShare = 15, ///< % by weight, in either place
     GlycolByWeight = 17,
     LiquidIn = 21,
     LiquidOut = 22,
@@ -41,10 +45,10 @@ enum {
     FinMaterial = 28,   ///< 1 aluminium, 2 coated aluminium, 3 copper
     TubeMaterial = 29,
     FrameMaterial = 30,
-    ManifoldMaterial = 31, ///< 1 copper, 6 steel
-    FinClass = 32,         ///< 1: 0.11 mm, 3: 0.12 mm, 2: 0.2 mm
-    TubeClass = 33,        ///< 1: 0.35 mm, 2: 0.4 mm, 4: 0.7 mm
-    FrameClass = 34,       ///< 1 to 5: 1.25, 1.5, 2, 3 and 4 mm
+    ManifoldMaterial = 31,
+    FinClass = 32,   ///< 1: 0.11 mm, 3: 0.12 mm, 2: 0.2 mm
+    TubeClass = 33,  ///< 1: 0.35 mm, 2: 0.4 mm, 4: 0.7 mm
+    FrameClass = 34, ///< 1 to 5: 1.25, 1.5, 2, 3 and 4 mm
     Geometry = 36,
     FinnedLength = 37,
     FinnedHeight = 38,

@@ -33,7 +33,7 @@ std::span<const ConnectionSize> ConnectionSizeTable()
 int ConnectionCount(const QString& connection)
 {
     for (const int count : {2, 3, 4})
-        if (connection.contains(QString::number(count) + 'x'))
+        if (connection.trimmed().startsWith(QString::number(count) + 'x'))
             return count;
     return 1;
 }
@@ -41,7 +41,7 @@ int ConnectionCount(const QString& connection)
 double ConnectionDiameter(const QString& connection, bool keepCount)
 {
     const qsizetype mark = connection.contains('"') ? connection.indexOf('"') : connection.indexOf('\'');
-    if (mark < 0 && !connection.contains("DN") && !connection.contains('x'))
+    if (mark < 0 && !connection.contains("DN") && (keepCount || !connection.contains('x')))
         return WholePart(LeadingNumber(connection));
 
     QString size = connection.left(mark < 0 ? connection.size() : mark);

@@ -15,7 +15,7 @@ struct ConnectionSize {
 std::span<const ConnectionSize> ConnectionSizeTable();
 
 int ConnectionCount(const QString& connection);
-/// mm; -1 for a size that the table lacks. With `keepCount` a leading count is taken as part of the size.
+/// mm; -1 for a size that the table lacks. With `keepCount` what looks like a count is the size, as in "22x1.5".
 double ConnectionDiameter(const QString& connection, bool keepCount = false);
 /// The price code of the ring nut that seals the pipe in the panel; "-1" when there is none for it.
 QString RingNutCode(const QString& connection, bool outlet);

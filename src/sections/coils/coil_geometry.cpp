@@ -75,6 +75,13 @@ double CBatteriaSect::GetDiametroCollettore(bool inlet)
     return ConnectionDiameter(inlet ? Collin : Collout, keepCount);
 }
 
+QSizeF CBatteriaSect::GetMaxCoilSize() const
+{
+    const COffer& offer = Offer();
+    return {offer.GetBaseEsterna(GetPosition()) - offer.GetRiduzioneBaseBatteria(this),
+            offer.GetAltEsterna(GetPosition()) - offer.GetRiduzioneAltBatteria(this)};
+}
+
 double CBatteriaSect::GetPosXDwg()
 {
     const double setting = GetConfigValue("POSXBATTERIADWG");

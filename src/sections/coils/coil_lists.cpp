@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "core/user.h"
 #include "sections/coils/coil_data.h"
+#include "sections/coils/tps_coil.h"
 
 using namespace coil_geometry;
 
@@ -126,6 +127,8 @@ ChoiceList ListOfSeparators()
 
 CoilConstruction CoilConstruction::Of(int maker, int geometry)
 {
+    if (maker == coil_maker::Tps)
+        return TpsConstruction(geometry);
     const bool dbm = maker == coil_maker::Dbm;
     return {TubesOf(dbm, geometry), FinsOf(dbm, geometry), PitchesOf(dbm, geometry)};
 }

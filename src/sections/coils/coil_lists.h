@@ -48,7 +48,6 @@ struct CoilConstruction {
     ChoiceList fins;
     ChoiceList pitches;
 
-    /// Those of the built-in calculation.
     static CoilConstruction Of(int maker, int geometry);
 
     /// Takes the entries of `other`, and keeps each choice that is still among them.

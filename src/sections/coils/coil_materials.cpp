@@ -135,6 +135,8 @@ QString TubeNote(const CBatteriaSect& coil, const CLanguage& language)
 
 QString Geometry(int geometry, int maker)
 {
+    if (maker == Tps)
+        return geometry == coil_geometry::P60 ? "6030V" : "3329S";
     switch (geometry) {
     case coil_geometry::P60: return "P60";
     case P3012: return maker == RoenEst ? "P22" : "P3012";

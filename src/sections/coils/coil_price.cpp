@@ -55,6 +55,11 @@ QString OrderText(CBatteriaSect& coil)
 
 } // namespace
 
+double CBatteriaSect::GetPriceMultiplier() const
+{
+    return COSTRUTTORE == coil_maker::Tps ? GetConfigValue("MOLTBATTTPS") : 1;
+}
+
 QString CBatteriaSect::ResolvePriceCode(const QString& placeholder)
 {
     const int size = Offer().unit.IDMacchina;

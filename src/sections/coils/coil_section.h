@@ -6,6 +6,8 @@
 #include "model/sections/base_sect.h"
 #include "sections/coils/coil_data.h"
 
+#include <QSizeF>
+
 #include <span>
 
 class ChoiceList;
@@ -56,6 +58,10 @@ public:
     virtual QString GetCoilCode() { return coilCode; }
     virtual double GetDpLiqC() { return 0; }
     virtual double GetRecoveryEfficiency() { return 0; } ///< %
+    /// What the maker's price is multiplied by.
+    double GetPriceMultiplier() const;
+    /// The overall length and height of the largest coil that fits the casing.
+    QSizeF GetMaxCoilSize() const;
     /// Over the faces of all the section's coils, m/s; 0 without a face.
     double FaceVelocity() const;
     /// Sets `Separatore` and what the catalogue says of that separator. A heating coil has none.

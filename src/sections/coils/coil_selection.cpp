@@ -11,6 +11,7 @@
 #include "model/pricing/multipliers.h"
 #include "model/pricing/offer_currency.h"
 #include "sections/coils/builtin_coil.h"
+#include "sections/coils/tps_coil.h"
 
 #include <cmath>
 
@@ -126,6 +127,8 @@ void CoilSelection::OnDimensionsChanged()
         m_coil.Ranghi = 0;
     if (OffersOverallSize() && !m_coil.CanSetOverallDimensions())
         m_coil.DIMFT = 0;
+    if (m_coil.COSTRUTTORE == coil_maker::Tps && m_coil.coilHand != CoilHandOf(m_coil))
+        m_coil.Ranghi = 0;
     EnableOverallSize(!offer.unit.MISUREFISSATE);
     if (offer.unit.MISUREFISSATE && m_coil.DIMFT && offer.unit.DIMNOSTD > 0)
         m_coil.Ranghi = 0;

@@ -42,15 +42,22 @@ void CoilVerification::OnInitialUpdate()
                 (coil.IsEvaporator() && GetConfigInt("BATTERIAVERED") == 1);
 
     requirements = ListOfTexts({47230, 47240, 47250});
-    liquidInputs = ListOfTexts({18050, 18090});
     coil.TIPOPOTENZAVER = coil_target::OutletTemperature;
-    coil.liquidInputKind = kByFlow;
-    if (coil.IsEvaporator()) {
-        liquidInputs = {{0, QString(liquidInputs[kByFlow].text).replace("dm³/h", "kg/h")}};
-        coil.liquidInputKind = 0;
-    }
+    coil.liquidInputKind = coil.IsEvaporator() ? 0 : kByFlow;
+    OnMakerChanged();
     coil.TGINVER = coil.Offer().unit.TEMPINVESTERNA;
     coil.UMGINVER = coil.Offer().unit.UMINVESTERNA;
+}
+
+void CoilVerification::OnMakerChanged()
+{
+    liquidInputs = ListOfTexts({18050, 18090});
+    if (Coil().IsEvaporator())
+        liquidInputs = {{0, QString(liquidInputs[kByFlow].text).replace("dm³/h", "kg/h")}};
+    else if (Coil().COSTRUTTORE == coil_maker::Tps)
+        liquidInputs = ListOfTexts({18050, 18090, 18095});
+    if (Coil().liquidInputKind >= liquidInputs.Count())
+        TakeDesignFlow();
 }
 
 void CoilVerification::RefreshTabs()
@@ -81,6 +88,7 @@ void CoilVerification::OnUpdate(const HintMessage& message)
 
     if (loading) {
         coil.CheckPostRiscaldamento();
+        OnMakerChanged();
         RefreshTabs();
     }
     if (!m_hasPage)

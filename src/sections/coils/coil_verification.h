@@ -38,6 +38,7 @@ public:
 
     void OnInitialUpdate();
     void OnUpdate(const HintMessage& message);
+    void OnMakerChanged();
     void OnTabEntered();
     void OnCalcola();
     /// Calculates again if the coil has been verified, so that no outcome outlives its conditions.

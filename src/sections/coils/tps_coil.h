@@ -11,8 +11,13 @@ class CBatteriaSect;
 /// The lists of the maker TPS, alike for every fluid. The frames' ids are values of `TELAIO`.
 ChoiceList ListOfTpsGeometries();
 ChoiceList ListOfTpsFrames();
+ChoiceList ListOfTpsGlycols();
 CoilConstruction TpsConstruction(int geometry);
 inline constexpr int kDefaultTpsFrame = 9;
+/// The construction with which a coil of this maker starts.
+void SetTpsDefaults(CoilData& coil);
+/// Replaces what the maker does not build by its default.
+void KeepTpsConstruction(CoilData& coil);
 /// A wide pitch needs a heavy fin.
 void ApplyTpsFinRule(CoilConstruction& construction);
 
@@ -21,9 +26,36 @@ ChoiceList ListOfTpsConnections(bool refrigerant);
 /// Of a coil's `TipoLiq`.
 int TpsRefrigerantCode(int fluid);
 
-/// Selects a section's coil with the maker TPS: all of the exchange but the fluid's side, which the caller adds to the
-/// input and reads from the answer. A split coil is calculated as one of its `NBatt` halves, with its share of the air
-/// and of the capacity; flows, like the capacity that `Store` keeps, are to be multiplied by `NBatt`.
+/// The maker's codes for what a coil is made of.
+struct TpsMaterials {
+    /// From the ids of the tube and the fin, and a value of `TELAIO`.
+    static TpsMaterials Of(int tube, int fin, int frame);
+
+    int finMaterial = 0;
+    int finClass = 0;
+    int tubeClass = 0;
+    int frameMaterial = 0;
+    int frameClass = 0;
+};
+
+/// Sets what follows from the rows, connections and frame sheet that the maker has answered.
+void CompleteTpsCoil(CBatteriaSect& coil);
+/// An input that says nothing but where the unit stands.
+CoilExchangeInput TpsSiteInput(const CBatteriaSect& coil);
+/// Whether a selection has answered with a number of candidates, and else with which error.
+bool IsTpsCount(int count);
+int TpsErrorOf(int count);
+/// The user picks among the candidates, on a coil's advanced tab.
+bool ShowsCoilAlternatives();
+/// 1 right, 2 left.
+int CoilHandOf(const CBatteriaSect& coil);
+/// The text of a connection code; empty for an unknown one.
+QString TpsConnectionText(double code, bool refrigerant);
+
+/// Selects a section's coil with the maker TPS: all of the exchange but the side of a refrigerant or of steam, which
+/// the caller adds to the input and reads from the answer. A split coil is calculated as one of its `NBatt` halves,
+/// with its share of the air and of the capacity; flows, like the capacity that `Store` keeps, are to be multiplied by
+/// `NBatt`.
 class TpsCoil {
 public:
     struct Answer {
@@ -47,6 +79,7 @@ private:
     CoilExchangeInput CommonInput() const;
     void PutSize(CoilExchangeInput& input);
     void StoreSize(const COILMULTIRESULT& result);
+    bool HasLiquid() const { return m_duty == tps::Duty::WaterHeating || m_duty == tps::Duty::WaterCooling; }
     bool HasRefrigerant() const { return m_duty == tps::Duty::Condensing || m_duty == tps::Duty::Evaporating; }
 
     CBatteriaSect& m_coil;

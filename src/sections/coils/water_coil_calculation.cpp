@@ -60,6 +60,9 @@ bool WaterCoilSelection::OnCalcola()
 
 WaterCoilSelection::Outcome WaterCoilSelection::SelectCoil()
 {
+    // The catalogue holds no coils of a maker that chooses its own.
+    if (m_coil.COSTRUTTORE == coil_maker::Tps)
+        return CalculateWithMaker();
     const SqlValues size{Code(m_coil.GetSectType()), Offer().GetIdMacchina(m_coil.GetPosition())};
     const QString ofSize = "SELECT * FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND IDMACCHINA = ?";
     const double fewestRows = m_coil.TipoPotenza == coil_target::Rows ? RoundDecimals(m_coil.target, 0) : 0;
@@ -115,7 +118,7 @@ WaterCoilSelection::Outcome WaterCoilSelection::CalculateWithMaker()
     m_coil.ALTBATT = m_coil.ALT;
     m_coil.BASEBATT = m_coil.BASE;
     // A maker without an adapter of its own is answered by the built-in calculation.
-    return CalculateBuiltIn();
+    return m_coil.COSTRUTTORE == coil_maker::Tps ? CalcolaTPS() : CalculateBuiltIn();
 }
 
 WaterCoilSelection::Outcome WaterCoilSelection::CalculateBuiltIn()

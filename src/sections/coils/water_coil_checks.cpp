@@ -60,6 +60,18 @@ bool WaterCoilSelection::CheckHeating()
         }
     }
 
+    if (m_coil.COSTRUTTORE == coil_maker::Tps) {
+        // Water above its boiling point needs the thickest tube, the last of the list.
+        constexpr double kBoiling = 100;
+        constexpr double kHottest = 170;
+        if (m_coil.Tlin > kBoiling) {
+            m_coil.TipoTubo = construction.tubes.Count();
+            ShowConstruction();
+        }
+        if (m_coil.Tlin > kHottest)
+            return Refuse(UiText(kWrongLiquidTemperatures));
+    }
+
     if (m_coil.Tlin < m_coil.Tgin || (byOutlet && m_coil.Tlin <= m_coil.target))
         return false;
     return m_coil.TipoPortLiq != 0 || m_coil.Tlin > m_coil.Tlout || Refuse(UiText(kWrongLiquidTemperatures));

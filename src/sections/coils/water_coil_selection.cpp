@@ -1,7 +1,9 @@
 #include "sections/coils/water_coil_selection.h"
 
 #include "core/config.h"
+#include "core/numbers.h"
 #include "model/offer/offer.h"
+#include "sections/coils/tps_coil.h"
 
 #include <cmath>
 
@@ -13,6 +15,8 @@ constexpr TextId kWater{47340};
 
 void WaterCoilSelection::OnInitialUpdate()
 {
+    if (m_coil.COSTRUTTORE == coil_maker::Tps && m_coil.SELTUBO < 0 && !Offer().modes.m_bLoading)
+        SetTpsDefaults(m_coil);
     CoilSelection::OnInitialUpdate();
     if (!Offer().modes.m_bLoading)
         m_coil.ProposeTarget();
@@ -38,6 +42,8 @@ void WaterCoilSelection::ImpostaListe()
     liquids = {{1, UiText(kWater)}};
     if (!Offer().modes.m_bLoading)
         m_coil.MODOCALCOLO = GetConfigInt("MODALITADBM");
+    if (m_coil.COSTRUTTORE == coil_maker::Tps)
+        ImpostaListeTps();
     EnableOverallSize(!Offer().unit.MISUREFISSATE);
     ShowConstruction();
 }
@@ -53,10 +59,23 @@ void WaterCoilSelection::ApplyConstructionRules()
 {
     if (m_coil.COSTRUTTORE == coil_maker::Dbm)
         construction.ApplyDbmFinRule(m_coil.TipoBatt);
+    else if (m_coil.COSTRUTTORE == coil_maker::Tps)
+        ApplyTpsFinRule(construction);
 }
 
 void WaterCoilSelection::OnSelchangeCostruttore()
 {
+    // Each maker numbers its own lists, so the duty goes back to the terms that all of them know.
+    if (m_coil.TipoUmgin != kRelativeHumidity)
+        m_coil.Umgin = m_coil.UMGIN1;
+    if (m_coil.TipoPortLiq != 0)
+        m_coil.Tlout = RoundDecimals(m_coil.TLOUT1, 1);
+    m_coil.TipoUmgin = kRelativeHumidity;
+    m_coil.TipoPortLiq = m_coil.TELAIO = m_coil.TipoAletta = 0;
+    m_coil.TipoTubo = 1;
+    if (m_coil.COSTRUTTORE == coil_maker::Tps)
+        SetTpsDefaults(m_coil);
+    verification.OnMakerChanged();
     ImpostaListe();
     if (!m_coil.CanSetOverallDimensions())
         m_coil.DIMFT = 0;
@@ -128,6 +147,9 @@ void WaterCoilSelection::UpdateCheckConditions(bool first)
 
 std::optional<VerifiedCoil> WaterCoilSelection::RateAtVerification()
 {
+    if (m_coil.COSTRUTTORE == coil_maker::Tps)
+        return TpsCoil::Verify(m_coil);
+
     using namespace dbm;
     CoilOperatingPoint point{m_coil.TGINVER, m_coil.UMGINVER, m_coil.TLINVER, m_coil.PORTATALIQVER};
     if (m_coil.liquidInputKind != 0 && m_coil.UsesPerformanceTable()) {

@@ -49,6 +49,11 @@ private:
     std::optional<dbm::Output> DesignCheapestGeometry();
     void AcceptCoil();
 
+    // water_coil_tps.cpp
+    void ImpostaListeTps();
+    Outcome CalcolaTPS();
+    void ApplyWaterResult(const COILMULTIRESULT& result);
+
     // water_coil_checks.cpp
     bool CheckHeating();
     bool CheckCooling();
