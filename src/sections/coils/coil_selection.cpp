@@ -55,6 +55,13 @@ void CoilSelection::OnUpdate(const HintMessage& message)
     switch (message.hint) {
     case Hint::DimensionsChanged: OnDimensionsChanged(); break;
     case Hint::Recalculated: m_wasOverall = m_coil.DIMFT; break;
+    case Hint::SectionPlaced:
+        // Behind a heat recovery, the outdoor air that a new coil starts with would make it far too large.
+        if (const auto* placed = message.As<SectionHint>(); placed && placed->section == &m_coil &&
+                                                            Offer().unit.CALCOLOREC && !m_coil.IsInitialized() &&
+                                                            !m_coil.Is(SectionType::RunAroundCoil))
+            RefreshInletConditions();
+        break;
     default: break;
     }
     verification.OnUpdate(message);

@@ -6,7 +6,7 @@
 #include "core/user.h"
 #include "model/catalogue/construction.h"
 #include "model/offer/offer.h"
-#include "model/pricing/price_run.h"
+#include "model/ratings/energy_class.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
 #include "sections/filters/filter_fields.h"
@@ -148,7 +148,7 @@ QString DampersSentence(CRecuperatoreSect& section, bool three)
 
 QString EnergyClassRatio(CRecuperatoreSect& section)
 {
-    return Format("%.2f", 100 * section.Offer().UnitState<PriceRun>().recoveryEfficiency);
+    return Format("%.2f", CalcoloClasseEnergetica(section.Offer()).inputs.recoveryEfficiency);
 }
 
 Field HeaterField(CRecuperatoreSect& section, int field)

@@ -166,6 +166,6 @@ TEST_F(WheelSection, TheNextCoilTakesItsOutletAir)
     TestUnit unit(6);
     unit.offer.unit.CALCOLATRATTAMENTI = true;
     unit.Add(RotaryExchanger);
-    static_cast<CoilSelection&>(unit.Add(HotWaterCoil).Selection()).OnInletFromUnit();
+    unit.Add(HotWaterCoil);
     EXPECT_NEAR(unit.Find<CBatteriaSect>().Tgin, WheelOf(unit).m_risultato.supplyOutletTemp, 0.1);
 }
