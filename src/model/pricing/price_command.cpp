@@ -1,6 +1,7 @@
 #include "model/pricing/price_command.h"
 
 #include "core/user.h"
+#include "model/offer/casing_growth.h"
 #include "model/offer/document.h"
 
 namespace pricing {
@@ -9,6 +10,7 @@ bool OnCalcoloPrezzo(CZELDoc& document, const std::function<bool()>& priceSheet)
 {
     COffer& offer = document.Offer();
     document.UpdateAllViews({Hint::PriceStarting});
+    EnlargeCasingForSections(document);
     document.Editor().RicomponiModuli();
     document.UpdateAllViews({Hint::StoreInputs});
 

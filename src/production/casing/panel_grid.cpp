@@ -152,12 +152,66 @@ private:
     std::vector<Cell> m_cells;
 };
 
+double StartOf(const infoOmega& profile)
+{
+    return profile.orizzontale ? profile.posx : profile.posy;
+}
+
+/// The part of the profile between two places along it.
+infoOmega PieceOf(infoOmega profile, double from, double to)
+{
+    (profile.orizzontale ? profile.posx : profile.posy) = from;
+    profile.lunghezza = to - from;
+    return profile;
+}
+
+bool IsReal(const infoOmega& profile)
+{
+    return !profile.soloDivisione && !profile.escludi && profile.lunghezza > 0;
+}
+
 } // namespace
 
 QRectF FootprintOf(const infoOmega& profile, double profileWidth)
 {
     const QSizeF level(profile.lunghezza, profile.soloDivisione ? 0 : profileWidth);
     return {QPointF(profile.posx, profile.posy), profile.orizzontale ? level : level.transposed()};
+}
+
+void FitProfiles(QSizeF wall, std::vector<infoOmega>& profiles, double profileWidth)
+{
+    if (wall.isEmpty())
+        return;
+    const auto common = [profileWidth](const infoOmega& profile, const QRectF& area) {
+        const QRectF part = FootprintOf(profile, profileWidth) & area;
+        return profile.orizzontale ? part : QRectF(part.y(), part.x(), part.height(), part.width());
+    };
+
+    for (infoOmega& profile : profiles) {
+        if (!IsReal(profile))
+            continue;
+        const QRectF inside = common(profile, QRectF({}, wall));
+        if (inside.height() < profileWidth / 2)
+            profile.lunghezza = 0;
+        else if (inside.width() <= profile.lunghezza - kTouching)
+            profile = PieceOf(profile, inside.left(), inside.right());
+    }
+
+    for (size_t index = 0; index < profiles.size(); ++index) {
+        for (size_t other = 0; other < profiles.size(); ++other) {
+            const infoOmega profile = profiles[index];
+            const infoOmega through = profiles[other];
+            if (!IsReal(profile) || !IsReal(through) || profile.orizzontale == through.orizzontale ||
+                through.lunghezza < profile.lunghezza)
+                continue;
+            const QRectF crossing = common(profile, FootprintOf(through, profileWidth));
+            if (crossing.width() < kTouching || crossing.height() < profileWidth - kTouching)
+                continue;
+            profiles[index] = PieceOf(profile, StartOf(profile), crossing.left());
+            profiles.push_back(PieceOf(profile, crossing.right(), StartOf(profile) + profile.lunghezza));
+        }
+    }
+    std::erase_if(profiles, [](const infoOmega& profile) { return profile.lunghezza < kTouching; });
 }
 
 std::vector<QRectF> FindOpenings(QSizeF wall, const std::vector<infoOmega>& profiles, double profileWidth)

@@ -82,6 +82,8 @@ void SviluppaPannelliParete(const COffer& offer, infoPannelliSezione& module, in
     infoPareteSezione& face = module.pareti.at(wallIndex);
     const QSizeF size = GetDimParete(offer, module, wallIndex);
     const double profileWidth = module.dimProfilo > 0 ? module.dimProfilo : offer.GetOmega();
+    if (wallIndex < wall::Count)
+        FitProfiles(size, face, profileWidth);
     const bool coversFrame = offer.build.TIPOST == kCoveredFrame && wallIndex >= wall::Top && !face.empty();
     const svilPann blank = BlankPanel(offer, module);
 

@@ -1,6 +1,7 @@
 #include "production/casing/wall_panels.h"
 
 #include "cased_unit.h"
+#include "exact_cover.h"
 #include "core/config.h"
 #include "core/database.h"
 #include "model/pricing/structure_prices.h"
@@ -10,26 +11,6 @@
 using namespace casing;
 
 namespace {
-
-double AreaOf(const QRectF& rect)
-{
-    return rect.width() * rect.height();
-}
-
-void ExpectExactCover(QSizeF size, const std::vector<infoOmega>& profiles, std::vector<QRectF> pieces)
-{
-    for (const infoOmega& profile : profiles)
-        if (!profile.soloDivisione)
-            pieces.push_back(FootprintOf(profile, 50));
-    double area = 0;
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        area += AreaOf(pieces[i]);
-        EXPECT_TRUE(QRectF({}, size).adjusted(0, 0, 1e-6, 1e-6).contains(pieces[i])) << "at x " << pieces[i].x();
-        for (size_t j = 0; j < i; ++j)
-            EXPECT_LT(AreaOf(pieces[i] & pieces[j]), 1e-3) << "at x " << pieces[i].x() << ", y " << pieces[i].y();
-    }
-    EXPECT_NEAR(area, size.width() * size.height(), 1e-3);
-}
 
 using Xs = std::vector<double>;
 

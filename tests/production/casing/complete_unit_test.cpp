@@ -1,0 +1,118 @@
+// The casing of units whose sections are the real ones, selected as a user would.
+
+#include "exact_cover.h"
+#include "core/config.h"
+#include "model/pricing/price_command.h"
+#include "model/sections/section_selection.h"
+#include "production/casing/casing_state.h"
+#include "production/casing/wall_panels.h"
+#include "sections/fans/fan_section.h"
+#include "sections/fans/selection/fan_selection.h"
+#include "sections/filters/filter_section.h"
+#include "support/sample_test.h"
+#include "support/test_unit.h"
+
+namespace {
+
+using enum SectionType;
+
+class CompleteUnit : public SampleTest {
+protected:
+    void Compose(int size, std::initializer_list<SectionType> types)
+    {
+        unit.NewUnit(size);
+        for (const SectionType type : types) {
+            CBaseSect& section = unit.Add(type);
+            if (auto* fan = dynamic_cast<CVentMandata*>(&section))
+                fan->request.staUtile = 300;
+            section.Selection().OnCalcola();
+            ASSERT_TRUE(section.IsInitialized()) << section.GetSectionName().toStdString();
+        }
+        unit.editor.RicomponiModuli();
+    }
+
+    void ExpectClosedWalls()
+    {
+        int number = 0;
+        for (const infoPannelliSezione& module : offer.Casing().m_moduli) {
+            ++number;
+            for (int index = 0; index < wall::Count; ++index) {
+                if (!module.pareteAttiva[index])
+                    continue;
+                SCOPED_TRACE(testing::Message() << "module " << number << ", wall " << index);
+                std::vector<QRectF> panels;
+                for (const svilPann& panel : module.pareti[index].pannelli)
+                    panels.emplace_back(panel.posx, panel.posy, panel.lucex, panel.lucey);
+                ExpectExactCover(casing::GetDimParete(offer, module, index), module.pareti[index], panels);
+            }
+        }
+    }
+
+    void ExpectTheSameAfterReopening()
+    {
+        const auto figures = [this] {
+            const double price = offer.GetPrice().ToDouble();
+            EXPECT_GT(price, 0);
+            return std::tuple(price, offer.totals.m_peso, offer.layout.length, offer.GetBaseInt(kWholeUnit),
+                              offer.GetAltInt(kWholeUnit), unit.Types());
+        };
+        const auto first = figures();
+        ExpectClosedWalls();
+        EXPECT_EQ(figures(), first);
+        unit.SaveAndReopen();
+        EXPECT_EQ(figures(), first);
+    }
+
+    TestUnit unit;
+    COffer& offer = unit.offer;
+};
+
+TEST_F(CompleteUnit, HasClosedWallsAndKeepsItsPriceWeightAndSize)
+{
+    for (const int size : {1, 8, 16}) {
+        SCOPED_TRACE(size);
+        Compose(size, {TwoWayMixingBox, CellAndBagFilter, HotWaterCoil, ColdWaterCoil, Fan, Silencer});
+        ExpectTheSameAfterReopening();
+    }
+}
+
+TEST_F(CompleteUnit, NoProfileAroundALargeOpeningCrossesAnotherOrLeavesItsWall)
+{
+    for (const int size : {13, 14, 15}) {
+        SCOPED_TRACE(size);
+        Compose(size, {CellFilter, Fan, ThreeWayMixingBox, BagFilter, ColdWaterCoil, Fan});
+        ExpectTheSameAfterReopening();
+    }
+}
+
+TEST_F(CompleteUnit, GrowsAroundAFilterBankThatNeedsMoreFace)
+{
+    SetConfigValue("EXTRADIMFILTRI", 100);
+    unit.NewUnit(2, 6000, {BagFilter});
+    const int width = offer.GetBaseInt(kWholeUnit);
+    messages.Expect("300 mm");
+    pricing::OnCalcoloPrezzo(unit.document, {});
+    EXPECT_EQ(offer.GetBaseInt(kWholeUnit), width + 300);
+    EXPECT_EQ(unit.Find<CFiltri>().PassoExtraDim, 0);
+    ExpectTheSameAfterReopening();
+}
+
+TEST_F(CompleteUnit, GrowsAroundAFanThatIsTooLargeAndKeepsThatFan)
+{
+    Compose(4, {CellFilter, Fan});
+    auto& selection = static_cast<FanSelection&>(unit.Find<CVentMandata>().Selection());
+    const auto wide = std::ranges::find(selection.Rows(), true, &FanRow::widensUnit);
+    ASSERT_NE(wide, selection.Rows().end());
+    selection.ChooseRow(int(wide - selection.Rows().begin()));
+    const int diameter = unit.Find<CVentMandata>().diametro;
+    messages.Expect(" mm ");
+    pricing::OnCalcoloPrezzo(unit.document, {});
+
+    ExpectTheSameAfterReopening();
+    CVentMandata& fan = unit.Find<CVentMandata>();
+    EXPECT_EQ(fan.diametro, diameter);
+    EXPECT_EQ(fan.GetLowerClearance(), 0);
+    EXPECT_LE(fan.GetAltezzaNecessaria(), offer.GetAltInt(kWholeUnit));
+}
+
+} // namespace
