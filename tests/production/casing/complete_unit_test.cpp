@@ -1,7 +1,7 @@
 // The casing of units whose sections are the real ones, selected as a user would.
 
-#include "exact_cover.h"
 #include "core/config.h"
+#include "exact_cover.h"
 #include "model/pricing/price_command.h"
 #include "model/sections/section_selection.h"
 #include "production/casing/casing_state.h"

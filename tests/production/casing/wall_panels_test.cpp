@@ -1,9 +1,9 @@
 #include "production/casing/wall_panels.h"
 
 #include "cased_unit.h"
-#include "exact_cover.h"
 #include "core/config.h"
 #include "core/database.h"
+#include "exact_cover.h"
 #include "model/pricing/structure_prices.h"
 #include "production/casing/panel_grid.h"
 #include "production/casing/panel_lists.h"
