@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "sections/coils/coil_section.h"
+#include "sections/coils/tps_coil.h"
 
 namespace coil_text {
 
@@ -117,7 +118,10 @@ QString Frame(const CBatteriaSect& coil, const CLanguage& language, Wording word
 
 QString Tube(const CBatteriaSect& coil, const CLanguage& language, Wording wording)
 {
-    const int own = At(MakerTubes(coil.COSTRUTTORE, coil.TipoBatt == P3012), coil.TipoTubo - 1);
+    // For refrigerants and steam TPS leaves the thinner tubes out of its list.
+    const bool shortList = coil.COSTRUTTORE == Tps && (coil.IsEvaporator() || coil.Is(SectionType::CondenserCoil));
+    const int place = shortList ? TpsConstruction(coil.TipoBatt).tubes.IndexOf(coil.SELTUBO) : coil.TipoTubo - 1;
+    const int own = At(MakerTubes(coil.COSTRUTTORE, coil.TipoBatt == P3012), place);
     return Text(language, own != 0 ? own : GeneralTube(coil, wording));
 }
 

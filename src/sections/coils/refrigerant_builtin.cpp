@@ -29,12 +29,22 @@ void PutTube(RefrigerantCoilSect& coil, Input& input)
         coil.TELAIO = tube.material == dbm_tube::Stainless304 ? 1 : 2;
 }
 
+/// Sets `NBatt`, and gives the finned height of one coil.
+int SplitCoilHeight(RefrigerantCoilSect& coil)
+{
+    // A coil above a positive limit is split in two; a negative limit cuts it down, but -1 is a missing setting.
+    const int limit = GetConfigInt("MAXHALETTATO");
+    coil.NBatt = limit > 0 && coil.ALT > limit ? 2 : 1;
+    return limit < -1 ? std::min(coil.ALT, -limit) : coil.ALT / coil.NBatt;
+}
+
 void PutSize(RefrigerantCoilSect& coil, Input& input)
 {
     if (coil.DIMFT) {
         coil.NBatt = 1;
-        input[table::OverallLength] = coil.IsEvaporator() ? RoomInWidth(coil) : WholePart(RoomInWidth(coil)) / 5 * 5;
-        input[table::OverallHeight] = RoomInHeight(coil);
+        const QSizeF room = coil.GetMaxCoilSize();
+        input[table::OverallLength] = coil.IsEvaporator() ? room.width() : WholePart(room.width()) / 5 * 5;
+        input[table::OverallHeight] = room.height();
         return;
     }
     constexpr int kP40TubePitch = 40;
@@ -100,24 +110,6 @@ void StoreCondenser(const Output& output, RefrigerantCoilSect& coil)
 }
 
 } // namespace
-
-int SplitCoilHeight(RefrigerantCoilSect& coil)
-{
-    // A coil above a positive limit is split in two; a negative limit cuts it down, but -1 is a missing setting.
-    const int limit = GetConfigInt("MAXHALETTATO");
-    coil.NBatt = limit > 0 && coil.ALT > limit ? 2 : 1;
-    return limit < -1 ? std::min(coil.ALT, -limit) : coil.ALT / coil.NBatt;
-}
-
-double RoomInWidth(const RefrigerantCoilSect& coil)
-{
-    return coil.Offer().GetBaseEsterna(coil.GetPosition()) - coil.Offer().GetRiduzioneBaseBatteria(&coil);
-}
-
-double RoomInHeight(const RefrigerantCoilSect& coil)
-{
-    return coil.Offer().GetAltEsterna(coil.GetPosition()) - coil.Offer().GetRiduzioneAltBatteria(&coil);
-}
 
 Input FillDbmInput(RefrigerantCoilSect& coil)
 {

@@ -13,9 +13,3 @@ dbm::Input FillDbmInput(RefrigerantCoilSect& coil);
 dbm::Input FillDbmCheckInput(RefrigerantCoilSect& coil, double airTemperature, double airHumidity, double temperature);
 /// Makes an answer the section's coil.
 void StoreDbmResult(const dbm::Output& output, RefrigerantCoilSect& coil);
-
-/// Sets `NBatt`, and gives the finned height of one coil.
-int SplitCoilHeight(RefrigerantCoilSect& coil);
-/// The largest overall size that the unit has room for, mm.
-double RoomInWidth(const RefrigerantCoilSect& coil);
-double RoomInHeight(const RefrigerantCoilSect& coil);

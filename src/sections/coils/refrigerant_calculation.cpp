@@ -72,7 +72,7 @@ RefrigerantCoilSelection::Outcome RefrigerantCoilSelection::TryCandidates(const 
         ApplyCandidate(candidate);
         outcome = CalculateWithMaker();
         // A maker with a library of its own calculates them all, and the last one stays.
-        if (m_coil.COSTRUTTORE == coil_maker::Tps)
+        if (IsTps())
             continue;
         if (outcome != Outcome::Calculated)
             return outcome;
@@ -109,6 +109,8 @@ RefrigerantCoilSelection::Outcome RefrigerantCoilSelection::CalculateWithMaker()
     m_coil.Ranghi = 0;
     m_coil.ALTBATT = m_coil.ALT;
     m_coil.BASEBATT = m_coil.BASE;
+    if (IsTps())
+        return !CheckCalcInput() ? Outcome::BadInput : CalcolaTPS();
     // A maker without an adapter of its own is answered by the built-in calculation.
     return m_coil.TIPOSELEZIONE == kBestGeometry ? CalculateCheapestGeometry() : CalculateBuiltIn();
 }
@@ -177,7 +179,9 @@ void RefrigerantCoilSelection::TakeDbmResult(const dbm::Output& output)
 
 void RefrigerantCoilSelection::ShowCalcError(int code) const
 {
-    const QString message = m_coil.IsEvaporator() ? DbmEvaporatorError(code) : DbmCondenserError(code);
+    const QString message = IsTps()                 ? TpsErrorText(code)
+                            : m_coil.IsEvaporator() ? DbmEvaporatorError(code)
+                                                    : DbmCondenserError(code);
     if (!message.isEmpty())
         Refuse(message);
 }
@@ -208,10 +212,10 @@ void RefrigerantCoilSelection::CheckOutlet()
 void RefrigerantCoilSelection::CheckFit()
 {
     const COffer& offer = Offer();
-    const bool wholeHeight = offer.IsMonoblock() && offer.IsInUpperRow(m_coil.GetPosition());
-    const double height = wholeHeight ? offer.GetAltEsterna(kWholeUnit) - offer.GetRiduzioneAltBatteria(&m_coil)
-                                      : RoomInHeight(m_section);
-    if (m_coil.Ranghi <= 0 || (m_coil.COILLENTOT <= RoomInWidth(m_section) && m_coil.ALTFUORITUTTO <= height))
+    QSizeF room = m_coil.GetMaxCoilSize();
+    if (offer.IsMonoblock() && offer.IsInUpperRow(m_coil.GetPosition()))
+        room.setHeight(offer.GetAltEsterna(kWholeUnit) - offer.GetRiduzioneAltBatteria(&m_coil));
+    if (m_coil.Ranghi <= 0 || (m_coil.COILLENTOT <= room.width() && m_coil.ALTFUORITUTTO <= room.height()))
         return;
     m_coil.Ranghi = -1;
     SetStatus(kCoilTooLarge);

@@ -43,6 +43,8 @@ bool RefrigerantCoilSelection::CheckCondenser()
         return Refuse(UiText(kNoAirFlow));
     if (m_coil.COSTRUTTORE == coil_maker::Dbm && !CheckDbmCondenserTube())
         return false;
+    if (IsTps() && !CheckTpsTube())
+        return false;
     // It is calculated all the same, but marked.
     if (!IsInletWithinLimits())
         RefuseInletTemperature();
@@ -68,6 +70,24 @@ bool RefrigerantCoilSelection::CheckDbmCondenserTube()
     return true;
 }
 
+bool RefrigerantCoilSelection::CheckTpsTube()
+{
+    struct Limit {
+        double temperature;
+        double pressure; ///< bar
+    };
+    constexpr Limit kThinTube{100, 1.03};
+    constexpr Limit kWithSteam{133.6, 3};
+    constexpr Limit kWithRefrigerant{170, 7.87};
+    constexpr CoilMaterial kHeavyTube{1, 700};
+    const auto exceeds = [this](const Limit& limit) {
+        return m_coil.Tlin > limit.temperature || (!m_coil.IsEvaporator() && m_coil.Tlout > limit.pressure);
+    };
+    if (exceeds(kThinTube))
+        SetTube(construction.tubes.IndexOf(kHeavyTube.Id()) + 1);
+    return !exceeds(m_section.IsSteam() ? kWithSteam : kWithRefrigerant) || Refuse(UiText(kWrongFluidTemperatures));
+}
+
 bool RefrigerantCoilSelection::CheckEvaporator()
 {
     constexpr double kWarmestInlet = 60;
@@ -83,5 +103,7 @@ bool RefrigerantCoilSelection::CheckEvaporator()
         return Refuse(UiText(kWrongFluidTemperatures));
     if (m_coil.PORT <= 0)
         return Refuse(UiText(kNoAirFlow));
+    if (IsTps() && !CheckTpsTube())
+        return false;
     return IsInletWithinLimits() || RefuseInletTemperature();
 }

@@ -48,3 +48,19 @@ QString DbmEvaporatorError(int code)
         return UiText(kVelocityOutOfRange) + ". \n MIN=0.2 m/s MAX=3.0 m/s";
     return MessageOf(kEvaporatorErrors, kind);
 }
+
+QString TpsErrorText(int code)
+{
+    // The texts follow one another in the order of these runs of codes; the next is for any other code.
+    constexpr std::pair<int, int> kRuns[] = {{1, 1},       {4, 39},      {100, 103},   {1050, 1057}, {1060, 1062},
+                                             {1064, 1067}, {1080, 1080}, {2001, 2018}, {2020, 2023}, {2025, 2030},
+                                             {2035, 2036}, {2040, 2042}, {2049, 2049}, {2117, 2119}, {2123, 2123},
+                                             {2125, 2128}, {9000, 9015}};
+    int text = 1140638;
+    for (const auto& [first, last] : kRuns) {
+        if (code >= first && code <= last)
+            return UiText(TextId{text + code - first});
+        text += last - first + 1;
+    }
+    return UiText(TextId{text});
+}

@@ -5,6 +5,7 @@
 #include "core/user.h"
 #include "model/offer/offer.h"
 #include "sections/coils/refrigerant_section.h"
+#include "sections/coils/tps_coil.h"
 
 namespace refrigerant_list {
 namespace {
@@ -14,6 +15,11 @@ using namespace coil_geometry;
 constexpr TextId kSteamName{47290};
 constexpr TextId kHeavyTinnedTube{47233};
 constexpr TextId kByMaker{131450};
+
+bool IsTps(const RefrigerantCoilSect& coil)
+{
+    return coil.COSTRUTTORE == coil_maker::Tps;
+}
 
 } // namespace
 
@@ -48,19 +54,29 @@ ChoiceList Fluids(const RefrigerantCoilSect& coil)
     ChoiceList list;
     if (!coil.IsEvaporator())
         list.Add(kSteam, UiText(kSteamName));
-    const ChoiceList refrigerants{{5, "R22"}, {4, "R134a"}, {12, "R407c"}, {13, "R404a"}, {16, "R410A"}, {15, "R507A"}};
-    for (const Choice& fluid : refrigerants)
+    const ChoiceList ofDbm{{5, "R22"}, {4, "R134a"}, {12, "R407c"}, {13, "R404a"}, {16, "R410A"}, {15, "R507A"}};
+    const ChoiceList ofTps{{13, "R404a"}, {12, "R407c"}, {4, "R134a"}, {16, "R410A"},
+                           {15, "R507A"}, {5, "R22"},    {7, "R12"}};
+    for (const Choice& fluid : IsTps(coil) ? ofTps : ofDbm)
         list.Add(fluid.id, fluid.text);
     return list;
 }
 
-ChoiceList Geometries(const RefrigerantCoilSect&)
+ChoiceList Geometries(const RefrigerantCoilSect& coil)
 {
+    if (IsTps(coil))
+        return ListOfTpsGeometries();
     return {{P60, "P60"}, {P3012, "P3012"}, {P40, "P40"}};
 }
 
 CoilConstruction Construction(const RefrigerantCoilSect& coil)
 {
+    if (IsTps(coil)) {
+        CoilConstruction lists = TpsConstruction(coil.TipoBatt);
+        const int thinnest = coil.IsSteam() ? 700 : 400; // µm
+        lists.tubes.RemoveIf([=](const Choice& tube) { return CoilMaterial::FromId(tube.id).microns < thinnest; });
+        return lists;
+    }
     CoilConstruction lists = CoilConstruction::Of(coil_maker::Dbm, coil.TipoBatt);
     if (coil.TipoBatt != P3012)
         lists.tubes.Add(CoilMaterial{dbm_tube::TinnedCopper, 1000}.Id(), UiText(kHeavyTinnedTube));
@@ -77,20 +93,21 @@ CoilConstruction Construction(const RefrigerantCoilSect& coil)
     return lists;
 }
 
-ChoiceList Frames(const RefrigerantCoilSect&)
+ChoiceList Frames(const RefrigerantCoilSect& coil)
 {
-    return ListOfTexts({47221, 47222, 47223, 47224});
+    return IsTps(coil) ? ListOfTpsFrames() : ListOfTexts({47221, 47222, 47223, 47224});
 }
 
-ChoiceList HumidityKinds(const RefrigerantCoilSect&)
+ChoiceList HumidityKinds(const RefrigerantCoilSect& coil)
 {
-    return ListOfTexts({47130, 47150, 47160});
+    return IsTps(coil) ? ListOfTexts({47130}) : ListOfTexts({47130, 47150, 47160});
 }
 
-ChoiceList GasCircuits(const RefrigerantCoilSect&)
+ChoiceList GasCircuits(const RefrigerantCoilSect& coil)
 {
     ChoiceList list{{0, UiText(kByMaker)}};
-    for (const int count : {1, 2, 3, 4, 6})
+    const bool any = IsTps(coil) && coil.IsEvaporator();
+    for (const int count : any ? std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} : std::vector{1, 2, 3, 4, 6})
         list.Add(count, QString::number(count));
     return list;
 }

@@ -8,10 +8,13 @@
 #include "model/offer/offer.h"
 #include "sections/coils/refrigerant_builtin.h"
 #include "sections/coils/refrigerant_lists.h"
+#include "sections/coils/tps_coil.h"
 
 namespace {
 
 constexpr int kR410A = 16;
+constexpr int kCopperManifold = 1;
+constexpr int kSteelManifold = 6;
 /// The unit's option that brings an evaporator with it.
 constexpr int kEvaporatorOption = 30;
 
@@ -35,6 +38,8 @@ void RefrigerantCoilSelection::ImpostaListe()
 {
     makers = refrigerant_list::Makers(m_section);
     KeepIfListed(makers, m_coil.COSTRUTTORE);
+    if (IsTps())
+        SettleTpsValues();
     geometries = refrigerant_list::Geometries(m_section);
     fluids = refrigerant_list::Fluids(m_section);
     frames = refrigerant_list::Frames(m_section);
@@ -53,8 +58,19 @@ void RefrigerantCoilSelection::ImpostaListe()
     if (Offer().modes.m_bLoading)
         return;
     m_coil.MODOCALCOLO = GetConfigInt("MODALITADBM");
-    if (!m_coil.IsEvaporator())
-        ApplyFluidRules();
+    ApplyFluidRules();
+}
+
+void RefrigerantCoilSelection::SettleTpsValues()
+{
+    if (!Offer().modes.m_bLoading)
+        SetTpsDefaults(m_coil);
+    if (m_coil.COLLMATERIALE == -1)
+        m_coil.COLLMATERIALE = m_section.IsSteam() ? kSteelManifold : kCopperManifold;
+    KeepTpsConstruction(m_coil);
+    // The maker takes only a relative humidity.
+    if (std::exchange(m_coil.TipoUmgin, kRelativeHumidity) != kRelativeHumidity && m_coil.UMGIN1 > 0)
+        m_coil.Umgin = m_coil.UMGIN1;
 }
 
 void RefrigerantCoilSelection::ImpostaListeGeometria()
@@ -80,6 +96,8 @@ void RefrigerantCoilSelection::ApplyConstructionRules()
     constexpr int kLastLightPitchOfP40 = 2;
     if (m_coil.COSTRUTTORE == coil_maker::Dbm)
         construction.ApplyDbmFinRule(m_coil.TipoBatt, kLastLightPitchOfP40);
+    else if (IsTps())
+        ApplyTpsFinRule(construction);
 }
 
 void RefrigerantCoilSelection::OnSelchangeCostruttore()
@@ -87,7 +105,14 @@ void RefrigerantCoilSelection::OnSelchangeCostruttore()
     m_coil.Ranghi = -1;
     m_coil.TipoTubo = 1;
     m_coil.TipoAletta = m_coil.TELAIO = 0;
+    m_coil.SELPOS = -1;
+    m_coil.candidates.clear();
+    if (IsTps() && !m_coil.IsEvaporator() && !m_section.IsSteam())
+        m_coil.Tlout = 0;
     ImpostaListe();
+    if (construction.pitches.SelectedIndex() < 0)
+        construction.pitches.SelectIndex(1);
+    OnConstructionChanged();
     if (m_coil.IsEvaporator()) {
         m_coil.SendHint(Hint::CoilMakerChanged);
         if (!m_coil.CanSetOverallDimensions())
@@ -112,7 +137,12 @@ void RefrigerantCoilSelection::SetFluid(int fluid)
 {
     if (!fluids.SelectID(fluid))
         return;
-    m_coil.TipoLiq = fluid;
+    const bool wasSteam = std::exchange(m_coil.TipoLiq, fluid) == kSteam;
+    if (IsTps() && wasSteam != m_section.IsSteam()) {
+        m_coil.Tlin = GetConfigValue(wasSteam ? "STD_IN_LIQTEMP_HEATING_VAP_R" : "STD_IN_LIQTEMP_HEATING_VAP");
+        m_coil.COLLMATERIALE = wasSteam ? kCopperManifold : kSteelManifold;
+        ImpostaListeGeometria();
+    }
     m_section.fluidName = fluids.GetSelectedText();
     if (!m_coil.IsEvaporator())
         m_coil.Tlout = 0;
@@ -222,7 +252,7 @@ void RefrigerantCoilSelection::OnCheckPass()
 {
     COffer& offer = Offer();
     if (!m_coil.IsEvaporator()) {
-        if (m_coil.reheater && offer.unit.CALCOLOPOST)
+        if (m_coil.reheater && offer.unit.CALCOLOPOST && !IsTps())
             RecalcDbmSecondConditions();
     } else if (m_coil.IDACCHRH == kEvaporatorOption) {
         const auto& [summer, winter] = offer.air.CondizioniBatterie;
@@ -273,6 +303,11 @@ void RefrigerantCoilSelection::OnOptionsChanged()
 }
 
 std::optional<VerifiedCoil> RefrigerantCoilSelection::RateAtVerification()
+{
+    return IsTps() ? TpsCoil::Verify(m_coil) : RateBuiltIn();
+}
+
+std::optional<VerifiedCoil> RefrigerantCoilSelection::RateBuiltIn()
 {
     using namespace dbm;
     Output result;

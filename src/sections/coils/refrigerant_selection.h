@@ -45,8 +45,10 @@ public:
 private:
     enum class Outcome { Calculated, Failed, BadInput, NoCandidateFits };
 
+    bool IsTps() const { return m_coil.COSTRUTTORE == coil_maker::Tps; }
     void ApplyConstructionRules() override;
     bool HasOtherFace() const override;
+    void SettleTpsValues();
     void ApplyFluidRules();
     /// Brings the construction lists to the section's values.
     void ShowConstruction();
@@ -56,6 +58,7 @@ private:
     void OnDesignPass();
     void OnCheckPass();
     void RecalcDbmSecondConditions();
+    std::optional<VerifiedCoil> RateBuiltIn();
     void OnOptionsChanged();
 
     // refrigerant_calculation.cpp
@@ -73,10 +76,14 @@ private:
     /// Drops a coil that is larger than the unit.
     void CheckFit();
 
+    // refrigerant_tps.cpp
+    Outcome CalcolaTPS();
+
     // refrigerant_checks.cpp
     bool CheckCondenser();
     bool CheckEvaporator();
     bool CheckDbmCondenserTube();
+    bool CheckTpsTube();
 
     RefrigerantCoilSect& m_section;
     QString m_note;

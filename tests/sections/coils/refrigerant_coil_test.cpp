@@ -1,5 +1,6 @@
 #include "core/config.h"
 #include "core/database.h"
+#include "core/profile.h"
 #include "formats/pages/grid_document.h"
 #include "formats/pages/page_files.h"
 #include "output/printing/offer_printer.h"
@@ -46,6 +47,13 @@ protected:
         Edit(CDBMacchine(), "DELETE FROM [SEZIONE BATTERIA] WHERE SECTTYPE = 1");
         if (!rows.isEmpty())
             Edit(CDBMacchine(), "INSERT INTO [SEZIONE BATTERIA] (IDMACCHINA, SECTTYPE, RANGHI, SIGLA) VALUES " + rows);
+    }
+
+    void UseTps(RefrigerantCoilSect& coil)
+    {
+        WriteProfileInt("Options", "USOINTERNO", 11);
+        coil.COSTRUTTORE = coil_maker::Tps;
+        SelectionOf(coil).OnSelchangeCostruttore();
     }
 
     Money Price()
@@ -238,4 +246,55 @@ TEST_F(RefrigerantCoilTest, ReopenedUnitHasTheSameCoilsPriceAndPages)
     EXPECT_EQ(unit.Find<CBatteriaCondSect>().target, 50);
     EXPECT_EQ(Price(), price);
     EXPECT_EQ(DataSheet("refrigerant_coils"), sheet);
+}
+
+TEST_F(RefrigerantCoilTest, TpsHasItsOwnListsAndOffersSeveralCoils)
+{
+    ASSERT_TRUE(cooler.Selection().OnCalcola() && heater.Selection().OnCalcola());
+    const QString builtInCode = cooler.coilCode;
+    for (RefrigerantCoilSect* coil : std::initializer_list<RefrigerantCoilSect*>{&heater, &cooler}) {
+        UseTps(*coil);
+        ASSERT_TRUE(coil->IsInitialized()) << coil->Selection().MessageText().toStdString();
+        EXPECT_EQ(SelectionOf(*coil).geometries[0].text, "6030V");
+        EXPECT_NEAR(HeatBalance(*coil), 1, 0.01);
+        EXPECT_NEAR(coil->BASEBATT, coil->BASE, 60);
+    }
+    EXPECT_NE(cooler.coilCode, builtInCode);
+    EXPECT_EQ(SelectionOf(heater).construction.tubes.Count(), 1);
+    EXPECT_EQ(heater.GetReportField(1001), PrintText(TextId{48320}));
+    EXPECT_NEAR(heater.PORTATALIQKG, heater.Potenza / 860 * 3600 / 2202, 0.5);
+    EXPECT_NEAR(cooler.PresEvap, 9.9, 0.1);
+    EXPECT_NEAR(cooler.PresCond, 27.3, 0.1);
+
+    // The pressure that a condenser has answered is no input of the next calculation.
+    SelectionOf(heater).SetFluid(kR410A);
+    EXPECT_TRUE(heater.Selection().OnCalcola() && heater.Selection().OnCalcola());
+
+    const Money preferred = Price();
+    ASSERT_GT(cooler.candidates.size(), 1u);
+    cooler.SELPOS = 1;
+    ASSERT_TRUE(cooler.Selection().OnCalcola());
+    const Money picked = Price();
+    EXPECT_NE(picked, preferred);
+    unit.Save();
+    const QString sheet = DataSheet("tps_refrigerant_coils");
+    unit.SaveAndReopen();
+    EXPECT_EQ(Price(), picked);
+    EXPECT_EQ(DataSheet("tps_refrigerant_coils"), sheet);
+}
+
+TEST_F(RefrigerantCoilTest, TpsKeepsTheRequestAndHalvesASplitCoilOnce)
+{
+    UseTps(cooler);
+    ListEvaporators("(6, 1, 2, ''), (6, 1, 3, '')");
+    SetConfigValue("MAXHALETTATO", cooler.ALT - 1);
+    ASSERT_TRUE(Ask(cooler, Kilowatt, 20));
+    EXPECT_EQ(std::tuple(cooler.Ranghi, cooler.TargetKind(), cooler.target), std::tuple(3, Kilowatt, 20.0));
+    EXPECT_NEAR(cooler.ALTBATT, cooler.ALT / 2, 35);
+    EXPECT_NEAR(HeatBalance(cooler), 1, 0.01);
+
+    ListEvaporators("(6, 1, 0, '')");
+    messages.Expect(TpsErrorText(1));
+    EXPECT_FALSE(Ask(cooler, Kilowatt, 900));
+    EXPECT_EQ(TpsErrorText(2019), UiText(TextId{1140753}));
 }

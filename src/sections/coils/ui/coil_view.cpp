@@ -36,6 +36,7 @@ constexpr TextId kRowsAndCircuits{913012};
 constexpr TextId kSensibleRatio{913013};
 constexpr TextId kFaceVelocity{47760};
 constexpr TextId kMakersAirDrop{98083};
+constexpr TextId kWhenDry{922001};
 constexpr TextId kSeparatorDrop{913014};
 constexpr TextId kCoils{913015};
 constexpr TextId kFinnedSize{98084};
@@ -165,6 +166,8 @@ Form& CoilView::MakeResultsForm()
         form, "faceVelocity", kFaceVelocity, [this] { return m_coil.FaceVelocity(); }, "m/s", 2);
     Result(form.Beside(), "ratedAirFlow", {}, m_coil.PORT, "m³/h", 0);
     Result(form, "airDrop", coil_caption::AirDrop, m_coil.DpAir, "Pa", 1);
+    if (m_coil.IsEvaporator())
+        Result(form.Beside(), "dryAirDrop", {}, m_coil.dryDpAir, kWhenDry, 1);
     Result(form, "makersAirDrop", kMakersAirDrop, m_coil.shownDpAir, "Pa", 1).VisibleIf([this] {
         return m_coil.IsCooling() && m_coil.IsHydronic() && m_coil.shownDpAir > 0;
     });

@@ -15,7 +15,6 @@ constexpr TextId kSubcooling{47600};
 constexpr TextId kSuperheat{47610};
 constexpr TextId kEvaporatingTemperature{47650};
 constexpr TextId kCondensingTemperature{922000};
-constexpr TextId kDryAirDrop{922001};
 constexpr TextId kGasCircuits{131440};
 constexpr TextId kCalculationMode{168140};
 
@@ -92,8 +91,6 @@ void RefrigerantCoilView::AddFluidResults(Form& form)
         };
         AddFigure(m_binder, to, name, caption, text, unit);
     };
-    if (m_coil.IsEvaporator())
-        Result(form, "dryAirDrop", kDryAirDrop, m_coil.dryDpAir, "Pa", 1);
     add(form, "fluidFlow", coil_caption::LiquidFlow, m_coil.PORTATALIQKG, "kg/h", 1);
     add(form.Beside(), "fluidVelocity", {}, m_coil.Velliq, "m/s", 2);
     add(form, "fluidDrop", coil_caption::LiquidDrop, m_coil.DpLiq, "kPa", 1);
