@@ -33,9 +33,14 @@ TEST_F(RefrigerantCoilFlow, CoilsAreSelectedVerifiedPricedAndSaved)
         ui::Screenshot(Frame(), "evaporator_" + language);
 
         auto& tabs = ui::Find<QTabWidget>(View(), "tabs");
-        tabs.setCurrentWidget(tabs.widget(1));
+        tabs.setCurrentIndex(tabs.indexOf(&ui::Find<QWidget>(View(), "verification")));
         ui::Click(View(), "verify");
         EXPECT_TRUE(cooler.VERIFICA);
+
+        tabs.setCurrentIndex(0);
+        ui::Choose(View(), "maker", coil_maker::Tps);
+        EXPECT_TRUE(cooler.IsInitialized() && cooler.VERIFICA);
+        ui::Screenshot(Frame(), "tps_evaporator_" + language);
         Price();
         EXPECT_TRUE(Offer().HasPrice());
         Save();

@@ -44,7 +44,6 @@ bool RefrigerantCoilSelection::OnCalcola()
         m_coil.Ranghi = 0;
         SetStatus(kNoCoilFits);
     }
-    Offer().ResetPrice();
     verification.Repeat();
     PublishChange();
     return m_coil.IsInitialized();

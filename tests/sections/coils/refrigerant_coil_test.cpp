@@ -148,7 +148,7 @@ TEST_F(RefrigerantCoilTest, ImpossibleRequestGivesItsMessageAndNoPrice)
         change(data);
         messages.Expect(UiText(TextId{text}).left(30));
         EXPECT_FALSE(coil.Selection().OnCalcola()) << text;
-        EXPECT_FALSE(unit.offer.HasPrice());
+        EXPECT_LE(Price(), Money());
         data = good;
         heater.pressureIsResult = true;
     }

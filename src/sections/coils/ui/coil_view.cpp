@@ -194,7 +194,7 @@ void CoilView::Arrange(Form& air, Form& fluid, Form& construction, Form& options
     AddFigure(m_binder, results, "overall", kOverall, pair("%.0f x %.0f", m_coil.COILLENTOT, m_coil.ALTFUORITUTTO),
               "mm")
         .VisibleIf([this] { return m_coil.COILLENTOT > 0; });
-    AddFigure(m_binder, results, "price", kPrice, [this] { return m_selection.PriceText(); }).VisibleIf([this] {
+    AddFigure(m_binder, options, "price", kPrice, [this] { return m_selection.PriceText(); }).VisibleIf([this] {
         return !m_selection.PriceText().isEmpty();
     });
 
