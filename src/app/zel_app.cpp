@@ -6,6 +6,7 @@
 #include "core/installation/installer.h"
 #include "core/log.h"
 #include "core/maker_flags.h"
+#include "core/profile.h"
 #include "core/messages.h"
 #include "core/paths.h"
 #include "core/texts.h"
@@ -13,6 +14,7 @@
 #include "makers/coils/dbm.h"
 #include "makers/fans/comefri.h"
 #include "makers/fans/fanselect.h"
+#include "makers/recovery/plate_server.h"
 #include "ui/frame/main_frame.h"
 
 #include <QApplication>
@@ -33,6 +35,13 @@ void OpenFanLibraries()
         ApplicationJob().Start(qApp, [request = fanselect::WarmUpRequest(fanselect::ConfiguredAccount())] {
             return !Fanselect().Request(request).isEmpty();
         });
+}
+
+void RegisterRecoveryServers()
+{
+    const bool wanted = MakerFlag(MakerColumn::Recuperator) == 1 && GetProfileInt("Settings", "RecuperatorVer", 1) == 1;
+    if (wanted && !plate_server::RegisterServers())
+        ShowError("Recuperator DLL Error. Unable to register the DLL!");
 }
 
 } // namespace
@@ -72,6 +81,7 @@ bool CZELApp::InitInstance()
     }
 
     OpenFanLibraries();
+    RegisterRecoveryServers();
 
     m_frame = std::make_unique<CMainFrame>();
     m_frame->showMaximized();

@@ -42,6 +42,11 @@ bool IsInternalUser()
     return InternalUseLevel() > kHighestOrdinaryLevel;
 }
 
+bool ArePricesShown()
+{
+    return InternalUseLevel() >= 10 || GetConfigInt("VISUALIZZAPREZZI") == 1;
+}
+
 QString AgencyCode()
 {
     return GetProfileString("Options", "AGENZIA", "0000");

@@ -22,6 +22,8 @@ int UserLevel();
 /// The profile value named by the setting USOINTERNO: up to 10 an ordinary user, from 11 the manufacturer's own staff.
 int InternalUseLevel();
 bool IsInternalUser();
+/// The lists of candidates have a column of prices.
+bool ArePricesShown();
 /// Options/AGENZIA.
 QString AgencyCode();
 

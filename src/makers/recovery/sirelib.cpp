@@ -1,5 +1,6 @@
 #include "makers/recovery/sirelib.h"
 
+#include "makers/recovery/plate_library.h"
 #include "makers/recovery/wheel_library.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ const Selection::Model* Find(int candidate)
 
 int SelectRec(const Vector& input)
 {
-    g_last = wheel::IsFamily(input[0]) ? wheel::Select(input) : Selection{};
+    g_last = wheel::IsFamily(input[0]) ? wheel::Select(input) : plate_library::Select(input);
     return g_last.models.empty() ? -g_last.error : static_cast<int>(g_last.models.size());
 }
 

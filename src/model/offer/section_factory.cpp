@@ -28,7 +28,7 @@
 #include "sections/other/separator.h"
 #include "sections/other/silencer/silencer_selection.h"
 #include "sections/recovery/plate/plate_section.h"
-#include "sections/recovery/recovery_selection.h"
+#include "sections/recovery/plate/selection/plate_selection.h"
 #include "sections/recovery/rotary/rotary_selection.h"
 
 #include <utility>
@@ -88,7 +88,7 @@ std::unique_ptr<CBaseSect> MakeSection(COffer& offer, SectionType type)
     }
     case SectionType::SteamHumidifier: return Make<CUmidifVapore, SteamSelection>(offer);
     case SectionType::RotaryExchanger: return Make<CRecupRotativoSect, RotarySelection>(offer);
-    case SectionType::PlateExchanger: return Make<CRecupStaticoSect, RecoverySelection>(offer);
+    case SectionType::PlateExchanger: return Make<CRecupStaticoSect, PlateSelection>(offer);
     case SectionType::Fan: return Make<CVentMandata, FanSelection>(offer);
     case SectionType::Multizone:
     case SectionType::MultizoneAlternate: return Make<CMultizonaSect, MultizoneSelection>(offer);

@@ -36,7 +36,7 @@ public:
     virtual void OnHidden() {}
 
     /// The user chose a value in the accessory grid.
-    void ChooseAccessory(int accessory, int value);
+    virtual void ChooseAccessory(int accessory, int value);
     /// What follows a choice. An override adds its accessory rules and calls this one.
     virtual void OnGridChanged(int accessory, int value);
 

@@ -25,6 +25,8 @@
 #include "sections/other/silencer/ui/silencer_view.h"
 #include "sections/other/ui/custom_view.h"
 #include "sections/other/ui/plenum_view.h"
+#include "sections/recovery/plate/selection/plate_selection.h"
+#include "sections/recovery/plate/ui/plate_view.h"
 #include "sections/recovery/recovery_section.h"
 #include "sections/recovery/rotary/rotary_selection.h"
 #include "sections/recovery/rotary/ui/rotary_view.h"
@@ -106,6 +108,10 @@ CBaseView* CreateSectionForm(CBaseSect& section)
     case SectionType::RotaryExchanger:
         if (auto* wheel = dynamic_cast<RotarySelection*>(&section.Selection()))
             return new CRecupRotativoView(*wheel);
+        return new CBaseGrid(section);
+    case SectionType::PlateExchanger:
+        if (auto* plate = dynamic_cast<PlateSelection*>(&section.Selection()))
+            return new CRecupStaticoView(*plate);
         return new CBaseGrid(section);
     case SectionType::Silencer: return FormOf<CSilenziatoreView, CSilenziatore>(section);
     case SectionType::GasHeater: return FormOf<CGasHeaterView, CGasHeater>(section);

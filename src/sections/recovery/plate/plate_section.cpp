@@ -20,15 +20,12 @@ namespace {
 
 constexpr int kPrintOrder = 6;
 
-/// The setting LATOEFFETTIVORECUPERATORE: which of the catalogue's pack sizes give way to the room in the unit.
-enum class PackSizing { BothFromRoom = 0, Catalogue = 1, WidthFromRoom = 2 };
+} // namespace
 
 PackSizing BrandPackSizing()
 {
     return PackSizing{GetConfigInt("LATOEFFETTIVORECUPERATORE")};
 }
-
-} // namespace
 
 CRecupStaticoSect::CRecupStaticoSect(COffer& offer)
     : CRecuperatoreSect(offer, SectionType::PlateExchanger), m_minRend(GetConfigValue("RECSTATMINREND")),

@@ -26,10 +26,16 @@ struct PackRequest {
     int count = 0;
 };
 
+/// The setting LATOEFFETTIVORECUPERATORE: which of the catalogue's pack sizes give way to the room in the unit.
+enum class PackSizing { BothFromRoom = 0, Catalogue = 1, WidthFromRoom = 2 };
+PackSizing BrandPackSizing();
+
 /// The room for a pack, mm.
 struct PackRoom {
     double width = 0;
     double diagonal = 0;
+
+    bool operator==(const PackRoom&) const = default;
 };
 
 /// A plate heat exchanger between the outdoor air and the exhaust air.

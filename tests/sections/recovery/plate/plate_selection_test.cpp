@@ -1,0 +1,244 @@
+#include "core/config.h"
+#include "core/database.h"
+#include "model/sections/accessory_list.h"
+#include "physics/air.h"
+#include "sections/coils/coil_section.h"
+#include "sections/fans/fan_section.h"
+#include "sections/recovery/plate/selection/plate_selection.h"
+#include "sections/recovery/plate/selection/standard_unit_recovery.h"
+#include "support/printers.h"
+#include "support/sample_test.h"
+#include "support/test_unit.h"
+
+using enum SectionType;
+using enum PlateMaker;
+
+namespace {
+
+/// An exchanger with a section of each row ahead of it.
+class TwoDecks : public TestUnit {
+public:
+    explicit TwoDecks(int size = 8) : TestUnit(size)
+    {
+        Add(EmptySection, true);
+        Add(CellFilter);
+        Add(PlateExchanger);
+    }
+
+    CRecupStaticoSect& Plate() const { return Find<CRecupStaticoSect>(); }
+    PlateSelection& Selection() const { return dynamic_cast<PlateSelection&>(Plate().Selection()); }
+    const SRecuResult& Result() const { return Plate().m_risultato; }
+    void Use(PlateMaker maker)
+    {
+        Plate().m_marca = maker;
+        Selection().OnSelchangeMarca();
+    }
+};
+
+double Enthalpy(double temperature, double humidity)
+{
+    return physics::Air::FromRelHumidity(temperature, humidity).Enthalpy() / 1000;
+}
+
+} // namespace
+
+using PlateSelectionTest = SampleTest;
+
+TEST_F(PlateSelectionTest, EverySizeGetsSeveralPacksThatMeetEcodesignAndFitTheUnit)
+{
+    for (int size = 1; size <= 16; ++size) {
+        SCOPED_TRACE(size);
+        TwoDecks unit(size);
+        CRecupStaticoSect& plate = unit.Plate();
+        EXPECT_TRUE(plate.IsInitialized()) << qPrintable(unit.Selection().Warnings().join(' '));
+        EXPECT_GE(unit.Selection().Candidates().size(), 3u);
+        EXPECT_GE(plate.GetEfficienza(), 73);
+        EXPECT_LE(unit.Result().packSide, unit.offer.GetBase(kWholeUnit));
+        for (RecoveryDrop side : {RecoveryDrop::OutdoorReference, RecoveryDrop::ExhaustReference})
+            EXPECT_NEAR(plate.GetPerditaCarico(side), 175, 75);
+        printf("DBG %d %d %s eff %.1f/%.1f dp %d/%d ref %.0f eur %.0f kg %d L %d H %d inner %d\n", size, unit.offer.unit.Portata, qPrintable(unit.Result().modelName), unit.Result().efficiency, plate.GetEfficienza(), unit.Result().supplyPressureDrop, unit.Result().exhaustPressureDrop, unit.Result().ecoReference1, unit.Result().unitPrice, unit.Result().packWeight, plate.GetLength(), plate.GetHeight(), unit.offer.GetAltInt(99));
+    }
+}
+
+TEST_F(PlateSelectionTest, EverySupplierBalancesTheHeatAndVerifiesThePackItOffered)
+{
+    TwoDecks unit;
+    CRecupStaticoSect& plate = unit.Plate();
+    const double massFlow = plate.m_portEsterna / 3600 * 1.204;
+    for (PlateMaker maker : {Recuperator, Heatex, Klingenburg, KlingenburgSecond, Recutech, Hoval, Greenbox}) {
+        unit.Use(maker);
+        for (const bool counterFlow : {false, true}) {
+            if (counterFlow && maker != KlingenburgSecond)
+                continue;
+            if (counterFlow)
+                unit.Selection().ChooseAccessory(acc::PlateFlow, val::UprightPack);
+            const SRecuResult& winter = unit.Result();
+            const SRecuResult& summer = plate.m_risultatoEstivo;
+            SCOPED_TRACE(qPrintable(winter.modelName));
+            ASSERT_TRUE(plate.IsInitialized());
+
+            const double gained = Enthalpy(winter.supplyOutletTemp, winter.supplyOutletRH) -
+                                  Enthalpy(plate.m_tempEsterna, plate.m_urEsterna);
+            const double lost = Enthalpy(plate.m_tempEspulsa, plate.m_urEspulsa) -
+                                Enthalpy(winter.exhaustOutletTemp, winter.exhaustOutletRH);
+            EXPECT_NEAR(lost / gained, 1, 0.01);
+            EXPECT_NEAR(winter.power / (massFlow * gained), 1, 0.01);
+            EXPECT_NEAR(physics::Air::FromRelHumidity(winter.supplyOutletTemp, winter.supplyOutletRH).x,
+                        physics::Air::FromRelHumidity(plate.m_tempEsterna, plate.m_urEsterna).x, 1e-5);
+
+            EXPECT_GE(plate.GetEfficienza(), 72.5);
+            EXPECT_NEAR(summer.efficiency, plate.GetEfficienza(), 1);
+            EXPECT_NEAR(summer.supplyOutletTemp, 32 - 6 * summer.efficiency / 100, 0.02);
+            EXPECT_NEAR(summer.supplyPressureDrop, winter.supplyPressureDrop, 8);
+            EXPECT_GT(plate.GetPrice(), Money());
+            printf("DBG %s n %zu eff %.1f/%.1f dp %d eur %.0f L %d H %d\n", qPrintable(winter.modelName), unit.Selection().Candidates().size(), winter.efficiency, plate.GetEfficienza(), winter.supplyPressureDrop, winter.unitPrice, plate.GetLength(), plate.GetHeight());
+        }
+    }
+}
+
+TEST_F(PlateSelectionTest, OnePackRatesAlikeAtTwoSuppliersAndWorseWithMoreAir)
+{
+    TwoDecks unit;
+    CRecupStaticoSect& plate = unit.Plate();
+    plate.m_latoEff = plate.m_altEff = true;
+    plate.m_datiCatalogo = {1500, 1500, 1};
+    unit.Selection().ChooseAccessory(acc::PlatePitch, 3019);
+    const SRecuResult first = unit.Result();
+    unit.Use(Greenbox);
+    EXPECT_EQ(unit.Result().packSide, 1500);
+    EXPECT_NEAR(unit.Result().efficiency, first.efficiency, 0.2);
+    EXPECT_NEAR(unit.Result().supplyPressureDrop, first.supplyPressureDrop, 2);
+
+    plate.m_portEsterna = plate.m_portEspulsa *= 1.2;
+    ASSERT_TRUE(unit.Selection().OnCalcola());
+    EXPECT_LT(unit.Result().efficiency, first.efficiency);
+    EXPECT_GT(unit.Result().supplyPressureDrop, 1.3 * first.supplyPressureDrop);
+}
+
+TEST_F(PlateSelectionTest, LimitsAndOptionsChangeTheList)
+{
+    TwoDecks unit;
+    CRecupStaticoSect& plate = unit.Plate();
+    const SRecuResult usual = unit.Result();
+    for (PlateMaker maker : {Hoval, Recuperator}) {
+        unit.Use(maker);
+        unit.Selection().ChooseAccessory(acc::PlatePacks, val::PacksInSeries);
+        EXPECT_GE(plate.GetEfficienza(), maker == Hoval ? 73 : 84);
+        if (maker == Recuperator)
+            EXPECT_NEAR(plate.GetPerditaCarico(RecoveryDrop::OutdoorReference) / usual.ecoReference1, 2, 0.1);
+        unit.Selection().ChooseAccessory(acc::PlatePacks, val::OnePack);
+    }
+    unit.Selection().ChooseAccessory(acc::PlateStrength, val::ReinforcedPlates);
+    EXPECT_EQ(plate.GetValAccessorio(acc::PlateSealing), val::ExtraSealing);
+    EXPECT_GT(unit.Result().unitPrice, usual.unitPrice);
+
+    plate.m_dpMax /= 2;
+    ASSERT_TRUE(unit.Selection().OnCalcola());
+    EXPECT_GT(unit.Result().packDepth, usual.packDepth);
+    EXPECT_LE(unit.Result().exhaustPressureDrop, plate.m_dpMax);
+
+    plate.m_tempEsterna = -25;
+    unit.Selection().ChooseAccessory(acc::PlateStrength, val::StandardPlates);
+    EXPECT_GT(unit.Result().bypassState, -25);
+    EXPECT_GT(unit.Result().bypassFlow, 0);
+    EXPECT_LT(unit.Result().bypassTemperature, unit.Result().supplyOutletTemp);
+}
+
+TEST_F(PlateSelectionTest, ARefusedRunLeavesNoResultBehind)
+{
+    using S = CRecupStaticoSect;
+    const struct {
+        PlateMaker maker;
+        double S::*input;
+        double value;
+        const char* message;
+    } cases[]{{Recuperator, &S::m_dpMax, 450.5, "450 Pa"}, {Recutech, &S::m_dpMax, 400.5, "400 Pa"},
+              {Recuperator, &S::m_dpMax, 5, ""},           {Recutech, &S::m_minRend, 99, ""},
+              {Heatex, &S::m_minRend, 99, ""},             {Recuperator, &S::m_tempEspulsa, -5, ""},
+              {Recuperator, &S::m_portEspulsa, 0, nullptr}, {Recuperator, &S::m_tempEsterna, -60, nullptr}};
+    for (const auto& [maker, input, value, message] : cases) {
+        TwoDecks unit;
+        unit.Use(maker);
+        unit.Plate().*input = value;
+        if (message)
+            messages.Expect(message);
+        EXPECT_FALSE(unit.Selection().OnCalcola());
+        EXPECT_TRUE(unit.Plate().HasError() && !unit.Plate().IsInitialized() && unit.Selection().Rows().empty());
+    }
+}
+
+TEST_F(PlateSelectionTest, APackWithoutAPriceSortsLastAndTheStoredIndexFindsItsRow)
+{
+    TwoDecks unit;
+    unit.Use(Greenbox);
+    const QString priced = unit.Selection().Candidates().at(2).modelName;
+    Edit(CDBPrezzi(), "INSERT INTO PREZZI (CODINTERNO, PREZZO) VALUES ('" + priced + "', 2000)");
+    SetConfigValue("PRICEFROMTABLERECUPSTAT", 1);
+    SetConfigValue("MOLTPRICE_RECSTAT", 1.1);
+    ASSERT_TRUE(unit.Selection().OnCalcola());
+    EXPECT_EQ(unit.Result().modelName, priced);
+    EXPECT_NEAR(unit.Result().unitPrice, 2000 * 0.95 * 1.1, 0.01);
+    EXPECT_EQ(unit.Selection().Candidates().front().unitPrice, -1);
+
+    unit.SaveAndReopen();
+    EXPECT_EQ(unit.Plate().m_posizione, 2);
+    EXPECT_EQ(unit.Selection().ChosenRow(), 0);
+}
+
+TEST_F(PlateSelectionTest, TheChoiceFollowsTheLayoutAndSurvivesReopening)
+{
+    TestUnit unit(8, 0, {CellFilter, PlateExchanger, HotWaterCoil});
+    const auto plate = [&]() -> CRecupStaticoSect& { return unit.Find<CRecupStaticoSect>(); };
+    auto& selection = dynamic_cast<PlateSelection&>(plate().Selection());
+    // Stacking the unit narrows the room for the pack.
+    selection.OnAddSections();
+    EXPECT_FALSE(plate().FirstDamper().Exists());
+    selection.OnSelectResult(2);
+    plate().ThirdDamper().Selection().ChooseAccessory(acc::RecoveryDamperMesh, val::RecoveryDamperMesh);
+    ASSERT_TRUE(unit.Find<CBatteriaSect>().Selection().OnCalcola());
+    unit.editor.RicomponiModuli();
+    const QString model = plate().m_risultato.modelName;
+    const Money price = unit.offer.GetPrice();
+    ASSERT_GT(price, Money());
+
+    unit.SaveAndReopen();
+    EXPECT_EQ(plate().m_risultato.modelName, model);
+    EXPECT_GT(plate().m_risultatoEstivo.power, 0);
+    EXPECT_EQ(unit.offer.GetPrice(), price);
+
+    unit.SetSize(4);
+    EXPECT_EQ(plate().m_portEsterna, unit.offer.unit.Portata);
+    EXPECT_LT(plate().m_tempEsterna, 0);
+    EXPECT_TRUE(plate().IsInitialized());
+    EXPECT_LE(plate().m_risultato.packSide, unit.offer.GetBase(kWholeUnit));
+}
+
+TEST_F(PlateSelectionTest, TooMuchPressureBetweenTheStreamsAsksForReinforcedPlates)
+{
+    TwoDecks unit;
+    auto& fan = dynamic_cast<CVentMandata&>(unit.Add(Fan));
+    fan.request.inv = true;
+    fan.request.staUtile = 2000;
+    EXPECT_FALSE(unit.Selection().CheckPressioneDifferenziale());
+    EXPECT_FALSE(unit.Plate().IsInitialized());
+    EXPECT_EQ(unit.Selection().Warnings(), QStringList{UiText(TextId{19530})});
+
+    unit.Plate().m_risultato.maxDifferentialPressure = unit.Plate().m_maxDifferentialPressure;
+    EXPECT_TRUE(unit.Selection().CheckPressioneDifferenziale());
+}
+
+TEST_F(PlateSelectionTest, ASideBySideUnitCannotBeStackedAndAFixedSeriesKeepsItsTestedDrop)
+{
+    TwoDecks unit;
+    unit.offer.unit.FIANCO = true;
+    unit.Selection().ChooseAccessory(acc::PlateMounting, val::PlateVertical);
+    EXPECT_TRUE(unit.offer.unit.FIANCO && !unit.Plate().IsMountedVertically());
+
+    const double flow = unit.offer.unit.Portata;
+    unit.offer.unit.SERIEMAC = 8;
+    unit.offer.UnitState<StandardUnitRecovery>() = {flow / 2, 2, 1, 30, 10, false, 80, flow};
+    SRecuResult result = unit.Result();
+    CorrectPressureDrops(unit.offer, result);
+    EXPECT_EQ(result.exhaustPressureDrop, 4 * 30 + 2 * 10);
+    EXPECT_EQ(result.ecodesignEfficiency, 80);
+}
