@@ -4,6 +4,7 @@
 
 #include "core/config.h"
 #include "core/messages.h"
+#include "core/user.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_list.h"
 #include "sections/fans/fan_section.h"
@@ -132,7 +133,7 @@ void FanSelection::OnSelchangeMotorType()
     ShowMessage(m_fan.HasMotor() ? QString() : UiText(txt::NoMotor));
     MountMotor();
     m_rows[ChosenRow()].motorPower = m_fan.infoMotore.kw;
-    if (ShowsPrices())
+    if (ArePricesShown())
         m_rows[ChosenRow()].price = m_fan.GetPrezzoCatalogo();
     Offer().MarkEdited();
     m_fan.RequestUnitRefresh();

@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "makers/fans/comefri.h"
+#include "core/user.h"
 #include "model/offer/offer.h"
 #include "sections/fans/fan_section.h"
 
@@ -146,7 +147,7 @@ void FanSelection::TryOut(FanRow& row)
         row.missingWidth = m_fan.GetLowerClearance();
     row.fan.erpYear = m_fan.m_RisVent.erpYear;
     row.motorPower = m_fan.HasMotor() ? m_fan.infoMotore.kw : 0;
-    if (ShowsPrices())
+    if (ArePricesShown())
         row.price = std::max(m_fan.GetPrezzoCatalogo(), Money::FromDouble(-1));
     Set(acc::FanMounts, mounts);
     Set(acc::FanDrive, drive);

@@ -258,11 +258,6 @@ bool FanSelection::CanEditPercentage() const
     return GetConfigInt("ABILITAEDITPERCVENT") == 0 && m_fan.limits.ventTabella.empty();
 }
 
-bool FanSelection::ShowsPrices()
-{
-    return InternalUseLevel() >= 10 || GetConfigInt("VISUALIZZAPREZZI") == 1;
-}
-
 QString FanSelection::MotorText() const
 {
     if (ChosenRow() < 0 || !m_fan.HasMotor())

@@ -79,7 +79,6 @@ public:
     bool CanChooseMotorType() const;
     bool CanEditMargin() const;
     bool CanEditPercentage() const;
-    static bool ShowsPrices();
 
     QString MotorText() const;
     /// The outlet velocity and the Ecodesign tier of the chosen fan.

@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/format.h"
 #include "core/units.h"
+#include "core/user.h"
 #include "model/offer/offer.h"
 #include "sections/fans/fan_section.h"
 #include "sections/fans/report/fan_curves.h"
@@ -209,7 +210,7 @@ std::vector<ResultTable::Column> CVentilView::Columns() const
                                              {"Mot.", "kW", 2},
                                              {"Vel.", "m/s", 1},
                                              {"ERP", {}, 0}};
-    if (FanSelection::ShowsPrices())
+    if (ArePricesShown())
         columns.push_back({m_fan.Offer().GetSiglaValutaPrezzi(), {}, 2});
     return columns;
 }
@@ -227,7 +228,7 @@ std::vector<ResultTable::Line> CVentilView::Lines() const
         line.cells = {row.name,       fan.absorbedPower,   fan.speed,      fan.soundPowerA, fan.soundPowerInletA,
                       row.efficiency, fan.dynamicPressure, row.motorPower, row.velocity};
         line.cells += fan.erpYear > 0 ? QVariant(fan.erpYear) : QVariant();
-        if (FanSelection::ShowsPrices())
+        if (ArePricesShown())
             line.cells += row.price ? QVariant(row.price->ToDouble()) : QVariant();
         if (row.widensUnit)
             line.colour = look::kAlert;

@@ -1,0 +1,98 @@
+#include "model/offer/document.h"
+#include "sections/coils/coil_section.h"
+#include "sections/recovery/plate/selection/plate_selection.h"
+#include "support/printers.h"
+#include "support/ui/driver.h"
+#include "support/ui/flow_test.h"
+#include "support/ui/opened_files.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QProcess>
+
+using enum SectionType;
+
+namespace {
+
+class PlateExchangerFlow : public FlowTest {
+protected:
+    CRecupStaticoSect& Plate() const { return dynamic_cast<CRecupStaticoSect&>(*Offer().FindSection(PlateExchanger)); }
+
+    /// Outdoor air in at the top left and out at the bottom right; the return air the other way across.
+    void BuildTwoDecks()
+    {
+        NewUnit(10000);
+        AddSection(CellFilter);
+        CBaseSect& outdoorFilter = AddSection(BagFilter);
+        AddSection(PlateExchanger);
+        CBaseSect& exhaustFan = AddSection(Fan);
+        CBaseSect& coil = AddSection(HotWaterCoil);
+        CBaseSect& supplyFan = AddSection(Fan);
+        UseContextMenu(outdoorFilter, "changeDeck");
+        UseContextMenu(exhaustFan, "changeDeck");
+
+        ui::Choose(OpenView(Plate()), "accessory204", val::NoPlateFilter);
+        for (CBaseSect* section : {&coil, &exhaustFan, &supplyFan}) {
+            QWidget& view = OpenView(*section);
+            if (section == &coil)
+                ui::Click(view, "inletFromUnit");
+            ui::Click(view, "calculate");
+        }
+        EXPECT_NEAR(dynamic_cast<CBatteriaSect&>(coil).Tgin, Plate().m_risultato.supplyOutletTemp, 0.1);
+    }
+
+    QString PrintedText(const QString& name)
+    {
+        OpenedFiles opened;
+        ui::WhenDialogOpens user("printAllDialog", [](QWidget& dialog) {
+            if (!ui::Find<QAbstractButton>(dialog, "exportPdf").isChecked())
+                ui::Click(dialog, "exportPdf");
+            ui::Click(dialog, "ok");
+        });
+        ui::Trigger(Frame(), "printOffer");
+        const QString kept = ArtifactPath(name + ".pdf");
+        QFile::remove(kept);
+        EXPECT_TRUE(QFile::copy(opened.paths.value(0), kept));
+        QProcess reader;
+        reader.start("pdftotext", {"-layout", kept, "-"});
+        EXPECT_TRUE(reader.waitForFinished());
+        return reader.readAllStandardOutput();
+    }
+};
+
+} // namespace
+
+TEST_F(PlateExchangerFlow, ATwoDeckUnitIsPricedSavedReopenedAndPrinted)
+{
+    StartAsUser();
+    BuildTwoDecks();
+    ui::ClickRow(OpenView(Plate()), "candidates", 1);
+    const QString model = Plate().m_risultato.modelName;
+    Price();
+    ASSERT_TRUE(Offer().HasPrice());
+    ui::Screenshot(Frame(), "plate_exchanger");
+    const Money price = Offer().totals.m_price;
+    Save();
+    const int offerId = Offer().header.IDOffer;
+
+    StartAsUser();
+    ASSERT_TRUE(Offer().Document()->Editor().OpenOffer(offerId));
+    EXPECT_EQ(Plate().m_risultato.modelName, model);
+    EXPECT_EQ(Offer().totals.m_price, price);
+    EXPECT_TRUE(PrintedText("plate_exchanger").contains(model));
+}
+
+TEST_F(PlateExchangerFlow, AnEditedDesignCaseWaitsForTheCalculation)
+{
+    StartAsUser(kItalian);
+    NewUnit(6000);
+    AddSection(PlateExchanger);
+    ui::Screenshot(Frame(), "plate_exchanger_alone");
+    ui::Click(View(), "addSections");
+    ui::Enter(OpenView(Plate()), "exhaustFlow", "5000");
+    EXPECT_FALSE(Plate().IsInitialized());
+    ui::Choose(View(), "supplier", "HOVAL");
+    EXPECT_TRUE(Plate().IsInitialized());
+    EXPECT_LT(Plate().m_risultato.efficiency, Plate().m_risultato.efficiencyRatio);
+    ui::Screenshot(Frame(), "plate_exchanger_it");
+}
