@@ -92,7 +92,7 @@ struct Result {
     Frost frost;
 };
 
-struct Answer {
+struct Reply {
     int code = 0;                ///< 901 to 922 refuse the input, 1001 to 1012 tell why no pack will do.
     std::vector<Result> results; ///< At most four.
 };
@@ -100,6 +100,6 @@ struct Answer {
 /// Makes Recuperator's servers, for plates and for wheels, known to the system. False when one is refused.
 bool RegisterServers();
 
-Answer Calculate(const Input& input);
+Reply Calculate(const Input& input);
 
 } // namespace plate_server

@@ -90,7 +90,7 @@ bool RegisterServers()
     return true;
 }
 
-Answer Calculate(const Input& input)
+Reply Calculate(const Input& input)
 {
     const auto extent = [](double size) { return Extent{std::abs(size), size > 0}; };
     const Duty duty = ReadDuty(input, input.design);
@@ -105,7 +105,7 @@ Answer Calculate(const Input& input)
                                 .minEfficiency = input.minEfficiency});
 
     constexpr int kCodeOfRefusal[] = {0, 901, 902, 1001, 1002};
-    Answer answer{kCodeOfRefusal[static_cast<int>(found.refusal)]};
+    Reply answer{kCodeOfRefusal[static_cast<int>(found.refusal)]};
     for (const Pack& pack : found.packs) {
         answer.results.push_back(
             {.model = Name(pack, input),

@@ -124,8 +124,9 @@ TEST_F(PlateSelectionTest, LimitsAndOptionsChangeTheList)
         unit.Use(maker);
         unit.Selection().ChooseAccessory(acc::PlatePacks, val::PacksInSeries);
         EXPECT_GE(plate.GetEfficienza(), maker == Hoval ? 73 : 84);
-        if (maker == Recuperator)
+        if (maker == Recuperator) {
             EXPECT_NEAR(plate.GetPerditaCarico(RecoveryDrop::OutdoorReference) / usual.ecoReference1, 2, 0.1);
+        }
         unit.Selection().ChooseAccessory(acc::PlatePacks, val::OnePack);
     }
     unit.Selection().ChooseAccessory(acc::PlateStrength, val::ReinforcedPlates);

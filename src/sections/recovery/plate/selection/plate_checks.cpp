@@ -78,7 +78,9 @@ bool StatesPressureLimit(const CRecupStaticoSect& section)
 
 QString WithNumber(TextId text, double number)
 {
-    return ReplacePlaceholder("(V1)", UiText(text), Format("%.0f", RoundDecimals(std::abs(number), 0)));
+    QString line = UiText(text);
+    ReplacePlaceholder("(V1)", line, Format("%.0f", RoundDecimals(std::abs(number), 0)));
+    return line;
 }
 
 } // namespace

@@ -139,7 +139,7 @@ void CalcEcodesignValues(Input input, std::vector<SRecuResult>& candidates)
 }
 
 /// The results up to the first that is too wide.
-std::vector<SRecuResult> ReadFitting(const Input& input, const Answer& answer, double room)
+std::vector<SRecuResult> ReadFitting(const Input& input, const Reply& answer, double room)
 {
     std::vector<SRecuResult> candidates;
     for (const Result& result : answer.results) {
@@ -175,7 +175,7 @@ std::optional<SRecuResult> CalcBypassVariant(const COffer& offer, Input input, c
                         : words.value(0) == "FI" ? Arrangement::Steel
                                                  : Arrangement::Any;
 
-    const Answer answer = Calculate(input);
+    const Reply answer = Calculate(input);
     if (answer.results.empty() || answer.results.front().price == 0 || RefusalText(answer.code) != TextId{})
         return {};
     std::vector<SRecuResult> rated = ReadFitting(input, answer, offer.GetBase(kWholeUnit));
@@ -190,7 +190,7 @@ void Run(CRecupStaticoSect& section, const RecupModelInfo* model, Offered& offer
 {
     COffer& offer = section.Offer();
     const Input input = CreaFileInput(section, MakePackQuery(section, model));
-    const Answer answer = Calculate(input);
+    const Reply answer = Calculate(input);
     offered.refusal = RefusalText(answer.code);
     WriteLog("ONCALCOLA RECUP STATICO PrendiRisultati");
     if (offered.refusal != TextId{})

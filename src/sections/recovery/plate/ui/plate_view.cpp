@@ -226,8 +226,9 @@ QString CRecupStaticoView::SummerText() const
     QString text = UiText(kSummerResult);
     int place = 0;
     for (double value : {summer.supplyOutletTemp, summer.supplyOutletRH, summer.power, summer.efficiency})
-        text = ReplacePlaceholder(QString("(V%1)").arg(++place), text, DisplayNumber(value, 1));
-    return ReplacePlaceholder("(V5)", text, QString::number(summer.supplyPressureDrop));
+        ReplacePlaceholder(QString("(V%1)").arg(++place), text, DisplayNumber(value, 1));
+    ReplacePlaceholder("(V5)", text, QString::number(summer.supplyPressureDrop));
+    return text;
 }
 
 QLayout* CRecupStaticoView::MakeNotes()
