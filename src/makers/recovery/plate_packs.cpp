@@ -17,7 +17,7 @@ namespace {
 constexpr int kSizes[] = {300,  400,  500,  600,  700,  800,  900,  1000, 1100, 1200, 1350, 1500, 1650, 1800,
                           2000, 2200, 2400, 2600, 2800, 3000, 3200, 3400, 3600, 3800, 4000, 4400, 4800};
 constexpr double kHexagonLengthOverHeight = 1.4;
-constexpr int kCounterFlowPitchType = 4;
+constexpr int kCounterFlowPitchType = 1;
 constexpr int kNarrowestPlates = 150;
 /// What is left free beside a pack that is made to fit the room.
 constexpr int kFittingPlay = 50;
@@ -65,7 +65,8 @@ std::vector<int> SizesFor(const Request& request)
 {
     std::vector<int> sizes;
     const double reach = request.counterFlow && !request.size.fixed ? kHexagonLengthOverHeight : 1;
-    std::ranges::copy_if(kSizes, std::back_inserter(sizes), [&](int size) { return size <= request.size.value * reach; });
+    std::ranges::copy_if(kSizes, std::back_inserter(sizes),
+                         [&](int size) { return size <= request.size.value * reach; });
     if (request.size.fixed && !sizes.empty())
         sizes = {sizes.back()};
     return sizes;

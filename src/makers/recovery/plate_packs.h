@@ -39,10 +39,10 @@ struct Duty {
 
 struct StreamRating {
     physics::Air out;
-    double velocity = 0;     ///< m/s
-    double drop = 0;         ///< Pa, at standard density
-    double actualDrop = 0;   ///< Pa, at the air's own density
-    double efficiency = 0;   ///< %, of this stream's temperature
+    double velocity = 0;      ///< m/s
+    double drop = 0;          ///< Pa, at standard density
+    double actualDrop = 0;    ///< Pa, at the air's own density
+    double efficiency = 0;    ///< %, of this stream's temperature
     double dryEfficiency = 0; ///< The same if nothing condensed.
 };
 

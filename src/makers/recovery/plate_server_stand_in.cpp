@@ -74,9 +74,9 @@ QString Name(const Pack& pack, const Input& input)
 {
     const char letter = std::ranges::find(kPitchLetters, pack.pitchType, &std::pair<char, int>::second)->first;
     const char* plates = input.aluzinc ? "AZ" : input.coating == kEpoxy ? "AC" : "AL";
-    QString name = Format("%s %s %d %d ", input.arrangement == Arrangement::Steel ? "FI" : "BI", plates, pack.size,
-                          pack.width) +
-                   QLatin1Char(letter);
+    QString name =
+        Format("%s %s %d %d ", input.arrangement == Arrangement::Steel ? "FI" : "BI", plates, pack.size, pack.width) +
+        QLatin1Char(letter);
     if (pack.bypass > 0)
         name += Format(" BP%d", pack.bypass);
     return input.reinforced ? name + " HP" : name;

@@ -4,8 +4,8 @@
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/numbers.h"
-#include "makers/fans/comefri.h"
 #include "core/user.h"
+#include "makers/fans/comefri.h"
 #include "model/offer/offer.h"
 #include "sections/fans/fan_section.h"
 

@@ -56,7 +56,6 @@ TEST_F(PlateSelectionTest, EverySizeGetsSeveralPacksThatMeetEcodesignAndFitTheUn
         EXPECT_LE(unit.Result().packSide, unit.offer.GetBase(kWholeUnit));
         for (RecoveryDrop side : {RecoveryDrop::OutdoorReference, RecoveryDrop::ExhaustReference})
             EXPECT_NEAR(plate.GetPerditaCarico(side), 175, 75);
-        printf("DBG %d %d %s eff %.1f/%.1f dp %d/%d ref %.0f eur %.0f kg %d L %d H %d inner %d\n", size, unit.offer.unit.Portata, qPrintable(unit.Result().modelName), unit.Result().efficiency, plate.GetEfficienza(), unit.Result().supplyPressureDrop, unit.Result().exhaustPressureDrop, unit.Result().ecoReference1, unit.Result().unitPrice, unit.Result().packWeight, plate.GetLength(), plate.GetHeight(), unit.offer.GetAltInt(99));
     }
 }
 
@@ -91,7 +90,6 @@ TEST_F(PlateSelectionTest, EverySupplierBalancesTheHeatAndVerifiesThePackItOffer
             EXPECT_NEAR(summer.supplyOutletTemp, 32 - 6 * summer.efficiency / 100, 0.02);
             EXPECT_NEAR(summer.supplyPressureDrop, winter.supplyPressureDrop, 8);
             EXPECT_GT(plate.GetPrice(), Money());
-            printf("DBG %s n %zu eff %.1f/%.1f dp %d eur %.0f L %d H %d\n", qPrintable(winter.modelName), unit.Selection().Candidates().size(), winter.efficiency, plate.GetEfficienza(), winter.supplyPressureDrop, winter.unitPrice, plate.GetLength(), plate.GetHeight());
         }
     }
 }
@@ -153,10 +151,14 @@ TEST_F(PlateSelectionTest, ARefusedRunLeavesNoResultBehind)
         double S::*input;
         double value;
         const char* message;
-    } cases[]{{Recuperator, &S::m_dpMax, 450.5, "450 Pa"}, {Recutech, &S::m_dpMax, 400.5, "400 Pa"},
-              {Recuperator, &S::m_dpMax, 5, ""},           {Recutech, &S::m_minRend, 99, ""},
-              {Heatex, &S::m_minRend, 99, ""},             {Recuperator, &S::m_tempEspulsa, -5, ""},
-              {Recuperator, &S::m_portEspulsa, 0, nullptr}, {Recuperator, &S::m_tempEsterna, -60, nullptr}};
+    } cases[]{{Recuperator, &S::m_dpMax, 450.5, "450 Pa"},
+              {Recutech, &S::m_dpMax, 400.5, "400 Pa"},
+              {Recuperator, &S::m_dpMax, 5, ""},
+              {Recutech, &S::m_minRend, 99, ""},
+              {Heatex, &S::m_minRend, 99, ""},
+              {Recuperator, &S::m_tempEspulsa, -5, ""},
+              {Recuperator, &S::m_portEspulsa, 0, nullptr},
+              {Recuperator, &S::m_tempEsterna, -60, nullptr}};
     for (const auto& [maker, input, value, message] : cases) {
         TwoDecks unit;
         unit.Use(maker);
@@ -172,6 +174,7 @@ TEST_F(PlateSelectionTest, APackWithoutAPriceSortsLastAndTheStoredIndexFindsItsR
 {
     TwoDecks unit;
     unit.Use(Greenbox);
+    unit.Selection().ChooseAccessory(acc::PlateSeries, val::PlateSeriesV);
     const QString priced = unit.Selection().Candidates().at(2).modelName;
     Edit(CDBPrezzi(), "INSERT INTO PREZZI (CODINTERNO, PREZZO) VALUES ('" + priced + "', 2000)");
     SetConfigValue("PRICEFROMTABLERECUPSTAT", 1);
@@ -182,7 +185,7 @@ TEST_F(PlateSelectionTest, APackWithoutAPriceSortsLastAndTheStoredIndexFindsItsR
     EXPECT_EQ(unit.Selection().Candidates().front().unitPrice, -1);
 
     unit.SaveAndReopen();
-    EXPECT_EQ(unit.Plate().m_posizione, 2);
+    EXPECT_EQ(unit.Result().modelName, priced);
     EXPECT_EQ(unit.Selection().ChosenRow(), 0);
 }
 
@@ -205,6 +208,7 @@ TEST_F(PlateSelectionTest, TheChoiceFollowsTheLayoutAndSurvivesReopening)
     unit.SaveAndReopen();
     EXPECT_EQ(plate().m_risultato.modelName, model);
     EXPECT_GT(plate().m_risultatoEstivo.power, 0);
+    EXPECT_FALSE(plate().FirstDamper().Exists());
     EXPECT_EQ(unit.offer.GetPrice(), price);
 
     unit.SetSize(4);
@@ -219,7 +223,7 @@ TEST_F(PlateSelectionTest, TooMuchPressureBetweenTheStreamsAsksForReinforcedPlat
     TwoDecks unit;
     auto& fan = dynamic_cast<CVentMandata&>(unit.Add(Fan));
     fan.request.inv = true;
-    fan.request.staUtile = 2000;
+    fan.request.staUtile = 3000;
     EXPECT_FALSE(unit.Selection().CheckPressioneDifferenziale());
     EXPECT_FALSE(unit.Plate().IsInitialized());
     EXPECT_EQ(unit.Selection().Warnings(), QStringList{UiText(TextId{19530})});

@@ -119,7 +119,8 @@ std::optional<double> PlateSelection::ShownPrice(const SRecuResult& candidate) c
     constexpr double kOverCost = 3.2;
     if (candidate.unitPrice < 0)
         return {};
-    const double price = pricing::GetMoltiplicatore(Offer(), pricing::Multiplier::List) * candidate.unitPrice * kOverCost;
+    const double price =
+        pricing::GetMoltiplicatore(Offer(), pricing::Multiplier::List) * candidate.unitPrice * kOverCost;
     return GetConfigInt("VALUTAPREZZI") == kEuro ? price : SafeDivide(price, Offer().unit.cambio);
 }
 

@@ -47,7 +47,8 @@ void ReadAir(const CRecupStaticoSect& section, const Vector& values, SRecuResult
     c.supplyPressureDropActual = values[out::OutdoorActualDrop];
     c.exhaustPressureDropActual = values[out::ExhaustActualDrop];
     if (c.supplyPressureDropActual <= 0 || c.exhaustPressureDropActual <= 0) {
-        const double relativeDensity = section.Offer().unit.ATMPRESSSTD / ((section.m_tempEsterna + 273.15) * 287) / 1.2;
+        const double relativeDensity =
+            section.Offer().unit.ATMPRESSSTD / ((section.m_tempEsterna + 273.15) * 287) / 1.2;
         c.supplyPressureDropActual = RoundDecimals(relativeDensity * c.supplyPressureDrop, 2);
         c.exhaustPressureDropActual = RoundDecimals(relativeDensity * c.exhaustPressureDrop, 2);
     }
@@ -190,7 +191,8 @@ bool AddRecutechBypass(const CRecupStaticoSect& section, double faceHeight, SRec
     const int packs = std::max(c.exchangerCount, 1);
 
     double price = TablePrice(section.GetCodiceBypass(c));
-    for (const auto& [width, count] : {std::pair{c.bypassWidth - 60, 1}, {(c.packSide - c.bypassWidth) / packs - 30, packs}}) {
+    for (const auto& [width, count] :
+         {std::pair{c.bypassWidth - 60, 1}, {(c.packSide - c.bypassWidth) / packs - 30, packs}}) {
         const COffer& offer = section.Offer();
         const pricing::FramePrice damper =
             pricing::GetPrezzoSerranda(offer, height, width, offer.unit.MATSERRANDE + 1, pricing::frame_list::Standard);

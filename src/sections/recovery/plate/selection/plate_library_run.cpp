@@ -45,7 +45,8 @@ Family FamilyOf(const CRecupStaticoSect& section)
 }
 
 /// The streams through one of `packs` packs, in the supplier's units.
-void PutStreams(const CRecupStaticoSect& section, const Stream& outdoor, const Stream& exhaust, int packs, Vector& input)
+void PutStreams(const CRecupStaticoSect& section, const Stream& outdoor, const Stream& exhaust, int packs,
+                Vector& input)
 {
     const double pressure = section.Offer().unit.ATMPRESSSTD;
     double share = section.m_marca == Hoval ? 1 : 1.0 / std::max(packs, 1);
@@ -122,7 +123,8 @@ Vector CreaFileInput(const CRecupStaticoSect& section, const PackQuery& pack)
 {
     Vector input = Construction(section);
     PutStreams(section, {section.m_portEsterna, {section.m_tempEsterna, section.m_urEsterna}},
-               {section.m_portEspulsa, {section.m_tempEspulsa, section.m_urEspulsa}}, section.m_datiCatalogo.count, input);
+               {section.m_portEspulsa, {section.m_tempEspulsa, section.m_urEspulsa}}, section.m_datiCatalogo.count,
+               input);
     input[in::Side] = pack.sideFixed ? -pack.side : pack.side;
     input[in::Width] = pack.widthFixed ? -pack.width : pack.width;
     input[in::MaxDrop] = section.m_dpMax;

@@ -29,8 +29,8 @@ bool ChangesThePack(int accessory)
 
 } // namespace
 
-/// With `resetOthers`, what the supplier does not offer goes back to its default.
-void PlateSelection::EnableSupplierAccessories(bool resetOthers)
+/// What the supplier does not offer goes back to its default.
+void PlateSelection::EnableSupplierAccessories()
 {
     const PlateMaker maker = m_plate.m_marca;
     const bool klingenburg = maker == PlateMaker::KlingenburgSecond;
@@ -40,12 +40,8 @@ void PlateSelection::EnableSupplierAccessories(bool resetOthers)
         {acc::PlateBypass, !klingenburg},
         {acc::PlatePitch, IsOneOf(maker, PlateMaker::Recuperator, PlateMaker::Greenbox)},
         {acc::PlateSeries, maker == PlateMaker::Greenbox}};
-    for (const auto& [accessory, enabled] : offered) {
-        if (!enabled && resetOthers)
-            Accessories().DisableAccessorio(accessory);
-        else
-            Accessories().SetEnabled(accessory, enabled);
-    }
+    for (const auto& [accessory, enabled] : offered)
+        Accessories().SetEnabled(accessory, enabled);
 }
 
 void PlateSelection::ChooseAccessory(int accessory, int value)
@@ -74,7 +70,8 @@ void PlateSelection::OnGridChanged(int accessory, int value)
         OnMountingChanged();
     } else if (ChangesThePack(accessory)) {
         OnCalcola();
-    } else if (IsOneOf(accessory, acc::PlateFilter, acc::PlateFilterClass, acc::PlateFilterDepth, acc::PlateEliminator)) {
+    } else if (IsOneOf(accessory, acc::PlateFilter, acc::PlateFilterClass, acc::PlateFilterDepth,
+                       acc::PlateEliminator)) {
         m_plate.Recalculate();
         UpdateFans();
     }
@@ -124,15 +121,18 @@ void PlateSelection::FitDamperToLayout(CSerrandeSect& damper)
     if (GetConfigInt("NOSERRANDEREC") == 1)
         return;
     AccessoryList& rows = damper.Accessories();
-    const bool taken = IsFaceTaken(damper);
-    if (taken) {
-        for (const auto& [accessory, none] : kDamperParts)
+    if (IsFaceTaken(damper)) {
+        for (const auto& [accessory, none] : kDamperParts) {
+            rows.DisableAccessorio(accessory);
             rows.SetAccessorioValue(accessory, none);
-    } else if (!damper.Exists()) {
-        rows.SetAccessorioValue(acc::RecoveryDamperKind, val::WithRecoveryDamper);
+        }
+    } else {
+        for (const auto& [accessory, none] : kDamperParts)
+            rows.EnableAccessorio(accessory);
+        if (!damper.Exists())
+            rows.SetAccessorioValue(acc::RecoveryDamperKind, val::WithRecoveryDamper);
+        rows.SetEnabled(acc::RecoveryDamperServo, !damper.IsManual());
     }
-    for (const auto& [accessory, none] : kDamperParts)
-        rows.SetEnabled(accessory, !taken && (accessory != acc::RecoveryDamperServo || !damper.IsManual()));
     if (m_plate.IsInitialized())
         m_plate.Recalculate();
 }

@@ -30,7 +30,7 @@ void PlateSelection::OnInitialUpdate()
     intakePresets = {{kBoxes, UiText(kBoxesText)}, {kBoxesAndFilter, UiText(kBoxesAndFilterText)}};
     intakePresets.SelectID(kBoxesAndFilter);
     FillSuppliers();
-    EnableSupplierAccessories(true);
+    EnableSupplierAccessories();
 }
 
 void PlateSelection::FillSuppliers()
@@ -67,7 +67,12 @@ void PlateSelection::OnUpdate(const HintMessage& message)
     const bool treatments = Offer().unit.CALCOLATRATTAMENTI;
     switch (message.hint) {
     case Hint::UnitLoaded: m_reloadMode = true; [[fallthrough]];
-    case Hint::ReloadAccessories: EnableSupplierAccessories(false); break;
+    case Hint::ReloadAccessories: EnableSupplierAccessories(); [[fallthrough]];
+    case Hint::SectionPlaced:
+        for (CSerrandeSect* damper : m_plate.m_serrande.Outer())
+            if (IsFaceTaken(*damper) && (message.hint == Hint::SectionPlaced || !damper->Exists()))
+                FitDamperToLayout(*damper);
+        break;
     case Hint::Recalculated: OnRecalculated(message); break;
     case Hint::SecondReheatPass:
     case Hint::SizeChanged:
@@ -78,11 +83,6 @@ void PlateSelection::OnUpdate(const HintMessage& message)
     case Hint::UpperLineMoved:
         FitDamperToLayout(message.hint == Hint::LowerLineMoved ? m_plate.FirstDamper() : m_plate.ThirdDamper());
         UpdateFans();
-        break;
-    case Hint::SectionPlaced:
-        for (CSerrandeSect* damper : m_plate.m_serrande.Outer())
-            if (IsFaceTaken(*damper))
-                FitDamperToLayout(*damper);
         break;
     case Hint::PressuresChanged: NotifyChanged(); break;
     case Hint::RecalculatePlateRecovery:
@@ -166,7 +166,7 @@ void PlateSelection::OnSummerEdited()
 
 void PlateSelection::OnSelchangeMarca()
 {
-    EnableSupplierAccessories(true);
+    EnableSupplierAccessories();
     OnCalcola();
 }
 

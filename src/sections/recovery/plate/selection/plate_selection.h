@@ -80,7 +80,7 @@ private:
     void TakeDesignConditions();
     void HandOnOutletAir();
 
-    void EnableSupplierAccessories(bool resetOthers);
+    void EnableSupplierAccessories();
     void OnMountingChanged();
     void WarnOfMissingBypass() const;
     bool IsFaceTaken(const CSerrandeSect& damper) const;

@@ -43,21 +43,22 @@ Input CreaFileInput(CRecupStaticoSect& section, const PackQuery& pack)
     const double exhaust = density * section.m_portEspulsa;
     // A standard unit has the pack that it has.
     const bool unlimited = section.Offer().modes.m_isTemplateUnit;
-    return {.flowUnit = aloft ? FlowUnit::KilogramsPerHour : FlowUnit::CubicMetresPerHour,
-            .design = {{outdoor, section.m_tempEsterna, section.m_urEsterna},
-                       {exhaust, section.m_tempEspulsa, section.m_urEspulsa}},
-            .second = {{outdoor, unit.TEMPESTESTERNA, unit.UMESTESTERNA}, {exhaust, unit.TEMPESTRICIR, unit.UMESTRICIR}},
-            .maxDrop = unlimited ? 500 : section.m_dpMax,
-            .minEfficiency = unlimited ? 10 : section.m_minRend,
-            .side = pack.sideFixed ? pack.side : -pack.side,
-            .width = pack.widthFixed ? pack.width : -pack.width,
-            .pitchType = pack.pitchType,
-            .arrangement = Arrangement{pack.arrangement},
-            .coating = GetCodiceConfigurazione(section, acc::PlateCoating),
-            .sealed = GetCodiceConfigurazione(section, acc::PlateSealing) != 0,
-            .reinforced = section.GetValAccessorio(acc::PlateStrength) == val::ReinforcedPlates,
-            .bypass = section.HasBypass(),
-            .bypassWidth = static_cast<double>(pack.bypassWidth)};
+    return {
+        .flowUnit = aloft ? FlowUnit::KilogramsPerHour : FlowUnit::CubicMetresPerHour,
+        .design = {{outdoor, section.m_tempEsterna, section.m_urEsterna},
+                   {exhaust, section.m_tempEspulsa, section.m_urEspulsa}},
+        .second = {{outdoor, unit.TEMPESTESTERNA, unit.UMESTESTERNA}, {exhaust, unit.TEMPESTRICIR, unit.UMESTRICIR}},
+        .maxDrop = unlimited ? 500 : section.m_dpMax,
+        .minEfficiency = unlimited ? 10 : section.m_minRend,
+        .side = pack.sideFixed ? pack.side : -pack.side,
+        .width = pack.widthFixed ? pack.width : -pack.width,
+        .pitchType = pack.pitchType,
+        .arrangement = Arrangement{pack.arrangement},
+        .coating = GetCodiceConfigurazione(section, acc::PlateCoating),
+        .sealed = GetCodiceConfigurazione(section, acc::PlateSealing) != 0,
+        .reinforced = section.GetValAccessorio(acc::PlateStrength) == val::ReinforcedPlates,
+        .bypass = section.HasBypass(),
+        .bypassWidth = static_cast<double>(pack.bypassWidth)};
 }
 
 SRecuResult PrendiRisultati(const Result& result)

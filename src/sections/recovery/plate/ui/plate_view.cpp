@@ -150,7 +150,8 @@ void CRecupStaticoView::AddFlows(Form& form)
 
 void CRecupStaticoView::AddPackSizes(Form& form)
 {
-    const auto add = [&](const QString& name, TextId caption, bool& fixed, int& size, void (PlateSelection::*toggled)()) {
+    const auto add = [&](const QString& name, TextId caption, bool& fixed, int& size,
+                         void (PlateSelection::*toggled)()) {
         auto* box = new QCheckBox;
         box->setObjectName(name + "Fixed");
         form.Add(m_binder.Bind(box, fixed).OnChange([this, toggled] { (m_selection.*toggled)(); }), caption);
@@ -237,8 +238,9 @@ QLayout* CRecupStaticoView::MakeNotes()
         auto* label = new CLabel;
         label->setObjectName(name);
         label->setWordWrap(true);
-        m_binder.Bind(label, [=] { return title == TextId{} ? text() : UiText(title) + ": " + text(); })
-            .VisibleIf([=] { return !text().isEmpty(); });
+        m_binder.Bind(label, [=] { return title == TextId{} ? text() : UiText(title) + ": " + text(); }).VisibleIf([=] {
+            return !text().isEmpty();
+        });
         return label;
     };
     const auto ecodesign = [this] {
