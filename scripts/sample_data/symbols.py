@@ -157,7 +157,8 @@ def recovery():
             w, partition(0, DECK, w, DECK), *(partition(x, RAIL, x, TALL - RAIL) for x in centres),
             group(f"translate(0,{DECK})", tray(left, right - left)), *(plate_pack(x, DECK, r, upright) for x in centres),
             arrow((first - 0.4 * r, DECK - 0.4 * r), (first + 0.4 * r, DECK + 0.4 * r), colour=COLD),
-            arrow(*(exhaust if upright or packs == 2 else reversed(exhaust)), colour=HOT),
+            # In a single pack the exhaust air may run either way: that depends on where its fan stands.
+            arrow(*exhaust, colour=HOT) if upright or packs == 2 else line(*exhaust, stroke=HOT, width=1.4),
             group(f"translate({first - r},{DECK}) rotate(-45)", flat_damper(4, -10, r * 1.414 - 8, 10)) if bypass else "",
             panel_filter(12, TOP, 88) if filtered else "", recirculation(right + 9) if mixing else "", h=TALL)
 

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QProcess>
+#include <QTabWidget>
 
 using enum SectionType;
 
@@ -18,20 +19,22 @@ class PlateExchangerFlow : public FlowTest {
 protected:
     CRecupStaticoSect& Plate() const { return dynamic_cast<CRecupStaticoSect&>(*Offer().FindSection(PlateExchanger)); }
 
-    /// Outdoor air in at the top left and out at the bottom right; the return air the other way across.
+    /// The outdoor air runs from the top left to the bottom right, the return air from the top right to the left.
     void BuildTwoDecks()
     {
         NewUnit(10000);
-        AddSection(CellFilter);
         CBaseSect& outdoorFilter = AddSection(BagFilter);
         AddSection(PlateExchanger);
         CBaseSect& exhaustFan = AddSection(Fan);
+        CBaseSect& returnFilter = AddSection(CellFilter);
         CBaseSect& coil = AddSection(HotWaterCoil);
         CBaseSect& supplyFan = AddSection(Fan);
-        UseContextMenu(outdoorFilter, "changeDeck");
-        UseContextMenu(exhaustFan, "changeDeck");
+        for (CBaseSect* section : {&outdoorFilter, &exhaustFan, &returnFilter})
+            UseContextMenu(*section, "changeDeck");
 
-        ui::Choose(OpenView(Plate()), "accessory204", val::NoPlateFilter);
+        ui::Find<QTabWidget>(OpenView(Plate()), "inputs").setCurrentIndex(1);
+        ui::Choose(View(), "accessory204", val::NoPlateFilter);
+        ui::ClickRow(View(), "candidates", 1);
         for (CBaseSect* section : {&coil, &exhaustFan, &supplyFan}) {
             QWidget& view = OpenView(*section);
             if (section == &coil)
@@ -66,7 +69,7 @@ TEST_F(PlateExchangerFlow, ATwoDeckUnitIsPricedSavedReopenedAndPrinted)
 {
     StartAsUser();
     BuildTwoDecks();
-    ui::ClickRow(OpenView(Plate()), "candidates", 1);
+    OpenView(Plate());
     const QString model = Plate().m_risultato.modelName;
     Price();
     ASSERT_TRUE(Offer().HasPrice());

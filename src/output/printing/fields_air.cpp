@@ -55,7 +55,7 @@ void AddFlows(FieldTable& t)
         return s.HasReturnPart() ? FlowInUnitOfMeasure(s, kReturnSide) : "-";
     });
     t.Add({10, 103}, [](S s) {
-        if (HasReturnModel(s) && s.offer.HasReturnLine())
+        if (s.offer.HasReturnLine())
             return FlowInUnitOfMeasure(s, PrintedReturnSide(s));
         return s.unit.INVERTIMANDATA ? FlowInUnitOfMeasure(s, kWholeUnit) : "//";
     });
@@ -73,7 +73,11 @@ void AddFlows(FieldTable& t)
 void AddVelocities(FieldTable& t)
 {
     t.Add(990, [](S s) { return Format("%.1f", s.unit.Velgas); });
-    t.Add(989, [](S s) { return HasReturnModel(s) ? Format("%.1f", s.unit.VelgasRip) : "//"; });
+    t.Add(989, [](S s) {
+        if (HasReturnModel(s))
+            return Format("%.1f", s.unit.VelgasRip);
+        return s.offer.HasReturnLine() ? Format("%.1f", s.offer.GetVelAria(kReturnSide)) : "//";
+    });
     t.Add(1315, [](S s) {
         return Format("%.1f", FaceVelocity(s, kWholeUnit)) +
                (s.HasReturnPart() ? Format("/%.1f", FaceVelocity(s, kReturnSide)) : "");

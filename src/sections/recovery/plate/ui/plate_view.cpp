@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -35,6 +36,8 @@ constexpr TextId kShortEfficiency{14647};
 constexpr TextId kSupplyOutlet{14652};
 constexpr TextId kExhaustOutlet{14654};
 constexpr TextId kSupplier{14657};
+constexpr TextId kAccessories{25000};
+constexpr TextId kAir{47040};
 constexpr TextId kBypassRule{65524};
 constexpr TextId kBypassDampers{65525};
 constexpr TextId kSummerDesign{65527};
@@ -46,6 +49,7 @@ constexpr TextId kPrintSummer{131020};
 constexpr TextId kPrintWinter{131021};
 constexpr TextId kEfficiency{256985};
 constexpr TextId kOutletTemperature{256986};
+constexpr TextId kOptions{913009};
 constexpr TextId kFilter{918500};
 constexpr TextId kSummerTemperature{919501};
 constexpr TextId kSummerHumidity{919502};
@@ -95,9 +99,16 @@ CRecupStaticoView::CRecupStaticoView(PlateSelection& selection)
     : CBaseView(selection.Section()), m_selection(selection), m_plate(selection.Plate()),
       m_template(selection.Offer().modes.m_isTemplateUnit)
 {
-    SetContent(HBox({VBox({MakeDesignCase(), kStretch}),
-                     {VBox({MakeCommands(), {MakeCandidates(), 1}, MakeNotes()}), 2},
-                     {VBox({{new CSectionGrid(m_binder, m_plate), 1}, MakeOptions()}), 1}}));
+    auto* inputs = new QTabWidget;
+    inputs->setObjectName("inputs");
+    inputs->addTab(MakePage(VBox({MakeDesignCase(), kStretch})), UiText(kAir));
+    inputs->addTab(new CSectionGrid(m_binder, m_plate), UiText(kAccessories));
+    inputs->addTab(MakePage(VBox({MakeOptions(), kStretch})), UiText(kOptions));
+    QWidget* candidates = MakeCandidates();
+    // The lists take the height that there is, and do not push the notes out of sight.
+    for (QWidget* list : {inputs->widget(1), candidates})
+        list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    SetContent(HBox({inputs, {VBox({MakeCommands(), {candidates, 1}, MakeNotes()}), 1}}));
 }
 
 Form* CRecupStaticoView::MakeDesignCase()
