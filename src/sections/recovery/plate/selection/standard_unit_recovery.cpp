@@ -4,6 +4,7 @@
 #include "model/offer/offer.h"
 #include "physics/gas.h"
 #include "sections/recovery/recovery_result.h"
+#include "sections/recovery/standard_unit_heaters.h"
 
 #include <cmath>
 
@@ -36,21 +37,21 @@ AirCondition Heated(const SRecuResult& c, double power, double flow)
     return {temperature, RoundDecimals(CGas::GetRelHumidityFromRatio(temperature, ratio, kPressure), 2)};
 }
 
-void CountOptions(StandardUnitRecovery& known, double flow, SRecuResult& c)
+void CountOptions(const StandardUnitRecovery& known, StandardUnitHeaters& heaters, double flow, SRecuResult& c)
 {
+    const StandardUnitHeaters::Heater& heater = heaters.post;
     const double scale = std::pow(flow / known.referenceFlow, known.secondExponent);
     const std::pair<bool, double> terms[]{
         {known.firstOption, RoundDecimals(scale * known.optionDrop, 0)},
         {known.quadraticOption, RoundDecimals(known.linearTerm * flow + known.squareTerm * flow * flow, 0)},
         {known.secondOption, scale * known.optionDrop},
-        {known.heaters[0].fitted, RoundDecimals(scale * known.heaterDrop, 0)},
-        {known.heaters[1].fitted, scale * known.heaterDrop}};
+        {heater.fitted[0], RoundDecimals(scale * heater.dropFactor, 0)},
+        {heater.fitted[1], scale * heater.dropFactor}};
     c.supplyPressureDrop = c.exhaustPressureDrop = 0;
     for (const auto& [fitted, drop] : terms)
         c.supplyPressureDrop += fitted ? WholePart(drop) : 0;
-    for (const StandardUnitRecovery::Heater& heater : known.heaters)
-        if (heater.fitted)
-            known.afterHeater = Heated(c, heater.power, flow);
+    if (heater.IsFitted())
+        heaters.afterPost = Heated(c, heater.Power(), flow);
 }
 
 } // namespace
@@ -67,5 +68,5 @@ void CorrectPressureDrops(COffer& offer, SRecuResult& candidate)
             ApplyTestResults(known, flow, relieved ? tested.variantRelief : 0, candidate);
     }
     if (offer.modes.m_isTemplateUnit)
-        CountOptions(known, flow, candidate);
+        CountOptions(known, offer.UnitState<StandardUnitHeaters>(), flow, candidate);
 }

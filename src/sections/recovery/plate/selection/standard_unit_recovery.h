@@ -1,20 +1,11 @@
 #pragma once
 
-#include "model/offer/unit_state.h"
-
-#include <array>
-
 class COffer;
 struct SRecuResult;
 
 /// What a unit of a fixed series knows of its plate exchanger from tests, which holds over the supplier's figures.
 /// One record a unit: `offer.UnitState<StandardUnitRecovery>()`. Without a reference flow nothing is corrected.
 struct StandardUnitRecovery {
-    struct Heater {
-        bool fitted = false;
-        double power = 0; ///< kW
-    };
-
     // Each drop is a coefficient, Pa, times a power of the air flow over the reference flow.
     double referenceFlow = 0;
     double firstExponent = 0;
@@ -26,18 +17,14 @@ struct StandardUnitRecovery {
     double testedEfficiency = 0;
     double testedFlow = 0;
 
-    // The options of a template unit, whose drops are all that its exchanger section counts
+    // The options of a template unit, whose drops and that of its post-heater are all that its exchanger section counts
     double optionDrop = 0;
     bool firstOption = false;
     bool secondOption = false;
     bool quadraticOption = false;
     double linearTerm = 0;
     double squareTerm = 0;
-    double heaterDrop = 0;
-    std::array<Heater, 2> heaters;
     bool handsOnOutletAir = false; ///< Its coils are calculated for the air that leaves the exchanger.
-
-    AirCondition afterHeater; ///< Worked out by `CorrectPressureDrops`.
 };
 
 /// Puts the figures of a fixed series or a template unit in place of the supplier's.

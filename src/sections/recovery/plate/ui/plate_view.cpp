@@ -35,7 +35,6 @@ constexpr TextId kPacks{14638};
 constexpr TextId kShortEfficiency{14647};
 constexpr TextId kSupplyOutlet{14652};
 constexpr TextId kExhaustOutlet{14654};
-constexpr TextId kSupplier{14657};
 constexpr TextId kAccessories{25000};
 constexpr TextId kAir{47040};
 constexpr TextId kBypassRule{65524};
@@ -99,15 +98,20 @@ CRecupStaticoView::CRecupStaticoView(PlateSelection& selection)
     : CBaseView(selection.Section()), m_selection(selection), m_plate(selection.Plate()),
       m_template(selection.Offer().modes.m_isTemplateUnit)
 {
-    auto* inputs = new QTabWidget;
-    inputs->setObjectName("inputs");
-    inputs->addTab(MakePage(VBox({MakeDesignCase(), kStretch})), UiText(kAir));
-    inputs->addTab(new CSectionGrid(m_binder, m_plate), UiText(kAccessories));
-    inputs->addTab(MakePage(VBox({MakeOptions(), kStretch})), UiText(kOptions));
+    QWidget* accessories = new CSectionGrid(m_binder, m_plate);
     QWidget* candidates = MakeCandidates();
     // The lists take the height that there is, and do not push the notes out of sight.
-    for (QWidget* list : {inputs->widget(1), candidates})
+    for (QWidget* list : {accessories, candidates})
         list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+
+    auto* inputs = new QTabWidget;
+    inputs->setObjectName("inputs");
+    for (const auto& [title, layout] : {std::pair{kAir, VBox({MakeDesignCase(), kStretch})},
+                                        {kAccessories, VBox({accessories})},
+                                        {kOptions, VBox({MakeOptions(), kStretch})}}) {
+        inputs->addTab(MakePage(layout), UiText(title));
+        layout->setContentsMargins(0, look::kRowSpacing, 0, 0);
+    }
     SetContent(HBox({inputs, {VBox({MakeCommands(), {candidates, 1}, MakeNotes()}), 1}}));
 }
 
@@ -180,7 +184,6 @@ QLayout* CRecupStaticoView::MakeCommands()
 {
     auto* supplier = new CDAOCombo;
     supplier->setObjectName("supplier");
-    supplier->setToolTip(UiText(kSupplier));
     m_binder.Bind(supplier, m_selection.suppliers, m_plate.m_marca)
         .VisibleIf([this] { return m_selection.suppliers.Count() > 1; })
         .OnChange([this] { m_selection.OnSelchangeMarca(); });
@@ -193,7 +196,6 @@ QLayout* CRecupStaticoView::MakeCommands()
     preset->setObjectName("intakePreset");
     QPushButton* add = MakeButton("addSections", "+");
     add->setToolTip(UiText(kAddSections));
-    add->setFixedWidth(add->sizeHint().height());
     const auto canAdd = [this] { return !m_template && m_selection.CanAddSections(); };
     m_binder.Bind(preset, m_selection.intakePresets).VisibleIf(canAdd);
     m_binder.Command(add, [this] { m_selection.OnAddSections(); }).VisibleIf(canAdd);
@@ -248,7 +250,6 @@ QLayout* CRecupStaticoView::MakeNotes()
     const auto note = [this](const char* name, TextId title, std::function<QString()> text) {
         auto* label = new CLabel;
         label->setObjectName(name);
-        label->setWordWrap(true);
         m_binder.Bind(label, [=] { return title == TextId{} ? text() : UiText(title) + ": " + text(); }).VisibleIf([=] {
             return !text().isEmpty();
         });
@@ -256,11 +257,11 @@ QLayout* CRecupStaticoView::MakeNotes()
     };
     const auto ecodesign = [this] {
         const bool shown = GetConfigInt("ECODESIGN") == 1 && !m_template && m_selection.ChosenRow() >= 0;
-        return shown ? UiText(kDryEfficiency).toLower() + " " + DisplayNumber(m_plate.GetEfficienza(), 2) + " %"
+        return shown ? DisplayNumber(m_plate.GetEfficienza(), 2) + " %"
                      : QString();
     };
     CLabel* warnings = note("warnings", {}, [this] { return m_selection.Warnings().join('\n'); });
-    warnings->SetFontBold(true).SetTextColor(look::kAlert);
+    warnings->SetFontBold(true).SetTextColor(look::kAlert).setWordWrap(true);
     CLabel* estimate = note("estimate", {}, [] { return UiText(kEstimateNote); });
     estimate->SetFontItalic(true).SetTextColor(look::kMutedText);
 
