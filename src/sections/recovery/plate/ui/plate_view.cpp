@@ -257,8 +257,7 @@ QLayout* CRecupStaticoView::MakeNotes()
     };
     const auto ecodesign = [this] {
         const bool shown = GetConfigInt("ECODESIGN") == 1 && !m_template && m_selection.ChosenRow() >= 0;
-        return shown ? DisplayNumber(m_plate.GetEfficienza(), 2) + " %"
-                     : QString();
+        return shown ? DisplayNumber(m_plate.GetEfficienza(), 2) + " %" : QString();
     };
     CLabel* warnings = note("warnings", {}, [this] { return m_selection.Warnings().join('\n'); });
     warnings->SetFontBold(true).SetTextColor(look::kAlert).setWordWrap(true);
