@@ -14,6 +14,9 @@
 #include "sections/filters/cell_filter.h"
 #include "sections/filters/filter_selection.h"
 #include "sections/filters/roll_filter.h"
+#include "sections/humidifiers/adiabatic/adiabatic_selection.h"
+#include "sections/humidifiers/adiabatic/pack_humidifier.h"
+#include "sections/humidifiers/adiabatic/spray_humidifier.h"
 #include "sections/humidifiers/steam/steam_selection.h"
 #include "sections/other/custom_section.h"
 #include "sections/other/custom_selection.h"
@@ -92,6 +95,8 @@ std::unique_ptr<CBaseSect> MakeSection(COffer& offer, SectionType type)
     case SectionType::Fan: return Make<CVentMandata, FanSelection>(offer);
     case SectionType::Multizone:
     case SectionType::MultizoneAlternate: return Make<CMultizonaSect, MultizoneSelection>(offer);
+    case SectionType::PackHumidifier: return Make<CUmidifPacco, AdiabaticSelection>(offer);
+    case SectionType::SprayHumidifier: return Make<CUmidifUgelli, AdiabaticSelection>(offer);
     case SectionType::Silencer: return Make<CSilenziatore, SilencerSelection>(offer);
     case SectionType::GasHeater: return Make<CGasHeater, GasHeaterSelection>(offer);
     case SectionType::Plenum: return Make<CPlenum, PlenumSelection>(offer);

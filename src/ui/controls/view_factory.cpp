@@ -12,6 +12,8 @@
 #include "sections/fans/ui/fan_view.h"
 #include "sections/filters/filter_section.h"
 #include "sections/filters/ui/filter_view.h"
+#include "sections/humidifiers/adiabatic/adiabatic_humidifier.h"
+#include "sections/humidifiers/adiabatic/ui/adiabatic_view.h"
 #include "sections/humidifiers/steam/steam_selection.h"
 #include "sections/humidifiers/steam/ui/steam_view.h"
 #include "sections/other/custom_section.h"
@@ -113,6 +115,8 @@ CBaseView* CreateSectionForm(CBaseSect& section)
         if (auto* plate = dynamic_cast<PlateSelection*>(&section.Selection()))
             return new CRecupStaticoView(*plate);
         return new CBaseGrid(section);
+    case SectionType::PackHumidifier:
+    case SectionType::SprayHumidifier: return FormOf<CUmidificatoriView, AdiabaticHumidifier>(section);
     case SectionType::Silencer: return FormOf<CSilenziatoreView, CSilenziatore>(section);
     case SectionType::GasHeater: return FormOf<CGasHeaterView, CGasHeater>(section);
     case SectionType::Custom: return FormOf<CCustomView, CCustomSect>(section);

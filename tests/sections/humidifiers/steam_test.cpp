@@ -296,6 +296,21 @@ TEST_F(SteamHumidifierTest, ReopenedItPricesAndPrintsTheSame)
     }
 }
 
+TEST_F(SteamHumidifierTest, TwoProducersAndAPackReopenTheSame)
+{
+    Choose(SteamKind::Producers);
+    ASSERT_TRUE(Calculate(125));
+    ASSERT_TRUE(unit->Add(SectionType::PackHumidifier).IsInitialized());
+    unit->Save();
+    unit->editor.RicomponiModuli();
+    const Money price = unit->offer.GetPrice();
+    const QString pages = Pages();
+    ASSERT_GT(price, Money());
+    unit->SaveAndReopen();
+    EXPECT_EQ(unit->offer.GetPrice(), price);
+    EXPECT_EQ(Pages(), pages);
+}
+
 TEST_F(SteamHumidifierTest, AnInvalidSectionKeepsItsInputsWhenSaved)
 {
     Steam().TipoProduttore = CUmidifVapore::SinglePhase;
