@@ -5,6 +5,7 @@
 #include "sections/coils/electric_heater.h"
 #include "sections/coils/electric_heater_selection.h"
 #include "sections/coils/refrigerant_selection.h"
+#include "sections/coils/run_around_selection.h"
 #include "sections/coils/water_coil_selection.h"
 #include "sections/fans/fan_section.h"
 #include "sections/fans/selection/fan_selection.h"
@@ -77,6 +78,7 @@ std::unique_ptr<CBaseSect> MakeSection(COffer& offer, SectionType type)
     }
     case SectionType::DirectExpansionCoil: return Make<CBatteriaEvapSect, RefrigerantCoilSelection>(offer);
     case SectionType::CondenserCoil: return Make<CBatteriaCondSect, RefrigerantCoilSelection>(offer);
+    case SectionType::RunAroundCoil: return Make<CBatteriaRecuperoSect, RunAroundSelection>(offer);
     case SectionType::ElectricHeater: return Make<CBatteriaElettricaSect, ElectricHeaterSelection>(offer);
     case SectionType::CarbonFilter: return Make<CFiltriCarboneAttivo, FilterSelection>(offer);
     case SectionType::CellFilter: return Make<CFiltriACella, FilterSelection>(offer);

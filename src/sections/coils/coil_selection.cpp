@@ -45,6 +45,8 @@ void CoilSelection::OnInitialUpdate()
 {
     SectionSelection::OnInitialUpdate();
     m_coil.CheckPostRiscaldamento();
+    if (ShowsCoilAlternatives())
+        m_coil.SELPOS = 1;
     separators = ListOfSeparators();
     ImpostaListe();
     verification.OnInitialUpdate();
@@ -193,12 +195,16 @@ QString CoilSelection::AirFlowUnit() const
 
 QString CoilSelection::PriceText() const
 {
+    return m_coil.IsInitialized() ? PriceTextOf(m_coil.coilPrice) : QString();
+}
+
+QString CoilSelection::PriceTextOf(double price) const
+{
     // Up to here the "price" of a catalogue coil is only its price class.
     constexpr double kLastPriceClass = 2;
-    if (!m_coil.IsInitialized() || m_coil.coilPrice <= kLastPriceClass || !CBatteriaSect::IsUsoInterno() ||
-        !IsOptionEnabled(UserOption::Prices))
+    if (price <= kLastPriceClass || !CBatteriaSect::IsUsoInterno() || !IsOptionEnabled(UserOption::Prices))
         return {};
-    const double amount = pricing::GetMoltiplicatore(Offer(), pricing::Multiplier::List) * m_coil.coilPrice;
+    const double amount = pricing::GetMoltiplicatore(Offer(), pricing::Multiplier::List) * price;
     const QString symbol = GetValuta(Offer()).symbol;
     return FormatCurrency(ToOfferCurrency(Offer(), Money::FromDouble(amount))) + " " +
            (symbol.isEmpty() ? "€" : symbol);

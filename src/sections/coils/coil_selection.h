@@ -39,7 +39,9 @@ public:
     virtual std::optional<VerifiedCoil> RateAtVerification() = 0;
 
     /// The chosen coil no longer fits what is asked.
-    void OnInputChanged();
+    virtual void OnInputChanged();
+    /// Takes a candidate of the last calculation, from 1, which `SELPOS` already names.
+    virtual void ApplyResult(int number) = 0;
     virtual void OnGeometryChanged();
     /// The user chose a tube, a fin or a pitch.
     void OnConstructionChanged();
@@ -59,6 +61,7 @@ public:
     QString AirFlowUnit() const;
     /// The maker's price, for those who may see it; else empty.
     QString PriceText() const;
+    QString PriceTextOf(double price) const;
     /// The title of the coil's tab.
     QString Title() const;
 

@@ -23,6 +23,7 @@ public:
     void ImpostaListe() override;
     void ImpostaListeGeometria() override;
     void OnSelchangeCostruttore() override;
+    void ApplyResult(int number) override;
     void OnGeometryChanged() override;
     std::optional<VerifiedCoil> RateAtVerification() override;
 

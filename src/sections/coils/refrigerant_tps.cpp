@@ -1,6 +1,7 @@
 // The fluid's side of a refrigerant or steam coil that the maker TPS selects.
 
 #include "core/numbers.h"
+#include "model/offer/offer.h"
 #include "sections/coils/refrigerant_selection.h"
 #include "sections/coils/tps_coil.h"
 
@@ -47,13 +48,16 @@ void StoreFluid(const COILMULTIRESULT& result, RefrigerantCoilSect& coil)
         coil.Tlin = RoundDecimals(coil.TempCond, 1);
 }
 
+TpsCoil AdapterOf(RefrigerantCoilSect& coil)
+{
+    return {coil, coil.IsEvaporator() ? Duty::Evaporating : coil.IsSteam() ? Duty::Steam : Duty::Condensing};
+}
+
 } // namespace
 
 RefrigerantCoilSelection::Outcome RefrigerantCoilSelection::CalcolaTPS()
 {
-    TpsCoil maker(m_coil, m_coil.IsEvaporator() ? Duty::Evaporating
-                          : m_section.IsSteam() ? Duty::Steam
-                                                : Duty::Condensing);
+    TpsCoil maker = AdapterOf(m_section);
     CoilExchangeInput input = maker.DesignInput(m_coil.TargetKind());
     PutFluid(m_section, input);
     const TpsCoil::Answer answer = maker.Select(input);
@@ -65,4 +69,16 @@ RefrigerantCoilSelection::Outcome RefrigerantCoilSelection::CalcolaTPS()
     maker.Store(*answer.coil, construction);
     StoreFluid(*answer.coil, m_section);
     return Outcome::Calculated;
+}
+
+void RefrigerantCoilSelection::ApplyResult(int number)
+{
+    const COILMULTIRESULT& result = m_coil.candidates.at(number - 1);
+    AdapterOf(m_section).Store(result, construction);
+    // A steam pressure that the last calculation found has not become an input.
+    if (m_section.pressureIsResult && !m_coil.IsEvaporator())
+        m_coil.Tlout = 0;
+    StoreFluid(result, m_section);
+    verification.Repeat();
+    Offer().SendHint(Hint::CoilOptionsChanged);
 }

@@ -1,6 +1,7 @@
 // The water coil with the maker TPS.
 
 #include "core/numbers.h"
+#include "model/offer/offer.h"
 #include "sections/coils/tps_coil.h"
 #include "sections/coils/water_coil_selection.h"
 
@@ -34,6 +35,14 @@ WaterCoilSelection::Outcome WaterCoilSelection::CalcolaTPS()
         return Outcome::NoCoil;
     ApplyWaterResult(*answer.coil);
     return Outcome::Calculated;
+}
+
+void WaterCoilSelection::ApplyResult(int number)
+{
+    ApplyWaterResult(m_coil.candidates.at(number - 1));
+    AcceptCoil();
+    verification.Repeat();
+    Offer().SendHint(Hint::CoilOptionsChanged);
 }
 
 void WaterCoilSelection::ApplyWaterResult(const COILMULTIRESULT& result)

@@ -6,6 +6,7 @@
 #include "sections/coils/ui/coil_tab_view.h"
 #include "sections/coils/ui/electric_heater_view.h"
 #include "sections/coils/ui/refrigerant_coil_view.h"
+#include "sections/coils/ui/run_around_view.h"
 #include "sections/coils/ui/water_coil_view.h"
 #include "sections/coils/water_coil_selection.h"
 #include "sections/fans/fan_section.h"
@@ -33,6 +34,7 @@
 #include "sections/recovery/rotary/rotary_selection.h"
 #include "sections/recovery/rotary/ui/rotary_view.h"
 #include "sections/recovery/ui/recovery_tab_view.h"
+#include "ui/controls/advanced_option_view.h"
 #include "ui/controls/base_grid.h"
 #include "ui/controls/multi_section_view.h"
 #include "ui/controls/tab_form_view.h"
@@ -91,6 +93,10 @@ CBaseView* CreateSectionForm(CBaseSect& section)
         if (auto* coil = dynamic_cast<WaterCoilSelection*>(&section.Selection()))
             return new CBatteriaBaseView(*coil);
         return new CBaseGrid(section);
+    case SectionType::RunAroundCoil:
+        if (auto* pair = dynamic_cast<RunAroundSelection*>(&section.Selection()))
+            return new CBatteriaRecuperoView(*pair);
+        return new CBaseGrid(section);
     case SectionType::CarbonFilter:
     case SectionType::CellFilter:
     case SectionType::BagFilter:
@@ -130,7 +136,10 @@ CBaseView* CreateSectionForm(CBaseSect& section)
 CTabFormView* CreateSectionView(CBaseSect& section, QWidget* parent)
 {
     CTabFormView* view = CreateTabHost(section, parent);
-    if (view)
-        view->setObjectName("sectionView");
+    if (!view)
+        return nullptr;
+    view->setObjectName("sectionView");
+    if (CAdvancedOptionView::IsOfferedFor(section))
+        view->AddTabView(UiText(CAdvancedOptionView::kTitle), new CAdvancedOptionView(section));
     return view;
 }

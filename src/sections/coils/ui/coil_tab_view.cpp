@@ -1,12 +1,16 @@
 #include "sections/coils/ui/coil_tab_view.h"
 
 #include "sections/coils/coil_selection.h"
+#include "sections/coils/tps_coil.h"
+#include "sections/coils/ui/coil_options_view.h"
 #include "sections/coils/ui/verification_page.h"
 
 CBatteriaTabView::CBatteriaTabView(CoilSelection& selection, CBaseView* form, QWidget* parent)
     : CTabFormView(selection.Coil(), parent), m_selection(selection)
 {
     AddTabView(selection.Title(), form);
+    if (ShowsCoilAlternatives())
+        AddTabView(UiText(CAdvancedOptionView::kTitle), new CCoilAdvancedOptionView(selection));
     m_verificationTab = GetTabCount();
     AddTabView(selection.verification.Title(), new CBatteriaVerificaPage(selection));
     RefreshTabs();

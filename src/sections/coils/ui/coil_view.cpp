@@ -169,7 +169,7 @@ Form& CoilView::MakeResultsForm()
     if (m_coil.IsEvaporator())
         Result(form.Beside(), "dryAirDrop", {}, m_coil.dryDpAir, kWhenDry, 1);
     Result(form, "makersAirDrop", kMakersAirDrop, m_coil.shownDpAir, "Pa", 1).VisibleIf([this] {
-        return m_coil.IsCooling() && m_coil.IsHydronic() && m_coil.shownDpAir > 0;
+        return m_coil.IsCooling() && m_coil.IsHydronic() && m_coil.shownDpAir > m_coil.dryDpAir;
     });
     const auto separatorDrop = [this] {
         m_coil.GetPressureDrop(); // brings it up to date

@@ -1,0 +1,275 @@
+#pragma once
+
+// The places in the arrays of coil_exchange.h for the water coils of the makers other than TPS. Lengths are in mm,
+// temperatures in °C, capacities in kW.
+
+namespace hidria::in {
+enum {
+    HotWater = 0,
+    LargeTubes = 1,
+    Target = 2, ///< 0 rows; 1 outlet air; 2 capacity
+    FinThickness = 5,
+    FinMaterial = 6,
+    FinPitch = 7,
+    TubeWall = 9,
+    TubeMaterial = 10,
+    Heating = 11,
+    Frame = 12,
+    Height = 13,
+    Length = 14,
+    Rows = 15,
+    Circuits = 16,
+    Altitude = 19,
+    AirDensity = 20,
+    AirFlow = 21, ///< m³/h
+    AirTemperature = 22,
+    AirHumidity = 23,
+    AirOutlet = 24,
+    Capacity = 25,
+    LiquidIn = 26,
+    LiquidOut = 27,
+    LiquidFlow = 29, ///< m³/h
+    MaxLiquidDrop = 30,
+    GlycolShare = 31,
+    Glycol = 32,
+    ByOverallSize = 41,
+};
+}
+
+namespace hidria::out {
+enum {
+    Code = 0,
+    Volume = 1,
+    Condensate = 2,
+    LiquidMassFlow = 3, ///< kg/s
+    LiquidVelocity = 4,
+    LiquidFlow = 5, ///< m³/h
+    LiquidDrop = 6,
+    Capacity = 7,
+    SensibleCapacity = 8,
+    FaceVelocity = 10,
+    AirDrop = 11,
+    AirTemperature = 12,
+    AirHumidity = 13,
+    Weight = 18,
+    Price = 19,
+    Rows = 20,
+    Circuits = 21,
+    InletSize = 22,
+    OutletSize = 23,
+    OverallLength = 25,
+    OverallHeight = 26,
+    Depth = 27,
+    TopPlate = 28,
+    FourthPlate = 29,
+    BottomPlate = 32,
+    BendPlate = 33,
+    SpacingInHeight = 34,
+    FrameThickness = 35,
+    Surface = 36,
+    ShownAirDrop = 37,
+    FromTopPlate = 38,
+    FromFourthPlate = 39,
+    LiquidOut = 40,
+    FinnedLength = 45,
+    FinnedHeight = 46,
+};
+}
+
+namespace faco::in {
+enum {
+    Mode = 0,
+    SmallTubes = 1,
+    HasGlycol = 2,
+    Separator = 6,
+    FinMaterial = 8,
+    FinPitch = 9,      ///< a code
+    FinThickness = 10, ///< a code
+    Glycol = 11,
+    Frame = 12,
+    ByOverallSize = 17,
+    Thermostat = 22,
+    TubeWall = 23, ///< a code
+    TubeMaterial = 24,
+    AirFlow = 25, ///< m³/s
+    AirDensity = 26,
+    Capacity = 29,
+    AirTemperature = 31,
+    AirHumidity = 32,
+    AirHumidityRatio = 33,
+    Height = 34,
+    Length = 35,
+    AirOutlet = 36,
+    LiquidIn = 38,
+    LiquidOut = 39,
+    MaxLiquidDrop = 40,
+    Circuits = 41,
+    Rows = 42,
+    Safety = 46,
+    LiquidFlow = 47, ///< dm³/s
+    GlycolShare = 49,
+};
+}
+
+namespace faco::out {
+enum {
+    Code = 0,
+    AirTemperature = 1,
+    AirHumidity = 2,
+    SensibleRatio = 3,
+    Condensate = 5, ///< kg/s
+    FaceVelocity = 6,
+    AirDrop = 8,
+    ShownAirDrop = 9,
+    Capacity = 10,
+    LiquidFlow = 11, ///< dm³/s
+    LiquidOut = 12,
+    LiquidVelocity = 13,
+    LiquidDrop = 14,
+    LiquidDropOfMode2 = 15,
+    Circuits = 16,
+    FinnedLength = 17,
+    FinnedHeight = 18,
+    OverallLength = 19,
+    OverallHeight = 20,
+    Depth = 21,
+    SpacingInDepth = 22,
+    Rows = 23,
+    Weight = 25,
+    Volume = 27,
+    TubeWall = 33,
+    FinThickness = 34,
+    Surface = 36,
+    InletConnection = 37,
+    OutletConnection = 38,
+    FlowFactor = 42,
+    LiquidMassFlow = 47,
+    Failure = 68, ///< a text
+    Note = 90,
+};
+}
+
+namespace kfl::in {
+enum {
+    Duty = 0,
+    Geometry = 1,
+    Tube = 2,
+    FinPitch = 3, ///< a code
+    Fin = 5,
+    OtherGeometry = 6,
+    Fluid = 7,
+    GlycolShare = 8,
+    ManifoldMaterial = 9,
+    Manifold = 10,
+    Target = 11,        ///< 1 a duty; 3 rows
+    MaxLiquidDrop = 14, ///< Pa
+    Altitude = 15,
+    Safety = 17,
+    AirFlow = 18, ///< m³/s
+    AirTemperature = 20,
+    AirHumidity = 21, ///< a fraction
+    AirOutlet = 22,
+    LiquidIn = 23,
+    LiquidOut = 24,
+    LiquidFlow = 25, ///< m³/s
+    Capacity = 26,   ///< W
+    Length = 27,
+    Height = 28,
+    Rows = 29,
+    Circuits = 30,
+};
+}
+
+namespace kfl::out {
+enum {
+    Code = 0,
+    FaceVelocity = 4,
+    AirTemperature = 7,
+    AirHumidity = 8,
+    AirDrop = 9,
+    SensibleRatio = 10,
+    Condensate = 11, ///< kg/s
+    LiquidOut = 13,
+    LiquidFlow = 14, ///< dm³/s
+    LiquidVelocity = 15,
+    LiquidDrop = 16,
+    Capacity = 17,
+    SensibleCapacity = 18,
+    FinnedLength = 19,
+    FinnedHeight = 20,
+    Rows = 21,
+    Circuits = 22,
+    Surface = 24,
+    Volume = 25,
+    Weight = 26,
+    LiquidMassFlow = 30,
+};
+}
+
+namespace hccoils::in {
+enum {
+    Cooling = 0,
+    Tube = 1,
+    AirFlow = 2, ///< standard m³/s
+    AirTemperature = 4,
+    AirOutlet = 5,
+    Capacity = 6,
+    Altitude = 7,
+    FinPitch = 9, ///< fins an inch
+    Glycol = 10,
+    FinMaterial = 11,
+    GlycolShare = 12,
+    Frame = 13,
+    LiquidIn = 14,
+    LiquidOut = 16,
+    LiquidFlow = 18, ///< dm³/s
+    LeftHand = 20,
+    Height = 21,
+    Circuits = 22,
+    Length = 23,
+    Coils = 24,
+    MaxLiquidDrop = 25,
+    Target = 26,
+    Rows = 30,
+    ConnectionSize = 31,
+    HeaterByOverallSize = 33,
+    HeaterOverallHeight = 34,
+    HeaterOverallLength = 35,
+    CoolerSeparator = 33,
+    CoolerHumidityKind = 34,
+    CoolerHumidity = 35,
+    CoolerHumidityRatio = 36,
+    CoolerByOverallSize = 37,
+    CoolerOverallHeight = 38,
+    CoolerOverallLength = 39,
+};
+}
+
+namespace hccoils::out {
+enum {
+    FaultyInput = 1, ///< its name
+    LeastAllowed = 2,
+    MostAllowed = 3,
+    AirTemperature = 6,
+    Rows = 8,
+    Capacity = 10,
+    AirDrop = 11,
+    FaceVelocity = 12,
+    Weight = 19,
+    FinnedHeight = 23,
+    FinnedLength = 24,
+    LiquidFlow = 25, ///< dm³/s
+    LiquidOut = 27,
+    LiquidDrop = 28,
+    Volume = 29,
+    LiquidVelocity = 30,
+    Circuits = 31,
+    FrameThickness = 33,
+    OverallHeight = 34,
+    OverallLength = 35,
+    Price = 36,
+    Coils = 38,
+    AirHumidity = 44,
+    SensibleRatio = 45,
+};
+}

@@ -1,0 +1,65 @@
+#include "core/config.h"
+#include "model/offer/offer.h"
+#include "sections/coils/run_around_selection.h"
+#include "support/ui/flow_test.h"
+#include "ui/controls/result_table.h"
+
+#include <QTabWidget>
+
+using enum SectionType;
+using TpsCoilFlow = FlowTest;
+
+TEST_F(TpsCoilFlow, ARunAroundPairIsCalculatedPricedAndSaved)
+{
+    for (const QString language : {kEnglish, kItalian}) {
+        StartAsUser(qPrintable(language));
+        NewUnit(10000);
+        auto& supply = dynamic_cast<CBatteriaRecuperoSect&>(AddSection(RunAroundCoil));
+        ui::Enter(View(), "leastEfficiency", "60");
+        ui::Click(View(), "calculate");
+        EXPECT_GE(ui::TextOf(View(), "efficiency").toDouble(), 60);
+        ui::Screenshot(Frame(), "run_around_" + language);
+
+        auto& exhaust = dynamic_cast<CBatteriaRecuperoSect&>(AddSection(RunAroundCoil));
+        ui::Enter(View(), "airInlet", "22");
+        ui::Click(View(), "calculate");
+        EXPECT_EQ(supply.paired.TGIN1, 22);
+        EXPECT_EQ(supply.Potenza, exhaust.Potenza);
+        ui::Screenshot(Frame(), "run_around_exhaust_" + language);
+        Price();
+        EXPECT_TRUE(Offer().HasPrice());
+        Save();
+        EXPECT_TRUE(Offer().IsSaved());
+    }
+}
+
+TEST_F(TpsCoilFlow, PickingAnotherCoilChangesThePrice)
+{
+    StartAsUser(kEnglish);
+    SetConfigValue("SHOWADVOPTION", 2);
+    NewUnit(10000);
+    for (const SectionType type : {ColdWaterCoil, DirectExpansionCoil, RunAroundCoil}) {
+        auto& coil = dynamic_cast<CBatteriaSect&>(AddSection(type));
+        ui::Choose(View(), "maker", coil_maker::Tps);
+        ui::Click(View(), "calculate");
+        ui::Screenshot(Frame(), QString("tps_form_%1").arg(Code(type)));
+        Price();
+        ASSERT_TRUE(Offer().HasPrice());
+        const double before = coil.coilPrice;
+
+        ui::Find<QTabWidget>(View(), "tabs").setCurrentIndex(1);
+        auto& grid = ui::Find<ResultTable>(View(), "alternatives");
+        ASSERT_EQ(grid.rowCount(), 3);
+        emit grid.RowChosen(1);
+        EXPECT_NE(coil.coilPrice, before);
+        EXPECT_TRUE(coil.IsInitialized() && !Offer().HasPrice());
+        ui::Screenshot(Frame(), QString("tps_alternatives_%1").arg(Code(type)));
+
+        ui::Click(View(), "finnedSize");
+        ui::Click(View(), "manualOverall");
+        EXPECT_FALSE(coil.customFinnedSize || coil.IsInitialized());
+        EXPECT_EQ(grid.rowCount(), 0);
+        EXPECT_TRUE(coil.Selection().OnCalcola());
+        EXPECT_LE(coil.COILLENTOT, coil.FUORITUTTOL);
+    }
+}
