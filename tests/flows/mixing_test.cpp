@@ -20,7 +20,7 @@ TEST_F(MixingFlow, AUnitWithMixingBoxesIsConfiguredPricedAndSaved)
     AddSection(BagFilter);
 
     auto& tabs = dynamic_cast<CTabFormView&>(OpenView(box));
-    ASSERT_EQ(tabs.GetTabCount(), 3);
+    ASSERT_EQ(tabs.GetTabCount(), 4) << "the box, its two dampers and the advanced options";
     ui::Click(*tabs.GetTabView(0), "vertical");
     EXPECT_TRUE(Offer().unit.Verticale);
     tabs.SetActiveTab(1);

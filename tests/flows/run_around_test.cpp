@@ -63,3 +63,20 @@ TEST_F(TpsCoilFlow, PickingAnotherCoilChangesThePrice)
         EXPECT_LE(coil.COILLENTOT, coil.FUORITUTTOL);
     }
 }
+
+TEST_F(TpsCoilFlow, TheAdvancedTabFixesASectionsLength)
+{
+    StartAsUser(kEnglish);
+    NewUnit(10000);
+    CBaseSect& coil = AddSection(HotWaterCoil);
+    ui::Click(View(), "calculate");
+    const double natural = coil.GetLength();
+    auto& tabs = ui::Find<QTabWidget>(View(), "tabs");
+    tabs.setCurrentIndex(tabs.count() - 1);
+    ui::Click(View(), "useCustomLength");
+    EXPECT_EQ(coil.LENCUSTOM, natural);
+    ui::Enter(View(), "customLength", "50000");
+    EXPECT_EQ(coil.GetLength(), Offer().build.maxModuleLength);
+    ui::Click(View(), "useCustomLength");
+    EXPECT_EQ(coil.GetLength(), natural);
+}

@@ -108,6 +108,9 @@ Form& CBatteriaRecuperoView::MakeLoopForm()
     form.Choice("mode", kCalculationMode, selection.calculationModes, m_pair.TOLLERANZA)
         .OnChange([&] { selection.OnCalcola(); })
         .VisibleIf(builtIn);
+    form.Choice("model", kModel, selection.models).OnChange([&] { selection.OnModelChanged(); }).VisibleIf([&] {
+        return selection.CanEditPairedCoil();
+    });
     form.Check("thermostat", kThermostat, m_pair.TERMOSTATO).VisibleIf(CBatteriaSect::HasTermostatoOption);
     return form;
 }
@@ -171,9 +174,6 @@ Form& CBatteriaRecuperoView::MakeCoilsForm()
     });
     AddForBoth(form, "circuits", kCircuits,
                number([=](const PairCoil& c) { return whole(c.circuits); }, {}, 0, 0, kMostCircuits));
-    form.Choice("model", kModel, selection.models).OnChange([&] { selection.OnModelChanged(); }).VisibleIf([&] {
-        return selection.CanEditPairedCoil();
-    });
     return form;
 }
 
