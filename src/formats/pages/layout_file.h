@@ -11,3 +11,6 @@ struct LoadedLayout {
 
 /// A style sheet that the layout uses is looked for beside it, then in `styleFolder`.
 LoadedLayout LoadLayout(const QString& path, const QString& styleFolder = {});
+
+/// The text of a layout file that loads as this grid of plain texts, none of which spans several rows.
+QByteArray LayoutText(const GridDocument& grid);

@@ -79,6 +79,7 @@ private:
         m_sums[kind].exclusion = item->esclusione;
         m_pricing.run.m_pesiStruttura[kind] += weight;
         m_pricing.components[kind].quantita += quantity;
+        Itemise({kind, code, amount, item->prezzo, item->prezzo * quantity});
 
         for (ProfiliDim& row : m_pricing.offer.Casing().m_riepilogoCodici)
             if (row.codice == code) {
@@ -87,6 +88,19 @@ private:
                 row.valore = item->pesoUnitario;
             }
         return true;
+    }
+
+    void Itemise(const FrameCost& item)
+    {
+        std::vector<FrameCost>& costs = m_pricing.run.frameCosts;
+        const auto same = std::ranges::find_if(
+            costs, [&](const FrameCost& other) { return other.kind == item.kind && other.code == item.code; });
+        if (same == costs.end()) {
+            costs.push_back(item);
+        } else {
+            same->quantity += item.quantity;
+            same->cost += item.cost;
+        }
     }
 
     bool Missing(const QString& message)

@@ -94,9 +94,10 @@ private:
         const double outer = Thickness(panel.spessoreLamEsterno, sheet_code::OuterSkin);
         const double fold = m_offer.GetSpessPannPos() - inner - outer;
         const SkinAllowance innerAllowance = m_allowances.fromParts ? m_allowances.inner : SkinAllowance{fold, fold};
-        if (!PriceSkin(unit.MatInterno, inner, Area(panel, innerAllowance), m_innerKg) ||
-            !PriceSkin(unit.MatEsterno, outer, Area(panel, m_allowances.outer), m_outerKg) ||
-            !PriceInsulation(panel, type, inner + outer))
+        const Money before = m_cost.full;
+        PanelCost item{panel.codice, {unit.MatInterno, inner}, {unit.MatEsterno, outer}, panel.Isolamento};
+        if (!PriceSkin(item.inner, Area(panel, innerAllowance), m_innerKg) ||
+            !PriceSkin(item.outer, Area(panel, m_allowances.outer), m_outerKg) || !PriceInsulation(panel, type, item))
             return false;
 
         const double area = Area(panel, {});
@@ -107,6 +108,9 @@ private:
             m_cost += m_pricing.CostOf(m_run.panelPricePerArea * area, m_item.esclusione);
             List({casing::item_kind::Panel, type.materialThickness, area, m_run.panelPricePerArea, panelCode, {}, {}});
         }
+        item.area = area;
+        item.cost = m_cost.full - before;
+        Itemise(item);
 
         const double size = std::max(panel.lucex, panel.lucey);
         const bool ownTime = type.ownLabourCode && !panelCode.isEmpty();
@@ -116,22 +120,38 @@ private:
         return true;
     }
 
-    bool PriceSkin(int material, double thickness, double area, double& boughtKg)
+    void Itemise(const PanelCost& item)
     {
-        const std::optional<PricedSheet> sheet = GetDatoLamiera(m_offer, material, thickness);
+        const auto same = std::ranges::find_if(m_run.panelCosts, [&](const PanelCost& other) {
+            return other.code == item.code && other.inner == item.inner && other.outer == item.outer;
+        });
+        if (same == m_run.panelCosts.end()) {
+            m_run.panelCosts.push_back(item);
+        } else {
+            same->area += item.area;
+            same->cost += item.cost;
+            same->insulationCost += item.insulationCost;
+        }
+    }
+
+    bool PriceSkin(PanelCost::Skin& skin, double area, double& boughtKg)
+    {
+        const std::optional<PricedSheet> sheet = GetDatoLamiera(m_offer, skin.material, skin.thickness);
         if (!sheet)
             return false;
+        skin.price = sheet->price;
+        skin.wastePercent = sheet->wastePercent;
         const double bought = sheet->weight * area * sheet->LossFactor();
         m_weight += sheet->weight * area;
         boughtKg += bought;
         if (!IsByArea()) {
             m_cost += m_pricing.CostOf(sheet->price * bought, sheet->dealerExclusion);
-            List({material, thickness, bought, sheet->price, sheet->code, {}, {}});
+            List({skin.material, skin.thickness, bought, sheet->price, sheet->code, {}, {}});
         }
         return true;
     }
 
-    bool PriceInsulation(const PannelliDim& panel, const catalogue::Panel& type, double skins)
+    bool PriceInsulation(const PannelliDim& panel, const catalogue::Panel& type, PanelCost& item)
     {
         const Insulation* insulation = catalogue::FindInsulationOfKind(panel.Isolamento, type.id, type.thickness);
         const QString code = insulation ? insulation->priceCode : QString::number(panel.Isolamento);
@@ -141,6 +161,8 @@ private:
             return false;
         }
 
+        item.insulationPrice = article->price;
+        const double skins = item.inner.thickness + item.outer.thickness;
         const double area = Area(panel, {-2 * skins, -2 * skins});
         const double thickness = type.thickness - skins;
         const double weight = CalcolaPesoIsolante(panel.Isolamento, thickness, area, type.id);
@@ -148,7 +170,8 @@ private:
         m_weight += weight;
         if (!IsByArea()) {
             const double quantity = panel.Isolamento == Insulation::Polyurethane ? weight : area;
-            m_cost += m_pricing.CostOf(article->price * quantity, article->exclusionGroup);
+            item.insulationCost = article->price * quantity;
+            m_cost += m_pricing.CostOf(item.insulationCost, article->exclusionGroup);
             List({casing::item_kind::FirstInsulation + panel.Isolamento,
                   thickness,
                   quantity,
@@ -212,7 +235,8 @@ private:
         if (!screw || screw->price <= Money())
             return;
         const int perPanel = GetConfigInt("NUMVITIXPANNELLO");
-        const Money cost = screw->price * ((perPanel > 0 ? perPanel : kDefaultScrews) * m_run.panelCount);
+        m_run.screwsCount = (perPanel > 0 ? perPanel : kDefaultScrews) * m_run.panelCount;
+        const Money cost = screw->price * m_run.screwsCount;
         m_pricing.Charge(m_pricing.CostOf(cost, screw->exclusionGroup));
         m_pricing.Summarise(CostKind::PanelScrews, cost, screw->exclusionGroup);
     }

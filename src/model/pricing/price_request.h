@@ -10,4 +10,7 @@ struct PriceRequest {
     double discountOverride = 0;
     /// Told the name of each section before it is priced.
     std::function<void(const QString& sectionName)> progress{};
+    /// Also writes the itemised costs into the offer's dump files; `brief` leaves out the lists of parts.
+    bool detail = false;
+    bool brief = false;
 };

@@ -57,6 +57,35 @@ struct Cost {
     Cost operator*(double factor) const { return {charged * factor, full * factor}; }
 };
 
+/// The profiles or fittings of one code.
+struct FrameCost {
+    int kind = 0; ///< a `component`
+    QString code;
+    double quantity = 0; ///< metres or pieces
+    Money unitPrice;     ///< of a kg for profiles
+    Money cost;          ///< without the offcuts
+};
+
+/// The panels of one make-up.
+struct PanelCost {
+    struct Skin {
+        int material = 0;
+        double thickness = 0;
+        Money price; ///< per kg
+        int wastePercent = 0;
+        bool operator==(const Skin&) const = default;
+    };
+
+    QString code;
+    Skin inner;
+    Skin outer;
+    int insulationKind = 0;
+    Money insulationPrice;
+    double area = 0; ///< m²
+    Money cost;
+    Money insulationCost; ///< part of `cost`, where the layers are priced singly
+};
+
 /// Everything that the last COffer::GetPrice worked with, for the price detail, the bills and the printed offer:
 /// `offer.UnitState<PriceRun>()`. Amounts are in the currency of the price list, times in minutes, weights in kg.
 /// The prices themselves are in `offer.totals`, the quantities of the components in `Casing().m_compStruttura`.
@@ -73,6 +102,9 @@ struct PriceRun {
 
     // Casing; the arrays go by `component`
     Cost structure;
+    std::vector<FrameCost> frameCosts;
+    std::vector<PanelCost> panelCosts;
+    int screwsCount = 0;
     std::array<double, component::UnitCount> m_pesiStruttura{};
     std::array<PhaseTimes, component::UnitCount> m_tempiStruttura{};
     double m_tempoStruttura = 0;
@@ -110,6 +142,8 @@ struct PriceRun {
     Money listPrice;                            ///< without the extra items
     std::array<double, 3> multipliers{1, 0, 0}; ///< as applied, by `pricing::Multiplier`
     double discount = 0;                        ///< %, as applied
+
+    Money reducedCost; ///< of a unit that the dealer assembles, in his own installation
 
     // Ratings; nothing while not worked out
     std::optional<double> specificFanPower; ///< kW/(m³/s)

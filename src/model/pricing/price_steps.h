@@ -3,6 +3,7 @@
 #include "model/pricing/price_run.h"
 
 class COffer;
+class PriceDetail;
 struct infoPannelliSezione;
 
 /// The steps of COffer::GetPrice. Each adds its cost to the price so far; one that can fail gives false, after the
@@ -23,6 +24,7 @@ struct Pricing {
     std::vector<infoCompStrut>& components;
     Money price;
     Money failure = kNoPrice;
+    PriceDetail* detail = nullptr; ///< when the caller has asked for one
 
     bool Fail(Money result = kNoPrice)
     {
@@ -51,6 +53,8 @@ bool PriceUnitParts(Pricing& pricing);
 
 /// The sum of the extra lines and the technical compartment, into `run.extraItemsTotal`.
 bool GetPrezzoExtra(Pricing& pricing);
+/// Up to the next whole unit, unless it is less than five cents away from the last.
+Money RoundUpPrice(Money price);
 /// Grants the discount on `pricing.price`, converts it to the unit's currency and rounds it up.
 bool FinishPrice(Pricing& pricing, double discountOverride);
 

@@ -13,10 +13,12 @@
 #include "model/pricing/offer_currency.h"
 #include "model/pricing/price_steps.h"
 #include "model/pricing/production_times.h"
+#include "model/pricing/reduced_cost.h"
 #include "model/pricing/structure_prices.h"
 #include "model/ratings/ecodesign.h"
 #include "model/ratings/energy_class.h"
 #include "model/sections/base_sect.h"
+#include "output/reports/price_detail.h"
 #include "production/casing/casing_state.h"
 
 namespace pricing {
@@ -72,10 +74,14 @@ bool PriceSections(Pricing& pricing, const PriceRequest& request)
         WriteLog(Format("Prezzo sezione %d: %s", index++, FormatCurrency(price)));
         run.productionMinutes += section->ComputeProductionTime();
         section->AddBomItems(run.m_bomLines);
+        if (pricing.detail)
+            pricing.detail->AddSection(*section);
 
         const SectionPrices& lines = section->Prices();
         if (price.IsNegative() || lines.incomplete) {
             ShowWarning(Format("Warning! Bad price in section %s\n", section->GetSectionName()));
+            if (pricing.detail)
+                pricing.detail->Save();
             return pricing.Fail(kBadPrice);
         }
         for (const std::vector<priceInfo>* list : {&lines.base, &lines.own})
@@ -238,6 +244,8 @@ void RateUnit(Pricing& pricing)
         pricing.run.m_tempiUnita = CalcolaTempiPerModulo(pricing.offer);
     }
     WriteLog("GetPrice: return m_price");
+    if (pricing.offer.unit.ASSEMBLEDUNIT && IsDealerMode())
+        pricing.run.reducedCost = CalcolaCostoRidotto(pricing.offer).dealerCost;
 }
 
 bool Run(Pricing& pricing, const PriceRequest& request)
@@ -260,8 +268,21 @@ bool Run(Pricing& pricing, const PriceRequest& request)
     if (!offer.modes.m_keepCasing && !offer.CalcolaProfili())
         return pricing.Fail(kBadPrice);
 
+    std::optional<PriceDetail> detail;
+    if (request.detail) {
+        WriteLog("RenumSection");
+        offer.RenumSection();
+        pricing.detail = &detail.emplace(offer, request.brief);
+        if (!detail->Start())
+            return pricing.Fail();
+    }
+
     const bool priced =
         AddUpCosts(pricing, request) && AddMargins(pricing) && FinishPrice(pricing, request.discountOverride);
+    if (priced && detail) {
+        detail->AddCosts(pricing.price);
+        detail->Save();
+    }
     if (priced)
         RateUnit(pricing);
     if (auto& additions = offer.UnitState<ModuleAdditions>(); additions.after.empty())
@@ -324,11 +345,14 @@ bool GetPrezzoExtra(Pricing& pricing)
     return true;
 }
 
+Money RoundUpPrice(Money price)
+{
+    constexpr double kRoundUp = 0.45;
+    return DoubleToCurrency(RoundDecimals((price + Money::FromDouble(kRoundUp)).ToDouble(), 0));
+}
+
 bool FinishPrice(Pricing& pricing, double discountOverride)
 {
-    // Up to the next whole unit, unless it is less than five cents away from the last.
-    constexpr double kRoundUp = 0.45;
-
     COffer& offer = pricing.offer;
     if (discountOverride == 0 && offer.unit.Sconto > 100)
         offer.unit.Sconto = 0;
@@ -344,7 +368,7 @@ bool FinishPrice(Pricing& pricing, double discountOverride)
         }
         price = DoubleToCurrency(ToOfferCurrency(offer, net).ToDouble());
     }
-    pricing.price = DoubleToCurrency(RoundDecimals((price + Money::FromDouble(kRoundUp)).ToDouble(), 0));
+    pricing.price = RoundUpPrice(price);
     return true;
 }
 

@@ -65,6 +65,16 @@ QString InNewFolder(const QString& folder, const QString& fileName)
 
 } // namespace
 
+bool OpenUnitBeside(const COffer& open, int unitId, CZELDoc& other)
+{
+    other.Offer().session = open.session;
+    other.Offer().UseArchive(&open.Archive());
+    if (!other.Editor().OpenOffer(open.header.IDOffer, unitId))
+        return false;
+    other.Offer().header = open.header;
+    return true;
+}
+
 OfferPrinter::OfferPrinter(CZELDoc& document, Watcher watcher) : m_document(document), m_watcher(std::move(watcher)) {}
 
 bool OfferPrinter::GoOn(const QString& step, int done, int count) const
@@ -117,12 +127,7 @@ bool OfferPrinter::AppendSavedUnit(CPrnGridView& view, int index)
     const COffer& open = m_document.Offer();
     WriteLog(Format("PrintOffer: riga: %d - LoadInfoSezioni", index + 1));
     CZELDoc other;
-    other.Offer().session = open.session;
-    other.Offer().UseArchive(&open.Archive());
-    if (!other.Editor().OpenOffer(open.header.IDOffer, open.units[index].IDOFFERRIGHE))
-        return false;
-    other.Offer().header = open.header;
-    return AppendPricedUnit(view, other.Offer(), index);
+    return OpenUnitBeside(open, open.units[index].IDOFFERRIGHE, other) && AppendPricedUnit(view, other.Offer(), index);
 }
 
 std::optional<PagedDocument> OfferPrinter::Finish(CPrnGridView& view)

@@ -7,6 +7,9 @@ class CPrnGridView;
 class CZELDoc;
 class COffer;
 
+/// Opens a saved unit of the open offer in another document, under the header as it is on the screen.
+bool OpenUnitBeside(const COffer& open, int unitId, CZELDoc& other);
+
 /// The sequences of printing, with the choices that the offer holds as its PrintSettings. It needs no window; a
 /// failure is shown to the user, and then nothing is printed.
 ///

@@ -42,29 +42,23 @@ constexpr double kSameCut = 0.2; ///< mm
 constexpr double kRoofOverhang = 70;
 
 /// The cut lengths of the module's frame profiles: the four of the floor, the four posts, the four of the top.
-std::array<double, kEdges> Edges(double length, double height, double width)
+std::array<double, kEdges> Edges(const FrameCuts& cuts)
 {
+    const auto [length, height, width] = cuts;
     return {length, width, length, width, height, height, height, height, length, width, length, width};
 }
 
-std::array<double, kEdges> EdgesBetweenCorners(const COffer& offer, const Module& module)
+FrameCuts CutsBetweenCorners(const COffer& offer, const Module& module)
 {
     const double corners = GetRiduzioneProfiloAngolo(offer);
-    return Edges(module.lunghezza - corners, module.altezza - 2 * offer.GetProf() - corners,
-                 module.larghezza - corners);
+    return {module.lunghezza - corners, module.altezza - 2 * offer.GetProf() - corners,
+                 module.larghezza - corners};
 }
 
 /// Not merely a line between two panels.
 bool IsRealProfile(const infoOmega& profile)
 {
     return !profile.soloDivisione || profile.tipoProfilo > profile_kind::LastDivisionKind;
-}
-
-double CutLength(const infoOmega& profile, const pricing::StructurePrices& prices)
-{
-    const bool jointed =
-        profile.tipoProfilo == profile_kind::Corner || (!profile.soloDivisione && profile.tipoProfilo < 2);
-    return profile.lunghezza - (prices.endPieces && jointed ? 2 * prices.omegaReduction : 0);
 }
 
 void AddSheetMetalOf(CBaseSect& section, std::vector<infoEl>& items)
@@ -253,10 +247,7 @@ private:
     double AddFrameProfiles()
     {
         const QString code = CodeOf(series_code::Profile, component::FrameProfiles);
-        const auto edges = m_offer.build.TIPOST == kCoveredFrame
-                               ? Edges(m_module.lunghezza - m_offer.GetSpessPannPos(), m_offer.GetAltOmega(kWholeUnit),
-                                       m_offer.GetBaseInt(kWholeUnit))
-                               : EdgesBetweenCorners(m_offer, m_module);
+        const auto edges = Edges(GetFrameCuts(m_offer, m_module));
         double metres = 0;
         for (const double length : edges) {
             ListProfile(summary_kind::FrameProfile, code, length, -1);
@@ -338,7 +329,7 @@ double FrameWeight(COffer& offer, const Module& module)
 {
     const pricing::StructurePrices& prices = offer.UnitState<pricing::StructurePrices>();
     const auto each = [&](int place) { return offer.Casing().ComponentWeight(&module, place); };
-    const auto edges = EdgesBetweenCorners(offer, module);
+    const auto edges = Edges(CutsBetweenCorners(offer, module));
     const double frameMetres = std::accumulate(edges.begin(), edges.end(), 0.0) / 1000;
 
     double weight = frameMetres * each(component::FrameProfiles) + prices.cornersPerModule * each(component::Corners);
@@ -367,6 +358,21 @@ double PanelWeight(const Module& module)
 }
 
 } // namespace
+
+double CutLength(const infoOmega& profile, const pricing::StructurePrices& prices)
+{
+    const bool jointed =
+        profile.tipoProfilo == profile_kind::Corner || (!profile.soloDivisione && profile.tipoProfilo < 2);
+    return profile.lunghezza - (prices.endPieces && jointed ? 2 * prices.omegaReduction : 0);
+}
+
+FrameCuts GetFrameCuts(const COffer& offer, const Module& module)
+{
+    if (offer.build.TIPOST == kCoveredFrame)
+        return {module.lunghezza - offer.GetSpessPannPos(), double(offer.GetAltOmega(kWholeUnit)),
+                double(offer.GetBaseInt(kWholeUnit))};
+    return CutsBetweenCorners(offer, module);
+}
 
 void CalcolaCostiStruttura(COffer& offer)
 {

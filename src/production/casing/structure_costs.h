@@ -1,10 +1,26 @@
 #pragma once
 
 class COffer;
+struct infoOmega;
 struct infoPannelliSezione;
+
+namespace pricing {
+struct StructurePrices;
+}
 
 /// The frame of each module: what it takes, costs and weighs.
 namespace casing {
+
+/// The three lengths to which a module's frame profiles are cut, mm.
+struct FrameCuts {
+    double along = 0;
+    double up = 0;
+    double across = 0;
+};
+
+FrameCuts GetFrameCuts(const COffer& offer, const infoPannelliSezione& module);
+/// An omega profile's length less the room for its end pieces, mm.
+double CutLength(const infoOmega& profile, const pricing::StructurePrices& prices);
 
 /// Builds the base frames, and fills each module's `strutturaVal`, `voci` and times, the unit's profile list and its
 /// code summary.

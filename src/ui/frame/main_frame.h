@@ -2,6 +2,8 @@
 
 #include "core/texts.h"
 #include "model/offer/document.h"
+#include "output/reports/bill_of_materials.h"
+#include "output/reports/price_detail_report.h"
 #include "ui/controls/progress_bar.h"
 
 #include <QMainWindow>
@@ -36,6 +38,8 @@ public:
     void ShowStartupDialogs(bool force = false);
     /// Selects a section and shows its view; null shows the unit's summary.
     void ShowSectionView(CBaseSect* section);
+
+    void ShowPriceDetail(DetailKind kind);
 
     void OnUpdate(const HintMessage& message) override;
     void OnUnitChanged() override;
@@ -84,6 +88,15 @@ private:
     void OnGestioneArchivi();
     void OnGlossario();
     void OnRefresh();
+
+    // main_frame_reports.cpp
+    void OnPriceDetail(DetailKind kind);
+    void ShowBill(BillKind kind);
+    void OnFilePrint();
+
+    /// What was previewed last.
+    enum class ReportMode { None, PriceDetail, Unit, Offer, ShortPriceDetail };
+    ReportMode m_nReportMode = ReportMode::None;
 
     CZELDoc m_document;
     StatusBarProgress m_progress;

@@ -1,9 +1,11 @@
 // The main window's commands: what they are called, where they are found and when they can be used.
 
+#include "core/config.h"
 #include "core/format.h"
 #include "core/product.h"
 #include "core/user.h"
 #include "output/printing/ui/print_commands.h"
+#include "output/reports/ui/report_commands.h"
 #include "ui/controls/binder.h"
 #include "ui/controls/look.h"
 #include "ui/frame/info_bar.h"
@@ -89,6 +91,27 @@ bool CanPrintOffer(const COffer& offer)
     return HasSavedUnits(offer) && !offer.session.m_bTemplateEditing;
 }
 
+bool HasPrice(const COffer& offer)
+{
+    return offer.HasPrice();
+}
+
+bool CanShowReducedCost(const COffer& offer)
+{
+    return offer.HasPrice() && (IsInternalUser() || !IsDealerMode() || offer.unit.ASSEMBLEDUNIT);
+}
+
+bool SeesCosts(const CMainFrame&)
+{
+    constexpr int kCostLevel = 10;
+    return InternalUseLevel() >= kCostLevel && IsOptionEnabled(UserOption::Prices);
+}
+
+bool SeesReducedCost(const CMainFrame& frame)
+{
+    return SeesCosts(frame) ? GetConfigInt("RIEPILOGOECO") == 1 : IsDealerMode() && IsOptionEnabled(UserOption::Prices);
+}
+
 QString WithoutMnemonic(QString text)
 {
     return text.remove('&').remove("...");
@@ -107,6 +130,7 @@ struct CMainFrame::Command {
     std::function<void(CMainFrame&)> run;
     bool (*enabled)(const COffer&) = nullptr;
     std::function<bool(CMainFrame&)> checked = {};
+    std::function<bool(CMainFrame&)> visible = {};
 };
 
 std::span<const CMainFrame::Command> CMainFrame::Commands()
@@ -124,14 +148,28 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
         {"price", Unit, 2, 12600, "price", "F3", Tool::IconAndText, &F::OnCalcoloPrezzo, HasSections},
 
         {"print", File, 3, 12540, "print", "Ctrl+P", Tool::IconAndText, [](F& f) { OnStampa(f.Document(), &f); }, CanPrint},
-        {"printPreview", File, 3, 12550, "print-preview", "", Tool::Icon, [](F& f) { OnAnteprima(f.Document(), &f); }, CanPrint},
+        {"printPreview", File, 3, 12550, "print-preview", "", Tool::Icon,
+         [](F& f) { f.m_nReportMode = ReportMode::Unit; OnAnteprima(f.Document(), &f); }, CanPrint},
         {"printOffer", File, 3, 12555, "print-complete", "", Tool::Icon,
          [](F& f) { OnStampaOffertaCompleta(f.Document(), &f); }, CanPrintOffer},
         {"previewOffer", File, 3, 920010, "print-units", "", Tool::Icon,
-         [](F& f) { OnAnteprimaOffertaCompleta(f.Document(), &f); }, CanPrintOffer},
+         [](F& f) { f.m_nReportMode = ReportMode::Offer; OnAnteprimaOffertaCompleta(f.Document(), &f); }, CanPrintOffer},
+        {"printPreviewed", File, 3, 921001, "", "", Tool::None, &F::OnFilePrint, CanPrint, {},
+         [](F& f) { return f.m_nReportMode != ReportMode::None; }},
         {"printerSetup", File, 3, 12560, "printer-setup", "", Tool::None, [](F& f) { OnPrinterSetup(&f); }},
 
         {"exit", File, 9, 12570, "exit", "", Tool::None, &F::close},
+
+        {"priceDetail", Unit, 8, 12695, "price-detail", "", Tool::Icon,
+         [](F& f) { f.OnPriceDetail(DetailKind::Preview); }, CanPrint, {}, SeesCosts},
+        {"billOfMaterials", Unit, 8, 12696, "bill-of-materials", "", Tool::Icon,
+         [](F& f) { f.ShowBill(BillKind::Components); }, HasPrice, {}, SeesCosts},
+        {"reducedCost", Unit, 8, 12699, "chart", "", Tool::Icon,
+         [](F& f) { f.ShowBill(BillKind::ReducedCost); }, CanShowReducedCost, {}, SeesReducedCost},
+        {"priceDetailFiles", Unit, 8, 921002, "", "F7", Tool::None,
+         [](F& f) { OnPdfTutteUnita(f.Document()); }, HasSections, {}, SeesCosts},
+        {"structureDetail", Unit, 8, 921003, "", "", Tool::None, [](F& f) { OnDumpDettaglioPrezzi(f.Offer(), &f); },
+         nullptr, {}, [](F& f) { return f.Offer().modes.production; }},
 
         {"deleteUnit", Unit, 4, 12655, "unit-delete", "", Tool::None, &F::OnEliminaMacchina, HasSavedUnits},
         {"deleteOffer", Unit, 4, 12656, "offer-delete", "", Tool::None, &F::OnEliminaOfferta, HasSavedUnits},
@@ -231,6 +269,7 @@ void CMainFrame::UpdateCommands()
 {
     for (const auto& [action, command] : m_actions) {
         action->setEnabled(!command->enabled || command->enabled(Offer()));
+        action->setVisible(!command->visible || command->visible(*this));
         if (command->checked)
             action->setChecked(command->checked(*this));
     }

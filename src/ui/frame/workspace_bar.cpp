@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/log.h"
 #include "core/product.h"
+#include "output/reports/ui/bill_view.h"
 #include "ui/controls/tab_form_view.h"
 #include "ui/controls/view_factory.h"
 #include "ui/frame/summary_view.h"
@@ -43,13 +44,33 @@ void CWorkspaceBar::ShowView(CBaseSect* section)
 {
     WriteLog("CMainFrame::ShowSectionView - INIZIO");
     const QPointer<CTabFormView> view = section ? ViewOf(*section) : nullptr;
-    if (view != m_current) {
+    if (view != m_current || &CurrentView() == m_bill) {
         if (m_current)
             m_current->OnLeave();
         // Leaving may have had the modules recomposed, which takes the program's own sections away.
         SetCurrent(m_arViews.contains(section) ? view : nullptr);
     }
     WriteLog("CMainFrame::ShowSectionView - FINE");
+}
+
+CReportDemoView& CWorkspaceBar::ShowBillView()
+{
+    ShowView(nullptr);
+    if (!m_bill)
+        m_stack->addWidget(m_bill = new CReportDemoView(m_document.Offer()));
+    m_stack->setCurrentWidget(m_bill);
+    return *m_bill;
+}
+
+void CWorkspaceBar::OnUnitChanged()
+{
+    if (&CurrentView() != m_bill)
+        return;
+    // A bill holds only as long as the price does.
+    if (m_document.Offer().HasPrice())
+        m_bill->OnFillReport();
+    else
+        SetCurrent(nullptr);
 }
 
 CTabFormView* CWorkspaceBar::ViewOf(CBaseSect& section)
@@ -102,4 +123,5 @@ void CWorkspaceBar::DeleteAllViews()
     ShowView(nullptr);
     for (const auto& [section, view] : std::exchange(m_arViews, {}))
         delete view;
+    delete std::exchange(m_bill, nullptr);
 }

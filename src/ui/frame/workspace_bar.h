@@ -7,6 +7,7 @@
 #include <map>
 
 class CEmptyView;
+class CReportDemoView;
 class CTabFormView;
 class QStackedWidget;
 
@@ -19,9 +20,12 @@ public:
 
     /// Null shows the summary.
     void ShowView(CBaseSect* section);
+    /// Shows the view of the bills, which the caller then fills.
+    CReportDemoView& ShowBillView();
     QWidget& CurrentView() const;
 
     void OnUpdate(const HintMessage& message) override;
+    void OnUnitChanged() override;
     void OnSectionRemoving(CBaseSect& section) override;
 
 private:
@@ -32,6 +36,7 @@ private:
     CZELDoc& m_document;
     QStackedWidget* m_stack;
     CEmptyView* m_summary;
+    CReportDemoView* m_bill = nullptr;
     CTabFormView* m_current = nullptr;
     std::map<const CBaseSect*, CTabFormView*> m_arViews;
 };

@@ -48,13 +48,6 @@ bool ChoosePrinter(QPrinter& printer, QWidget* parent)
     return true;
 }
 
-void PrintOnPaper(const PagedDocument& pages, QWidget* parent)
-{
-    const auto printer = MakePrinter();
-    if (ChoosePrinter(*printer, parent) && PrintPages(*printer, pages) == PrintOutcome::Failed)
-        ShowError(kCannotPrint);
-}
-
 bool AskSettings(COffer& offer, Scope scope, Output output, QWidget* parent)
 {
     if (offer.session.unattended)
@@ -119,6 +112,13 @@ void OnAnteprimaOffertaCompleta(CZELDoc& document, QWidget* parent)
 void OnPrinterSetup(QWidget* parent)
 {
     ChoosePrinter(*MakePrinter(), parent);
+}
+
+void PrintOnPaper(const PagedDocument& pages, QWidget* parent)
+{
+    const auto printer = MakePrinter();
+    if (ChoosePrinter(*printer, parent) && PrintPages(*printer, pages) == PrintOutcome::Failed)
+        ShowError(kCannotPrint);
 }
 
 void ShowPrintPreview(const PagedDocument& pages, QWidget* parent)

@@ -14,5 +14,7 @@ void OnAnteprimaOffertaCompleta(CZELDoc& document, QWidget* parent);
 /// The system's dialog for the printer that paper output and the preview use.
 void OnPrinterSetup(QWidget* parent);
 
+/// Asks for the printer, then prints.
+void PrintOnPaper(const PagedDocument& pages, QWidget* parent);
 /// Shows the pages in the print preview, from which they can be printed.
 void ShowPrintPreview(const PagedDocument& pages, QWidget* parent);
