@@ -37,7 +37,7 @@ void ListInModule(const Pricing& pricing, infoPannelliSezione& module, int kind,
                   double quantity)
 {
     infoCompStrut& item = module.strutturaVal[kind] = pricing.components[kind];
-    item.nome = UiText(name);
+    item.nome = item.descrizione = UiText(name);
     item.unita = unit;
     item.tipo = 0;
     item.quantita = item.misura = quantity;
@@ -52,7 +52,9 @@ void ListBaseFrame(Pricing& pricing, infoPannelliSezione& module, const BaseFram
     double weight = 0;
     double amount = 0;
     for (const infoBasamento& piece : module.basamento) {
-        weight += piece.valore;
+        // Folded sheet is bought, and so listed, with its offcuts.
+        const auto sheet = byPiece || rolled ? std::nullopt : GetDatoLamiera(pricing.offer, piece.mat, piece.spess);
+        weight += piece.valore * (sheet ? sheet->LossFactor() : 1);
         amount += byPiece ? piece.area : rolled ? piece.btelaio / 1000 : piece.valore;
     }
     pricing.run.m_lunghezzaBasamento += amount;
@@ -95,7 +97,7 @@ void AddRoofTime(Pricing& pricing, const char* code)
     pricing.run.roofMinutes = pricing.AddTime(component::Roof, code, kRoofSheetWidth, pricing.run.roofArea);
 }
 
-Roof PriceBoughtRoof(Pricing& pricing)
+std::optional<Roof> PriceBoughtRoof(Pricing& pricing)
 {
     Roof roof;
     for (const CQuotaLamiera& part : casing::LoadQuoteLamiera(pricing.offer, kBoughtRoofParts)) {
@@ -106,6 +108,7 @@ Roof PriceBoughtRoof(Pricing& pricing)
             roof.exclusion = article->exclusionGroup;
         } else {
             ShowWarning(Format("MISSING PRICE CODE : %s", part.testo));
+            return std::nullopt;
         }
     }
     return roof;

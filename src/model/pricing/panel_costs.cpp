@@ -66,6 +66,7 @@ public:
         else
             DescribeMaterials();
         PriceScrews();
+        ListInModules();
         return true;
     }
 
@@ -111,6 +112,8 @@ private:
         item.area = area;
         item.cost = m_cost.full - before;
         Itemise(item);
+        for (const int id : panel.idPannelli)
+            m_costOfModule[PanelPlace::FromId(id).module] += item.cost / panel.quantita;
 
         const double size = std::max(panel.lucex, panel.lucey);
         const bool ownTime = type.ownLabourCode && !panelCode.isEmpty();
@@ -229,6 +232,17 @@ private:
         line.gruppo = "PA0";
     }
 
+    /// The modules' rows for the bill of materials take what has been charged.
+    void ListInModules()
+    {
+        for (const auto& [index, cost] : m_costOfModule)
+            if (infoPannelliSezione* module = m_offer.Casing().Module(index)) {
+                infoCompStrut& row = module->strutturaVal.at(component::Panels);
+                row.importo = cost;
+                row.prezzo = cost / row.quantita;
+            }
+    }
+
     void PriceScrews()
     {
         const CPrezziAccessor* screw = CPrezzi::Seek(casing::GetCodiceViti());
@@ -248,6 +262,7 @@ private:
     const double m_pricePerArea;
     infoCompStrut& m_item;
     Cost m_cost;
+    std::map<int, Money> m_costOfModule;
     double m_innerKg = 0; ///< these two with the offcuts
     double m_outerKg = 0;
     double m_insulationArea = 0;

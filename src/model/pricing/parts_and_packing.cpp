@@ -35,19 +35,30 @@ bool LoadParts(COffer& offer, int family, std::vector<CQuotaLamiera>& parts)
     return casing::CalcolaQuoteLamiera(offer, parts) != COffer::kFormulaError;
 }
 
-/// Prices and weighs a bought part and lists it in the bill. Null when it does not apply or has no price.
-const CPrezziAccessor* PricePart(Pricing& pricing, CQuotaLamiera& part, CostKind kind)
+enum class PartPrice { Priced, NotPriced, Missing };
+
+bool IsCharged(const CQuotaLamiera& part, CostKind kind)
+{
+    return kind != CostKind::UnitParts || LeadingNumber(part.formulaCodice) != -1;
+}
+
+/// Prices and weighs a bought part and lists it in the bill. The user is told of a missing price.
+PartPrice PricePart(Pricing& pricing, CQuotaLamiera& part, CostKind kind)
 {
     COffer& offer = pricing.offer;
     if (part.IsCutFromSheet())
-        return nullptr;
+        return PartPrice::NotPriced;
     part.attivo = part.formulaCondizione.isEmpty() || offer.EvaluateFormula(part.formulaCondizione) != 0;
     if (!part.attivo || part.IsPricedByFormula())
-        return nullptr;
+        return PartPrice::NotPriced;
     const QString code = part.testo.startsWith(u'=') ? offer.ResolvePriceCode(part.testo.mid(1)) : part.testo;
     const CPrezziAccessor* article = CPrezzi::Seek(code);
-    if (!article)
-        return nullptr;
+    if (!article) {
+        if (code.isEmpty() || code == kNoPriceCode || part.area == 0 || !IsCharged(part, kind))
+            return PartPrice::NotPriced;
+        ShowWarning(Format("MISSING PRICE CODE : %s", code));
+        return PartPrice::Missing;
+    }
 
     const bool labour = kind == CostKind::UnitParts && EqualsNoCase(code, "MDP");
     part.testo2 = article->descriptionId != TextId{} ? UiText(article->descriptionId) : article->description;
@@ -60,7 +71,7 @@ const CPrezziAccessor* PricePart(Pricing& pricing, CQuotaLamiera& part, CostKind
 
     elemdistbase& item = pricing.run.m_bomLines.emplace_back();
     item.unitId = offer.unit.IDOfferRighe;
-    item.category = static_cast<int>(kind);
+    item.category = IsCharged(part, kind) ? static_cast<int>(kind) : -1;
     item.code = part.testo;
     item.articleCode = article->articleCode;
     item.description = part.testo2;
@@ -69,7 +80,7 @@ const CPrezziAccessor* PricePart(Pricing& pricing, CQuotaLamiera& part, CostKind
     item.quantity = part.area;
     item.price = article->price;
     item.inclusion = article->exclusionGroup;
-    return article;
+    return PartPrice::Priced;
 }
 
 void MergeByCode(std::vector<CQuotaLamiera>& parts, const CQuotaLamiera& part)
@@ -110,7 +121,10 @@ bool PriceModuleParts(Pricing& pricing)
         if (!LoadParts(pricing.offer, kModuleParts, module.lamierati))
             return pricing.Fail();
         for (CQuotaLamiera& part : module.lamierati) {
-            if (!PricePart(pricing, part, CostKind::ModuleParts))
+            const PartPrice result = PricePart(pricing, part, CostKind::ModuleParts);
+            if (result == PartPrice::Missing)
+                return pricing.Fail();
+            if (result == PartPrice::NotPriced)
                 continue;
             run.modulePartsTotal += pricing.CostOf(part.prezzo, part.esclusione).charged;
             module.peso += part.peso;
@@ -130,11 +144,10 @@ bool PriceUnitParts(Pricing& pricing)
     if (!LoadParts(pricing.offer, kUnitParts, run.m_quoteLamiera))
         return pricing.Fail();
     for (CQuotaLamiera& part : run.m_quoteLamiera) {
-        if (!PricePart(pricing, part, CostKind::UnitParts))
-            continue;
-        if (LeadingNumber(part.formulaCodice) == -1)
-            run.m_bomLines.back().category = -1; // listed, but not charged
-        else
+        const PartPrice result = PricePart(pricing, part, CostKind::UnitParts);
+        if (result == PartPrice::Missing)
+            return pricing.Fail();
+        if (result == PartPrice::Priced && IsCharged(part, CostKind::UnitParts))
             run.m_unitPartsPrice += pricing.CostOf(part.prezzo, part.esclusione).charged;
     }
     pricing.price += run.m_unitPartsPrice;
@@ -162,7 +175,10 @@ bool PricePacking(Pricing& pricing)
                 ShowWarning(Format(UiText(kNoPackingPrice), volume));
                 return pricing.Fail();
             }
-            run.packingTotal += module.strutturaVal[component::Packing].prezzo = row.Currency("PREZZO");
+            infoCompStrut& item = module.strutturaVal[component::Packing];
+            item.quantita = 1;
+            item.unita = "NR";
+            run.packingTotal += item.importo = item.prezzo = row.Currency("PREZZO");
             run.productionMinutes +=
                 CalcolaTempoCodice(offer, "IMBALLOMQ", volume, 1, &run.m_tempiStruttura[component::Packing]);
         }

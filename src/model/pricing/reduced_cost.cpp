@@ -27,8 +27,8 @@ bool KeepsItsOwnLine(TextId id)
 
 std::vector<ReducedCostLine> CalcolaRiepilogoEco(COffer& offer)
 {
-    const Rows classes = CDBMacchine().OpenQuery("SELECT IDDESCR FROM RIEPILOGOECO WHERE INTERNO <> 0");
-    if (classes.NoSuchTable()) {
+    const Rows classes = CDBMacchine().OpenOptionalQuery("SELECT IDDESCR FROM RIEPILOGOECO WHERE INTERNO <> 0");
+    if (classes.status == QueryStatus::NoSuchTable) {
         ShowWarning("ZELNOR is unable to open REDUCED COST TABLE");
         return {};
     }

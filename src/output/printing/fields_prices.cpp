@@ -2,8 +2,9 @@
 
 #include "core/currencies.h"
 #include "core/numbers.h"
+#include "model/pricing/offer_currency.h"
+#include "model/pricing/price_run.h"
 #include "output/printing/field_table.h"
-#include "production/casing/casing_state.h"
 
 namespace print_fields {
 namespace {
@@ -31,9 +32,11 @@ bool IsDiscounted(S s)
     return s.context.Discount() > 0;
 }
 
+/// An amount of the price list as the customer pays it.
 Money LessDiscount(S s, Money amount)
 {
-    return DoubleToCurrency(RoundDecimals(amount.ToDouble() * (1 - s.context.Discount() / 100), 2));
+    const double price = ToOfferCurrency(s.offer, amount).ToDouble();
+    return DoubleToCurrency(RoundDecimals(price * (1 - s.context.Discount() / 100), 2));
 }
 
 Rule When(bool (*condition)(S), Rule rule)
@@ -168,7 +171,7 @@ using Part = const CQuotaLamiera&;
 Rule OfPart(QString (*rule)(S, Part))
 {
     return [rule](S s) {
-        const CQuotaLamiera* part = ElementAt(s.offer.Casing().m_lamierati, s.context.sheetPartIndex);
+        const CQuotaLamiera* part = ElementAt(s.offer.UnitState<PriceRun>().m_quoteLamiera, s.context.sheetPartIndex);
         return part ? rule(s, *part) : QString();
     };
 }
@@ -177,7 +180,7 @@ Rule OfPart(QString (*rule)(S, Part))
 QString ListedPart(S s, int offset)
 {
     int wanted = offset / 3;
-    for (Part part : s.offer.Casing().m_lamierati) {
+    for (Part part : s.offer.UnitState<PriceRun>().m_quoteLamiera) {
         if (!part.attivo || wanted-- > 0)
             continue;
         return offset % 3 == 0 ? part.testo3.section('-', 1, 1) : offset % 3 == 1 ? Text(part.interoA) : part.testo2;
@@ -188,11 +191,11 @@ QString ListedPart(S s, int offset)
 void AddUnitPartFields(FieldTable& t)
 {
     t.Add(5512, OfPart([](S, Part part) { return Text(part.interoA); }));
-    t.Add(5514, OfPart([](S, Part part) { return Format("%.0f", part.quantita); }));
+    t.Add(5514, OfPart([](S, Part part) { return Format("%.0f", part.area); }));
     t.Add(5516, OfPart([](S, Part part) { return part.testo2; }));
     t.Add(5517, OfPart([](S, Part part) { return part.testo3; }));
     t.Add(5513, IfAllowed(OfPart([](S s, Part part) {
-              return part.quantita > 0 ? Amount(s, LessDiscount(s, part.prezzo / part.quantita)) : QString();
+              return part.area > 0 ? Amount(s, LessDiscount(s, part.prezzo / part.area)) : QString();
           })));
     t.Add(5515, IfAllowed(OfPart([](S s, Part part) { return Amount(s, LessDiscount(s, part.prezzo)); })));
     t.AddRange(155001, 155060, 1, [](S s) { return ListedPart(s, s.field - 155001); });

@@ -4,10 +4,10 @@
 #include "model/catalogue/construction.h"
 #include "model/offer/offer.h"
 #include "model/pricing/offer_currency.h"
+#include "model/pricing/price_run.h"
 #include "model/sections/base_sect.h"
 #include "output/printing/print_grid.h"
 #include "output/printing/section_pages.h"
-#include "production/casing/casing_state.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ void AppendForEach(CPrnGridView& view, const QString& layout, int& cursor, qsize
 void AppendTemplatePriceSummary(CPrnGridView& view)
 {
     PrintContext& context = view.Context();
-    const auto& parts = context.offer->Casing().m_lamierati;
+    const auto& parts = context.offer->UnitState<PriceRun>().m_quoteLamiera;
     if (parts.empty() || !context.offer->modes.m_isTemplateUnit || !context.IsPriced())
         return;
     if (IsDucted(*context.offer))

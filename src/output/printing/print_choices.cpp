@@ -1,6 +1,7 @@
 #include "output/printing/print_choices.h"
 
 #include "core/config.h"
+#include "core/paths.h"
 #include "core/profile.h"
 #include "core/user.h"
 #include "model/offer/offer_header.h"
@@ -40,6 +41,11 @@ ChoiceList PrintTypeChoices()
         types.SelectID(kStandardPrintType);
     }
     return types;
+}
+
+bool HasCadSheet()
+{
+    return !FindFile(Folder::Reports, "DWG.ogl").isEmpty() || !FindFile(Folder::Reports, "EXTRARPT/DWG.ogl").isEmpty();
 }
 
 bool MaySaveCadFile()

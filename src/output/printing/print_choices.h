@@ -13,6 +13,8 @@ ChoiceList PrintLanguageChoices();
 ChoiceList PrintTypeChoices();
 
 bool MaySaveCadFile();
+/// The installation has a layout for the sheet with the production drawing.
+bool HasCadSheet();
 bool MayPrintDiagram();
 
 enum class OwnWording { Replace, Keep };

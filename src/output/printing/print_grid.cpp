@@ -7,6 +7,7 @@
 #include "formats/pages/layout_file.h"
 #include "model/offer/offer.h"
 #include "output/printing/page_footer.h"
+#include "output/printing/page_margins.h"
 #include "output/printing/report_templates.h"
 #include "output/printing/token_values.h"
 
@@ -19,15 +20,15 @@ namespace {
 /// The profile gives the margins in points, from the edge of what a printer reaches.
 PageSetup SetupFromProfile()
 {
-    const auto margin = [](const char* name, int standard) {
+    const auto margin = [](PageMargin side) {
         constexpr double kUnprintableEdge = 14;
-        constexpr int kWidest = 150;
-        return kUnprintableEdge + std::clamp(GetProfileInt("Options", name, standard), 0, kWidest) * 96.0 / 72;
+        const int points = std::clamp(GetProfileInt("Options", side.name, side.standard), 0, PageMargin::kWidest);
+        return kUnprintableEdge + points * 96.0 / 72;
     };
-    const double left = margin("LeftMargin", 20);
+    const double left = margin(kLeftMargin);
     // The columns fill the width, so the page would be lopsided with a narrower right margin.
-    return {.margins = {left, margin("TopMargin", 20), std::max(left, margin("RightMargin", 0)),
-                        margin("BottomMargin", 40)}};
+    return {.margins = {left, margin(kTopMargin), std::max(left, margin(kRightMargin)),
+                        margin(kBottomMargin)}};
 }
 
 bool RepeatsFrontSheet()

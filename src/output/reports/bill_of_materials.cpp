@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/format.h"
+#include "core/numbers.h"
 #include "core/prices.h"
 #include "core/user.h"
 #include "model/offer/offer.h"
@@ -124,24 +125,16 @@ private:
 
     void AddStructure(const infoPannelliSezione& module)
     {
-        const std::vector<infoCompStrut>& items = module.strutturaVal;
-        const auto isMaterial = [](int place) {
-            return place == component::Roof || place == component::Roof + 1 || place >= component::FirstMaterial;
-        };
-        for (int place = 0; place < std::ssize(items); ++place) {
-            if (isMaterial(place) || place == component::OmegaGaskets)
-                continue;
-            infoCompStrut item = items[place];
-            if (place == component::Gaskets && std::ssize(items) > component::OmegaGaskets) {
-                item.quantita += items[component::OmegaGaskets].quantita;
-                item.importo += items[component::OmegaGaskets].importo;
-            }
-            AddComponent(item, txt::Structure,
-                         place == component::Panels ? BillRow::kPanelGroup : BillRow::kStructureGroup);
-        }
-        for (int place = 0; place < std::ssize(items); ++place)
-            if (isMaterial(place))
-                AddComponent(items[place], txt::OtherComponents, BillRow::kStructureGroup);
+        // The materials after these rows are the sections' sheet metal, which the sections list themselves.
+        std::vector<infoCompStrut> items = module.strutturaVal;
+        items.resize(component::FirstMaterial);
+        items[component::Gaskets].quantita += items[component::OmegaGaskets].quantita;
+        items[component::Gaskets].importo += items[component::OmegaGaskets].importo;
+        for (int place = 0; place < component::OmegaGaskets; ++place)
+            if (place != component::Roof)
+                AddComponent(items[place], txt::Structure,
+                             place == component::Panels ? BillRow::kPanelGroup : BillRow::kStructureGroup);
+        AddComponent(items[component::Roof], txt::OtherComponents, BillRow::kStructureGroup);
     }
 
     /// Its own sections, and the first junction of its row that no other module has taken.
@@ -173,7 +166,7 @@ private:
                 continue;
             if (std::exchange(previous, line.position) != line.position)
                 group = Format("%02d %s", counter++, line.sectionName);
-            const QStringList description = DescriptionParts(line.description);
+            const QStringList description = DescriptionParts(QString(line.description).replace("(V1)", FormatNumber(line.quantity, 2)));
             Add({.group = group,
                  .description = description,
                  .unit = line.unit,

@@ -242,7 +242,7 @@ Form* CInfoOfferSheet::MakePrintForm()
     form->Check("printDiagram", kPrintDiagram, m_print.diagram).VisibleIf(MayPrintDiagram).EnabledIf([this] {
         return m_offer.unit.CALCOLATRATTAMENTI;
     });
-    form->Check("printCadSheet", kPrintCadSheet, m_print.cadSheet);
+    form->Check("printCadSheet", kPrintCadSheet, m_print.cadSheet).VisibleIf(HasCadSheet);
     form->Check("saveCadFile", kSaveCadFile, m_print.saveCadFile).VisibleIf(MaySaveCadFile);
     if (m_mode == Mode::Print)
         AddExportChoices(*form, m_print.destination);

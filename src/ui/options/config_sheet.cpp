@@ -7,6 +7,7 @@
 #include "core/profile.h"
 #include "core/units.h"
 #include "core/user.h"
+#include "output/printing/page_margins.h"
 #include "ui/controls/choose_dir.h"
 #include "ui/controls/form.h"
 #include "ui/controls/layouts.h"
@@ -45,6 +46,9 @@ constexpr TextId kCurrencySymbol{900052};
 constexpr TextId kCurrencyRate{900053};
 constexpr TextId kNewCurrency{900054};
 constexpr TextId kCurrencyIncomplete{900055};
+constexpr TextId kPrintingPage{921050};
+constexpr TextId kFooter{921051};
+constexpr TextId kMargins{921052};
 constexpr TextId kDealerPage{900060};
 constexpr TextId kHourlyRate{900061};
 constexpr TextId kListPriceFactor{900062};
@@ -90,6 +94,7 @@ CConfigSheet::CConfigSheet(const Caption& title, QWidget* parent)
     pages->setObjectName("pages");
     pages->addTab(MakeGeneralPage(), Icon("user"), UiText(kGeneralPage));
     pages->addTab(MakeFoldersPage(), Icon("folder"), UiText(kFoldersPage));
+    pages->addTab(MakePrintingPage(), Icon("print"), UiText(kPrintingPage));
     pages->addTab(MakeCurrenciesPage(), Icon("price"), UiText(kCurrenciesPage));
     if (IsDealerMode())
         pages->addTab(MakeDealerPage(), Icon("order"), UiText(kDealerPage));
@@ -138,6 +143,28 @@ void CConfigSheet::AddFolder(Form& form, const QString& name, TextId caption, Fo
     connect(browse, &QAction::triggered, this, [this, &path, caption] {
         m_binder.UserChange([&] { CChooseDirDlg::GetDirectory(path, this, UiText(caption)); });
     });
+}
+
+QWidget* CConfigSheet::MakePrintingPage()
+{
+    constexpr std::pair<const char*, int> footerTexts[] = {{"FootCompany", 921053}, {"FootIndirizzo", 921054},
+                                                           {"FootCity", 921055},    {"FootTelefono", 921056},
+                                                           {"FootFax", 921057},     {"FootEMail", 921058}};
+    constexpr std::pair<PageMargin, int> marginTexts[] = {
+        {kTopMargin, 921060}, {kBottomMargin, 921061}, {kLeftMargin, 921062}, {kRightMargin, 921063}};
+
+    Form& footer = *new Form(m_binder, kFooter);
+    for (const auto& [name, text] : footerTexts)
+        footer.Text(name, TextId{text}, m_footer[name] = GetProfileString("Options", name));
+    // A brand's own lines take their place.
+    m_binder.Show(&footer).VisibleIf([] { return GetConfigInt("CFGBRAND") != 1; });
+
+    Form& margins = *new Form(m_binder, kMargins);
+    for (const auto& [margin, text] : marginTexts) {
+        int& points = m_margins[margin.name] = GetProfileInt("Options", margin.name, margin.standard);
+        margins.Number(margin.name, TextId{text}, points, "pt").Range(0, PageMargin::kWidest);
+    }
+    return MakePage(VBox({footer, margins, kStretch}));
 }
 
 QWidget* CConfigSheet::MakeCurrenciesPage()
@@ -211,6 +238,10 @@ void CConfigSheet::StoreProfile() const
         if (path != FolderPath(folder))
             SetFolderPath(folder, path);
     }
+    for (const auto& [name, text] : m_footer)
+        WriteProfileString("Options", name, text.trimmed());
+    for (const auto& [name, points] : m_margins)
+        WriteProfileInt("Options", name, points);
     if (IsDealerMode())
         SetDealerRates(m_hourlyRate, m_listPriceFactor);
 }

@@ -9,7 +9,7 @@
 
 class Form;
 
-/// The options sheet: user, languages, air-flow unit, folders, currencies and a dealer's rates. Nothing is stored
+/// The options sheet: user, languages, air-flow unit, folders, printed pages, currencies and a dealer's rates. Nothing is stored
 /// until OK, and then only when all of it is acceptable.
 class CConfigSheet : public FormDialog {
 public:
@@ -21,6 +21,7 @@ protected:
 private:
     QWidget* MakeGeneralPage();
     QWidget* MakeFoldersPage();
+    QWidget* MakePrintingPage();
     QWidget* MakeCurrenciesPage();
     QWidget* MakeDealerPage();
     void AddFolder(Form& form, const QString& name, TextId caption, Folder folder);
@@ -36,6 +37,8 @@ private:
     ChoiceList m_airFlowUnits;
     int m_airFlowUnit;
     std::map<Folder, QString> m_folders;
+    std::map<QString, QString> m_footer; ///< these two by their names in the profile
+    std::map<QString, int> m_margins;
     std::vector<Currency> m_currencies;
     int m_chosenCurrency = 0;
     bool m_currenciesEdited = false;

@@ -120,6 +120,20 @@ TEST_F(SmallUnit, BoughtPartsOfTheModulesAndTheUnit)
     EXPECT_EQ(Run().moduleTimes[0][5], 16);
 }
 
+TEST_F(SmallUnit, ABoughtPartWithoutAPriceLeavesNoPrice)
+{
+    SetConfigValue("CALCOLO_COSTO_COPERTURA", 1);
+    offer.unit.Costruzione = 1;
+    Edit(CDBMacchine(), "INSERT INTO LAMIERATI (IDSEZIONE, TIPO, CODICE, [ORDER], Q15, MATERIALE, SPESSORE) "
+                        "VALUES (0, 1, 'UNLISTED', 1, 1, -1, -1)");
+    for (const int family : {11000, 13000, 20000}) {
+        Edit(CDBMacchine(), QString("UPDATE LAMIERATI SET IDSEZIONE = %1").arg(family));
+        messages.Expect("MISSING PRICE CODE : UNLISTED");
+        EXPECT_EQ(offer.GetPrice(), Euros(-1)) << family;
+    }
+    TakeDataFaults();
+}
+
 struct Gap {
     const char* name;
     CDBCmdBase& (*database)();

@@ -115,6 +115,27 @@ TEST_F(OfferPrinting, WithoutThePriceRightNoFieldGivesAnAmount)
         EXPECT_EQ(GetPrintFieldValue(context, field), "") << field;
 }
 
+TEST_F(OfferPrinting, ThePartFieldsSpeakOfTheUnitsOwnPartsInItsCurrency)
+{
+    offer.unit.Sconto = 50;
+    offer.unit.IDValuta = kDollar;
+    offer.unit.cambio = 0.7;
+    offer.GetPrice();
+    PrintContext context{.offer = &offer, .sheetPartIndex = 0}; // the name plates, at 14 euros
+    EXPECT_EQ(GetPrintFieldValue(context, 5514), "1");
+    EXPECT_EQ(GetPrintFieldValue(context, 5513), "$ " + FormatCurrency(Money::FromUnits(10)));
+}
+
+TEST_F(OfferPrinting, ThePicturesThatALayoutMayNameExist)
+{
+    SetConfigValue("CFGBRAND", 0);
+    Drop("Prezzo.ogl", "row 90 fit | 12: /bLOGOSTAMPA1 | 12: /binst | 12: /bprofilo");
+    for (const int baseFrame : {-1, 1}) {
+        offer.unit.Basamento = baseFrame;
+        EXPECT_TRUE(printer.PrintUnit());
+    }
+}
+
 TEST_F(OfferPrinting, EveryFieldHasItsTextsInBothLanguages)
 {
     PrintContext context{.offer = &offer, .moduleIndex = 0};
