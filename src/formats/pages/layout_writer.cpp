@@ -37,7 +37,10 @@ QByteArray LayoutText(const GridDocument& grid)
     QString text;
     for (int number = 1; number <= grid.RowCount(); ++number) {
         const GridRow& row = grid.Row(number);
-        text += QString("%1row %2%3").arg(row.startsPage ? "break\n" : "").arg(row.height).arg(row.keepWithNext ? " keep" : "");
+        text += QString("%1row %2%3")
+                    .arg(row.startsPage ? "break\n" : "")
+                    .arg(row.height)
+                    .arg(row.keepWithNext ? " keep" : "");
         int next = 1;
         for (const auto& [column, cell] : row.cells) {
             if (column > next)

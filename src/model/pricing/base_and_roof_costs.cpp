@@ -73,7 +73,7 @@ void CalcolaPrezziModulo(infoPannelliSezione& module)
     module.componenti.clear();
     for (const infoCompStrut& item : module.strutturaVal)
         if (item.quantita > 0)
-            module.componenti.push_back({item.quantita, item.nome});
+            module.componenti.push_back({item.quantita, item.descrizione.isEmpty() ? item.nome : item.descrizione});
 }
 
 struct Roof {

@@ -36,7 +36,10 @@ int ShownNumber(const CBaseSect& section)
 void CBaseSect::WriteDimensionLines(OfferLines& lines)
 {
     lines.Add();
-    lines.AddHeading(Format("%d - %s", ShownNumber(*this), GetSectionName()))
+    // A junction has no number of its own.
+    lines
+        .AddHeading(Is(SectionType::Junction) ? GetSectionName()
+                                              : Format("%d - %s", ShownNumber(*this), GetSectionName()))
         .Set(kSizeColumn, Format(UiText(kDimensions), GetLength(), m_offer.GetBaseEsterna(m_position), GetHeight()));
 }
 

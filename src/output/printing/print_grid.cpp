@@ -27,8 +27,7 @@ PageSetup SetupFromProfile()
     };
     const double left = margin(kLeftMargin);
     // The columns fill the width, so the page would be lopsided with a narrower right margin.
-    return {.margins = {left, margin(kTopMargin), std::max(left, margin(kRightMargin)),
-                        margin(kBottomMargin)}};
+    return {.margins = {left, margin(kTopMargin), std::max(left, margin(kRightMargin)), margin(kBottomMargin)}};
 }
 
 bool RepeatsFrontSheet()

@@ -166,7 +166,8 @@ private:
                 continue;
             if (std::exchange(previous, line.position) != line.position)
                 group = Format("%02d %s", counter++, line.sectionName);
-            const QStringList description = DescriptionParts(QString(line.description).replace("(V1)", FormatNumber(line.quantity, 2)));
+            const QStringList description =
+                DescriptionParts(QString(line.description).replace("(V1)", FormatNumber(line.quantity, 2)));
             Add({.group = group,
                  .description = description,
                  .unit = line.unit,
@@ -235,7 +236,8 @@ CostSummary MakeCostSummary(COffer& offer)
         using enum pricing::Multiplier;
         const auto value = [&](pricing::Multiplier kind) { return pricing::GetMoltiplicatore(offer, kind); };
         summary.lines.push_back(
-            {UiText(txt::Multipliers) + Format("   %f   %f   %f", value(List), value(Materials), value(Overheads)), {}});
+            {UiText(txt::Multipliers) + Format("   %f   %f   %f", value(List), value(Materials), value(Overheads)),
+             {}});
     }
     return summary;
 }

@@ -17,8 +17,12 @@ constexpr TextId kInternalUse{921004};
 enum ModelRow { kTitle = 1, kGap, kLine, kHeading, kTotal };
 constexpr size_t kCellsOfLine = 4;
 
-/// A longer value than this is words, not a figure.
-constexpr int kLongestAmount = 15;
+/// Words that a section puts where the amount belongs go with the notes.
+bool IsFigure(const QString& text)
+{
+    constexpr int kLongestFigure = 15;
+    return text.size() <= kLongestFigure && std::ranges::any_of(text, [](QChar c) { return c.isDigit(); });
+}
 
 void WriteDump(const QString& path, const QByteArray& content)
 {
@@ -57,7 +61,7 @@ GridRow DetailSheet::TypesetRow(const GridRow& line) const
         } else if (column < OfferLines::kAmountColumn) {
             indented = description.isEmpty() && column > OfferLines::kTextColumn;
             description = (description + ' ' + cell.text).trimmed();
-        } else if (column == OfferLines::kAmountColumn && cell.text.size() <= kLongestAmount) {
+        } else if (column == OfferLines::kAmountColumn && IsFigure(cell.text)) {
             amount = cell.text;
         } else {
             notes << cell.text.trimmed();
@@ -125,7 +129,7 @@ PagedDocument PaginateReport(const COffer& offer, GridDocument grid)
     PagedDocument report = Paginate(std::move(grid));
     const QString unit =
         offer.IsSaved() ? ShortOfferNumber(offer.header) + '/' + UnitLetters(offer.unit.POSMACCHINA) : QString();
-    for (int number = 0; Page& page : report.pages) {
+    for (int number = 0; Page & page : report.pages) {
         page.footerRule = true;
         page.footer[0] = {unit, UiText(kInternalUse), Format("%d / %d", ++number, report.pages.size())};
     }

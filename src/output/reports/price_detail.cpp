@@ -197,6 +197,6 @@ void PriceDetail::AddPrice(Money price)
     m_lines.Add(UiText(txt::Discount)).Set(kAmount, FormatNumber(m_run.discount, 2) + " %");
     m_lines.AddHeading(UiText(txt::Price)).Set(kAmount, GetValuta(m_offer).symbol + ' ' + FormatCurrency(price));
     if (m_offer.unit.IDValuta != GetConfigInt("VALUTAPREZZI"))
-        m_lines.Set(kNote, Format(UiText(txt::ExchangeRate), FormatPrice(m_run.currencySymbol, m_offer.totals.m_priceNet),
-                                  m_offer.unit.cambio));
+        m_lines.Set(kNote, Format(UiText(txt::ExchangeRate),
+                                  FormatPrice(m_run.currencySymbol, m_offer.totals.m_priceNet), m_offer.unit.cambio));
 }

@@ -75,7 +75,8 @@ private:
     void WriteModule(const infoPannelliSezione& module, QChar letter)
     {
         m_lines.Add();
-        m_lines.AddHeading(Format("%s %s   %s %d", UiText(txt::Module), letter, UiText(txt::ModuleKind), module.tipoModulo));
+        m_lines.AddHeading(
+            Format("%s %s   %s %d", UiText(txt::Module), letter, UiText(txt::ModuleKind), module.tipoModulo));
         if (!module.sigla.isEmpty())
             m_lines.Set(kNote, "Sigla  : " + module.sigla);
         const double frame = 2 * module.ProfileSize(m_offer.GetProf());
@@ -149,7 +150,8 @@ private:
         m_lines.AddHeading(UiText(txt::ProfileSummary));
         for (const ProfiliDim& row : m_state.m_profili) {
             const bool frame = row.tipo == summary_kind::FrameProfile;
-            const QString& code = row.codice.isEmpty() ? m_prices.codes[frame ? Profile::Frame : Profile::Omega] : row.codice;
+            const QString& code =
+                row.codice.isEmpty() ? m_prices.codes[frame ? Profile::Frame : Profile::Omega] : row.codice;
             m_lines.Add(Format("%s  N° %d  %smm %s", code, row.quantita * m_count, FormatNumber(row.lunghezza, 2),
                                frame ? QString() : "- " + UiText(txt::Omega)));
             (frame ? frameLength : omegaLength) += row.quantita * m_count * row.lunghezza;

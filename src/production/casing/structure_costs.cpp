@@ -51,8 +51,7 @@ std::array<double, kEdges> Edges(const FrameCuts& cuts)
 FrameCuts CutsBetweenCorners(const COffer& offer, const Module& module)
 {
     const double corners = GetRiduzioneProfiloAngolo(offer);
-    return {module.lunghezza - corners, module.altezza - 2 * offer.GetProf() - corners,
-                 module.larghezza - corners};
+    return {module.lunghezza - corners, module.altezza - 2 * offer.GetProf() - corners, module.larghezza - corners};
 }
 
 /// Not merely a line between two panels.

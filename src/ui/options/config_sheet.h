@@ -9,8 +9,8 @@
 
 class Form;
 
-/// The options sheet: user, languages, air-flow unit, folders, printed pages, currencies and a dealer's rates. Nothing is stored
-/// until OK, and then only when all of it is acceptable.
+/// The options sheet: user, languages, air-flow unit, folders, printed pages, currencies and a dealer's rates. Nothing
+/// is stored until OK, and then only when all of it is acceptable.
 class CConfigSheet : public FormDialog {
 public:
     CConfigSheet(const Caption& title, QWidget* parent);

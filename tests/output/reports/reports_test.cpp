@@ -40,7 +40,8 @@ public:
     double Amount(int row) const
     {
         QString text = row > 0 ? m_grid.Text(row, kAmount) : QString();
-        return text.startsWith("€") ? text.removeIf([](QChar c) { return !c.isDigit() && c != '-'; }).toDouble() / 100 : 0;
+        return text.startsWith("€") ? text.removeIf([](QChar c) { return !c.isDigit() && c != '-'; }).toDouble() / 100
+                                    : 0;
     }
     /// Of the rows between these two.
     double Sum(int after, int before) const
@@ -53,7 +54,7 @@ public:
 
 private:
     static constexpr int kDescription = 2;
-    static constexpr int kAmount = 25;
+    static constexpr int kAmount = 23;
     GridDocument m_grid;
 };
 
@@ -103,7 +104,8 @@ TEST_F(Reports, TheLinesOfTheDetailLeadToThePrice)
     const double structure = detail.Sum(detail.Row("Structure"), detail.Row("Structure total"));
     EXPECT_NEAR(structure, detail.Amount("Structure total"), kCents);
 
-    const double cost = sections + structure + detail.Amount("Packing") + detail.Amount(detail.Row("Labour", detail.Row("Packing")));
+    const double cost =
+        sections + structure + detail.Amount("Packing") + detail.Amount(detail.Row("Labour", detail.Row("Packing")));
     EXPECT_NEAR(cost, detail.Amount("Production cost"), kCents);
     const double parts = detail.Sum(detail.Row("Production cost"), detail.Row("Unit and module parts total"));
     const double list = (cost + parts + 0.03 * (sections + structure)) * 1.40 * 1.02 * 1.30;
@@ -158,7 +160,8 @@ TEST_F(Reports, EveryUnitGetsItsFileInThePdfFolder)
     for (char letter = 'A'; const QString& file : files) {
         EXPECT_TRUE(QFile::exists(file));
         EXPECT_EQ(QFileInfo(file).dir(), QDir(FolderPath(Folder::Pdf)));
-        EXPECT_TRUE(file.endsWith(letter++ + QString("DettaglioPrezzi.PDF")) && !file.contains(':')) << qPrintable(file);
+        EXPECT_TRUE(file.endsWith(letter++ + QString("DettaglioPrezzi.PDF")) && !file.contains(':'))
+            << qPrintable(file);
     }
     EXPECT_EQ(offer.GetSectionCount(), 1);
 }
@@ -191,7 +194,8 @@ TEST_F(Reports, TheBillAndTheSummaryListWhatThePriceCharges)
         for (const BillRow& row : MakeBillOfMaterials(offer)) {
             bill += row.total;
             EXPECT_FALSE(row.description[0].contains("(V"));
-            EXPECT_NEAR(row.quantity * row.unitPrice.ToDouble(), row.total.ToDouble(), 0.05 + row.total.ToDouble() / 500)
+            EXPECT_NEAR(row.quantity * row.unitPrice.ToDouble(), row.total.ToDouble(),
+                        0.05 + row.total.ToDouble() / 500)
                 << qPrintable(row.description[0]);
         }
         EXPECT_NEAR(bill.ToDouble(), Materials(), 0.5) << variation;
@@ -212,7 +216,8 @@ TEST_F(Reports, ADealerSeesWhatTheFactorySuppliesAsOneLine)
 {
     const auto euros = [](int amount) { return Money::FromUnits(amount); };
     const auto item = [&](CostKind kind, int price, int exclusion) {
-        return elemdistbase{.quantity = 3, .price = euros(price), .factor = 0.5, .category = int(kind), .inclusion = exclusion};
+        return elemdistbase{
+            .quantity = 3, .price = euros(price), .factor = 0.5, .category = int(kind), .inclusion = exclusion};
     };
     PriceRun& run = offer.UnitState<PriceRun>() = {};
     offer.Casing().m_compStruttura.clear();

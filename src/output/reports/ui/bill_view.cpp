@@ -127,11 +127,19 @@ void CReportDemoView::FillComponents()
     const std::vector<BillRow> rows = MakeBillOfMaterials(m_offer);
     for (const BillRow& row : rows) {
         QTreeWidgetItem* module = AddToGroup(m_grid->invisibleRootItem(), row.module, row.total);
-        auto* item = new QTreeWidgetItem(
-            AddToGroup(module, row.group.trimmed(), row.total),
-            {row.description.value(0), row.description.value(1), row.description.value(2), row.unit,
-             FormatNumber(row.quantity, 2), FormatCurrency(row.unitPrice), FormatCurrency(row.total), row.articleCode,
-             {}, {}, FormatCurrency(row.cost), UiText(row.exclusion == 1 ? txt::ByDealer : txt::ByFactory)});
+        auto* item = new QTreeWidgetItem(AddToGroup(module, row.group.trimmed(), row.total),
+                                         {row.description.value(0),
+                                          row.description.value(1),
+                                          row.description.value(2),
+                                          row.unit,
+                                          FormatNumber(row.quantity, 2),
+                                          FormatCurrency(row.unitPrice),
+                                          FormatCurrency(row.total),
+                                          row.articleCode,
+                                          {},
+                                          {},
+                                          FormatCurrency(row.cost),
+                                          UiText(row.exclusion == 1 ? txt::ByDealer : txt::ByFactory)});
         AlignFigures(*item);
         item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
         if (row.IsMadeToMeasure()) {
@@ -169,7 +177,8 @@ PagedDocument CReportDemoView::Pages() const
         if (item->childCount() > 0 && !item->parent())
             lines.Add();
         if (item->childCount() > 0 || !components) {
-            (components ? lines.AddHeading(item->text(0)) : lines.Add(item->text(0))).Set(OfferLines::kAmountColumn, amount);
+            (components ? lines.AddHeading(item->text(0)) : lines.Add(item->text(0)))
+                .Set(OfferLines::kAmountColumn, amount);
             continue;
         }
         lines.Add((item->text(kDescription) + ' ' + item->text(kSecondPart) + ' ' + item->text(kThirdPart)).trimmed())
