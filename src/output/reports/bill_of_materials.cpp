@@ -22,7 +22,7 @@ constexpr TextId Structure{79210};
 constexpr TextId UnitParts{79211};
 constexpr TextId OtherComponents{79220};
 constexpr TextId Transport{103420};
-constexpr TextId CostKinds{155360};
+constexpr TextId CostKinds{921034};
 constexpr TextId NoKind{155380};
 constexpr TextId DealerCost{367041};
 constexpr TextId Excluded{367040};
