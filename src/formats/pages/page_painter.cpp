@@ -138,7 +138,11 @@ PrintOutcome PrintPages(QPagedPaintDevice& device, const PagedDocument& document
         const Page& page = document.pages[n];
         QPageLayout layout(paper, page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, {});
         layout.setMode(QPageLayout::FullPageMode);
-        device.setPageLayout(layout);
+        // A printer that has started takes a new orientation, but no new layout.
+        if (painter.isActive())
+            device.setPageOrientation(layout.orientation());
+        else
+            device.setPageLayout(layout);
         if (!(painter.isActive() ? device.newPage() : painter.begin(&device)))
             return PrintOutcome::Failed;
         PaintPage(painter, document, page, device.pageLayout().fullRectPixels(device.logicalDpiX()));

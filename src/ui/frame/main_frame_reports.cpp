@@ -42,7 +42,12 @@ void CMainFrame::ShowBill(BillKind kind)
     if (!Offer().HasPrice())
         return;
     CReportDemoView& view = m_wndWorkspace->ShowBillView();
-    view.onReducedList = [this] { OnPriceDetail(DetailKind::ShortPreview); };
+    view.onReducedList = [this] {
+        OnPriceDetail(DetailKind::ShortPreview);
+        // The bill was closed while the unit was without a price.
+        if (Offer().HasPrice())
+            m_wndWorkspace->ShowBillView().OnFillReport();
+    };
     view.Show(kind);
 }
 
