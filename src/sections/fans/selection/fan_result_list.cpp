@@ -85,9 +85,11 @@ void FanSelection::FillResultList(const std::vector<RISVENT>& candidates)
     } else if (m_rows.empty() || Offer().modes.m_bLoading) {
         request.selPos = FanRequest::kNoRow;
     } else {
-        const auto fitting = std::ranges::find(m_rows, false, &FanRow::widensUnit);
+        // The most efficient of those that change the casing least.
+        const auto fitting = std::ranges::min_element(
+            m_rows, {}, [](const FanRow& row) { return std::pair(row.widensUnit, row.heightensUnit); });
         const QScopedValueRollback newFan(m_keepMotorType, false);
-        ApplyRow(fitting == m_rows.end() ? 0 : static_cast<int>(fitting - m_rows.begin()));
+        ApplyRow(static_cast<int>(fitting - m_rows.begin()));
     }
 }
 
@@ -143,6 +145,7 @@ void FanSelection::TryOut(FanRow& row)
 
     const UnitRow& unit = Offer().unit;
     row.widensUnit = m_fan.GetLowerClearance() > 0;
+    row.heightensUnit = m_fan.GetAltezzaNecessaria() > Offer().GetAltInt(m_fan.GetPosition());
     if (GetConfigInt("MODDIMMAC") == 1 && (unit.MISUREFISSATE || unit.FUORITUTTO))
         row.missingWidth = m_fan.GetLowerClearance();
     row.fan.erpYear = m_fan.m_RisVent.erpYear;

@@ -34,6 +34,7 @@ struct FanRow {
     double efficiency = 0; ///< %, the kind that counts for this fan.
     FanDrawing drawing;
     bool widensUnit = false;
+    bool heightensUnit = false;
     int missingWidth = 0;       ///< mm that a casing of fixed size lacks for it.
     double motorPower = 0;      ///< kW; 0 when no motor suits it.
     double velocity = 0;        ///< At the outlet, m/s.

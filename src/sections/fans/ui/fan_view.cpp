@@ -230,7 +230,7 @@ std::vector<ResultTable::Line> CVentilView::Lines() const
         line.cells += fan.erpYear > 0 ? QVariant(fan.erpYear) : QVariant();
         if (ArePricesShown())
             line.cells += row.price ? QVariant(row.price->ToDouble()) : QVariant();
-        if (row.widensUnit)
+        if (row.widensUnit || row.heightensUnit)
             line.colour = look::kAlert;
         if (m_fan.Offer().unit.ECODESIGN && fan.erpYear < kCurrentErpTier)
             line.background = kBelowErpTier;
