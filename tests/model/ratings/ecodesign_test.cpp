@@ -31,6 +31,7 @@ protected:
     {
         SRecuResult& result = unit.Find<CRecuperatoreSect>().m_risultato;
         result.balancedEfficiency = result.ecodesignEfficiency = percent;
+        result.ecoReference1 = result.ecoReference2 = 120;
     }
 
     std::string Printed() { return OfferPrinter(unit.document).PrintUnit().value().grid.ToPlainText().toStdString(); }

@@ -32,6 +32,7 @@ public:
     PlainRecovery(COffer& offer, SectionType type) : CRecuperatoreSect(offer, type)
     {
         SetValAccessorio(acc::PlateFilter, val::NoPlateFilter);
+        SetValAccessorio(acc::WheelFilter, val::NoWheelFilter);
         SetSelection(std::make_unique<RecoverySelection>(*this));
         m_risultato.packDepth = 1600;
     }

@@ -143,7 +143,9 @@ TEST_F(FanSection, SaveFailsWhenTheOldRowCannotBeRemoved)
 
 TEST_F(FanSection, TakesMakerAndFansFromTheCatalogueOfItsModel)
 {
-    Edit(CDBMacchine(), "INSERT INTO [SEZIONI CATALOGO] VALUES (1, 6, 1, 'GR40', 2, 1, 1), (2, 6, 1, 'GR31', 2, 1, 2)");
+    Edit(CDBMacchine(),
+         "INSERT INTO [SEZIONI CATALOGO] (ID, IDMAcchinaCat, Serie, CodVent, CostruttoreVent, SerieVent, NUMVENT) "
+         "VALUES (1, 6, 1, 'GR40', 2, 1, 1), (2, 6, 1, 'GR31', 2, 1, 2)");
     TestUnit unit(6, 8000, {Fan});
     CVentMandata& fan = unit.Find<CVentMandata>();
     EXPECT_TRUE(fan.IsCatalogoDefault() && fan.IsECFan());
