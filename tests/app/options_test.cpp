@@ -12,7 +12,7 @@ namespace {
 
 using OptionsTest = SampleTest;
 
-enum Page { General, Folders, Currencies, Dealer };
+enum Page { General, Folders, Printing, Currencies, Dealer };
 
 void Turn(QWidget& sheet, Page page)
 {

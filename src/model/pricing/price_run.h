@@ -148,7 +148,6 @@ struct PriceRun {
     // Ratings; nothing while not worked out
     std::optional<double> specificFanPower; ///< kW/(m³/s)
     std::optional<int> energyClass;         ///< 0 A+, 1 to 5 A to E, 6 not applicable
-    double recoveryEfficiency = 0;          ///< the fraction from which the energy class was found
 
     /// The sum of the summary's lines of a kind.
     Money Amount(CostKind id) const

@@ -50,7 +50,7 @@ TEST_F(PlainViews, APlenumShowsTheLengthChosenAndAMultiSectionHasATabForEachPart
     ui::Screenshot(*plenum, "plenum_view");
 
     const auto multi = Open(unit.Add(FirstMultiSection));
-    ASSERT_EQ(multi->GetTabCount(), 2);
+    ASSERT_EQ(multi->GetTabCount(), 3); // with the advanced options
     EXPECT_TRUE(multi->GetTabView(1)->Section().Is(HotWaterCoil));
     ui::Screenshot(*multi, "multi_view");
 }
