@@ -96,7 +96,7 @@ TEST_F(Reports, TheLinesOfTheDetailLeadToThePrice)
     constexpr double kCents = 0.06;
 
     double sections = 0;
-    for (int start = 1; const int end = detail.Row("Section total", start + 1); start = end) {
+    for (int start = 1, end = 0; (end = detail.Row("Section total", start + 1)) != 0; start = end) {
         EXPECT_NEAR(detail.Sum(start, end), detail.Amount(end), kCents) << "the section that ends in row " << end;
         sections += detail.Amount(end);
     }
