@@ -374,13 +374,35 @@ bool FinishPrice(Pricing& pricing, double discountOverride)
 
 } // namespace pricing
 
+namespace {
+
+/// A section whose length depends on how its module is joined learns that only from the casing of the run before, so
+/// a unit just opened may need a second run to stand as it was saved.
+constexpr int kMostCasingRuns = 3;
+
+std::vector<int> SectionLengths(const COffer& offer)
+{
+    std::vector<int> lengths;
+    for (CBaseSect* section : offer.Sections(true))
+        lengths.push_back(section->GetLength());
+    return lengths;
+}
+
+} // namespace
+
 Money COffer::GetPrice(const PriceRequest& request)
 {
-    ResetPrice();
-    const double weight = totals.m_peso;
-    pricing::Pricing run(*this);
-    if (pricing::Run(run, request))
-        return totals.m_price = run.price;
-    totals.m_peso = weight; // not that of half a casing
-    return totals.m_price = totals.m_priceNet = run.failure;
+    for (int casingRun = 1;; ++casingRun) {
+        const std::vector<int> lengths = SectionLengths(*this);
+        ResetPrice();
+        const double weight = totals.m_peso;
+        pricing::Pricing run(*this);
+        if (!pricing::Run(run, request)) {
+            totals.m_peso = weight; // not that of half a casing
+            return totals.m_price = totals.m_priceNet = run.failure;
+        }
+        totals.m_price = run.price;
+        if (casingRun == kMostCasingRuns || SectionLengths(*this) == lengths)
+            return totals.m_price;
+    }
 }

@@ -93,9 +93,16 @@ TEST_F(Road, EveryTypeIsCalculatedPricedPrintedSavedAndReopened)
 TEST_F(Road, ARandomlyEditedUnitReopensAtThePriceItWasSavedWith)
 {
     const std::vector<SectionType> types = SingleLineTypes();
-    const int runs = std::max(qEnvironmentVariableIntValue("ZELNOR_RANDOM_RUNS"), 12);
+    // ZELNOR_RANDOM_RUNS lengthens the run; ZELNOR_RANDOM_SEED repeats one sequence alone. Seed 80 once reopened
+    // dearer: a steam humidifier's length follows its module joins, which a single pricing of an opened unit missed.
+    std::vector<int> seeds{80};
+    if (const int only = qEnvironmentVariableIntValue("ZELNOR_RANDOM_SEED"))
+        seeds = {only};
+    else
+        for (int seed = 1; seed <= std::max(qEnvironmentVariableIntValue("ZELNOR_RANDOM_RUNS"), 12); ++seed)
+            seeds.push_back(seed);
     messages.Allow({});
-    for (int seed = 1; seed <= runs; ++seed) {
+    for (const int seed : seeds) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
         const auto below = [&](auto count) { return static_cast<int>(random() % count); };
