@@ -5,6 +5,7 @@
 #include "formats/pages/page_files.h"
 #include "output/printing/offer_printer.h"
 #include "physics/air.h"
+#include "physics/refrigerant_coil.h"
 #include "sections/coils/refrigerant_errors.h"
 #include "sections/coils/refrigerant_selection.h"
 #include "support/printers.h"
@@ -252,6 +253,7 @@ TEST_F(RefrigerantCoilTest, TpsHasItsOwnListsAndOffersSeveralCoils)
 {
     ASSERT_TRUE(cooler.Selection().OnCalcola() && heater.Selection().OnCalcola());
     const QString builtInCode = cooler.coilCode;
+    cooler.Surrisc = 9;
     for (RefrigerantCoilSect* coil : std::initializer_list<RefrigerantCoilSect*>{&heater, &cooler}) {
         UseTps(*coil);
         ASSERT_TRUE(coil->IsInitialized()) << coil->Selection().MessageText().toStdString();
@@ -260,6 +262,9 @@ TEST_F(RefrigerantCoilTest, TpsHasItsOwnListsAndOffersSeveralCoils)
         EXPECT_NEAR(coil->BASEBATT, coil->BASE, 60);
     }
     EXPECT_NE(cooler.coilCode, builtInCode);
+    // The maker rates with a superheat and a subcooling of its own, and the data sheet tells those.
+    const physics::RefrigerantSupply rated;
+    EXPECT_EQ(std::pair(cooler.Surrisc, cooler.Sottoraff), std::pair(rated.superheat, rated.subcooling));
     EXPECT_EQ(SelectionOf(heater).construction.tubes.Count(), 1);
     EXPECT_EQ(heater.GetReportField(1001), PrintText(TextId{48320}));
     EXPECT_NEAR(heater.PORTATALIQKG, heater.Potenza / 860 * 3600 / 2202, 0.5);

@@ -4,6 +4,7 @@
 #include "formats/pages/page_files.h"
 #include "model/offer/offer.h"
 #include "output/printing/offer_printer.h"
+#include "physics/air.h"
 #include "sections/coils/coil_options.h"
 #include "sections/coils/run_around_selection.h"
 #include "support/printers.h"
@@ -28,6 +29,15 @@ protected:
 };
 
 using RunAroundUnits = SampleTest;
+
+/// kW that the air of a coil gains or loses.
+double AirHeat(const Coil& coil)
+{
+    using physics::Air;
+    const double change = Air::FromRelHumidity(coil.Tgout, coil.Umgout).Enthalpy() -
+                          Air::FromRelHumidity(coil.Tgin, coil.Umgin).Enthalpy();
+    return coil.PORT / 3600 * 1.204 * std::abs(change) / 1000;
+}
 
 } // namespace
 
@@ -150,4 +160,29 @@ TEST_F(RunAroundTest, BuiltInFinsFollowThePitch)
         selection.OnTubeFinOrPitchChanged(RunAroundSelection::Side::Own);
         EXPECT_EQ(std::pair(supply.SELALETTA, supply.PassoAlette), std::pair(finId.Id(), finalPitch));
     }
+}
+
+TEST_F(RunAroundUnits, APairAcrossTheTwoAirLinesTakesEachLinesOwnAir)
+{
+    TestUnit unit;
+    unit.SetSize(6, 9000, 7000);
+    Coil& supply = dynamic_cast<Coil&>(unit.Add(RunAroundCoil));
+    Coil& exhaust = dynamic_cast<Coil&>(unit.Add(RunAroundCoil, true));
+    ASSERT_EQ(std::pair(supply.TipoRecupero, exhaust.TipoRecupero), std::pair(0, 1));
+    for (Coil* asked : {&exhaust, &supply}) {
+        ASSERT_TRUE(asked->Selection().OnCalcola());
+        EXPECT_EQ(std::tuple(supply.PORT, supply.paired.PORTATA1, exhaust.PORT, exhaust.paired.PORTATA1),
+                  std::tuple(9000, 7000, 7000, 9000));
+        EXPECT_EQ(std::pair(supply.paired.TGIN1, exhaust.paired.TGIN1), std::pair(exhaust.Tgin, supply.Tgin));
+        for (Coil* coil : {&supply, &exhaust}) {
+            EXPECT_TRUE(coil->IsInitialized());
+            EXPECT_NEAR(AirHeat(*coil) / (supply.Potenza / 860), 1, 0.01) << coil->TipoRecupero;
+        }
+    }
+    EXPECT_NEAR(supply.GetRecoveryEfficiency(), 100 * (supply.Tgout - supply.Tgin) / (exhaust.Tgin - supply.Tgin), 0.1);
+
+    const double capacity = supply.Potenza;
+    unit.SaveAndReopen();
+    EXPECT_EQ(unit.Find<Coil>(1).PORT, 7000);
+    EXPECT_EQ(unit.Find<Coil>(1).Potenza, capacity);
 }
