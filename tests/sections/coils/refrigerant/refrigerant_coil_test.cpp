@@ -182,11 +182,14 @@ TEST_F(RefrigerantCoilTest, SplitCoilSharesTheAirAndTheDuty)
 {
     ASSERT_TRUE(Ask(cooler, Kilowatt, 60));
     const CoilData whole = cooler;
+    const double wholeVelocity = cooler.FaceVelocity();
     SetConfigValue("MAXHALETTATO", cooler.ALT - 1);
     ASSERT_TRUE(Ask(cooler, Kilowatt, 60));
     EXPECT_EQ(std::pair(cooler.NBatt, cooler.Ranghi), std::pair(2, whole.Ranghi));
     EXPECT_NEAR(cooler.ALTBATT, cooler.ALT / 2, 30);
+    // Shown, and where the need of a drop separator is judged.
     EXPECT_NEAR(cooler.Velgas, whole.Velgas, 0.15);
+    EXPECT_NEAR(cooler.FaceVelocity(), wholeVelocity, 0.15);
     EXPECT_NEAR(HeatBalance(cooler), 1, 0.01);
 }
 
