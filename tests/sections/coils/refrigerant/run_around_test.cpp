@@ -186,3 +186,13 @@ TEST_F(RunAroundUnits, APairAcrossTheTwoAirLinesTakesEachLinesOwnAir)
     EXPECT_EQ(unit.Find<Coil>(1).PORT, 7000);
     EXPECT_EQ(unit.Find<Coil>(1).Potenza, capacity);
 }
+
+TEST_F(RunAroundUnits, ANewPairWithTheGridTakesTheMakersOwnChoice)
+{
+    SetConfigValue("SHOWADVOPTION", 2);
+    TestUnit unit{6, 0, {RunAroundCoil, RunAroundCoil}};
+    Coil& supply = unit.Find<Coil>(0);
+    ASSERT_TRUE(supply.Selection().OnCalcola());
+    ASSERT_EQ(supply.pairCandidates.size(), 3u);
+    EXPECT_EQ(supply.chosenCandidate, 3) << "the maker's own choice comes last";
+}
