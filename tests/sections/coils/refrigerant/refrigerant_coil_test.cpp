@@ -4,8 +4,8 @@
 #include "formats/pages/grid_document.h"
 #include "formats/pages/page_files.h"
 #include "output/printing/offer_printer.h"
-#include "physics/air.h"
 #include "physics/refrigerant_coil.h"
+#include "sections/coils/refrigerant/air_heat.h"
 #include "sections/coils/refrigerant_errors.h"
 #include "sections/coils/refrigerant_selection.h"
 #include "support/printers.h"
@@ -35,10 +35,7 @@ bool Ask(RefrigerantCoilSect& coil, int kind, double target)
 /// The capacity over what the air has gained or lost.
 double HeatBalance(const RefrigerantCoilSect& coil)
 {
-    using physics::Air;
-    const double change = Air::FromRelHumidity(coil.Tgout, coil.Umgout).Enthalpy() -
-                          Air::FromRelHumidity(coil.Tgin, coil.Umgin).Enthalpy();
-    return coil.Potenza / 860 / (coil.PORT / 3600 * 1.204 * std::abs(change) / 1000);
+    return coil.Potenza / 860 / AirHeat(coil);
 }
 
 class RefrigerantCoilTest : public SampleTest {

@@ -4,8 +4,8 @@
 #include "formats/pages/page_files.h"
 #include "model/offer/offer.h"
 #include "output/printing/offer_printer.h"
-#include "physics/air.h"
 #include "sections/coils/coil_options.h"
+#include "sections/coils/refrigerant/air_heat.h"
 #include "sections/coils/run_around_selection.h"
 #include "support/printers.h"
 #include "support/sample_test.h"
@@ -29,15 +29,6 @@ protected:
 };
 
 using RunAroundUnits = SampleTest;
-
-/// kW that the air of a coil gains or loses.
-double AirHeat(const Coil& coil)
-{
-    using physics::Air;
-    const double change = Air::FromRelHumidity(coil.Tgout, coil.Umgout).Enthalpy() -
-                          Air::FromRelHumidity(coil.Tgin, coil.Umgin).Enthalpy();
-    return coil.PORT / 3600 * 1.204 * std::abs(change) / 1000;
-}
 
 } // namespace
 
