@@ -8,6 +8,7 @@
 #include "sections/coils/refrigerant/air_heat.h"
 #include "sections/coils/refrigerant_errors.h"
 #include "sections/coils/refrigerant_selection.h"
+#include "sections/coils/tps_coil.h"
 #include "support/printers.h"
 #include "support/sample_test.h"
 #include "support/test_unit.h"
@@ -302,4 +303,16 @@ TEST_F(RefrigerantCoilTest, TpsKeepsTheRequestAndHalvesASplitCoilOnce)
     messages.Expect(TpsErrorText(1));
     EXPECT_FALSE(Ask(cooler, Kilowatt, 900));
     EXPECT_EQ(TpsErrorText(2019), UiText(TextId{1140753}));
+}
+
+TEST_F(RefrigerantCoilTest, TpsSplitsOrCutsAHighCoil)
+{
+    UseTps(cooler);
+    cooler.ALT = 1500;
+    for (const auto& [limit, height, coils] : {std::tuple{1200, 750.0, 2}, {-1200, 1200.0, 1}, {0, 1500.0, 1}}) {
+        SetConfigValue("MAXHALETTATO", limit);
+        const CoilExchangeInput input = TpsCoil(cooler, tps::Duty::Evaporating).DesignInput(Kilowatt);
+        EXPECT_EQ(std::pair(input[tps::in::FinnedHeight], cooler.NBatt), std::pair(height, coils)) << limit;
+        EXPECT_EQ(input[tps::in::AirFlow], cooler.PORT / coils);
+    }
 }
