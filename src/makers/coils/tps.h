@@ -111,6 +111,8 @@ enum {
     TemperatureDrop = 64,     ///< K, by the refrigerant's pressure drop
     RefrigerantFlow = 65,     ///< t/h
     CondensingPressure = 66,
+    Superheat = 67,  ///< K, of the vapour, as the coil was rated
+    Subcooling = 68, ///< K, of the liquid
     Warning = 70,
     Error = 71,
 };

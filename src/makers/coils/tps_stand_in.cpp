@@ -218,6 +218,8 @@ Candidate Selection::Describe(const RefrigerantCoilRating& rating) const
     result[out::FluidDrop] = rating.pressureDrop / 1000;
     result[out::LiquidOut] = saturation;
     result[out::CondensingTemperature] = m_refrigerant.condensing;
+    result[out::Superheat] = m_refrigerant.superheat;
+    result[out::Subcooling] = m_refrigerant.subcooling;
     if (steam) {
         result[out::SteamPressure] = bar(saturation);
         result[out::SteamFlow] = rating.massFlow * 3600;

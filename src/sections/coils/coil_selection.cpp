@@ -45,8 +45,6 @@ void CoilSelection::OnInitialUpdate()
 {
     SectionSelection::OnInitialUpdate();
     m_coil.CheckPostRiscaldamento();
-    if (ShowsCoilAlternatives())
-        m_coil.SELPOS = 1;
     separators = ListOfSeparators();
     ImpostaListe();
     verification.OnInitialUpdate();

@@ -36,6 +36,11 @@ void StoreFluid(const COILMULTIRESULT& result, RefrigerantCoilSect& coil)
     coil.PORTATALIQKG = RoundDecimals(flow * coil.NBatt, 2);
     coil.PortataLiq = coil.IsSteam() ? 0 : coil.PORTATALIQKG;
     coil.DPLIQC = coil.IsSteam() ? 0 : result.Number(out::TemperatureDrop);
+    // The maker rates with a superheat and a subcooling of its own, and these are what the data sheet prints.
+    if (std::holds_alternative<double>(result.values[out::Superheat])) {
+        coil.Surrisc = result.Number(out::Superheat);
+        coil.Sottoraff = result.Number(out::Subcooling);
+    }
     if (coil.IsEvaporator()) {
         coil.PresEvap = rounded(out::RefrigerantPressure);
         coil.PresCond = rounded(out::CondensingPressure);

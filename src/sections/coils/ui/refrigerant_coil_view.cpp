@@ -65,8 +65,12 @@ void RefrigerantCoilView::AddEvaporatorState(Form& form)
     Input(form.Number("condensing", kCondensingTemperature, m_coil.Tlout, "°C", 1)).VisibleIf([this] {
         return m_refrigerant.OffersCondensingTemperature();
     });
-    Input(form.Number("superheat", kSuperheat, m_section.Surrisc, "K", 1)).Range(0, kMostSuperheat);
-    Input(form.Number("subcooling", kSubcooling, m_section.Sottoraff, "K", 1)).Range(0, kMostSuperheat);
+    // The maker TPS rates with its own, which the form then shows.
+    const auto asked = [this] { return m_coil.COSTRUTTORE != coil_maker::Tps; };
+    Input(form.Number("superheat", kSuperheat, m_section.Surrisc, "K", 1)).Range(0, kMostSuperheat).EnabledIf(asked);
+    Input(form.Number("subcooling", kSubcooling, m_section.Sottoraff, "K", 1))
+        .Range(0, kMostSuperheat)
+        .EnabledIf(asked);
 }
 
 void RefrigerantCoilView::AddCondenserState(Form& form)

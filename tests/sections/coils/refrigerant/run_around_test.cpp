@@ -5,6 +5,7 @@
 #include "model/offer/offer.h"
 #include "output/printing/offer_printer.h"
 #include "sections/coils/coil_options.h"
+#include "sections/coils/refrigerant/air_heat.h"
 #include "sections/coils/run_around_selection.h"
 #include "support/printers.h"
 #include "support/sample_test.h"
@@ -150,4 +151,39 @@ TEST_F(RunAroundTest, BuiltInFinsFollowThePitch)
         selection.OnTubeFinOrPitchChanged(RunAroundSelection::Side::Own);
         EXPECT_EQ(std::pair(supply.SELALETTA, supply.PassoAlette), std::pair(finId.Id(), finalPitch));
     }
+}
+
+TEST_F(RunAroundUnits, APairAcrossTheTwoAirLinesTakesEachLinesOwnAir)
+{
+    TestUnit unit;
+    unit.SetSize(6, 9000, 7000);
+    Coil& supply = dynamic_cast<Coil&>(unit.Add(RunAroundCoil));
+    Coil& exhaust = dynamic_cast<Coil&>(unit.Add(RunAroundCoil, true));
+    ASSERT_EQ(std::pair(supply.TipoRecupero, exhaust.TipoRecupero), std::pair(0, 1));
+    for (Coil* asked : {&exhaust, &supply}) {
+        ASSERT_TRUE(asked->Selection().OnCalcola());
+        EXPECT_EQ(std::tuple(supply.PORT, supply.paired.PORTATA1, exhaust.PORT, exhaust.paired.PORTATA1),
+                  std::tuple(9000, 7000, 7000, 9000));
+        EXPECT_EQ(std::pair(supply.paired.TGIN1, exhaust.paired.TGIN1), std::pair(exhaust.Tgin, supply.Tgin));
+        for (Coil* coil : {&supply, &exhaust}) {
+            EXPECT_TRUE(coil->IsInitialized());
+            EXPECT_NEAR(AirHeat(*coil) / (supply.Potenza / 860), 1, 0.01) << coil->TipoRecupero;
+        }
+    }
+    EXPECT_NEAR(supply.GetRecoveryEfficiency(), 100 * (supply.Tgout - supply.Tgin) / (exhaust.Tgin - supply.Tgin), 0.1);
+
+    const double capacity = supply.Potenza;
+    unit.SaveAndReopen();
+    EXPECT_EQ(unit.Find<Coil>(1).PORT, 7000);
+    EXPECT_EQ(unit.Find<Coil>(1).Potenza, capacity);
+}
+
+TEST_F(RunAroundUnits, ANewPairWithTheGridTakesTheMakersOwnChoice)
+{
+    SetConfigValue("SHOWADVOPTION", 2);
+    TestUnit unit{6, 0, {RunAroundCoil, RunAroundCoil}};
+    Coil& supply = unit.Find<Coil>(0);
+    ASSERT_TRUE(supply.Selection().OnCalcola());
+    ASSERT_EQ(supply.pairCandidates.size(), 3u);
+    EXPECT_EQ(supply.chosenCandidate, 3) << "the maker's own choice comes last";
 }

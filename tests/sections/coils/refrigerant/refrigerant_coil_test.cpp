@@ -4,9 +4,11 @@
 #include "formats/pages/grid_document.h"
 #include "formats/pages/page_files.h"
 #include "output/printing/offer_printer.h"
-#include "physics/air.h"
+#include "physics/refrigerant_coil.h"
+#include "sections/coils/refrigerant/air_heat.h"
 #include "sections/coils/refrigerant_errors.h"
 #include "sections/coils/refrigerant_selection.h"
+#include "sections/coils/tps_coil.h"
 #include "support/printers.h"
 #include "support/sample_test.h"
 #include "support/test_unit.h"
@@ -34,10 +36,7 @@ bool Ask(RefrigerantCoilSect& coil, int kind, double target)
 /// The capacity over what the air has gained or lost.
 double HeatBalance(const RefrigerantCoilSect& coil)
 {
-    using physics::Air;
-    const double change = Air::FromRelHumidity(coil.Tgout, coil.Umgout).Enthalpy() -
-                          Air::FromRelHumidity(coil.Tgin, coil.Umgin).Enthalpy();
-    return coil.Potenza / 860 / (coil.PORT / 3600 * 1.204 * std::abs(change) / 1000);
+    return coil.Potenza / 860 / AirHeat(coil);
 }
 
 class RefrigerantCoilTest : public SampleTest {
@@ -181,11 +180,14 @@ TEST_F(RefrigerantCoilTest, SplitCoilSharesTheAirAndTheDuty)
 {
     ASSERT_TRUE(Ask(cooler, Kilowatt, 60));
     const CoilData whole = cooler;
+    const double wholeVelocity = cooler.FaceVelocity();
     SetConfigValue("MAXHALETTATO", cooler.ALT - 1);
     ASSERT_TRUE(Ask(cooler, Kilowatt, 60));
     EXPECT_EQ(std::pair(cooler.NBatt, cooler.Ranghi), std::pair(2, whole.Ranghi));
     EXPECT_NEAR(cooler.ALTBATT, cooler.ALT / 2, 30);
+    // Shown, and where the need of a drop separator is judged.
     EXPECT_NEAR(cooler.Velgas, whole.Velgas, 0.15);
+    EXPECT_NEAR(cooler.FaceVelocity(), wholeVelocity, 0.15);
     EXPECT_NEAR(HeatBalance(cooler), 1, 0.01);
 }
 
@@ -252,6 +254,7 @@ TEST_F(RefrigerantCoilTest, TpsHasItsOwnListsAndOffersSeveralCoils)
 {
     ASSERT_TRUE(cooler.Selection().OnCalcola() && heater.Selection().OnCalcola());
     const QString builtInCode = cooler.coilCode;
+    cooler.Surrisc = 9;
     for (RefrigerantCoilSect* coil : std::initializer_list<RefrigerantCoilSect*>{&heater, &cooler}) {
         UseTps(*coil);
         ASSERT_TRUE(coil->IsInitialized()) << coil->Selection().MessageText().toStdString();
@@ -260,6 +263,9 @@ TEST_F(RefrigerantCoilTest, TpsHasItsOwnListsAndOffersSeveralCoils)
         EXPECT_NEAR(coil->BASEBATT, coil->BASE, 60);
     }
     EXPECT_NE(cooler.coilCode, builtInCode);
+    // The maker rates with a superheat and a subcooling of its own, and the data sheet tells those.
+    const physics::RefrigerantSupply rated;
+    EXPECT_EQ(std::pair(cooler.Surrisc, cooler.Sottoraff), std::pair(rated.superheat, rated.subcooling));
     EXPECT_EQ(SelectionOf(heater).construction.tubes.Count(), 1);
     EXPECT_EQ(heater.GetReportField(1001), PrintText(TextId{48320}));
     EXPECT_NEAR(heater.PORTATALIQKG, heater.Potenza / 860 * 3600 / 2202, 0.5);
@@ -297,4 +303,16 @@ TEST_F(RefrigerantCoilTest, TpsKeepsTheRequestAndHalvesASplitCoilOnce)
     messages.Expect(TpsErrorText(1));
     EXPECT_FALSE(Ask(cooler, Kilowatt, 900));
     EXPECT_EQ(TpsErrorText(2019), UiText(TextId{1140753}));
+}
+
+TEST_F(RefrigerantCoilTest, TpsSplitsOrCutsAHighCoil)
+{
+    UseTps(cooler);
+    cooler.ALT = 1500;
+    for (const auto& [limit, height, coils] : {std::tuple{1200, 750.0, 2}, {-1200, 1200.0, 1}, {0, 1500.0, 1}}) {
+        SetConfigValue("MAXHALETTATO", limit);
+        const CoilExchangeInput input = TpsCoil(cooler, tps::Duty::Evaporating).DesignInput(Kilowatt);
+        EXPECT_EQ(std::pair(input[tps::in::FinnedHeight], cooler.NBatt), std::pair(height, coils)) << limit;
+        EXPECT_EQ(input[tps::in::AirFlow], cooler.PORT / coils);
+    }
 }

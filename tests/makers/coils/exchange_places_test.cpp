@@ -1,0 +1,165 @@
+#include "makers/coils/exchange_places.h"
+#include "makers/coils/tps.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+/// The places that appear more than once.
+std::vector<int> Repeated(std::initializer_list<int> places)
+{
+    std::set<int> seen;
+    std::vector<int> repeated;
+    for (const int place : places)
+        if (!seen.insert(place).second)
+            repeated.push_back(place);
+    return repeated;
+}
+
+} // namespace
+
+// An answer read from a place that holds another value puts that value into the section under a wrong name.
+TEST(ExchangePlaces, EachAnswerHasAPlaceOfItsOwn)
+{
+    using testing::IsEmpty;
+    {
+        using namespace faco::out;
+        EXPECT_THAT(Repeated({Code,
+                              AirTemperature,
+                              AirHumidity,
+                              SensibleRatio,
+                              Condensate,
+                              FaceVelocity,
+                              AirDrop,
+                              ShownAirDrop,
+                              Capacity,
+                              LiquidFlow,
+                              LiquidOut,
+                              LiquidVelocity,
+                              LiquidDrop,
+                              LiquidDropOfMode2,
+                              Circuits,
+                              FinnedLength,
+                              FinnedHeight,
+                              OverallLength,
+                              OverallHeight,
+                              Depth,
+                              SpacingInDepth,
+                              Rows,
+                              Weight,
+                              Volume,
+                              TubeWall,
+                              FinThickness,
+                              Surface,
+                              InletConnection,
+                              OutletConnection,
+                              FlowFactor,
+                              LiquidMassFlow,
+                              Failure,
+                              Note}),
+                    IsEmpty());
+    }
+    {
+        using namespace hccoils::out;
+        EXPECT_THAT(Repeated({FaultyInput,   LeastAllowed,  MostAllowed, AirTemperature, Rows,         Capacity,
+                              AirDrop,       FaceVelocity,  Weight,      FinnedHeight,   FinnedLength, LiquidFlow,
+                              LiquidOut,     LiquidDrop,    Volume,      LiquidVelocity, Circuits,     FrameThickness,
+                              OverallHeight, OverallLength, Price,       Coils,          AirHumidity,  SensibleRatio}),
+                    IsEmpty());
+    }
+    {
+        using namespace hidria::out;
+        EXPECT_THAT(Repeated({Code,
+                              Volume,
+                              LiquidMassFlow,
+                              LiquidVelocity,
+                              LiquidFlow,
+                              LiquidDrop,
+                              Capacity,
+                              SensibleCapacity,
+                              FaceVelocity,
+                              AirDrop,
+                              AirTemperature,
+                              AirHumidity,
+                              Weight,
+                              Price,
+                              Rows,
+                              Circuits,
+                              InletSize,
+                              OutletSize,
+                              OverallLength,
+                              OverallHeight,
+                              Depth,
+                              TopPlate,
+                              FourthPlate,
+                              BottomPlate,
+                              BendPlate,
+                              SpacingInHeight,
+                              FrameThickness,
+                              Surface,
+                              ShownAirDrop,
+                              FromTopPlate,
+                              FromFourthPlate,
+                              LiquidOut,
+                              FinnedLength,
+                              FinnedHeight}),
+                    IsEmpty());
+    }
+    {
+        using namespace kfl::out;
+        EXPECT_THAT(Repeated({Code,          FaceVelocity, AirTemperature,   AirHumidity,  AirDrop,
+                              SensibleRatio, Condensate,   LiquidOut,        LiquidFlow,   LiquidVelocity,
+                              LiquidDrop,    Capacity,     SensibleCapacity, FinnedLength, FinnedHeight,
+                              Rows,          Circuits,     Surface,          Volume,       Weight,
+                              LiquidMassFlow}),
+                    IsEmpty());
+    }
+    {
+        using namespace tps::out;
+        EXPECT_THAT(Repeated({DryAirDrop,
+                              WetAirDrop,
+                              FaceVelocity,
+                              AirTemperature,
+                              AirHumidity,
+                              Capacity,
+                              SensibleRatio,
+                              LiquidFlow,
+                              FluidVelocity,
+                              LiquidOut,
+                              FluidDrop,
+                              TubeLength,
+                              AcrossTubes,
+                              OverallLength,
+                              OverallHeight,
+                              FinThickness,
+                              TubeWall,
+                              Rows,
+                              Circuits,
+                              FinPitch,
+                              InletSize,
+                              OutletSize,
+                              Depth,
+                              Volume,
+                              Surface,
+                              FrameThickness,
+                              Code,
+                              Price,
+                              Weight,
+                              Condensate,
+                              CondensingTemperature,
+                              SteamPressure,
+                              SteamFlow,
+                              RefrigerantPressure,
+                              TemperatureDrop,
+                              RefrigerantFlow,
+                              CondensingPressure,
+                              Superheat,
+                              Subcooling,
+                              Warning,
+                              Error}),
+                    IsEmpty());
+    }
+}
