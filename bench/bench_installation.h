@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/messages.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+/// A fresh copy of the sample installation, open for as long as it lives, with a user who answers every message
+/// with its first button. Messages go to the standard error stream, where a run that meets one shows it.
+class BenchInstallation : public Messages {
+public:
+    BenchInstallation();
+    ~BenchInstallation() override;
+
+    Answer Show(const Message& message) override;
+    std::optional<QString> AskText(const QString& prompt, const QString& proposal) override;
+
+private:
+    QTemporaryDir m_home;
+};
+
+/// Imports the reference offer of the sample offers, into a new offer or after the units of another, and answers the
+/// key of the offer.
+int ImportReferenceOffer(int intoOfferId = -1);
+
+/// Milliseconds that one run of the work takes: the median of so many runs.
+double MedianMs(int runs, const std::function<void()>& work);
