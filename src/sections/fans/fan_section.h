@@ -217,6 +217,8 @@ public:
     /// Cuts the power of a Comefri plug fan's motor to the two decimals of its code.
     QString GetCodiceVentilatore();
     QString GetCodiceMotore() const;
+    /// The price list has the fan's own article; true while the fan has none yet (a plug fan without its motor).
+    bool HasPricedArticle();
     /// `which` is 1 for the motor's pulley, 2 for the fan's.
     QString GetCodiceBussola(int which) const;
     QString GetInverterCode() const;

@@ -131,21 +131,27 @@ TEST_F(FanSelectionTest, OtherPolesBringAnotherMotorDriveAndPrice)
 
 TEST_F(FanSelectionTest, AnArticleWithoutAPriceIsNotOffered)
 {
-    FanUnit unit;
-    ASSERT_TRUE(unit.Select(kEcFan));
-    const auto articles = [&] {
-        QStringList codes;
-        for (const FanRow& row : unit.Selection().Rows())
-            codes += row.fan.fanCode;
-        return codes;
-    };
-    const QString article = unit.Fan().GetCodiceVentilatore();
-    QStringList others = articles();
-    ASSERT_TRUE(others.removeOne(article));
-    Edit(CDBPrezzi(), "DELETE FROM PREZZI WHERE CODINTERNO = '" + article + "'");
-    unit.Selection().OnCalcola();
-    EXPECT_FALSE(articles().contains(article));
-    EXPECT_THAT(articles(), testing::IsSupersetOf(others)) << "the same size with a larger motor may take its place";
+    for (const Range& range : {kEcFan, kBackward}) {
+        SCOPED_TRACE(range.name);
+        FanUnit unit;
+        ASSERT_TRUE(unit.Select(range));
+        const auto articles = [&] {
+            QStringList codes;
+            for (const FanRow& row : unit.Selection().Rows())
+                codes += row.fan.fanCode;
+            return codes;
+        };
+        const QString article = unit.Fan().GetCodiceVentilatore();
+        const QString chosen = unit.Fan().m_RisVent.fanCode;
+        QStringList others = articles();
+        ASSERT_TRUE(others.removeOne(chosen));
+        Edit(CDBPrezzi(), "DELETE FROM PREZZI WHERE CODINTERNO = '" + article + "'");
+        unit.Selection().OnCalcola();
+        EXPECT_FALSE(articles().contains(chosen));
+        EXPECT_THAT(articles(), testing::IsSupersetOf(others)) << "the same size with a larger motor may take its place";
+        EXPECT_TRUE(unit.Fan().IsInitialized());
+        EXPECT_GT(unit.Fan().GetPrezzoCatalogo(), Money());
+    }
 }
 
 TEST_F(FanSelectionTest, EachLineOfAUnitHasItsOwnDuty)
