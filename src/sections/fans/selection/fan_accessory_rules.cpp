@@ -104,8 +104,7 @@ void FanSelection::ApplyCalculationLocks()
     }
     if (m_fan.Has(acc::FanMotorKind, val::AtexMotor))
         Fix(acc::FanMotorClass, val::MotorIe1);
-    if (m_fan.IsMadeBy(FanMaker::ZiehlAbegg))
-        ApplyMotorVariantLock();
+    ApplyMotorVariantLock();
     if (m_bRefreshing && m_fan.Has(acc::FanMotorKind, val::StandardMotor) &&
         motor_type::HasTwoSpeeds(m_fan.request.motore))
         Set(acc::FanMotorClass, val::MotorIe1);
@@ -115,7 +114,10 @@ void FanSelection::ApplyCalculationLocks()
 void FanSelection::ApplyMotorVariantLock()
 {
     const int code = m_fan.request.serie;
-    if (m_fan.Has(acc::FanMotorKind, val::AtexMotor))
+    // Only Ziehl-Abegg's ER range offers the choice of motor.
+    if (!m_fan.IsMadeBy(FanMaker::ZiehlAbegg))
+        Accessories().SetEnabled(acc::ZiehlMotorVariant, false);
+    else if (m_fan.Has(acc::FanMotorKind, val::AtexMotor))
         Fix(acc::ZiehlMotorVariant, val::ZiehlStandardVariant);
     else
         Accessories().SetEnabled(acc::ZiehlMotorVariant,

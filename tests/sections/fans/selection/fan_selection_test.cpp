@@ -148,7 +148,8 @@ TEST_F(FanSelectionTest, AnArticleWithoutAPriceIsNotOffered)
         Edit(CDBPrezzi(), "DELETE FROM PREZZI WHERE CODINTERNO = '" + article + "'");
         unit.Selection().OnCalcola();
         EXPECT_FALSE(articles().contains(chosen));
-        EXPECT_THAT(articles(), testing::IsSupersetOf(others)) << "the same size with a larger motor may take its place";
+        EXPECT_THAT(articles(), testing::IsSupersetOf(others))
+            << "the same size with a larger motor may take its place";
         EXPECT_TRUE(unit.Fan().IsInitialized());
         EXPECT_GT(unit.Fan().GetPrezzoCatalogo(), Money());
     }
@@ -237,6 +238,12 @@ TEST_F(FanSelectionTest, TheAccessoriesFollowMakerAndMotor)
     ASSERT_TRUE(unit.Select(kBackward));
     selection.ChooseAccessory(acc::FanInverter, val::InverterIp21);
     EXPECT_GE(fan.electrics.potenzaInverter, fan.infoMotore.kw);
+    EXPECT_FALSE(fan.Accessories().IsAccessorioEnabled(acc::ZiehlMotorVariant));
+    const Money standard = fan.GetPrice();
+    selection.ChooseAccessory(acc::FanMotorKind, val::PtcMotor);
+    EXPECT_THAT(fan.GetCodiceMotore().toStdString(), testing::EndsWith("PTC"));
+    EXPECT_TRUE(fan.IsInitialized());
+    EXPECT_GT(fan.GetPrice(), standard);
     selection.ChooseAccessory(acc::FanMotorKind, val::AtexMotor);
     EXPECT_EQ(fan.infoMotore.makerId, 2);
     EXPECT_FALSE(fan.Accessories().IsAccessorioEnabled(acc::FanMotorClass));
@@ -246,7 +253,10 @@ TEST_F(FanSelectionTest, TheAccessoriesFollowMakerAndMotor)
     EXPECT_TRUE(fan.Has(acc::FanInverter, val::NoInverter));
     EXPECT_EQ(fan.infoMotore.poles, "4/6");
 
+    ASSERT_TRUE(unit.Select({"ER", FanMaker::ZiehlAbegg, val::PlugFan}));
+    EXPECT_TRUE(fan.Accessories().IsAccessorioEnabled(acc::ZiehlMotorVariant));
     ASSERT_TRUE(unit.Select(kEcWall));
+    EXPECT_FALSE(fan.Accessories().IsAccessorioEnabled(acc::ZiehlMotorVariant));
     selection.ChooseAccessory(acc::FanType, val::ForwardFan);
     EXPECT_TRUE(fan.WantsPlugFan());
     EXPECT_EQ(fan.nVentTot, 1) << "the series is back to one that makes no wall";
