@@ -265,6 +265,13 @@ bool CVentMandata::IsECFan(bool anySize) const
     return IsMadeBy(FanMaker::ZiehlAbegg) && IsOneOf(request.serie, 1, 3, 10);
 }
 
+double CVentMandata::EfficiencyOf(const RISVENT& fan) const
+{
+    if (IsMadeBy(FanMaker::Gebhardt))
+        return fan.systemEfficiency;
+    return WantsPlugFan() ? fan.staticEfficiency : fan.totalEfficiency;
+}
+
 bool CVentMandata::IsTrasmissioneDiretta() const
 {
     return WantsPlugFan() || IsPlugFan() || IsOneOf(request.marca, FanMaker::ZiehlAbegg, FanMaker::Punker) ||

@@ -73,6 +73,8 @@ public:
     /// Tells which of the maker's sound spectra apply.
     bool IsNotPlugFan() const;
     bool IsECFan(bool anySize = false) const;
+    /// %, the kind by which fans are compared: static for a plug fan, of the whole system for Gebhardt's.
+    double EfficiencyOf(const RISVENT& fan) const;
     bool IsTwinFan() const { return tipoGemello == kTwinFan; }
     bool IsFanWall() const { return request.nVentParete > 1; }
     bool HasMotor() const { return infoMotore.motorId != DATIMOTORE::kNone; }

@@ -137,7 +137,7 @@ bool FanSelection::FitsInCasing(const RISVENT& candidate) const
 std::optional<FanRow> FanSelection::MakeRow(const RISVENT& candidate) const
 {
     FanRow row{candidate, NameOf(m_fan, candidate)};
-    row.efficiency = RoundDecimals(m_fan.WantsPlugFan() ? candidate.staticEfficiency : candidate.totalEfficiency, 2);
+    row.efficiency = RoundDecimals(m_fan.EfficiencyOf(candidate), 2);
     row.velocity = RoundDecimals(VelocityOf(candidate.dynamicPressure), 1);
     if (m_fan.IsMadeBy(FanMaker::Comefri)) {
         ComefriDataReply reply;
