@@ -155,6 +155,33 @@ TEST_F(FanSelectionTest, AnArticleWithoutAPriceIsNotOffered)
     }
 }
 
+TEST_F(FanSelectionTest, TheSettingsBoundTheOutletOfEveryFanOffered)
+{
+    FanUnit unit;
+    ASSERT_TRUE(unit.Select(kBackward));
+    const std::vector<FanRow> offered = unit.Selection().Rows();
+    ASSERT_GE(offered.size(), 3U);
+    const auto [slowest, fastest] = std::ranges::minmax(offered, {}, &FanRow::velocity);
+    const struct {
+        const char* setting;
+        double value;
+        size_t rows;
+    } kCases[] = {{"MINVELFAN", -1, offered.size()}, // absent: no lower limit
+                  {"MINVELFAN", fastest.velocity + 1, 0},
+                  {"MINVELFAN", slowest.velocity + 0.05, offered.size() - 1},
+                  {"MAXDYNPRESSURE", -1, 0}, // absent: no fan is allowed any
+                  {"MAXDYNPRESSURE", fastest.fan.dynamicPressure - 0.5, offered.size() - 1}};
+    for (const auto& [setting, value, rows] : kCases) {
+        const double kept = GetConfigValue(setting);
+        SetConfigValue(setting, value);
+        unit.Selection().OnCalcola();
+        EXPECT_EQ(unit.Selection().Rows().size(), rows) << setting << " " << value;
+        EXPECT_EQ(unit.Fan().IsInitialized(), rows > 0);
+        SetConfigValue(setting, kept);
+    }
+    messages.Take();
+}
+
 TEST_F(FanSelectionTest, EachLineOfAUnitHasItsOwnDuty)
 {
     TestUnit unit(8);
