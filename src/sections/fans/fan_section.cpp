@@ -251,10 +251,15 @@ bool CVentMandata::IsNotInCatalogue(const RISVENT& candidate) const
     return !limits.ventTabella.empty() && std::ranges::none_of(limits.ventTabella, matches);
 }
 
+bool CVentMandata::IsLastOfUnit() const
+{
+    return GetPosition() + 1 == Offer().GetSectionCount();
+}
+
 bool CVentMandata::IsNotPlugFan() const
 {
     if (IsMadeBy(FanMaker::Comefri))
-        return GetPosition() + 1 != Offer().GetSectionCount() || IsPlugFan();
+        return !IsLastOfUnit() || IsPlugFan();
     return IsOneOf(request.marca, FanMaker::Gebhardt, FanMaker::ZiehlAbegg) && !WantsPlugFan();
 }
 

@@ -165,6 +165,7 @@ public:
     /// The opening of the fan lies towards the end of the unit. That of a plug fan is its inlet.
     bool FacesForwards() const { return WantsPlugFan() == request.inv; }
     bool IsAloneInUnit() const;
+    bool IsLastOfUnit() const;
     bool OpensHorizontalRow() const;
     bool OpensVerticalUnit() const;
     /// First on top in a unit with a heat wheel, where the air runs backwards.

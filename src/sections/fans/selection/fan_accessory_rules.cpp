@@ -39,7 +39,7 @@ bool BlowsInwards(const CVentMandata& fan)
 
 bool OpensToOutside(const CVentMandata& fan)
 {
-    const bool atEnd = fan.GetPosition() == fan.Offer().GetSectionCount() || fan.IsFirst() || fan.IsLast();
+    const bool atEnd = fan.IsLastOfUnit() || fan.IsFirst() || fan.IsLast();
     return atEnd && !BlowsInwards(fan);
 }
 
@@ -165,8 +165,7 @@ void FanSelection::OnGridChanged(int accessory, int value)
         }
         break;
     case acc::FanJoint:
-        if (value == val::WithFanJoint && m_fan.GetPosition() != Offer().GetSectionCount() && !m_fan.IsFirst() &&
-            !m_fan.IsLast())
+        if (value == val::WithFanJoint && !m_fan.IsLastOfUnit() && !m_fan.IsFirst() && !m_fan.IsLast())
             Set(acc::FanJoint, val::NoFanJoint);
         break;
     case acc::FanPainting:
