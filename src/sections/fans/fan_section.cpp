@@ -253,13 +253,13 @@ bool CVentMandata::IsNotInCatalogue(const RISVENT& candidate) const
 
 bool CVentMandata::IsLastOfUnit() const
 {
-    return GetPosition() + 1 == Offer().GetSectionCount();
+    return GetPosition() == Offer().GetSectionCount();
 }
 
 bool CVentMandata::IsNotPlugFan() const
 {
     if (IsMadeBy(FanMaker::Comefri))
-        return !IsLastOfUnit() || IsPlugFan();
+        return GetPosition() + 1 != Offer().GetSectionCount() || IsPlugFan();
     return IsOneOf(request.marca, FanMaker::Gebhardt, FanMaker::ZiehlAbegg) && !WantsPlugFan();
 }
 

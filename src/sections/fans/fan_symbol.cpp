@@ -32,7 +32,7 @@ struct SymbolPlace {
     explicit SymbolPlace(const CVentMandata& fan)
     {
         const COffer& offer = fan.Offer();
-        p = fan.GetPosition() + 1;
+        p = fan.GetPosition();
         n = offer.GetSectionCount();
         r = offer.unit.PosRipresa;
         firstTopBefore = offer.layout.topBefore.first;
