@@ -11,7 +11,7 @@ IMPELLERS = (160, 180, 200, 225, 250, 280, 315, 355, 400, 450, 500, 560, 630, 71
 HOUSED_WIDTH, HOUSED_HEIGHT, HOUSED_FRAME = 2.75, 1.8, 130
 PLUG_WIDTH, PLUG_HEIGHT, PLUG_FRAME = 1.8, 1.4, 90
 
-PAINT_TEXT, GAUGE_TEXT, SWITCH_TEXT, DIAL_TEXT = 915001, 915002, 915003, 915004
+PAINT_TEXT, GAUGE_TEXT, SWITCH_TEXT, DIAL_TEXT, PTC_TEXT = 915001, 915002, 915003, 915004, 915005
 TEXTS = [
     (10403, "Ventilatore di mandata", "Supply fan"),
     (10407, "Ventilatore di ripresa", "Return fan"),
@@ -21,6 +21,7 @@ TEXTS = [
     (GAUGE_TEXT, "Manometro a colonna di liquido", "Liquid-column gauge"),
     (SWITCH_TEXT, "Pressostato differenziale", "Differential pressure switch"),
     (DIAL_TEXT, "Manometro a quadrante", "Dial gauge"),
+    (PTC_TEXT, "Motore standard IP55 con termistori PTC", "Standard motor, IP55, with PTC thermistors"),
 ]
 PRICES = [  # a coating is priced by the metre of impeller
     ("VERNVENT60", 130, PAINT_TEXT, 0), ("VERNVENT80", 170, PAINT_TEXT, 0), ("VERNVENT120", 260, PAINT_TEXT, 0),
@@ -57,7 +58,8 @@ ACCESSORIES = [
         Value(153, ("Motore ATEX", "ATEX motor")),
         Value(515, ("Motore serie economica", "Economy motor")),
         Value(516, ("Motore per servizio gravoso", "Heavy-duty motor")),
-        Value(99999999, ("Motore di primaria marca", "Premium-brand motor"))]),
+        Value(99999999, ("Motore di primaria marca", "Premium-brand motor")),
+        Value(163, PTC_TEXT)]),
     Accessory(194, FAN, [
         Value(518, ("Efficienza motore IE1", "Motor efficiency IE1")),
         Value(517, ("Efficienza motore IE2", "Motor efficiency IE2")),
@@ -119,6 +121,11 @@ ACCESSORIES = [
     light(160, FAN, 413, 414, 835, 836),
     porthole(119, FAN, 310, 311),
     microswitch(64, FAN, 175, 174),
+    # Ziehl-Abegg's ER plug fans: with the maker's own motor, or with a standard IEC motor (articles /0101 and /0141)
+    Accessory(354, FAN, [
+        Value(3007, ("Plug fan Ziehl-Abegg con motore ZAmot", "Ziehl-Abegg plug fan with ZAmot motor")),
+        Value(3008, ("Plug fan Ziehl-Abegg con motore IEC normalizzato", "Ziehl-Abegg plug fan with IEC standard motor"))],
+        disabled=True),
 ]
 
 DOOR = "@LENPORTA1@+2*@OMEGA@+50"

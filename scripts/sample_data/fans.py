@@ -197,8 +197,10 @@ def write_weight_file(series, rows):
 
 
 # Product range, motor technology, end of the article, efficiency class and price factor of the motor.
+# "Z" marks the maker's own motor, the others carry a standard IEC motor.
 ER_VARIANTS = [("BR_09", "ZAmotbasic IE2", "/0Z01", 2, 1), ("BR_09", "ZAmotbasic IE3", "/0141", 3, 1.15),
-               ("BR_36", "ZAmotpremium ATEX", "/EX01", 2, 3.2)]
+               ("BR_36", "ZAmotpremium ATEX", "/EX01", 2, 3.2), ("BR_09", "ZAmotbasic IE2", "/0101", 2, 0.95),
+               ("BR_09", "ZAmotbasic IE3", "/0Z41", 3, 1.25)]
 EC_POWERS = [0.5, 0.8, 1.3, 2.5, 3.5, 5.5, 8, 12]  # kW taken from the mains
 HIGHEST_OVERSPEED = 2.3  # of a motor on an inverter
 

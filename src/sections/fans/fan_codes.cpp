@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/format.h"
 #include "core/numbers.h"
+#include "core/prices.h"
 #include "model/offer/offer.h"
 #include "model/sections/price_lines.h"
 #include "sections/fans/fan_section.h"
@@ -112,6 +113,12 @@ QString CVentMandata::GetCodiceVentilatore()
     case FanMaker::EbmPapst: return AddPaintCode(m_RisVent.fanCode);
     default: return AddPaintCode(kNoCode);
     }
+}
+
+bool CVentMandata::HasPricedArticle()
+{
+    const QString code = GetCodiceVentilatore();
+    return IsOneOf(code, kNoCode, kNoPriceCode) || CPrezzi::Seek(code) != nullptr;
 }
 
 QString CVentMandata::GetCodiceMotore() const

@@ -251,6 +251,11 @@ bool CVentMandata::IsNotInCatalogue(const RISVENT& candidate) const
     return !limits.ventTabella.empty() && std::ranges::none_of(limits.ventTabella, matches);
 }
 
+bool CVentMandata::IsLastOfUnit() const
+{
+    return GetPosition() == Offer().GetSectionCount();
+}
+
 bool CVentMandata::IsNotPlugFan() const
 {
     if (IsMadeBy(FanMaker::Comefri))
@@ -263,6 +268,13 @@ bool CVentMandata::IsECFan(bool anySize) const
     if (IsMadeBy(FanMaker::EbmPapst))
         return anySize || diametro < kSmallestAcEbmFan;
     return IsMadeBy(FanMaker::ZiehlAbegg) && IsOneOf(request.serie, 1, 3, 10);
+}
+
+double CVentMandata::EfficiencyOf(const RISVENT& fan) const
+{
+    if (IsMadeBy(FanMaker::Gebhardt))
+        return fan.systemEfficiency;
+    return WantsPlugFan() ? fan.staticEfficiency : fan.totalEfficiency;
 }
 
 bool CVentMandata::IsTrasmissioneDiretta() const

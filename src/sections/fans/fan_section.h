@@ -73,6 +73,8 @@ public:
     /// Tells which of the maker's sound spectra apply.
     bool IsNotPlugFan() const;
     bool IsECFan(bool anySize = false) const;
+    /// %, the kind by which fans are compared: static for a plug fan, of the whole system for Gebhardt's.
+    double EfficiencyOf(const RISVENT& fan) const;
     bool IsTwinFan() const { return tipoGemello == kTwinFan; }
     bool IsFanWall() const { return request.nVentParete > 1; }
     bool HasMotor() const { return infoMotore.motorId != DATIMOTORE::kNone; }
@@ -163,6 +165,7 @@ public:
     /// The opening of the fan lies towards the end of the unit. That of a plug fan is its inlet.
     bool FacesForwards() const { return WantsPlugFan() == request.inv; }
     bool IsAloneInUnit() const;
+    bool IsLastOfUnit() const;
     bool OpensHorizontalRow() const;
     bool OpensVerticalUnit() const;
     /// First on top in a unit with a heat wheel, where the air runs backwards.
@@ -217,6 +220,8 @@ public:
     /// Cuts the power of a Comefri plug fan's motor to the two decimals of its code.
     QString GetCodiceVentilatore();
     QString GetCodiceMotore() const;
+    /// The price list has the fan's own article; true while the fan has none yet (a plug fan without its motor).
+    bool HasPricedArticle();
     /// `which` is 1 for the motor's pulley, 2 for the fan's.
     QString GetCodiceBussola(int which) const;
     QString GetInverterCode() const;

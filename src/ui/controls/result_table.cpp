@@ -31,6 +31,8 @@ void ResultTable::SetColumns(std::vector<Column> columns)
     m_lines.clear();
     setRowCount(0);
     setColumnCount(static_cast<int>(m_columns.size()));
+    for (int column = 0; column < columnCount(); ++column)
+        setColumnHidden(column, m_columns[column].hidden);
     ShowHeadings();
     FitColumns();
 }

@@ -17,6 +17,7 @@ public:
         Caption caption;
         Caption unit;
         int decimals = kText; ///< A numeric column is right-aligned and sorts by value.
+        bool hidden = false;  ///< Filled, but not shown.
     };
 
     struct Line {

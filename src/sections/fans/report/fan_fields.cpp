@@ -50,7 +50,7 @@ double RequestedPressure(const CVentMandata& fan)
 QString EfficiencyText(const CVentMandata& fan)
 {
     const RISVENT& chosen = fan.m_RisVent;
-    const QString text = FormatNumber(fan.IsMadeBy(FanMaker::Gebhardt) ? chosen.systemEfficiency : Efficiency(fan), 2);
+    const QString text = FormatNumber(fan.EfficiencyOf(chosen), 2);
     if (!fan.IsMadeBy(FanMaker::EbmPapst))
         return text;
     const double atRequest = SafeDivide(chosen.staticEfficiency, chosen.totalPressure) * RequestedPressure(fan);

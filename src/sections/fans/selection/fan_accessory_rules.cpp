@@ -39,7 +39,7 @@ bool BlowsInwards(const CVentMandata& fan)
 
 bool OpensToOutside(const CVentMandata& fan)
 {
-    const bool atEnd = fan.GetPosition() == fan.Offer().GetSectionCount() || fan.IsFirst() || fan.IsLast();
+    const bool atEnd = fan.IsLastOfUnit() || fan.IsFirst() || fan.IsLast();
     return atEnd && !BlowsInwards(fan);
 }
 
@@ -104,8 +104,7 @@ void FanSelection::ApplyCalculationLocks()
     }
     if (m_fan.Has(acc::FanMotorKind, val::AtexMotor))
         Fix(acc::FanMotorClass, val::MotorIe1);
-    if (m_fan.IsMadeBy(FanMaker::ZiehlAbegg))
-        ApplyMotorVariantLock();
+    ApplyMotorVariantLock();
     if (m_bRefreshing && m_fan.Has(acc::FanMotorKind, val::StandardMotor) &&
         motor_type::HasTwoSpeeds(m_fan.request.motore))
         Set(acc::FanMotorClass, val::MotorIe1);
@@ -115,7 +114,10 @@ void FanSelection::ApplyCalculationLocks()
 void FanSelection::ApplyMotorVariantLock()
 {
     const int code = m_fan.request.serie;
-    if (m_fan.Has(acc::FanMotorKind, val::AtexMotor))
+    // Only Ziehl-Abegg's ER range offers the choice of motor.
+    if (!m_fan.IsMadeBy(FanMaker::ZiehlAbegg))
+        Accessories().SetEnabled(acc::ZiehlMotorVariant, false);
+    else if (m_fan.Has(acc::FanMotorKind, val::AtexMotor))
         Fix(acc::ZiehlMotorVariant, val::ZiehlStandardVariant);
     else
         Accessories().SetEnabled(acc::ZiehlMotorVariant,
@@ -163,8 +165,7 @@ void FanSelection::OnGridChanged(int accessory, int value)
         }
         break;
     case acc::FanJoint:
-        if (value == val::WithFanJoint && m_fan.GetPosition() != Offer().GetSectionCount() && !m_fan.IsFirst() &&
-            !m_fan.IsLast())
+        if (value == val::WithFanJoint && !m_fan.IsLastOfUnit() && !m_fan.IsFirst() && !m_fan.IsLast())
             Set(acc::FanJoint, val::NoFanJoint);
         break;
     case acc::FanPainting:

@@ -7,8 +7,10 @@
 #include "core/user.h"
 #include "makers/fans/comefri.h"
 #include "model/offer/offer.h"
+#include "model/ratings/ecodesign.h"
 #include "sections/fans/fan_section.h"
 
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -18,14 +20,30 @@ namespace {
 /// Around a fan that is mounted on a wall, mm.
 constexpr double kMountingPlay = 20;
 
-QString NameOf(const CVentMandata& fan, const RISVENT& candidate)
+QString NameOf(CVentMandata& fan, const RISVENT& candidate)
 {
     const QString description = candidate.description.trimmed();
     if (!fan.WantsPlugFan())
         return description;
+    const int series = fan.request.serie;
+    const bool byArticle = series == 4 || series == 5 || (series == 2 && fan.GetParameter("TIPOFANRHV") == 1);
+    if (fan.IsMadeBy(FanMaker::ZiehlAbegg) && byArticle)
+        return candidate.fanCode.trimmed();
+    if (fan.IsMadeBy(FanMaker::Gebhardt))
+        return description;
+
     const QString count = fan.IsFanWall() ? Format("%.0f x ", candidate.fanCount) : QString();
-    const bool hasClass = candidate.fanCode.contains("CL1") || candidate.fanCode.contains("CL2");
-    return count + (fan.IsMadeBy(FanMaker::Comefri) && hasClass ? description : candidate.modelName.trimmed());
+    const QString model = candidate.modelName.trimmed();
+    switch (fan.request.marca) {
+    case FanMaker::EbmPapst: // a fan from the unit's own curves has neither
+        return count + QStringList{model, description}.filter(QRegularExpression(".")).join(" - ");
+    case FanMaker::Punker: return count + candidate.fanCode.trimmed();
+    case FanMaker::Comefri:
+        if (candidate.fanCode.contains("CL1") || candidate.fanCode.contains("CL2"))
+            return count + description;
+        [[fallthrough]];
+    default: return count + model;
+    }
 }
 
 /// Sorts the lettered sizes of Comefri's drawing.
@@ -72,10 +90,8 @@ void FanSelection::FillResultList(const std::vector<RISVENT>& candidates)
         for (const RISVENT& candidate : candidates) {
             if (!FitsInCasing(candidate) || !IsWithinLimits(candidate))
                 continue;
-            if (std::optional<FanRow> row = MakeRow(candidate)) {
-                TryOut(*row);
+            if (std::optional<FanRow> row = MakeRow(candidate); row && TryOut(*row))
                 m_rows.push_back(*row);
-            }
         }
     }
     std::ranges::stable_sort(m_rows, std::greater(), &FanRow::efficiency);
@@ -121,7 +137,7 @@ bool FanSelection::FitsInCasing(const RISVENT& candidate) const
 std::optional<FanRow> FanSelection::MakeRow(const RISVENT& candidate) const
 {
     FanRow row{candidate, NameOf(m_fan, candidate)};
-    row.efficiency = RoundDecimals(m_fan.WantsPlugFan() ? candidate.staticEfficiency : candidate.totalEfficiency, 2);
+    row.efficiency = RoundDecimals(m_fan.EfficiencyOf(candidate), 2);
     row.velocity = RoundDecimals(VelocityOf(candidate.dynamicPressure), 1);
     if (m_fan.IsMadeBy(FanMaker::Comefri)) {
         ComefriDataReply reply;
@@ -135,8 +151,9 @@ std::optional<FanRow> FanSelection::MakeRow(const RISVENT& candidate) const
     return row;
 }
 
-/// Applies the row to see what it comes to, leaving the user's choices as they were.
-void FanSelection::TryOut(FanRow& row)
+/// Applies the row to see what it comes to, leaving the user's choices as they were. False for a fan that cannot be
+/// sold: Comefri's range lists fans whose article the price list lacks.
+bool FanSelection::TryOut(FanRow& row)
 {
     const QScopedValueRollback request(m_fan.request);
     const int mounts = m_fan.GetValAccessorio(acc::FanMounts);
@@ -152,8 +169,11 @@ void FanSelection::TryOut(FanRow& row)
     row.motorPower = m_fan.HasMotor() ? m_fan.infoMotore.kw : 0;
     if (ArePricesShown())
         row.price = std::max(m_fan.GetPrezzoCatalogo(), Money::FromDouble(-1));
+    row.sfp = RoundDecimals(CalcolaSFP(m_fan) * SfpUnit().factor, 2);
+    const bool sold = !m_fan.IsMadeBy(FanMaker::Comefri) || m_fan.HasPricedArticle();
     Set(acc::FanMounts, mounts);
     Set(acc::FanDrive, drive);
+    return sold;
 }
 
 void FanSelection::CheckErpComefri()

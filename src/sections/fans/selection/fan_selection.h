@@ -38,6 +38,7 @@ struct FanRow {
     int missingWidth = 0;       ///< mm that a casing of fixed size lacks for it.
     double motorPower = 0;      ///< kW; 0 when no motor suits it.
     double velocity = 0;        ///< At the outlet, m/s.
+    double sfp = 0;             ///< Of the section with this fan, in the brand's unit.
     std::optional<Money> price; ///< Of fan and motor; -1 when one is not priced, nothing when the user may not see it.
 };
 
@@ -113,7 +114,7 @@ private:
     bool IsWithinLimits(const RISVENT& candidate) const;
     bool FitsInCasing(const RISVENT& candidate) const;
     std::optional<FanRow> MakeRow(const RISVENT& candidate) const;
-    void TryOut(FanRow& row);
+    bool TryOut(FanRow& row);
     void CheckErpComefri();
 
     // Applying a fan (fan_apply.cpp)

@@ -5,6 +5,7 @@
 #include "core/units.h"
 #include "core/user.h"
 #include "model/offer/offer.h"
+#include "model/ratings/ecodesign.h"
 #include "sections/fans/fan_section.h"
 #include "sections/fans/report/fan_curves.h"
 #include "sections/fans/selection/fan_selection.h"
@@ -208,10 +209,12 @@ std::vector<ResultTable::Column> CVentilView::Columns() const
                                              {"η", "%", 2},
                                              {txt::DynamicPressure, "Pa", 0},
                                              {"Mot.", "kW", 2},
-                                             {"Vel.", "m/s", 1},
-                                             {"ERP", {}, 0}};
+                                             {"Vel.", "m/s", 1}};
     if (ArePricesShown())
         columns.push_back({m_fan.Offer().GetSiglaValutaPrezzi(), {}, 2});
+    columns.push_back({"SFP", SfpUnit().label, 2, true});
+    columns.push_back({"Nr Fans", {}, 0, !m_fan.IsFanWall()});
+    columns.push_back({"ERP", {}, 0});
     return columns;
 }
 
@@ -227,9 +230,11 @@ std::vector<ResultTable::Line> CVentilView::Lines() const
         }
         line.cells = {row.name,       fan.absorbedPower,   fan.speed,      fan.soundPowerA, fan.soundPowerInletA,
                       row.efficiency, fan.dynamicPressure, row.motorPower, row.velocity};
-        line.cells += fan.erpYear > 0 ? QVariant(fan.erpYear) : QVariant();
+        // A fan whose motor or parts the price list lacks has no price to show.
         if (ArePricesShown())
-            line.cells += row.price ? QVariant(row.price->ToDouble()) : QVariant();
+            line.cells += row.price && !row.price->IsNegative() ? QVariant(row.price->ToDouble()) : QVariant("N.A.");
+        line.cells << row.sfp << fan.fanCount;
+        line.cells += fan.erpYear > 0 ? QVariant(fan.erpYear) : QVariant();
         if (row.widensUnit || row.heightensUnit)
             line.colour = look::kAlert;
         if (m_fan.Offer().unit.ECODESIGN && fan.erpYear < kCurrentErpTier)
@@ -241,9 +246,9 @@ std::vector<ResultTable::Line> CVentilView::Lines() const
 QWidget* CVentilView::MakeResultTable()
 {
     auto* table = new ResultTable("fans");
-    m_binder.Show(table, [=, this, shown = size_t(0)]() mutable {
-        if (std::vector<ResultTable::Column> columns = Columns();
-            std::exchange(shown, columns.size()) != columns.size())
+    m_binder.Show(table, [=, this, shown = std::pair<size_t, bool>()]() mutable {
+        std::vector<ResultTable::Column> columns = Columns();
+        if (const std::pair layout(columns.size(), m_fan.IsFanWall()); std::exchange(shown, layout) != layout)
             table->SetColumns(std::move(columns));
         table->SetRows(Lines(), m_selection.ChosenRow());
     });

@@ -379,7 +379,9 @@ TEST_F(FanSection, DrawsThePartsOnItsOutletOutsideTheUnit)
         const UnitDrawing drawing(unit.offer);
         const UnitDrawing::Place& place = drawing.Places().at(fan.GetPosition() - 1);
         EXPECT_EQ(place.reach.top() < place.box.top() - 10, direction == val::OutletUpwards);
-        EXPECT_EQ(place.reach.right() > place.box.right() + 10, direction != val::OutletUpwards);
+        // A plug fan's damper stands inside its end wall; only the joint is outside.
+        EXPECT_EQ(place.reach.right() > place.box.right() + (direction ? 10 : 0), direction != val::OutletUpwards)
+            << place.reach.right() - place.box.right();
         QPainter painter(&sheet);
         painter.setTransform(drawing.FitInto(QRectF(std::exchange(left, left + 350), 0, 340, 200)));
         drawing.DrawUnit(painter);

@@ -131,21 +131,55 @@ TEST_F(FanSelectionTest, OtherPolesBringAnotherMotorDriveAndPrice)
 
 TEST_F(FanSelectionTest, AnArticleWithoutAPriceIsNotOffered)
 {
+    for (const Range& range : {kEcFan, kBackward}) {
+        SCOPED_TRACE(range.name);
+        FanUnit unit;
+        ASSERT_TRUE(unit.Select(range));
+        const auto articles = [&] {
+            QStringList codes;
+            for (const FanRow& row : unit.Selection().Rows())
+                codes += row.fan.fanCode;
+            return codes;
+        };
+        const QString article = unit.Fan().GetCodiceVentilatore();
+        const QString chosen = unit.Fan().m_RisVent.fanCode;
+        QStringList others = articles();
+        ASSERT_TRUE(others.removeOne(chosen));
+        Edit(CDBPrezzi(), "DELETE FROM PREZZI WHERE CODINTERNO = '" + article + "'");
+        unit.Selection().OnCalcola();
+        EXPECT_FALSE(articles().contains(chosen));
+        EXPECT_THAT(articles(), testing::IsSupersetOf(others))
+            << "the same size with a larger motor may take its place";
+        EXPECT_TRUE(unit.Fan().IsInitialized());
+        EXPECT_GT(unit.Fan().GetPrezzoCatalogo(), Money());
+    }
+}
+
+TEST_F(FanSelectionTest, TheSettingsBoundTheOutletOfEveryFanOffered)
+{
     FanUnit unit;
-    ASSERT_TRUE(unit.Select(kEcFan));
-    const auto articles = [&] {
-        QStringList codes;
-        for (const FanRow& row : unit.Selection().Rows())
-            codes += row.fan.fanCode;
-        return codes;
-    };
-    const QString article = unit.Fan().GetCodiceVentilatore();
-    QStringList others = articles();
-    ASSERT_TRUE(others.removeOne(article));
-    Edit(CDBPrezzi(), "DELETE FROM PREZZI WHERE CODINTERNO = '" + article + "'");
-    unit.Selection().OnCalcola();
-    EXPECT_FALSE(articles().contains(article));
-    EXPECT_THAT(articles(), testing::IsSupersetOf(others)) << "the same size with a larger motor may take its place";
+    ASSERT_TRUE(unit.Select(kBackward));
+    const std::vector<FanRow> offered = unit.Selection().Rows();
+    ASSERT_GE(offered.size(), 3U);
+    const auto [slowest, fastest] = std::ranges::minmax(offered, {}, &FanRow::velocity);
+    const struct {
+        const char* setting;
+        double value;
+        size_t rows;
+    } kCases[] = {{"MINVELFAN", -1, offered.size()}, // absent: no lower limit
+                  {"MINVELFAN", fastest.velocity + 1, 0},
+                  {"MINVELFAN", slowest.velocity + 0.05, offered.size() - 1},
+                  {"MAXDYNPRESSURE", -1, 0}, // absent: no fan is allowed any
+                  {"MAXDYNPRESSURE", fastest.fan.dynamicPressure - 0.5, offered.size() - 1}};
+    for (const auto& [setting, value, rows] : kCases) {
+        const double kept = GetConfigValue(setting);
+        SetConfigValue(setting, value);
+        unit.Selection().OnCalcola();
+        EXPECT_EQ(unit.Selection().Rows().size(), rows) << setting << " " << value;
+        EXPECT_EQ(unit.Fan().IsInitialized(), rows > 0);
+        SetConfigValue(setting, kept);
+    }
+    messages.Take();
 }
 
 TEST_F(FanSelectionTest, EachLineOfAUnitHasItsOwnDuty)
@@ -231,6 +265,12 @@ TEST_F(FanSelectionTest, TheAccessoriesFollowMakerAndMotor)
     ASSERT_TRUE(unit.Select(kBackward));
     selection.ChooseAccessory(acc::FanInverter, val::InverterIp21);
     EXPECT_GE(fan.electrics.potenzaInverter, fan.infoMotore.kw);
+    EXPECT_FALSE(fan.Accessories().IsAccessorioEnabled(acc::ZiehlMotorVariant));
+    const Money standard = fan.GetPrice();
+    selection.ChooseAccessory(acc::FanMotorKind, val::PtcMotor);
+    EXPECT_THAT(fan.GetCodiceMotore().toStdString(), testing::EndsWith("PTC"));
+    EXPECT_TRUE(fan.IsInitialized());
+    EXPECT_GT(fan.GetPrice(), standard);
     selection.ChooseAccessory(acc::FanMotorKind, val::AtexMotor);
     EXPECT_EQ(fan.infoMotore.makerId, 2);
     EXPECT_FALSE(fan.Accessories().IsAccessorioEnabled(acc::FanMotorClass));
@@ -240,7 +280,10 @@ TEST_F(FanSelectionTest, TheAccessoriesFollowMakerAndMotor)
     EXPECT_TRUE(fan.Has(acc::FanInverter, val::NoInverter));
     EXPECT_EQ(fan.infoMotore.poles, "4/6");
 
+    ASSERT_TRUE(unit.Select({"ER", FanMaker::ZiehlAbegg, val::PlugFan}));
+    EXPECT_TRUE(fan.Accessories().IsAccessorioEnabled(acc::ZiehlMotorVariant));
     ASSERT_TRUE(unit.Select(kEcWall));
+    EXPECT_FALSE(fan.Accessories().IsAccessorioEnabled(acc::ZiehlMotorVariant));
     selection.ChooseAccessory(acc::FanType, val::ForwardFan);
     EXPECT_TRUE(fan.WantsPlugFan());
     EXPECT_EQ(fan.nVentTot, 1) << "the series is back to one that makes no wall";

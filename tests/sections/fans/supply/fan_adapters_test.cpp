@@ -77,8 +77,21 @@ TEST_F(FanAdapters, ZiehlOffersOneMotorASizeAndOnlyWhatIsPriced)
     Edit(CDBPrezzi(), "DELETE FROM PREZZI WHERE CODINTERNO = '" + fans[1].fanCode + "'");
     EXPECT_FALSE(Codes(bench.Ask(800)).contains(fans[1].fanCode));
 
-    bench.fan.SetValAccessorio(acc::FanMotorClass, 950);
-    EXPECT_THAT(bench.Ask(800).at(0).fanCode.toStdString(), testing::EndsWith("/0141"));
+    const struct {
+        int motorClass, variant;
+        const char* ending;
+    } kVariants[] = {{val::MotorIe2, val::ZiehlStandardVariant, "/0Z01"},
+                     {val::MotorIe2, val::ZiehlOwnMotorVariant, "/0101"},
+                     {val::MotorIe3, val::ZiehlStandardVariant, "/0Z41"},
+                     {val::MotorIe3, val::ZiehlOwnMotorVariant, "/0141"}};
+    for (const auto& [motorClass, variant, ending] : kVariants) {
+        bench.fan.SetValAccessorio(acc::FanMotorClass, motorClass);
+        bench.fan.SetValAccessorio(acc::ZiehlMotorVariant, variant);
+        const std::vector<RISVENT> offered = bench.Ask(800);
+        EXPECT_FALSE(offered.empty()) << ending;
+        for (const RISVENT& fan : offered)
+            EXPECT_THAT(fan.fanCode.toStdString(), testing::EndsWith(ending));
+    }
     bench.fan.SetValAccessorio(acc::FanMotorClass, 518);
     std::vector<RISVENT> none;
     EXPECT_FALSE(CalcolaZiehlJson(bench.fan, none));
