@@ -132,11 +132,14 @@ void PlateSelection::OnSelectResult(int candidate)
 {
     if (candidate < 0 || candidate >= std::ssize(m_candidates))
         return;
+    // Within a calculation the last candidate is gone already, and the coils follow their own hints.
+    const Outlet before = CurrentOutlet();
     SelectRecuperatore(candidate);
     Trace("UpdateVentilatore");
     UpdateFans();
     // Only now have the fans counted this pack's drop.
     CheckPressioneDifferenziale();
+    KeepCoilsOnOutlet(before);
     m_plate.RequestUnitRefresh();
     NotifyChanged();
 }
