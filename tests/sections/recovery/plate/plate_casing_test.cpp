@@ -196,7 +196,8 @@ TEST_F(PlateCasing, AnEndOpeningIsDrawnOnlyWhereNoNeighbourStands)
         }
         Settle(unit);
 
-        const UnitDrawing::Place& place = UnitDrawing(unit.offer).Places()[plates.GetPosition() - 1];
+        const UnitDrawing drawing(unit.offer);
+        const UnitDrawing::Place& place = drawing.Places()[plates.GetPosition() - 1];
         EXPECT_EQ(place.reach.left() < place.box.left() - 1, c.standsOutAhead);
     }
 }
