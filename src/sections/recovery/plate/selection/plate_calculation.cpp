@@ -116,7 +116,7 @@ std::vector<int> PlateSelection::Rows() const
     std::iota(rows.begin(), rows.end(), 0);
     std::ranges::stable_sort(rows, {}, [this](int index) {
         const SRecuResult& candidate = m_candidates[index];
-        return std::pair(candidate.unitPrice < 0, candidate.exchangerCount * candidate.unitPrice);
+        return std::pair(candidate.unitPrice < 0, m_plate.PricedPacks(candidate) * candidate.unitPrice);
     });
     return rows;
 }
