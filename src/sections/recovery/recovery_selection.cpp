@@ -13,9 +13,20 @@ constexpr int kWheelArrangement = 196;
 /// °C and %: a coil's inlet that was taken from the exchanger differs from its outlet by rounding only.
 constexpr double kSameAir = 0.05;
 
+bool IsSame(const AirCondition& one, const AirCondition& other)
+{
+    return std::abs(one.temperature - other.temperature) < kSameAir &&
+           std::abs(one.humidity - other.humidity) < kSameAir;
+}
+
 bool HasTaken(const CBatteriaSect& coil, const std::optional<AirCondition>& air)
 {
-    return air && std::abs(coil.Tgin - air->temperature) < kSameAir && std::abs(coil.Umgin - air->humidity) < kSameAir;
+    return air && IsSame({coil.Tgin, coil.Umgin}, *air);
+}
+
+bool IsSame(const std::optional<AirCondition>& one, const std::optional<AirCondition>& other)
+{
+    return one && other ? IsSame(*one, *other) : !one && !other;
 }
 
 } // namespace
@@ -47,7 +58,10 @@ RecoverySelection::Outlet RecoverySelection::CurrentOutlet() const
 void RecoverySelection::KeepCoilsOnOutlet(const Outlet& before)
 {
     const COffer& offer = Offer();
-    if (offer.modes.m_bLoading || !offer.unit.CALCOLATRATTAMENTI)
+    const Outlet now = CurrentOutlet();
+    // Unchanged air also ends the calculations that a coil's own may set off here.
+    if (offer.modes.m_bLoading || !offer.unit.CALCOLATRATTAMENTI ||
+        (IsSame(before.winter, now.winter) && IsSame(before.summer, now.summer)))
         return;
     for (int index = m_recovery.GetPosition(); index < offer.GetSectionCount(); ++index) {
         auto* coil = dynamic_cast<CBatteriaSect*>(offer.GetSection(index));

@@ -84,6 +84,7 @@ SRecuResult DesignResult(const SRecRotResult& c)
 
 bool RotarySelection::OnCalcola()
 {
+    const Outlet before = CurrentOutlet();
     m_wheel.m_daRicalcolare = false;
     m_wheel.SetError(false);
     m_wheel.SetMessageId({});
@@ -108,6 +109,7 @@ bool RotarySelection::OnCalcola()
         m_wheel.SetError(true);
     }
     UpdateUnit();
+    KeepCoilsOnOutlet(before);
     return m_wheel.m_calcolato;
 }
 

@@ -172,6 +172,12 @@ TEST_F(WheelSection, TheNextCoilTakesItsOutletAirAndKeepsTakingIt)
     EXPECT_NEAR(coil.Tgin, outlet.supplyOutletTemp, 0.1);
     ASSERT_TRUE(coil.Selection().OnCalcola());
 
+    // Another maker's selection hands on its own air.
+    const double first = outlet.supplyOutletTemp;
+    Use(unit, WheelMaker::Heatex);
+    ASSERT_NE(outlet.supplyOutletTemp, first);
+    EXPECT_NEAR(coil.Tgin, outlet.supplyOutletTemp, 0.1);
+
     // The most efficient wheel lets out the warmest air, which needs less heat.
     const auto& candidates = SelectionOf(unit).Candidates();
     const auto warmest = std::ranges::max_element(candidates, {}, &SRecRotResult::SupplyOutletTemp);

@@ -59,6 +59,7 @@ bool PlateSelection::Calculate(Run run)
     // The cheapest was not the user's choice, and gives way to the cheapest of the new list.
     const bool keeps = run == Run::Reloading || (run == Run::Following && ChosenRow() > 0);
     const int kept = keeps ? m_plate.m_posizione : CRecupStaticoSect::kNoCandidate;
+    const Outlet before = CurrentOutlet();
     m_room = m_plate.GetMaxDimPiastre();
     m_plate.m_daRicalcolare = false;
     ClearResults();
@@ -81,6 +82,7 @@ bool PlateSelection::Calculate(Run run)
     const bool stillOffered = kept >= 0 && kept < std::ssize(m_candidates);
     if (run != Run::Reloading) {
         OnSelectResult(stillOffered ? kept : Rows().front());
+        KeepCoilsOnOutlet(before);
     } else if (stillOffered) {
         SelectRecuperatore(kept);
         NotifyChanged();
@@ -132,7 +134,7 @@ void PlateSelection::OnSelectResult(int candidate)
 {
     if (candidate < 0 || candidate >= std::ssize(m_candidates))
         return;
-    // Within a calculation the last candidate is gone already, and the coils follow their own hints.
+    // Within a calculation the last candidate is gone already, and the calculation hands its air on.
     const Outlet before = CurrentOutlet();
     SelectRecuperatore(candidate);
     Trace("UpdateVentilatore");
