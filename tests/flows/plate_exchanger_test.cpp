@@ -35,12 +35,13 @@ protected:
         ui::Find<QTabWidget>(OpenView(Plate()), "inputs").setCurrentIndex(1);
         ui::Choose(View(), "accessory204", val::NoPlateFilter);
         ui::ClickRow(View(), "candidates", 1);
-        for (CBaseSect* section : {&coil, &exhaustFan, &supplyFan}) {
-            QWidget& view = OpenView(*section);
-            if (section == &coil)
-                ui::Click(view, "inletFromUnit");
-            ui::Click(view, "calculate");
-        }
+        for (CBaseSect* section : {&coil, &exhaustFan, &supplyFan})
+            ui::Click(OpenView(*section), "calculate");
+        // The coil follows the pack that the user picks.
+        OpenView(Plate());
+        const double firstOutlet = Plate().m_risultato.supplyOutletTemp;
+        ui::ClickRow(View(), "candidates", 2);
+        EXPECT_NE(Plate().m_risultato.supplyOutletTemp, firstOutlet);
         EXPECT_NEAR(dynamic_cast<CBatteriaSect&>(coil).Tgin, Plate().m_risultato.supplyOutletTemp, 0.1);
     }
 

@@ -11,7 +11,7 @@ namespace {
 struct Tokens {
     QString text; ///< what is left without them
     std::optional<QRgb> fill;
-    bool optional = false, repeats = false, startsCloseUp = false, endsCloseUp = false;
+    bool optional = false, repeats = false, startsCloseUp = false, endsCloseUp = false, heading = false;
     std::optional<int> label, caption, value;
     std::optional<QString> picture;
     QChar drawing;
@@ -20,7 +20,7 @@ struct Tokens {
 Tokens ReadTokens(const QString& source)
 {
     static const QRegularExpression kToken(
-        R"(/p(?<colour>\d+;\d+;\d+);|/(?<numbered>[dv]|c(?=\d))(?<number>\d*)|/b(?<picture>[^/]*)|/(?<mark>[nitewxMYGZ]))");
+        R"(/p(?<colour>\d+;\d+;\d+);|/(?<numbered>[dv]|c(?=\d))(?<number>\d*)|/b(?<picture>[^/]*)|/(?<mark>[nitewxHMYGZ]))");
     Tokens tokens{.text = QString(source).remove(kToken)};
     for (const QRegularExpressionMatch& match : kToken.globalMatch(source)) {
         const QString numbered = match.captured("numbered");
@@ -34,11 +34,12 @@ Tokens ReadTokens(const QString& source)
                                : tokens.value) = match.captured("number").toInt();
         } else if (mark.isEmpty()) {
             tokens.picture = match.captured("picture").trimmed();
-        } else if (QString("nite").contains(mark)) {
+        } else if (QString("niteH").contains(mark)) {
             (mark == "n"   ? tokens.optional
              : mark == "t" ? tokens.repeats
              : mark == "i" ? tokens.startsCloseUp
-                           : tokens.endsCloseUp) = true;
+             : mark == "e" ? tokens.endsCloseUp
+                           : tokens.heading) = true;
         } else {
             tokens.drawing = mark.front();
         }
@@ -67,14 +68,31 @@ public:
             for (const int column : columns)
                 FillCell(column);
 
-            if (m_state.removable && m_state.empty)
+            if (m_state.heading) {
+                DropBareHeading();
+                m_heading = m_row++;
+            } else if (m_state.removable && m_state.empty) {
                 m_grid.RemoveRows(m_row);
-            else
+            } else {
+                if (!m_state.removable)
+                    DropBareHeading();
+                m_heading.reset();
                 ++m_row;
+            }
         }
+        DropBareHeading();
     }
 
 private:
+    /// A heading whose optional rows have all been dropped heads nothing.
+    void DropBareHeading()
+    {
+        if (!m_heading)
+            return;
+        m_grid.RemoveRows(*std::exchange(m_heading, std::nullopt));
+        --m_row;
+    }
+
     void FillCell(int column)
     {
         const Tokens tokens = ReadTokens(m_grid.Text(m_row, column));
@@ -86,6 +104,7 @@ private:
             m_closeUp.reset();
         m_state.removable |= tokens.optional;
         m_state.repeats |= tokens.repeats;
+        m_state.heading |= tokens.heading;
 
         if (!tokens.drawing.isNull())
             FillDrawing(column, tokens.drawing);
@@ -169,6 +188,7 @@ private:
         bool empty = true;
         bool repeats = false;
         bool repeated = false;
+        bool heading = false;
     };
     struct Place {
         int row = 0;
@@ -180,6 +200,7 @@ private:
     int m_row = 1;
     RowState m_state;
     std::optional<Place> m_closeUp; ///< where the next text of a closed-up column goes
+    std::optional<int> m_heading;   ///< the row of a heading that no row has yet followed
 };
 
 } // namespace

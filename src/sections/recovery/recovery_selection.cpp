@@ -2,11 +2,32 @@
 
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
+#include "sections/coils/coil_selection.h"
 #include "sections/recovery/recovery_section.h"
+
+#include <cmath>
 
 namespace {
 
 constexpr int kWheelArrangement = 196;
+/// °C and %: a coil's inlet that was taken from the exchanger differs from its outlet by rounding only.
+constexpr double kSameAir = 0.05;
+
+bool IsSame(const AirCondition& one, const AirCondition& other)
+{
+    return std::abs(one.temperature - other.temperature) < kSameAir &&
+           std::abs(one.humidity - other.humidity) < kSameAir;
+}
+
+bool HasTaken(const CBatteriaSect& coil, const std::optional<AirCondition>& air)
+{
+    return air && IsSame({coil.Tgin, coil.Umgin}, *air);
+}
+
+bool IsSame(const std::optional<AirCondition>& one, const std::optional<AirCondition>& other)
+{
+    return one && other ? IsSame(*one, *other) : !one && !other;
+}
 
 } // namespace
 
@@ -27,4 +48,26 @@ void RecoverySelection::OnUpdate(const HintMessage& message)
 {
     m_recovery.m_serrande.OnUpdate(message);
     SectionSelection::OnUpdate(message);
+}
+
+RecoverySelection::Outlet RecoverySelection::CurrentOutlet() const
+{
+    return {m_recovery.OutletAir(false), m_recovery.OutletAir(true)};
+}
+
+void RecoverySelection::KeepCoilsOnOutlet(const Outlet& before)
+{
+    const COffer& offer = Offer();
+    const Outlet now = CurrentOutlet();
+    // Unchanged air also ends the calculations that a coil's own may set off here.
+    if (offer.modes.m_bLoading || !offer.unit.CALCOLATRATTAMENTI ||
+        (IsSame(before.winter, now.winter) && IsSame(before.summer, now.summer)))
+        return;
+    for (int index = m_recovery.GetPosition(); index < offer.GetSectionCount(); ++index) {
+        auto* coil = dynamic_cast<CBatteriaSect*>(offer.GetSection(index));
+        if (!coil || !(HasTaken(*coil, before.winter) || HasTaken(*coil, before.summer)))
+            continue;
+        if (auto* selection = dynamic_cast<CoilSelection*>(&coil->Selection()))
+            selection->OnInletFromUnit();
+    }
 }

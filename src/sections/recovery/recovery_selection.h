@@ -1,6 +1,9 @@
 #pragma once
 
+#include "model/offer/unit_state.h"
 #include "model/sections/section_selection.h"
+
+#include <optional>
 
 class CRecuperatoreSect;
 
@@ -12,6 +15,16 @@ public:
 
     void OnInitialUpdate() override;
     void OnUpdate(const HintMessage& message) override;
+
+protected:
+    /// The air that leaves the exchanger towards the supply, in winter and in summer.
+    struct Outlet {
+        std::optional<AirCondition> winter, summer;
+    };
+    Outlet CurrentOutlet() const;
+    /// The coils that had taken the air of `before` take the exchanger's air again, as "from unit" does, and are
+    /// calculated again. An inlet that the user has typed stays.
+    void KeepCoilsOnOutlet(const Outlet& before);
 
 private:
     CRecuperatoreSect& m_recovery;

@@ -49,6 +49,11 @@ TEST(LayoutTokens, FillAndDropAndRepeatRows)
         {"/v10/t/n|/v11/n\nend", "a\tb\nb\tc\nc\nend"},
         {"/i/v10\n/v99\n/v11\n/e", "a\nb\n \n"},
         {"/v30/t/n", "C:/tmp/b/v10/n"},
+        // A heading goes with the optional rows under it, up to the next row that must print.
+        {"/d7/H\n/v20/n\n/v99/n\n/d8", "text8"},
+        {"/d7/H\n/v20/n\n/v10/n\n/d8", "text7\na\ntext8"},
+        {"/d7/H\n/d9/H\n/v11/n", "text9\nb"},
+        {"/d7/H\n/v20/n", ""},
     };
     for (const auto& [layout, expected] : cases)
         EXPECT_EQ(Expanded(Layout(layout)).ToPlainText(), QString(expected)) << layout;

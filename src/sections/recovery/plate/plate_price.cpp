@@ -33,12 +33,23 @@ const QString kTwinPrefix = QStringLiteral("2 x ");
 
 } // namespace
 
+bool CRecupStaticoSect::CountsAllPacks() const
+{
+    return m_marca == PlateMaker::Recutech || (m_marca != PlateMaker::Hoval && HasUprightPack());
+}
+
+int CRecupStaticoSect::PricedPacks(const SRecuResult& candidate) const
+{
+    // Recuperator quotes the whole exchanger.
+    return m_marca == PlateMaker::Recuperator || CountsAllPacks() ? 1 : candidate.exchangerCount;
+}
+
 double CRecupStaticoSect::GetWeight()
 {
     if (!IsInitialized())
         return 0;
-    // These makers weigh one pack, the others the whole exchanger.
-    const bool perPack = IsOneOf(m_marca, PlateMaker::Klingenburg, PlateMaker::KlingenburgSecond, PlateMaker::Recutech);
+    // Klingenburg weighs one pack, the others the whole exchanger.
+    const bool perPack = IsOneOf(m_marca, PlateMaker::Klingenburg, PlateMaker::KlingenburgSecond) && !CountsAllPacks();
     double weight = m_risultato.packWeight * (perPack ? m_risultato.exchangerCount : 1);
     weight += CBaseSect::GetWeight() + Prices().extraWeight + (HasInnerFilter() ? m_filtroRec.GetWeight() : 0);
     for (CSerrandeSect* damper : m_serrande.All())
@@ -71,12 +82,11 @@ void CRecupStaticoSect::ComputePrice()
     if (Prices().own.empty())
         return;
 
-    // Recuperator quotes the whole exchanger, the others one pack; all of them in euros.
-    const bool whole = m_marca == PlateMaker::Recuperator;
-    const bool twin = !whole && m_risultato.modelName.startsWith(kTwinPrefix);
+    // All makers quote in euros.
+    const bool twin = m_marca != PlateMaker::Recuperator && m_risultato.modelName.startsWith(kTwinPrefix);
     priceInfo& line = Prices().own[kExchangerLine];
     line.SetPrice(DoubleToCurrency(SafeDivide(m_risultato.unitPrice, Offer().GetCambioListino())));
-    line.quantity = whole ? 1 : m_risultato.exchangerCount;
+    line.quantity = PricedPacks(m_risultato);
     line.description = m_risultato.modelName.mid(twin ? kTwinPrefix.size() : 0);
 
     elemdistbase& item = AddElemDistBase(line.description, line);

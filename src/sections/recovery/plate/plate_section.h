@@ -67,6 +67,11 @@ public:
     bool HasPacksInSeries() const { return GetValAccessorio(acc::PlatePacks) == val::PacksInSeries; }
     bool IsMountedVertically() const { return GetValAccessorio(acc::PlateMounting) == val::PlateVertical; }
     bool HasUprightPack() const { return GetValAccessorio(acc::PlateFlow) == val::UprightPack; }
+    /// Recutech and every maker of upright packs but Hoval answer the price and weight of one pack, which the
+    /// candidate multiplies by the number of packs.
+    bool CountsAllPacks() const;
+    /// How many times the section charges the candidate's price: once where it is that of the whole exchanger.
+    int PricedPacks(const SRecuResult& candidate) const;
 
     // The pack and its place (plate_pack.cpp). Sizes are whole millimetres unless `exact`.
 

@@ -62,6 +62,12 @@ void DrawSymbolSerrandaLatoEst(QPainter& painter, CRecupStaticoSect& section)
     DrawEndDamper(painter, section.Symbol().box, section.FirstDamper(), kUpperBand, false);
 }
 
+/// The third damper stands at the lower end ahead of the packs, unless one pack lies across a single row.
+bool IsThirdDamperBelow(CRecupStaticoSect& section)
+{
+    return section.IsMountedVertically() || section.m_fianco || section.HasPacksInSeries();
+}
+
 void DrawSymbolSerrandaLatoEsp(QPainter& painter, CRecupStaticoSect& section)
 {
     const QRectF& box = section.Symbol().box;
@@ -71,6 +77,20 @@ void DrawSymbolSerrandaLatoEsp(QPainter& painter, CRecupStaticoSect& section)
         DrawEndDamper(painter, box, section.ThirdDamper(), kSeriesBand, false);
     else
         DrawEndDamper(painter, box, section.ThirdDamper(), kUpperBand, true);
+}
+
+/// An end damper is drawn where no section of its row stands against the exchanger: there it is the air's way in
+/// or out, with or without blades; where a neighbour stands, the air passes that one and nothing is drawn over it.
+bool IsEndFree(CRecupStaticoSect& section, const CSerrandeSect& damper)
+{
+    const COffer& offer = section.Offer();
+    const UnitLayout& layout = offer.layout;
+    // An upright pack starts both rows.
+    if (offer.unit.Verticale)
+        return true;
+    if (&damper == &section.FirstDamper())
+        return layout.topBefore.IsEmpty();
+    return (IsThirdDamperBelow(section) ? layout.lowerBefore : layout.topAfter).IsEmpty();
 }
 
 void DrawSymbolSerrandaSup(QPainter& painter, const QRectF& box, const CSerrandeSect& damper, bool third)
@@ -111,17 +131,18 @@ void DrawUpperEnds(QPainter& painter, const CRecupStaticoSect& section)
 void DrawDampers(QPainter& painter, CRecupStaticoSect& section)
 {
     for (const CSerrandeSect* damper : section.m_serrande.Outer()) {
-        if (!section.HasOpeningFor(*damper))
-            continue;
         const bool third = damper == &section.ThirdDamper();
-        if (damper->PositionValue() == val::RecoveryDamperOnTop)
-            DrawSymbolSerrandaSup(painter, section.Symbol().box, *damper, third);
-        else if (damper->PositionValue() == val::RecoveryDamperOnSide)
-            DrawSymbolSerrandaLato2(painter, section, *damper, third);
-        else if (third)
+        if (damper->PositionValue() == val::RecoveryDamperOnTop) {
+            if (section.HasOpeningFor(*damper))
+                DrawSymbolSerrandaSup(painter, section.Symbol().box, *damper, third);
+        } else if (damper->PositionValue() == val::RecoveryDamperOnSide) {
+            if (section.HasOpeningFor(*damper))
+                DrawSymbolSerrandaLato2(painter, section, *damper, third);
+        } else if (IsEndFree(section, *damper) && third) {
             DrawSymbolSerrandaLatoEsp(painter, section);
-        else
+        } else if (IsEndFree(section, *damper)) {
             DrawSymbolSerrandaLatoEst(painter, section);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/config.h"
 #include "core/format.h"
+#include "core/log.h"
 #include "core/numbers.h"
 #include "core/prices.h"
 #include "model/offer/offer.h"
@@ -83,23 +84,32 @@ SRecuResult DesignResult(const SRecRotResult& c)
 
 bool RotarySelection::OnCalcola()
 {
+    const Outlet before = CurrentOutlet();
     m_wheel.m_daRicalcolare = false;
     m_wheel.SetError(false);
     m_wheel.SetMessageId({});
     ClearCandidates();
-    if (m_wheel.m_initialised && CheckInputs() && FindCandidates())
+    if (m_wheel.m_initialised && CheckInputs() && FindCandidates()) {
+        WriteLog("rec rot eco fill 0 ");
         FillResultsGrid();
+        WriteLog("rec rot eco fill 1 ");
+    }
 
     m_wheel.m_calcolato = !m_candidates.empty();
     if (m_wheel.m_calcolato) {
         const int kept = m_wheel.m_posizione;
+        WriteLog("rec rot eco select 0 ");
         SetCandidate(kept >= 0 && kept < std::ssize(m_candidates) ? kept
                                                                   : FindBestCandidate(m_candidates, Best::Cheapest));
+        WriteLog("rec rot eco setrecu 0 ");
         VerifyModel(Check::Summer);
+        WriteLog("rec rot eco onverifica 0 ");
     } else {
+        WriteLog("not verifica ");
         m_wheel.SetError(true);
     }
     UpdateUnit();
+    KeepCoilsOnOutlet(before);
     return m_wheel.m_calcolato;
 }
 

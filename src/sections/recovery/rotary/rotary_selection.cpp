@@ -131,10 +131,12 @@ void RotarySelection::OnSelchangeMarca()
 
 void RotarySelection::OnCandidateChosen(int index)
 {
+    const Outlet before = CurrentOutlet();
     SetCandidate(index);
     if (index >= 0 && index < std::ssize(m_candidates))
         VerifyModel(Check::Summer, &m_candidates[index]);
     UpdateUnit();
+    KeepCoilsOnOutlet(before);
     Offer().MarkEdited();
 }
 

@@ -87,10 +87,15 @@ SRecRotResult ReadResult(const Server& server, int result)
 bool RotarySelection::SelectFromServer()
 {
     try {
+        WriteLog("rec rot CreateDispatch 0");
         if (!m_server)
             m_server.emplace();
+        WriteLog("rec rot CreateDispatch 1");
         SetUpServer();
-        return RunPitchPasses();
+        const bool found = RunPitchPasses();
+        WriteLog("rec rot prima di delete");
+        WriteLog("rec rot dopo di delete");
+        return found;
     } catch (const Server::Error& error) {
         ShowError((error.source.isEmpty() ? QString() : error.source + " - ") +
                   (error.description.isEmpty() ? QStringLiteral("unknown error") : error.description));
@@ -161,9 +166,11 @@ bool RotarySelection::RunPitchPasses()
                 continue;
             m_candidates.push_back(candidate);
             kept.push_back(result);
+            WriteLog(Format("rec rot dopo %d risult", result + 1));
         }
         if (!kept.empty())
             RateForEcodesign(kept);
+        WriteLog("rec rot cambi passo ");
     }
     // A finer or a wider matrix may do where the usual one does not, so every pitch is tried before giving up.
     if (m_candidates.empty() && !ShowServerCode(code, true)) {
@@ -178,7 +185,8 @@ void RotarySelection::RateForEcodesign(const std::vector<int>& results)
 {
     constexpr double kDry = 0.0001;
     Server& server = *m_server;
-    const auto rate = [&](AirCondition outdoor, AirCondition exhaust, const auto& store) {
+    const auto rate = [&](const char* trace, AirCondition outdoor, AirCondition exhaust, const auto& store) {
+        WriteLog(trace);
         PutStream(server, Server::SecondSupply, m_wheel.m_portEsterna, outdoor.temperature, outdoor.humidity);
         PutStream(server, Server::SecondExhaust, m_wheel.m_portEsterna, exhaust.temperature, exhaust.humidity);
         server.Calculate();
@@ -187,14 +195,16 @@ void RotarySelection::RateForEcodesign(const std::vector<int>& results)
     };
     using namespace rotary_output;
     if (m_wheel.m_portEsterna != m_wheel.m_portEspulsa)
-        rate({m_wheel.m_tempEsterna, m_wheel.m_urEsterna}, {m_wheel.m_tempEspulsa, m_wheel.m_urEspulsa},
+        rate("rec rot eco 1", {m_wheel.m_tempEsterna, m_wheel.m_urEsterna},
+             {m_wheel.m_tempEspulsa, m_wheel.m_urEspulsa},
              [&](SRecRotResult& c, int result) { c.EcoEfficiency = server.Get(SecondEfficiency[result]); });
-    rate({5, kDry}, {25, kDry}, [&](SRecRotResult& c, int result) {
+    rate("rec rot eco bil ", {5, kDry}, {25, kDry}, [&](SRecRotResult& c, int result) {
         c.BalancedEfficiency = server.Get(SecondEfficiency[result]);
         c.BalancedDpSupply = server.Get(SecondSupplyDrop[result]);
         c.BalancedDpExtract = server.Get(SecondExhaustDrop[result]);
     });
     PutSummerCase();
+    WriteLog("rec rot eco bil exit");
 }
 
 bool RotarySelection::ShowServerCode(int code, bool showMessage) const

@@ -169,3 +169,35 @@ TEST_F(PlateCasing, TheSketchShowsTwoDecksInEveryLayout)
     }
     sheet.save(ArtifactPath("plate_layouts.png"));
 }
+
+TEST_F(PlateCasing, AnEndOpeningIsDrawnOnlyWhereNoNeighbourStands)
+{
+    struct Case {
+        bool upperBefore, lowerBefore, series, dampers, standsOutAhead;
+    };
+    // Ahead of one pack the outdoor air comes in above; packs in series let the exhaust out below.
+    for (const Case c : {Case{false, false, false, true, true}, Case{true, false, false, true, false},
+                         Case{true, false, true, false, true}, Case{true, true, true, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.upperBefore << c.lowerBefore << c.series << c.dampers);
+        TestUnit unit(4);
+        side = 600;
+        if (c.upperBefore)
+            unit.Add(SectionType::BagFilter, true);
+        if (c.lowerBefore)
+            unit.Add(SectionType::BagFilter);
+        auto& plates = static_cast<CRecupStaticoSect&>(unit.Add(SectionType::PlateExchanger));
+        unit.Add(SectionType::BagFilter);
+        unit.Add(SectionType::CellFilter, true);
+        if (c.series)
+            Choose(plates, acc::PlatePacks, val::PacksInSeries);
+        for (CSerrandeSect* damper : {&plates.FirstDamper(), &plates.ThirdDamper()}) {
+            Choose(*damper, acc::RecoveryDamperKind, c.dampers ? val::WithRecoveryDamper : val::NoRecoveryDamper);
+            Choose(*damper, acc::RecoveryDamperHood, val::RecoveryDamperHood);
+        }
+        Settle(unit);
+
+        const UnitDrawing drawing(unit.offer);
+        const UnitDrawing::Place& place = drawing.Places()[plates.GetPosition() - 1];
+        EXPECT_EQ(place.reach.left() < place.box.left() - 1, c.standsOutAhead);
+    }
+}

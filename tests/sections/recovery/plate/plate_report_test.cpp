@@ -54,6 +54,24 @@ TEST_F(PlateReport, PrintsBothAirsTheFilterAndTheDampers)
                 HasSubstr(Format("%d Pa", plates.m_risultato.exhaustPressureDrop).toStdString()));
 }
 
+TEST_F(PlateReport, WithoutFilterAndDampersTheirHeadingIsLeftOut)
+{
+    TestUnit unit(8, 12000);
+    CRecupStaticoSect& plates = Build(unit);
+    const std::string heading = PrintText(TextId{918521}).toStdString();
+    const auto printed = [&] {
+        return OfferPrinter(unit.document).PrintUnit().value().grid.ToPlainText().toStdString();
+    };
+    ASSERT_THAT(printed(), HasSubstr(heading));
+
+    Choose(plates, acc::PlateFilter, val::NoPlateFilter);
+    for (CSerrandeSect* damper : {&plates.FirstDamper(), &plates.ThirdDamper()})
+        Choose(*damper, acc::RecoveryDamperKind, val::NoRecoveryDamper);
+    Settle(unit);
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    EXPECT_THAT(printed(), Not(HasSubstr(heading)));
+}
+
 TEST_F(PlateReport, FieldsFollowTheMakerTheBypassAndTheFilterClass)
 {
     TestUnit unit(8);

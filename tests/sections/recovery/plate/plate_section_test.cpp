@@ -155,6 +155,17 @@ TEST_F(PlateSection, IsPricedByThePackOrAsAWhole)
     EXPECT_EQ(plates.GetPrice(), single + Money::FromUnits(1500));
     EXPECT_EQ(plates.Prices().BomLineOf(plates.Prices().own.front())->quantity, 2);
 
+    // Recutech's candidate has the price and weight of all its packs already.
+    plates.m_marca = PlateMaker::Recutech;
+    plates.m_risultato.exchangerCount = 1;
+    const Money onePack = plates.GetPrice();
+    const double weighed = plates.GetWeight();
+    plates.m_risultato.exchangerCount = 2;
+    plates.m_risultato.unitPrice *= 2;
+    plates.m_risultato.packWeight *= 2;
+    EXPECT_EQ(plates.GetPrice(), onePack + Money::FromUnits(1500));
+    EXPECT_DOUBLE_EQ(plates.GetWeight(), weighed + plates.m_risultato.packWeight / 2);
+
     plates.m_risultato.unitPrice = -1;
     messages.Expect("MISSING PRICE");
     EXPECT_TRUE(plates.GetPrice().IsNegative());

@@ -1,6 +1,7 @@
 #include "core/config.h"
 #include "core/database.h"
 #include "model/sections/accessory_list.h"
+#include "output/printing/offer_printer.h"
 #include "physics/air.h"
 #include "sections/coils/coil_section.h"
 #include "sections/fans/fan_section.h"
@@ -34,6 +35,8 @@ public:
         Selection().OnSelchangeMarca();
     }
 };
+
+constexpr int kOnOffServo = 631;
 
 double Enthalpy(double temperature, double humidity)
 {
@@ -198,18 +201,28 @@ TEST_F(PlateSelectionTest, TheChoiceFollowsTheLayoutAndSurvivesReopening)
     selection.OnAddSections();
     EXPECT_FALSE(plate().FirstDamper().Exists());
     selection.OnSelectResult(2);
-    plate().ThirdDamper().Selection().ChooseAccessory(acc::RecoveryDamperMesh, val::RecoveryDamperMesh);
+    SectionSelection& exhaust = plate().ThirdDamper().Selection();
+    exhaust.ChooseAccessory(acc::RecoveryDamperControl, val::NoRecoveryManual);
+    exhaust.ChooseAccessory(acc::RecoveryDamperServo, kOnOffServo);
+    exhaust.ChooseAccessory(acc::RecoveryDamperMesh, val::RecoveryDamperMesh);
     ASSERT_TRUE(unit.Find<CBatteriaSect>().Selection().OnCalcola());
     unit.editor.RicomponiModuli();
+    unit.Save();
     const QString model = plate().m_risultato.modelName;
     const Money price = unit.offer.GetPrice();
     ASSERT_GT(price, Money());
+    const auto print = [&] { return OfferPrinter(unit.document).PrintUnit().value().grid.ToPlainText(); };
+    const QString printed = print();
+    EXPECT_TRUE(printed.contains(model));
+    EXPECT_FALSE(printed.contains("(V"));
 
     unit.SaveAndReopen();
     EXPECT_EQ(plate().m_risultato.modelName, model);
     EXPECT_GT(plate().m_risultatoEstivo.power, 0);
     EXPECT_FALSE(plate().FirstDamper().Exists());
+    EXPECT_EQ(plate().ThirdDamper().GetValAccessorio(acc::RecoveryDamperServo), kOnOffServo);
     EXPECT_EQ(unit.offer.GetPrice(), price);
+    EXPECT_EQ(print(), printed);
 
     unit.SetSize(4);
     EXPECT_EQ(plate().m_portEsterna, unit.offer.unit.Portata);

@@ -161,11 +161,35 @@ TEST_F(WheelSection, AWheelThatCouldNotBeSelectedKeepsItsInputs)
     messages.Take();
 }
 
-TEST_F(WheelSection, TheNextCoilTakesItsOutletAir)
+TEST_F(WheelSection, TheNextCoilTakesItsOutletAirAndKeepsTakingIt)
 {
     TestUnit unit(6);
     unit.offer.unit.CALCOLATRATTAMENTI = true;
     unit.Add(RotaryExchanger);
     unit.Add(HotWaterCoil);
-    EXPECT_NEAR(unit.Find<CBatteriaSect>().Tgin, WheelOf(unit).m_risultato.supplyOutletTemp, 0.1);
+    auto& coil = unit.Find<CBatteriaSect>();
+    const SRecuResult& outlet = WheelOf(unit).m_risultato;
+    EXPECT_NEAR(coil.Tgin, outlet.supplyOutletTemp, 0.1);
+    ASSERT_TRUE(coil.Selection().OnCalcola());
+
+    // Another maker's selection hands on its own air.
+    const double first = outlet.supplyOutletTemp;
+    Use(unit, WheelMaker::Heatex);
+    ASSERT_NE(outlet.supplyOutletTemp, first);
+    EXPECT_NEAR(coil.Tgin, outlet.supplyOutletTemp, 0.1);
+
+    // The most efficient wheel lets out the warmest air, which needs less heat.
+    const auto& candidates = SelectionOf(unit).Candidates();
+    const auto warmest = std::ranges::max_element(candidates, {}, &SRecRotResult::SupplyOutletTemp);
+    ASSERT_GT(warmest->SupplyOutletTemp, outlet.supplyOutletTemp + 0.5);
+    const double power = coil.Potenza;
+    SelectionOf(unit).OnCandidateChosen(static_cast<int>(warmest - candidates.begin()));
+    EXPECT_NEAR(coil.Tgin, outlet.supplyOutletTemp, 0.1);
+    EXPECT_NEAR(coil.Umgin, outlet.supplyOutletRH, 0.1);
+    EXPECT_LT(coil.Potenza, power);
+
+    // An inlet of the user's own stays.
+    coil.Tgin = 10;
+    SelectionOf(unit).OnCandidateChosen(0);
+    EXPECT_EQ(coil.Tgin, 10);
 }

@@ -59,6 +59,7 @@ bool PlateSelection::Calculate(Run run)
     // The cheapest was not the user's choice, and gives way to the cheapest of the new list.
     const bool keeps = run == Run::Reloading || (run == Run::Following && ChosenRow() > 0);
     const int kept = keeps ? m_plate.m_posizione : CRecupStaticoSect::kNoCandidate;
+    const Outlet before = CurrentOutlet();
     m_room = m_plate.GetMaxDimPiastre();
     m_plate.m_daRicalcolare = false;
     ClearResults();
@@ -81,6 +82,7 @@ bool PlateSelection::Calculate(Run run)
     const bool stillOffered = kept >= 0 && kept < std::ssize(m_candidates);
     if (run != Run::Reloading) {
         OnSelectResult(stillOffered ? kept : Rows().front());
+        KeepCoilsOnOutlet(before);
     } else if (stillOffered) {
         SelectRecuperatore(kept);
         NotifyChanged();
@@ -116,7 +118,7 @@ std::vector<int> PlateSelection::Rows() const
     std::iota(rows.begin(), rows.end(), 0);
     std::ranges::stable_sort(rows, {}, [this](int index) {
         const SRecuResult& candidate = m_candidates[index];
-        return std::pair(candidate.unitPrice < 0, candidate.exchangerCount * candidate.unitPrice);
+        return std::pair(candidate.unitPrice < 0, m_plate.PricedPacks(candidate) * candidate.unitPrice);
     });
     return rows;
 }
@@ -132,11 +134,14 @@ void PlateSelection::OnSelectResult(int candidate)
 {
     if (candidate < 0 || candidate >= std::ssize(m_candidates))
         return;
+    // Within a calculation the last candidate is gone already, and the calculation hands its air on.
+    const Outlet before = CurrentOutlet();
     SelectRecuperatore(candidate);
     Trace("UpdateVentilatore");
     UpdateFans();
     // Only now have the fans counted this pack's drop.
     CheckPressioneDifferenziale();
+    KeepCoilsOnOutlet(before);
     m_plate.RequestUnitRefresh();
     NotifyChanged();
 }

@@ -171,7 +171,7 @@ double PacksPrice(const CRecupStaticoSect& section, const Vector& values, const 
         price = values[out::Price] / (c.packDepth > kLargestSmallHeatex ? 1.5 : 1.37);
     if (maker == Greenbox)
         price *= GetValuta(section.Offer(), kGreenboxCurrency).rate;
-    if (maker == Recutech || (maker != Hoval && section.HasUprightPack()))
+    if (section.CountsAllPacks())
         price *= c.exchangerCount;
     return price * NetShare(section);
 }
