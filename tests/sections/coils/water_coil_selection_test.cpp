@@ -1,6 +1,7 @@
 #include "core/config.h"
 #include "core/database.h"
 #include "formats/pages/grid_document.h"
+#include "model/wizard/unit_accessories.h"
 #include "output/printing/offer_printer.h"
 #include "sections/coils/water_coil_selection.h"
 #include "support/printers.h"
@@ -357,6 +358,30 @@ TEST_F(WaterCoilSelectionTest, VerificationJudgesTheChosenCoil)
     cooler.NBatt = 2;
     verification.OnCalcola();
     EXPECT_EQ(std::tuple(cooler.VERIFICA, cooler.POTENZAVER, cooler.NBatt), std::tuple(0, 0.0, 2));
+}
+
+TEST_F(WaterCoilSelectionTest, ExtendedResultTakesTheTablesDropAndTheLiquidsMass)
+{
+    ASSERT_TRUE(Ask(cooler, coil_target::Rows, 4));
+    const CoilData brief = cooler;
+    unit.offer.m_accessori[unit_option::kWaterReheater].value = 1;
+    ASSERT_TRUE(Ask(cooler, coil_target::Rows, 4));
+    EXPECT_EQ(cooler.DpAir, StandardCoilDrop(cooler));
+    EXPECT_NE(cooler.DpAir, brief.DpAir);
+    EXPECT_EQ(std::tuple(cooler.coilCode, cooler.coilWeight, cooler.Spessore, cooler.Collin, cooler.Superficie),
+              std::tuple(brief.coilCode, brief.coilWeight, brief.Spessore, brief.Collin, brief.Superficie));
+    EXPECT_NEAR(cooler.PORTATALIQKG / cooler.PortataLiq, 1, 0.01) << "water, kg/h for dm³/h";
+    EXPECT_GT(cooler.COILLENTOT, cooler.BASEBATT);
+    EXPECT_GT(cooler.ALTFUORITUTTO, cooler.ALTBATT);
+
+    // The winter check finds the water's outlet from its mass flow, ~1 kcal/kg K.
+    cooler.RESAMAX = 0;
+    cooler.TEMPUSCITAFREDDAVER = 20;
+    SelectionOf(cooler).verification.OnCalcola();
+    ASSERT_EQ(cooler.VERIFICA, 1);
+    const double waterAt40 = 0.992; // kg/dm³
+    EXPECT_NEAR(cooler.TLOUTVER, cooler.TLINVER - cooler.POTENZAVER / (cooler.PORTATALIQVER * waterAt40), 0.03);
+    EXPECT_EQ(cooler.verification.airPressureDrop, StandardCoilDrop(cooler));
 }
 
 TEST_F(WaterCoilSelectionTest, ReopenedUnitHasTheSameCoilsPriceAndPages)
