@@ -131,6 +131,24 @@ TEST_F(WaterCoilSelectionTest, WetFastCoilNeedsASeparator)
     EXPECT_EQ(cooler.GetMessageId(), TextId{});
 }
 
+TEST_F(WaterCoilSelectionTest, FastAirAndAirTooWarmForTheCasingAreSaid)
+{
+    unit.offer.unit.MAXVELAIR = 2;
+    for (const auto& [warningOff, message] : {std::pair{0, 700140}, {1, 0}}) {
+        SetConfigValue("AVVISOBATTERIA", warningOff);
+        ASSERT_TRUE(Ask(heater, coil_target::Rows, 1));
+        EXPECT_GT(heater.Velgas, 2);
+        EXPECT_EQ(heater.GetMessageId(), TextId{message});
+    }
+
+    // Reopened, a coil that blows air too warm for the casing is dropped, after a word.
+    ASSERT_TRUE(Ask(heater, coil_target::OutletTemperature, 40));
+    SetConfigValue("MAXTEMPWARNING", heater.Tgout - 1);
+    messages.Expect(UiText(TextId{30121}));
+    heater.Selection().OnUpdate(Hint::Recalculated);
+    EXPECT_EQ(heater.Ranghi, 0);
+}
+
 TEST_F(WaterCoilSelectionTest, HeavyFinIsOfTheSameMaterialWhereThereIsOne)
 {
     struct Case {
