@@ -47,3 +47,34 @@ TEST_F(WaterCoilFlow, CoilsAreSelectedVerifiedPricedAndSaved)
         EXPECT_TRUE(Offer().IsSaved());
     }
 }
+
+TEST_F(WaterCoilFlow, TheVerificationKeepsItsTabBesideTheAdvancedOne)
+{
+    StartAsUser(kEnglish);
+    SetConfigValue("SHOWADVOPTION", 2);
+    NewUnit(10000);
+    const auto tabs = [&]() -> QTabWidget& { return ui::Find<QTabWidget>(View(), "tabs"); };
+    const QString verification = UiText(TextId{10237});
+
+    AddSection(HotWaterCoil);
+    ASSERT_EQ(tabs().count(), 3);
+    const QString advanced = tabs().tabText(1);
+    EXPECT_TRUE(tabs().isTabVisible(1));
+    EXPECT_FALSE(tabs().isTabVisible(2)) << "a heater that re-heats nothing is not verified";
+
+    AddSection(ColdWaterCoil);
+    EXPECT_TRUE(tabs().isTabVisible(2));
+    EXPECT_EQ(tabs().tabText(2), verification);
+    Offer().unit.CALCOLOPOST = true;
+    ui::Click(View(), "calculate");
+    EXPECT_EQ(tabs().tabText(2), UiText(TextId{10238}));
+    EXPECT_EQ(tabs().tabText(1), advanced);
+    Offer().unit.CALCOLOPOST = false;
+
+    // A re-heater gets its verification only when its tabs are refreshed.
+    AddSection(HotWaterCoil);
+    EXPECT_TRUE(tabs().isTabVisible(1));
+    EXPECT_TRUE(tabs().isTabVisible(2));
+    EXPECT_EQ(tabs().tabText(2), verification);
+    EXPECT_EQ(tabs().tabText(1), advanced);
+}

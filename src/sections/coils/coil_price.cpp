@@ -29,6 +29,7 @@ constexpr TextId kTubes{106030};
 constexpr TextId kFins{106040};
 constexpr TextId kDrainTray{106050};
 constexpr TextId kCoilPrice{167420};
+constexpr TextId kPricedByStructure{912033};
 constexpr TextId kFrame{167430};
 
 /// Otherwise the separator is a bought part of the section, by the placeholder @PRICESEP@.
@@ -93,7 +94,8 @@ void CBatteriaSect::ComputePrice()
         // Makers quote in euros.
         const double rate = GetConfigInt("VALUTAPREZZI") == kEuro ? 1 : offer.GetCambioListino();
         priceInfo& line = lines[kCoilLine];
-        line.price = rate > 0 ? DoubleToCurrency(coilPrice / rate) : Money::FromUnits(-1);
+        // A mark of a chosen coil is not charged: the price structure has priced that coil already.
+        line.price = !HasMakersPrice() ? Money() : rate > 0 ? DoubleToCurrency(coilPrice / rate) : Money::FromUnits(-1);
         line.quantity = NBatt;
         line.category = kCoilCategory;
         const bool refrigerant = IsEvaporator() || (Is(CondenserCoil) && TipoLiq != kSteam);
@@ -126,6 +128,8 @@ void CBatteriaSect::WriteOfferLines(OfferLines& lines)
     add(kCode, GetCoilCode());
     if (PREDISP)
         add(kCoilPrice, Offer().GetSiglaValutaPrezzi() + "0.0 " + UiText(kNotSupplied));
+    else if (priced && !HasMakersPrice())
+        add(kCoilPrice, UiText(kPricedByStructure));
     else if (priced)
         lines.Add(UiText(kCoilPrice), own[kCoilLine].price);
     else

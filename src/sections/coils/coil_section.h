@@ -54,6 +54,13 @@ public:
     bool MayFixOverallSize() const;
     static bool HasTermostatoOption();
     static bool IsUsoInterno();
+    /// A maker quoted the coil. Up to the last price class, the price of a catalogue coil, or of one the built-in
+    /// calculation chose, only marks it as chosen: the price structure prices it.
+    bool HasMakersPrice() const
+    {
+        constexpr double kLastPriceClass = 2;
+        return coilPrice > kLastPriceClass;
+    }
 
     virtual QString GetCoilCode() { return coilCode; }
     virtual double GetDpLiqC() { return 0; }

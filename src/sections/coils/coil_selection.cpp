@@ -193,14 +193,12 @@ QString CoilSelection::AirFlowUnit() const
 
 QString CoilSelection::PriceText() const
 {
-    return m_coil.IsInitialized() ? PriceTextOf(m_coil.coilPrice) : QString();
+    return m_coil.IsInitialized() && m_coil.HasMakersPrice() ? PriceTextOf(m_coil.coilPrice) : QString();
 }
 
 QString CoilSelection::PriceTextOf(double price) const
 {
-    // Up to here the "price" of a catalogue coil is only its price class.
-    constexpr double kLastPriceClass = 2;
-    if (price <= kLastPriceClass || !CBatteriaSect::IsUsoInterno() || !IsOptionEnabled(UserOption::Prices))
+    if (price <= 0 || !CBatteriaSect::IsUsoInterno() || !IsOptionEnabled(UserOption::Prices))
         return {};
     const double amount = pricing::GetMoltiplicatore(Offer(), pricing::Multiplier::List) * price;
     const QString symbol = GetValuta(Offer()).symbol;

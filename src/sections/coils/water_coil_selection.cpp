@@ -86,6 +86,16 @@ void WaterCoilSelection::OnSelchangeCostruttore()
     OnCalcola();
 }
 
+void WaterCoilSelection::OnInputChanged()
+{
+    // These makers take a number of circuits only together with the number of rows.
+    constexpr int kGivenCircuits = 1;
+    if (IsOneOf(m_coil.COSTRUTTORE, coil_maker::Hidria, coil_maker::Tps) && m_coil.TipoPotenza != coil_target::Rows &&
+        m_coil.TipoCircuiti == kGivenCircuits)
+        m_coil.TipoCircuiti = 0;
+    CoilSelection::OnInputChanged();
+}
+
 bool WaterCoilSelection::OffersAutoCoil() const
 {
     return GetConfigInt("AUTOCOIL") == 1 && m_coil.COSTRUTTORE == coil_maker::Dbm;

@@ -20,6 +20,7 @@ public:
 
     void ImpostaListe() override;
     void OnSelchangeCostruttore() override;
+    void OnInputChanged() override;
     void ApplyResult(int number) override;
     std::optional<VerifiedCoil> RateAtVerification() override;
 

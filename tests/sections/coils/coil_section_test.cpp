@@ -1,5 +1,7 @@
 #include "core/config.h"
 #include "core/database.h"
+#include "formats/pages/grid_document.h"
+#include "model/sections/offer_lines.h"
 #include "model/sections/price_lines.h"
 #include "model/sections/section_report.h"
 #include "output/printing/print_settings.h"
@@ -95,6 +97,33 @@ TEST_F(CoilSection, ADeeperCoilCostsAndWeighsMoreAndAProvisionOnlyItsCasing)
         coil.NBatt = 2;
         EXPECT_NEAR((coil.GetPrice() - empty).ToDouble(), 2000, 10);
     }
+}
+
+TEST_F(CoilSection, OnlyAMakersQuoteIsChargedAndShownAsTheCoilsPrice)
+{
+    TestUnit unit(6, 0, {ColdWaterCoil});
+    auto& coil = Choose(unit.Find<CBatteriaSect>(), 4);
+    const auto priceRow = [&] {
+        coil.GetPrice();
+        GridDocument grid;
+        OfferLines lines(grid, "€");
+        coil.WriteOfferLines(lines);
+        return grid.ToPlainText().split('\n').filter(UiText(TextId{167420})).value(0);
+    };
+    // The built-in calculation's mark and a catalogue coil's price class: the price structure prices the coil.
+    for (const double mark : {1.0, 2.0}) {
+        coil.coilPrice = mark;
+        EXPECT_TRUE(coil.IsInitialized());
+        EXPECT_TRUE(priceRow().contains(UiText(TextId{912033}))) << priceRow().toStdString();
+        EXPECT_TRUE(coil.Prices().own[1].price.IsZero());
+    }
+    const Money structure = coil.GetPrice();
+    EXPECT_GT(structure, Money::FromUnits(300));
+
+    coil.COSTRUTTORE = coil_maker::Tps;
+    coil.coilPrice = 850;
+    EXPECT_TRUE(priceRow().contains("850")) << priceRow().toStdString();
+    EXPECT_NEAR(coil.Prices().own[1].price.ToDouble(), 850 / unit.offer.GetCambioListino(), 0.01);
 }
 
 TEST_F(CoilSection, ReadsConnectionTexts)

@@ -47,6 +47,23 @@ TEST_F(ElectricHeater, ComesBackAsItWasSavedCalculatedOrNot)
     EXPECT_EQ(heater.GetPrice(), price);
 }
 
+TEST_F(ElectricHeater, AnOldRowThatCannotBeDeletedFailsTheSave)
+{
+    TestUnit unit(3, 3000, {SectionType::ElectricHeater});
+    ASSERT_TRUE(Ask(unit.Find<Heater>(), 10));
+    unit.Save();
+    CDBCmdBase& archive = CDBOfferte();
+    ASSERT_TRUE(archive.ExecuteSQL("CREATE TRIGGER refuse BEFORE DELETE ON SEZIONE_BATTELETTRICA "
+                                   "BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+    ASSERT_TRUE(Ask(unit.Find<Heater>(), 12));
+    unit.offer.MarkEdited();
+    EXPECT_FALSE(unit.offer.NuovaOfferta(SaveTarget::CurrentUnit));
+    EXPECT_EQ(archive.QueryRow("SELECT potenza FROM SEZIONE_BATTELETTRICA").Double("potenza"), 10);
+    EXPECT_EQ(archive.OpenQuery("SELECT * FROM SEZIONE_BATTELETTRICA").size(), 1);
+    EXPECT_FALSE(messages.Take().isEmpty());
+    TakeDataFaults();
+}
+
 TEST_F(ElectricHeater, RaisesThePowerToWholeStagesWithinTheOutletLimit)
 {
     SetConfigValue("TIPOCALCBATTELET", 2);

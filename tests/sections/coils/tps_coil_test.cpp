@@ -65,6 +65,20 @@ TEST_F(TpsCoilTest, SwitchingTheMakerChangesListsAndCode)
     EXPECT_LT(cooler.TELAIO, selection.frames.Count());
 }
 
+TEST_F(TpsCoilTest, TakesCircuitsOnlyWithTheRows)
+{
+    WaterCoilSelection& selection = SwitchToTps(cooler);
+    for (const auto& [maker, kind, circuits] : {std::tuple{coil_maker::Tps, coil_target::Rows, 1},
+                                                {coil_maker::Tps, coil_target::Kilowatt, 0},
+                                                {coil_maker::Dbm, coil_target::Kilowatt, 1}}) {
+        cooler.COSTRUTTORE = maker;
+        cooler.TipoPotenza = kind;
+        cooler.TipoCircuiti = 1;
+        selection.OnInputChanged();
+        EXPECT_EQ(cooler.TipoCircuiti, circuits) << maker << " " << kind;
+    }
+}
+
 TEST_F(TpsCoilTest, KeepsThePickedCandidateAndAFlowInCubicMetres)
 {
     SwitchToTps(cooler);

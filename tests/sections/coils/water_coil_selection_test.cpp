@@ -1,6 +1,7 @@
 #include "core/config.h"
 #include "core/database.h"
 #include "formats/pages/grid_document.h"
+#include "model/wizard/unit_accessories.h"
 #include "output/printing/offer_printer.h"
 #include "sections/coils/water_coil_selection.h"
 #include "support/printers.h"
@@ -130,6 +131,24 @@ TEST_F(WaterCoilSelectionTest, WetFastCoilNeedsASeparator)
     EXPECT_EQ(cooler.GetMessageId(), TextId{});
 }
 
+TEST_F(WaterCoilSelectionTest, FastAirAndAirTooWarmForTheCasingAreSaid)
+{
+    unit.offer.unit.MAXVELAIR = 2;
+    for (const auto& [warningOff, message] : {std::pair{0, 700140}, {1, 0}}) {
+        SetConfigValue("AVVISOBATTERIA", warningOff);
+        ASSERT_TRUE(Ask(heater, coil_target::Rows, 1));
+        EXPECT_GT(heater.Velgas, 2);
+        EXPECT_EQ(heater.GetMessageId(), TextId{message});
+    }
+
+    // Reopened, a coil that blows air too warm for the casing is dropped, after a word.
+    ASSERT_TRUE(Ask(heater, coil_target::OutletTemperature, 40));
+    SetConfigValue("MAXTEMPWARNING", heater.Tgout - 1);
+    messages.Expect(UiText(TextId{30121}));
+    heater.Selection().OnUpdate(Hint::Recalculated);
+    EXPECT_EQ(heater.Ranghi, 0);
+}
+
 TEST_F(WaterCoilSelectionTest, HeavyFinIsOfTheSameMaterialWhereThereIsOne)
 {
     struct Case {
@@ -203,6 +222,118 @@ TEST_F(WaterCoilUnits, EachCoilTakesTheAirOfTheOneBefore)
     EXPECT_EQ(std::pair(reheater.Tgin, reheater.Umgin), std::pair(cooler.Tgout, cooler.Umgout));
 }
 
+TEST_F(WaterCoilSelectionTest, ATestRunAsksEachCoilForItsUsualOutlet)
+{
+    using enum Hint;
+    for (const auto& [coil, inlet, target] :
+         {std::tuple{&heater, -30.0, -15.0}, {&heater, -25.0, 25.0}, {&cooler, 32.0, 17.0}}) {
+        coil->Tgin = inlet;
+        coil->TipoPotenza = coil_target::Rows;
+        coil->target = 2;
+        coil->Selection().OnUpdate({RecalculateAll, RecalculateHint{}});
+        EXPECT_EQ(std::pair(coil->TipoPotenza, coil->target), std::pair(coil_target::OutletTemperature, target));
+        EXPECT_TRUE(coil->IsInitialized()) << inlet;
+        EXPECT_GE(coil->IsCooling() ? target : coil->Tgout, coil->IsCooling() ? coil->Tgout : target) << inlet;
+    }
+
+    // Outside a test run the coil is only calculated again, for what it was asked.
+    cooler.TipoPotenza = coil_target::Rows;
+    cooler.target = 3;
+    cooler.Ranghi = 0;
+    cooler.Selection().OnUpdate(RecalculateAll);
+    EXPECT_EQ(std::pair(cooler.TipoPotenza, cooler.Ranghi), std::pair(coil_target::Rows, 3));
+}
+
+TEST_F(WaterCoilSelectionTest, ChangedRoomDropsACoilOfFixedOverallSize)
+{
+    SetConfigValue("FUORITUTTOBATTERIA", 1);
+    ASSERT_TRUE(Ask(cooler, coil_target::Rows, 4));
+    const auto dropped = [&](auto&& change) {
+        cooler.Ranghi = 4;
+        cooler.Selection().OnUpdate(Hint::Recalculated);
+        cooler.Ranghi = 4;
+        change();
+        cooler.Selection().OnUpdate(Hint::DimensionsChanged);
+        return cooler.Ranghi == 0;
+    };
+    EXPECT_FALSE(dropped([] {}));
+    EXPECT_TRUE(dropped([&] { cooler.DIMFT = !cooler.DIMFT; }));
+    cooler.DIMFT = 1;
+    unit.offer.build.coilWidth = cooler.BASE;
+    unit.offer.build.coilHeight = cooler.ALT;
+    EXPECT_FALSE(dropped([] {}));
+    EXPECT_TRUE(dropped([&] { unit.offer.build.coilWidth += 100; }));
+    unit.offer.build.coilWidth = cooler.BASE;
+    EXPECT_TRUE(dropped([&] { unit.offer.unit.MISUREFISSATE = true, unit.offer.unit.DIMNOSTD = 1; }));
+
+    // A maker that cannot fix the overall size gives it up.
+    unit.offer.unit.MISUREFISSATE = false;
+    cooler.COSTRUTTORE = coil_maker::RoenEst;
+    dropped([] {});
+    EXPECT_EQ(cooler.DIMFT, 0);
+}
+
+TEST_F(WaterCoilSelectionTest, CoilsThatAnOptionBringsTakeTheUnitsConditions)
+{
+    auto& kept = unit.offer.air.CondizioniBatterie;
+    kept.summer = {{30, 55}, 8, 13};
+    kept.winter = {{-8, 90}, 60, 50};
+    const auto firstPass = [&](CBatteriaSect& coil, int option) {
+        coil.IDACCHRH = option;
+        coil.Selection().OnUpdate(Hint::SizeChanged);
+        return std::tuple(coil.Tgin, coil.Umgin, coil.Tlin, coil.Tlout);
+    };
+    EXPECT_EQ(firstPass(cooler, 29), std::tuple(30, 55, 8, 13));
+    EXPECT_EQ(std::tuple(cooler.TGINVER, cooler.UMGINVER, cooler.TLINVER, cooler.TLOUTVER), std::tuple(-8, 90, 60, 50));
+    EXPECT_EQ(firstPass(heater, 40), std::tuple(-8, 90, 60, 50));
+}
+
+TEST_F(WaterCoilUnits, ReheatPassesCalculateTheCoolerAndCheckTheReheater)
+{
+    TestUnit unit(6, 0, {ColdWaterCoil, HotWaterCoil});
+    auto& cooler = unit.Find<CBatteriaSect>(0);
+    auto& reheater = unit.Find<CBatteriaSect>(1);
+    UnitRow& settings = unit.offer.unit;
+    settings.CALCOLATRATTAMENTI = settings.CALCOLOPOST = settings.VERIFICAPOST = true;
+    unit.offer.air.summerInlet = {32, 50};
+    unit.offer.air.winterInlet = {-5, 80};
+    cooler.TipoPotenza = coil_target::OutletTemperature;
+    cooler.target = 14;
+    reheater.TipoPotenza = coil_target::Rows;
+    reheater.target = 1;
+    ASSERT_TRUE(reheater.Selection().OnCalcola());
+    ASSERT_TRUE(reheater.reheater);
+
+    // Summer: the cooler is calculated, and the re-heater is checked with the cooler's air.
+    unit.offer.SendHint(Hint::SizeChanged);
+    ASSERT_TRUE(cooler.IsInitialized());
+    EXPECT_EQ(std::pair(cooler.Tgin, cooler.Umgin), std::pair(32.0, 50.0));
+    EXPECT_EQ(reheater.VERIFICA, 1);
+    EXPECT_EQ(std::pair(reheater.TGINVER, reheater.UMGINVER), std::pair(cooler.Tgout, cooler.Umgout));
+    EXPECT_EQ(unit.offer.air.reheat.temperature, reheater.TGOUTVER);
+    const double kcalPerKelvin = reheater.PORT * 1.204 * 0.2413;
+    EXPECT_NEAR(reheater.POTENZAVER / (kcalPerKelvin * (reheater.TGOUTVER - reheater.TGINVER)), 1, 0.03);
+
+    // Winter: the re-heater heats the outdoor air; a cooler is checked only when the unit asks for it.
+    unit.offer.SendHint(Hint::SecondReheatPass);
+    EXPECT_EQ(reheater.Tgin, -5);
+    EXPECT_TRUE(reheater.IsInitialized());
+    EXPECT_EQ(unit.offer.air.secondReheat.temperature, reheater.Tgout);
+    EXPECT_EQ(cooler.VERIFICA, 0);
+
+    // A change-over coil, warm water in winter, is throttled until it no longer overshoots the unit's target.
+    settings.CALCOLOPOST2 = true;
+    settings.TEMPPOST2 = 15;
+    unit.offer.air.summerInlet = {-5, 80};
+    cooler.Tlin = cooler.TLINVER = 45;
+    cooler.Tlout = 40;
+    unit.offer.SendHint(Hint::SecondReheatPass);
+    EXPECT_EQ(cooler.VERIFICA, 1);
+    EXPECT_EQ(std::pair(cooler.TGINVER, cooler.TLINVER), std::pair(-5.0, 45.0));
+    EXPECT_GT(cooler.TGOUTVER, 13);
+    EXPECT_LE(cooler.TGOUTVER, 15.05);
+}
+
 TEST_F(WaterCoilSelectionTest, VerificationJudgesTheChosenCoil)
 {
     ASSERT_TRUE(Ask(cooler, coil_target::Rows, 4));
@@ -245,6 +376,30 @@ TEST_F(WaterCoilSelectionTest, VerificationJudgesTheChosenCoil)
     cooler.NBatt = 2;
     verification.OnCalcola();
     EXPECT_EQ(std::tuple(cooler.VERIFICA, cooler.POTENZAVER, cooler.NBatt), std::tuple(0, 0.0, 2));
+}
+
+TEST_F(WaterCoilSelectionTest, ExtendedResultTakesTheTablesDropAndTheLiquidsMass)
+{
+    ASSERT_TRUE(Ask(cooler, coil_target::Rows, 4));
+    const CoilData brief = cooler;
+    unit.offer.m_accessori[unit_option::kWaterReheater].value = 1;
+    ASSERT_TRUE(Ask(cooler, coil_target::Rows, 4));
+    EXPECT_EQ(cooler.DpAir, StandardCoilDrop(cooler));
+    EXPECT_NE(cooler.DpAir, brief.DpAir);
+    EXPECT_EQ(std::tuple(cooler.coilCode, cooler.coilWeight, cooler.Spessore, cooler.Collin, cooler.Superficie),
+              std::tuple(brief.coilCode, brief.coilWeight, brief.Spessore, brief.Collin, brief.Superficie));
+    EXPECT_NEAR(cooler.PORTATALIQKG / cooler.PortataLiq, 1, 0.01) << "water, kg/h for dm³/h";
+    EXPECT_GT(cooler.COILLENTOT, cooler.BASEBATT);
+    EXPECT_GT(cooler.ALTFUORITUTTO, cooler.ALTBATT);
+
+    // The winter check finds the water's outlet from its mass flow, ~1 kcal/kg K.
+    cooler.RESAMAX = 0;
+    cooler.TEMPUSCITAFREDDAVER = 20;
+    SelectionOf(cooler).verification.OnCalcola();
+    ASSERT_EQ(cooler.VERIFICA, 1);
+    const double waterAt40 = 0.992; // kg/dm³
+    EXPECT_NEAR(cooler.TLOUTVER, cooler.TLINVER - cooler.POTENZAVER / (cooler.PORTATALIQVER * waterAt40), 0.03);
+    EXPECT_EQ(cooler.verification.airPressureDrop, StandardCoilDrop(cooler));
 }
 
 TEST_F(WaterCoilSelectionTest, ReopenedUnitHasTheSameCoilsPriceAndPages)
