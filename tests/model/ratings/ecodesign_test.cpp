@@ -1,46 +1,12 @@
 #include "model/ratings/ecodesign.h"
 
-#include "model/ratings/rated_sections.h"
-#include "model/sections/section_selection.h"
-#include "output/printing/offer_printer.h"
+#include "core/config.h"
+#include "model/ratings/two_deck_unit.h"
 #include "output/printing/print_fields.h"
-#include "support/sample_test.h"
-#include "support/test_unit.h"
 
 #include <gmock/gmock.h>
 
-using enum SectionType;
-
-namespace {
-
-/// Two decks around a wheel, 5400 m³/h each way, with a fine filter on the supply side only.
-class Ecodesign : public SampleTest {
-protected:
-    Ecodesign()
-    {
-        unit.Add(Fan, true);
-        unit.Add(RotaryExchanger);
-        unit.Add(BagFilter);
-        unit.Add(Fan);
-        unit.SetSize(6, 5400);
-        for (CVentMandata* fan : FansOf(offer))
-            fan->Selection().OnCalcola();
-    }
-
-    void SetEfficiency(double percent)
-    {
-        SRecuResult& result = unit.Find<CRecuperatoreSect>().m_risultato;
-        result.balancedEfficiency = result.ecodesignEfficiency = percent;
-        result.ecoReference1 = result.ecoReference2 = 120;
-    }
-
-    std::string Printed() { return OfferPrinter(unit.document).PrintUnit().value().grid.ToPlainText().toStdString(); }
-
-    TestUnit unit{6, 5400};
-    COffer& offer = unit.offer;
-};
-
-} // namespace
+using Ecodesign = TwoDeckUnit;
 
 TEST_F(Ecodesign, TheLimitsAndTheInternalFanPowerFollowTheRegulation)
 {
@@ -86,7 +52,10 @@ TEST_F(Ecodesign, EveryFieldOfTheUnitIsAnswered)
         for (int field = first; field <= last; ++field)
             EXPECT_FALSE(GetPrintFieldValue(context, field).contains("(V")) << field;
     }
-    EXPECT_THAT(GetPrintFieldValue(context, 155).toStdString(), testing::ContainsRegex("^SFP[1-5] [0-9]"));
+    const QString sfp = GetPrintFieldValue(context, 155);
+    EXPECT_THAT(sfp.toStdString(), testing::ContainsRegex("^SFP[1-5] [0-9.]+ kW/\\(m³/s\\)$"));
+    SetConfigValue("UM_SFP", -1); // as when it is absent
+    EXPECT_EQ(GetPrintFieldValue(context, 155), sfp);
     EXPECT_EQ(GetPrintFieldValue(context, 9129), "M5");
     EXPECT_THAT(Printed(), testing::HasSubstr("Ripresa: uscita"));
 }

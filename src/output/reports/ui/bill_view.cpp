@@ -58,10 +58,11 @@ enum Column {
 QStringList Headings()
 {
     QStringList headings;
-    for (const int text : {79110, 921030, 921031, 79120, 79130, 921032, 79150, 79160, 79170, 79180, 79190, 79171,
-                           921033})
+    for (const int text :
+         {79110, 921030, 921031, 79120, 79130, 921032, 79150, 79160, 79170, 79180, 79190, 79171, 921033})
         headings << UiText(TextId{text});
-    return headings << "Group" << "N° Sections" << UiText(TextId{79172});
+    return headings << "Group"
+                    << "N° Sections" << UiText(TextId{79172});
 }
 
 QString SupplierOf(const BillRow& row)
@@ -78,9 +79,8 @@ struct Grouping {
 const std::vector<Grouping>& Groupings()
 {
     static const std::vector<Grouping> groupings{
-        {txt::ModuleAndGroup, {[](const BillRow& row) { return row.module; }, [](const BillRow& row) {
-                                   return row.group.trimmed();
-                               }}},
+        {txt::ModuleAndGroup,
+         {[](const BillRow& row) { return row.module; }, [](const BillRow& row) { return row.group.trimmed(); }}},
         {txt::Module, {[](const BillRow& row) { return row.module; }}},
         {txt::ComponentGroup, {[](const BillRow& row) { return row.group.trimmed(); }}},
         {txt::SuppliedBy, {SupplierOf}},
@@ -210,9 +210,10 @@ void CReportDemoView::FillComponents()
         QTreeWidgetItem* parent = m_grid->invisibleRootItem();
         for (QString (*level)(const BillRow&) : grouping.levels)
             parent = AddToGroup(parent, level(row), row.total);
-        auto* item = new BillItem(parent, {row.description.value(0), row.description.value(1),
-                                           row.description.value(2), row.unit});
-        item->SetFigure(kQuantity, QLocale().toString(RoundDecimals(row.quantity, 2), 'f', QLocale::FloatingPointShortest),
+        auto* item = new BillItem(
+            parent, {row.description.value(0), row.description.value(1), row.description.value(2), row.unit});
+        item->SetFigure(kQuantity,
+                        QLocale().toString(RoundDecimals(row.quantity, 2), 'f', QLocale::FloatingPointShortest),
                         row.quantity);
         item->SetFigure(kUnitPrice, FormatCurrency(row.unitPrice), row.unitPrice.ToDouble());
         item->SetFigure(kTotal, FormatCurrency(row.total), row.total.ToDouble());
