@@ -52,6 +52,17 @@ TEST_F(Ecodesign, EveryFieldOfTheUnitIsAnswered)
         for (int field = first; field <= last; ++field)
             EXPECT_FALSE(GetPrintFieldValue(context, field).contains("(V")) << field;
     }
+    // What a two-deck unit with a wheel has to say in each of these fields.
+    std::vector<int> answered = {9,    10,   103,  9110, 9111, 91880, 990,  989,  1315,  1664,  1665, 1666, 1668,
+                                 1669, 55,   9876, 1318, 9877, 987,   988,  985,  986,   1987,  1988, 1985, 1986,
+                                 11,   118,  126,  12,   124,  125,   1555, 1556, 155,   9112,  9113, 9109, 49107,
+                                 9106, 9103, 9107, 9128, 9129, 9132,  9133, 56,   13161, 57,    9116, 58,   9117,
+                                 490,  9114, 9115, 9120, 9121, 9122,  9123, 9118, 9119,  911099};
+    for (int field = 631; field <= 684; ++field)
+        answered.push_back(field);
+    for (const int field : answered)
+        EXPECT_FALSE(GetPrintFieldValue(context, field).trimmed().isEmpty()) << field;
+
     const QString sfp = GetPrintFieldValue(context, 155);
     EXPECT_THAT(sfp.toStdString(), testing::ContainsRegex("^SFP[1-5] [0-9.]+ kW/\\(m³/s\\)$"));
     SetConfigValue("UM_SFP", -1); // as when it is absent
