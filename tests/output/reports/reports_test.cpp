@@ -116,6 +116,8 @@ TEST_F(Reports, TheLinesOfTheDetailLeadToThePrice)
     EXPECT_LT(list, 14000);
 
     EXPECT_TRUE(detail.Row("Profile summary"));
+    EXPECT_TRUE(detail.Row("End damper, recirculated air")) << "the sections' lines in the screen's language too";
+    EXPECT_EQ(PrintLanguage().Name(), kItalian);
     EXPECT_FALSE(MakeDetail(DetailKind::ShortPreview).Row("Profile summary"));
 }
 
