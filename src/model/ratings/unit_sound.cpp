@@ -3,7 +3,6 @@
 #include "model/ratings/rated_sections.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -48,13 +47,6 @@ void AddSource(OctaveBands& sum, const OctaveBands& source)
                                    : 10 * std::log10(std::pow(10, sum[band] / 10) + std::pow(10, source[band] / 10));
 }
 
-/// What spreading over a hemisphere takes off a sound power at the unit's reference distance, dB.
-double HemisphereLoss(const COffer& offer)
-{
-    const double distance = std::max(offer.unit.DISTANZASOUND, 1.0); // m
-    return 10 * std::log10(2 * std::numbers::pi * distance * distance);
-}
-
 } // namespace
 
 double AWeightedTotal(const OctaveBands& spectrum)
@@ -77,8 +69,5 @@ UnitSound CalcolaRumore(COffer& offer)
         if (AWeightedTotal(fan->sound.behindCasing) > AWeightedTotal(sound.casing))
             sound.casing = fan->sound.behindCasing;
     }
-    if (sound.casing != OctaveBands{})
-        for (double& band : sound.casing)
-            band -= HemisphereLoss(offer);
     return sound;
 }

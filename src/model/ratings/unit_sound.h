@@ -10,7 +10,7 @@ inline constexpr OctaveBands kAWeighting{26.2, 16.1, 8.6, 3.2, 0, -1.2, -1.1, 1.
 /// The bands of a spectrum added up, dB(A).
 double AWeightedTotal(const OctaveBands& spectrum);
 
-/// The sound power that leaves the unit at the ends of its lines, dB. A line without a fan has zeros.
+/// The sound power that leaves the unit, dB. A line without a fan has zeros.
 struct UnitSound {
     struct Line {
         OctaveBands inlet{};
@@ -19,8 +19,7 @@ struct UnitSound {
 
     Line supply;
     Line exhaust;
-    /// Of the loudest fan, through the panels: the sound pressure over a hemisphere at the unit's reference distance.
-    OctaveBands casing{};
+    OctaveBands casing{}; ///< Of the loudest fan, through the panels.
 };
 
 /// Carries each fan's sound through the sections of its air line to the line's two ends.

@@ -10,7 +10,6 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
-#include <numbers>
 
 using enum SectionType;
 
@@ -73,15 +72,18 @@ TEST_F(UnitSoundTest, ASilencerLowersTheOutletByItsOwnAttenuation)
     EXPECT_EQ(Printed(631, 671), inlet);
 }
 
-TEST_F(UnitSoundTest, TheCasingsSoundIsHeardAtTheReferenceDistance)
+TEST_F(UnitSoundTest, TheCasingLetsThroughWhatItsPanelsDoNotStop)
 {
-    // Through panels of 50 mm of foam, spread over a hemisphere: 10 log10 (2 pi r²) is 8.0 dB at 1 m.
-    const double outletPower = Printed(639, 672)[1];
-    unit.offer.unit.DISTANZASOUND = 1;
-    const std::vector<double> near = Printed(663, 675);
-    EXPECT_NEAR(near[1], outletPower - 14 - 10 * std::log10(2 * std::numbers::pi), 0.11) << "125 Hz";
-    unit.offer.unit.DISTANZASOUND = 4;
-    const std::vector<double> far = Printed(663, 675);
-    for (int band = 0; band < 9; ++band)
-        EXPECT_NEAR(near[band] - far[band], 20 * std::log10(4), 0.11) << band;
+    // The fan's own sound, before the plenum at the outlet takes its share, through panels of 50 mm of foam: as a
+    // sound power, which the Ecodesign page prints.
+    const std::vector<double> outlet = Printed(639, 672);
+    const std::vector<double> casing = Printed(663, 675);
+    const CBaseSect& plenum = unit.At(5);
+    ASSERT_TRUE(plenum.Is(Plenum));
+    constexpr double kPanelReduction[] = {11, 14, 16, 17, 19, 24, 33, 38}; // dB
+    for (int band = 0; band < 8; ++band)
+        EXPECT_NEAR(casing[band], outlet[band] + plenum.m_attenuation[band] - kPanelReduction[band], 0.11) << band;
+    EXPECT_THAT(casing[8], testing::AllOf(testing::Gt(50), testing::Lt(70)));
+    PrintContext context{.offer = &unit.offer};
+    EXPECT_EQ(GetPrintFieldValue(context, 684), "39") << "the panels' weighted reduction";
 }
