@@ -70,3 +70,21 @@ TEST_F(Ecodesign, EveryFieldOfTheUnitIsAnswered)
     EXPECT_EQ(GetPrintFieldValue(context, 9129), "M5");
     EXPECT_THAT(Printed(), testing::HasSubstr("Ripresa: uscita"));
 }
+
+TEST_F(Ecodesign, TheDriveOfTheFirstEcFanOfEachLineIsPrinted)
+{
+    PrintContext context{.offer = &offer};
+    const auto drive = [&](int field) { return GetPrintFieldValue(context, field); };
+    EXPECT_EQ(drive(9126), "");
+    EXPECT_EQ(drive(9127), "");
+
+    // An EC fan behind one that is not: on the return deck.
+    unit.Add(SectionType::Fan, true);
+    CVentMandata& ec = *FansOf(offer).back();
+    ASSERT_TRUE(ec.duty.ripresa);
+    ec.request.marca = FanMaker::ZiehlAbegg;
+    ec.request.serie = 1;
+    ASSERT_TRUE(ec.IsECFan());
+    EXPECT_EQ(drive(9126), "");
+    EXPECT_NE(drive(9127), "");
+}
