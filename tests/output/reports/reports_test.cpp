@@ -4,6 +4,7 @@
 #include "formats/pages/page_files.h"
 #include "model/pricing/price_run.h"
 #include "model/pricing/reduced_cost.h"
+#include "model/sections/section_selection.h"
 #include "output/reports/bill_of_materials.h"
 #include "output/reports/detail_sheet.h"
 #include "output/reports/price_detail_report.h"
@@ -203,6 +204,36 @@ TEST_F(Reports, TheBillAndTheSummaryListWhatThePriceCharges)
         EXPECT_NEAR(bill.ToDouble(), Materials(), 0.5) << variation;
         EXPECT_NEAR(pricing::CalcolaCostoRidotto(offer).cost.ToDouble(), Materials(), 0.5) << variation;
     }
+}
+
+TEST_F(Reports, TheBillListsWhatARecoveryAndAHumidifierCharge)
+{
+    TestUnit other(6, 5400);
+    other.Add(Fan, true);
+    other.Add(RotaryExchanger);
+    other.Add(BagFilter);
+    other.Add(HotWaterCoil);
+    other.Add(SteamHumidifier);
+    other.Add(Fan);
+    other.SetSize(6, 5400);
+    for (const SectionType type : {HotWaterCoil, SteamHumidifier, Fan}) {
+        for (CBaseSect* section : other.offer.Sections(true)) {
+            if (section->Is(type)) {
+                EXPECT_TRUE(section->Selection().OnCalcola()) << section->GetSectionName().toStdString();
+            }
+        }
+    }
+    ASSERT_GT(other.offer.GetPrice(), Money());
+
+    const PriceRun& run = other.offer.UnitState<PriceRun>();
+    const double materials =
+        (run.sectionsTotal + run.structure.full + run.packingTotal + run.modulePartsTotal + run.m_unitPartsPrice)
+            .ToDouble();
+    Money bill;
+    for (const BillRow& row : MakeBillOfMaterials(other.offer))
+        bill += row.total;
+    EXPECT_NEAR(bill.ToDouble(), materials, 0.5);
+    EXPECT_NEAR(pricing::CalcolaCostoRidotto(other.offer).cost.ToDouble(), materials, 0.5);
 }
 
 TEST_F(Reports, ModulesAreLabelledByLetterAndPart)
