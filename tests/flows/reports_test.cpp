@@ -56,6 +56,20 @@ TEST_F(ReportsFlow, TheStaffSeeTheDetailAndTheBills)
     }
     EXPECT_EQ(View().objectName(), "DistBase");
 
+    {
+        // In production, what the casing is made of, module by module.
+        Offer().modes.production = true;
+        Frame().Document().NotifyUnitChanged();
+        bool shown = false;
+        ui::WhenDialogOpens preview("printPreview", [&](QWidget& dialog) {
+            shown = true;
+            ui::Screenshot(dialog, "structure_detail");
+        });
+        ui::Trigger(Frame(), "structureDetail");
+        EXPECT_TRUE(shown);
+        Offer().modes.production = false;
+    }
+
     Offer().MarkEdited();
     Frame().Document().NotifyUnitChanged();
     EXPECT_NE(View().objectName(), "DistBase") << "a bill goes with the price";
