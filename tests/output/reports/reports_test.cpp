@@ -76,12 +76,14 @@ protected:
     const PriceRun& Run() { return offer.UnitState<PriceRun>(); }
     Detail MakeDetail(DetailKind kind = DetailKind::Preview) { return Detail(MakePriceDetail(offer, kind).value()); }
 
-    double Materials()
+    /// What the last price run of that unit charged for materials, without labour.
+    static double Materials(COffer& of)
     {
-        return (Run().sectionsTotal + Run().structure.full + Run().packingTotal + Run().modulePartsTotal +
-                Run().m_unitPartsPrice)
+        const PriceRun& run = of.UnitState<PriceRun>();
+        return (run.sectionsTotal + run.structure.full + run.packingTotal + run.modulePartsTotal + run.m_unitPartsPrice)
             .ToDouble();
     }
+    double Materials() { return Materials(offer); }
 
     TestUnit unit{7, 10000, {TwoWayMixingBox, CellAndBagFilter, HotWaterCoil, ColdWaterCoil, Fan}};
     COffer& offer = unit.offer;
@@ -225,10 +227,7 @@ TEST_F(Reports, TheBillListsWhatARecoveryAndAHumidifierCharge)
     }
     ASSERT_GT(other.offer.GetPrice(), Money());
 
-    const PriceRun& run = other.offer.UnitState<PriceRun>();
-    const double materials =
-        (run.sectionsTotal + run.structure.full + run.packingTotal + run.modulePartsTotal + run.m_unitPartsPrice)
-            .ToDouble();
+    const double materials = Materials(other.offer);
     Money bill;
     for (const BillRow& row : MakeBillOfMaterials(other.offer))
         bill += row.total;
