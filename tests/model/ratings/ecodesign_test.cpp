@@ -1,10 +1,17 @@
 #include "model/ratings/ecodesign.h"
 
 #include "core/config.h"
+#include "core/paths.h"
 #include "model/ratings/two_deck_unit.h"
 #include "output/printing/print_fields.h"
+#include "output/printing/print_grid.h"
+#include "output/printing/print_settings.h"
 
 #include <gmock/gmock.h>
+
+#include <QRegularExpression>
+
+#include <numeric>
 
 using Ecodesign = TwoDeckUnit;
 
@@ -69,6 +76,36 @@ TEST_F(Ecodesign, EveryFieldOfTheUnitIsAnswered)
     EXPECT_EQ(GetPrintFieldValue(context, 155), sfp);
     EXPECT_EQ(GetPrintFieldValue(context, 9129), "M5");
     EXPECT_THAT(Printed(), testing::HasSubstr("Ripresa: uscita"));
+}
+
+TEST_F(Ecodesign, ALayoutOfEveryFieldIsFilled)
+{
+    offer.unit.EUROVENT = true;
+    offer.unit.ECODESIGN = true;
+    ASSERT_GT(offer.GetPrice(), Money());
+    // The data sheet's fields: all numbers up to 14000, and those beyond.
+    std::vector<int> fields(14001);
+    std::iota(fields.begin(), fields.end(), 0);
+    fields.insert(fields.end(), {17111,  17140,  25000,  28065,  30001,  30016,  44010,  49107,  91880,  99999, 103120,
+                                 103446, 911099, 911112, 911113, 911114, 911115, 911116, 911117, 911118, 911119});
+    for (int k = 0; k < 60; ++k)
+        fields.push_back(155001 + k);
+    QString layout = "use house.ogs\n";
+    for (size_t n = 0; n < fields.size(); n += 8) {
+        layout += "row";
+        for (size_t field = n; field < std::min(n + 8, fields.size()); ++field)
+            layout += QString(" | 6: /v%1/n").arg(fields[field]);
+        layout += '\n';
+    }
+    ASSERT_TRUE(WriteFileAtomically(FolderPath(Folder::Reports) + "everyfield.ogl", layout.toUtf8()));
+
+    CPrnGridView view(offer, offer.OfferState<PrintSettings>());
+    const QString filled = view.FillTemplate("everyfield.ogl").ToPlainText();
+    EXPECT_TRUE(view.Error().isEmpty()) << qPrintable(view.Error());
+    EXPECT_TRUE(filled.contains("kW/(m³/s)") && filled.contains("Recuperatore rotativo")) << "filled from the unit";
+    EXPECT_FALSE(filled.contains("/v")) << "a token left as it was";
+    EXPECT_FALSE(filled.contains("(V")) << "a placeholder left in a text";
+    EXPECT_FALSE(filled.contains(QRegularExpression("-?\\b(nan|inf)\\b"))) << "a division by zero";
 }
 
 TEST_F(Ecodesign, TheDriveOfTheFirstEcFanOfEachLineIsPrinted)
