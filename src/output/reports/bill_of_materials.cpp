@@ -220,7 +220,7 @@ CostSummary MakeCostSummary(COffer& offer)
 {
     const pricing::ReducedCost costs = pricing::CalcolaCostoRidotto(offer);
     const bool dealer = IsDealerMode();
-    CostSummary summary{Format("%s %.2f", UiText(txt::CostKinds), (costs.inHouse + costs.other).ToDouble()), {}};
+    CostSummary summary{UiText(txt::CostKinds) + ' ' + FormatCurrency(costs.inHouse + costs.other), {}};
     const auto add = [&](TextId text, Money amount) { summary.lines.push_back({UiText(text), amount}); };
 
     for (const pricing::ReducedCostLine& line : costs.lines)
