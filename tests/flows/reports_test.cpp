@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 using enum SectionType;
 using ReportsFlow = FlowTest;
@@ -32,11 +33,42 @@ TEST_F(ReportsFlow, TheStaffSeeTheDetailAndTheBills)
     ui::Screenshot(Frame(), "reduced_cost");
     ui::Trigger(Frame(), "billOfMaterials");
     ui::Screenshot(Frame(), "bill_of_materials");
+    {
+        // Sorted by a figure, not by its text; regrouped by who supplies what; the unit's order comes back.
+        auto& bill = ui::Find<QTreeWidget>(View(), "bill");
+        const QStringList modules = {bill.topLevelItem(0)->text(0), bill.topLevelItem(1)->text(0)};
+        ui::Choose(View(), "groupBy", "Nessun gruppo");
+        EXPECT_GT(bill.topLevelItemCount(), 20);
+        bill.sortByColumn(6, Qt::DescendingOrder);
+        const auto total = [&](int row) { return bill.topLevelItem(row)->data(6, Qt::UserRole).toDouble(); };
+        for (int row = 1; row < bill.topLevelItemCount(); ++row)
+            ASSERT_GE(total(row - 1), total(row)) << row;
+        EXPECT_GT(total(0), 1000) << "the cooling coil";
+        ui::Choose(View(), "groupBy", "A cura di");
+        ASSERT_EQ(bill.topLevelItemCount(), 1);
+        EXPECT_EQ(bill.topLevelItem(0)->text(0), "Fabbrica");
+        ui::Choose(View(), "groupBy", "Modulo e gruppo");
+        EXPECT_EQ(QStringList({bill.topLevelItem(0)->text(0), bill.topLevelItem(1)->text(0)}), modules);
+    }
     for (const char* command : {"previewBill", "reducedList"}) {
         ui::WhenDialogOpens preview("printPreview", [&](QWidget& dialog) { ui::Screenshot(dialog, command); });
         ui::Trigger(View(), command);
     }
     EXPECT_EQ(View().objectName(), "DistBase");
+
+    {
+        // In production, what the casing is made of, module by module.
+        Offer().modes.production = true;
+        Frame().Document().NotifyUnitChanged();
+        bool shown = false;
+        ui::WhenDialogOpens preview("printPreview", [&](QWidget& dialog) {
+            shown = true;
+            ui::Screenshot(dialog, "structure_detail");
+        });
+        ui::Trigger(Frame(), "structureDetail");
+        EXPECT_TRUE(shown);
+        Offer().modes.production = false;
+    }
 
     Offer().MarkEdited();
     Frame().Document().NotifyUnitChanged();

@@ -27,7 +27,9 @@ struct ReducedCost {
     Money extraItems;
     Money dealerCost; ///< what is left for the factory to supply
     Money cost;       ///< without labour and extra items
-    Money listPrice;  ///< that cost times the list factor, with the extra items
+    /// That cost times the list factor, with the extra items. Far below the unit's list price, which also has labour,
+    /// the materials share and overheads.
+    Money listPrice;
 };
 
 /// In a dealer's installation, all that the factory supplies is one line.

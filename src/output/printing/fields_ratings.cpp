@@ -70,10 +70,12 @@ void AddFans(FieldTable& t)
         return fan ? Text(fan->IsECFan() ? 911106 : 911107) : "-";
     });
     t.Add({9126, 9127}, [](S s) {
-        const CVentMandata* fan = FanOn(s, s.field == 9127);
-        if (!fan || !fan->IsECFan())
+        const std::vector<CVentMandata*> fans = FansOf(s.offer);
+        const auto fan = std::ranges::find_if(
+            fans, [&](const CVentMandata* fan) { return fan->duty.ripresa == (s.field == 9127) && fan->IsECFan(); });
+        if (fan == fans.end())
             return QString();
-        return Text(fan->Has(acc::FanInverter, val::NoInverter) ? 2000027 : 2000026);
+        return Text((*fan)->Has(acc::FanInverter, val::NoInverter) ? 2000027 : 2000026);
     });
     t.Add(9130, [](S s) { return TextIf(HasEcFan(s), 2000028); });
     t.Add(9131, [](S s) { return TextIf(!HasEcFan(s) && s.offer.GetLivelloErp() != 0, 30320); });

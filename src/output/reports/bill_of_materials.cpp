@@ -28,7 +28,8 @@ constexpr TextId DealerCost{367041};
 constexpr TextId Excluded{367040};
 constexpr TextId Cost{27406};
 constexpr TextId ExtraItems{27411};
-constexpr TextId ListPrice{27390};
+// Not the unit's list price: labour and overheads are left out, as the figure's source is the cost without labour.
+constexpr TextId MaterialsAtListFactor{921035};
 constexpr TextId Multipliers{27387};
 } // namespace txt
 
@@ -62,6 +63,8 @@ public:
             m_module = labels[index];
             m_number = index + 1;
             AddParts(module.lamierati, ' ' + UiText(txt::Module));
+            // Not the unit's list of components: past the base frame it describes the panels' skins, which the
+            // panel rows already charge.
             if (index == 0)
                 AddTransport();
             AddStructure(module);
@@ -217,7 +220,7 @@ CostSummary MakeCostSummary(COffer& offer)
 {
     const pricing::ReducedCost costs = pricing::CalcolaCostoRidotto(offer);
     const bool dealer = IsDealerMode();
-    CostSummary summary{Format("%s %.2f", UiText(txt::CostKinds), (costs.inHouse + costs.other).ToDouble()), {}};
+    CostSummary summary{UiText(txt::CostKinds) + ' ' + FormatCurrency(costs.inHouse + costs.other), {}};
     const auto add = [&](TextId text, Money amount) { summary.lines.push_back({UiText(text), amount}); };
 
     for (const pricing::ReducedCostLine& line : costs.lines)
@@ -231,7 +234,7 @@ CostSummary MakeCostSummary(COffer& offer)
     add(txt::Cost, dealer ? costs.cost + costs.secondLabour : costs.cost);
     if (!costs.extraItems.IsZero())
         add(txt::ExtraItems, costs.extraItems);
-    add(txt::ListPrice, costs.listPrice);
+    add(txt::MaterialsAtListFactor, costs.listPrice);
     if (!dealer) {
         using enum pricing::Multiplier;
         const auto value = [&](pricing::Multiplier kind) { return pricing::GetMoltiplicatore(offer, kind); };

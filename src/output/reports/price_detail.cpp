@@ -14,6 +14,8 @@
 #include "model/sections/base_sect.h"
 #include "output/reports/structure_detail.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 namespace txt {
@@ -86,6 +88,8 @@ void PriceDetail::AddSection(CBaseSect& section)
     m_sectionsInFull += prices.total;
     if (section.Is(SectionType::Plenum) && prices.total.IsZero())
         return;
+    // The detail is read on the screen, so the offer lines of a section come in the screen's language too.
+    const QScopedValueRollback language(PrintLanguage(), InterfaceLanguage());
     section.WriteDimensionLines(m_lines);
     if (!m_brief || m_offer.modes.m_nSpecialUnit == 1 || prices.total.IsNegative())
         section.WriteOfferLines(m_lines);

@@ -1,46 +1,19 @@
 #include "model/ratings/ecodesign.h"
 
-#include "model/ratings/rated_sections.h"
-#include "model/sections/section_selection.h"
-#include "output/printing/offer_printer.h"
+#include "core/config.h"
+#include "core/paths.h"
+#include "model/ratings/two_deck_unit.h"
 #include "output/printing/print_fields.h"
-#include "support/sample_test.h"
-#include "support/test_unit.h"
+#include "output/printing/print_grid.h"
+#include "output/printing/print_settings.h"
 
 #include <gmock/gmock.h>
 
-using enum SectionType;
+#include <QRegularExpression>
 
-namespace {
+#include <numeric>
 
-/// Two decks around a wheel, 5400 m³/h each way, with a fine filter on the supply side only.
-class Ecodesign : public SampleTest {
-protected:
-    Ecodesign()
-    {
-        unit.Add(Fan, true);
-        unit.Add(RotaryExchanger);
-        unit.Add(BagFilter);
-        unit.Add(Fan);
-        unit.SetSize(6, 5400);
-        for (CVentMandata* fan : FansOf(offer))
-            fan->Selection().OnCalcola();
-    }
-
-    void SetEfficiency(double percent)
-    {
-        SRecuResult& result = unit.Find<CRecuperatoreSect>().m_risultato;
-        result.balancedEfficiency = result.ecodesignEfficiency = percent;
-        result.ecoReference1 = result.ecoReference2 = 120;
-    }
-
-    std::string Printed() { return OfferPrinter(unit.document).PrintUnit().value().grid.ToPlainText().toStdString(); }
-
-    TestUnit unit{6, 5400};
-    COffer& offer = unit.offer;
-};
-
-} // namespace
+using Ecodesign = TwoDeckUnit;
 
 TEST_F(Ecodesign, TheLimitsAndTheInternalFanPowerFollowTheRegulation)
 {
@@ -86,7 +59,69 @@ TEST_F(Ecodesign, EveryFieldOfTheUnitIsAnswered)
         for (int field = first; field <= last; ++field)
             EXPECT_FALSE(GetPrintFieldValue(context, field).contains("(V")) << field;
     }
-    EXPECT_THAT(GetPrintFieldValue(context, 155).toStdString(), testing::ContainsRegex("^SFP[1-5] [0-9]"));
+    // What a two-deck unit with a wheel has to say in each of these fields.
+    std::vector<int> answered = {9,    10,   103,  9110, 9111, 91880, 990,  989,  1315,  1664,  1665, 1666, 1668,
+                                 1669, 55,   9876, 1318, 9877, 987,   988,  985,  986,   1987,  1988, 1985, 1986,
+                                 11,   118,  126,  12,   124,  125,   1555, 1556, 155,   9112,  9113, 9109, 49107,
+                                 9106, 9103, 9107, 9128, 9129, 9132,  9133, 56,   13161, 57,    9116, 58,   9117,
+                                 490,  9114, 9115, 9120, 9121, 9122,  9123, 9118, 9119,  911099};
+    for (int field = 631; field <= 684; ++field)
+        answered.push_back(field);
+    for (const int field : answered)
+        EXPECT_FALSE(GetPrintFieldValue(context, field).trimmed().isEmpty()) << field;
+
+    const QString sfp = GetPrintFieldValue(context, 155);
+    EXPECT_THAT(sfp.toStdString(), testing::ContainsRegex("^SFP[1-5] [0-9.]+ kW/\\(m³/s\\)$"));
+    SetConfigValue("UM_SFP", -1); // as when it is absent
+    EXPECT_EQ(GetPrintFieldValue(context, 155), sfp);
     EXPECT_EQ(GetPrintFieldValue(context, 9129), "M5");
     EXPECT_THAT(Printed(), testing::HasSubstr("Ripresa: uscita"));
+}
+
+TEST_F(Ecodesign, ALayoutOfEveryFieldIsFilled)
+{
+    offer.unit.EUROVENT = true;
+    offer.unit.ECODESIGN = true;
+    ASSERT_GT(offer.GetPrice(), Money());
+    // The data sheet's fields: all numbers up to 14000, and those beyond.
+    std::vector<int> fields(14001);
+    std::iota(fields.begin(), fields.end(), 0);
+    fields.insert(fields.end(), {17111,  17140,  25000,  28065,  30001,  30016,  44010,  49107,  91880,  99999, 103120,
+                                 103446, 911099, 911112, 911113, 911114, 911115, 911116, 911117, 911118, 911119});
+    for (int k = 0; k < 60; ++k)
+        fields.push_back(155001 + k);
+    QString layout = "use house.ogs\n";
+    for (size_t n = 0; n < fields.size(); n += 8) {
+        layout += "row";
+        for (size_t field = n; field < std::min(n + 8, fields.size()); ++field)
+            layout += QString(" | 6: /v%1/n").arg(fields[field]);
+        layout += '\n';
+    }
+    ASSERT_TRUE(WriteFileAtomically(FolderPath(Folder::Reports) + "everyfield.ogl", layout.toUtf8()));
+
+    CPrnGridView view(offer, offer.OfferState<PrintSettings>());
+    const QString filled = view.FillTemplate("everyfield.ogl").ToPlainText();
+    EXPECT_TRUE(view.Error().isEmpty()) << qPrintable(view.Error());
+    EXPECT_TRUE(filled.contains("kW/(m³/s)") && filled.contains("Recuperatore rotativo")) << "filled from the unit";
+    EXPECT_FALSE(filled.contains("/v")) << "a token left as it was";
+    EXPECT_FALSE(filled.contains("(V")) << "a placeholder left in a text";
+    EXPECT_FALSE(filled.contains(QRegularExpression("-?\\b(nan|inf)\\b"))) << "a division by zero";
+}
+
+TEST_F(Ecodesign, TheDriveOfTheFirstEcFanOfEachLineIsPrinted)
+{
+    PrintContext context{.offer = &offer};
+    const auto drive = [&](int field) { return GetPrintFieldValue(context, field); };
+    EXPECT_EQ(drive(9126), "");
+    EXPECT_EQ(drive(9127), "");
+
+    // An EC fan behind one that is not: on the return deck.
+    unit.Add(SectionType::Fan, true);
+    CVentMandata& ec = *FansOf(offer).back();
+    ASSERT_TRUE(ec.duty.ripresa);
+    ec.request.marca = FanMaker::ZiehlAbegg;
+    ec.request.serie = 1;
+    ASSERT_TRUE(ec.IsECFan());
+    EXPECT_EQ(drive(9126), "");
+    EXPECT_NE(drive(9127), "");
 }

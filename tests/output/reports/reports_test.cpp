@@ -4,6 +4,7 @@
 #include "formats/pages/page_files.h"
 #include "model/pricing/price_run.h"
 #include "model/pricing/reduced_cost.h"
+#include "model/sections/section_selection.h"
 #include "output/reports/bill_of_materials.h"
 #include "output/reports/detail_sheet.h"
 #include "output/reports/price_detail_report.h"
@@ -75,12 +76,14 @@ protected:
     const PriceRun& Run() { return offer.UnitState<PriceRun>(); }
     Detail MakeDetail(DetailKind kind = DetailKind::Preview) { return Detail(MakePriceDetail(offer, kind).value()); }
 
-    double Materials()
+    /// What the last price run of that unit charged for materials, without labour.
+    static double Materials(COffer& of)
     {
-        return (Run().sectionsTotal + Run().structure.full + Run().packingTotal + Run().modulePartsTotal +
-                Run().m_unitPartsPrice)
+        const PriceRun& run = of.UnitState<PriceRun>();
+        return (run.sectionsTotal + run.structure.full + run.packingTotal + run.modulePartsTotal + run.m_unitPartsPrice)
             .ToDouble();
     }
+    double Materials() { return Materials(offer); }
 
     TestUnit unit{7, 10000, {TwoWayMixingBox, CellAndBagFilter, HotWaterCoil, ColdWaterCoil, Fan}};
     COffer& offer = unit.offer;
@@ -116,6 +119,8 @@ TEST_F(Reports, TheLinesOfTheDetailLeadToThePrice)
     EXPECT_LT(list, 14000);
 
     EXPECT_TRUE(detail.Row("Profile summary"));
+    EXPECT_TRUE(detail.Row("End damper, recirculated air")) << "the sections' lines in the screen's language too";
+    EXPECT_EQ(PrintLanguage().Name(), kItalian);
     EXPECT_FALSE(MakeDetail(DetailKind::ShortPreview).Row("Profile summary"));
 }
 
@@ -201,6 +206,33 @@ TEST_F(Reports, TheBillAndTheSummaryListWhatThePriceCharges)
         EXPECT_NEAR(bill.ToDouble(), Materials(), 0.5) << variation;
         EXPECT_NEAR(pricing::CalcolaCostoRidotto(offer).cost.ToDouble(), Materials(), 0.5) << variation;
     }
+}
+
+TEST_F(Reports, TheBillListsWhatARecoveryAndAHumidifierCharge)
+{
+    TestUnit other(6, 5400);
+    other.Add(Fan, true);
+    other.Add(RotaryExchanger);
+    other.Add(BagFilter);
+    other.Add(HotWaterCoil);
+    other.Add(SteamHumidifier);
+    other.Add(Fan);
+    other.SetSize(6, 5400);
+    for (const SectionType type : {HotWaterCoil, SteamHumidifier, Fan}) {
+        for (CBaseSect* section : other.offer.Sections(true)) {
+            if (section->Is(type)) {
+                EXPECT_TRUE(section->Selection().OnCalcola()) << section->GetSectionName().toStdString();
+            }
+        }
+    }
+    ASSERT_GT(other.offer.GetPrice(), Money());
+
+    const double materials = Materials(other.offer);
+    Money bill;
+    for (const BillRow& row : MakeBillOfMaterials(other.offer))
+        bill += row.total;
+    EXPECT_NEAR(bill.ToDouble(), materials, 0.5);
+    EXPECT_NEAR(pricing::CalcolaCostoRidotto(other.offer).cost.ToDouble(), materials, 0.5);
 }
 
 TEST_F(Reports, ModulesAreLabelledByLetterAndPart)

@@ -9,7 +9,10 @@
 #include "ui/controls/layouts.h"
 #include "ui/controls/look.h"
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -24,6 +27,13 @@ constexpr TextId ReducedCost{12699};
 constexpr TextId Amount{155370};
 constexpr TextId ByDealer{79172};
 constexpr TextId ByFactory{79173};
+constexpr TextId GroupBy{921036};
+constexpr TextId ModuleAndGroup{921037};
+constexpr TextId Module{79200};
+constexpr TextId ComponentGroup{79090};
+constexpr TextId SuppliedBy{921033};
+constexpr TextId Code{79160};
+constexpr TextId NoGroups{921038};
 } // namespace txt
 
 enum Column {
@@ -35,12 +45,73 @@ enum Column {
     kUnitPrice,
     kTotal,
     kCode,
+    kMadeToMeasurePrice,
     kNeedsCode,
     kMadeToMeasure,
     kCost,
     kSupplier,
+    kGroupNumber,
+    kModuleNumber,
+    kDealerFlag,
 };
-constexpr int kHeadings[] = {79110, 921030, 921031, 79120, 79130, 921032, 79150, 79160, 79180, 79190, 79171, 921033};
+
+QStringList Headings()
+{
+    QStringList headings;
+    for (const int text :
+         {79110, 921030, 921031, 79120, 79130, 921032, 79150, 79160, 79170, 79180, 79190, 79171, 921033})
+        headings << UiText(TextId{text});
+    return headings << "Group"
+                    << "N° Sections" << UiText(TextId{79172});
+}
+
+QString SupplierOf(const BillRow& row)
+{
+    return UiText(row.exclusion == 1 ? txt::ByDealer : txt::ByFactory);
+}
+
+/// The ways the user can group the rows; the first is how they come.
+struct Grouping {
+    TextId name;
+    std::vector<QString (*)(const BillRow&)> levels;
+};
+
+const std::vector<Grouping>& Groupings()
+{
+    static const std::vector<Grouping> groupings{
+        {txt::ModuleAndGroup,
+         {[](const BillRow& row) { return row.module; }, [](const BillRow& row) { return row.group.trimmed(); }}},
+        {txt::Module, {[](const BillRow& row) { return row.module; }}},
+        {txt::ComponentGroup, {[](const BillRow& row) { return row.group.trimmed(); }}},
+        {txt::SuppliedBy, {SupplierOf}},
+        {txt::Code, {[](const BillRow& row) { return row.articleCode; }}},
+        {txt::NoGroups, {}},
+    };
+    return groupings;
+}
+
+/// Sorts figures by their value, not by their text.
+class BillItem : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+
+    void SetFigure(int column, const QString& text, double value)
+    {
+        setText(column, text);
+        setData(column, Qt::UserRole, value);
+        setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        const QVariant mine = data(column, Qt::UserRole);
+        const QVariant theirs = other.data(column, Qt::UserRole);
+        if (mine.isValid() && theirs.isValid())
+            return mine.toDouble() < theirs.toDouble();
+        return text(column).localeAwareCompare(other.text(column)) < 0;
+    }
+};
 
 void AlignRight(QTreeWidgetItem& item, std::initializer_list<int> columns)
 {
@@ -48,33 +119,29 @@ void AlignRight(QTreeWidgetItem& item, std::initializer_list<int> columns)
         item.setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void AlignFigures(QTreeWidgetItem& item)
-{
-    AlignRight(item, {kQuantity, kUnitPrice, kTotal, kCost});
-}
-
-/// The last child of `parent` if it has that label, else a new one. Adds the amount to its total.
+/// The child of `parent` with that label, made when there is none yet. Adds the amount to its total.
 QTreeWidgetItem* AddToGroup(QTreeWidgetItem* parent, const QString& label, Money amount)
 {
-    QTreeWidgetItem* group = parent->child(parent->childCount() - 1);
-    if (!group || group->text(kDescription) != label) {
-        group = new QTreeWidgetItem(parent, {label});
+    BillItem* group = nullptr;
+    for (int n = parent->childCount() - 1; n >= 0 && !group; --n)
+        if (parent->child(n)->childCount() > 0 && parent->child(n)->text(kDescription) == label)
+            group = static_cast<BillItem*>(parent->child(n));
+    if (!group) {
+        group = new BillItem(parent, {label});
         QFont bold = group->font(kDescription);
         bold.setBold(true);
         group->setFont(kDescription, bold);
         group->setFont(kTotal, bold);
-        AlignFigures(*group);
     }
-    const Money total = Money::FromScaled(group->data(kTotal, Qt::UserRole).toLongLong()) + amount;
-    group->setData(kTotal, Qt::UserRole, total.Scaled());
-    group->setText(kTotal, FormatCurrency(total));
+    const Money total = Money::FromDouble(group->data(kTotal, Qt::UserRole).toDouble()) + amount;
+    group->SetFigure(kTotal, FormatCurrency(total), total.ToDouble());
     return group;
 }
 
 } // namespace
 
 CReportDemoView::CReportDemoView(COffer& offer, QWidget* parent)
-    : QWidget(parent), m_offer(offer), m_grid(new QTreeWidget)
+    : QWidget(parent), m_offer(offer), m_grid(new QTreeWidget), m_grouping(new QComboBox)
 {
     setObjectName("DistBase");
     m_grid->setObjectName("bill");
@@ -92,6 +159,14 @@ CReportDemoView::CReportDemoView(COffer& offer, QWidget* parent)
     if (!IsDealerMode() || IsInternalUser())
         add("reducedList", "price-detail", txt::ReducedList, [this] { onReducedList(); });
 
+    m_grouping->setObjectName("groupBy");
+    for (const Grouping& grouping : Groupings())
+        m_grouping->addItem(UiText(grouping.name));
+    connect(m_grouping, &QComboBox::activated, this, [this] { OnFillReport(); });
+    bar->addSeparator();
+    m_groupingLabel = bar->addWidget(new QLabel(UiText(txt::GroupBy) + ' '));
+    m_groupingBox = bar->addWidget(m_grouping);
+
     setLayout(VBox({bar, {m_grid, 1}}));
     layout()->setContentsMargins({});
     layout()->setSpacing(0);
@@ -105,58 +180,68 @@ void CReportDemoView::Show(BillKind kind)
 
 void CReportDemoView::OnFillReport()
 {
+    const bool components = m_kind == BillKind::Components;
+    m_grid->setSortingEnabled(false);
     m_grid->clear();
     m_grid->setColumnCount(0);
-    m_grid->setRootIsDecorated(m_kind == BillKind::Components);
-    if (m_kind == BillKind::Components)
+    m_groupingLabel->setVisible(components);
+    m_groupingBox->setVisible(components);
+    if (components)
         FillComponents();
     else
         FillReducedCost();
     m_grid->expandAll();
     m_grid->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The rows come in the order of the unit until the user sorts them by a column.
+    m_grid->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_grid->setSortingEnabled(components);
 }
 
 void CReportDemoView::FillComponents()
 {
-    QStringList headings;
-    for (const int text : kHeadings)
-        headings << UiText(TextId{text});
-    m_grid->setHeaderLabels(headings);
-    AlignFigures(*m_grid->headerItem());
+    m_grid->setHeaderLabels(Headings());
+    AlignRight(*m_grid->headerItem(),
+               {kQuantity, kUnitPrice, kTotal, kMadeToMeasurePrice, kCost, kGroupNumber, kModuleNumber, kDealerFlag});
 
+    const Grouping& grouping = Groupings().at(std::max(m_grouping->currentIndex(), 0));
+    m_grid->setRootIsDecorated(!grouping.levels.empty());
     const std::vector<BillRow> rows = MakeBillOfMaterials(m_offer);
     for (const BillRow& row : rows) {
-        QTreeWidgetItem* module = AddToGroup(m_grid->invisibleRootItem(), row.module, row.total);
-        auto* item = new QTreeWidgetItem(AddToGroup(module, row.group.trimmed(), row.total),
-                                         {row.description.value(0),
-                                          row.description.value(1),
-                                          row.description.value(2),
-                                          row.unit,
-                                          FormatNumber(row.quantity, 2),
-                                          FormatCurrency(row.unitPrice),
-                                          FormatCurrency(row.total),
-                                          row.articleCode,
-                                          {},
-                                          {},
-                                          FormatCurrency(row.cost),
-                                          UiText(row.exclusion == 1 ? txt::ByDealer : txt::ByFactory)});
-        AlignFigures(*item);
+        QTreeWidgetItem* parent = m_grid->invisibleRootItem();
+        for (QString (*level)(const BillRow&) : grouping.levels)
+            parent = AddToGroup(parent, level(row), row.total);
+        auto* item = new BillItem(
+            parent, {row.description.value(0), row.description.value(1), row.description.value(2), row.unit});
+        item->SetFigure(kQuantity,
+                        QLocale().toString(RoundDecimals(row.quantity, 2), 'f', QLocale::FloatingPointShortest),
+                        row.quantity);
+        item->SetFigure(kUnitPrice, FormatCurrency(row.unitPrice), row.unitPrice.ToDouble());
+        item->SetFigure(kTotal, FormatCurrency(row.total), row.total.ToDouble());
+        item->setText(kCode, row.articleCode);
+        item->SetFigure(kCost, FormatCurrency(row.cost), row.cost.ToDouble());
+        item->setText(kSupplier, SupplierOf(row));
+        item->SetFigure(kGroupNumber, QString::number(row.groupNumber), row.groupNumber);
+        item->SetFigure(kModuleNumber, QString::number(row.moduleNumber), row.moduleNumber);
+        item->SetFigure(kDealerFlag, QString::number(row.exclusion), row.exclusion);
         item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
         if (row.IsMadeToMeasure()) {
+            item->SetFigure(kMadeToMeasurePrice, FormatCurrency(row.unitPrice), row.unitPrice.ToDouble());
             item->setCheckState(kNeedsCode, row.NeedsCode() ? Qt::Checked : Qt::Unchecked);
             item->setCheckState(kMadeToMeasure, Qt::Checked);
         }
     }
 
     const bool madeToMeasure = std::ranges::any_of(rows, &BillRow::IsMadeToMeasure);
-    for (const int column : {kSecondPart, kThirdPart, kNeedsCode, kMadeToMeasure})
+    for (const int column : {kSecondPart, kThirdPart, kMadeToMeasurePrice, kNeedsCode, kMadeToMeasure})
         m_grid->setColumnHidden(column, !madeToMeasure);
     m_grid->setColumnHidden(kSupplier, !m_offer.unit.ASSEMBLEDUNIT || IsDealerMode());
+    m_grid->setColumnHidden(kModuleNumber, true);
 }
 
 void CReportDemoView::FillReducedCost()
 {
     const CostSummary summary = MakeCostSummary(m_offer);
+    m_grid->setRootIsDecorated(false);
     m_grid->setHeaderLabels({summary.heading, UiText(txt::Amount)});
     m_grid->setColumnHidden(1, false);
     AlignRight(*m_grid->headerItem(), {1});

@@ -6,10 +6,13 @@
 
 #include <functional>
 
+class QAction;
+class QComboBox;
 class QTreeWidget;
 struct PagedDocument;
 
-/// Shows what the priced unit is made of and what each part costs, grouped by module; or the reduced-cost summary.
+/// Shows what the priced unit is made of and what each part costs, grouped by module and component group, or as
+/// the user regroups and sorts them; or the reduced-cost summary.
 class CReportDemoView : public QWidget {
 public:
     explicit CReportDemoView(COffer& offer, QWidget* parent = nullptr);
@@ -29,4 +32,7 @@ private:
     COffer& m_offer;
     BillKind m_kind = BillKind::Components;
     QTreeWidget* m_grid;
+    QComboBox* m_grouping; ///< of the components, chosen by the user
+    QAction* m_groupingLabel = nullptr;
+    QAction* m_groupingBox = nullptr;
 };

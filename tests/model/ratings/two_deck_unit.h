@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/ratings/rated_sections.h"
+#include "model/sections/section_selection.h"
+#include "output/printing/offer_printer.h"
+#include "support/sample_test.h"
+#include "support/test_unit.h"
+
+/// Two decks around a wheel, 5400 m³/h each way, with a fine filter on the supply side only.
+class TwoDeckUnit : public SampleTest {
+protected:
+    TwoDeckUnit()
+    {
+        using enum SectionType;
+        unit.Add(Fan, true);
+        unit.Add(RotaryExchanger);
+        unit.Add(BagFilter);
+        unit.Add(Fan);
+        unit.SetSize(6, 5400);
+        for (CVentMandata* fan : FansOf(offer))
+            fan->Selection().OnCalcola();
+    }
+
+    void SetEfficiency(double percent)
+    {
+        SRecuResult& result = unit.Find<CRecuperatoreSect>().m_risultato;
+        result.balancedEfficiency = result.ecodesignEfficiency = percent;
+        result.ecoReference1 = result.ecoReference2 = 120;
+    }
+
+    std::string Printed() { return OfferPrinter(unit.document).PrintUnit().value().grid.ToPlainText().toStdString(); }
+
+    TestUnit unit{6, 5400};
+    COffer& offer = unit.offer;
+};

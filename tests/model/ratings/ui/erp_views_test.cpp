@@ -1,0 +1,68 @@
+#include "core/config.h"
+#include "core/format.h"
+#include "model/pricing/ui/price_dialog.h"
+#include "model/ratings/ecodesign.h"
+#include "model/ratings/two_deck_unit.h"
+#include "output/printing/print_fields.h"
+#include "support/ui/driver.h"
+#include "ui/frame/properties_bar.h"
+
+#include <QTreeWidget>
+
+namespace {
+
+class ErpViews : public TwoDeckUnit {
+protected:
+    ErpViews()
+    {
+        offer.unit.ECODESIGN = true;
+        offer.unit.ECO_TIPOUTA = 1;
+    }
+
+    /// The value of the pane's Ecodesign row whose name starts so.
+    QString Pane(const QString& name)
+    {
+        CWorkspacePropsBar pane(unit.document);
+        pane.FillProperties();
+        const QList<QTreeWidgetItem*> rows =
+            ui::Find<QTreeWidget>(pane, "properties").findItems(name, Qt::MatchStartsWith | Qt::MatchRecursive);
+        return rows.isEmpty() ? QString() : rows.first()->text(1);
+    }
+
+    QString Field(int field)
+    {
+        PrintContext context{.offer = &offer};
+        return GetPrintFieldValue(context, field);
+    }
+};
+
+} // namespace
+
+TEST_F(ErpViews, ThePaneTheDialogAndThePageGiveOneVerdict)
+{
+    InterfaceLanguage().SetLanguage(kEnglish);
+    PrintLanguage().SetLanguage(kEnglish);
+    SetConfigValue("UM_SFP", -1); // as when it is absent: kW/(m³/s)
+    const std::tuple<double, const char*, const char*> cases[] = {
+        {85, "ErP 2018", "Complies with ErP 2018"},
+        {72, "ErP 2016", "Complies with ErP 2016, not with ErP 2018"},
+        {60, "Not compliant", "Does not comply with the ErP requirements"}};
+    for (const auto& [efficiency, pane, verdict] : cases) {
+        SetEfficiency(efficiency);
+        ASSERT_GT(offer.GetPrice(), Money());
+        EXPECT_EQ(Pane("ErP"), pane) << efficiency;
+        EXPECT_EQ(Field(911113), verdict) << efficiency;
+
+        CDlgPrezziSheet dialog(unit.document, nullptr);
+        ui::Open(dialog);
+        EXPECT_EQ(ui::TextOf(dialog, "ecodesign"), verdict) << efficiency;
+        const QString sfp = ui::TextOf(dialog, "sfp");
+        EXPECT_TRUE(sfp.startsWith("SFP: ") && sfp.endsWith("kW/(m³/s)") && !sfp.contains('-')) << qPrintable(sfp);
+    }
+
+    // The same internal fan power against the same limit, wherever it is shown.
+    SetEfficiency(85);
+    const double sfp = CalcolaSFPint(offer).value;
+    EXPECT_EQ(Pane("Internal SFP"), Format("%.2f W/(m³/s)", sfp));
+    EXPECT_EQ(Field(9104), Format("%.0f / %.0f", sfp, VerificaEcodesign2016(offer).limit));
+}
