@@ -52,6 +52,8 @@ void ReferenceUnit(CZELDoc& document)
     unit.Add(CellFilter);
     CBaseSect& exhaustFan = unit.Add(Fan, true);
     CBaseSect& plates = unit.Add(PlateExchanger);
+    // A three-way box between two decks stands the unit upright; the plates are mounted to suit before it comes, as a
+    // unit that is opened again would have them.
     plates.Selection().ChooseAccessory(acc::PlateMounting, val::PlateVertical);
     unit.Add(ThreeWayMixingBox);
     unit.Add(BagFilter);
@@ -69,15 +71,18 @@ void ReferenceUnit(CZELDoc& document)
     unit.PriceAndSave("UTA 2 - Sale riunioni");
 }
 
-/// Three units for a shop: two decks around a wheel with a direct-expansion coil, and twice a small unit that mixes a
-/// third of outdoor air into the room air, cools it in a direct-expansion coil and reheats it in a condenser.
+/// Three units for a shop. The first has two decks around a wheel: the return air comes in above from the right, and
+/// passes a filter and its fan to the wheel; the outdoor air a filter, the wheel, a bag filter, a direct-expansion
+/// coil and a heating coil to its fan. The other two mix a third of outdoor air into the room air, cool it in a
+/// direct-expansion coil and reheat it in a condenser.
 void ShopUnits(CZELDoc& document)
 {
     SampleUnit wheelUnit(document);
     wheelUnit.Size({.supplyFlow = 8000, .returnFlow = 8000});
-    CBaseSect& exhaustFan = wheelUnit.Add(Fan, true);
-    CBaseSect& wheel = wheelUnit.Add(RotaryExchanger);
     wheelUnit.Add(CellFilter, true);
+    CBaseSect& exhaustFan = wheelUnit.Add(Fan, true);
+    wheelUnit.Add(CellFilter);
+    CBaseSect& wheel = wheelUnit.Add(RotaryExchanger);
     wheelUnit.Add(BagFilter);
     CBaseSect& evaporator = wheelUnit.Add(DirectExpansionCoil);
     CBaseSect& heater = wheelUnit.Add(HotWaterCoil);
