@@ -26,25 +26,25 @@ QString NameOf(const CBaseSect& section)
 
 } // namespace
 
-void SampleUnit::Size(const UnitDuty& air)
+void SampleUnit::Size(const UnitDuty& duty)
 {
     UnitWizard wizard(m_offer);
-    wizard.size.flows.supply = air.supplyFlow;
-    wizard.size.flows.extract = air.returnFlow;
+    wizard.size.flows.supply = duty.supplyFlow;
+    wizard.size.flows.extract = duty.returnFlow;
     wizard.size.RefreshSizes();
     wizard.size.OnSizeChecked(kProposedSizeRow);
     if (!wizard.ShowPage(UnitWizard::Page::Conditions))
         throw SampleError("The wizard proposes no size");
 
     UnitRow& unit = m_offer.unit;
-    unit.TEMPESTESTERNA = air.summerOutdoor;
-    unit.UMESTESTERNA = air.summerOutdoorHumidity;
-    unit.TEMPINVESTERNA = air.winterOutdoor;
-    unit.UMINVESTERNA = air.winterOutdoorHumidity;
-    unit.TEMPESTRICIR = air.summerRoom;
-    unit.UMESTRICIR = air.summerRoomHumidity;
-    unit.TEMPINVRICIR = air.winterRoom;
-    unit.UMINVRICIR = air.winterRoomHumidity;
+    const auto enter = [](double& temperature, double& humidity, AirCondition air) {
+        temperature = air.temperature;
+        humidity = air.humidity;
+    };
+    enter(unit.TEMPESTESTERNA, unit.UMESTESTERNA, duty.summerOutdoor);
+    enter(unit.TEMPINVESTERNA, unit.UMINVESTERNA, duty.winterOutdoor);
+    enter(unit.TEMPESTRICIR, unit.UMESTRICIR, duty.summerRoom);
+    enter(unit.TEMPINVRICIR, unit.UMINVRICIR, duty.winterRoom);
     if (!wizard.OnOK() || wizard.Machine() == -1)
         throw SampleError("The wizard refuses the design conditions");
     m_document.Editor().ApplySize(wizard.Machine());

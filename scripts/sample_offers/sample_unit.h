@@ -13,15 +13,11 @@
 /// comes back.
 struct UnitDuty {
     int supplyFlow = 0;
-    int returnFlow = 0;                ///< 0 for a unit without return air
-    double summerOutdoor = 30;         ///< °C
-    double summerOutdoorHumidity = 50; ///< %
-    double winterOutdoor = -5;
-    double winterOutdoorHumidity = 80;
-    double summerRoom = 26;
-    double summerRoomHumidity = 50;
-    double winterRoom = 20;
-    double winterRoomHumidity = 50;
+    int returnFlow = 0; ///< 0 for a unit without return air
+    AirCondition summerOutdoor{30, 50};
+    AirCondition winterOutdoor{-5, 80};
+    AirCondition summerRoom{26, 50};
+    AirCondition winterRoom{20, 50};
 };
 
 /// What a coil is asked for, °C. A refrigerant coil evaporates or condenses at `liquidIn`; an evaporator's plant
