@@ -11,6 +11,8 @@
 #include "model/sections/section_selection.h"
 #include "output/printing/offer_printer.h"
 #include "sections/coils/coil_section.h"
+#include "sections/coils/refrigerant_section.h"
+#include "sections/coils/refrigerant_selection.h"
 #include "sections/fans/fan_section.h"
 #include "sections/humidifiers/steam/steam_humidifier.h"
 #include "sections/recovery/recovery_section.h"
@@ -21,6 +23,8 @@ namespace {
 
 // Each offer keeps to what a transfer file carries whole: texts of one line, figures of three decimals.
 const QDate kOfferDate{2026, 3, 2};
+/// The refrigerant of the direct-expansion plants, as the coils' list of fluids names it.
+constexpr int kR410A = 16;
 
 // Outdoor air as the coils of a unit without a mixing box or a heat recovery are given it in their forms.
 constexpr AirCondition kSummerOutdoor{30, 50};
@@ -101,6 +105,7 @@ void ShopUnits(CZELDoc& document)
     supplyUnit.Add(BagFilter);
     CBaseSect& coolingCoil = supplyUnit.Add(DirectExpansionCoil);
     CBaseSect& reheater = supplyUnit.Add(CondenserCoil);
+    dynamic_cast<RefrigerantCoilSelection&>(reheater.Selection()).SetFluid(kR410A);
     CBaseSect& fan = supplyUnit.Add(Fan);
     supplyUnit.CalculateMixing(box, 1000);
     supplyUnit.CalculateCoil(coolingCoil, {.outlet = 13, .liquidIn = 5, .liquidOut = 45});
@@ -114,10 +119,13 @@ void ShopUnits(CZELDoc& document)
 QString Duty(CBaseSect& section)
 {
     constexpr double kKcalPerKwh = 860;
-    if (auto* coil = dynamic_cast<CBatteriaSect*>(&section))
-        return Format("%.1f kW, %.1f °C %.0f %% -> %.1f °C %.0f %%, %d rows, air %.0f Pa, liquid %.0f l/h %.1f kPa",
+    if (auto* coil = dynamic_cast<CBatteriaSect*>(&section)) {
+        const bool refrigerant = dynamic_cast<RefrigerantCoilSect*>(coil);
+        return Format("%.1f kW, %.1f °C %.0f %% -> %.1f °C %.0f %%, %d rows, air %.0f Pa, fluid %.0f %s %.1f kPa",
                       coil->Potenza / kKcalPerKwh, coil->Tgin, coil->Umgin, coil->Tgout, coil->Umgout, coil->Ranghi,
-                      coil->DpAir, coil->PortataLiq, coil->DpLiq);
+                      coil->DpAir, refrigerant ? coil->PORTATALIQKG : coil->PortataLiq, refrigerant ? "kg/h" : "l/h",
+                      coil->DpLiq);
+    }
     if (auto* fan = dynamic_cast<CVentMandata*>(&section))
         return Format("%s, %.0f m3/h, %.0f Pa static of %.0f total, %.2f kW absorbed, %d rpm", fan->m_RisVent.modelName,
                       fan->duty.portata, fan->m_RisVent.staticPressure, fan->m_RisVent.totalPressure,
