@@ -1,4 +1,5 @@
 #include "core/database.h"
+#include "support/sample_offers.h"
 #include "support/ui/flow_test.h"
 #include "ui/controls/result_table.h"
 
@@ -139,3 +140,21 @@ TEST_F(OfferCommands, TheChooserListsOnlyTheUsersOffersAndRefusesASharedOne)
 }
 
 } // namespace
+
+TEST_F(OfferCommands, ANewcomerImportsTheReferenceOfferAndOpensItPriced)
+{
+    messages.Expect("imported");
+    const ui::WhenDialogOpens import("importOffer", [](QWidget& dialog) {
+        ui::Enter(dialog, "path", SampleOfferPath(kReferenceUnitOffer));
+        ui::Click(dialog, "ok");
+    });
+    ui::Trigger(Frame(), "importOffer");
+
+    InChooser([](QWidget& chooser) {
+        ui::ClickRow(chooser, "offers", 0);
+        ui::Click(chooser, "ok");
+    });
+    EXPECT_EQ(Offer().header.Cliente, "Ospedale San Marco");
+    EXPECT_TRUE(Offer().HasPrice());
+    ui::Screenshot(Frame(), "reference_offer");
+}

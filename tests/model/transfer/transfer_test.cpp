@@ -163,6 +163,7 @@ TEST_F(Transfer, ABadFileIsRefusedAndNothingIsStored)
     ASSERT_TRUE(QFile::resize(path, kLargestTransferFile + 1));
     messages.Expect("Not a valid file");
     EXPECT_FALSE(ImportOfferta(archive, path, {}));
+    EXPECT_EQ(RowCount(), rows);
 }
 
 TEST_F(Transfer, FuzzedFilesAreStoredWholeOrNotAtAll)

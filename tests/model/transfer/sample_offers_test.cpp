@@ -1,0 +1,119 @@
+#include "core/paths.h"
+#include "formats/pages/grid_document.h"
+#include "model/offer/offer_archive.h"
+#include "model/offer/transfer/offer_copies.h"
+#include "model/offer/transfer/transfer_export.h"
+#include "model/offer/transfer/transfer_import.h"
+#include "model/sections/accessory_list.h"
+#include "model/sections/base_sect.h"
+#include "output/printing/offer_printer.h"
+#include "support/sample_offers.h"
+#include "support/sample_test.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+using enum SectionType;
+
+namespace {
+
+/// What a user finds of a unit: its sections with their accessories, its price and its printed pages.
+struct UnitContent {
+    QStringList sections;
+    Money price;
+    QString printed;
+
+    bool operator==(const UnitContent&) const = default;
+};
+
+void PrintTo(const UnitContent& unit, std::ostream* out)
+{
+    *out << unit.sections.join('\n').toStdString() << "\nprice " << unit.price.ToDouble() << '\n'
+         << unit.printed.toStdString();
+}
+
+/// The open unit. The heading of its pages, which names the offer, is left out.
+UnitContent ContentOf(CZELDoc& document)
+{
+    COffer& offer = document.Offer();
+    UnitContent content{.price = offer.totals.m_price};
+    for (CBaseSect* section : offer.Sections(true)) {
+        QStringList accessories;
+        for (const AccessoryRow& row : section->Accessories().Rows())
+            accessories << QString("%1=%2").arg(row.id).arg(row.info.value);
+        content.sections << QString("%1%2 %3: %4")
+                                .arg(section->GetPosition())
+                                .arg(section->IsOnTop() ? "^" : "")
+                                .arg(Code(section->GetSectType()))
+                                .arg(accessories.join(' '));
+    }
+    const std::optional<PagedDocument> pages = OfferPrinter(document).PrintUnit();
+    const QString printed = pages ? pages->grid.ToPlainText() : QString();
+    content.printed = printed.mid(printed.indexOf("\nUnità"));
+    return content;
+}
+
+std::vector<UnitContent> ContentOfOffer(CZELDoc& document, int offerId)
+{
+    EXPECT_TRUE(document.Editor().OpenOffer(offerId));
+    std::vector<UnitContent> units;
+    for (const RigheOffertaS& saved : std::vector(document.Offer().units)) {
+        EXPECT_TRUE(document.Editor().OpenUnit(saved.IDOFFERRIGHE));
+        units.push_back(ContentOf(document));
+    }
+    return units;
+}
+
+class SampleOffers : public SampleTest {
+protected:
+    CZELDoc document;
+    CDBCmdBase& archive = document.Offer().Archive();
+    const QString path = OutputPath(Folder::Export, "again.txp");
+};
+
+} // namespace
+
+TEST_F(SampleOffers, EachIsPricedAndPrintedAndTravelsWhole)
+{
+    for (const auto& [file, units] :
+         {std::pair{kSupplyUnitOffer, 1u}, {kReferenceUnitOffer, 1u}, {kWheelUnitsOffer, 2u}}) {
+        const int offerId = ImportSampleOffer(document, file);
+        const std::vector<UnitContent> imported = ContentOfOffer(document, offerId);
+        ASSERT_EQ(imported.size(), units) << file;
+        for (const UnitContent& unit : imported) {
+            EXPECT_GT(unit.price, Money()) << file;
+            EXPECT_THAT(unit.printed.toStdString(), testing::HasSubstr("Valori stimati")) << file;
+        }
+
+        ASSERT_EQ(ExportOffer(archive, {offerId}, path), ExportOutcome::Done);
+        ASSERT_TRUE(DeleteStoredOffer(archive, offerId));
+        const std::optional<ImportResult> again = ImportOfferta(archive, path, {});
+        ASSERT_TRUE(again);
+        EXPECT_EQ(ContentOfOffer(document, again->offerId), imported) << file;
+    }
+}
+
+TEST_F(SampleOffers, ARevisionAndACopiedUnitAreTheReferenceUnitAgain)
+{
+    ReferenceUnit reference;
+    std::multiset<SectionType> types;
+    for (CBaseSect* section : reference.offer.Sections())
+        types.insert(section->GetSectType());
+    for (const SectionType type : {PlateExchanger, ThreeWayMixingBox, CellFilter, BagFilter, ColdWaterCoil,
+                                   HotWaterCoil, SteamHumidifier, Silencer})
+        EXPECT_EQ(types.count(type), 1u) << Code(type);
+    EXPECT_EQ(types.count(Fan), 2u);
+    const UnitContent original = ContentOf(reference.document);
+    const int unitId = reference.offer.unit.IDOfferRighe;
+
+    ASSERT_TRUE(MakeRevision(reference.document, "B"));
+    EXPECT_NE(reference.offer.header.IDOffer, reference.offerId);
+    EXPECT_EQ(ContentOf(reference.document), original);
+
+    const int otherOffer = ImportSampleOffer(document, kSupplyUnitOffer);
+    ASSERT_TRUE(CopyUnitIntoOffer(document, reference.offerId, unitId));
+    ASSERT_TRUE(document.Editor().OpenUnit(document.Offer().units.at(1).IDOFFERRIGHE));
+    EXPECT_EQ(document.Offer().header.IDOffer, otherOffer);
+    EXPECT_EQ(ContentOf(document), original);
+}
