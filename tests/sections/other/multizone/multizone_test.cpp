@@ -4,6 +4,8 @@
 #include "formats/pages/page_files.h"
 #include "output/printing/offer_printer.h"
 #include "production/casing/casing_state.h"
+#include "sections/coils/coil_selection.h"
+#include "sections/humidifiers/steam/steam_humidifier.h"
 #include "support/printers.h"
 #include "support/sample_test.h"
 #include "support/test_unit.h"
@@ -48,6 +50,22 @@ TEST_F(Multizones, SavedTwiceAndReopenedTheyPriceAndPrintTheSame)
     EXPECT_EQ(StoredRows("OFFERTA_SEZIONI"), sectionRows);
     EXPECT_EQ(StoredRows("SEZIONE_MULTIZONA"), 1);
     EXPECT_EQ(StoredRows("SEZIONE_BATTERIE"), 4);
+}
+
+TEST_F(Multizones, ItsCoilsTakeTheAirOfTheHeaterInAMultiSectionBeforeThem)
+{
+    constexpr SectionType kFilterAndHeater{32};
+    TestUnit unit(5, 0, {kFilterAndHeater});
+    Calculate(unit);
+    const auto& heater = unit.Find<CBatteriaSect>(0);
+    ASSERT_TRUE(heater.GetMultiSection());
+    ASSERT_GT(heater.Tgout, unit.offer.air.winterInlet.temperature + 10);
+    auto& zones = dynamic_cast<CMultizonaSect&>(unit.Add(Multizone));
+    unit.Add(SteamHumidifier);
+    dynamic_cast<CoilSelection&>(zones.m_battRiscaldamento.Selection()).OnInletFromUnit();
+    Calculate(unit);
+    EXPECT_EQ(zones.m_battRiscaldamento.Tgin, heater.Tgout);
+    EXPECT_EQ(unit.Find<CUmidifVapore>().TempIn, heater.Tgout) << "the multizone itself gives no air";
 }
 
 TEST_F(Multizones, OneTooHighToShipHasItsHotDeckAsAModule)
