@@ -24,6 +24,19 @@ protected:
             unit.At(index).Selection().OnCalcola();
     }
 
+    /// Each module's length, height and sections.
+    static QString Modules(TestUnit& unit)
+    {
+        QString text;
+        for (const infoPannelliSezione& module : unit.offer.Casing().m_moduli)
+            text += QString("[%1 x %2: %3-%4]")
+                        .arg(module.lunghezza)
+                        .arg(module.altezza)
+                        .arg(module.primaSezione)
+                        .arg(module.ultimaSezione);
+        return text;
+    }
+
     static qsizetype StoredRows(const QString& table)
     {
         return CDBOfferte().QueryRow("SELECT COUNT(*) AS N FROM " + table).Int("N");
@@ -40,12 +53,14 @@ TEST_F(Multizones, SavedTwiceAndReopenedTheyPriceAndPrintTheSame)
     const Money price = unit.offer.GetPrice();
     ASSERT_GT(price, Money());
     unit.Save();
+    const QString modules = Modules(unit);
     const auto pages = OfferPrinter(unit.document).PrintUnit();
     const qsizetype sectionRows = StoredRows("OFFERTA_SEZIONI");
     EXPECT_TRUE(WritePdf(pages.value(), ArtifactPath("multizone.pdf"), "Multizone"));
 
     unit.SaveAndReopen();
     EXPECT_EQ(unit.offer.GetPrice(), price);
+    EXPECT_EQ(Modules(unit), modules);
     EXPECT_EQ(OfferPrinter(unit.document).PrintUnit().value().grid.ToPlainText(), pages->grid.ToPlainText());
     EXPECT_EQ(StoredRows("OFFERTA_SEZIONI"), sectionRows);
     EXPECT_EQ(StoredRows("SEZIONE_MULTIZONA"), 1);
