@@ -92,6 +92,35 @@ TEST_F(AdiabaticTest, TheInletFollowsTheHeaterAndFreezingAirIsRefused)
     ExpectAdiabatic(pack);
 }
 
+TEST_F(AdiabaticTest, AnImportedPackIsKeptWhileTheUnitStaysTheSame)
+{
+    SetConfigValue("UMIDIF_PACCO_TIPO_CALCOLO", 2);
+    SetConfigValue("UMIDIF_PACCO_IMPORTA", 1);
+    TestUnit unit;
+    auto& pack = AddHeated<CUmidifPacco>(unit);
+    auto& heater = unit.Find<CBatteriaSect>();
+    EXPECT_FALSE(pack.IsInitialized()) << "calculated on request only";
+    SelectionOf(pack).OnCalcolaUscita();
+    ASSERT_TRUE(pack.Selection().OnCalcola());
+    const double outlet = pack.TempOut;
+    const auto recalculate = [&] { unit.offer.SendHint({Hint::Recalculated, RefreshHint{}}); };
+
+    heater.Tgout += 5;
+    recalculate();
+    EXPECT_TRUE(pack.IsInitialized());
+    EXPECT_EQ(pack.TempOut, outlet);
+    SelectionOf(pack).OnCalcolaUscita();
+    EXPECT_FALSE(pack.IsInitialized()) << "a new inlet waits for the calculation";
+    ASSERT_TRUE(pack.Selection().OnCalcola());
+    EXPECT_GT(pack.TempOut, outlet + 2);
+
+    unit.SetSize(8);
+    EXPECT_FALSE(pack.IsInitialized()) << "calculated for another size";
+    SetConfigValue("UMIDIF_PACCO_IMPORTA", 2);
+    recalculate();
+    EXPECT_TRUE(pack.IsInitialized()) << "also calculated with the whole unit";
+}
+
 TEST_F(AdiabaticTest, FastAirBringsTheMakersSeparator)
 {
     TestUnit unit;
