@@ -121,6 +121,19 @@ TEST_F(AdiabaticTest, AnImportedPackIsKeptWhileTheUnitStaysTheSame)
     EXPECT_TRUE(pack.IsInitialized()) << "also calculated with the whole unit";
 }
 
+TEST_F(AdiabaticTest, APackWithoutAResultKeepsItsInletWhenSaved)
+{
+    TestUnit unit(6, 0, {SectionType::PackHumidifier});
+    auto& pack = unit.Find<CUmidifPacco>();
+    pack.TempIn = 2;
+    pack.UmRel = 40;
+    SelectionOf(pack).OnInletEdited();
+    ASSERT_FALSE(pack.IsInitialized());
+    unit.SaveAndReopen();
+    EXPECT_EQ(unit.Find<CUmidifPacco>().TempIn, 2);
+    EXPECT_EQ(unit.Find<CUmidifPacco>().UmRel, 40);
+}
+
 TEST_F(AdiabaticTest, FastAirBringsTheMakersSeparator)
 {
     TestUnit unit;
