@@ -149,6 +149,8 @@ TEST_F(AdiabaticTest, FastAirBringsTheMakersSeparator)
     EXPECT_GT(pack.GetPressureDrop(), pack.PerditaPacco);
     // Only the separators that are built here are listed by their modules.
     EXPECT_EQ(pack.GetVariable("INFOSEPGOCCE"), 0);
+    pack.Selection().ChooseAccessory(acc::PackSeparator, 701);
+    EXPECT_EQ(pack.GetVariable("INFOSEPGOCCE"), 0);
     pack.Selection().ChooseAccessory(acc::PackSeparator, 186);
     EXPECT_EQ(pack.GetVariable("INFOSEPGOCCE"), 60 * pack.GetSepModules(CUmidificatore::SepModule::Across));
     EXPECT_GT(pack.GetVariable("INFOSEPGOCCE"), 0);

@@ -74,12 +74,6 @@ SeparatorBuild BuildOf(int separator)
     return builds.value(separator);
 }
 
-/// The separators whose modules the production data list.
-bool CountsSeparatorModules(int separator)
-{
-    return IsOneOf(separator, 185, 186, 604, 918, 919, 920);
-}
-
 double SeparatorVariable(CUmidifPacco& pack)
 {
     static const QHash<int, int> numbers{{604, 1}, {185, 4}, {186, 2}, {187, 5}, {602, 5},
@@ -178,8 +172,7 @@ double CUmidifPacco::GetVariable(const QString& name)
         {"LENUMIDIF", [](S s) { return s.LenUmidif; }},
         {"ALTUMIDIF", [](S s) { return s.AltUmidif; }},
         {"TIPOSEP", SeparatorVariable},
-        {"INFOSEPGOCCE",
-         [](S s) { return CountsSeparatorModules(s.Separator()) ? 60 * s.GetSepModules(SepModule::Across) : 0; }},
+        {"INFOSEPGOCCE", [](S s) { return 60 * s.GetSepModules(SepModule::Across); }},
         {"POMPA", [](S) { return 0; }},
         {"NUMPOMPA", PumpVariable},
         {"LENPACCO", &CUmidifPacco::GetLenPacco},
