@@ -1,4 +1,5 @@
 #include "core/config.h"
+#include "core/format.h"
 #include "core/paths.h"
 #include "core/profile.h"
 #include "formats/pages/page_files.h"
@@ -132,6 +133,25 @@ TEST_F(AdiabaticTest, APackWithoutAResultKeepsItsInletWhenSaved)
     unit.SaveAndReopen();
     EXPECT_EQ(unit.Find<CUmidifPacco>().TempIn, 2);
     EXPECT_EQ(unit.Find<CUmidifPacco>().UmRel, 40);
+}
+
+TEST_F(AdiabaticTest, ASeparatorBuiltHereAddsItsPressureDrop)
+{
+    constexpr int kStainlessCurve = 97;
+    for (const int method : {0, 2}) {
+        SetConfigValue("UMIDIF_PACCO_TIPO_CALCOLO", method);
+        TestUnit unit;
+        auto& pack = AddHeated<CUmidifPacco>(unit);
+        pack.Selection().ChooseAccessory(acc::PackSeparator, val::NoPackSeparator);
+        const double bare = pack.GetPressureDrop();
+        pack.Selection().ChooseAccessory(acc::PackSeparator, 186);
+        ASSERT_TRUE(pack.IsInitialized());
+        const double drop = pack.GetPressureDrop();
+        EXPECT_GT(pack.PerditaSeparatore, 10) << method;
+        EXPECT_NEAR(pack.PerditaSeparatore, pack.GetTablePressureDrop(kStainlessCurve), 0.01);
+        EXPECT_NEAR(drop, bare + pack.PerditaSeparatore, 0.01);
+        EXPECT_EQ(pack.GetReportField(1121), Format("%.0f Pa", pack.PerditaSeparatore));
+    }
 }
 
 TEST_F(AdiabaticTest, FastAirBringsTheMakersSeparator)
