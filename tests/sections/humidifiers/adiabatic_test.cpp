@@ -101,6 +101,7 @@ TEST_F(AdiabaticTest, AnImportedPackIsKeptWhileTheUnitStaysTheSame)
     auto& pack = AddHeated<CUmidifPacco>(unit);
     auto& heater = unit.Find<CBatteriaSect>();
     EXPECT_FALSE(pack.IsInitialized()) << "calculated on request only";
+    EXPECT_EQ(SelectionOf(pack).CalculationText(), UiText(TextId{923514}));
     SelectionOf(pack).OnCalcolaUscita();
     ASSERT_TRUE(pack.Selection().OnCalcola());
     const double outlet = pack.TempOut;
@@ -112,6 +113,7 @@ TEST_F(AdiabaticTest, AnImportedPackIsKeptWhileTheUnitStaysTheSame)
     EXPECT_EQ(pack.TempOut, outlet);
     SelectionOf(pack).OnCalcolaUscita();
     EXPECT_FALSE(pack.IsInitialized()) << "a new inlet waits for the calculation";
+    EXPECT_EQ(SelectionOf(pack).CalculationText(), UiText(TextId{923514}));
     ASSERT_TRUE(pack.Selection().OnCalcola());
     EXPECT_GT(pack.TempOut, outlet + 2);
 
