@@ -38,7 +38,8 @@ def _ids(accessories):
 
 
 def write_accessories(subject, accessories, first_text, first_order=1):
-    """Lists the accessories in the order given. New wordings are numbered from `first_text` on."""
+    """Lists the accessories in the order given. New wordings are numbered from `first_text` on; answers their numbers
+    by wording."""
     texts, per_section, per_section_local, values, values_local = {}, [], [], [], []
     for order, accessory in enumerate(accessories, first_order):
         per_section += [(section, accessory.id, order, accessory.disabled) for section in accessory.sections]
@@ -63,6 +64,7 @@ def write_accessories(subject, accessories, first_text, first_order=1):
     write("accessori_per_sezione_loc", "IDAccessorio visibile", per_section_local)
     if texts:
         write_table(f"texts/accessories_{subject}.tsv", "id it en", [(n, *wording) for wording, n in texts.items()])
+    return texts
 
 
 # Fittings that any section with a door may have. Each family has its own ids for them.

@@ -78,7 +78,7 @@ write_accessories("adiabatic_humidifiers", [
     Accessory(66, (PACK,), [Value(180, 168100, "POMPAPACCO", 30), Value(179, 168090, "VALVOLAPACCO", 15)]),
     Accessory(68, (PACK,), [Value(956, 923525, numbers=(None, None, 923525)),
                             Value(902, 923526, numbers=(None, None, 923526)),
-                            *separators((602, 604, 185, 186, 701))]),
+                            *separators((602, 604, 185, 186, 701), lambda curve, text: (None, curve, text))]),
     porthole(101, (PACK,), 272, 273),
     pack_light,
     Accessory(165, (SPRAY,), [Value(444, ("Un banco di ugelli", "One bank of nozzles"), numbers=(1500,)),

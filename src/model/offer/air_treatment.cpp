@@ -6,6 +6,8 @@
 #include "model/sections/base_sect.h"
 #include "physics/air.h"
 
+#include <algorithm>
+
 AirCondition MixAir(const AirCondition& first, double firstFlow, const AirCondition& second, double secondFlow)
 {
     if (secondFlow <= 0)
@@ -30,6 +32,15 @@ void UpdateTreatmentInlet(COffer& offer)
         MixAir({u.TEMPESTESTERNA, u.UMESTESTERNA}, u.PORTESTESTERNA, {u.TEMPESTRICIR, u.UMESTRICIR}, u.PORTESTRICIR);
 }
 
+std::vector<CBaseSect*> LastPartsFirst(CBaseSect* section)
+{
+    if (!section || !IsMultiSection(section->GetSectType()))
+        return {section};
+    std::vector<CBaseSect*> parts = section->SubSections();
+    std::ranges::reverse(parts);
+    return parts;
+}
+
 std::optional<AirCondition> HeatedAirOf(CBaseSect* section)
 {
     const auto* source = dynamic_cast<const HeatSourceRole*>(section);
@@ -42,8 +53,9 @@ AirCondition FindUpstreamAir(const CBaseSect& section, const UpstreamSearch& sea
         CBaseSect* other = section.Offer().GetSection(index);
         if (!other || other->m_returnLine != section.m_returnLine || IsHeatRecovery(other->GetSectType()))
             continue;
-        if (const auto air = HeatedAirOf(other))
-            return *air;
+        for (CBaseSect* part : LastPartsFirst(other))
+            if (const auto air = HeatedAirOf(part))
+                return *air;
     }
     return search.otherwise;
 }

@@ -3,6 +3,7 @@
 #include "model/offer/unit_state.h"
 
 #include <optional>
+#include <vector>
 
 class CBaseSect;
 class COffer;
@@ -12,6 +13,9 @@ AirCondition MixAir(const AirCondition& first, double firstFlow, const AirCondit
 
 /// Sets the air ahead of the coils from the design conditions: the outdoor air mixed with the recirculated air.
 void UpdateTreatmentInlet(COffer& offer);
+
+/// What the air crosses at a section, the last first: the parts of a multi-section, or the section itself.
+std::vector<CBaseSect*> LastPartsFirst(CBaseSect* section);
 
 /// The air that leaves a calculated section which heats it; nothing for any other, or for null.
 std::optional<AirCondition> HeatedAirOf(CBaseSect* section);

@@ -1,6 +1,7 @@
 // The air that a coil gets from its unit, and what the coil does to it.
 
 #include "core/numbers.h"
+#include "model/offer/air_treatment.h"
 #include "model/offer/offer.h"
 #include "model/sections/air_state.h"
 #include "model/sections/attenuation.h"
@@ -63,7 +64,7 @@ public:
         for (int distance = 1; CBaseSect* section = coil.Prev(distance); ++distance) {
             if (distance > 1 && section == m_offer.GetReturnSection())
                 break;
-            m_before.push_back(section);
+            std::ranges::copy(LastPartsFirst(section), std::back_inserter(m_before));
         }
     }
 

@@ -160,6 +160,8 @@ TEST_F(RoadFlow, TheFirstOfferOfTheReadMe)
 
     AddSection(Multizone);
     ui::Screenshot(Frame(), "road-multizone");
-    AddSection(GasHeater);
+    const CBaseSect& heater = AddSection(GasHeater);
+    ui::Click(View(), "calculate");
+    EXPECT_TRUE(const_cast<CBaseSect&>(heater).IsInitialized());
     ui::Screenshot(Frame(), "road-gas-heater");
 }

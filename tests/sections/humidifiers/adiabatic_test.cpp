@@ -1,4 +1,5 @@
 #include "core/config.h"
+#include "core/format.h"
 #include "core/paths.h"
 #include "core/profile.h"
 #include "formats/pages/page_files.h"
@@ -92,6 +93,69 @@ TEST_F(AdiabaticTest, TheInletFollowsTheHeaterAndFreezingAirIsRefused)
     ExpectAdiabatic(pack);
 }
 
+TEST_F(AdiabaticTest, AnImportedPackIsKeptWhileTheUnitStaysTheSame)
+{
+    SetConfigValue("UMIDIF_PACCO_TIPO_CALCOLO", 2);
+    SetConfigValue("UMIDIF_PACCO_IMPORTA", 1);
+    TestUnit unit;
+    auto& pack = AddHeated<CUmidifPacco>(unit);
+    auto& heater = unit.Find<CBatteriaSect>();
+    EXPECT_FALSE(pack.IsInitialized()) << "calculated on request only";
+    EXPECT_EQ(SelectionOf(pack).CalculationText(), UiText(TextId{923514}));
+    SelectionOf(pack).OnCalcolaUscita();
+    ASSERT_TRUE(pack.Selection().OnCalcola());
+    const double outlet = pack.TempOut;
+    const auto recalculate = [&] { unit.offer.SendHint({Hint::Recalculated, RefreshHint{}}); };
+
+    heater.Tgout += 5;
+    recalculate();
+    EXPECT_TRUE(pack.IsInitialized());
+    EXPECT_EQ(pack.TempOut, outlet);
+    SelectionOf(pack).OnCalcolaUscita();
+    EXPECT_FALSE(pack.IsInitialized()) << "a new inlet waits for the calculation";
+    EXPECT_EQ(SelectionOf(pack).CalculationText(), UiText(TextId{923514}));
+    ASSERT_TRUE(pack.Selection().OnCalcola());
+    EXPECT_GT(pack.TempOut, outlet + 2);
+
+    unit.SetSize(8);
+    EXPECT_FALSE(pack.IsInitialized()) << "calculated for another size";
+    SetConfigValue("UMIDIF_PACCO_IMPORTA", 2);
+    recalculate();
+    EXPECT_TRUE(pack.IsInitialized()) << "also calculated with the whole unit";
+}
+
+TEST_F(AdiabaticTest, APackWithoutAResultKeepsItsInletWhenSaved)
+{
+    TestUnit unit(6, 0, {SectionType::PackHumidifier});
+    auto& pack = unit.Find<CUmidifPacco>();
+    pack.TempIn = 2;
+    pack.UmRel = 40;
+    SelectionOf(pack).OnInletEdited();
+    ASSERT_FALSE(pack.IsInitialized());
+    unit.SaveAndReopen();
+    EXPECT_EQ(unit.Find<CUmidifPacco>().TempIn, 2);
+    EXPECT_EQ(unit.Find<CUmidifPacco>().UmRel, 40);
+}
+
+TEST_F(AdiabaticTest, ASeparatorBuiltHereAddsItsPressureDrop)
+{
+    constexpr int kStainlessCurve = 97;
+    for (const int method : {0, 2}) {
+        SetConfigValue("UMIDIF_PACCO_TIPO_CALCOLO", method);
+        TestUnit unit;
+        auto& pack = AddHeated<CUmidifPacco>(unit);
+        pack.Selection().ChooseAccessory(acc::PackSeparator, val::NoPackSeparator);
+        const double bare = pack.GetPressureDrop();
+        pack.Selection().ChooseAccessory(acc::PackSeparator, 186);
+        ASSERT_TRUE(pack.IsInitialized());
+        const double drop = pack.GetPressureDrop();
+        EXPECT_GT(pack.PerditaSeparatore, 10) << method;
+        EXPECT_NEAR(pack.PerditaSeparatore, pack.GetTablePressureDrop(kStainlessCurve), 0.01);
+        EXPECT_NEAR(drop, bare + pack.PerditaSeparatore, 0.01);
+        EXPECT_EQ(pack.GetReportField(1121), Format("%.0f Pa", pack.PerditaSeparatore));
+    }
+}
+
 TEST_F(AdiabaticTest, FastAirBringsTheMakersSeparator)
 {
     TestUnit unit;
@@ -105,6 +169,13 @@ TEST_F(AdiabaticTest, FastAirBringsTheMakersSeparator)
     EXPECT_EQ(pack.GetValAccessorio(acc::PackSeparator), val::SuppliedPackSeparator);
     EXPECT_GT(pack.PrezzoPacco, bare);
     EXPECT_GT(pack.GetPressureDrop(), pack.PerditaPacco);
+    // Only the separators that are built here are listed by their modules.
+    EXPECT_EQ(pack.GetVariable("INFOSEPGOCCE"), 0);
+    pack.Selection().ChooseAccessory(acc::PackSeparator, 701);
+    EXPECT_EQ(pack.GetVariable("INFOSEPGOCCE"), 0);
+    pack.Selection().ChooseAccessory(acc::PackSeparator, 186);
+    EXPECT_EQ(pack.GetVariable("INFOSEPGOCCE"), 60 * pack.GetSepModules(CUmidificatore::SepModule::Across));
+    EXPECT_GT(pack.GetVariable("INFOSEPGOCCE"), 0);
 }
 
 TEST_F(AdiabaticTest, TheTableHasNoPackOfAnOddDepth)

@@ -16,6 +16,7 @@ constexpr TextId PumpOutside{103335};
 constexpr TextId NoAirTreatment{923502};
 constexpr TextId NoOutletAir{923503};
 constexpr TextId OutletBeyondLimits{923504};
+constexpr TextId NotYetCalculated{923514};
 } // namespace txt
 
 /// 0: a pack follows every change; 1: it is calculated on request only; else also with the whole unit.
@@ -52,6 +53,8 @@ QString AdiabaticSelection::CalculationText() const
         return UiText(txt::NoAirTreatment);
     if (m_humidifier.RisultatoValido && m_humidifier.BreaksOutletLimits())
         return Format(UiText(txt::OutletBeyondLimits), m_humidifier.TypeInfo().TMIN, m_humidifier.TypeInfo().TMAX);
+    if (m_outcome.isEmpty() && CalculatesOnRequest() && !m_humidifier.RisultatoValido)
+        return UiText(txt::NotYetCalculated);
     return m_outcome;
 }
 

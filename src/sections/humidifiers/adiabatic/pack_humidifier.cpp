@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/numbers.h"
 #include "model/offer/offer.h"
+#include "model/sections/accessory_list.h"
 #include "model/sections/section_layout.h"
 #include "model/sections/section_symbol.h"
 #include "model/sections/variable_table.h"
@@ -246,9 +247,14 @@ double CUmidifPacco::GetPressureDrop(AirLine)
         return -1;
     if (PerditaPacco > 0)
         return PerditaPacco + std::max(0.0, PerditaSeparatore);
+    // The pack's curves are of the media alone; a separator that is built here adds its own (VAL2 names its curve).
+    const int separatorCurve = WholePart(Accessories().Chosen(acc::PackSeparator).VAL2);
+    PerditaSeparatore = separatorCurve > 0 ? GetTablePressureDrop(separatorCurve) : 0;
     const Media media = MediaOf(*this);
-    return CalculationMethod() == Method::Catalogue ? GetTablePressureDrop(media.catalogueCurve, VelocitaPacco)
-                                                    : GetTablePressureDrop(media.curve);
+    const double pack = CalculationMethod() == Method::Catalogue
+                            ? GetTablePressureDrop(media.catalogueCurve, VelocitaPacco)
+                            : GetTablePressureDrop(media.curve);
+    return pack + PerditaSeparatore;
 }
 
 void CUmidifPacco::CalcSoundAttenuation(double, bool)

@@ -62,7 +62,9 @@ std::optional<QString> CUmidifPacco::AirField(int field)
     case 1115: return HumidityText(UmRel);
     case 1116: return TemperatureText(TempOut);
     case 1117: return HumidityText(UmOut);
-    case 1121: return PerditaSeparatore > 0 ? Format("%.0f Pa", PerditaSeparatore) : kBlank;
+    case 1121:
+        GetPressureDrop(); // brings the separator's up to date
+        return PerditaSeparatore > 0 ? Format("%.0f Pa", PerditaSeparatore) : kBlank;
     default: return std::nullopt;
     }
 }

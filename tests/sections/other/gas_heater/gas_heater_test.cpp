@@ -1,6 +1,7 @@
 #include "sections/other/gas_heater/gas_heater_selection.h"
 
 #include "core/config.h"
+#include "core/database.h"
 #include "model/sections/accessory_list.h"
 #include "support/sample_test.h"
 #include "support/test_unit.h"
@@ -49,6 +50,13 @@ TEST_F(GasHeater, EachRefusalSaysWhy)
         {[](CGasHeater& h) { h.m_tgin = 60, h.m_potenza = 81; }, "supera 80 °C"},
         {[](CGasHeater& h) { h.m_potenza = 75; }, "Diff. X"},
         {[](CGasHeater& h) { h.m_potenza = 75, h.SetValAccessorio(acc::BurnerStage, 991); }, "regolazione"},
+        {[](CGasHeater& h) { h.Offer().SetPortata(0, kWholeUnit), h.NoteUnit(); }, "maggiore di zero"},
+        {[](CGasHeater& h) {
+             h.m_potenza = 50;
+             h.Offer().Document()->Editor().OnAddSection(SectionType::Fan, {.index = 1});
+         },
+         "troppo calda"},
+        {[](CGasHeater&) { Edit(CDBMacchine(), "UPDATE [BRUCIATORI RIELLO] SET PDNOM = 0"); }, "fuori dai limiti"},
     };
     for (const Case& test : cases) {
         TestUnit other(7, 10000, {SectionType::GasHeater});

@@ -4,6 +4,8 @@
 #include "formats/pages/page_files.h"
 #include "output/printing/offer_printer.h"
 #include "production/casing/casing_state.h"
+#include "sections/coils/coil_selection.h"
+#include "sections/humidifiers/steam/steam_humidifier.h"
 #include "support/printers.h"
 #include "support/sample_test.h"
 #include "support/test_unit.h"
@@ -22,6 +24,19 @@ protected:
             unit.At(index).Selection().OnCalcola();
     }
 
+    /// Each module's length, height and sections.
+    static QString Modules(TestUnit& unit)
+    {
+        QString text;
+        for (const infoPannelliSezione& module : unit.offer.Casing().m_moduli)
+            text += QString("[%1 x %2: %3-%4]")
+                        .arg(module.lunghezza)
+                        .arg(module.altezza)
+                        .arg(module.primaSezione)
+                        .arg(module.ultimaSezione);
+        return text;
+    }
+
     static qsizetype StoredRows(const QString& table)
     {
         return CDBOfferte().QueryRow("SELECT COUNT(*) AS N FROM " + table).Int("N");
@@ -38,16 +53,34 @@ TEST_F(Multizones, SavedTwiceAndReopenedTheyPriceAndPrintTheSame)
     const Money price = unit.offer.GetPrice();
     ASSERT_GT(price, Money());
     unit.Save();
+    const QString modules = Modules(unit);
     const auto pages = OfferPrinter(unit.document).PrintUnit();
     const qsizetype sectionRows = StoredRows("OFFERTA_SEZIONI");
     EXPECT_TRUE(WritePdf(pages.value(), ArtifactPath("multizone.pdf"), "Multizone"));
 
     unit.SaveAndReopen();
     EXPECT_EQ(unit.offer.GetPrice(), price);
+    EXPECT_EQ(Modules(unit), modules);
     EXPECT_EQ(OfferPrinter(unit.document).PrintUnit().value().grid.ToPlainText(), pages->grid.ToPlainText());
     EXPECT_EQ(StoredRows("OFFERTA_SEZIONI"), sectionRows);
     EXPECT_EQ(StoredRows("SEZIONE_MULTIZONA"), 1);
     EXPECT_EQ(StoredRows("SEZIONE_BATTERIE"), 4);
+}
+
+TEST_F(Multizones, ItsCoilsTakeTheAirOfTheHeaterInAMultiSectionBeforeThem)
+{
+    constexpr SectionType kFilterAndHeater{32};
+    TestUnit unit(5, 0, {kFilterAndHeater});
+    Calculate(unit);
+    const auto& heater = unit.Find<CBatteriaSect>(0);
+    ASSERT_TRUE(heater.GetMultiSection());
+    ASSERT_GT(heater.Tgout, unit.offer.air.winterInlet.temperature + 10);
+    auto& zones = dynamic_cast<CMultizonaSect&>(unit.Add(Multizone));
+    unit.Add(SteamHumidifier);
+    dynamic_cast<CoilSelection&>(zones.m_battRiscaldamento.Selection()).OnInletFromUnit();
+    Calculate(unit);
+    EXPECT_EQ(zones.m_battRiscaldamento.Tgin, heater.Tgout);
+    EXPECT_EQ(unit.Find<CUmidifVapore>().TempIn, heater.Tgout) << "the multizone itself gives no air";
 }
 
 TEST_F(Multizones, OneTooHighToShipHasItsHotDeckAsAModule)

@@ -74,6 +74,27 @@ TEST_F(Silencer, TheChosenCandidateComesBack)
     EXPECT_EQ(unit.At(0).GetPressureDrop(), third);
 }
 
+TEST_F(Silencer, DearerFramesAFilmFacingAndRoundedNosesAreCharged)
+{
+    TestUnit unit(8, 0, {SectionType::Silencer});
+    auto& silencer = unit.Find<CSilenziatore>();
+    const double count = silencer.GetVariable("NSETTI");
+    const double length = silencer.GetLunghezzaSetti() / 1000;
+    const double height = silencer.GetVariable("HSETTO") / 1000;
+    ASSERT_GT(count * length * height, 0);
+    const auto extra = [&](int accessory, int value) {
+        const Money before = silencer.GetPrice();
+        silencer.Selection().ChooseAccessory(accessory, value);
+        return (silencer.GetPrice() - before).ToDouble();
+    };
+    // Stainless frames round each baffle, a film on both its faces, a rounded nose up its height.
+    EXPECT_NEAR(extra(acc::BaffleFrame, 228), 9.8 * count * 2 * (length + height), 0.01);
+    EXPECT_NEAR(extra(acc::BaffleFacing, val::FacingFilmAndMesh), 7.6 * count * 2 * length * height, 0.01);
+    EXPECT_NEAR(extra(acc::BaffleNose, val::RoundedNose), 11 * count * height, 0.01);
+    EXPECT_TRUE(silencer.GetReportField(1).contains(PrintText(TextId{98276})));
+    EXPECT_TRUE(silencer.GetReportField(102000).contains("1000")) << silencer.GetReportField(102000).toStdString();
+}
+
 TEST(SilencerCurves, TheLargeTermsCancel)
 {
     for (const double gap : {100, 150, 200}) {
