@@ -7,6 +7,7 @@
 #include "production/casing/casing_state.h"
 #include "sections/other/custom_section.h"
 #include "support/printers.h"
+#include "support/sample_offers.h"
 #include "support/sample_test.h"
 #include "support/test_unit.h"
 #include "support/ui/flow_test.h"
@@ -90,50 +91,85 @@ TEST_F(Road, EveryTypeIsCalculatedPricedPrintedSavedAndReopened)
     }
 }
 
+namespace {
+
+/// ZELNOR_RANDOM_RUNS lengthens a random run; ZELNOR_RANDOM_SEED repeats one sequence alone.
+std::vector<int> Seeds(std::vector<int> always)
+{
+    if (const int only = qEnvironmentVariableIntValue("ZELNOR_RANDOM_SEED"))
+        return {only};
+    for (int seed = 1; seed <= std::max(qEnvironmentVariableIntValue("ZELNOR_RANDOM_RUNS"), 12); ++seed)
+        always.push_back(seed);
+    return always;
+}
+
+/// Adds, moves and deletes sections, changes the size and accessories, and prices, as a user might.
+void EditRandomly(TestUnit& unit, std::mt19937& random, const std::vector<SectionType>& types)
+{
+    const auto below = [&](auto count) { return static_cast<int>(random() % count); };
+    for (int step = 0; step < 8; ++step) {
+        const int count = unit.offer.GetSectionCount();
+        const int action = count == 0 ? 0 : below(7);
+        if (action <= 1) {
+            unit.editor.OnAddSection(types[below(types.size())], {.index = below(count + 1)});
+        } else if (action == 2) {
+            unit.editor.OnMoveSection(below(count), below(count));
+        } else if (action == 3) {
+            unit.editor.DeleteSection(below(count));
+        } else if (action == 4) {
+            unit.SetSize(3 + below(7));
+        } else if (action == 5) {
+            Priced(unit);
+        } else if (CBaseSect& section = unit.At(below(count)); !section.Accessories().Rows().empty()) {
+            const AccessoryRow row = section.Accessories().Rows()[below(section.Accessories().Rows().size())];
+            if (!row.disabled && row.info.available && !row.choices.empty())
+                section.Selection().ChooseAccessory(row.id, row.choices[below(row.choices.size())]);
+        }
+    }
+}
+
+/// A unit that gets a price prints no NaN, and reopens with the same sections at the same price.
+void ExpectReopenedAsSaved(TestUnit& unit)
+{
+    const Money price = Priced(unit);
+    if (price <= Money())
+        return; // not every chain of sections can be built
+    EXPECT_EQ(kNoFigure.match(Printed(unit)).captured(), "");
+    const std::string saved = ListOfSections(unit.offer);
+    unit.SaveAndReopen();
+    EXPECT_EQ(ListOfSections(unit.offer), saved);
+    EXPECT_EQ(unit.offer.totals.m_price, price);
+}
+
+} // namespace
+
 TEST_F(Road, ARandomlyEditedUnitReopensAtThePriceItWasSavedWith)
 {
-    const std::vector<SectionType> types = SingleLineTypes();
-    // ZELNOR_RANDOM_RUNS lengthens the run; ZELNOR_RANDOM_SEED repeats one sequence alone. Seed 80 once reopened
-    // dearer: a steam humidifier's length follows its module joins, which a single pricing of an opened unit missed.
-    std::vector<int> seeds{80};
-    if (const int only = qEnvironmentVariableIntValue("ZELNOR_RANDOM_SEED"))
-        seeds = {only};
-    else
-        for (int seed = 1; seed <= std::max(qEnvironmentVariableIntValue("ZELNOR_RANDOM_RUNS"), 12); ++seed)
-            seeds.push_back(seed);
     messages.Allow({});
-    for (const int seed : seeds) {
+    // Seed 80 once reopened dearer: a steam humidifier's length follows its module joins, which a single pricing of
+    // an opened unit missed.
+    for (const int seed : Seeds({80})) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
-        const auto below = [&](auto count) { return static_cast<int>(random() % count); };
-        TestUnit unit(3 + below(7), 0, {BagFilter, Fan});
-        for (int step = 0; step < 8; ++step) {
-            const int count = unit.offer.GetSectionCount();
-            const int action = count == 0 ? 0 : below(7);
-            if (action <= 1) {
-                unit.editor.OnAddSection(types[below(types.size())], {.index = below(count + 1)});
-            } else if (action == 2) {
-                unit.editor.OnMoveSection(below(count), below(count));
-            } else if (action == 3) {
-                unit.editor.DeleteSection(below(count));
-            } else if (action == 4) {
-                unit.SetSize(3 + below(7));
-            } else if (action == 5) {
-                Priced(unit);
-            } else if (CBaseSect& section = unit.At(below(count)); !section.Accessories().Rows().empty()) {
-                const AccessoryRow row = section.Accessories().Rows()[below(section.Accessories().Rows().size())];
-                if (!row.disabled && row.info.available && !row.choices.empty())
-                    section.Selection().ChooseAccessory(row.id, row.choices[below(row.choices.size())]);
-            }
-        }
-        const Money price = Priced(unit);
-        if (price <= Money())
-            continue; // not every chain of sections can be built
-        EXPECT_EQ(kNoFigure.match(Printed(unit)).captured(), "");
-        const std::string saved = ListOfSections(unit.offer);
-        unit.SaveAndReopen();
-        EXPECT_EQ(ListOfSections(unit.offer), saved);
-        EXPECT_EQ(unit.offer.totals.m_price, price);
+        TestUnit unit(3 + static_cast<int>(random() % 7), 0, {BagFilter, Fan});
+        EditRandomly(unit, random, SingleLineTypes());
+        ExpectReopenedAsSaved(unit);
+    }
+}
+
+TEST_F(Road, ARandomlyEditedTwoDeckUnitReopensAtThePriceItWasSavedWith)
+{
+    messages.Allow({});
+    std::vector<SectionType> types = SingleLineTypes();
+    types.insert(types.end(),
+                 {ThreeWayMixingBox, PackHumidifier, SprayHumidifier, PlateExchanger, RotaryExchanger, RunAroundCoil});
+    for (const int seed : Seeds({})) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        TestUnit unit;
+        ImportSampleOffer(unit.document, kReferenceUnitOffer);
+        EditRandomly(unit, random, types);
+        ExpectReopenedAsSaved(unit);
     }
 }
 
