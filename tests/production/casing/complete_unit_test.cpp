@@ -5,6 +5,7 @@
 #include "model/pricing/price_command.h"
 #include "model/sections/section_selection.h"
 #include "production/casing/casing_state.h"
+#include "production/casing/house_rules.h"
 #include "production/casing/wall_panels.h"
 #include "sections/fans/fan_section.h"
 #include "sections/fans/selection/fan_selection.h"
@@ -12,15 +13,19 @@
 #include "support/sample_test.h"
 #include "support/test_unit.h"
 
+#include <functional>
+
 namespace {
 
 using enum SectionType;
 
 class CompleteUnit : public SampleTest {
 protected:
-    void Compose(int size, std::initializer_list<SectionType> types)
+    void Compose(int size, std::initializer_list<SectionType> types, const std::function<void()>& shape = {})
     {
         unit.NewUnit(size);
+        if (shape)
+            shape();
         for (const SectionType type : types) {
             CBaseSect& section = unit.Add(type);
             if (auto* fan = dynamic_cast<CVentMandata*>(&section))
@@ -37,7 +42,9 @@ protected:
         for (const infoPannelliSezione& module : offer.Casing().m_moduli) {
             ++number;
             for (int index = 0; index < wall::Count; ++index) {
-                if (!module.pareteAttiva[index])
+                // Panels that cover the frame reach past the top and bottom walls, over the profiles.
+                const bool overTheFrame = offer.build.TIPOST == casing::kCoveredFrame && index >= wall::Top;
+                if (!module.pareteAttiva[index] || overTheFrame)
                     continue;
                 SCOPED_TRACE(testing::Message() << "module " << number << ", wall " << index);
                 std::vector<QRectF> panels;
@@ -81,6 +88,34 @@ TEST_F(CompleteUnit, NoProfileAroundALargeOpeningCrossesAnotherOrLeavesItsWall)
     for (const int size : {13, 14, 15}) {
         SCOPED_TRACE(size);
         Compose(size, {CellFilter, Fan, ThreeWayMixingBox, BagFilter, ColdWaterCoil, Fan});
+        ExpectTheSameAfterReopening();
+    }
+}
+
+TEST_F(CompleteUnit, EveryWayOfBuildingTheCasingClosesItsWallsAndReopensAlike)
+{
+    // Each way adds to the one before, on a unit with a roof that the top dampers cut through. Panels that cover
+    // the frame leave no room for roof sheets: such a roof is priced by its area.
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"inspected from the left", [this] { offer.unit.latoispezione = 1; }},
+        {"monoblock",
+         [this] {
+             SetConfigValue("TIPOCOSTRUZIONE", 1);
+             offer.build.construction = ConstructionType::Monoblock;
+         }},
+        {"panels over the frame",
+         [this] {
+             Edit(CDBMacchine(), "UPDATE PROFILI SET TIPOSERIE = 1");
+             SetConfigValue("COPERTURACONLAMIERA", 0);
+         }},
+    };
+    for (const auto& [name, shape] : ways) {
+        SCOPED_TRACE(name);
+        Compose(8, {ThreeWayMixingBox, CellAndBagFilter, HotWaterCoil, Fan, Silencer}, [&] {
+            shape();
+            offer.unit.Costruzione = 1;
+            offer.LoadDatiPannello();
+        });
         ExpectTheSameAfterReopening();
     }
 }
