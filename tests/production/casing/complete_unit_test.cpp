@@ -55,6 +55,23 @@ protected:
         }
     }
 
+    /// Every opening of the top wall is cut through the roof sheets over it, in full.
+    void ExpectTheRoofCutWhereTheTopIsOpen()
+    {
+        double openings = 0;
+        double cutOuts = 0;
+        for (const infoPannelliSezione& module : offer.Casing().m_moduli) {
+            for (const svilPann& panel : module.pareti[wall::Top].pannelli)
+                openings += panel.bEmpty ? panel.lucex * panel.lucey : 0;
+            for (const infoCopertura& sheet : module.copertura) {
+                for (const lavPann& cut : sheet.lavorazioni)
+                    cutOuts += cut.tipo == machining::CutOut ? sheet.quantita * cut.sx * cut.sy : 0;
+            }
+        }
+        EXPECT_GT(openings, 0);
+        EXPECT_NEAR(cutOuts, openings, 1);
+    }
+
     void ExpectTheSameAfterReopening()
     {
         const auto figures = [this] {
@@ -117,6 +134,8 @@ TEST_F(CompleteUnit, EveryWayOfBuildingTheCasingClosesItsWallsAndReopensAlike)
             offer.LoadDatiPannello();
         });
         ExpectTheSameAfterReopening();
+        if (offer.IsCoperturaConLamiera())
+            ExpectTheRoofCutWhereTheTopIsOpen();
     }
 }
 
