@@ -14,6 +14,7 @@
 #include "support/test_unit.h"
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -137,6 +138,26 @@ TEST_F(CompleteUnit, EveryWayOfBuildingTheCasingClosesItsWallsAndReopensAlike)
         if (offer.IsCoperturaConLamiera())
             ExpectTheRoofCutWhereTheTopIsOpen();
     }
+}
+
+TEST_F(CompleteUnit, TwinFansAreInspectedFromBothSides)
+{
+    Compose(8, {CellFilter, Fan});
+    CVentMandata& fan = unit.Find<CVentMandata>();
+    fan.request.doppio = true;
+    fan.Selection().OnCalcola();
+    ASSERT_TRUE(fan.IsInitialized());
+    unit.editor.RicomponiModuli();
+    ExpectTheSameAfterReopening();
+
+    // The filter's door is on the inspection side only, the fans' on both.
+    std::map<int, int> doors;
+    for (const infoPannelliSezione& module : offer.Casing().m_moduli) {
+        for (const int side : {wall::SideB, wall::SideD})
+            doors[side] += int(std::ranges::count_if(module.pareti[side].pannelli, &svilPann::bDoor));
+    }
+    EXPECT_EQ(doors[wall::SideB], 2);
+    EXPECT_EQ(doors[wall::SideD], 1);
 }
 
 TEST_F(CompleteUnit, GrowsAroundAFilterBankThatNeedsMoreFace)
