@@ -20,6 +20,14 @@ struct UnitSound {
     Line supply;
     Line exhaust;
     OctaveBands casing{}; ///< Of the loudest fan, through the panels.
+
+    /// No fan of the unit gives out any sound, so there is none to state.
+    bool IsSilent() const
+    {
+        constexpr OctaveBands kNone{};
+        return supply.inlet == kNone && supply.outlet == kNone && exhaust.inlet == kNone && exhaust.outlet == kNone &&
+               casing == kNone;
+    }
 };
 
 /// Carries each fan's sound through the sections of its air line to the line's two ends.

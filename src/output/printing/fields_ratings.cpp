@@ -78,7 +78,10 @@ void AddFans(FieldTable& t)
         return Text((*fan)->Has(acc::FanInverter, val::NoInverter) ? 2000027 : 2000026);
     });
     t.Add(9130, [](S s) { return TextIf(HasEcFan(s), 2000028); });
-    t.Add(9131, [](S s) { return TextIf(!HasEcFan(s) && s.offer.GetLivelloErp() != 0, 30320); });
+    t.Add(9131, [](S s) {
+        const bool hasFan = !FansOf(s.offer).empty();
+        return TextIf(hasFan && !HasEcFan(s) && s.offer.GetLivelloErp() != 0, 30320);
+    });
 }
 
 const CRecuperatoreSect* Exchanger(S s)

@@ -5,6 +5,7 @@
 #include "model/offer/offer.h"
 #include "model/pricing/offer_currency.h"
 #include "model/pricing/price_run.h"
+#include "model/ratings/unit_sound.h"
 #include "model/sections/base_sect.h"
 #include "output/printing/print_grid.h"
 #include "output/printing/section_pages.h"
@@ -51,10 +52,11 @@ void AppendFrontSheets(CPrnGridView& view)
 
 void AppendReportFooter(CPrnGridView& view)
 {
-    const COffer& offer = *view.Context().offer;
+    COffer& offer = *view.Context().offer;
     const bool isByPrintOrder = SectionOrderOfBrand() == SectionOrder::ByPrintOrder;
     const bool isWanted = offer.unit.EUROVENT || (GetConfigInt("SOUNDPOWERSTAMPA") != 0 && !isByPrintOrder);
-    if (!isWanted || offer.GetSectionCount() == 0)
+    // A unit without a working fan has no sound power: a table of panel reductions alone would mislead.
+    if (!isWanted || offer.GetSectionCount() == 0 || CalcolaRumore(offer).IsSilent())
         return;
     GridDocument footer = view.FillTemplate("repFoot.ogl");
     if (!footer.IsEmpty())

@@ -103,6 +103,17 @@ TEST_F(SmallUnit, ARoofInOneSheetOrOnlyFitted)
     EXPECT_NEAR(Run().roofMinutes, 5 * area, 1e-9);
 }
 
+TEST_F(SmallUnit, ABoughtRoofIsItsPartsWhoseConditionHolds)
+{
+    SetConfigValue("CALCOLO_COSTO_COPERTURA", 1);
+    offer.unit.Costruzione = 1;
+    Edit(CDBMacchine(), "INSERT INTO LAMIERATI (IDSEZIONE, TIPO, CODICE, [ORDER], Q15, MATERIALE, SPESSORE, COND) "
+                        "VALUES (20000, 1, 'CERNIERA', 1, 1, -1, -1, '@BASEINT@>0'), "
+                        "(20000, 1, 'MAN50', 2, 1, -1, -1, '@BASEINT@>0'), (20000, 1, 'MAN50', 3, 1, -1, -1, '0')");
+    offer.GetPrice();
+    EXPECT_EQ(Run().Amount(CostKind::Roof), Euros(3.4 + 7));
+}
+
 TEST_F(SmallUnit, BoughtPartsOfTheModulesAndTheUnit)
 {
     // The brackets name a labour row that does not exist; the second unit part is listed but not charged.

@@ -151,6 +151,17 @@ TEST_F(OfferPrinting, EveryFieldHasItsTextsInBothLanguages)
     }
 }
 
+TEST_F(OfferPrinting, AUnitWithoutFansStatesNoSoundPowerAndNoInverter)
+{
+    SetConfigValue("ECODESIGN", 1);
+    offer.unit.ECODESIGN = offer.unit.EUROVENT = true;
+    ASSERT_GT(offer.GetPrice(), Money());
+    const std::string page = printer.PrintUnit().value().grid.ToPlainText().toStdString();
+    EXPECT_THAT(page, HasSubstr(PrintText(TextId{911082}).toStdString())) << "the Ecodesign page is there";
+    for (const int text : {920501, 920507, 30320})
+        EXPECT_THAT(page, Not(HasSubstr(PrintText(TextId{text}).toStdString()))) << text;
+}
+
 TEST_F(OfferPrinting, LayoutsAreReplacedByFamilyAndVariant)
 {
     offer.unit.sigla = "ABC-12";

@@ -5,6 +5,7 @@
 #include "model/pricing/price_command.h"
 #include "model/sections/section_selection.h"
 #include "production/casing/casing_state.h"
+#include "production/casing/house_rules.h"
 #include "production/casing/wall_panels.h"
 #include "sections/fans/fan_section.h"
 #include "sections/fans/selection/fan_selection.h"
@@ -12,15 +13,20 @@
 #include "support/sample_test.h"
 #include "support/test_unit.h"
 
+#include <functional>
+#include <map>
+
 namespace {
 
 using enum SectionType;
 
 class CompleteUnit : public SampleTest {
 protected:
-    void Compose(int size, std::initializer_list<SectionType> types)
+    void Compose(int size, std::initializer_list<SectionType> types, const std::function<void()>& shape = {})
     {
         unit.NewUnit(size);
+        if (shape)
+            shape();
         for (const SectionType type : types) {
             CBaseSect& section = unit.Add(type);
             if (auto* fan = dynamic_cast<CVentMandata*>(&section))
@@ -37,7 +43,9 @@ protected:
         for (const infoPannelliSezione& module : offer.Casing().m_moduli) {
             ++number;
             for (int index = 0; index < wall::Count; ++index) {
-                if (!module.pareteAttiva[index])
+                // Panels that cover the frame reach past the top and bottom walls, over the profiles.
+                const bool overTheFrame = offer.build.TIPOST == casing::kCoveredFrame && index >= wall::Top;
+                if (!module.pareteAttiva[index] || overTheFrame)
                     continue;
                 SCOPED_TRACE(testing::Message() << "module " << number << ", wall " << index);
                 std::vector<QRectF> panels;
@@ -46,6 +54,23 @@ protected:
                 ExpectExactCover(casing::GetDimParete(offer, module, index), module.pareti[index], panels);
             }
         }
+    }
+
+    /// Every opening of the top wall is cut through the roof sheets over it, in full.
+    void ExpectTheRoofCutWhereTheTopIsOpen()
+    {
+        double openings = 0;
+        double cutOuts = 0;
+        for (const infoPannelliSezione& module : offer.Casing().m_moduli) {
+            for (const svilPann& panel : module.pareti[wall::Top].pannelli)
+                openings += panel.bEmpty ? panel.lucex * panel.lucey : 0;
+            for (const infoCopertura& sheet : module.copertura) {
+                for (const lavPann& cut : sheet.lavorazioni)
+                    cutOuts += cut.tipo == machining::CutOut ? sheet.quantita * cut.sx * cut.sy : 0;
+            }
+        }
+        EXPECT_GT(openings, 0);
+        EXPECT_NEAR(cutOuts, openings, 1);
     }
 
     void ExpectTheSameAfterReopening()
@@ -83,6 +108,56 @@ TEST_F(CompleteUnit, NoProfileAroundALargeOpeningCrossesAnotherOrLeavesItsWall)
         Compose(size, {CellFilter, Fan, ThreeWayMixingBox, BagFilter, ColdWaterCoil, Fan});
         ExpectTheSameAfterReopening();
     }
+}
+
+TEST_F(CompleteUnit, EveryWayOfBuildingTheCasingClosesItsWallsAndReopensAlike)
+{
+    // Each way adds to the one before, on a unit with a roof that the top dampers cut through. Panels that cover
+    // the frame leave no room for roof sheets: such a roof is priced by its area.
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"inspected from the left", [this] { offer.unit.latoispezione = 1; }},
+        {"monoblock",
+         [this] {
+             SetConfigValue("TIPOCOSTRUZIONE", 1);
+             offer.build.construction = ConstructionType::Monoblock;
+         }},
+        {"panels over the frame",
+         [this] {
+             Edit(CDBMacchine(), "UPDATE PROFILI SET TIPOSERIE = 1");
+             SetConfigValue("COPERTURACONLAMIERA", 0);
+         }},
+    };
+    for (const auto& [name, shape] : ways) {
+        SCOPED_TRACE(name);
+        Compose(8, {ThreeWayMixingBox, CellAndBagFilter, HotWaterCoil, Fan, Silencer}, [&] {
+            shape();
+            offer.unit.Costruzione = 1;
+            offer.LoadDatiPannello();
+        });
+        ExpectTheSameAfterReopening();
+        if (offer.IsCoperturaConLamiera())
+            ExpectTheRoofCutWhereTheTopIsOpen();
+    }
+}
+
+TEST_F(CompleteUnit, TwinFansAreInspectedFromBothSides)
+{
+    Compose(8, {CellFilter, Fan});
+    CVentMandata& fan = unit.Find<CVentMandata>();
+    fan.request.doppio = true;
+    fan.Selection().OnCalcola();
+    ASSERT_TRUE(fan.IsInitialized());
+    unit.editor.RicomponiModuli();
+    ExpectTheSameAfterReopening();
+
+    // The filter's door is on the inspection side only, the fans' on both.
+    std::map<int, int> doors;
+    for (const infoPannelliSezione& module : offer.Casing().m_moduli) {
+        for (const int side : {wall::SideB, wall::SideD})
+            doors[side] += int(std::ranges::count_if(module.pareti[side].pannelli, &svilPann::bDoor));
+    }
+    EXPECT_EQ(doors[wall::SideB], 2);
+    EXPECT_EQ(doors[wall::SideD], 1);
 }
 
 TEST_F(CompleteUnit, GrowsAroundAFilterBankThatNeedsMoreFace)

@@ -128,4 +128,18 @@ TEST_F(MixingSelectionTest, TheOuterDampersFollowTheArrangementOfTheUnit)
     EXPECT_TRUE(unit.offer.unit.Verticale);
 }
 
+TEST_F(MixingSelectionTest, ASectionPutOnTopBesideAThreeWayBoxMakesTheUnitVertical)
+{
+    // The sections behind the box make the upper row of a vertical unit, so none stands on top of another.
+    TestUnit unit(6, 0, {BagFilter, ThreeWayMixingBox, Silencer});
+    ASSERT_FALSE(unit.offer.unit.Verticale);
+    const CBaseSect& added = unit.Add(Plenum, true);
+    for (const bool recalculated : {false, true}) {
+        if (recalculated)
+            unit.editor.RecalcUnit(0);
+        EXPECT_TRUE(unit.offer.unit.Verticale) << recalculated;
+        EXPECT_FALSE(unit.offer.layout.onTop || added.IsOnTop()) << recalculated;
+    }
+}
+
 } // namespace
