@@ -92,11 +92,14 @@ int COffer::CalcolaAltezzaMacchina()
     int lower = unit.Altezza > 0 ? WholePart(GetAltEsterna(kWholeUnit)) : 0;
     int upper = twoRows ? WholePart(GetAltEsterna(kReturnSide)) : split ? lower : 0;
     int spanning = 0;
+    const int tallestRow = std::max(lower, upper);
     for (CBaseSect* section : Sections()) {
         if (!section->IsInitialized())
             continue;
         const int index = section->GetPosition() - 1;
-        const bool spans = index == unit.PosRipresa || index == layout.m_nDividingPlenumPos;
+        // Beside the return section, a three-way box of a vertical unit stands as high as both rows together.
+        const bool spans = index == unit.PosRipresa || index == layout.m_nDividingPlenumPos ||
+                           (twoRows && !unit.FIANCO && section->GetHeight() > tallestRow);
         const bool above = IsInUpperRow(index + 1) || (split && index > layout.splitIndex);
         int& row = spans ? spanning : above ? upper : lower;
         row = std::max(row, section->GetHeight());

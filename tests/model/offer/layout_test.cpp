@@ -1,6 +1,7 @@
 #include "model/offer/offer_test.h"
 
 #include "model/sections/accessory_ids.h"
+#include "support/sample_offers.h"
 
 using UnitLayoutTest = OfferTest;
 
@@ -107,6 +108,16 @@ TEST_F(UnitLayoutTest, ARecoveryTakesTheReturnPositionFromAMixingBox)
     unit.editor.OnDeleteSection(1);
     EXPECT_FALSE(unit.offer.HasReturnLine());
     EXPECT_FALSE(unit.offer.unit.Verticale);
+}
+
+using ReferenceUnitLayout = SampleTest;
+
+TEST_F(ReferenceUnitLayout, AThreeWayBoxBesideThePlatesOfAVerticalUnitSpansBothRowsToo)
+{
+    ReferenceUnit unit;
+    ASSERT_TRUE(unit.offer.unit.Verticale);
+    ASSERT_NE(unit.offer.FindSection(SectionType::ThreeWayMixingBox), nullptr);
+    EXPECT_EQ(unit.offer.unit.AltezzaMacchina, 2 * (unit.offer.unit.Altezza + 100));
 }
 
 TEST_F(UnitLayoutTest, AFanOnTopBehindTheWheelDrivesItsRowBackwards)
