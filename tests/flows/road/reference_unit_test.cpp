@@ -105,8 +105,9 @@ protected:
         return process.readAllStandardOutput();
     }
 
-    /// The whole road in the language of the program and of the printed offer.
-    void Road(const char* language)
+    /// The whole road in the language of the program and of the printed offer. `topDeck` is what the offer's
+    /// composition lists there: the plenum that the return fan has behind it has no length and is not named.
+    void Road(const char* language, const char* topDeck)
     {
         m_language = language == QLatin1String(kItalian) ? "it" : "en";
         StartAsUser(language);
@@ -126,6 +127,7 @@ protected:
         EXPECT_FALSE(printed.isEmpty());
         EXPECT_EQ(QRegularExpression(R"(\b(nan|inf)\b)").match(printed).captured(), "");
         EXPECT_TRUE(printed.contains(kCustomer));
+        EXPECT_TRUE(printed.contains(topDeck));
     }
 
     static constexpr char kCustomer[] = "Ospedale San Marco";
@@ -139,10 +141,10 @@ private:
 
 TEST_F(ReferenceUnitFlow, InItalian)
 {
-    Road(kItalian);
+    Road(kItalian, "Camera di miscela a due serrande – Filtro a tasche – Ventilatore di ripresa – Filtro a celle");
 }
 
 TEST_F(ReferenceUnitFlow, InEnglish)
 {
-    Road(kEnglish);
+    Road(kEnglish, "Two-damper mixing box – Bag filter – Return fan – Panel filter\n");
 }
