@@ -8,6 +8,7 @@
 #include "support/ui/opened_files.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -82,6 +83,7 @@ protected:
             ui::Choose(dialog, "language", language);
             if (!ui::Find<QAbstractButton>(dialog, "exportPdf").isChecked())
                 ui::Click(dialog, "exportPdf");
+            ExpectNoChoiceClipped(dialog);
             ui::Screenshot(dialog, Name("print_dialog"));
             ui::Click(dialog, "ok");
         });
@@ -91,6 +93,16 @@ protected:
         EXPECT_TRUE(QFile::copy(opened.paths.value(0), kept));
         Run("pdftoppm", {"-png", "-r", QString::number(kPageDpi), kept, ArtifactPath(Name("page"))});
         return Run("pdftotext", {"-layout", kept, "-"});
+    }
+
+    /// A choice narrower than its entries shows them cut.
+    static void ExpectNoChoiceClipped(const QWidget& dialog)
+    {
+        for (const QComboBox* choice : dialog.findChildren<QComboBox*>()) {
+            if (choice->isVisible()) {
+                EXPECT_GE(choice->width(), choice->sizeHint().width()) << choice->objectName().toStdString();
+            }
+        }
     }
 
     void Shot(const QString& stage) { ui::Screenshot(Frame(), Name(stage)); }
