@@ -135,6 +135,9 @@ protected:
 
         Reopen(language, offerId);
         EXPECT_EQ(Offer().totals.m_price, price);
+        // The summary of the opened unit gives the water of the cooling coil in summer, of the heating coil in winter.
+        EXPECT_EQ(ui::TextOf(View(), "summerLiquid"), "7.0 °C - 12.0 °C");
+        EXPECT_EQ(ui::TextOf(View(), "winterLiquid"), "70.0 °C - 60.0 °C");
         const QString printed = Print(language);
         EXPECT_FALSE(printed.isEmpty());
         EXPECT_EQ(QRegularExpression(R"(\b(nan|inf)\b)").match(printed).captured(), "");
