@@ -125,11 +125,11 @@ protected:
         StartAsUser(language);
         Build();
         Calculate();
-        Price();
+        Price(Name("price_dialog"));
         ASSERT_TRUE(Offer().HasPrice());
         Shot("priced");
         const Money price = Offer().totals.m_price;
-        Save(kCustomer, "UTA 1");
+        Save(kCustomer, "UTA 1", Name("offer_sheet"));
         ASSERT_TRUE(Offer().IsSaved());
         const int offerId = Offer().header.IDOffer;
 
