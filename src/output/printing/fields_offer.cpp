@@ -39,11 +39,12 @@ QString DrawingTitle(S s)
                   s.header.Riferimento);
 }
 
+/// The sections that the drawing numbers: neither junctions nor a fan's plenum that has come to no length.
 QString SectionList(S s, bool upperRow)
 {
     QStringList names;
     for (const CBaseSect* section : s.offer.Sections()) {
-        if (!section->Is(SectionType::Junction) && s.offer.IsInUpperRow(section->GetPosition()) == upperRow)
+        if (section->GetVisibleNumber() > 0 && s.offer.IsInUpperRow(section->GetPosition()) == upperRow)
             names << section->GetSectionName(true);
     }
     return names.isEmpty() ? "-" : names.join(" – ");

@@ -76,7 +76,9 @@ void WaterCoilSelection::KeepDesignConditions()
     auto& kept = offer.air.CondizioniBatterie;
     const CoilCondition design{{m_coil.Tgin, m_coil.Umgin}, m_coil.Tlin, m_coil.Tlout};
     const bool standard = offer.unit.SERIEMAC == kStandardSeries;
-    if (standard ? m_coil.IsHeating() : m_coil.IDACCHRH == kHeatingCoilOption) {
+    // A coil taken from the gallery, not brought by a unit option, says by its type what it does.
+    const bool byOption = IsOneOf(m_coil.IDACCHRH, kCoolingCoilOption, kHeatingCoilOption);
+    if (standard || !byOption ? m_coil.IsHeating() : m_coil.IDACCHRH == kHeatingCoilOption) {
         kept.winter = design;
         return;
     }
@@ -84,6 +86,7 @@ void WaterCoilSelection::KeepDesignConditions()
     if (!standard || offer.unit.TIPOBATTERIA < kFourPipePlant) {
         kept.winter.air = {m_coil.TGINVER, m_coil.UMGINVER};
         kept.winter.liquidIn = m_coil.TLINVER;
+        kept.winter.liquidOut = m_coil.TLOUTVER;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace {
 
@@ -63,4 +64,11 @@ void FormDialog::keyPressEvent(QKeyEvent* event)
         focusNextChild();
     else
         QDialog::keyPressEvent(event);
+}
+
+// The dialog took its size before the style had measured every control, which then opened clipped.
+void FormDialog::showEvent(QShowEvent* event)
+{
+    resize(size().expandedTo(sizeHint()));
+    QDialog::showEvent(event);
 }

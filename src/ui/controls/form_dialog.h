@@ -30,6 +30,7 @@ protected:
     QPushButton& CancelButton() const;
 
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     Binder m_binder;
 

@@ -1,5 +1,7 @@
 #include "ui/controls/tab_form_view.h"
 
+#include "model/sections/base_sect.h"
+
 #include "ui/controls/layouts.h"
 #include "ui/controls/look.h"
 
@@ -92,4 +94,22 @@ void CTabFormView::OnTabChanged()
 bool CTabFormView::ActiveTabShowsOwnSection() const
 {
     return m_active && &m_active->Section() == &Section();
+}
+
+CMyTabFormView::CMyTabFormView(CBaseSect& section, CBaseView* form, QWidget* parent) : CTabFormView(section, parent)
+{
+    AddTabView(section.GetSectionName(), form);
+    m_binder.Show(this, [this] { ShowName(); });
+}
+
+void CMyTabFormView::OnEnter()
+{
+    CTabFormView::OnEnter();
+    ShowName();
+}
+
+void CMyTabFormView::ShowName()
+{
+    if (IsAttached())
+        SetTabLabel(0, Section().GetSectionName());
 }

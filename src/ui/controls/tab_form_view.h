@@ -40,8 +40,14 @@ private:
     QPointer<CBaseView> m_active;
 };
 
-/// The host of the sections whose view is a single form.
+/// The host of the sections whose view is a single form. Its tab carries the section's name, which may follow the air
+/// line: a fan moved to the return air becomes the return fan.
 class CMyTabFormView : public CTabFormView {
 public:
-    using CTabFormView::CTabFormView;
+    CMyTabFormView(CBaseSect& section, CBaseView* form, QWidget* parent = nullptr);
+
+    void OnEnter() override;
+
+private:
+    void ShowName();
 };

@@ -69,9 +69,7 @@ CTabFormView* CreateTabHost(CBaseSect& section, QWidget* parent)
         return new CBatteriaTabView(*coil, CreateSectionForm(section), parent);
     if (auto* recovery = dynamic_cast<CRecuperatoreSect*>(&section))
         return new CRecupTabView(*recovery, parent);
-    auto* host = new CMyTabFormView(section, parent);
-    host->AddTabView(section.GetSectionName(), CreateSectionForm(section));
-    return host;
+    return new CMyTabFormView(section, CreateSectionForm(section), parent);
 }
 
 } // namespace

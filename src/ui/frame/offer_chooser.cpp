@@ -35,6 +35,7 @@ constexpr TextId kDeleteQuestion{25131};
 constexpr TextId kOfferIsShared{190182};
 
 constexpr QSize kSize{940, 560};
+constexpr int kCustomerFilterWidth = 240; ///< px: room for a customer's name, the filter used most
 constexpr QColor kSharedOffer{245, 183, 50};
 constexpr int kJobOrderLevel = 10;
 constexpr int kJobOrderColumn = 5;
@@ -82,7 +83,7 @@ CSelOfferDlg::CSelOfferDlg(CZELDoc& document, QWidget* parent)
 QWidget* CSelOfferDlg::MakeFilters()
 {
     auto* form = new Form(m_binder);
-    form->Text("customer", kCustomerFilter, m_filter.customer).Live();
+    form->Text("customer", kCustomerFilter, m_filter.customer).Live().Widget()->setMinimumWidth(kCustomerFilterWidth);
     form->Beside().Number("number", kNumber, m_filter.number).Live();
     form->Beside().Number("year", kYear, m_filter.year).Live();
     if (ShowsJobOrders()) {

@@ -41,7 +41,7 @@ constexpr TextId kFanMinimum2016{911125};
 constexpr TextId kFanMinimum2018{911126};
 
 constexpr QColor kCompliant{0, 128, 0};
-constexpr int kPaneCharacters = 42;
+constexpr int kPaneCharacters = 52; ///< the longest Italian name with its value, such as an absorbed power
 
 void AddProperty(QTreeWidgetItem* group, const QString& name, const QString& value, const QColor& colour = look::kText)
 {

@@ -93,13 +93,17 @@ void FlowTest::UseContextMenu(const CBaseSect& section, const QString& command)
     ui::Trigger(*menu, command);
 }
 
-void FlowTest::Price()
+void FlowTest::Price(const QString& screenshot)
 {
-    const ui::WhenDialogOpens user("priceDialog", [](QWidget& dialog) { ui::Click(dialog, "ok"); });
+    const ui::WhenDialogOpens user("priceDialog", [&](QWidget& dialog) {
+        if (!screenshot.isEmpty())
+            ui::Screenshot(dialog, screenshot);
+        ui::Click(dialog, "ok");
+    });
     ui::Trigger(Frame(), "price");
 }
 
-void FlowTest::Save(const QString& customer, const QString& unitReference)
+void FlowTest::Save(const QString& customer, const QString& unitReference, const QString& screenshot)
 {
     if (Offer().DefaultSaveTarget() == SaveTarget::NewOffer)
         messages.ExpectTextRequest(QString::number(NextOfferNumber(Offer().Archive(), QDate::currentDate().year())));
@@ -107,6 +111,8 @@ void FlowTest::Save(const QString& customer, const QString& unitReference)
         if (ui::IsEnabled(sheet, "customer"))
             ui::Enter(sheet, "customer", customer);
         ui::Enter(sheet, "unitReference", unitReference);
+        if (!screenshot.isEmpty())
+            ui::Screenshot(sheet, screenshot);
         ui::Click(sheet, "ok");
     });
     ui::Trigger(Frame(), "save");

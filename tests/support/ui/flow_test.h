@@ -32,10 +32,11 @@ protected:
     /// Picks "deleteSection" or "changeDeck" in the section's context menu.
     void UseContextMenu(const CBaseSect& section, const QString& command);
 
-    /// Runs the price command and confirms its dialog.
-    void Price();
+    /// Runs the price command and confirms its dialog, of which `screenshot` names a picture when it is given.
+    void Price(const QString& screenshot = {});
     /// Runs the save command, fills in the sheet and takes the proposed offer number.
-    void Save(const QString& customer = "Aria Nova", const QString& unitReference = "AHU 1");
+    void Save(const QString& customer = "Aria Nova", const QString& unitReference = "AHU 1",
+              const QString& screenshot = {});
 
 private:
     QPoint CentreOf(const CBaseSect& section) const;
