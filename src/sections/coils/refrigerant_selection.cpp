@@ -264,7 +264,9 @@ void RefrigerantCoilSelection::OnCheckPass()
         m_coil.UMGINVER = winter.air.humidity;
         m_coil.TLINVER = winter.liquidIn;
     } else {
-        m_coil.SetInletAirConditions(true, false);
+        // A new size brings no other air: the coil keeps its inlet, the unit's or typed, and is sized again for it.
+        if (offer.unit.CALCOLATRATTAMENTI)
+            m_coil.ProposeTarget();
         OnCalcola();
         offer.air.reheat = {m_coil.Tgout, m_coil.Umgout};
     }

@@ -316,3 +316,20 @@ TEST_F(RefrigerantCoilTest, TpsSplitsOrCutsAHighCoil)
         EXPECT_EQ(input[tps::in::AirFlow], cooler.PORT / coils);
     }
 }
+
+TEST_F(RefrigerantCoilTest, ANewSizeKeepsTheTypedInletAirAndSizesTheCoilAgain)
+{
+    unit.offer.unit.CALCOLATRATTAMENTI = true;
+    unit.offer.air.summerInlet = {32, 50};
+    cooler.Tgin = 28;
+    cooler.Umgin = 55;
+    ASSERT_TRUE(Ask(cooler, OutletTemperature, 14));
+    const double capacity = cooler.Potenza;
+
+    unit.SetSize(8);
+    EXPECT_EQ(std::pair(cooler.Tgin, cooler.Umgin), std::pair(28.0, 55.0));
+    ASSERT_TRUE(cooler.IsInitialized());
+    EXPECT_NEAR(HeatBalance(cooler), 1, 0.01);
+    EXPECT_NE(cooler.Potenza, capacity) << "sized again for the larger unit's air flow";
+    EXPECT_EQ(unit.offer.air.reheat.temperature, cooler.Tgout);
+}
