@@ -138,8 +138,10 @@ void RefrigerantCoilSelection::SetFluid(int fluid)
     if (!fluids.SelectID(fluid))
         return;
     const bool wasSteam = std::exchange(m_coil.TipoLiq, fluid) == kSteam;
-    if (IsTps() && wasSteam != m_section.IsSteam()) {
+    // A steam temperature is no condensing temperature, nor the other way round, whoever makes the coil.
+    if (wasSteam != m_section.IsSteam() && !m_coil.IsEvaporator())
         m_coil.Tlin = GetConfigValue(wasSteam ? "STD_IN_LIQTEMP_HEATING_VAP_R" : "STD_IN_LIQTEMP_HEATING_VAP");
+    if (IsTps() && wasSteam != m_section.IsSteam()) {
         m_coil.COLLMATERIALE = wasSteam ? kCopperManifold : kSteelManifold;
         ImpostaListeGeometria();
     }
