@@ -2,6 +2,8 @@
 
 #include "model/offer/offer.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kStandardSeries = 9;
@@ -70,18 +72,22 @@ void WaterCoilSelection::OnReload()
     m_coil.RequestUnitRefresh();
 }
 
+/// A heating coil's design is the unit's winter, a cooling coil's its summer, whichever of them comes first.
 void WaterCoilSelection::KeepDesignConditions()
 {
     COffer& offer = Offer();
     auto& kept = offer.air.CondizioniBatterie;
     const CoilCondition design{{m_coil.Tgin, m_coil.Umgin}, m_coil.Tlin, m_coil.Tlout};
-    const bool standard = offer.unit.SERIEMAC == kStandardSeries;
-    if (standard ? m_coil.IsHeating() : m_coil.IDACCHRH == kHeatingCoilOption) {
+    if (m_coil.IsHeating() || m_coil.IDACCHRH == kHeatingCoilOption) {
         kept.winter = design;
         return;
     }
     kept.summer = design;
-    if (!standard || offer.unit.TIPOBATTERIA < kFourPipePlant) {
+    // Without a heating coil of its own, a two-pipe unit heats with the cooling coil: its check case is the winter.
+    const bool twoPipes = offer.unit.SERIEMAC != kStandardSeries || offer.unit.TIPOBATTERIA < kFourPipePlant;
+    const bool heater = std::ranges::any_of(
+        offer.Sections(true), [](const CBaseSect* section) { return section->Is(SectionType::HotWaterCoil); });
+    if (twoPipes && !heater) {
         kept.winter.air = {m_coil.TGINVER, m_coil.UMGINVER};
         kept.winter.liquidIn = m_coil.TLINVER;
     }
