@@ -6,7 +6,6 @@
 #include "model/offer/offer.h"
 #include "model/offer/transfer/transfer_export.h"
 #include "model/offer/transfer/transfer_import.h"
-#include "model/sections/accessory_ids.h"
 #include "model/sections/section_kinds.h"
 #include "model/sections/section_selection.h"
 #include "output/printing/offer_printer.h"
@@ -55,10 +54,8 @@ void ReferenceUnit(CZELDoc& document)
     unit.Size({.supplyFlow = 10000, .returnFlow = 10000});
     unit.Add(CellFilter);
     CBaseSect& exhaustFan = unit.Add(Fan, true);
+    // A three-way box between the two decks stands the unit upright, and the plates with it.
     CBaseSect& plates = unit.Add(PlateExchanger);
-    // A three-way box between two decks stands the unit upright; the plates are mounted to suit before it comes, as a
-    // unit that is opened again would have them.
-    plates.Selection().ChooseAccessory(acc::PlateMounting, val::PlateVertical);
     unit.Add(ThreeWayMixingBox);
     unit.Add(BagFilter);
     CBaseSect& cooler = unit.Add(ColdWaterCoil);

@@ -11,6 +11,7 @@ constexpr TextId kNoUnitSize{47480};
 constexpr TextId kWrongFluidTemperatures{47490};
 constexpr TextId kWrongSteamState{47510};
 constexpr TextId kOutletAboveFluid{47515};
+constexpr TextId kSteamBelowAtmosphere{47516};
 constexpr TextId kNoAirFlow{47620};
 constexpr TextId kSizeTooLarge{700131};
 
@@ -37,6 +38,11 @@ bool RefrigerantCoilSelection::CheckCondenser()
         return Refuse(UiText(kWrongAirTemperatures));
     if (byTemperature && m_coil.Tlin == 0)
         return Refuse(UiText(kWrongSteamState));
+    // Steam under a vacuum gives a coil that cannot drain its condensate: heating steam is 1 to 3 bar gauge.
+    constexpr double kAtmosphericBoiling = 100; // °C
+    constexpr double kAtmosphere = 1.013;       // bar absolute, as the pressure is given
+    if (m_section.IsSteam() && (byTemperature ? m_coil.Tlin <= kAtmosphericBoiling : m_coil.Tlout <= kAtmosphere))
+        return Refuse(UiText(kSteamBelowAtmosphere));
     if (byTemperature && byOutlet && m_coil.target > m_coil.Tlin)
         return Refuse(UiText(kOutletAboveFluid));
     if (m_coil.PORT <= 0)

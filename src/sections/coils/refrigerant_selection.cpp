@@ -138,8 +138,10 @@ void RefrigerantCoilSelection::SetFluid(int fluid)
     if (!fluids.SelectID(fluid))
         return;
     const bool wasSteam = std::exchange(m_coil.TipoLiq, fluid) == kSteam;
-    if (IsTps() && wasSteam != m_section.IsSteam()) {
+    // A steam temperature is no condensing temperature, nor the other way round, whoever makes the coil.
+    if (wasSteam != m_section.IsSteam() && !m_coil.IsEvaporator())
         m_coil.Tlin = GetConfigValue(wasSteam ? "STD_IN_LIQTEMP_HEATING_VAP_R" : "STD_IN_LIQTEMP_HEATING_VAP");
+    if (IsTps() && wasSteam != m_section.IsSteam()) {
         m_coil.COLLMATERIALE = wasSteam ? kCopperManifold : kSteelManifold;
         ImpostaListeGeometria();
     }
@@ -264,7 +266,9 @@ void RefrigerantCoilSelection::OnCheckPass()
         m_coil.UMGINVER = winter.air.humidity;
         m_coil.TLINVER = winter.liquidIn;
     } else {
-        m_coil.SetInletAirConditions(true, false);
+        // A new size brings no other air: the coil keeps its inlet, the unit's or typed, and is sized again for it.
+        if (offer.unit.CALCOLATRATTAMENTI)
+            m_coil.ProposeTarget();
         OnCalcola();
         offer.air.reheat = {m_coil.Tgout, m_coil.Umgout};
     }

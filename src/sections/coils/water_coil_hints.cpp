@@ -2,6 +2,8 @@
 
 #include "model/offer/offer.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kStandardSeries = 9;
@@ -70,6 +72,7 @@ void WaterCoilSelection::OnReload()
     m_coil.RequestUnitRefresh();
 }
 
+/// A heating coil's design is the unit's winter, a cooling coil's its summer, whichever of them comes first.
 void WaterCoilSelection::KeepDesignConditions()
 {
     COffer& offer = Offer();
@@ -83,7 +86,11 @@ void WaterCoilSelection::KeepDesignConditions()
         return;
     }
     kept.summer = design;
-    if (!standard || offer.unit.TIPOBATTERIA < kFourPipePlant) {
+    // Without a heating coil of its own, a two-pipe unit heats with the cooling coil: its check case is the winter.
+    const bool twoPipes = offer.unit.SERIEMAC != kStandardSeries || offer.unit.TIPOBATTERIA < kFourPipePlant;
+    const bool heater = std::ranges::any_of(
+        offer.Sections(true), [](const CBaseSect* section) { return section->Is(SectionType::HotWaterCoil); });
+    if (twoPipes && !heater) {
         kept.winter.air = {m_coil.TGINVER, m_coil.UMGINVER};
         kept.winter.liquidIn = m_coil.TLINVER;
         kept.winter.liquidOut = m_coil.TLOUTVER;

@@ -222,6 +222,24 @@ TEST_F(WaterCoilUnits, EachCoilTakesTheAirOfTheOneBefore)
     EXPECT_EQ(std::pair(reheater.Tgin, reheater.Umgin), std::pair(cooler.Tgout, cooler.Umgout));
 }
 
+TEST_F(WaterCoilUnits, AnOpenedUnitKeepsTheCoolersWaterForTheSummerAndTheHeatersForTheWinter)
+{
+    for (const auto& order : {std::vector{ColdWaterCoil, HotWaterCoil}, {HotWaterCoil, ColdWaterCoil}}) {
+        SCOPED_TRACE(Code(order.front()));
+        TestUnit unit(6, 0, {order.front(), order.back()});
+        for (CBatteriaSect* coil : {&unit.Find<CBatteriaSect>(0), &unit.Find<CBatteriaSect>(1)}) {
+            const bool cooling = coil->IsCooling();
+            std::tie(coil->Tgin, coil->Umgin, coil->Tlin, coil->Tlout) =
+                cooling ? std::tuple(28.0, 55.0, 7.0, 12.0) : std::tuple(-5.0, 80.0, 60.0, 40.0);
+            ASSERT_TRUE(Ask(*coil, coil_target::OutletTemperature, cooling ? 14 : 22));
+        }
+        unit.SaveAndReopen();
+        const auto& [summer, winter] = unit.offer.air.CondizioniBatterie;
+        EXPECT_EQ(std::tuple(summer.air.temperature, summer.liquidIn, summer.liquidOut), std::tuple(28, 7, 12));
+        EXPECT_EQ(std::tuple(winter.air.temperature, winter.liquidIn, winter.liquidOut), std::tuple(-5, 60, 40));
+    }
+}
+
 TEST_F(WaterCoilSelectionTest, ATestRunAsksEachCoilForItsUsualOutlet)
 {
     using enum Hint;

@@ -104,8 +104,15 @@ void MixingSelection::OnVerticale(bool vertical)
 
 void MixingSelection::SetVertical(bool vertical)
 {
+    COffer& offer = Offer();
+    const bool turned = bool(offer.unit.Verticale) != vertical;
     m_part.Box().SetVerticale(vertical);
     ApplyVerticalRules();
+    // Both lines move; a heat recovery between them changes its mounting and its dampers to suit.
+    if (turned && !offer.modes.m_bLoading) {
+        offer.SendHint(Hint::LowerLineMoved);
+        offer.SendHint(Hint::UpperLineMoved);
+    }
 }
 
 void MixingSelection::CheckVerticalExecution()

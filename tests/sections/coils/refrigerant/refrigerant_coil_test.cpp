@@ -107,6 +107,26 @@ TEST_F(RefrigerantCoilTest, WarmerEvaporationGivesLessAndFrostWidensThePitch)
     EXPECT_EQ(cooler.PassoAlette, 3);
 }
 
+TEST_F(RefrigerantCoilTest, ANewCondenserIsHeatingSteamAndAChangeOfFluidTakesThatFluidsTemperature)
+{
+    ASSERT_TRUE(heater.IsSteam());
+    ASSERT_TRUE(Ask(heater, OutletTemperature, 30));
+    EXPECT_EQ(heater.Tlin, 120);
+    EXPECT_NEAR(heater.Tlout, 1.99, 0.01) << "bar absolute, about 1 bar gauge";
+
+    SelectionOf(heater).SetFluid(kR410A);
+    EXPECT_EQ(heater.Tlin, 45);
+    EXPECT_TRUE(heater.Selection().OnCalcola());
+    SelectionOf(heater).SetFluid(kSteam);
+    EXPECT_EQ(heater.Tlin, 120) << "not steam at the refrigerant's 45 °C";
+    EXPECT_TRUE(heater.Selection().OnCalcola());
+
+    heater.Tlout = 0.5;
+    SelectionOf(heater).OnPressureChanged();
+    messages.Expect(UiText(TextId{47516}));
+    EXPECT_FALSE(heater.Selection().OnCalcola());
+}
+
 TEST_F(RefrigerantCoilTest, SteamFollowsWhicheverOfTemperatureAndPressureWasEnteredLast)
 {
     RefrigerantCoilSelection& selection = SelectionOf(heater);
@@ -138,7 +158,7 @@ TEST_F(RefrigerantCoilTest, ImpossibleRequestGivesItsMessageAndNoPrice)
         {cooler, [](CoilData& c) { c.Tlout = 5; }, 47490},     {cooler, [](CoilData& c) { c.Tlout = 90; }, 47580},
         {cooler, [](CoilData& c) { c.BASE = 9000; }, 700131},  {heater, [](CoilData& c) { c.target = 125; }, 47515},
         {heater, [](CoilData& c) { c.Tlin = 0; }, 47510},      {heater, [](CoilData& c) { c.TipoLiq = kR410A; }, 47570},
-        {heater, [](CoilData& c) { c.target = 62; }, 30120},
+        {heater, [](CoilData& c) { c.target = 62; }, 30120},   {heater, [](CoilData& c) { c.Tlin = 45; }, 47516},
     };
     for (const auto& [coil, change, text] : cases) {
         ASSERT_TRUE(heater.Selection().OnCalcola() && cooler.Selection().OnCalcola());
@@ -315,4 +335,21 @@ TEST_F(RefrigerantCoilTest, TpsSplitsOrCutsAHighCoil)
         EXPECT_EQ(std::pair(input[tps::in::FinnedHeight], cooler.NBatt), std::pair(height, coils)) << limit;
         EXPECT_EQ(input[tps::in::AirFlow], cooler.PORT / coils);
     }
+}
+
+TEST_F(RefrigerantCoilTest, ANewSizeKeepsTheTypedInletAirAndSizesTheCoilAgain)
+{
+    unit.offer.unit.CALCOLATRATTAMENTI = true;
+    unit.offer.air.summerInlet = {32, 50};
+    cooler.Tgin = 28;
+    cooler.Umgin = 55;
+    ASSERT_TRUE(Ask(cooler, OutletTemperature, 14));
+    const double capacity = cooler.Potenza;
+
+    unit.SetSize(8);
+    EXPECT_EQ(std::pair(cooler.Tgin, cooler.Umgin), std::pair(28.0, 55.0));
+    ASSERT_TRUE(cooler.IsInitialized());
+    EXPECT_NEAR(HeatBalance(cooler), 1, 0.01);
+    EXPECT_NE(cooler.Potenza, capacity) << "sized again for the larger unit's air flow";
+    EXPECT_EQ(unit.offer.air.reheat.temperature, cooler.Tgout);
 }

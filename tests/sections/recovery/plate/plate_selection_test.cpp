@@ -260,3 +260,30 @@ TEST_F(PlateSelectionTest, ASideBySideUnitCannotBeStackedAndAFixedSeriesKeepsIts
     EXPECT_EQ(result.exhaustPressureDrop, 4 * 30 + 2 * 10);
     EXPECT_EQ(result.ecodesignEfficiency, 80);
 }
+
+TEST_F(PlateSelectionTest, StandsUprightWithTheUnitThatAThreeWayBoxMakesVertical)
+{
+    TestUnit unit(8);
+    unit.Add(CellFilter);
+    unit.Add(Fan, true);
+    CBaseSect& plates = unit.Add(PlateExchanger);
+    ASSERT_TRUE(plates.Selection().OnCalcola());
+    unit.Add(ThreeWayMixingBox);
+    unit.Add(BagFilter);
+    unit.Add(Fan);
+    ASSERT_TRUE(unit.offer.unit.Verticale && unit.offer.HasDisplacedMixingBox());
+    EXPECT_TRUE(unit.Find<CRecupStaticoSect>().IsMountedVertically());
+    for (CBaseSect* section : unit.offer.Sections()) {
+        if (!section->IsInitialized()) {
+            EXPECT_TRUE(section->Selection().OnCalcola()) << Code(section->GetSectType());
+        }
+    }
+    unit.editor.RicomponiModuli();
+    const Money price = unit.offer.GetPrice();
+    ASSERT_GT(price, Money());
+
+    // Opened again without a word on the mounting, and at the price it was saved with.
+    unit.SaveAndReopen();
+    EXPECT_TRUE(unit.Find<CRecupStaticoSect>().IsMountedVertically());
+    EXPECT_EQ(unit.offer.GetPrice(), price);
+}

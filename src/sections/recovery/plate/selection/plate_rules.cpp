@@ -98,6 +98,19 @@ void PlateSelection::OnMountingChanged()
     UpdateFans();
 }
 
+/// A three-way box stands the unit upright or lays it flat around the plates: they are mounted to suit at once, as
+/// the unit would have them when it is opened again, and calculated again like a mounting chosen here.
+void PlateSelection::FollowUnitLayout()
+{
+    const bool vertical = Offer().unit.Verticale;
+    if (m_followingUnit || Offer().modes.m_bLoading || !m_plate.HasAccessorio(acc::PlateMounting) ||
+        !Accessories().IsAccessorioEnabled(acc::PlateMounting) || m_plate.IsMountedVertically() == vertical)
+        return;
+    const QScopedValueRollback following(m_followingUnit, true);
+    // Past the refusal of ChooseAccessory: the unit has its layout already.
+    RecoverySelection::ChooseAccessory(acc::PlateMounting, vertical ? val::PlateVertical : val::PlateHorizontal);
+}
+
 void PlateSelection::WarnOfMissingBypass() const
 {
     if (Offer().unit.ECODESIGN && !m_plate.HasBypass() && !m_plate.m_bypassDampers)

@@ -81,6 +81,7 @@ void PlateSelection::OnUpdate(const HintMessage& message)
         break;
     case Hint::LowerLineMoved:
     case Hint::UpperLineMoved:
+        FollowUnitLayout();
         FitDamperToLayout(message.hint == Hint::LowerLineMoved ? m_plate.FirstDamper() : m_plate.ThirdDamper());
         UpdateFans();
         break;

@@ -82,6 +82,7 @@ private:
 
     void EnableSupplierAccessories();
     void OnMountingChanged();
+    void FollowUnitLayout();
     void WarnOfMissingBypass() const;
     bool IsFaceTaken(const CSerrandeSect& damper) const;
     void FitDamperToLayout(CSerrandeSect& damper);
@@ -104,4 +105,5 @@ private:
     TextId m_remark{};
     bool m_reloadMode = false;
     bool m_handingOn = false;
+    bool m_followingUnit = false; ///< The section hears of the mounting before it takes it.
 };
