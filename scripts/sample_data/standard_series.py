@@ -68,7 +68,8 @@ def available_pressure(size):
     the highest flow, mostly with the square of the flow, as the static pressure of a backward-curved impeller does."""
     shut_off = SHUT_OFF_PRESSURE[size.series]
     free = 1.35 * size.highest_flow
-    return shut_off, 0.0, -0.85 * shut_off / free ** 2, -0.15 * shut_off / free ** 3
+    # Written with six figures: the terms of the flow are small.
+    return tuple(f"{c:.6g}" for c in (shut_off, 0.0, -0.85 * shut_off / free ** 2, -0.15 * shut_off / free ** 3))
 
 
 def machine(size):
@@ -84,7 +85,7 @@ def pressure_curves():
     for size in SIZES:
         if size.series == COMPACT:
             for degree, coefficient in enumerate(available_pressure(size)):
-                if coefficient:
+                if float(coefficient):
                     yield size.number, coefficient, 0, degree, TOP_SPEED, 0, round(1.35 * size.highest_flow)
 
 
@@ -293,6 +294,42 @@ def texts():
     for option, _, italian, english, *_ in OPTIONS[DUCTED]:
         if option in GRID_OPTIONS:
             yield GRID_TEXT + option, italian, english
+    yield from DIALOG_TEXTS
+
+
+# The texts of the table of standard units, of the options dialogs and of the template dialog.
+DIALOG_TEXTS = [
+    (80780, "Unità", "Unit"),
+    (80790, "Prezzo", "Price"),
+    (80910, "Scegliere un modello dall'elenco", "Please select a model from the list"),
+    (80920, "Unità standard", "Standard units"),
+    (80930, "Scegliere prima un modello dall'elenco.", "Choose a model from the list first."),
+    (80940, "Il modello scelto non ha un prezzo: sceglierne un altro.",
+     "The chosen model has no price: choose another."),
+    (80950, "Il modello scelto non è più nel catalogo.", "The chosen model is no longer in the catalogue."),
+    (80951, "Una batteria o la resistenza del modello non raggiunge quanto richiesto (valori in rosso). "
+            "Usare comunque questo modello?",
+     "A coil or the heater of this model falls short of the duty (values in red). Use this model all the same?"),
+    (2500487, "Unità", "Unit"),
+    (3000808, "Condizioni di progetto delle batterie", "Coil design conditions"),
+    (3000809, "Temperatura aria ingresso", "Air inlet temperature"),
+    (3000810, "Umidità relativa aria ingresso", "Air inlet relative humidity"),
+    (3000811, "Temperatura ingresso liquido", "Liquid inlet temperature"),
+    (3000812, "Temperatura uscita liquido", "Liquid outlet temperature"),
+    (3000813, "Condizioni estive:", "Summer conditions:"),
+    (3000814, "Condizioni invernali:", "Winter conditions:"),
+    (3000815, "Potenzialità", "Capacity"),
+    (3000816, "Liquido", "Liquid"),
+    (3000938, "Per la verifica invernale la temperatura dell'aria in ingresso non supera 15 °C: si usa 15 °C.",
+     "For the winter check the air inlet temperature is at most 15 °C: 15 °C is used."),
+    (3000939, "Per la verifica invernale la temperatura dell'aria in ingresso non scende sotto 11 °C: si usa 11 °C.",
+     "For the winter check the air inlet temperature is at least 11 °C: 11 °C is used."),
+    (2000080, "Con aria esterna sotto -5 °C il recuperatore può gelare: prevedere la resistenza antigelo.",
+     "With outside air below -5 °C the heat exchanger may freeze: fit the anti-frost heater."),
+    (2000081, "Rischio di brina sul recuperatore a piastre anche con la resistenza antigelo: verificarne la taglia.",
+     "Frost may form on the plate exchanger even with the anti-frost heater: check its size."),
+    (400100, "Nuova unità da modello", "New unit from a template"),
+]
 
 
 def grid_options():

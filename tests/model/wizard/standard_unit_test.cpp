@@ -7,6 +7,7 @@
 #include "model/pricing/price_steps.h"
 #include "model/sections/section_selection.h"
 #include "model/wizard/plant_choices.h"
+#include "model/wizard/standard_units.h"
 #include "sections/coils/coil_section.h"
 
 using namespace unit_option;
@@ -93,6 +94,100 @@ TEST_F(StandardUnit, ANewDuctedUnitTakesTheSectionsOfItsTemplateAndIsPricedFromI
     EXPECT_EQ(offer.GetPrice(), price);
     EXPECT_EQ(run.m_bomLines.size(), lines);
     EXPECT_EQ(offer.layout.length, 2200);
+}
+
+} // namespace
+
+namespace {
+
+/// The table of standard units for a ducted unit of 3,000 m³/h, four pipes: ZD18 and ZD30 hold that flow.
+class StandardUnitTable : public StandardUnit {
+protected:
+    StandardUnitTable()
+    {
+        const int machine = RunWizard(3000);
+        document.Editor().ApplySize(machine);
+    }
+
+    static std::vector<std::tuple<QString, int, int>> Candidates(const StandardUnitSelection& table)
+    {
+        std::vector<std::tuple<QString, int, int>> rows;
+        for (const StandardUnitRow& row : table.Rows())
+            rows.emplace_back(row.name, row.cooling ? row.cooling->rows : 0, row.heating ? row.heating->rows : 0);
+        return rows;
+    }
+
+    int Rows(SectionType type) const { return dynamic_cast<CBatteriaSect&>(*offer.FindSection(type)).Ranghi; }
+};
+
+TEST_F(StandardUnitTable, EverySizeThatHoldsTheFlowIsCalculatedWithEachRowCountOfItsCoils)
+{
+    StandardUnitSelection table(document);
+    table.OnInitDialog();
+    using Row = std::tuple<QString, int, int>;
+    EXPECT_THAT(Candidates(table),
+                testing::ElementsAre(Row("ZD18", 3, 1), Row("ZD18", 3, 2), Row("ZD18", 4, 1), Row("ZD18", 4, 2),
+                                     Row("ZD18", 6, 1), Row("ZD18", 6, 2), Row("ZD30", 3, 1), Row("ZD30", 3, 2),
+                                     Row("ZD30", 4, 1), Row("ZD30", 4, 2), Row("ZD30", 6, 1), Row("ZD30", 6, 2)));
+    const std::vector<StandardUnitRow>& rows = table.Rows();
+    for (const StandardUnitRow& row : rows) {
+        EXPECT_GT(row.price, Money()) << row.name;
+        EXPECT_GT(row.fanPower, 0) << row.name;
+    }
+    // More rows cool more and cost more; the bigger size is dearer.
+    EXPECT_GT(rows[4].cooling->capacity, rows[0].cooling->capacity);
+    EXPECT_LT(rows[4].cooling->outletTemperature, rows[0].cooling->outletTemperature);
+    EXPECT_GT(rows[4].price, rows[0].price);
+    EXPECT_GT(rows[6].price, rows[0].price);
+
+    ASSERT_TRUE(table.OnOK(8)) << "ZD30 with 4 and 1 rows";
+    EXPECT_EQ(offer.unit.NumeroMacchina, 903);
+    EXPECT_EQ(offer.unit.sigla, "ZD30");
+    EXPECT_EQ(Rows(SectionType::ColdWaterCoil), 4);
+    EXPECT_EQ(Rows(SectionType::HotWaterCoil), 1);
+    EXPECT_EQ(offer.totals.m_price, rows[8].price);
+}
+
+TEST_F(StandardUnitTable, CancelPutsBackTheSizeAndTheRows)
+{
+    const int cooling = Rows(SectionType::ColdWaterCoil);
+    const int heating = Rows(SectionType::HotWaterCoil);
+    const Money price = offer.GetPrice();
+    StandardUnitSelection table(document);
+    table.OnInitDialog();
+    EXPECT_EQ(offer.unit.NumeroMacchina, 903) << "the last candidate";
+    messages.Expect("Scegliere prima un modello");
+    EXPECT_FALSE(table.OnOK(-1));
+    table.OnCancel();
+    EXPECT_EQ(offer.unit.NumeroMacchina, 902);
+    EXPECT_EQ(Rows(SectionType::ColdWaterCoil), cooling);
+    EXPECT_EQ(Rows(SectionType::HotWaterCoil), heating);
+    EXPECT_EQ(offer.totals.m_price, price);
+}
+
+TEST_F(StandardUnitTable, ASizeWhoseFanCannotGiveThePressureIsLeftOut)
+{
+    // At 3,000 m³/h the fan of ZD18 gives 259 Pa and that of ZD30 393 Pa.
+    offer.air.requiredPressure = 300;
+    StandardUnitSelection table(document);
+    table.OnInitDialog();
+    EXPECT_EQ(table.Rows().size(), 6);
+    EXPECT_EQ(table.Rows().front().name, "ZD30");
+    EXPECT_TRUE(VerificaLimitePressione(offer, 259, 3000, 902));
+    EXPECT_FALSE(VerificaLimitePressione(offer, 260, 3000, 902));
+}
+
+TEST_F(StandardUnitTable, AUnitWithoutCoilsHasOneCandidateASize)
+{
+    for (SectionType type : {SectionType::HotWaterCoil, SectionType::ColdWaterCoil})
+        for (int index = 0; index < offer.GetSectionCount(); ++index)
+            if (offer.GetSection(index)->GetSectType() == type)
+                document.Editor().OnDeleteSection(index);
+    StandardUnitSelection table(document);
+    table.OnInitDialog();
+    ASSERT_EQ(table.Rows().size(), 2);
+    EXPECT_FALSE(table.Rows()[0].cooling);
+    EXPECT_FALSE(table.Rows()[0].heating);
 }
 
 } // namespace
