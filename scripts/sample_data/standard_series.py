@@ -329,6 +329,12 @@ DIALOG_TEXTS = [
     (2000081, "Rischio di brina sul recuperatore a piastre anche con la resistenza antigelo: verificarne la taglia.",
      "Frost may form on the plate exchanger even with the anti-frost heater: check its size."),
     (400100, "Nuova unità da modello", "New unit from a template"),
+    (925600, "Verifica della batteria caldo/freddo", "Check of the change-over coil"),
+    (925601, "Verifica estiva", "Summer check"),
+    (925602, "Verifica invernale", "Winter check"),
+    (925603, "Perdita di carico aria", "Air pressure drop"),
+    (925604, "Perdita di carico liquido", "Liquid pressure drop"),
+    (925605, "Altri accessori", "Further options"),
 ]
 
 
@@ -344,8 +350,10 @@ class FanSize:
         self.number, self.inner_width, self.inner_height = size.number, size.inner_width, size.inner_height
 
 
-write_table("catalogue/unit/serie_macchine.standard.tsv", "IDSERIE NOME IDDESCR TEMPLATE EUROVENT DIMFISSE PREFISSO",
-            [(series, SERIES_NAME[series], SERIES_TEXT[series], 1, series == COMPACT, 1, SERIES_NAME[series])
+# The wizard leads a unit of these series through all its pages, and asks for its plant in place of its casing.
+write_table("catalogue/unit/serie_macchine.standard.tsv",
+            "IDSERIE NOME IDDESCR TEMPLATE GUIDATA EUROVENT DIMFISSE PREFISSO",
+            [(series, SERIES_NAME[series], SERIES_TEXT[series], 1, 1, series == COMPACT, 1, SERIES_NAME[series])
              for series in (COMPACT, DUCTED)])
 write_table("catalogue/unit/macchine.standard.tsv",
             "IDMacchina NumeroMacchina Sigla HMacchina BMacchina IDTelaio H1 B1 moltmin1 percmin1 moltmin2 percmin2 "

@@ -66,6 +66,8 @@ TEST_F(StandardUnit, ANewDuctedUnitTakesTheSectionsOfItsTemplateAndIsPricedFromI
     document.Editor().ApplySize(902);
     EXPECT_THAT(Types(), testing::ElementsAre(CellFilter, ColdWaterCoil, HotWaterCoil, Fan));
     EXPECT_TRUE(offer.modes.m_isTemplateUnit);
+    EXPECT_EQ(unit.Alt1, 560) << "the square air passage of ZD18";
+    EXPECT_EQ(unit.Base1, 560);
     EXPECT_EQ(offer.session.m_idOfferRighePrev, 2) << "the four-pipe template";
     ApplyAccessories(document);
     EXPECT_THAT(Types(), testing::ElementsAre(CellFilter, ColdWaterCoil, HotWaterCoil, Silencer, Fan));
