@@ -338,6 +338,19 @@ DIALOG_TEXTS = [
 ]
 
 
+# Drops of the parts of a ducted size at its nominal flow, Pa, and how they grow with the flow: a filter's medium is
+# partly laminar, a damper or grille wholly turbulent.
+PART_DROPS = {118: (70, 1.6), 106: (60, 1.6), 102: (120, 1.5), 103: (45, 1.5),
+              210: (15, 2.0), 211: (20, 2.0), 212: (18, 2.0), 213: (25, 2.0)}
+
+
+def part_drops():
+    for size in SIZES:
+        if size.series == DUCTED:
+            for code, (drop, exponent) in PART_DROPS.items():
+                yield size.number, code, f"{drop / size.nominal_flow ** exponent:.6g}", exponent
+
+
 def grid_options():
     for option, visible in GRID_OPTIONS.items():
         yield option + 1, DUCTED, GRID_TEXT + option, visible
@@ -365,6 +378,7 @@ write_table("catalogue/unit/coeffunit.tsv", "IDMACCHINA " + " ".join(f"C{n}" for
             [unit_coefficients(size) for size in SIZES if size.series == COMPACT])
 write_table("catalogue/unit/coefficientipressvar.tsv", "IDMACCHINA COEFF TIPODATO GRADO VEL LIMITEMIN LIMITEMAX",
             pressure_curves())
+write_table("catalogue/unit/perdite_standard.tsv", "IDMACCHINA CODICE COEFF ESPONENTE", part_drops())
 write_table("catalogue/unit/accessorixserie.tsv", "IDACCESSORIO SERIEMACCHINA IDDESCR VISIBILE", grid_options())
 write_table("catalogue/sezione_batteria.standard.tsv", "IDMACCHINA SECTTYPE RANGHI", coils())
 write_table("catalogue/ventilatore.standard.tsv", "IDMacchina MAXDIAM MINDIAM MAXDIAMDOPPIO MINDIAMDOPPIO MAXDIAMPF "

@@ -50,3 +50,14 @@ CREATE TABLE ACCESSORIxSERIE (
     IDDESCR INTEGER NOT NULL,
     VISIBILE INTEGER NOT NULL DEFAULT 1
 );
+
+-- The pressure drop of a part of a ducted size, Pa = COEFF × Q^ESPONENTE with Q in m³/h. CODICE: 118 its standard
+-- filter, 106 the G4, 102 the F7 and 103 the electrostatic filter that an option puts in its place; 210 to 213 the
+-- shut-off damper, the supply and the return grille and the mixing section, which the fan counts.
+CREATE TABLE [PERDITE STANDARD] (
+    ID INTEGER PRIMARY KEY,
+    IDMACCHINA INTEGER NOT NULL,
+    CODICE INTEGER NOT NULL,
+    COEFF DOUBLE NOT NULL,
+    ESPONENTE DOUBLE NOT NULL
+);

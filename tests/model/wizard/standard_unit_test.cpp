@@ -9,6 +9,7 @@
 #include "model/wizard/plant_choices.h"
 #include "model/wizard/standard_units.h"
 #include "sections/coils/coil_section.h"
+#include "sections/filters/cell_filter.h"
 
 using namespace unit_option;
 using pricing::RoundUpPrice;
@@ -90,6 +91,10 @@ TEST_F(StandardUnit, ANewDuctedUnitTakesTheSectionsOfItsTemplateAndIsPricedFromI
     // The catalogue's 124 kg and the silencer's 43.1
     EXPECT_NEAR(offer.totals.m_peso, 124 + 43.1, 0.01);
     EXPECT_NEAR(offer.unit.Velgas, 2500 / 0.3136 / 3600, 0.005);
+
+    // The filter's drop follows its size's curve: 70 Pa at the nominal 2,350 m³/h, with the flow to the power 1.6.
+    auto& filter = dynamic_cast<CFiltriACella&>(*offer.GetSection(0));
+    EXPECT_NEAR(filter.DpInizialeFiltro, 70 * std::pow(2500 / 2350.0, 1.6), 0.01);
 
     // Pricing again lists nothing twice and gives the same sizes.
     const size_t lines = run.m_bomLines.size();
