@@ -389,7 +389,7 @@ write_table("prices/prezzi.standard_series.tsv", "CODINTERNO PREZZO IDDESCR PESO
             [(*row[:5], "NR") for row in [*option_prices(), *ducted_prices()]])
 write_table("texts/standard_series.tsv", "id it en", texts())
 write_table("templates/offerte.tsv", "IDOffer Cliente Riferimento ANNO PROGR",
-            [(offer, "Modelli", name, 2026, offer) for offer, name in TEMPLATE_OFFERS])
+            [(offer, name, name, 2026, offer) for offer, name in TEMPLATE_OFFERS])
 write_table("templates/offerte_righe.tsv",
             "IDOfferRighe IDOffer RIFERIMENTO POSMACCHINA NMACCHINE SERIEMAC NOMESERIEMAC IDMacchina NumeroMacchina "
             "Portata PosRipresa Verticale Serie SpessorePannelli Isolante MatInterno MatEsterno TIPOBATTERIA "

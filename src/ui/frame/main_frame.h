@@ -76,6 +76,7 @@ private:
     void OnApriOfferta();
     void OnSalva();
     void OnNuovaUnita();
+    void OnNuovaUnitaDaTemplate();
     void OnSelchangeRigaOfferta(int index);
     void OnSelezioneGrandezza();
     void OnCalcoloPrezzo();

@@ -144,6 +144,7 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
         {"save", File, 1, 12520, "offer-save", "Ctrl+S", Tool::IconAndText, &F::OnSalva, CanSave},
 
         {"newUnit", Unit, 2, 12505, "unit-new", "", Tool::Icon, &F::OnNuovaUnita, CanAddUnit},
+        {"newUnitFromTemplate", Unit, 2, 400100, "unit-new", "", Tool::None, &F::OnNuovaUnitaDaTemplate},
         {"selectSize", Unit, 2, 12590, "unit-size", "", Tool::IconAndText, &F::OnSelezioneGrandezza, CanSelectSize},
         {"price", Unit, 2, 12600, "price", "F3", Tool::IconAndText, &F::OnCalcoloPrezzo, HasSections},
 

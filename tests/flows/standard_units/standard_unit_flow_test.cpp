@@ -9,6 +9,7 @@
 
 #include <QProcess>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <gmock/gmock.h>
 
 namespace {
@@ -88,6 +89,38 @@ TEST_F(StandardUnitFlow, ANewUserPicksADuctedUnitFromTheTableAddsAnOptionAndPrin
     const QString text = pages->grid.ToPlainText();
     EXPECT_TRUE(text.contains("ZD30")) << text.toStdString();
     EXPECT_TRUE(text.contains("3000"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StandardUnitFlow, AUnitIsCopiedFromATemplateOfTheModularSeries)
+{
+    StartAsUser();
+    NewUnit(10000);
+    messages.Expect("Save the changes?", Answer::No);
+    const ui::WhenDialogOpens dialog("templateDialog", [](QWidget& dialog) {
+        auto& tree = ui::Find<QTreeWidget>(dialog, "templates");
+        const QList<QTreeWidgetItem*> found = tree.findItems("ZM mandata con batterie", Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1);
+        tree.setCurrentItem(found.front());
+        ui::Enter(dialog, "supplyFlow", "8000");
+        ui::Click(dialog, "select");
+        ui::ClickRow(dialog, "sizes", 2);
+        ui::Screenshot(dialog, "template_dialog");
+        ui::Click(dialog, "ok");
+    });
+    ui::Trigger(Frame(), "newUnitFromTemplate");
+    EXPECT_THAT(Types(), ElementsAre(CellFilter, ColdWaterCoil, HotWaterCoil, Fan));
+    EXPECT_EQ(Offer().unit.Portata, 8000);
+    // The coils of a modular unit are calculated by the user.
+    for (const int coil : {1, 2}) {
+        OpenView(*Offer().GetSection(coil));
+        ui::Click(View(), "calculate");
+    }
+    Price();
+    EXPECT_GT(Offer().totals.m_price, Money());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "model/sections/section_selection.h"
 #include "model/wizard/plant_choices.h"
 #include "model/wizard/standard_units.h"
+#include "model/wizard/template_units.h"
 #include "sections/coils/coil_section.h"
 #include "sections/filters/cell_filter.h"
 
@@ -195,6 +196,58 @@ TEST_F(StandardUnitTable, AUnitWithoutCoilsHasOneCandidateASize)
     ASSERT_EQ(table.Rows().size(), 2);
     EXPECT_FALSE(table.Rows()[0].cooling);
     EXPECT_FALSE(table.Rows()[0].heating);
+}
+
+} // namespace
+
+namespace {
+
+using TemplateUnits = WizardTest;
+
+TEST_F(TemplateUnits, TheSizesAroundTheFirstSlowEnoughAreProposed)
+{
+    TemplateUnitSelection selection(document);
+    selection.FillSizes();
+    EXPECT_TRUE(selection.Sizes().empty()) << "no flow";
+    selection.supplyFlow = 10000;
+    selection.FillSizes();
+    const auto& sizes = selection.Sizes();
+    ASSERT_EQ(sizes.size(), 5);
+    // Two sizes too fast, the first below 2.5 m/s, and two larger ones.
+    EXPECT_GE(sizes[1].faceVelocity, 2.5);
+    EXPECT_LT(sizes[2].faceVelocity, 2.5);
+    EXPECT_EQ(sizes[2].name, "ZM131");
+    EXPECT_EQ(sizes[4].machine.NumeroMacchina, sizes[2].machine.NumeroMacchina + 2);
+
+    selection.supplyFlow = 500;
+    selection.FillSizes();
+    EXPECT_EQ(selection.Sizes().front().machine.NumeroMacchina, 1) << "the first five sizes";
+    EXPECT_EQ(selection.Sizes().size(), 5);
+}
+
+TEST_F(TemplateUnits, ANewUnitTakesTheTemplatesSectionsInTheChosenSize)
+{
+    using enum SectionType;
+    TemplateUnitSelection selection(document);
+    selection.supplyFlow = 10000;
+    selection.FillSizes();
+    messages.Expect("Scegliere prima una grandezza");
+    EXPECT_FALSE(selection.Apply());
+    selection.ChooseSize(2);
+    messages.Expect("Nuova unità da modello");
+    EXPECT_FALSE(selection.Apply());
+
+    selection.ChooseTemplate(TemplateUnitSelection::Template{3, 4, false});
+    const std::optional<int> machine = selection.Apply();
+    ASSERT_TRUE(machine);
+    document.Editor().ApplySize(*machine);
+    std::vector<SectionType> types;
+    for (const CBaseSect* section : offer.Sections())
+        types.push_back(section->GetSectType());
+    EXPECT_THAT(types, testing::ElementsAre(CellFilter, ColdWaterCoil, HotWaterCoil, Fan));
+    EXPECT_EQ(unit.sigla, "ZM131");
+    EXPECT_EQ(unit.Portata, 10000);
+    EXPECT_EQ(offer.session.m_idOfferRighePrev, 4);
 }
 
 } // namespace
