@@ -165,6 +165,30 @@ def fan_rows():
             yield number, unit, number, -1, EXTERNAL_PRESSURE[series_of[unit]], COMEFRI
 
 
+def plate_rows():
+    """The design case of a template's plate exchanger: none yet, the size and the unit's air give it."""
+    for number, unit, section, _ in template_sections():
+        if section == PLATE:
+            yield number, unit, number
+
+
+def plate_packs():
+    """A compact size's exchanger: one pack as wide as the casing, with plates of the air passage's side."""
+    for size in SIZES:
+        if size.series == COMPACT:
+            yield size.number, size.inner_width, size.side, 1, 0
+
+
+# The fans that a compact model is built with: a model name holds the code, so "THLZ 2" stands for the double-inlet
+# backward-curved fans from 200 to 280 mm.
+COMPACT_FANS = {801: "THLZ 2", 802: "THLZ 3", 803: "THLZ 4"}
+
+
+def catalogue_fans():
+    for number, (machine, code) in enumerate(COMPACT_FANS.items(), 1):
+        yield number, machine, COMPACT, code, COMEFRI, 0, 1
+
+
 # The coils of a standard size, tried by their rows.
 COIL_ROWS = {COLD_WATER: (3, 4, 6), HOT_WATER: (1, 2)}
 
@@ -397,5 +421,9 @@ write_table("templates/offerte_righe.tsv",
             "TEMPESTRICIR UMESTRICIR TEMPINVRICIR UMINVRICIR", template_units())
 write_table("templates/offerta_sezioni.tsv", "IDSezOfferta IDOfferRighe IDSezione Posizione", template_sections())
 write_table("templates/sezione_filtri.tsv", "ID IDOffer IDSezOfferta EXTRAALTEZZA", filter_rows())
+write_table("templates/sezione_recup_statico.tsv", "ID IDOfferRighe IDSezOfferta", plate_rows())
+write_table("catalogue/recuperatore_statico.standard.tsv", "IDMacchina LARGHEZZA LATO NPACCHI PASSO", plate_packs())
+write_table("catalogue/sezioni_catalogo.standard.tsv", "ID IDMAcchinaCat Serie CodVent CostruttoreVent SerieVent NUMVENT",
+            catalogue_fans())
 write_table("templates/sezione_ventilatori.tsv", "IDVentilatore IDOfferRighe IDSezOfferta SELPOS stautile marca",
             fan_rows())

@@ -7,6 +7,7 @@
 #include "model/pricing/price_steps.h"
 #include "model/sections/section_selection.h"
 #include "model/wizard/plant_choices.h"
+#include "model/wizard/standard_unit_options.h"
 #include "model/wizard/standard_units.h"
 #include "model/wizard/template_units.h"
 #include "sections/coils/coil_section.h"
@@ -248,6 +249,87 @@ TEST_F(TemplateUnits, ANewUnitTakesTheTemplatesSectionsInTheChosenSize)
     EXPECT_EQ(unit.sigla, "ZM131");
     EXPECT_EQ(unit.Portata, 10000);
     EXPECT_EQ(offer.session.m_idOfferRighePrev, 4);
+}
+
+} // namespace
+
+namespace {
+
+/// The options dialog of a unit that has its model: a compact unit with its change-over coil, checked in winter.
+class StandardOptions : public WizardTest {
+protected:
+    StandardOptions()
+    {
+        unit.SERIEMAC = catalogue::kCompactSeries;
+        offer.m_accessori[kChangeOverCoil].value = offer.m_accessori[kWinterCheck].value = 1;
+        offer.air.CondizioniBatterie.winter = {{13, 80}, 45, 40};
+    }
+};
+
+TEST_F(StandardOptions, AWinterCheckKeepsItsInletAirWithinElevenToFifteenDegrees)
+{
+    for (const auto& [entered, stored, message] :
+         {std::tuple(9.0, 11.0, "non scende sotto 11"), std::tuple(15.0, 15.0, ""),
+          std::tuple(18.0, 15.0, "non supera 15")}) {
+        StandardUnitOptions options(offer);
+        EXPECT_TRUE(options.CanChooseSeason());
+        EXPECT_TRUE(options.IsEnabled(StandardUnitOptions::Season::Winter, StandardUnitOptions::Box::AirTemperature));
+        EXPECT_FALSE(options.IsEnabled(StandardUnitOptions::Season::Summer, StandardUnitOptions::Box::AirTemperature));
+        options.Conditions(StandardUnitOptions::Season::Winter).air.temperature = entered;
+        if (*message)
+            messages.Expect(message);
+        options.OnOK();
+        EXPECT_EQ(offer.air.CondizioniBatterie.winter.air.temperature, stored) << entered;
+    }
+}
+
+TEST_F(StandardOptions, TheModulatingAntifrostHeaterForcesTheSummerCheckAndNothingChangesBeforeOk)
+{
+    StandardUnitOptions options(offer);
+    options.options.SetChecked(kModulatingAntifrostHeater, true);
+    options.ChooseSeason(StandardUnitOptions::Season::Winter);
+    EXPECT_EQ(options.CheckedSeason(), StandardUnitOptions::Season::Summer);
+    EXPECT_FALSE(options.IsEnabled(StandardUnitOptions::Season::Winter, StandardUnitOptions::Box::LiquidIn));
+    options.Conditions(StandardUnitOptions::Season::Summer).liquidIn = 9;
+    EXPECT_EQ(offer.m_accessori[kModulatingAntifrostHeater].value, 0) << "a dialog that is cancelled changes nothing";
+    EXPECT_EQ(offer.air.CondizioniBatterie.winter.air.temperature, 13);
+    options.OnOK();
+    EXPECT_EQ(offer.m_accessori[kModulatingAntifrostHeater].value, 1);
+    EXPECT_EQ(offer.m_accessori[kWinterCheck].value, 0);
+    EXPECT_EQ(offer.air.CondizioniBatterie.summer.liquidIn, 9);
+}
+
+TEST_F(StandardOptions, ADuctedUnitListsTheFurtherOptionsThatItsSeriesOffers)
+{
+    unit.SERIEMAC = catalogue::kDuctedSeries;
+    offer.m_accessori[53].value = 1;
+    StandardUnitOptions options(offer);
+    std::vector<int> listed;
+    for (const StandardUnitOptions::GridOption& row : options.GridOptions())
+        listed.push_back(row.option);
+    EXPECT_THAT(listed, testing::ElementsAre(50, 51, 52)) << "the roof is not offered";
+    options.SetGridChecked(51, true);
+    options.OnOK();
+    EXPECT_EQ(offer.m_accessori[51].value, 1);
+    EXPECT_EQ(offer.m_accessori[53].value, 1) << "an option that is not listed keeps its value";
+    EXPECT_TRUE(options.FrostWarning().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StandardUnit, ACompactUnitTakesTheSectionsAndTheFansOfItsModel)
+{
+    using enum SectionType;
+    offer.session.m_nSeriePreset = unit.SERIEMAC = catalogue::kCompactSeries;
+    unit.TIPOBATTERIA = plant::kTwoPipes;
+    const int machine = RunWizard(1500);
+    ASSERT_EQ(machine, 801);
+    document.Editor().ApplySize(machine);
+    EXPECT_THAT(Types(), testing::ElementsAre(CellFilter, PlateExchanger, Fan));
+    ASSERT_TRUE(CurrentCatalogueModel(offer));
+    EXPECT_EQ(CurrentCatalogueModel(offer)->price, Money::FromUnits(6900));
 }
 
 } // namespace
