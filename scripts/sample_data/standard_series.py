@@ -185,8 +185,8 @@ COMPACT_FANS = {801: "THLZ 2", 802: "THLZ 3", 803: "THLZ 4"}
 
 
 def catalogue_fans():
-    for number, (machine, code) in enumerate(COMPACT_FANS.items(), 1):
-        yield number, machine, COMPACT, code, COMEFRI, 0, 1
+    for machine, code in COMPACT_FANS.items():
+        yield machine, machine, COMPACT, code, COMEFRI, 0, 1
 
 
 # The coils of a standard size, tried by their rows.

@@ -71,7 +71,7 @@ void TemplateUnitSelection::FillSizes()
         m_chosenRow = previous;
 }
 
-std::optional<int> TemplateUnitSelection::Apply()
+std::optional<int> TemplateUnitSelection::ApplyTemplate()
 {
     if (m_chosenRow < 0) {
         ShowWarning(UiText(kChooseSize));
@@ -104,24 +104,22 @@ std::optional<int> TemplateUnitSelection::Apply()
     const bool standard = offer.modes.m_isTemplateUnit;
     const int passageHeight = standard ? machine.IDTelaio : machine.H1;
     const int passageBase = standard ? machine.IDTelaio : machine.B1;
-    offer.SetPortata(supplyFlow, kWholeUnit);
-    offer.SetDatiMacchina({.description = size.name,
-                           .faceVelocity = RoundDecimals(FaceVelocity(supplyFlow, passageHeight, passageBase), 2),
-                           .height = size.outerHeight - walls,
-                           .base = size.outerBase - walls,
+    const auto side = [&](bool supply, int flow) {
+        return MachineData{.supplySide = supply,
+                           .description = supply ? size.description : QString(),
+                           .faceVelocity = RoundDecimals(FaceVelocity(flow, passageHeight, passageBase), 2),
+                           .height = size.externalHeight - walls,
+                           .base = size.externalBase - walls,
                            .machineNumber = machine.IDMacchina,
                            .passageHeight = passageHeight,
-                           .passageBase = passageBase});
+                           .passageBase = passageBase};
+    };
+    offer.SetPortata(supplyFlow, kWholeUnit);
+    offer.SetDatiMacchina(side(true, supplyFlow));
     offer.unit.Portatarip = 0;
     offer.build.packingTime = machine.TEMPOIMBALLO;
     if (chosen->hasReturnLine && returnFlow > 0) {
-        offer.SetDatiMacchina({.supplySide = false,
-                               .faceVelocity = RoundDecimals(FaceVelocity(returnFlow, passageHeight, passageBase), 2),
-                               .height = size.outerHeight - walls,
-                               .base = size.outerBase - walls,
-                               .machineNumber = machine.IDMacchina,
-                               .passageHeight = passageHeight,
-                               .passageBase = passageBase});
+        offer.SetDatiMacchina(side(false, returnFlow));
         offer.SetPortata(returnFlow, kReturnSide);
     }
     offer.LoadPannelliComb();

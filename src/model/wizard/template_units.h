@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/catalogue/series.h"
+#include "model/wizard/size_proposal.h"
 
 #include <optional>
 #include <vector>
@@ -8,7 +9,7 @@
 class CZELDoc;
 
 /// What the dialog of a new unit from a template decides: the stored template unit, the air flows, and a size of the
-/// series proposed for the supply flow. Apply() makes the open offer's unit a copy of the template in that size.
+/// series proposed for the supply flow. ApplyTemplate() makes the open offer's unit a copy of the template in that size.
 class TemplateUnitSelection {
 public:
     /// A template unit, as the tree of the template archive gives it.
@@ -17,14 +18,8 @@ public:
         int unit = -1;
         bool hasReturnLine = false;
     };
-    /// A proposed size. Outer sizes in mm, face velocity in m/s.
-    struct Size {
-        catalogue::Machine machine;
-        QString name;
-        double faceVelocity = 0;
-        int outerHeight = 0;
-        int outerBase = 0;
-    };
+    /// A proposed size, with its outer sizes.
+    using Size = ProposedSize;
 
     explicit TemplateUnitSelection(CZELDoc& document);
 
@@ -48,7 +43,7 @@ public:
 
     /// False, after a message, without a size or a template. Otherwise the unit takes the template's sections and
     /// the chosen size and flows; its machine number is the answer's.
-    std::optional<int> Apply();
+    std::optional<int> ApplyTemplate();
 
 private:
     CZELDoc& m_document;

@@ -54,13 +54,13 @@ void CDlgSelectTemplate::ShowSizes()
 {
     std::vector<ResultTable::Line> lines;
     for (const TemplateUnitSelection::Size& size : m_selection.Sizes())
-        lines.push_back({{size.name, size.faceVelocity}});
+        lines.push_back({{size.description, size.faceVelocity}});
     m_sizes->SetRows(std::move(lines), m_selection.ChosenRow());
 }
 
 bool CDlgSelectTemplate::OnOK()
 {
-    const std::optional<int> machine = m_selection.Apply();
+    const std::optional<int> machine = m_selection.ApplyTemplate();
     m_machine = machine.value_or(-1);
     return machine.has_value();
 }

@@ -217,7 +217,7 @@ TEST_F(TemplateUnits, TheSizesAroundTheFirstSlowEnoughAreProposed)
     // Two sizes too fast, the first below 2.5 m/s, and two larger ones.
     EXPECT_GE(sizes[1].faceVelocity, 2.5);
     EXPECT_LT(sizes[2].faceVelocity, 2.5);
-    EXPECT_EQ(sizes[2].name, "ZM131");
+    EXPECT_EQ(sizes[2].description, "ZM131");
     EXPECT_EQ(sizes[4].machine.NumeroMacchina, sizes[2].machine.NumeroMacchina + 2);
 
     selection.supplyFlow = 500;
@@ -233,13 +233,13 @@ TEST_F(TemplateUnits, ANewUnitTakesTheTemplatesSectionsInTheChosenSize)
     selection.supplyFlow = 10000;
     selection.FillSizes();
     messages.Expect("Scegliere prima una grandezza");
-    EXPECT_FALSE(selection.Apply());
+    EXPECT_FALSE(selection.ApplyTemplate());
     selection.ChooseSize(2);
     messages.Expect("Nuova unità da modello");
-    EXPECT_FALSE(selection.Apply());
+    EXPECT_FALSE(selection.ApplyTemplate());
 
     selection.ChooseTemplate(TemplateUnitSelection::Template{3, 4, false});
-    const std::optional<int> machine = selection.Apply();
+    const std::optional<int> machine = selection.ApplyTemplate();
     ASSERT_TRUE(machine);
     document.Editor().ApplySize(*machine);
     std::vector<SectionType> types;
