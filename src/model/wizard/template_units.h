@@ -9,7 +9,8 @@
 class CZELDoc;
 
 /// What the dialog of a new unit from a template decides: the stored template unit, the air flows, and a size of the
-/// series proposed for the supply flow. ApplyTemplate() makes the open offer's unit a copy of the template in that size.
+/// series proposed for the supply flow. ApplyTemplate() makes the open offer's unit a copy of the template in that
+/// size.
 class TemplateUnitSelection {
 public:
     /// A template unit, as the tree of the template archive gives it.

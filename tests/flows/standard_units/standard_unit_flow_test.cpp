@@ -1,3 +1,5 @@
+#include "core/config.h"
+#include "core/database.h"
 #include "core/profile.h"
 #include "formats/pages/page_files.h"
 #include "model/offer/unit_summary.h"
@@ -7,6 +9,7 @@
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
 
+#include <QAction>
 #include <QProcess>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -121,6 +124,53 @@ TEST_F(StandardUnitFlow, AUnitIsCopiedFromATemplateOfTheModularSeries)
     }
     Price();
     EXPECT_GT(Offer().totals.m_price, Money());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StandardUnitFlow, ATemplateIsOpenedFromItsBarAndSavedAsANewOne)
+{
+    StartAsUser();
+    EXPECT_FALSE(ui::IsShown(Frame(), "templateBar"));
+    SetConfigValue("TEMPLATE", 2);
+    SetConfigValue("NEWREVISIONE", 0);
+    SetConfigList("MENUITEMTODELETE", {32778});
+    ui::Trigger(Frame(), "refresh");
+    EXPECT_TRUE(ui::IsShown(Frame(), "templateBar"));
+    // The menus are made at the start, with the settings of then.
+    EXPECT_FALSE(CMainFrame::OnShowPopupMenu("newRevision"));
+    EXPECT_FALSE(CMainFrame::OnShowPopupMenu("price"));
+    EXPECT_TRUE(CMainFrame::OnShowPopupMenu("openOffer"));
+    EXPECT_FALSE(Frame().findChild<QAction*>("saveTemplate")->isEnabled()) << "no template is open";
+
+    const int templates = CDBTemplate().QueryRow("SELECT COUNT(*) AS N FROM OFFERTE").Int("N");
+    ui::Trigger(Frame(), "newTemplate");
+    EXPECT_TRUE(Offer().session.m_bTemplateEditing);
+    // A template has no size.
+    EXPECT_FALSE(Frame().findChild<QAction*>("selectSize")->isEnabled());
+    AddSection(CellFilter);
+    AddSection(Fan);
+    {
+        const ui::WhenDialogOpens sheet("offerSheet", [](QWidget& dialog) {
+            ui::Screenshot(dialog, "template_sheet");
+            ui::Click(dialog, "ok");
+        });
+        ui::Trigger(Frame(), "saveTemplate");
+    }
+    EXPECT_EQ(CDBTemplate().QueryRow("SELECT COUNT(*) AS N FROM OFFERTE").Int("N"), templates + 1);
+    EXPECT_EQ(CDBOfferte().QueryRow("SELECT COUNT(*) AS N FROM OFFERTE").Int("N"), 0) << "nothing among the offers";
+
+    ui::Trigger(Frame(), "newTemplate");
+    EXPECT_TRUE(Types().empty());
+    {
+        const ui::WhenDialogOpens chooser("offerChooser", [](QWidget& dialog) { ui::Click(dialog, "ok"); });
+        ui::Trigger(Frame(), "openTemplate");
+    }
+    // With the plenum that the fan's outlet gets
+    EXPECT_THAT(Types(), testing::IsSupersetOf({CellFilter, Fan}));
+    EXPECT_EQ(&Offer().Archive(), &CDBTemplate());
 }
 
 } // namespace
