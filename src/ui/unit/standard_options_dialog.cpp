@@ -22,6 +22,7 @@ constexpr TextId kWinter{3000814};
 constexpr TextId kCapacity{3000815};
 constexpr TextId kLiquid{3000816};
 constexpr TextId kAirOutlet{80840};
+constexpr TextId kAirOutletHumidity{80850};
 constexpr TextId kCheckKind{925600};
 constexpr TextId kSummerCheck{925601};
 constexpr TextId kWinterCheck{925602};
@@ -94,8 +95,11 @@ QLayout* CAccessoriQuilmarDlg::CoilForms()
         using R = StandardUnitOptions::CoilResult;
         form->Result(prefix + "Capacity", kCapacity, result(&R::capacity), "kW", 2);
         form->Result(prefix + "OutletTemperature", kAirOutlet, result(&R::outletTemperature), "°C", 1);
+        form->Result(prefix + "OutletHumidity", kAirOutletHumidity, result(&R::outletHumidity), "%", 1);
         form->Result(prefix + "AirDrop", kAirDrop, result(&R::airPressureDrop), "Pa", 1);
         form->Result(prefix + "LiquidFlow", kLiquid, result(&R::liquidFlow), "l/h", 0);
+        form->Result(prefix + "LiquidInResult", kLiquidIn, result(&R::liquidIn), "°C", 2);
+        form->Result(prefix + "LiquidOutResult", kLiquidOut, result(&R::liquidOut), "°C", 2);
         form->Result(prefix + "LiquidDrop", kLiquidDrop, result(&R::liquidPressureDrop), "kPa", 1);
         seasons->addWidget(form, 1);
     }
