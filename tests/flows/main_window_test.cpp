@@ -1,5 +1,6 @@
 #include "core/database.h"
 #include "core/profile.h"
+#include "model/catalogue/series.h"
 #include "model/offer/option_sections.h"
 #include "model/offer/unit_summary.h"
 #include "support/stand_in_sections.h"
@@ -171,7 +172,11 @@ TEST_F(MainWindow, OptionsOfAPackagedUnitBringTheirSectionsAndTakeThemAway)
     StartAsUser();
     NewUnit();
     AddSection(CellFilter);
+    // Priced as a ducted model, on the sections of the modular size.
     Offer().modes.m_isTemplateUnit = true;
+    Offer().unit.SERIEMAC = catalogue::kDuctedSeries;
+    Offer().unit.NumeroMacchina = 901;
+    Offer().unit.TIPOBATTERIA = 20;
     const auto setOption = [this](size_t option, int value) {
         Offer().m_accessori[option].value = value;
         ApplyAccessoriQuilmar(Frame().Document());

@@ -70,7 +70,8 @@ bool OpenDatabases()
 {
     ResetCaches();
     for (const DatabaseInfo& info : Databases()) {
-        if (info.holder == CDBTemplate && GetConfigInt("TEMPLATE") != 1)
+        // Templates are kept when the setting is 1 (copied by the standard series) or 2 (edited with their bar).
+        if (info.holder == CDBTemplate && GetConfigInt("TEMPLATE") != 1 && GetConfigInt("TEMPLATE") != 2)
             continue;
         if (!info.holder().Open(info.Path()))
             return RefuseDatabase(info, info.holder().LastError());

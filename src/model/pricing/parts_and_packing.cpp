@@ -29,21 +29,21 @@ constexpr int kModuleParts = 13000;
 /// The text of a part's definition that names the `component` under which its labour is listed.
 constexpr int kLabourRowText = 10;
 
+} // namespace
+
 bool LoadParts(COffer& offer, int family, std::vector<CQuotaLamiera>& parts)
 {
     parts = casing::LoadQuoteLamiera(offer, family);
     return casing::CalcolaQuoteLamiera(offer, parts) != COffer::kFormulaError;
 }
 
-enum class PartPrice { Priced, NotPriced, Missing };
-
 bool IsCharged(const CQuotaLamiera& part, CostKind kind)
 {
     return kind != CostKind::UnitParts || LeadingNumber(part.formulaCodice) != -1;
 }
 
-/// Prices and weighs a bought part and lists it in the bill. The user is told of a missing price.
-PartPrice PricePart(Pricing& pricing, CQuotaLamiera& part, CostKind kind)
+PartPrice PricePart(Pricing& pricing, CQuotaLamiera& part, CostKind kind, const CPrezziAccessor** priced,
+                    const QString& listedSuffix)
 {
     COffer& offer = pricing.offer;
     if (part.IsCutFromSheet())
@@ -51,7 +51,8 @@ PartPrice PricePart(Pricing& pricing, CQuotaLamiera& part, CostKind kind)
     part.attivo = part.formulaCondizione.isEmpty() || offer.EvaluateFormula(part.formulaCondizione) != 0;
     if (!part.attivo || part.IsPricedByFormula())
         return PartPrice::NotPriced;
-    const QString code = part.testo.startsWith(u'=') ? offer.ResolvePriceCode(part.testo.mid(1)) : part.testo;
+    const QString code =
+        part.testo.startsWith(u'=') ? offer.ResolvePriceCode(part.testo.mid(1)) : part.testo + listedSuffix;
     const CPrezziAccessor* article = CPrezzi::Seek(code);
     if (!article) {
         if (code.isEmpty() || code == kNoPriceCode || part.area == 0 || !IsCharged(part, kind))
@@ -80,8 +81,12 @@ PartPrice PricePart(Pricing& pricing, CQuotaLamiera& part, CostKind kind)
     item.quantity = part.area;
     item.price = article->price;
     item.inclusion = article->exclusionGroup;
+    if (priced)
+        *priced = article;
     return PartPrice::Priced;
 }
+
+namespace {
 
 void MergeByCode(std::vector<CQuotaLamiera>& parts, const CQuotaLamiera& part)
 {

@@ -4,6 +4,8 @@
 
 class COffer;
 class PriceDetail;
+struct CPrezziAccessor;
+struct CQuotaLamiera;
 struct infoPannelliSezione;
 
 /// The steps of COffer::GetPrice. Each adds its cost to the price so far; one that can fail gives false, after the
@@ -43,6 +45,17 @@ struct Pricing {
     double AddTime(int component, const QString& code, double size, double quantity);
 };
 
+/// Fills and evaluates the parts of a definition group of LAMIERATI, with no section.
+bool LoadParts(COffer& offer, int family, std::vector<CQuotaLamiera>& parts);
+
+enum class PartPrice { Priced, NotPriced, Missing };
+/// Prices and weighs a bought part, adds its weight to the unit's, and lists it in the bill. The user is told of a
+/// missing price. A code of its own is sought with `listedSuffix`; `priced`, when given, gets the price row.
+PartPrice PricePart(Pricing& pricing, CQuotaLamiera& part, CostKind kind, const CPrezziAccessor** priced = nullptr,
+                    const QString& listedSuffix = {});
+/// Whether a part of that kind is charged, rather than only listed.
+bool IsCharged(const CQuotaLamiera& part, CostKind kind);
+
 bool PriceFrame(Pricing& pricing);
 bool PricePanels(Pricing& pricing);
 bool PriceBaseFrame(Pricing& pricing);
@@ -50,6 +63,8 @@ bool PriceRoof(Pricing& pricing);
 bool PriceModuleParts(Pricing& pricing);
 bool PricePacking(Pricing& pricing);
 bool PriceUnitParts(Pricing& pricing);
+/// The whole price of a unit of a standard series: its catalogue model and the parts that its options bring.
+bool PriceTemplateUnit(Pricing& pricing, double discountOverride);
 
 /// The sum of the extra lines and the technical compartment, into `run.extraItemsTotal`.
 bool GetPrezzoExtra(Pricing& pricing);

@@ -251,12 +251,14 @@ void RateUnit(Pricing& pricing)
 bool Run(Pricing& pricing, const PriceRequest& request)
 {
     COffer& offer = pricing.offer;
-    // The structure data of a template unit are not loaded, so its casing cannot be costed.
-    if (!offer.CheckSezioni() || offer.modes.m_isTemplateUnit)
+    if (!offer.CheckSezioni())
         return pricing.Fail();
 
+    // Emptied first, so that pricing again repeats no line of the bill or of the summary.
     pricing.run = {};
     pricing.run.currencySymbol = offer.GetSiglaValutaPrezzi();
+    if (offer.modes.m_isTemplateUnit)
+        return PriceTemplateUnit(pricing, request.discountOverride);
     offer.Casing().trayLength = offer.Casing().trayDepth = -1;
     if (offer.GetSectionCount() == 0)
         return true;

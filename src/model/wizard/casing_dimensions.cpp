@@ -50,8 +50,13 @@ bool CasingDimensions::HasReturnRow() const
 
 void CasingDimensions::TakeSize(const ProposedSize& size, bool lyingOnItsSide)
 {
-    base = SpanOfSize(lyingOnItsSide ? size.externalHeight : size.externalBase, size.machine.B1);
-    height = SpanOfSize(lyingOnItsSide ? size.externalBase : size.externalHeight, size.machine.H1);
+    // The air passes a standard size through a square; its H1 and B1 are the flows that the size takes.
+    const catalogue::Machine& machine = size.machine;
+    const catalogue::Series* series = catalogue::FindSeries(machine.IDSERIE);
+    const bool square = series && series->IsTemplate() && machine.IDTelaio > 0;
+    base = SpanOfSize(lyingOnItsSide ? size.externalHeight : size.externalBase, square ? machine.IDTelaio : machine.B1);
+    height =
+        SpanOfSize(lyingOnItsSide ? size.externalBase : size.externalHeight, square ? machine.IDTelaio : machine.H1);
 }
 
 void CasingDimensions::FollowPassage(CasingSpan& span) const

@@ -146,7 +146,8 @@ private:
     bool IsShownBySeries(SizeField field) const;
     bool IsShownBySettings(SizeField field) const;
     bool AreSectionsAllowed() const;
-    void StoreSeries();
+    /// False when the unit of a standard series could not take its catalogue model.
+    bool StoreSeries(const catalogue::Machine& machine);
     void LimitBaseFrameHeight();
     void StoreOptions();
     void StoreSize(const ProposedSize& size);

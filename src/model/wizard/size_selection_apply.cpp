@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/text_tools.h"
 #include "model/catalogue/construction.h"
+#include "model/offer/catalogue_model.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/hint.h"
@@ -43,7 +44,10 @@ int SizeSelection::OnOK()
     const ProposedSize size = *CheckedSize();
     UnitRow& unit = Unit();
 
-    StoreSeries();
+    if (!StoreSeries(size.machine)) {
+        OnCancel();
+        return -1;
+    }
     LimitBaseFrameHeight();
     casing.Store(m_offer.modes.m_isTemplateUnit);
     if (unit.VanoTecnico == catalogue::kCustomCompartment && std::min({unit.BVANO, unit.HVANO, unit.LVANO}) <= 0)
@@ -71,7 +75,7 @@ bool SizeSelection::AreSectionsAllowed() const
     return !excluded;
 }
 
-void SizeSelection::StoreSeries()
+bool SizeSelection::StoreSeries(const catalogue::Machine& machine)
 {
     UnitRow& unit = Unit();
     const catalogue::Series& series = casing.Series();
@@ -83,11 +87,18 @@ void SizeSelection::StoreSeries()
     m_offer.session.m_bTemplateEditing = false;
     StoreChoice(plant.coilType, unit.TIPOBATTERIA);
     StoreChoice(plant.modular, unit.MODULARE);
-    if (m_offer.IsSerieTemplate(series.id, true) && m_offer.modes.templateMode != kStartingTemplateMode) {
-        m_offer.session.m_nSeriePreset = series.id;
-        StoreChoice(plant.coldCoil, unit.TIPOBATTMACFREDDA);
-        StoreChoice(plant.templateType, unit.TIPOMACTEMPLATE);
-    }
+    if (!m_offer.IsSerieTemplate(series.id, true) || m_offer.modes.templateMode == kStartingTemplateMode)
+        return true;
+    // The sections come from the model's template, unless the unit has them already from the same one.
+    bool sameTemplate = series.id == m_initial.SERIEMAC && m_offer.session.m_idOfferRighePrev != kNotSaved &&
+                        unit.TIPOBATTERIA == m_initial.TIPOBATTERIA;
+    sameTemplate &= plant.coldCoil.GetSelectedID() == m_initial.TIPOBATTMACFREDDA &&
+                    plant.templateType.GetSelectedID() == unit.TIPOMACTEMPLATE;
+    m_offer.session.m_nSeriePreset = series.id;
+    StoreChoice(plant.coldCoil, unit.TIPOBATTMACFREDDA);
+    StoreChoice(plant.templateType, unit.TIPOMACTEMPLATE);
+    unit.NumeroMacchina = machine.IDMacchina;
+    return LoadMacchinaCatalogo(m_offer, machine.IDMacchina, sameTemplate, unit.TIPOBATTERIA);
 }
 
 void SizeSelection::LimitBaseFrameHeight()

@@ -25,7 +25,7 @@ double OptionsDrop(CVentMandata& fan)
     COffer& offer = fan.Offer();
     if (offer.unit.SERIEMAC != StandardUnitFilters::kPolynomialSeries)
         return 0;
-    const auto& standard = offer.UnitState<StandardUnitFilters>();
+    const auto& standard = StandardFiltersOf(offer);
     double drop = 0;
     for (const StandardUnitFilters::Term& term : standard.terms) {
         if (std::ranges::count(standard.fanOptions, term.code) > 0)

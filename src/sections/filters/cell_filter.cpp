@@ -149,7 +149,7 @@ QString CFiltriACella::PrefilterClassName() const
 void CFiltriACella::ComputeInitialDrops()
 {
     COffer& offer = Offer();
-    const auto& standard = offer.UnitState<StandardUnitFilters>();
+    const auto& standard = StandardFiltersOf(offer);
     if (HasPolynomialDrop(offer)) {
         enum Part { FineFilter = 102, Electrostatic = 103, CoarseFilter = 106, Standard = 118 };
         constexpr int kElectrostaticModel = 217;

@@ -26,7 +26,12 @@ struct StandardUnitFilters {
     std::vector<int> fanOptions; ///< The codes, 210 to 213, of the fitted options that the fan counts as its own.
 
     bool prefilter = false; ///< Of a unit that has coefficients.
+
+    int machine = -1; ///< whose terms these are
 };
+
+/// The unit's record, with the terms of its size and the filter and fan options that it has chosen.
+const StandardUnitFilters& StandardFiltersOf(COffer& offer);
 
 /// The size's row of [COEFFUNIT], which starts with the nominal flow; null when the unit has none.
 inline const std::array<double, 29>* UnitCoefficients(COffer& offer)

@@ -45,6 +45,10 @@ public:
     void OnUnitChanged() override;
     void OnModifiedChanged(bool modified) override;
 
+    /// Whether the command, by its action's name, appears in the menus: MENUITEMTODELETE and NEWREVISIONE take some
+    /// out.
+    static bool OnShowPopupMenu(const QString& command);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -76,6 +80,16 @@ private:
     void OnApriOfferta();
     void OnSalva();
     void OnNuovaUnita();
+    void OnNuovaUnitaDaTemplate();
+
+    // main_frame_templates.cpp
+    void OnNuovoTemplate();
+    void OnNuovaUnitaTemplate();
+    void OnApriTemplate();
+    void OnSalvaTemplate();
+    /// Opens a unit of the template archive for editing. False, after a message, when it cannot be read.
+    bool OpenTemplateOffer(int offerId, int unitId);
+    void StartTemplateEditing();
     void OnSelchangeRigaOfferta(int index);
     void OnSelezioneGrandezza();
     void OnCalcoloPrezzo();
@@ -107,6 +121,7 @@ private:
     CWorkspacePropsBar* m_wndPropsBar = nullptr;
     QDockWidget* m_wndWorkspace1 = nullptr;
     QToolBar* m_wndToolBar = nullptr;
+    QToolBar* m_templateBar = nullptr;
     QComboBox* m_pRigaCombo = nullptr;
     CLabel* m_offerPane = nullptr;
     CLabel* m_unitPane = nullptr;

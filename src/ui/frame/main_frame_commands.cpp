@@ -33,7 +33,8 @@ constexpr int kUnitListWidth = 300;
 
 /// Each is also the number of the menu's title.
 enum class Menu { File = 12501, Unit = 12580, Options = 12650, View = 12610, Help = 907001 };
-enum class Tool { None, Icon, IconAndText };
+/// Where a command's button is: nowhere, on the tool bar, or on the bar of templates.
+enum class Tool { None, Icon, IconAndText, TemplateBar };
 
 bool IsEditingTemplate(const COffer& offer)
 {
@@ -117,7 +118,36 @@ QString WithoutMnemonic(QString text)
     return text.remove('&').remove("...");
 }
 
+bool IsTemplateLoaded(const COffer& offer)
+{
+    return offer.session.m_bTemplateEditing;
+}
+
+/// Templates are kept with their bar when the setting TEMPLATE is 2.
+bool KeepsTemplates(CMainFrame&)
+{
+    constexpr int kTemplateBar = 2;
+    return GetConfigInt("TEMPLATE") == kTemplateBar;
+}
+
+/// The numbers by which the setting MENUITEMTODELETE names the commands that it takes out of the menus.
+constexpr std::pair<int, const char*> kMenuCommandIds[] = {
+    {32778, "price"},           {32859, "saveTemplate"}, {32865, "newTemplate"},     {32866, "openTemplate"},
+    {32867, "newTemplateUnit"}, {32901, "newRevision"},  {32909, "newUnitRevision"},
+};
+
 } // namespace
+
+bool CMainFrame::OnShowPopupMenu(const QString& command)
+{
+    const bool revision = command == QLatin1String("newRevision") || command == QLatin1String("newUnitRevision");
+    if (revision && GetConfigInt("NEWREVISIONE") == 0)
+        return false;
+    const QList<int> removed = GetConfigList("MENUITEMTODELETE");
+    return std::ranges::none_of(kMenuCommandIds, [&](const auto& entry) {
+        return command == QLatin1String(entry.second) && removed.contains(entry.first);
+    });
+}
 
 struct CMainFrame::Command {
     const char* name; ///< of the action
@@ -144,6 +174,13 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
         {"save", File, 1, 12520, "offer-save", "Ctrl+S", Tool::IconAndText, &F::OnSalva, CanSave},
 
         {"newUnit", Unit, 2, 12505, "unit-new", "", Tool::Icon, &F::OnNuovaUnita, CanAddUnit},
+        {"newTemplate", File, 4, 925610, "offer-new", "", Tool::TemplateBar, &F::OnNuovoTemplate, nullptr, {}, KeepsTemplates},
+        {"newTemplateUnit", File, 4, 925611, "unit-new", "", Tool::TemplateBar, &F::OnNuovaUnitaTemplate, IsTemplateLoaded, {},
+         KeepsTemplates},
+        {"openTemplate", File, 4, 925612, "offer-open", "", Tool::TemplateBar, &F::OnApriTemplate, nullptr, {}, KeepsTemplates},
+        {"saveTemplate", File, 4, 925613, "offer-save", "", Tool::TemplateBar, &F::OnSalvaTemplate, IsTemplateLoaded, {},
+         KeepsTemplates},
+        {"newUnitFromTemplate", Unit, 2, 400100, "unit-new", "", Tool::None, &F::OnNuovaUnitaDaTemplate},
         {"selectSize", Unit, 2, 12590, "unit-size", "", Tool::IconAndText, &F::OnSelezioneGrandezza, CanSelectSize},
         {"price", Unit, 2, 12600, "price", "F3", Tool::IconAndText, &F::OnCalcoloPrezzo, HasSections},
 
@@ -219,14 +256,21 @@ void CMainFrame::CreateMenusAndToolBar()
     };
     for (const Menu menu : {Menu::File, Menu::Unit, Menu::Options, Menu::View, Menu::Help}) {
         m_menus.emplace_back(menuBar()->addMenu(QString()), TextId{static_cast<int>(menu)});
-        fill(m_menus.back().first, [menu](const Command& command) { return command.menu == menu; });
+        fill(m_menus.back().first,
+             [this, menu](const Command& command) { return command.menu == menu && OnShowPopupMenu(command.name); });
     }
+
+    m_templateBar = addToolBar("Template bar");
+    m_templateBar->setObjectName("templateBar");
+    m_templateBar->setIconSize(kToolIconSize);
+    fill(m_templateBar, [](const Command& command) { return command.tool == Tool::TemplateBar; });
+    m_templateBar->setVisible(KeepsTemplates(*this));
 
     m_wndToolBar = addToolBar("Toolbar");
     m_wndToolBar->setObjectName("toolBar");
     m_wndToolBar->setMovable(false);
     m_wndToolBar->setIconSize(kToolIconSize);
-    fill(m_wndToolBar, [](const Command& command) { return command.tool != Tool::None; });
+    fill(m_wndToolBar, [](const Command& command) { return IsOneOf(command.tool, Tool::Icon, Tool::IconAndText); });
     for (const auto& [action, command] : m_actions)
         if (command->tool == Tool::IconAndText)
             static_cast<QToolButton*>(m_wndToolBar->widgetForAction(action))
@@ -267,6 +311,8 @@ void CMainFrame::Run(const std::function<void()>& handler)
 
 void CMainFrame::UpdateCommands()
 {
+    if (m_templateBar)
+        m_templateBar->setVisible(KeepsTemplates(*this));
     for (const auto& [action, command] : m_actions) {
         action->setEnabled(!command->enabled || command->enabled(Offer()));
         action->setVisible(!command->visible || command->visible(*this));

@@ -17,6 +17,7 @@
 #include "ui/options/archives_sheet.h"
 #include "ui/options/config_sheet.h"
 #include "ui/unit/program_options_dialog.h"
+#include "ui/unit/template_dialog.h"
 #include "ui/unit/unit_wizard_dialog.h"
 
 #include <QComboBox>
@@ -125,6 +126,19 @@ void CMainFrame::OnNuovaUnita()
         return;
     m_document.Editor().NewUnit();
     ProposeSizeSelection();
+}
+
+/// A unit copied from a template, in a size that the template's dialog proposed.
+void CMainFrame::OnNuovaUnitaDaTemplate()
+{
+    if (!QueryLeaveUnit())
+        return;
+    CDlgSelectTemplate dialog(m_document, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        m_document.Editor().ApplySize(dialog.Machine());
+        ApplyAccessories(m_document);
+    }
+    m_document.NotifyUnitChanged();
 }
 
 void CMainFrame::OnSelchangeRigaOfferta(int index)

@@ -1,12 +1,15 @@
 #include "ui/frame/section_gallery.h"
 
 #include "model/catalogue/series.h"
+#include "model/offer/option_sections.h"
 #include "model/offer/section_factory.h"
 #include "model/sections/base_sect.h"
 #include "ui/controls/form.h"
 #include "ui/controls/label.h"
 #include "ui/controls/layouts.h"
 #include "ui/controls/look.h"
+#include "ui/unit/standard_options_dialog.h"
+#include "ui/unit/standard_units_dialog.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -18,6 +21,7 @@ namespace {
 using enum SectionType;
 
 constexpr TextId kPaneTitle{40010};
+constexpr TextId kOptions{25000};
 constexpr TextId kMoreResults{25001};
 constexpr TextId kStart{907040};
 
@@ -129,14 +133,21 @@ CSelSectionView::CSelSectionView(CZELDoc& document, QWidget* parent) : QWidget(p
     m_binder.Command(results, [this] { OnAltriRisultati(); });
     QPushButton* start = MakeButton("start", {}, "start");
     connect(start, &QPushButton::clicked, this, &CSelSectionView::StartRequested);
+    // A unit of a standard series has its options, once it has its model.
+    QPushButton* options = MakeButton("accessories", {}, "accessories");
+    m_binder.Command(options, [this] { OnAccessori(); });
+    m_binder.Show(options).VisibleIf([this] { return m_document.Offer().modes.m_isTemplateUnit; }).EnabledIf([this] {
+        return m_document.Offer().unit.IDMacchina > 0;
+    });
     m_binder.Show(this, [=, this] {
         results->setText((UiText(kMoreResults) + " " + m_resultsPage).trimmed());
         start->setText(UiText(kStart));
+        options->setText(UiText(kOptions));
         if (parentWidget())
             parentWidget()->setWindowTitle(UiText(kPaneTitle));
     });
 
-    QBoxLayout* buttons = HBox({{results, 1}, {start, 1}});
+    QBoxLayout* buttons = HBox({{options, 1}, {results, 1}, {start, 1}});
     buttons->setContentsMargins(QMargins() + look::kRowSpacing);
     buttons->setSpacing(look::kRowSpacing);
     setLayout(VBox({{MakeGallery(), 1}, buttons}));
@@ -216,6 +227,20 @@ void CSelSectionView::CheckSeries()
     m_binder.Refresh();
 }
 
+void CSelSectionView::OnAccessori()
+{
+    COffer& offer = m_document.Offer();
+    if (offer.unit.IDMacchina <= 0)
+        return;
+    const bool compact = offer.unit.SERIEMAC == catalogue::kCompactSeries;
+    std::unique_ptr<CAccessoriQuilmarDlg> dialog =
+        compact ? std::make_unique<CAccessoriDlg>(offer, this) : std::make_unique<CAccessoriQuilmarDlg>(offer, this);
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    ApplyAccessories(m_document);
+    m_binder.Refresh();
+}
+
 void CSelSectionView::OnAltriRisultati()
 {
     COffer& offer = m_document.Offer();
@@ -223,6 +248,13 @@ void CSelSectionView::OnAltriRisultati()
     if (offer.unit.SERIEMAC == catalogue::kCompactSeries && step != std::end(kResultsPages)) {
         m_resultsPage = step->label;
         offer.modes.m_nPaginaRisultati = step->next;
+    }
+    if (offer.unit.SERIEMAC == catalogue::kDuctedSeries && offer.modes.m_isTemplateUnit) {
+        CDlgSelAhuStd table(m_document, this);
+        if (table.exec() != QDialog::Accepted) {
+            m_document.NotifyUnitChanged();
+            return;
+        }
     }
     m_document.UpdateAllViews(Hint::ReloadAccessories);
     emit SummaryRequested();

@@ -27,6 +27,7 @@ private:
     QWidget* MakeGallery();
     QWidget* MakeSectionButton(SectionType type, const QString& icon);
     void CheckSeries();
+    void OnAccessori();
     void OnAltriRisultati();
 
     CZELDoc& m_document;

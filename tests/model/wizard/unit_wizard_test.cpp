@@ -21,6 +21,9 @@ TEST_F(WizardPages, TheFirstPageIsNotLeftWithoutASize)
 
 TEST_F(WizardPages, AGuidedCompactUnitIsLedThroughEveryPage)
 {
+    // The modular sizes, in a series of their own that is guided but builds no template.
+    Edit(CDBMacchine(), "DELETE FROM [SERIE MACCHINE] WHERE IDSERIE <> 1");
+    Edit(CDBMacchine(), "DELETE FROM MACCHINE WHERE IDSERIE <> 1");
     Edit(CDBMacchine(), "UPDATE [SERIE MACCHINE] SET IDSERIE = 8, GUIDATA = 1");
     Edit(CDBMacchine(), "UPDATE MACCHINE SET IDSERIE = 8");
     offer.session.m_nSeriePreset = unit.SERIEMAC = 8;

@@ -114,6 +114,9 @@ TEST_F(UnitDialogs, TheWizardFitsALaptopScreenInBothLanguages)
 
 TEST_F(UnitDialogs, TheDuctedSeriesAsksForThePlantInPlaceOfTheCasing)
 {
+    // The modular sizes, in a series of their own that is guided but builds no template.
+    Edit(CDBMacchine(), "DELETE FROM [SERIE MACCHINE] WHERE IDSERIE <> 1");
+    Edit(CDBMacchine(), "DELETE FROM MACCHINE WHERE IDSERIE <> 1");
     Edit(CDBMacchine(), "UPDATE [SERIE MACCHINE] SET IDSERIE = 9, GUIDATA = 1");
     Edit(CDBMacchine(), "UPDATE MACCHINE SET IDSERIE = 9");
     UseSeries(9);

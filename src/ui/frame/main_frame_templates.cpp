@@ -1,0 +1,87 @@
+// The commands of the bar of templates: offers of a kind of their own, kept in the template archive, whose units are
+// the starts of new units.
+
+#include "core/config.h"
+#include "core/messages.h"
+#include "model/offer/document.h"
+#include "ui/controls/wait_dialog.h"
+#include "ui/frame/info_offer_sheet.h"
+#include "ui/frame/main_frame.h"
+#include "ui/frame/offer_chooser.h"
+
+namespace {
+
+constexpr TextId kOpeningTemplate{12700};
+
+} // namespace
+
+void CMainFrame::StartTemplateEditing()
+{
+    Offer().session.m_bTemplateEditing = true;
+    Offer().session.templateKind = GetConfigInt("TEMPLATE");
+}
+
+void CMainFrame::OnNuovoTemplate()
+{
+    if (!QueryLeaveUnit())
+        return;
+    m_document.Editor().NewOffer();
+    StartTemplateEditing();
+    m_document.NotifyUnitChanged();
+    AggiornaInfoDialogBar();
+}
+
+void CMainFrame::OnNuovaUnitaTemplate()
+{
+    if (!QueryLeaveUnit())
+        return;
+    m_document.Editor().NewUnit();
+    Offer().session.standardUnit = false;
+    StartTemplateEditing();
+    m_document.NotifyUnitChanged();
+    AggiornaInfoDialogBar();
+}
+
+void CMainFrame::OnApriTemplate()
+{
+    if (!QueryLeaveUnit())
+        return;
+    // The chooser lists the archive that the offer works on.
+    const OfferModes before = Offer().session;
+    StartTemplateEditing();
+    CSelOfferDlg chooser(m_document, this);
+    if (chooser.exec() != QDialog::Accepted || !OpenTemplateOffer(chooser.OfferId(), chooser.UnitId())) {
+        Offer().session.m_bTemplateEditing = before.m_bTemplateEditing;
+        Offer().session.templateKind = before.templateKind;
+    }
+    m_document.NotifyUnitChanged();
+}
+
+bool CMainFrame::OpenTemplateOffer(int offerId, int unitId)
+{
+    StartTemplateEditing();
+    if (!Offer().LoadOfferta(offerId, unitId)) {
+        ShowError("Can't open selected template");
+        Offer().session.m_bTemplateEditing = false;
+        Offer().session.templateKind = 0;
+        return false;
+    }
+    CWaitDialog wait(nullptr, {}, UiText(kOpeningTemplate));
+    wait.PumpMessages();
+    // The template stays in editing, so that it is saved where it was read.
+    const bool loaded = m_document.Editor().LoadRigaOfferta();
+    AggiornaInfoDialogBar();
+    return loaded;
+}
+
+void CMainFrame::OnSalvaTemplate()
+{
+    CInfoOfferSheet sheet(Offer(), CInfoOfferSheet::Mode::FromTemplate, this);
+    if (sheet.exec() != QDialog::Accepted)
+        return;
+    m_document.UpdateAllViews(Hint::StoreInputs);
+    if (Offer().NuovaOfferta(SaveTarget::NewOffer))
+        m_document.SetModifiedFlag(false);
+    AggiornaInfoDialogBar();
+    m_document.NotifyUnitChanged();
+}

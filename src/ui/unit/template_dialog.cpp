@@ -1,0 +1,66 @@
+#include "ui/unit/template_dialog.h"
+
+#include "ui/controls/form.h"
+#include "ui/controls/layouts.h"
+#include "ui/controls/result_table.h"
+#include "ui/controls/template_tree.h"
+
+namespace {
+
+constexpr TextId kTitle{400100};
+constexpr TextId kSupplyFlow{26000};
+constexpr TextId kMaxVelocity{26010};
+constexpr TextId kReturnFlow{26270};
+constexpr TextId kSelect{26020};
+constexpr TextId kModel{26180};
+constexpr TextId kVelocity{26170};
+
+} // namespace
+
+CDlgSelectTemplate::CDlgSelectTemplate(CZELDoc& document, QWidget* parent)
+    : FormDialog("templateDialog", kTitle, parent), m_selection(document)
+{
+    m_tree = new CTemplateTree;
+    m_tree->setObjectName("templates");
+    m_tree->FillTree();
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] {
+        const auto unit = m_tree->CurrentUnit();
+        m_selection.ChooseTemplate(unit ? std::optional(TemplateUnitSelection::Template{
+                                              unit->IDOFFER, unit->IDOFFERRIGHE, unit->posRipresa >= 0})
+                                        : std::nullopt);
+        m_binder.Refresh();
+    });
+
+    auto* form = new Form(m_binder);
+    form->Number("supplyFlow", kSupplyFlow, m_selection.supplyFlow, "m³/h").OnChange([this] {
+        m_selection.OnSupplyFlowEdited();
+    });
+    form->Number("maxVelocity", kMaxVelocity, m_selection.maxVelocity, "m/s", 2);
+    form->Number("returnFlow", kReturnFlow, m_selection.returnFlow, "m³/h").EnabledIf([this] {
+        return m_selection.chosen && m_selection.chosen->hasReturnLine;
+    });
+    form->Button("select", kSelect, "search", [this] {
+        m_selection.FillSizes();
+        ShowSizes();
+    });
+    m_sizes = new ResultTable("sizes", {{kModel}, {kVelocity, "m/s", 2}});
+    m_sizes->SetSortable(false);
+    connect(m_sizes, &ResultTable::RowChosen, this, [this](int row) { m_selection.ChooseSize(row); });
+    SetContent(HBox({{m_tree, 1}, VBox({form, {m_sizes, 1}})}));
+    resize(80 * fontMetrics().averageCharWidth(), 30 * fontMetrics().height());
+}
+
+void CDlgSelectTemplate::ShowSizes()
+{
+    std::vector<ResultTable::Line> lines;
+    for (const TemplateUnitSelection::Size& size : m_selection.Sizes())
+        lines.push_back({{size.description, size.faceVelocity}});
+    m_sizes->SetRows(std::move(lines), m_selection.ChosenRow());
+}
+
+bool CDlgSelectTemplate::OnOK()
+{
+    const std::optional<int> machine = m_selection.ApplyTemplate();
+    m_machine = machine.value_or(-1);
+    return machine.has_value();
+}

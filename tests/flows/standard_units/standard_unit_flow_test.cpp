@@ -1,0 +1,176 @@
+#include "core/config.h"
+#include "core/database.h"
+#include "core/profile.h"
+#include "formats/pages/page_files.h"
+#include "model/offer/unit_summary.h"
+#include "model/wizard/plant_choices.h"
+#include "model/wizard/unit_accessories.h"
+#include "output/printing/offer_printer.h"
+#include "support/ui/driver.h"
+#include "support/ui/flow_test.h"
+
+#include <QAction>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <gmock/gmock.h>
+
+namespace {
+
+using enum SectionType;
+using testing::ElementsAre;
+
+class StandardUnitFlow : public FlowTest {
+protected:
+    std::vector<SectionType> Types() const
+    {
+        std::vector<SectionType> types;
+        for (const CBaseSect* section : Offer().Sections())
+            types.push_back(section->GetSectType());
+        return types;
+    }
+};
+
+TEST_F(StandardUnitFlow, ANewUserPicksADuctedUnitFromTheTableAddsAnOptionAndPrintsIt)
+{
+    // The program starts with the dialog of the series.
+    WriteProfileInt("Options", "GUIDA", 1);
+    {
+        const ui::WhenDialogOpens series("startDialog", [](QWidget& dialog) {
+            ui::Screenshot(dialog, "standard_start_dialog");
+            ui::Click(dialog, "series9");
+        });
+        const ui::WhenDialogOpens size("unitWizard", [](QWidget& wizard) {
+            ui::Choose(wizard, "coilType", plant::kFourPipes);
+            ui::Enter(wizard, "supplyFlow", "3000");
+            ui::Click(wizard, "select");
+            ui::ClickRow(wizard, "sizes", 0);
+            ui::Screenshot(wizard, "standard_wizard");
+            // Through the design conditions and the options, which stay as they are.
+            for (int page = 0; page < 3 && wizard.isVisible(); ++page)
+                ui::Click(wizard, "ok");
+        });
+        StartAsUser();
+    }
+    EXPECT_EQ(Offer().unit.SERIEMAC, 9);
+    EXPECT_THAT(Types(), ElementsAre(CellFilter, ColdWaterCoil, HotWaterCoil, Fan));
+    EXPECT_EQ(Offer().unit.sigla, "ZD18");
+
+    {
+        const ui::WhenDialogOpens table("standardUnits", [](QWidget& dialog) {
+            auto& rows = ui::Find<QTableWidget>(dialog, "standardUnitTable");
+            EXPECT_EQ(rows.rowCount(), 12);
+            ui::Screenshot(dialog, "standard_units");
+            ui::ClickRow(dialog, "standardUnitTable", 8);
+            ui::Click(dialog, "ok");
+        });
+        ui::Click(Frame(), "results");
+    }
+    EXPECT_EQ(Offer().unit.sigla, "ZD30");
+    const Money tableChoice = Offer().totals.m_price;
+    EXPECT_GT(tableChoice, Money());
+
+    {
+        const ui::WhenDialogOpens options("unitOptions", [](QWidget& dialog) {
+            ui::Click(dialog, QString("option%1").arg(unit_option::kSilencer));
+            ui::Click(dialog, "gridOption50");
+            ui::Screenshot(dialog, "standard_unit_options");
+            ui::Click(dialog, "ok");
+        });
+        ui::Click(Frame(), "accessories");
+    }
+    EXPECT_THAT(Types(), ElementsAre(CellFilter, ColdWaterCoil, HotWaterCoil, Silencer, Fan));
+    Price();
+    const Money price = Offer().totals.m_price;
+    EXPECT_GT(price, tableChoice) << "the silencer and the control panel";
+    ui::Screenshot(Frame(), "standard_unit");
+
+    const auto pages = OfferPrinter(*Offer().Document()).PrintUnit();
+    ASSERT_TRUE(pages);
+    const QString pdf = ArtifactPath("standard_unit.pdf");
+    WritePdf(*pages, pdf, "ZD30");
+    const QString text = pages->grid.ToPlainText();
+    EXPECT_TRUE(text.contains("ZD30")) << text.toStdString();
+    EXPECT_TRUE(text.contains("3000"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StandardUnitFlow, AUnitIsCopiedFromATemplateOfTheModularSeries)
+{
+    StartAsUser();
+    NewUnit(10000);
+    messages.Expect("Save the changes?", Answer::No);
+    const ui::WhenDialogOpens dialog("templateDialog", [](QWidget& dialog) {
+        auto& tree = ui::Find<QTreeWidget>(dialog, "templates");
+        const QList<QTreeWidgetItem*> found = tree.findItems("ZM mandata con batterie", Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1);
+        tree.setCurrentItem(found.front());
+        ui::Enter(dialog, "supplyFlow", "8000");
+        ui::Click(dialog, "select");
+        ui::ClickRow(dialog, "sizes", 2);
+        ui::Screenshot(dialog, "template_dialog");
+        ui::Click(dialog, "ok");
+    });
+    ui::Trigger(Frame(), "newUnitFromTemplate");
+    EXPECT_THAT(Types(), ElementsAre(CellFilter, ColdWaterCoil, HotWaterCoil, Fan));
+    EXPECT_EQ(Offer().unit.Portata, 8000);
+    // The coils of a modular unit are calculated by the user.
+    for (const int coil : {1, 2}) {
+        OpenView(*Offer().GetSection(coil));
+        ui::Click(View(), "calculate");
+    }
+    Price();
+    EXPECT_GT(Offer().totals.m_price, Money());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StandardUnitFlow, ATemplateIsOpenedFromItsBarAndSavedAsANewOne)
+{
+    StartAsUser();
+    EXPECT_FALSE(ui::IsShown(Frame(), "templateBar"));
+    SetConfigValue("TEMPLATE", 2);
+    SetConfigValue("NEWREVISIONE", 0);
+    SetConfigList("MENUITEMTODELETE", {32778});
+    ui::Trigger(Frame(), "refresh");
+    EXPECT_TRUE(ui::IsShown(Frame(), "templateBar"));
+    // The menus are made at the start, with the settings of then.
+    EXPECT_FALSE(CMainFrame::OnShowPopupMenu("newRevision"));
+    EXPECT_FALSE(CMainFrame::OnShowPopupMenu("price"));
+    EXPECT_TRUE(CMainFrame::OnShowPopupMenu("openOffer"));
+    EXPECT_FALSE(Frame().findChild<QAction*>("saveTemplate")->isEnabled()) << "no template is open";
+
+    const int templates = CDBTemplate().QueryRow("SELECT COUNT(*) AS N FROM OFFERTE").Int("N");
+    ui::Trigger(Frame(), "newTemplate");
+    EXPECT_TRUE(Offer().session.m_bTemplateEditing);
+    // A template has no size.
+    EXPECT_FALSE(Frame().findChild<QAction*>("selectSize")->isEnabled());
+    AddSection(CellFilter);
+    AddSection(Fan);
+    {
+        const ui::WhenDialogOpens sheet("offerSheet", [](QWidget& dialog) {
+            ui::Screenshot(dialog, "template_sheet");
+            ui::Click(dialog, "ok");
+        });
+        ui::Trigger(Frame(), "saveTemplate");
+    }
+    EXPECT_EQ(CDBTemplate().QueryRow("SELECT COUNT(*) AS N FROM OFFERTE").Int("N"), templates + 1);
+    EXPECT_EQ(CDBOfferte().QueryRow("SELECT COUNT(*) AS N FROM OFFERTE").Int("N"), 0) << "nothing among the offers";
+
+    ui::Trigger(Frame(), "newTemplate");
+    EXPECT_TRUE(Types().empty());
+    {
+        const ui::WhenDialogOpens chooser("offerChooser", [](QWidget& dialog) { ui::Click(dialog, "ok"); });
+        ui::Trigger(Frame(), "openTemplate");
+    }
+    // With the plenum that the fan's outlet gets
+    EXPECT_THAT(Types(), testing::IsSupersetOf({CellFilter, Fan}));
+    EXPECT_EQ(&Offer().Archive(), &CDBTemplate());
+}
+
+} // namespace

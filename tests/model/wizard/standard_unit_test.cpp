@@ -1,0 +1,335 @@
+#include "wizard_test.h"
+
+#include "model/offer/catalogue_model.h"
+#include "model/offer/option_sections.h"
+#include "model/pricing/multipliers.h"
+#include "model/pricing/price_run.h"
+#include "model/pricing/price_steps.h"
+#include "model/sections/section_selection.h"
+#include "model/wizard/plant_choices.h"
+#include "model/wizard/standard_unit_options.h"
+#include "model/wizard/standard_units.h"
+#include "model/wizard/template_units.h"
+#include "sections/coils/coil_section.h"
+#include "sections/filters/cell_filter.h"
+
+using namespace unit_option;
+using pricing::RoundUpPrice;
+using Page = UnitWizard::Page;
+
+namespace {
+
+/// A new unit of the ducted series, as a user starts it: the series, a flow, a size, the plant.
+class StandardUnit : public WizardTest {
+protected:
+    StandardUnit()
+    {
+        offer.session.m_nSeriePreset = unit.SERIEMAC = catalogue::kDuctedSeries;
+        unit.TIPOBATTERIA = plant::kFourPipes;
+    }
+
+    /// For 2,500 m³/h the ducted sizes are ZD18 (1,500 to 3,200 m³/h) and ZD30 (2,800 to 5,000).
+    int RunWizard(int flow = 2500, int row = 0)
+    {
+        UnitWizard wizard(offer);
+        Choose(wizard.size, flow, row);
+        while (!wizard.OnOK())
+            if (wizard.CurrentPage() == Page::Accessories)
+                wizard.accessories.SetChecked(kSilencer, true);
+        return wizard.Machine();
+    }
+
+    double ListFactor() const { return pricing::GetMoltiplicatore(offer, pricing::Multiplier::List); }
+
+    std::vector<SectionType> Types() const
+    {
+        std::vector<SectionType> types;
+        for (const CBaseSect* section : offer.Sections())
+            types.push_back(section->GetSectType());
+        return types;
+    }
+};
+
+TEST_F(StandardUnit, TheSizesOfADuctedSeriesAreThoseWhoseFlowsHoldTheFlow)
+{
+    UnitWizard wizard(offer);
+    Choose(wizard.size, 3000);
+    std::vector<QString> names;
+    for (const ProposedSize& size : wizard.size.Sizes())
+        names.push_back(size.description);
+    EXPECT_THAT(names, testing::ElementsAre("ZD18", "ZD30"));
+    // 3,000 m³/h through the square of 560 mm
+    EXPECT_NEAR(wizard.size.Sizes()[0].faceVelocity, 3000 / 0.3136 / 3600, 0.005);
+}
+
+TEST_F(StandardUnit, ANewDuctedUnitTakesTheSectionsOfItsTemplateAndIsPricedFromItsParts)
+{
+    using enum SectionType;
+    ASSERT_EQ(RunWizard(), 902);
+    document.Editor().ApplySize(902);
+    EXPECT_THAT(Types(), testing::ElementsAre(CellFilter, ColdWaterCoil, HotWaterCoil, Fan));
+    EXPECT_TRUE(offer.modes.m_isTemplateUnit);
+    EXPECT_EQ(unit.Alt1, 560) << "the square air passage of ZD18";
+    EXPECT_EQ(unit.Base1, 560);
+    EXPECT_EQ(offer.session.m_idOfferRighePrev, 2) << "the four-pipe template";
+    ApplyAccessories(document);
+    EXPECT_THAT(Types(), testing::ElementsAre(CellFilter, ColdWaterCoil, HotWaterCoil, Silencer, Fan));
+
+    const Money price = offer.GetPrice();
+    ASSERT_GT(price, Money());
+    const PriceRun& run = offer.UnitState<PriceRun>();
+    QStringList codes;
+    for (const elemdistbase& line : run.m_bomLines)
+        codes << line.code;
+    EXPECT_EQ(codes.join(' '), "SXS-ZD ZD18 ZDRC18 ZDRH18");
+    // No model price: the silencer (592), the body (2,637) and 106 a row of each coil, at the list price.
+    const int rows = dynamic_cast<CBatteriaSect&>(*offer.GetSection(1)).Ranghi +
+                     dynamic_cast<CBatteriaSect&>(*offer.GetSection(2)).Ranghi;
+    EXPECT_GE(rows, 4);
+    EXPECT_EQ(price, RoundUpPrice(Money::FromDouble((592 + 2637 + 106 * rows) * ListFactor())));
+    // The silencer adds 900 mm to the catalogue's 1,300.
+    EXPECT_EQ(offer.layout.length, 1300 + 900);
+    EXPECT_EQ(offer.unit.AltezzaMacchina, 660 + 2 * 50);
+    // The catalogue's 124 kg and the silencer's 43.1
+    EXPECT_NEAR(offer.totals.m_peso, 124 + 43.1, 0.01);
+    EXPECT_NEAR(offer.unit.Velgas, 2500 / 0.3136 / 3600, 0.005);
+
+    // The filter's drop follows its size's curve: 70 Pa at the nominal 2,350 m³/h, with the flow to the power 1.6.
+    auto& filter = dynamic_cast<CFiltriACella&>(*offer.GetSection(0));
+    EXPECT_NEAR(filter.DpInizialeFiltro, 70 * std::pow(2500 / 2350.0, 1.6), 0.01);
+
+    // Pricing again lists nothing twice and gives the same sizes.
+    const size_t lines = run.m_bomLines.size();
+    EXPECT_EQ(offer.GetPrice(), price);
+    EXPECT_EQ(run.m_bomLines.size(), lines);
+    EXPECT_EQ(offer.layout.length, 2200);
+}
+
+} // namespace
+
+namespace {
+
+/// The table of standard units for a ducted unit of 3,000 m³/h, four pipes: ZD18 and ZD30 hold that flow.
+class StandardUnitTable : public StandardUnit {
+protected:
+    StandardUnitTable()
+    {
+        const int machine = RunWizard(3000);
+        document.Editor().ApplySize(machine);
+    }
+
+    static std::vector<std::tuple<QString, int, int>> Candidates(const StandardUnitSelection& table)
+    {
+        std::vector<std::tuple<QString, int, int>> rows;
+        for (const StandardUnitRow& row : table.Rows())
+            rows.emplace_back(row.name, row.cooling ? row.cooling->rows : 0, row.heating ? row.heating->rows : 0);
+        return rows;
+    }
+
+    int Rows(SectionType type) const { return dynamic_cast<CBatteriaSect&>(*offer.FindSection(type)).Ranghi; }
+};
+
+TEST_F(StandardUnitTable, EverySizeThatHoldsTheFlowIsCalculatedWithEachRowCountOfItsCoils)
+{
+    StandardUnitSelection table(document);
+    table.OnInitDialog();
+    using Row = std::tuple<QString, int, int>;
+    EXPECT_THAT(Candidates(table),
+                testing::ElementsAre(Row("ZD18", 3, 1), Row("ZD18", 3, 2), Row("ZD18", 4, 1), Row("ZD18", 4, 2),
+                                     Row("ZD18", 6, 1), Row("ZD18", 6, 2), Row("ZD30", 3, 1), Row("ZD30", 3, 2),
+                                     Row("ZD30", 4, 1), Row("ZD30", 4, 2), Row("ZD30", 6, 1), Row("ZD30", 6, 2)));
+    const std::vector<StandardUnitRow>& rows = table.Rows();
+    for (const StandardUnitRow& row : rows) {
+        EXPECT_GT(row.price, Money()) << row.name;
+        EXPECT_GT(row.fanPower, 0) << row.name;
+    }
+    // More rows cool more and cost more; the bigger size is dearer.
+    EXPECT_GT(rows[4].cooling->capacity, rows[0].cooling->capacity);
+    EXPECT_LT(rows[4].cooling->outletTemperature, rows[0].cooling->outletTemperature);
+    EXPECT_GT(rows[4].price, rows[0].price);
+    EXPECT_GT(rows[6].price, rows[0].price);
+
+    ASSERT_TRUE(table.OnOK(8)) << "ZD30 with 4 and 1 rows";
+    EXPECT_EQ(offer.unit.NumeroMacchina, 903);
+    EXPECT_EQ(offer.unit.sigla, "ZD30");
+    EXPECT_EQ(Rows(SectionType::ColdWaterCoil), 4);
+    EXPECT_EQ(Rows(SectionType::HotWaterCoil), 1);
+    EXPECT_EQ(offer.totals.m_price, rows[8].price);
+}
+
+TEST_F(StandardUnitTable, CancelPutsBackTheSizeAndTheRows)
+{
+    const int cooling = Rows(SectionType::ColdWaterCoil);
+    const int heating = Rows(SectionType::HotWaterCoil);
+    const Money price = offer.GetPrice();
+    StandardUnitSelection table(document);
+    table.OnInitDialog();
+    EXPECT_EQ(offer.unit.NumeroMacchina, 903) << "the last candidate";
+    messages.Expect("Scegliere prima un modello");
+    EXPECT_FALSE(table.OnOK(-1));
+    table.OnCancel();
+    EXPECT_EQ(offer.unit.NumeroMacchina, 902);
+    EXPECT_EQ(Rows(SectionType::ColdWaterCoil), cooling);
+    EXPECT_EQ(Rows(SectionType::HotWaterCoil), heating);
+    EXPECT_EQ(offer.totals.m_price, price);
+}
+
+TEST_F(StandardUnitTable, ASizeWhoseFanCannotGiveThePressureIsLeftOut)
+{
+    // At 3,000 m³/h the fan of ZD18 gives 259 Pa and that of ZD30 393 Pa.
+    offer.air.requiredPressure = 300;
+    StandardUnitSelection table(document);
+    table.OnInitDialog();
+    EXPECT_EQ(table.Rows().size(), 6);
+    EXPECT_EQ(table.Rows().front().name, "ZD30");
+    EXPECT_TRUE(VerificaLimitePressione(offer, 259, 3000, 902));
+    EXPECT_FALSE(VerificaLimitePressione(offer, 260, 3000, 902));
+}
+
+TEST_F(StandardUnitTable, AUnitWithoutCoilsHasOneCandidateASize)
+{
+    for (SectionType type : {SectionType::HotWaterCoil, SectionType::ColdWaterCoil})
+        for (int index = 0; index < offer.GetSectionCount(); ++index)
+            if (offer.GetSection(index)->GetSectType() == type)
+                document.Editor().OnDeleteSection(index);
+    StandardUnitSelection table(document);
+    table.OnInitDialog();
+    ASSERT_EQ(table.Rows().size(), 2);
+    EXPECT_FALSE(table.Rows()[0].cooling);
+    EXPECT_FALSE(table.Rows()[0].heating);
+}
+
+} // namespace
+
+namespace {
+
+using TemplateUnits = WizardTest;
+
+TEST_F(TemplateUnits, TheSizesAroundTheFirstSlowEnoughAreProposed)
+{
+    TemplateUnitSelection selection(document);
+    selection.FillSizes();
+    EXPECT_TRUE(selection.Sizes().empty()) << "no flow";
+    selection.supplyFlow = 10000;
+    selection.FillSizes();
+    const auto& sizes = selection.Sizes();
+    ASSERT_EQ(sizes.size(), 5);
+    // Two sizes too fast, the first below 2.5 m/s, and two larger ones.
+    EXPECT_GE(sizes[1].faceVelocity, 2.5);
+    EXPECT_LT(sizes[2].faceVelocity, 2.5);
+    EXPECT_EQ(sizes[2].description, "ZM131");
+    EXPECT_EQ(sizes[4].machine.NumeroMacchina, sizes[2].machine.NumeroMacchina + 2);
+
+    selection.supplyFlow = 500;
+    selection.FillSizes();
+    EXPECT_EQ(selection.Sizes().front().machine.NumeroMacchina, 1) << "the first five sizes";
+    EXPECT_EQ(selection.Sizes().size(), 5);
+}
+
+TEST_F(TemplateUnits, ANewUnitTakesTheTemplatesSectionsInTheChosenSize)
+{
+    using enum SectionType;
+    TemplateUnitSelection selection(document);
+    selection.supplyFlow = 10000;
+    selection.FillSizes();
+    messages.Expect("Scegliere prima una grandezza");
+    EXPECT_FALSE(selection.ApplyTemplate());
+    selection.ChooseSize(2);
+    messages.Expect("Nuova unità da modello");
+    EXPECT_FALSE(selection.ApplyTemplate());
+
+    selection.ChooseTemplate(TemplateUnitSelection::Template{3, 4, false});
+    const std::optional<int> machine = selection.ApplyTemplate();
+    ASSERT_TRUE(machine);
+    document.Editor().ApplySize(*machine);
+    std::vector<SectionType> types;
+    for (const CBaseSect* section : offer.Sections())
+        types.push_back(section->GetSectType());
+    EXPECT_THAT(types, testing::ElementsAre(CellFilter, ColdWaterCoil, HotWaterCoil, Fan));
+    EXPECT_EQ(unit.sigla, "ZM131");
+    EXPECT_EQ(unit.Portata, 10000);
+    EXPECT_EQ(offer.session.m_idOfferRighePrev, 4);
+}
+
+} // namespace
+
+namespace {
+
+/// The options dialog of a unit that has its model: a compact unit with its change-over coil, checked in winter.
+class StandardOptions : public WizardTest {
+protected:
+    StandardOptions()
+    {
+        unit.SERIEMAC = catalogue::kCompactSeries;
+        offer.m_accessori[kChangeOverCoil].value = offer.m_accessori[kWinterCheck].value = 1;
+        offer.air.CondizioniBatterie.winter = {{13, 80}, 45, 40};
+    }
+};
+
+TEST_F(StandardOptions, AWinterCheckKeepsItsInletAirWithinElevenToFifteenDegrees)
+{
+    for (const auto& [entered, stored, message] :
+         {std::tuple(9.0, 11.0, "non scende sotto 11"), std::tuple(15.0, 15.0, ""),
+          std::tuple(18.0, 15.0, "non supera 15")}) {
+        StandardUnitOptions options(offer);
+        EXPECT_TRUE(options.CanChooseSeason());
+        EXPECT_TRUE(options.IsEnabled(StandardUnitOptions::Season::Winter, StandardUnitOptions::Box::AirTemperature));
+        EXPECT_FALSE(options.IsEnabled(StandardUnitOptions::Season::Summer, StandardUnitOptions::Box::AirTemperature));
+        options.Conditions(StandardUnitOptions::Season::Winter).air.temperature = entered;
+        if (*message)
+            messages.Expect(message);
+        options.OnOK();
+        EXPECT_EQ(offer.air.CondizioniBatterie.winter.air.temperature, stored) << entered;
+    }
+}
+
+TEST_F(StandardOptions, TheModulatingAntifrostHeaterForcesTheSummerCheckAndNothingChangesBeforeOk)
+{
+    StandardUnitOptions options(offer);
+    options.options.SetChecked(kModulatingAntifrostHeater, true);
+    options.ChooseSeason(StandardUnitOptions::Season::Winter);
+    EXPECT_EQ(options.CheckedSeason(), StandardUnitOptions::Season::Summer);
+    EXPECT_FALSE(options.IsEnabled(StandardUnitOptions::Season::Winter, StandardUnitOptions::Box::LiquidIn));
+    options.Conditions(StandardUnitOptions::Season::Summer).liquidIn = 9;
+    EXPECT_EQ(offer.m_accessori[kModulatingAntifrostHeater].value, 0) << "a dialog that is cancelled changes nothing";
+    EXPECT_EQ(offer.air.CondizioniBatterie.winter.air.temperature, 13);
+    options.OnOK();
+    EXPECT_EQ(offer.m_accessori[kModulatingAntifrostHeater].value, 1);
+    EXPECT_EQ(offer.m_accessori[kWinterCheck].value, 0);
+    EXPECT_EQ(offer.air.CondizioniBatterie.summer.liquidIn, 9);
+}
+
+TEST_F(StandardOptions, ADuctedUnitListsTheFurtherOptionsThatItsSeriesOffers)
+{
+    unit.SERIEMAC = catalogue::kDuctedSeries;
+    offer.m_accessori[53].value = 1;
+    StandardUnitOptions options(offer);
+    std::vector<int> listed;
+    for (const StandardUnitOptions::GridOption& row : options.GridOptions())
+        listed.push_back(row.option);
+    EXPECT_THAT(listed, testing::ElementsAre(50, 51, 52)) << "the roof is not offered";
+    options.SetGridChecked(51, true);
+    options.OnOK();
+    EXPECT_EQ(offer.m_accessori[51].value, 1);
+    EXPECT_EQ(offer.m_accessori[53].value, 1) << "an option that is not listed keeps its value";
+    EXPECT_TRUE(options.FrostWarning().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StandardUnit, ACompactUnitTakesTheSectionsAndTheFansOfItsModel)
+{
+    using enum SectionType;
+    offer.session.m_nSeriePreset = unit.SERIEMAC = catalogue::kCompactSeries;
+    unit.TIPOBATTERIA = plant::kTwoPipes;
+    const int machine = RunWizard(1500);
+    ASSERT_EQ(machine, 801);
+    document.Editor().ApplySize(machine);
+    EXPECT_THAT(Types(), testing::ElementsAre(CellFilter, PlateExchanger, Fan));
+    ASSERT_TRUE(CurrentCatalogueModel(offer));
+    EXPECT_EQ(CurrentCatalogueModel(offer)->price, Money::FromUnits(6900));
+}
+
+} // namespace
