@@ -62,6 +62,14 @@ public:
 
     double Height() const { return m_bottom + 2 * kVerticalPadding; }
 
+    double LongestLine() const
+    {
+        double longest = 0;
+        for (int n = 0; n < m_layout.lineCount(); ++n)
+            longest = std::max(longest, m_layout.lineAt(n).naturalTextWidth() / kZoom);
+        return longest;
+    }
+
     void Paint(QPainter& painter, const QPointF& topLeft) const
     {
         painter.save();
@@ -104,6 +112,12 @@ private:
 double CellTextHeight(const GridCell& cell, double width)
 {
     return TextBlock(cell, width).Height();
+}
+
+double CellTextWidth(const GridCell& cell)
+{
+    constexpr double kUnbroken = 1e5;
+    return TextBlock(cell, kUnbroken).LongestLine() + 2 * cell.style.padding;
 }
 
 void PaintCellText(QPainter& painter, const GridCell& cell, const QRectF& box)

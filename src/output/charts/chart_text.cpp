@@ -14,3 +14,9 @@ void PaintChartText(QPainter& painter, const QPointF& at, const QString& text, C
     const QPointF before(kBox.width() * static_cast<int>(align) / 2, kBox.height() * static_cast<int>(valign) / 2);
     PaintCellText(painter, {.text = text, .style = style}, {at - before, kBox});
 }
+
+double ChartTextWidth(const QString& text, CellStyle style)
+{
+    style.padding = 0;
+    return CellTextWidth({.text = text, .style = style});
+}

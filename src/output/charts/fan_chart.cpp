@@ -21,6 +21,7 @@ constexpr int kDivisions = 6;
 constexpr int kMostPoints = 60;
 constexpr QSizeF kLabelRoom(30, 15);
 constexpr double kTextSize = 8;
+constexpr double kTextInset = 3; // between the frame's left side and a text inside the plot
 
 constexpr QRgb kInk = 0x1f2933;
 constexpr QRgb kGrid = 0xd9dee4;
@@ -145,10 +146,19 @@ private:
         m_painter.drawLine(from, to);
     }
 
+    static CellStyle Style(QRgb color) { return {.size = kTextSize, .color = 0xff000000 | color}; }
+
     void Text(const QPointF& at, const QString& text, CellAlign align, QRgb color = kInk)
     {
-        PaintChartText(m_painter, at, text, align, CellVAlign::Middle,
-                       {.size = kTextSize, .color = 0xff000000 | color});
+        PaintChartText(m_painter, at, text, align, CellVAlign::Middle, Style(color));
+    }
+
+    /// A text that belongs to the curves: moved right where it would run into the pressure scale.
+    void PlotText(QPointF at, const QString& text, CellAlign align, QRgb color)
+    {
+        const double left = at.x() - ChartTextWidth(text, Style(color)) * static_cast<int>(align) / 2;
+        at.rx() += std::max(0.0, m_frame.left() + kTextInset - left);
+        Text(at, text, align, color);
     }
 
     std::pair<QPointF, CellAlign> PlaceLabel(const linea& line, const QPolygonF& points)
@@ -176,7 +186,7 @@ private:
             return;
 
         m_lastLabel[line.kind] = at;
-        Text(at, FormatNumber(line.labelValue, line.kind == Kind::Efficiency ? 0 : 1), align, line.color);
+        PlotText(at, FormatNumber(line.labelValue, line.kind == Kind::Efficiency ? 0 : 1), align, line.color);
         const Kind captioned = line.kind == Kind::Working ? Kind::Speed : line.kind;
         if (captioned == Kind::Sound || !m_anchors.contains(captioned))
             m_anchors[captioned] = {at, line.color};
@@ -185,7 +195,7 @@ private:
     void UnitCaption(Kind kind, const QPointF& offset, const QString& text, CellAlign align)
     {
         if (const auto anchor = m_anchors.find(kind); anchor != m_anchors.end())
-            Text(anchor->second.at + offset, text, align, anchor->second.color);
+            PlotText(anchor->second.at + offset, text, align, anchor->second.color);
     }
 
     QPainter& m_painter;

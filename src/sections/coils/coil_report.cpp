@@ -134,9 +134,7 @@ Field AirField(Coil& coil, int field)
     case 58: return Fixed(coil.shownDpAir, 1);
     case 187:
         coil.GetPressureDrop();
-        return coil.Separatore != 0 && coil.separatorPressureDrop > 0
-                   ? Filled(95865, Fixed(coil.separatorPressureDrop, 1))
-                   : kBlank;
+        return coil.SeparatorPressureDrop() > 0 ? Filled(95865, Fixed(coil.SeparatorPressureDrop(), 1)) : kBlank;
     case 1004: return coil.UMGIN1 == 0 ? "T" : "T/H";
     case 1005: return coil.UMGIN1 == 0 ? kBlank : Fixed(coil.UMGIN1, 0) + '%';
     case 1006: return coil.Umgout == 0 ? "T" : "T/H";

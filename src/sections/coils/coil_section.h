@@ -8,6 +8,7 @@
 
 #include <QSizeF>
 
+#include <algorithm>
 #include <span>
 
 class ChoiceList;
@@ -100,6 +101,9 @@ public:
     virtual bool GetCoilOutletConditions(AirState& air);
     void PropagateAirConditions() override;
     double GetPressureDrop(AirLine line = AirLine::Supply) override;
+    /// The droplet separator's drop, Pa, as `GetPressureDrop` last worked it out. That drop is the coil's alone;
+    /// the air meets both, so a fan must overcome the two.
+    double SeparatorPressureDrop() const { return Separatore != 0 ? std::max(separatorPressureDrop, 0.0) : 0; }
     void CalcSoundAttenuation(double key, bool add = false) override;
 
     // Formulas (coil_variables.cpp)

@@ -7,6 +7,7 @@
 #include "model/offer/offer.h"
 #include "model/sections/attenuation.h"
 #include "model/sections/section_layout.h"
+#include "sections/coils/coil_section.h"
 #include "sections/filters/filter_section.h"
 #include "sections/filters/standard_unit_filters.h"
 
@@ -101,9 +102,11 @@ int CVentMandata::CalcPerditeCaricoUnita(bool verifica)
         const bool onOwnLine = (offer.LineAt(section->GetPosition()) == AirLine::Return) == duty.ripresa;
         if (twoLines && !onOwnLine && !ServesBothLines(*section))
             continue;
-        const double drop = section->GetPressureDrop(LineThrough(*section, duty.ripresa));
+        double drop = section->GetPressureDrop(LineThrough(*section, duty.ripresa));
         if (drop < 0)
             return FanDuty::kUnknown;
+        if (const auto* coil = dynamic_cast<const CBatteriaSect*>(section))
+            drop += coil->SeparatorPressureDrop();
         if (auto* filter = dynamic_cast<CFiltri*>(section)) {
             TurnFilter(*filter, invertiVentilatore, twoLines && !filter->IsOnTop());
             duty.perditeFiltri1 += filter->DpInizialeFiltro + filter->DpInizialePrefiltro;

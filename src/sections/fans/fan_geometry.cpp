@@ -108,8 +108,10 @@ int CVentMandata::GetLength()
         return -1;
     if (Offer().modes.productionChanges && Layout().productionLength > 0)
         return LunghezzaIntera(Layout().productionLength);
+    // Undone by a change of the unit, the choice leaves the section as long as its fan until another is chosen.
+    // A fan never chosen has no length: `InitMachine` starts it at 0.
     if (request.selPos == FanRequest::kNoRow)
-        return m_length = 0;
+        return m_length;
 
     const int listed = infoMotore.slideId < 0 ? 0 : ListedLength(*this, "LUNGHSEZIONE", kAnySlideForLength);
     return listed > 0 && LENCUSTOM == -1 ? m_length = listed : CBaseSect::GetLength();

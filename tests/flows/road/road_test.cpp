@@ -199,5 +199,6 @@ TEST_F(RoadFlow, TheFirstOfferOfTheReadMe)
     const CBaseSect& heater = AddSection(GasHeater);
     ui::Click(View(), "calculate");
     EXPECT_TRUE(const_cast<CBaseSect&>(heater).IsInitialized());
+    EXPECT_GT(Offer().FindSection(Fan)->GetLength(), 0) << "the fan to calculate again is still in the unit";
     ui::Screenshot(Frame(), "road-gas-heater");
 }

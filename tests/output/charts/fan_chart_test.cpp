@@ -42,3 +42,32 @@ TEST(FanChart, TheWorkingPointIsDrawnWhereTheAxesPutIt)
     // Half way along a plot from 70 to 470, a quarter of the way up one from 430 to 30.
     EXPECT_EQ(image.pixelColor(270, 330), Qt::red);
 }
+
+TEST(FanChart, TheSpeedLabelAndItsUnitStayClearOfThePressureScale)
+{
+    CGXFanGraphControl chart;
+    chart.m_LogScale = true;
+    // The slowest curve starts at the lowest flow, right beside the pressure scale.
+    chart.AddLine({.points = QList{QPointF(2000, 400), QPointF(9500, 200)},
+                   .labelValue = 1100,
+                   .minFlow = 2000,
+                   .maxFlow = 9500,
+                   .color = 0x00b000});
+    QImage image(500, 480, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    chart.Draw(painter, image.rect());
+    painter.end();
+
+    int inked = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.green() > pixel.red() + 60 && pixel.green() > pixel.blue() + 60) {
+                ++inked;
+                ASSERT_GT(x, 50) << "left of the plot, where the pressures are written, at height " << y;
+            }
+        }
+    }
+    EXPECT_GT(inked, 0);
+}

@@ -1,5 +1,6 @@
 #include "core/config.h"
 #include "core/database.h"
+#include "core/numbers.h"
 #include "formats/pages/grid_document.h"
 #include "model/sections/offer_lines.h"
 #include "model/sections/price_lines.h"
@@ -8,6 +9,7 @@
 #include "production/casing/casing_state.h"
 #include "sections/coils/coil_connections.h"
 #include "sections/coils/coil_section.h"
+#include "sections/fans/fan_section.h"
 #include "support/printers.h"
 #include "support/sample_test.h"
 #include "support/test_unit.h"
@@ -215,6 +217,20 @@ TEST_F(CoilSection, PrintsItsOwnValuesAndPages)
     unit.offer.OfferState<PrintSettings>().commercial = true;
     ASSERT_TRUE(coil.SelectReportTemplate());
     EXPECT_EQ(coil.Report().pages.join(' '), "ComBatterie.ogl");
+}
+
+TEST_F(CoilSection, TheFanOvercomesTheSeparatorBesideTheCoil)
+{
+    TestUnit unit(6, 0, {ColdWaterCoil, Fan});
+    auto& coil = Choose(unit.Find<CBatteriaSect>(), 4);
+    CVentMandata& fan = unit.Find<CVentMandata>();
+    const int internal = fan.CalcPerditeCaricoUnita(false);
+    ASSERT_GT(coil.separatorPressureDrop, 10);
+    EXPECT_EQ(coil.GetPressureDrop(), 60) << "the coil's own drop leaves the separator out";
+    EXPECT_EQ(internal, RoundDecimals(60 + coil.separatorPressureDrop, 0));
+
+    coil.Separatore = 0;
+    EXPECT_EQ(fan.CalcPerditeCaricoUnita(false), 60);
 }
 
 TEST_F(CoilSection, InterpolatesTheTableOfPerformances)

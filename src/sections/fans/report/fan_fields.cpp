@@ -230,7 +230,8 @@ Answer DutyField(CVentMandata& fan, int field)
         if (!fan.WantsPlugFan())
             return QString();
         [[fallthrough]];
-    case 137: return Format("%.2f", RoundDecimals(fan.GetPotenzaAssorbita() / FansSharingFlow(fan), 2));
+    // What the fan draws as built: the second figure adds an inverter's losses even to a fan on the mains.
+    case 137: return Format("%.2f", RoundDecimals(fan.electrics.absorbedPower / FansSharingFlow(fan), 2));
     case 1371: return TextIf(fan.WantsPlugFan(), 102302);
     case 1372: return fan.WantsPlugFan() ? "kW" : "";
     case 145: return Format("%.2f  %s", CalcolaSFP(fan) * SfpUnit().factor, SfpUnit().label);

@@ -1,6 +1,7 @@
 #include "formats/pages/grid_document.h"
 #include "formats/pages/page_files.h"
 #include "makers/fans/fanselect.h"
+#include "model/ratings/ecodesign.h"
 #include "model/ratings/unit_sound.h"
 #include "model/sections/offer_lines.h"
 #include "model/sections/price_lines.h"
@@ -32,6 +33,22 @@ TEST_F(FanReport, EveryRangePrintsItsSheetAndAnswersEveryField)
         EXPECT_EQ(unit.Fan().paginaCurva, range.maker != FanMaker::Ferrari);
         EXPECT_TRUE(WritePdf(*pages, ArtifactPath(QString("fan-%1.pdf").arg(range.name)), range.name));
     }
+}
+
+TEST_F(FanReport, TheInputPowerCountsAnInverterOnlyWhenThereIsOne)
+{
+    FanUnit unit;
+    CVentMandata& fan = unit.Fan();
+    ASSERT_TRUE(unit.Select(kBackward));
+    const auto printed = [&] { return fan.GetReportField(137).toDouble(); };
+
+    unit.Selection().ChooseAccessory(acc::FanInverter, val::NoInverter);
+    ASSERT_LT(fan.electrics.absorbedPower, fan.GetPotenzaAssorbita());
+    EXPECT_NEAR(printed(), CalcolaSFP(fan) * fan.duty.portata / 3600, 0.01) << "as on the mains, like its SFP";
+
+    unit.Selection().ChooseAccessory(acc::FanInverter, val::InverterIp21);
+    EXPECT_NEAR(printed(), fan.GetPotenzaAssorbita(), 0.01);
+    EXPECT_NEAR(printed(), CalcolaSFP(fan) * fan.duty.portata / 3600, 0.01);
 }
 
 TEST_F(FanReport, ThePrintedBandsAddUpToTheirTotal)

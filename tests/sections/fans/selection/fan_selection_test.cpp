@@ -108,6 +108,26 @@ TEST_F(FanSelectionTest, TheFanFollowsTheUnit)
     EXPECT_TRUE(unit.Selection().Rows().empty());
 }
 
+TEST_F(FanSelectionTest, AFanToCalculateAgainKeepsItsLengthUntilAnotherIsChosen)
+{
+    FanUnit unit;
+    CVentMandata& fan = unit.Fan();
+    ASSERT_TRUE(unit.Select(kBackward));
+    const int length = fan.GetLength();
+    ASSERT_GT(length, 0);
+
+    // A section not yet calculated leaves the unit's pressure drop unknown, and the fan without its choice.
+    unit.editor.OnAddSection(SectionType::Multizone, {.index = 1});
+    EXPECT_FALSE(unit.Selection().OnCalcola());
+    ASSERT_FALSE(fan.IsInitialized());
+    ASSERT_EQ(fan.request.selPos, FanRequest::kNoRow);
+    EXPECT_EQ(fan.GetLength(), length);
+
+    unit.SetSize(11);
+    ASSERT_FALSE(fan.IsInitialized());
+    EXPECT_EQ(fan.GetLength(), 0) << "the fan chosen for the old size is gone";
+}
+
 TEST_F(FanSelectionTest, OtherPolesBringAnotherMotorDriveAndPrice)
 {
     FanUnit unit;
