@@ -10,7 +10,6 @@ namespace {
 
 constexpr TextId kOfferNumberPrompt{28010};
 constexpr TextId kOfferNumberInvalid{902002};
-constexpr TextId kOfferNumberTaken{156985};
 
 bool DeleteHeader(CDBCmdBase& archive, int offerId)
 {
@@ -44,13 +43,18 @@ std::optional<int> AskOfferNumber(CDBCmdBase& archive, int year)
         const int number = reply->trimmed().toInt();
         if (number <= 0)
             ShowWarning(UiText(kOfferNumberInvalid));
-        else if (GetConfigInt("CHECKNUMEROUNIVOCOEURO") == 1 &&
-                 archive.QueryRow("SELECT PROGR FROM OFFERTE WHERE ANNO = ? AND PROGR = ?", {year, number}))
+        else if (IsOfferNumberRefused(archive, year, number))
             ShowWarning(UiText(kOfferNumberTaken));
         else
             return number;
     }
     return {};
+}
+
+bool IsOfferNumberRefused(CDBCmdBase& archive, int year, int number)
+{
+    return GetConfigInt("CHECKNUMEROUNIVOCOEURO") == 1 &&
+           archive.QueryRow("SELECT PROGR FROM OFFERTE WHERE ANNO = ? AND PROGR = ?", {year, number});
 }
 
 QString UnitKeyColumn(CDBCmdBase& archive, const QString& table)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/texts.h"
 #include "model/offer/offer_header.h"
 
 #include <optional>
@@ -17,6 +18,10 @@ int NextOfferNumber(CDBCmdBase& archive, int year);
 
 /// Asks the user for the number of a new offer until it is a valid one; nothing when they cancel.
 std::optional<int> AskOfferNumber(CDBCmdBase& archive, int year);
+
+/// Whether the brand wants each number once in a year, and this one is already given.
+bool IsOfferNumberRefused(CDBCmdBase& archive, int year, int number);
+inline constexpr TextId kOfferNumberTaken{156985};
 
 /// The column by which a table's rows belong to a unit; empty for a table that holds no rows of units.
 QString UnitKeyColumn(CDBCmdBase& archive, const QString& table);

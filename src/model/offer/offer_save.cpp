@@ -29,10 +29,12 @@ public:
     {
     }
 
-    void StartNewOffer(int year, int number)
+    /// A proposed number is taken again once the archive is locked: another program may have given it meanwhile.
+    void StartNewOffer(int year, int number, bool proposed = false)
     {
         header.ANNO = year;
         header.PROGR = number;
+        m_proposedNumber = proposed;
         header.LOCKED = OfferHeader().LOCKED;
         header.EXPORT = 0;
         header.CODUTENTE = GetProfileInt("Options", "IDUTENTE", -1);
@@ -54,6 +56,8 @@ public:
 
     bool WriteHeader()
     {
+        if (m_target == SaveTarget::NewOffer && !TakeOfferNumber())
+            return false;
         if (m_target == SaveTarget::NewOffer || m_target == SaveTarget::UnitRevision) {
             SqlFields fields = HeaderFields(header);
             fields.push_back({"OPER", UserName()});
@@ -80,6 +84,15 @@ private:
     }
 
     int Insert(const QString& table, const SqlFields& fields) { return m_archive.Insert(table, Fitted(table, fields)); }
+
+    bool TakeOfferNumber()
+    {
+        if (m_proposedNumber)
+            header.PROGR = std::max(header.PROGR, NextOfferNumber(m_archive, header.ANNO));
+        else if (IsOfferNumberRefused(m_archive, header.ANNO, header.PROGR))
+            error = UiText(kOfferNumberTaken);
+        return error.isEmpty();
+    }
 
     bool WriteUnitRow()
     {
@@ -155,6 +168,7 @@ private:
     const COffer& m_offer;
     CDBCmdBase& m_archive;
     SaveTarget m_target;
+    bool m_proposedNumber = false;
 };
 
 } // namespace
@@ -189,7 +203,7 @@ bool COffer::Save(SaveTarget target, bool askNumber)
             askNumber ? AskOfferNumber(Archive(), year) : NextOfferNumber(Archive(), year);
         if (!number)
             return false;
-        writer.StartNewOffer(year, *number);
+        writer.StartNewOffer(year, *number, !askNumber);
     } else if (target == SaveTarget::UnitRevision) {
         writer.StartNewOffer(header.ANNO, header.PROGR);
     }
