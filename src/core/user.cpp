@@ -44,7 +44,7 @@ bool IsInternalUser()
 
 bool ArePricesShown()
 {
-    return InternalUseLevel() >= 10 || GetConfigInt("VISUALIZZAPREZZI") == 1;
+    return InternalUseLevel() >= kHighestOrdinaryLevel || GetConfigInt("VISUALIZZAPREZZI") == 1;
 }
 
 QString AgencyCode()

@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/numbers.h"
+#include "model/catalogue/series.h"
 #include "model/offer/offer.h"
 #include "model/ratings/rated_sections.h"
 #include "sections/filters/bag_filters.h"
@@ -10,8 +11,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int kCompactSeries = 8;
 
 /// What a tier asks of a heat recovery of one kind.
 struct RecoveryRule {
@@ -175,7 +174,7 @@ InternalSfp CalcolaSFPint(COffer& offer)
 
     if (sfp.supply.fanPower > 0 && supplyFilter <= 0 && sfp.exhaust.fanPower <= 0)
         sfp.value = InternalSfp::kNotApplicable;
-    else if (offer.unit.SERIEMAC == kCompactSeries)
+    else if (offer.unit.SERIEMAC == catalogue::kCompactSeries)
         sfp.value = offer.UnitState<SeriesSfp>().value;
     else
         sfp.value = sfp.supply.part + sfp.exhaust.part;

@@ -444,6 +444,9 @@ public:
 protected:
     /// For a class that serves several types; takes the new type's name and pressure-drop curve.
     void SetSectType(SectionType type);
+    /// `BuildWalls` of a section that is never shipped in parts: it has no walls in the further parts of its module,
+    /// and none at all before it is initialised.
+    void BuildWallsInOnePart(infoPannelliSezione& module);
 
 private:
     struct State;

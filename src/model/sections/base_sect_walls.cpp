@@ -62,6 +62,16 @@ bool DoorFrameEndsSection(CBaseSect& section)
 
 } // namespace
 
+void CBaseSect::BuildWallsInOnePart(infoPannelliSezione& module)
+{
+    if (!IsInitialized())
+        return;
+    if (module.tipoModulo > 0)
+        module.inUso = false;
+    else
+        CBaseSect::BuildWalls(module);
+}
+
 void CBaseSect::BuildWalls(infoPannelliSezione& module)
 {
     Layout().start = module.lunghezza;

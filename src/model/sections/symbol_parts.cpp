@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/numbers.h"
+#include "model/catalogue/series.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/base_sect.h"
@@ -15,8 +16,6 @@
 namespace {
 
 using enum SectionType;
-
-constexpr int kPresetSeries = 9;
 
 // Of the span of a top opening
 constexpr double kColumnStart = 0.1;
@@ -80,7 +79,7 @@ QPainterPath SymbolText(const QString& text, QPointF centre, double size)
 
 bool IsPresetSeries(const COffer& offer)
 {
-    return offer.unit.SERIEMAC == kPresetSeries;
+    return offer.unit.SERIEMAC == catalogue::kDuctedSeries;
 }
 
 bool IsUnderslungOption(const CBaseSect& section)

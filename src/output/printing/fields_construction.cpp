@@ -3,6 +3,7 @@
 #include "core/text_tools.h"
 #include "model/catalogue/construction.h"
 #include "model/catalogue/panels.h"
+#include "model/catalogue/series.h"
 #include "model/sections/base_sect.h"
 #include "output/printing/field_table.h"
 #include "production/casing/compartment.h"
@@ -220,8 +221,8 @@ void AddSeriesFields(FieldTable& t)
     t.Add(13698, [](S s) {
         const int series = s.unit.SERIEMAC;
         const int size = s.unit.IDMacchina;
-        const bool isSmall =
-            (series == 8 && size <= 4) || (series == 10 && size < 4) || series == 9 || series == 11 || series == 12;
+        const bool isSmall = (series == catalogue::kCompactSeries && size <= 4) || (series == 10 && size < 4) ||
+                             series == catalogue::kDuctedSeries || series == 11 || series == 12;
         return Text(isSmall ? 3000823 : 3000824);
     });
     t.Add(113698, [](S) { return Text(3000823); });

@@ -59,12 +59,7 @@ bool CIspezione::NeedsProfileAtStart()
 
 void CIspezione::BuildWalls(infoPannelliSezione& module)
 {
-    if (!IsInitialized())
-        return;
-    if (module.tipoModulo > 0)
-        module.inUso = false;
-    else
-        CBaseSect::BuildWalls(module);
+    BuildWallsInOnePart(module);
 }
 
 bool CIspezione::HasDoorAccessory()

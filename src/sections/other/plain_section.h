@@ -4,8 +4,6 @@
 
 /// What the sections without a calculated component share: they are priced by their sheet metal and their fittings.
 class PlainSection : public CBaseSectGrid {
-public:
-    /// An accessory's price code may be a placeholder, for an article that depends on the unit's size.
 protected:
     PlainSection(COffer& offer, SectionType type, const QString& layout, int symbolWidth);
 

@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/numbers.h"
+#include "model/catalogue/series.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_list.h"
 #include "model/sections/section_layout.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kStandardUnitSeries = 9;
 constexpr int kPackCurve = 18;
 constexpr int kSeparatorSound = 100;
 constexpr int kHolePitch = 40;
@@ -238,7 +238,7 @@ void CUmidifPacco::OnAccessoryChanged(int accessory, int)
 
 double CUmidifPacco::GetSaturationEfficiency(double velocity)
 {
-    return Offer().unit.SERIEMAC == kStandardUnitSeries ? 0.7 : CUmidificatore::GetSaturationEfficiency(velocity);
+    return Offer().unit.SERIEMAC == catalogue::kDuctedSeries ? 0.7 : CUmidificatore::GetSaturationEfficiency(velocity);
 }
 
 double CUmidifPacco::GetPressureDrop(AirLine)
@@ -292,7 +292,7 @@ int CUmidifPacco::GetUpperClearance()
 
 double CUmidifPacco::DrawSymbol(const SymbolCell& cell)
 {
-    if (Offer().unit.SERIEMAC != kStandardUnitSeries)
+    if (Offer().unit.SERIEMAC != catalogue::kDuctedSeries)
         Symbol().picture.Load(QString(HasPump() ? "paccoPompa" : "paccoPerdere") + (HasSeparator() ? "" : "_noSep") +
                               ".emf");
     Symbol().doorMark = GetValAccessorio(acc::PackPorthole) != val::NoPackPorthole;

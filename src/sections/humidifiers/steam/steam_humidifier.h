@@ -13,6 +13,15 @@ inline constexpr int ProducerRange = 292;
 
 namespace val {
 inline constexpr int ResistanceProducer = 2061;
+/// Values of `acc::SteamSeparator`: a droplet separator of one material, or PVC blades in a frame of one.
+inline constexpr int GalvanisedSeparator = 214;
+inline constexpr int AluminiumSeparator = 215;
+inline constexpr int StainlessSeparator = 216; ///< AISI 304
+inline constexpr int PlasticSeparator = 217;   ///< four bends
+inline constexpr int Stainless316Separator = 532;
+inline constexpr int PvcInGalvanisedFrame = 713;
+inline constexpr int PvcInAluminiumFrame = 714;
+inline constexpr int PvcInStainlessFrame = 715;
 } // namespace val
 
 /// The values of `acc::SteamKind`.

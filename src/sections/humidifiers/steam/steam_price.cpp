@@ -205,12 +205,20 @@ void CUmidifVapore::WriteFogLines(OfferLines& lines)
 void CUmidifVapore::WriteSeparatorLines(OfferLines& lines)
 {
     switch (GetValAccessorio(acc::SteamSeparator)) {
-    case 214: lines.Add(Format("Sep. gocce 2 pieghe PVC %.2f m", SeparatorBladeLength(33))); break;
-    case 215: lines.Add(Format("Sep. gocce 3 pieghe alluminio %.2f mq", SeparatorSheetArea())); break;
-    case 216: lines.Add(Format("Sep. gocce 3 pieghe Inox 304 %.2f mq", SeparatorSheetArea())); break;
-    case 532: lines.Add(Format("Sep. gocce 3 pieghe Inox 316 %.2f mq", SeparatorSheetArea())); break;
-    case 217: lines.Add(Format("Sep. gocce 4 pieghe PVC %.2f m", SeparatorBladeLength(25))); break;
-    case 713: lines.Add(Format("Sep. gocce 1 pieghe PVC %.2f m", SeparatorBladeLength(25))); break;
+    case val::GalvanisedSeparator: lines.Add(Format("Sep. gocce 2 pieghe PVC %.2f m", SeparatorBladeLength(33))); break;
+    case val::AluminiumSeparator:
+        lines.Add(Format("Sep. gocce 3 pieghe alluminio %.2f mq", SeparatorSheetArea()));
+        break;
+    case val::StainlessSeparator:
+        lines.Add(Format("Sep. gocce 3 pieghe Inox 304 %.2f mq", SeparatorSheetArea()));
+        break;
+    case val::Stainless316Separator:
+        lines.Add(Format("Sep. gocce 3 pieghe Inox 316 %.2f mq", SeparatorSheetArea()));
+        break;
+    case val::PlasticSeparator: lines.Add(Format("Sep. gocce 4 pieghe PVC %.2f m", SeparatorBladeLength(25))); break;
+    case val::PvcInGalvanisedFrame:
+        lines.Add(Format("Sep. gocce 1 pieghe PVC %.2f m", SeparatorBladeLength(25)));
+        break;
     default: break;
     }
     if (m_separatorLine >= 0)

@@ -99,7 +99,10 @@ QString SeparatorText(const Steam& s)
 {
     if (!s.HasAccessorio(acc::SteamSeparator))
         return {};
-    static const QHash<int, int> byValue{{215, 100211}, {216, 100200}, {217, 20081}, {532, 100201}};
+    static const QHash<int, int> byValue{{val::AluminiumSeparator, 100211},
+                                         {val::StainlessSeparator, 100200},
+                                         {val::PlasticSeparator, 20081},
+                                         {val::Stainless316Separator, 100201}};
     const int listed = WholePart(s.Accessories().Chosen(acc::SteamSeparator).VAL3);
     return Text(listed > 0 ? listed : byValue.value(s.GetValAccessorio(acc::SteamSeparator), 100205));
 }
@@ -235,10 +238,13 @@ QString CUmidifVapore::GetReportField(int field)
     case 560: return Format("%.0f", drop - PerditaSeparatore);
     case 1001: return Text(static_cast<int>(SteamKindTitle(Kind())), {"", "", ""});
     case 1012: return Format("%.0f", drop);
-    case 8888: return TextByValue(*this, acc::SteamSeparator, {{713, 18042}, {714, 18043}, {715, 18044}});
+    case 8888:
+        return TextByValue(
+            *this, acc::SteamSeparator,
+            {{val::PvcInGalvanisedFrame, 18042}, {val::PvcInAluminiumFrame, 18043}, {val::PvcInStainlessFrame, 18044}});
     case 102000: return CommercialText(*this);
     case 102001: {
-        const bool isPlastic = GetValAccessorio(acc::SteamSeparator) == 217;
+        const bool isPlastic = GetValAccessorio(acc::SteamSeparator) == val::PlasticSeparator;
         const QString separator = isPlastic ? Text(100210) : SeparatorText(*this);
         return " " + (HasSeparator() ? separator + ". " : QString()) + Text(105340, {TrayMaterialName()});
     }
@@ -259,7 +265,11 @@ QString CUmidifVapore::GetReportLabel(ReportTag tag)
 
 QStringList CUmidifVapore::GetDescriptionLines()
 {
-    static const QHash<int, int> materials{{214, 98160}, {215, 98170}, {216, 98150}, {217, 98180}, {532, 98155}};
+    static const QHash<int, int> materials{{val::GalvanisedSeparator, 98160},
+                                           {val::AluminiumSeparator, 98170},
+                                           {val::StainlessSeparator, 98150},
+                                           {val::PlasticSeparator, 98180},
+                                           {val::Stainless316Separator, 98155}};
     const int title = Kind() == Network ? 101160 : Kind() == Prepared ? 102230 : Kind() == Producers ? 102240 : 0;
     const int material = materials.value(GetValAccessorio(acc::SteamSeparator));
     QStringList lines;

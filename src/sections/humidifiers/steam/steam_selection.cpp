@@ -108,8 +108,7 @@ double SteamSelection::MoistureForFlow() const
 
 QString SteamSelection::ModelText() const
 {
-    constexpr int kInternalLevel = 10;
-    const bool shown = GetConfigInt("MOSTRAMODELLOCAREL") == 1 || InternalUseLevel() > kInternalLevel;
+    const bool shown = GetConfigInt("MOSTRAMODELLOCAREL") == 1 || IsInternalUser();
     if (!shown || m_steam.Kind() != Producers || !m_steam.RisultatoValido)
         return {};
     const QString first = Format("%s: %s", UiText(txt::Model), m_steam.circuits[0].name);

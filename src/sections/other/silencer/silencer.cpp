@@ -234,12 +234,7 @@ bool CSilenziatore::CanEndModule(double moduleLength, int sectionCount)
 
 void CSilenziatore::BuildWalls(infoPannelliSezione& module)
 {
-    if (!IsInitialized())
-        return;
-    if (module.tipoModulo > 0)
-        module.inUso = false;
-    else
-        CBaseSect::BuildWalls(module);
+    BuildWallsInOnePart(module);
 }
 
 bool CSilenziatore::Save(const SaveContext& context)
