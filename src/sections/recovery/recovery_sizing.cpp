@@ -187,8 +187,12 @@ bool CRecuperatoreSect::Recalculate(bool onlyTest)
         m_filtroRec.AreaFiltri = 0;
         return IsInitialized();
     }
+    const int placedAgainst = GetHeight();
     SizeInnerFilter();
     MatchDamperToFilter();
+    // The dampers stand against the section's height, which the cells may have changed.
+    if (GetHeight() != placedAgainst)
+        DimensionaSerrande(true);
     SetError(m_filtroRec.AreaFiltri <= 0);
     return m_filtroRec.AreaFiltri > 0 && IsInitialized();
 }

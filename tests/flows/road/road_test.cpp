@@ -163,7 +163,9 @@ TEST_F(Road, ARandomlyEditedTwoDeckUnitReopensAtThePriceItWasSavedWith)
     std::vector<SectionType> types = SingleLineTypes();
     types.insert(types.end(),
                  {ThreeWayMixingBox, PackHumidifier, SprayHumidifier, PlateExchanger, RotaryExchanger, RunAroundCoil});
-    for (const int seed : Seeds({})) {
+    // Seed 96 once reopened with other panels: after a smaller size a plate exchanger's end damper stood against the
+    // height that its cells had for the pack before.
+    for (const int seed : Seeds({96})) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
         TestUnit unit;

@@ -147,6 +147,12 @@ void CRecupRotativoSect::ApplyArrangement(int value)
     }
     offer.RenumSection();
     UpdateOuterDampers(changed && (stacked || IsRuotaOrizzontale()));
+    // Both lines move; a plate exchanger in the same unit is mounted again to suit, or it would be mounted otherwise,
+    // and priced otherwise, when the unit is opened again.
+    if (changed) {
+        SendHint(Hint::LowerLineMoved);
+        SendHint(Hint::UpperLineMoved);
+    }
 }
 
 void CRecupRotativoSect::UpdateOuterDampers(bool refit)

@@ -7,6 +7,7 @@
 #include "sections/fans/fan_section.h"
 #include "sections/recovery/plate/selection/plate_selection.h"
 #include "sections/recovery/plate/selection/standard_unit_recovery.h"
+#include "sections/recovery/rotary/rotary_accessories.h"
 #include "support/printers.h"
 #include "support/sample_test.h"
 #include "support/test_unit.h"
@@ -37,6 +38,18 @@ public:
 };
 
 constexpr int kOnOffServo = 631;
+
+/// Calculates the sections that are not yet, lays out the modules and prices the unit.
+Money CalculatedPrice(TestUnit& unit)
+{
+    for (CBaseSect* section : unit.offer.Sections()) {
+        if (!section->IsInitialized()) {
+            EXPECT_TRUE(section->Selection().OnCalcola()) << Code(section->GetSectType());
+        }
+    }
+    unit.editor.RicomponiModuli();
+    return unit.offer.GetPrice();
+}
 
 double Enthalpy(double temperature, double humidity)
 {
@@ -273,17 +286,36 @@ TEST_F(PlateSelectionTest, StandsUprightWithTheUnitThatAThreeWayBoxMakesVertical
     unit.Add(Fan);
     ASSERT_TRUE(unit.offer.unit.Verticale && unit.offer.HasDisplacedMixingBox());
     EXPECT_TRUE(unit.Find<CRecupStaticoSect>().IsMountedVertically());
-    for (CBaseSect* section : unit.offer.Sections()) {
-        if (!section->IsInitialized()) {
-            EXPECT_TRUE(section->Selection().OnCalcola()) << Code(section->GetSectType());
-        }
-    }
-    unit.editor.RicomponiModuli();
-    const Money price = unit.offer.GetPrice();
+    const Money price = CalculatedPrice(unit);
     ASSERT_GT(price, Money());
 
     // Opened again without a word on the mounting, and at the price it was saved with.
     unit.SaveAndReopen();
     EXPECT_TRUE(unit.Find<CRecupStaticoSect>().IsMountedVertically());
+    EXPECT_EQ(unit.offer.GetPrice(), price);
+}
+
+TEST_F(PlateSelectionTest, LiesFlatWithTheUnitThatAWheelLaysInLine)
+{
+    TestUnit unit(8);
+    unit.Add(CellFilter);
+    unit.Add(Fan, true);
+    CBaseSect& plates = unit.Add(PlateExchanger);
+    plates.Selection().ChooseAccessory(acc::PlateMounting, val::PlateVertical);
+    ASSERT_TRUE(unit.offer.unit.Verticale);
+    CBaseSect& wheel = unit.Add(RotaryExchanger);
+    wheel.Selection().ChooseAccessory(acc::WheelArrangement, val::WheelInLine);
+    unit.Add(BagFilter);
+    unit.Add(Fan);
+    ASSERT_FALSE(unit.offer.unit.Verticale);
+    EXPECT_FALSE(unit.Find<CRecupStaticoSect>().IsMountedVertically());
+    const Money price = CalculatedPrice(unit);
+    const std::string saved = unit.Find<CRecupStaticoSect>().m_risultato.modelName.toStdString();
+    ASSERT_GT(price, Money());
+
+    // Opened again flat, so with the pack that was chosen for a flat unit.
+    unit.SaveAndReopen();
+    EXPECT_FALSE(unit.Find<CRecupStaticoSect>().IsMountedVertically());
+    EXPECT_EQ(unit.Find<CRecupStaticoSect>().m_risultato.modelName.toStdString(), saved);
     EXPECT_EQ(unit.offer.GetPrice(), price);
 }
