@@ -33,6 +33,17 @@ double Reynolds(const FinnedCoil& coil, const AirStream& stream)
     return stream.massFlow / NarrowestArea(coil) * coil.pattern.tubeDiameter / AirViscosity(stream.air.t);
 }
 
+/// The j-factor of fewer than four rows against that of four (Gray and Webb): the first rows see air that the tubes
+/// before them have not yet shielded.
+double FewRowsGain(int rows, double reynolds)
+{
+    constexpr int kRowsOfFullDevelopment = 4;
+    if (rows >= kRowsOfFullDevelopment)
+        return 1;
+    const double fewer = kRowsOfFullDevelopment - rows;
+    return 0.991 * std::pow(2.24 * std::pow(reynolds, -0.092) * std::pow(rows / 4.0, -0.031), 0.607 * fewer);
+}
+
 /// W/(m² K)
 double AirFilm(const FinnedCoil& coil, const AirStream& stream)
 {
@@ -42,7 +53,8 @@ double AirFilm(const FinnedCoil& coil, const AirStream& stream)
     const double colburn = 0.14 * std::pow(Reynolds(coil, stream), -0.328) * std::pow(pitchRatio, -0.502) *
                            std::pow((coil.finPitch - coil.finThickness) / p.tubeDiameter, 0.0312);
     constexpr double kPrandtlToTwoThirds = 0.796;
-    return kCorrugationHeatGain * colburn * stream.CapacityRate() / NarrowestArea(coil) / kPrandtlToTwoThirds;
+    return kCorrugationHeatGain * colburn * FewRowsGain(coil.rows, Reynolds(coil, stream)) * stream.CapacityRate() /
+           NarrowestArea(coil) / kPrandtlToTwoThirds;
 }
 
 /// Each tube's share of the fin is taken as a ring of the same area (Schmidt).
@@ -133,8 +145,11 @@ ExchangeSurface SurfaceOf(const FinnedCoil& coil, const AirStream& stream, doubl
         .airConductance = conductance(1),
         .wetAirConductance = conductance,
         .fluidResistance = (1 / tubeFilm + coil.tubeWall / coil.tube.conductivity) / innerSurface,
-        .effectiveness = [rows = coil.rows](double ntu, double ratio,
-                                            double share) { return MultiPassEffectiveness(ntu, ratio, rows * share); },
+        // The liquid mixes across each row's tubes; the air between the fins does not.
+        .effectiveness =
+            [rows = coil.rows](double ntu, double ratio, double share, bool airIsLeast) {
+                return MultiPassEffectiveness(ntu, ratio, rows * share, !airIsLeast);
+            },
     };
 }
 

@@ -16,7 +16,7 @@ double Transfer(const ExchangeSurface& surface, double share, double conductance
     if (share <= kNearlyZero)
         return 0;
     const auto [least, most] = std::minmax(rateA, rateB);
-    return least * surface.effectiveness(share * conductance / least, least / most, share);
+    return least * surface.effectiveness(share * conductance / least, least / most, share, rateA <= rateB);
 }
 
 double DryConductance(const ExchangeSurface& surface)
@@ -121,10 +121,12 @@ double CrossFlowEffectiveness(double ntu, double ratio)
     return 1 - std::exp(std::pow(ntu, 0.22) / ratio * std::expm1(-ratio * std::pow(ntu, 0.78)));
 }
 
-double MultiPassEffectiveness(double ntu, double ratio, double passes)
+double MultiPassEffectiveness(double ntu, double ratio, double passes, bool leastIsMixed)
 {
     ratio = std::clamp(ratio, kNearlyZero, kNearlyOne);
-    const double one = 1 - std::exp(std::expm1(-ratio * ntu / passes) / ratio);
+    const double pass = ntu / passes;
+    const double one =
+        leastIsMixed ? 1 - std::exp(std::expm1(-ratio * pass) / ratio) : -std::expm1(ratio * std::expm1(-pass)) / ratio;
     const double decay = std::pow((1 - one) / (1 - one * ratio), passes);
     return (1 - decay) / (1 - ratio * decay);
 }

@@ -10,8 +10,9 @@ namespace physics {
 // larger.
 double CounterFlowEffectiveness(double ntu, double ratio);
 double CrossFlowEffectiveness(double ntu, double ratio); ///< both streams unmixed
-/// Cross-flow passes in a row against each other, as the rows of a coil are.
-double MultiPassEffectiveness(double ntu, double ratio, double passes);
+/// Cross-flow passes in a row against each other, as the rows of a coil are. Across each pass one stream is mixed,
+/// as in the tubes of one row, and the other is not, as the air between the fins.
+double MultiPassEffectiveness(double ntu, double ratio, double passes, bool leastIsMixed);
 
 /// The inverse of CounterFlowEffectiveness.
 double CounterFlowUnits(double effectiveness, double ratio);
@@ -23,8 +24,8 @@ struct ExchangeSurface {
     /// Fins lose efficiency then; leave it empty for a wall without fins.
     std::function<double(double steepness)> wetAirConductance;
     double fluidResistance = 0; ///< K/W from the wall into the other fluid
-    /// Of `share` (0 to 1) of the surface.
-    std::function<double(double ntu, double ratio, double share)> effectiveness;
+    /// Of `share` (0 to 1) of the surface; `airIsLeast` when the air has the smaller capacity rate.
+    std::function<double(double ntu, double ratio, double share, bool airIsLeast)> effectiveness;
 };
 
 /// W per K between the inlets while the whole wall is dry, for these capacity rates (W/K).

@@ -143,7 +143,7 @@ std::optional<RecoveryRating> RateRecovery(const PlatePack& pack, const AirStrea
         .fluidResistance = 1 / (coldPassage.film * pack.Surface()),
         // A part of the surface counts as the counter-flow part that would be as good as its share of the whole.
         .effectiveness =
-            [=](double ntu, double ratio, double share) {
+            [=](double ntu, double ratio, double share, bool) {
                 const double whole = ntu / share;
                 const double full = std::lerp(CrossFlowEffectiveness(whole, ratio),
                                               CounterFlowEffectiveness(whole, ratio), counterShare);

@@ -118,4 +118,48 @@ TEST(LiquidCoil, SelectsTheFewestRowsOrNothing)
     EXPECT_FALSE(RateCoil(Coil(4), Through(Coil(4), kSummer), {{}, -5, 0})) << "ice";
 }
 
+TEST(LiquidCoil, RowEffectivenessFollowsWhichStreamIsMixed)
+{
+    // One cross-flow pass, NTU 3, Cr 0.25: 0.8458 with the smaller stream unmixed, 0.8788 with it mixed; many
+    // passes against each other tend to counter flow, 0.9188.
+    EXPECT_NEAR(MultiPassEffectiveness(3, 0.25, 1, false), 0.8458, 1e-4);
+    EXPECT_NEAR(MultiPassEffectiveness(3, 0.25, 1, true), 0.8788, 1e-4);
+    EXPECT_NEAR(MultiPassEffectiveness(3, 0.25, 100, false), CounterFlowEffectiveness(3, 0.25), 1e-3);
+    EXPECT_NEAR(CounterFlowEffectiveness(3, 0.25), 0.9188, 1e-4);
+}
+
+TEST(LiquidCoil, RatesAsWorkedByHand)
+{
+    // 30 x 26 mm pattern, 1 m finned, 30 tubes a row, 15 circuits; 2.5 mm aluminium fins 0.11 mm thick. Air at 0 °C,
+    // 2 g/kg, 2.5 m/s standard face velocity (2.709 kg/s, 2735 W/K); water 2 kg/s entering at 70 °C.
+    // Air side: G = 5.38 kg/(m² s) in 0.503 m² between tubes and fins, Re = 3896, Gray and Webb j = 0.00822,
+    // h = 1.4 j G cp / Pr^2/3 = 78.5 W/(m² K) for four rows (84.4 for two: few-rows factor 1.075); Schmidt's fin
+    // efficiency 0.756, surface efficiency 0.772 over 67.7 m² (four rows). Water side: v = 1.27 m/s, Re = 31700,
+    // Gnielinski Nu = 155, h = 8700 W/(m² K). UA = 3701 W/K, NTU = 1.353 on the air, Cr = 0.327; each row air
+    // unmixed against mixed water, the rows in counter flow: effectiveness 0.686, 131.4 kW.
+    // Pressure: air (f Afin/Amin + rows 1.3 Re^-0.16) 1.2 G²/2ρ = 60 Pa; water 8 passes (f L/d + 1) and 3 header
+    // heads in DN40 = 22.4 kPa.
+    struct Case {
+        int rows;
+        double capacity;
+        double airOut;
+        double airDrop;
+        double liquidDrop;
+    };
+    const Case cases[] = {{2, 91.1e3, 33.31, 0, 0}, {4, 131.4e3, 48.04, 60, 22.4e3}};
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.rows);
+        const FinnedCoil coil{
+            .pattern = kPattern30x26, .length = 1, .tubesPerRow = 30, .rows = expected.rows, .circuits = 15};
+        const AirStream stream = AirStream::FromStandardVolume(Air{0, 0.002, Air::kSeaLevel}, 2.5 * coil.FaceArea());
+        const auto rating = RateCoil(coil, stream, {.inlet = 70, .massFlow = 2}).value();
+        EXPECT_NEAR(rating.air.capacity / expected.capacity, 1, 0.02);
+        EXPECT_NEAR(rating.air.airOut.t, expected.airOut, 0.5);
+        if (expected.airDrop > 0) {
+            EXPECT_NEAR(rating.air.pressureDrop / expected.airDrop, 1, 0.03);
+            EXPECT_NEAR(rating.pressureDrop / expected.liquidDrop, 1, 0.03);
+        }
+    }
+}
+
 } // namespace

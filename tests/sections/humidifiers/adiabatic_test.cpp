@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QWidget>
 
+#include <cmath>
 #include <csignal>
 
 namespace {
@@ -41,10 +42,12 @@ AdiabaticSelection& SelectionOf(CBaseSect& section)
     return static_cast<AdiabaticSelection&>(section.Selection());
 }
 
-void ExpectAdiabatic(const CUmidificatore& s)
+/// `askedInWholeNumbers` for the maker's calculator, whose request carries the inlet in whole degrees and per cent.
+void ExpectAdiabatic(const CUmidificatore& s, bool askedInWholeNumbers = false)
 {
-    EXPECT_NEAR(CGas::GetEnthalpyFromRH(s.TempOut, s.UmOut, 1.013), CGas::GetEnthalpyFromRH(s.TempIn, s.UmRel, 1.013),
-                600);
+    const double inlet = askedInWholeNumbers ? CGas::GetEnthalpyFromRH(std::round(s.TempIn), std::round(s.UmRel), 1.013)
+                                             : CGas::GetEnthalpyFromRH(s.TempIn, s.UmRel, 1.013);
+    EXPECT_NEAR(CGas::GetEnthalpyFromRH(s.TempOut, s.UmOut, 1.013), inlet, 600);
     const double wetBulb = CGas::GetWetBulbTemperature(s.TempIn, s.UmRel, 1.013);
     EXPECT_NEAR((s.TempIn - s.TempOut) / (s.TempIn - wetBulb), s.Efficienza, 0.03);
     EXPECT_GT(s.Efficienza, 0.4);
@@ -61,7 +64,7 @@ TEST_F(AdiabaticTest, EveryMethodKeepsTheEnthalpyAndPricesThePackAlikeWhenReopen
             pack.Selection().ChooseAccessory(acc::PackDepth, val::Pack200);
             pack.Selection().ChooseAccessory(acc::PackSeparator, 186);
             ASSERT_TRUE(pack.IsInitialized());
-            ExpectAdiabatic(pack);
+            ExpectAdiabatic(pack, method == 1);
             EXPECT_GT(pack.Efficienza, 0.8);
             // The heat that the air gives up evaporates the water, at 2470 kJ/kg.
             const double heat = unit.offer.unit.Portata * 1.2 * 1.01 * (pack.TempIn - pack.TempOut);
