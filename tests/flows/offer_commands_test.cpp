@@ -3,6 +3,8 @@
 #include "support/ui/flow_test.h"
 #include "ui/controls/result_table.h"
 
+#include <QLineEdit>
+
 namespace {
 
 const char* const kSaveQuestion = "Save the changes?";
@@ -125,6 +127,7 @@ TEST_F(OfferCommands, TheChooserListsOnlyTheUsersOffersAndRefusesASharedOne)
 
     InChooser([&](QWidget& chooser) {
         const auto& offers = ui::Find<ResultTable>(chooser, "offers");
+        EXPECT_EQ(ui::Find<QLineEdit>(chooser, "number").text(), "") << "no number is any number";
         ui::Enter(chooser, "customer", "Client");
         EXPECT_EQ(offers.rowCount(), 2);
         ui::Enter(chooser, "number", number);
@@ -133,6 +136,8 @@ TEST_F(OfferCommands, TheChooserListsOnlyTheUsersOffersAndRefusesASharedOne)
             messages.Expect("is shared");
             ui::Click(chooser, button);
         }
+        ui::Enter(chooser, "number", "");
+        EXPECT_EQ(offers.rowCount(), 2);
         ui::Enter(chooser, "year", "1999");
         ui::Click(chooser, "ok");
         EXPECT_TRUE(offers.rowCount() == 0 && chooser.isVisible());

@@ -144,7 +144,8 @@ struct infoPannelliSezione {
     Share structureShare;
     Share panelShare;
 
-    double peso = 0; ///< the sections after the split; everything once the structure is weighed
+    double peso = 0;          ///< the sections after the split; everything once the structure is weighed
+    double pesoGiunzione = 0; ///< of the junction that closes the module and ships with it
     double pesoPannelli = 0;
     double pesoStruttura = 0;
     double pesoBasamento = 0;

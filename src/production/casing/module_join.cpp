@@ -128,6 +128,7 @@ int UnisciModuli(COffer& offer, int from, int into, bool withOmega)
     Append(module.oggettiCad, part.oggettiCad);
     module.lunghezza += part.lunghezza;
     module.peso += part.peso;
+    module.pesoGiunzione += part.pesoGiunzione;
     module.primaSezione = std::min(module.primaSezione, part.primaSezione);
     module.ultimaSezione = std::max(module.ultimaSezione, part.ultimaSezione);
     module.conRipresa = module.conRipresa || part.conRipresa;

@@ -164,7 +164,8 @@ void ModuleSplit::ClosePart(CBaseSect& last, int part)
 
     ModuleMeasures measures{.height = line.height, .width = line.width};
     if (part == 0) {
-        record.peso = line.weight + (IsJunction(&last) ? last.GetWeight() : 0);
+        record.pesoGiunzione = IsJunction(&last) ? last.GetWeight() : 0;
+        record.peso = line.weight + record.pesoGiunzione;
         measures.length = MainLength(last);
         measures.sectionArea = line.sectionArea;
     }

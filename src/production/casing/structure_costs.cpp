@@ -402,7 +402,9 @@ void CalcolaPesoStrutturaModuli(COffer& offer)
 
 void CalcolaPesoStrutturaModulo(COffer& offer, Module& module, int number)
 {
-    module.peso = module.pesoBasamento = module.pesoCopertura = 0;
+    // A junction stands in no module's sections, but it ships with the module it closes, as the unit's weight has it.
+    module.peso = module.tipoModulo == 0 ? module.pesoGiunzione : 0;
+    module.pesoBasamento = module.pesoCopertura = 0;
     for (CBaseSect* section : module.sezioni)
         if (module.tipoModulo == 0)
             module.peso += section->GetWeight();

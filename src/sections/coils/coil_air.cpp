@@ -319,6 +319,13 @@ double CBatteriaSect::GetPressureDrop(AirLine)
     return Offer().UnitState<UnitCoilOptions>().verificationPressureDrop ? verification.airPressureDrop : DpAir;
 }
 
+double CBatteriaSect::PressureDropWithSeparator(AirLine line)
+{
+    // The coil's own drop works out the separator's first.
+    const double coil = GetPressureDrop(line);
+    return coil < 0 ? coil : coil + SeparatorPressureDrop();
+}
+
 void CBatteriaSect::CalcSoundAttenuation(double key, bool)
 {
     CBaseSect::CalcSoundAttenuation(Separatore > 0 ? attenuation_key::Separator : key, false);

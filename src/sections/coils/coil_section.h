@@ -104,6 +104,8 @@ public:
     /// The droplet separator's drop, Pa, as `GetPressureDrop` last worked it out. That drop is the coil's alone;
     /// the air meets both, so a fan must overcome the two.
     double SeparatorPressureDrop() const { return Separatore != 0 ? std::max(separatorPressureDrop, 0.0) : 0; }
+    /// What the air loses across the coil and its separator together, Pa; -1 when the coil is not ready.
+    double PressureDropWithSeparator(AirLine line = AirLine::Supply);
     void CalcSoundAttenuation(double key, bool add = false) override;
 
     // Formulas (coil_variables.cpp)

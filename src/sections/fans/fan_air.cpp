@@ -102,11 +102,11 @@ int CVentMandata::CalcPerditeCaricoUnita(bool verifica)
         const bool onOwnLine = (offer.LineAt(section->GetPosition()) == AirLine::Return) == duty.ripresa;
         if (twoLines && !onOwnLine && !ServesBothLines(*section))
             continue;
-        double drop = section->GetPressureDrop(LineThrough(*section, duty.ripresa));
+        const AirLine line = LineThrough(*section, duty.ripresa);
+        auto* coil = dynamic_cast<CBatteriaSect*>(section);
+        const double drop = coil ? coil->PressureDropWithSeparator(line) : section->GetPressureDrop(line);
         if (drop < 0)
             return FanDuty::kUnknown;
-        if (const auto* coil = dynamic_cast<const CBatteriaSect*>(section))
-            drop += coil->SeparatorPressureDrop();
         if (auto* filter = dynamic_cast<CFiltri*>(section)) {
             TurnFilter(*filter, invertiVentilatore, twoLines && !filter->IsOnTop());
             duty.perditeFiltri1 += filter->DpInizialeFiltro + filter->DpInizialePrefiltro;

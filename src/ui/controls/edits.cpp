@@ -73,7 +73,7 @@ CEditHNum::CEditHNum(int decimals, QWidget* parent) : CEditH(parent), m_decimals
 
 QString CEditHNum::TextOf(double value) const
 {
-    return DisplayNumber(value, m_decimals);
+    return m_zeroAsEmpty && value == 0 ? QString() : DisplayNumber(value, m_decimals);
 }
 
 std::optional<double> CEditHNum::Value() const

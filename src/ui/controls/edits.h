@@ -36,6 +36,8 @@ public:
 
     /// The decimals shown. With none, the field refuses the decimal point.
     void SetDecimals(int decimals) { m_decimals = decimals; }
+    /// Shows 0 as an empty field: for a filter, in which 0 stands for any.
+    void SetZeroAsEmpty(bool empty) { m_zeroAsEmpty = empty; }
     QString TextOf(double value) const;
     void SetValue(double value) { setText(TextOf(value)); }
     /// An empty field reads 0; a text such as "1.2.3" has no value.
@@ -49,6 +51,7 @@ protected:
 
 private:
     int m_decimals;
+    bool m_zeroAsEmpty = false;
 };
 
 /// A field with a fixed pattern that is typed over: '_' in the literal is a digit position, any other character

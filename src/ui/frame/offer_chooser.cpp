@@ -7,6 +7,7 @@
 #include "core/user.h"
 #include "model/offer/document.h"
 #include "model/offer/transfer/offer_copies.h"
+#include "ui/controls/edits.h"
 #include "ui/controls/form.h"
 #include "ui/controls/layouts.h"
 #include "ui/controls/result_table.h"
@@ -84,7 +85,7 @@ QWidget* CSelOfferDlg::MakeFilters()
 {
     auto* form = new Form(m_binder);
     form->Text("customer", kCustomerFilter, m_filter.customer).Live().Widget()->setMinimumWidth(kCustomerFilterWidth);
-    form->Beside().Number("number", kNumber, m_filter.number).Live();
+    form->Beside().Number("number", kNumber, m_filter.number).Live().Widget<CEditHNum>()->SetZeroAsEmpty(true);
     form->Beside().Number("year", kYear, m_filter.year).Live();
     if (ShowsJobOrders()) {
         form->Beside().Text("jobOrder", kJobOrderFilter, m_filter.jobOrder).Live();

@@ -34,6 +34,7 @@ TEST_F(PriceDialog, TheTermsActOnThePrice)
         CDlgPrezziSheet dialog(unit.document, nullptr);
         ui::Open(dialog);
         EXPECT_EQ(ui::TextOf(dialog, "price"), Shown("€", 543));
+        EXPECT_EQ(ui::TextOf(dialog, "listPrice"), Shown("€", 543)) << "without a discount it is the price";
 
         ui::Enter(dialog, "discount", "100");
         EXPECT_FALSE(ui::IsEnabled(dialog, "price")) << "it is the price of other terms";

@@ -51,6 +51,19 @@ TEST_F(StructureCosts, OfAPlainBoxAgreeWithAHandCalculation)
     EXPECT_DOUBLE_EQ(box.peso, 10 + box.pesoPannelli + box.pesoStruttura + box.pesoBasamento);
 }
 
+TEST_F(StructureCosts, AJunctionWeighsWithTheModuleItCloses)
+{
+    Add(Silencer, 1000);
+    Add(Junction, 100).weight = 0.8;
+    Add(Silencer, 1000);
+    Compute();
+    ASSERT_EQ(State().m_moduli.size(), 2u);
+    const infoPannelliSezione& first = Module(0);
+    const infoPannelliSezione& second = Module(1);
+    EXPECT_DOUBLE_EQ(first.peso, 10 + 0.8 + first.pesoPannelli + first.pesoStruttura + first.pesoBasamento);
+    EXPECT_DOUBLE_EQ(second.peso, 10 + second.pesoPannelli + second.pesoStruttura + second.pesoBasamento);
+}
+
 TEST_F(StructureCosts, ARoofAndABaseFrameRaiseTheWeight)
 {
     AddTypicalSections();

@@ -7,6 +7,7 @@
 #include "core/user.h"
 #include "model/offer/document.h"
 #include "model/pricing/price_run.h"
+#include "model/pricing/price_steps.h"
 #include "model/ratings/ecodesign.h"
 #include "ui/controls/edits.h"
 #include "ui/controls/form.h"
@@ -298,6 +299,9 @@ QString CDlgPrezziSheet::PriceText() const
 
 QString CDlgPrezziSheet::ListPriceText() const
 {
+    // Rounded up as the unit's price is at the end of the pricing, so that without a discount the list price is the
+    // price that the offer prints.
     const Money net = std::max(m_offer.totals.m_priceNet, Money());
-    return FormatPrice(m_offer.GetSiglaValutaPrezzi(), net / (1 - m_offer.unit.Sconto / 100));
+    const Money list = net / (1 - m_offer.unit.Sconto / 100);
+    return FormatPrice(m_offer.GetSiglaValutaPrezzi(), pricing::RoundUpPrice(list));
 }

@@ -167,7 +167,7 @@ double CMultizonaSect::GetPressureDrop(AirLine)
         return -1;
     double drop = 0;
     for (CBatteriaSect* coil : Coils())
-        drop += coil->PREDISP ? 0 : std::max(coil->GetPressureDrop(), 0.0);
+        drop += coil->PREDISP ? 0 : std::max(coil->PressureDropWithSeparator(), 0.0);
     for (CSerrandeSect* damper : m_serrande.Outer()) {
         drop += damper->Exists() ? GetDamperDrop(*damper, kDamperCurve) : 0;
         drop += damper->Has(acc::RecoveryDamperGrille, val::RecoveryDamperGrille) ? GetDamperDrop(*damper, kGrilleCurve)

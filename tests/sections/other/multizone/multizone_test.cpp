@@ -101,6 +101,25 @@ TEST_F(Multizones, OneTooHighToShipHasItsHotDeckAsAModule)
     }
 }
 
+TEST_F(Multizones, ItsCoolingCoilsSeparatorCountsInTheDropAsInACoilSection)
+{
+    TestUnit unit(5, 0, {CellFilter, Multizone});
+    Calculate(unit);
+    auto& zones = unit.Find<CMultizonaSect>();
+    CBatteriaSect& cooling = zones.m_battRaffreddamento;
+    cooling.Separatore = 0;
+    const double without = zones.GetPressureDrop();
+    ASSERT_GT(without, 0);
+
+    cooling.Separatore = 1;
+    const double with = zones.GetPressureDrop();
+    ASSERT_GT(cooling.SeparatorPressureDrop(), 5);
+    EXPECT_DOUBLE_EQ(with, without + cooling.SeparatorPressureDrop());
+
+    cooling.PREDISP = 1;
+    EXPECT_LT(zones.GetPressureDrop(), without) << "a coil only prepared for brings neither drop";
+}
+
 TEST_F(Multizones, OneThatWasNeverSetUpDoesNotLoadTheNextSectionsCoil)
 {
     // The catalogue has no multizone in this size.
