@@ -119,3 +119,21 @@ TEST_F(InstallerTest, TheArchiveOnlyGainsStructureAndOnlyWhenTheUserAgrees)
     EXPECT_EQ(Dump(CDBOfferte(), "OFFERS"), "42,none;");
     EXPECT_EQ(Dump(CDBOfferte(), "TERMS"), "30;");
 }
+
+TEST_F(InstallerTest, AnArchiveFoundUpToDateIsComparedAgainWhenItsStructureChanges)
+{
+    ASSERT_TRUE(Start());
+    const QString archive = CDBOfferte().Path();
+    const QByteArray older = ReadFile(archive);
+    Supply("schema/offerte/a.sql", "CREATE TABLE OFFERS (N INTEGER, NOTE MEMO);");
+    messages.Expect("Upgrade it now?", Answer::Yes);
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Start());
+
+    // An older copy put back in its place.
+    CloseInstallation();
+    WriteFile(archive, older);
+    messages.Expect("Upgrade it now?", Answer::No);
+    messages.Expect("It must be upgraded.");
+    EXPECT_FALSE(Start());
+}

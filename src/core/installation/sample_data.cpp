@@ -123,12 +123,19 @@ void LoadTexts(CDBCmdBase& database, const std::vector<SourceFile>& files, QStri
 
 } // namespace
 
-DatabaseSource::DatabaseSource(const DatabaseInfo& info) : m_holdsTexts(info.rowsFolder == "texts")
+DatabaseSource::DatabaseSource(const DatabaseInfo& info) : DatabaseSource(info, true) {}
+
+DatabaseSource::DatabaseSource(const DatabaseInfo& info, bool withRows) : m_holdsTexts(info.rowsFolder == "texts")
 {
     for (const QString& folder : info.schemaFolders)
         std::ranges::move(ReadSourceFiles("schema/" + folder, "*.sql"), std::back_inserter(m_schema));
-    if (!info.rowsFolder.isEmpty())
+    if (withRows && !info.rowsFolder.isEmpty())
         m_rows = ReadSourceFiles(info.rowsFolder, "*.tsv");
+}
+
+DatabaseSource DatabaseSource::SchemaOf(const DatabaseInfo& info)
+{
+    return {info, false};
 }
 
 QByteArray DatabaseSource::Fingerprint() const

@@ -8,6 +8,8 @@
 class DatabaseSource {
 public:
     explicit DatabaseSource(const DatabaseInfo& info);
+    /// The schema alone, which is all that comparing a database in use with it needs.
+    static DatabaseSource SchemaOf(const DatabaseInfo& info);
 
     /// Changes whenever the database that it would make changes.
     QByteArray Fingerprint() const;
@@ -19,6 +21,8 @@ public:
     void LoadRowsOfNewTables(CDBCmdBase& database, const QStringList& tables, QStringList& errors) const;
 
 private:
+    DatabaseSource(const DatabaseInfo& info, bool withRows);
+
     bool m_holdsTexts;
     std::vector<SourceFile> m_schema;
     std::vector<SourceFile> m_rows;

@@ -1,8 +1,36 @@
 #include "core/installation/upgrade.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
+#include <QSettings>
 
-StructureUpgrade::StructureUpgrade(const DatabaseInfo& info) : m_database(info.holder()), m_source(info)
+namespace {
+
+/// The databases found up to date, each with the fingerprint that it had then.
+QSettings CheckedRecord()
+{
+    return {InstallationFolder() + "checked.ini", QSettings::IniFormat};
+}
+
+QString CheckedKey(const DatabaseInfo& info)
+{
+    return info.fileName + "/structure";
+}
+
+} // namespace
+
+StructureUpgrade::StructureUpgrade(const DatabaseInfo& info)
+    : m_info(info), m_database(info.holder()), m_source(DatabaseSource::SchemaOf(info))
+{
+    const QByteArray fingerprint = Fingerprint();
+    if (CheckedRecord().value(CheckedKey(info)).toByteArray() == fingerprint)
+        return;
+    Compare();
+    if (!IsNeeded())
+        CheckedRecord().setValue(CheckedKey(info), fingerprint);
+}
+
+void StructureUpgrade::Compare()
 {
     CDBCmdBase wanted;
     wanted.SetShowErrors(false);
@@ -38,6 +66,16 @@ void StructureUpgrade::AddMissingColumns(CDBCmdBase& wanted, const QString& tabl
     }
 }
 
+/// The supplied schema, the database's place and its own structure: all that the comparison depends on.
+QByteArray StructureUpgrade::Fingerprint() const
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData((m_source.Fingerprint() + '\n' + m_database.Path().toUtf8() + '\n'));
+    for (const Row& object : m_database.OpenQuery("SELECT type, name, sql FROM sqlite_master ORDER BY type, name"))
+        hash.addData((object.Text("type") + '\n' + object.Text("name") + '\n' + object.Text("sql") + '\n').toUtf8());
+    return hash.result().toHex();
+}
+
 QStringList StructureUpgrade::Apply() const
 {
     const QString stem = m_database.Path() + ".before-upgrade-";
@@ -56,7 +94,7 @@ QStringList StructureUpgrade::Apply() const
     }
 
     QStringList errors;
-    m_source.LoadRowsOfNewTables(m_database, m_newTables, errors);
+    DatabaseSource(m_info).LoadRowsOfNewTables(m_database, m_newTables, errors);
     if (errors.isEmpty() && !transaction.Commit())
         errors << m_database.LastError();
     return errors;
