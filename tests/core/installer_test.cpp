@@ -5,6 +5,8 @@
 #include "support/files.h"
 #include "support/sample_test.h"
 
+#include <QDirIterator>
+
 namespace {
 
 /// An empty installation, with a small data folder of its own.
@@ -25,6 +27,16 @@ protected:
     ~InstallerTest() override { qunsetenv("ZELNOR_DATA"); }
 
     void Supply(const QString& name, const QByteArray& content) { WriteFile(m_data.filePath(name), content); }
+
+    /// As if every supplied file had last been written so many hours ago.
+    void AgeSuppliedFiles(int hours)
+    {
+        const QDateTime written = QDateTime::currentDateTime().addSecs(-hours * 3600);
+        for (QDirIterator it(m_data.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            QFile file(it.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(written, QFile::FileModificationTime));
+        }
+    }
 
     static bool Start()
     {
@@ -93,6 +105,17 @@ TEST_F(InstallerTest, AnUpdateRefreshesTheCatalogueUntilSomebodyEditsIt)
     Supply("catalogue/a_b.tsv", "N\n3\n");
     ASSERT_TRUE(Start());
     EXPECT_EQ(Dump(CDBMacchine(), "A - B"), "2,ours;");
+}
+
+TEST_F(InstallerTest, AFileWrittenLongAgoIsReadAgainOnceItIsWrittenAnew)
+{
+    AgeSuppliedFiles(2);
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Start());
+    Supply("catalogue/a_b.tsv", "N\tT\n4\t008\n"); // as long as before
+    AgeSuppliedFiles(1);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Dump(CDBMacchine(), "A - B"), "4,008;");
 }
 
 TEST_F(InstallerTest, TheArchiveOnlyGainsStructureAndOnlyWhenTheUserAgrees)

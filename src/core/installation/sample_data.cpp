@@ -121,6 +121,17 @@ void LoadTexts(CDBCmdBase& database, const std::vector<SourceFile>& files, QStri
     numbers.ReportDuplicates("text", errors);
 }
 
+/// The files in the order in which a source reads them.
+QByteArray FingerprintOf(const DatabaseInfo& info, bool withRows)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QString& folder : info.schemaFolders)
+        HashSourceFiles(hash, "schema/" + folder, "*.sql");
+    if (withRows && !info.rowsFolder.isEmpty())
+        HashSourceFiles(hash, info.rowsFolder, "*.tsv");
+    return hash.result().toHex();
+}
+
 } // namespace
 
 DatabaseSource::DatabaseSource(const DatabaseInfo& info) : DatabaseSource(info, true) {}
@@ -138,13 +149,25 @@ DatabaseSource DatabaseSource::SchemaOf(const DatabaseInfo& info)
     return {info, false};
 }
 
-QByteArray DatabaseSource::Fingerprint() const
+QByteArray DatabaseSource::Fingerprint(const DatabaseInfo& info)
+{
+    return FingerprintOf(info, true);
+}
+
+QByteArray DatabaseSource::SchemaFingerprint(const DatabaseInfo& info)
+{
+    return FingerprintOf(info, false);
+}
+
+QByteArray DatabaseSource::Stamp(const DatabaseInfo& info)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (const auto* files : {&m_schema, &m_rows}) {
-        for (const SourceFile& file : *files)
-            hash.addData((file.name + '\n' + file.text).toUtf8());
+    for (const QString& folder : info.schemaFolders) {
+        if (!StampSourceFiles(hash, "schema/" + folder, "*.sql"))
+            return {};
     }
+    if (!info.rowsFolder.isEmpty() && !StampSourceFiles(hash, info.rowsFolder, "*.tsv"))
+        return {};
     return hash.result().toHex();
 }
 

@@ -11,8 +11,13 @@ public:
     /// The schema alone, which is all that comparing a database in use with it needs.
     static DatabaseSource SchemaOf(const DatabaseInfo& info);
 
-    /// Changes whenever the database that it would make changes.
-    QByteArray Fingerprint() const;
+    /// Changes whenever the database that the source would make changes. Reads the files, but decodes no text.
+    static QByteArray Fingerprint(const DatabaseInfo& info);
+    /// The same, of the schema alone.
+    static QByteArray SchemaFingerprint(const DatabaseInfo& info);
+    /// Changes whenever a file of the source is added, taken away, or written; empty while one has just been written.
+    /// Reads no file.
+    static QByteArray Stamp(const DatabaseInfo& info);
 
     void CreateTables(CDBCmdBase& database, QStringList& errors) const;
     void LoadRows(CDBCmdBase& database, QStringList& errors) const;

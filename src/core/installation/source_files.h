@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+class QCryptographicHash;
+
 #include <optional>
 #include <vector>
 
@@ -16,6 +18,12 @@ struct SourceFile {
 
 /// The files of one kind ("*.tsv") under a folder of the supplied data, at any depth, in path order.
 std::vector<SourceFile> ReadSourceFiles(const QString& folder, const QString& pattern);
+
+/// Adds the names and the bytes of the files that ReadSourceFiles would read to a hash, without decoding their text.
+void HashSourceFiles(QCryptographicHash& hash, const QString& folder, const QString& pattern);
+/// Adds their names, sizes and times of change. False where one of them changed so lately that a further edit could
+/// keep its time, as the clock of a file system is coarse.
+bool StampSourceFiles(QCryptographicHash& hash, const QString& folder, const QString& pattern);
 
 /// Tab-separated rows under a line of column names. '#' lines and empty lines are skipped.
 struct TsvTable {

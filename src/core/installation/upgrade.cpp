@@ -19,8 +19,7 @@ QString CheckedKey(const DatabaseInfo& info)
 
 } // namespace
 
-StructureUpgrade::StructureUpgrade(const DatabaseInfo& info)
-    : m_info(info), m_database(info.holder()), m_source(DatabaseSource::SchemaOf(info))
+StructureUpgrade::StructureUpgrade(const DatabaseInfo& info) : m_info(info), m_database(info.holder())
 {
     const QByteArray fingerprint = Fingerprint();
     if (CheckedRecord().value(CheckedKey(info)).toByteArray() == fingerprint)
@@ -36,7 +35,7 @@ void StructureUpgrade::Compare()
     wanted.SetShowErrors(false);
     wanted.Open(":memory:", CDBCmdBase::OpenMode::Create);
     QStringList alreadyReportedByInstaller;
-    m_source.CreateTables(wanted, alreadyReportedByInstaller);
+    DatabaseSource::SchemaOf(m_info).CreateTables(wanted, alreadyReportedByInstaller);
 
     for (const Row& object : wanted.OpenQuery("SELECT type, name, sql FROM sqlite_master "
                                               "WHERE name NOT LIKE 'sqlite%' ORDER BY rowid")) {
@@ -70,7 +69,7 @@ void StructureUpgrade::AddMissingColumns(CDBCmdBase& wanted, const QString& tabl
 QByteArray StructureUpgrade::Fingerprint() const
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    hash.addData((m_source.Fingerprint() + '\n' + m_database.Path().toUtf8() + '\n'));
+    hash.addData((DatabaseSource::SchemaFingerprint(m_info) + '\n' + m_database.Path().toUtf8() + '\n'));
     for (const Row& object : m_database.OpenQuery("SELECT type, name, sql FROM sqlite_master ORDER BY type, name"))
         hash.addData((object.Text("type") + '\n' + object.Text("name") + '\n' + object.Text("sql") + '\n').toUtf8());
     return hash.result().toHex();

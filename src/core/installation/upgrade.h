@@ -23,7 +23,6 @@ private:
 
     const DatabaseInfo& m_info;
     CDBCmdBase& m_database;
-    DatabaseSource m_source;
     QStringList m_statements;
     QStringList m_newTables;
 };
