@@ -31,11 +31,15 @@ protected:
     /// As if every supplied file had last been written so many hours ago.
     void AgeSuppliedFiles(int hours)
     {
-        const QDateTime written = QDateTime::currentDateTime().addSecs(-hours * 3600);
-        for (QDirIterator it(m_data.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-            QFile file(it.next());
-            ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(written, QFile::FileModificationTime));
-        }
+        for (QDirIterator it(m_data.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            Age(it.next(), hours);
+    }
+
+    static void Age(const QString& path, int hours)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
+                    file.setFileTime(QDateTime::currentDateTime().addSecs(-hours * 3600), QFile::FileModificationTime));
     }
 
     static bool Start()
@@ -158,5 +162,23 @@ TEST_F(InstallerTest, AnArchiveFoundUpToDateIsComparedAgainWhenItsStructureChang
     WriteFile(archive, older);
     messages.Expect("Upgrade it now?", Answer::No);
     messages.Expect("It must be upgraded.");
+    EXPECT_FALSE(Start());
+}
+
+TEST_F(InstallerTest, AnArchiveFoundWholeIsCheckedAgainOnceItIsWritten)
+{
+    ASSERT_TRUE(Start());
+    const QString archive = CDBOfferte().Path();
+    CloseInstallation();
+    Age(archive, 2);
+    ASSERT_TRUE(Start());
+
+    CloseInstallation();
+    QByteArray content = ReadFile(archive);
+    const int pageSize = (static_cast<uchar>(content[16]) << 8) | static_cast<uchar>(content[17]);
+    content.replace(pageSize, 8, QByteArray(8, '\xff')); // the header of the table's page
+    WriteFile(archive, content);
+    Age(archive, 1);
+    messages.Expect("The file is damaged.");
     EXPECT_FALSE(Start());
 }

@@ -62,18 +62,24 @@ void HashSourceFiles(QCryptographicHash& hash, const QString& folder, const QStr
 
 bool StampSourceFiles(QCryptographicHash& hash, const QString& folder, const QString& pattern)
 {
-    constexpr int kSettledSeconds = 2;
-    const QDateTime settled = QDateTime::currentDateTime().addSecs(-kSettledSeconds);
     const qsizetype root = SuppliedDataFolder().size();
     for (const QString& path : SourcePaths(folder, pattern)) {
         const QFileInfo file(path);
-        const QDateTime changed = file.lastModified();
-        if (changed > settled)
+        if (!IsSettled(file))
             return false;
-        hash.addData(
-            QString("%1\t%2\t%3\n").arg(path.mid(root)).arg(file.size()).arg(changed.toMSecsSinceEpoch()).toUtf8());
+        hash.addData(QString("%1\t%2\t%3\n")
+                         .arg(path.mid(root))
+                         .arg(file.size())
+                         .arg(file.lastModified().toMSecsSinceEpoch())
+                         .toUtf8());
     }
     return true;
+}
+
+bool IsSettled(const QFileInfo& file)
+{
+    constexpr int kSettledSeconds = 2;
+    return file.lastModified() < QDateTime::currentDateTime().addSecs(-kSettledSeconds);
 }
 
 TsvTable TsvTable::Parse(const QString& text)

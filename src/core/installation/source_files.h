@@ -2,10 +2,11 @@
 
 #include <QStringList>
 
-class QCryptographicHash;
-
 #include <optional>
 #include <vector>
+
+class QCryptographicHash;
+class QFileInfo;
 
 /// A text file of the supplied data.
 struct SourceFile {
@@ -21,9 +22,12 @@ std::vector<SourceFile> ReadSourceFiles(const QString& folder, const QString& pa
 
 /// Adds the names and the bytes of the files that ReadSourceFiles would read to a hash, without decoding their text.
 void HashSourceFiles(QCryptographicHash& hash, const QString& folder, const QString& pattern);
-/// Adds their names, sizes and times of change. False where one of them changed so lately that a further edit could
-/// keep its time, as the clock of a file system is coarse.
+/// Adds their names, sizes and times of change. False where one of them is not settled.
 bool StampSourceFiles(QCryptographicHash& hash, const QString& folder, const QString& pattern);
+
+/// Whether the file was last written long enough ago that a further write would change its time, as the clock of a
+/// file system is coarse.
+bool IsSettled(const QFileInfo& file);
 
 /// Tab-separated rows under a line of column names. '#' lines and empty lines are skipped.
 struct TsvTable {

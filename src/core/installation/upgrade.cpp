@@ -1,32 +1,19 @@
 #include "core/installation/upgrade.h"
 
+#include "core/installation/check_record.h"
+
 #include <QCryptographicHash>
 #include <QFileInfo>
-#include <QSettings>
-
-namespace {
-
-/// The databases found up to date, each with the fingerprint that it had then.
-QSettings CheckedRecord()
-{
-    return {InstallationFolder() + "checked.ini", QSettings::IniFormat};
-}
-
-QString CheckedKey(const DatabaseInfo& info)
-{
-    return info.fileName + "/structure";
-}
-
-} // namespace
 
 StructureUpgrade::StructureUpgrade(const DatabaseInfo& info) : m_info(info), m_database(info.holder())
 {
+    const CheckRecord record(info);
     const QByteArray fingerprint = Fingerprint();
-    if (CheckedRecord().value(CheckedKey(info)).toByteArray() == fingerprint)
+    if (record.Holds("structure", fingerprint))
         return;
     Compare();
     if (!IsNeeded())
-        CheckedRecord().setValue(CheckedKey(info), fingerprint);
+        record.Remember("structure", fingerprint);
 }
 
 void StructureUpgrade::Compare()
