@@ -90,6 +90,7 @@ bool OpenDatabases()
             continue;
         if (!info.holder().Open(info.Path()))
             return RefuseDatabase(info, info.holder().LastError());
+        info.holder().SetKeepResults(info.owner == DatabaseInfo::Owner::Manufacturer);
     }
     return true;
 }
