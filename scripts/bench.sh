@@ -8,16 +8,21 @@ build zelnor_bench bench_empty_window
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 bench=build/bench-bin
 
-# Milliseconds of the median of nine runs of a command; one run before them warms the caches.
+# Milliseconds of the median of nine runs of a command; one run before them warms the caches. A run that fails, or
+# that meets a message, would time something else: it stops the benchmark.
 median_ms() {
-  "$@" >/dev/null 2>&1
-  for _ in 1 2 3 4 5 6 7 8 9; do
-    local start end
+  local times=() start end
+  for run in 0 1 2 3 4 5 6 7 8 9; do
     start=$(date +%s%N)
-    "$@" >/dev/null 2>&1
+    if ! "$@" >/dev/null 2>"$home/run.err" || grep -q '^message:' "$home/run.err"; then
+      echo "bench: $* failed" >&2
+      cat "$home/run.err" >&2
+      exit 1
+    fi
     end=$(date +%s%N)
-    echo $(((end - start) / 1000))
-  done | sort -n | sed -n 5p | awk '{printf "%.1f", $1 / 1000}'
+    ((run == 0)) || times+=($(((end - start) / 1000)))
+  done
+  printf '%s\n' "${times[@]}" | sort -n | sed -n 5p | awk '{printf "%.1f", $1 / 1000}'
 }
 
 home=$(mktemp -d)

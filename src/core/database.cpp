@@ -1,5 +1,6 @@
 #include "core/database.h"
 
+#include "core/cached.h"
 #include "core/data_faults.h"
 #include "core/messages.h"
 
@@ -31,8 +32,18 @@ struct CDBCmdBase::Session {
     int rowsAffected = 0;
     int transactionDepth = 0;
     bool showErrors = true;
+    bool keepResults = false;
+    int keptGeneration = 0;
+    QHash<QString, Rows> kept;
 
+    /// A statement that may write, which the results kept do not survive.
     std::optional<QSqlQuery> Run(const QString& sql, const SqlValues& values)
+    {
+        kept.clear();
+        return Execute(sql, values);
+    }
+
+    std::optional<QSqlQuery> Execute(const QString& sql, const SqlValues& values)
     {
         rowsAffected = 0;
         if (!connection.isOpen()) {
@@ -56,7 +67,7 @@ struct CDBCmdBase::Session {
 
     Rows Fetch(const QString& sql, const SqlValues& values)
     {
-        std::optional<QSqlQuery> query = Run(sql, values);
+        std::optional<QSqlQuery> query = Execute(sql, values);
         if (!query)
             return {.status = lastError.contains("no such table") ? QueryStatus::NoSuchTable : QueryStatus::Failed};
 
@@ -83,6 +94,28 @@ struct CDBCmdBase::Session {
             return {.status = QueryStatus::Failed};
         }
         return result;
+    }
+
+    /// Fetch, through the results kept where the database keeps them.
+    Rows FetchOrRecall(const QString& sql, const SqlValues& values)
+    {
+        if (!keepResults || !sql.trimmed().startsWith("SELECT", Qt::CaseInsensitive))
+            return Fetch(sql, values);
+        // A bound in the thousands keeps the memory small where a loop asks for ever new values.
+        constexpr qsizetype kMostKept = 5000;
+        if (keptGeneration != CacheGeneration() || kept.size() >= kMostKept) {
+            kept.clear();
+            keptGeneration = CacheGeneration();
+        }
+        QString key = sql;
+        for (const SqlValue& value : values)
+            key += QString("\x1f%1:%2").arg(value.value.typeId()).arg(value.value.toString());
+        if (const auto found = kept.constFind(key); found != kept.constEnd())
+            return *found;
+        Rows rows = Fetch(sql, values);
+        if (rows.Ok())
+            kept.insert(key, rows);
+        return rows;
     }
 
     void KeepError(const QSqlError& error)
@@ -135,6 +168,7 @@ void CDBCmdBase::Close()
     m_session->connection = QSqlDatabase();
     m_session->path.clear();
     m_session->transactionDepth = 0;
+    m_session->kept.clear();
     if (!name.isEmpty())
         QSqlDatabase::removeDatabase(name);
 }
@@ -159,9 +193,15 @@ void CDBCmdBase::SetShowErrors(bool show)
     m_session->showErrors = show;
 }
 
+void CDBCmdBase::SetKeepResults(bool keep)
+{
+    m_session->keepResults = keep;
+    m_session->kept.clear();
+}
+
 Rows CDBCmdBase::OpenQuery(const QString& sql, const SqlValues& values)
 {
-    Rows rows = m_session->Fetch(sql, values);
+    Rows rows = m_session->FetchOrRecall(sql, values);
     if (!rows.Ok())
         m_session->Complain(sql);
     return rows;
@@ -169,7 +209,7 @@ Rows CDBCmdBase::OpenQuery(const QString& sql, const SqlValues& values)
 
 Rows CDBCmdBase::OpenOptionalQuery(const QString& sql, const SqlValues& values)
 {
-    Rows rows = m_session->Fetch(sql, values);
+    Rows rows = m_session->FetchOrRecall(sql, values);
     if (rows.status == QueryStatus::Failed)
         m_session->Complain(sql);
     return rows;

@@ -59,6 +59,10 @@ public:
     QString LastError() const;
     /// With errors not shown, the caller tells the user in its own words, from LastError().
     void SetShowErrors(bool show);
+    /// Keeps the result of each query for the next one with the same text and values, for a database that the
+    /// program only reads, such as the catalogue, whose lookups sit in the loops of a selection. A statement that
+    /// writes, closing, and ResetCaches() forget them.
+    void SetKeepResults(bool keep);
 
     Rows OpenQuery(const QString& sql, const SqlValues& values = {});
     /// For tables that an installation may lack: QueryStatus::NoSuchTable comes back without a message.

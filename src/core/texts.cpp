@@ -46,7 +46,11 @@ CLanguage& PrintLanguage()
 void LoadLanguages()
 {
     InterfaceLanguage().SetLanguage(GetProfileString("Options", "Language", kItalian));
-    PrintLanguage().SetLanguage(GetProfileString("Options", "StampaLang", kItalian));
+    // Most users print in the language of their screen, whose texts are then read once.
+    if (const QString print = GetProfileString("Options", "StampaLang", kItalian); print == InterfaceLanguage().Name())
+        PrintLanguage() = InterfaceLanguage();
+    else
+        PrintLanguage().SetLanguage(print);
 }
 
 QString UiText(TextId id)

@@ -1,3 +1,4 @@
+#include "core/cached.h"
 #include "core/database.h"
 #include "core/prices.h"
 #include "core/section_type.h"
@@ -97,6 +98,30 @@ TEST_F(DatabaseTest, TransactionsNest)
         }
         EXPECT_EQ(Count(), commitOuter ? 1 : 0);
     }
+}
+
+TEST_F(DatabaseTest, AKeptResultGoesWithAWriteAndWithTheCaches)
+{
+    db.SetKeepResults(true);
+    const auto stopKeeping = qScopeGuard([this] { db.SetKeepResults(false); });
+    const auto named = [this](const SqlValue& name) {
+        return db.QueryRow("SELECT COUNT(*) FROM [MY ROWS] WHERE NOME = ?", {name}).Int(1);
+    };
+    db.Insert("MY ROWS", {{"NOME", "1"}});
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(named("1"), 1);
+    EXPECT_EQ(db.QueryRow("SELECT typeof(?)", {"1"}).Text(1), "text");
+    EXPECT_EQ(db.QueryRow("SELECT typeof(?)", {1}).Text(1), "integer");
+
+    CDBCmdBase other;
+    ASSERT_TRUE(other.Open(db.Path()));
+    ASSERT_TRUE(other.ExecuteSQL("INSERT INTO [MY ROWS] (NOME) VALUES ('1')"));
+    EXPECT_EQ(Count(), 1);
+    ResetCaches();
+    EXPECT_EQ(Count(), 2);
+    db.Insert("MY ROWS", {{"NOME", "1"}});
+    EXPECT_EQ(Count(), 3);
+    EXPECT_EQ(named("1"), 3);
 }
 
 TEST_F(CatalogueTest, PricesAreFoundInAnyCaseAndOnlyARequiredOneIsAFault)

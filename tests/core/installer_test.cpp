@@ -5,6 +5,8 @@
 #include "support/files.h"
 #include "support/sample_test.h"
 
+#include <QDirIterator>
+
 namespace {
 
 /// An empty installation, with a small data folder of its own.
@@ -25,6 +27,20 @@ protected:
     ~InstallerTest() override { qunsetenv("ZELNOR_DATA"); }
 
     void Supply(const QString& name, const QByteArray& content) { WriteFile(m_data.filePath(name), content); }
+
+    /// As if every supplied file had last been written so many hours ago.
+    void AgeSuppliedFiles(int hours)
+    {
+        for (QDirIterator it(m_data.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            Age(it.next(), hours);
+    }
+
+    static void Age(const QString& path, int hours)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
+                    file.setFileTime(QDateTime::currentDateTime().addSecs(-hours * 3600), QFile::FileModificationTime));
+    }
 
     static bool Start()
     {
@@ -95,6 +111,17 @@ TEST_F(InstallerTest, AnUpdateRefreshesTheCatalogueUntilSomebodyEditsIt)
     EXPECT_EQ(Dump(CDBMacchine(), "A - B"), "2,ours;");
 }
 
+TEST_F(InstallerTest, AFileWrittenLongAgoIsReadAgainOnceItIsWrittenAnew)
+{
+    AgeSuppliedFiles(2);
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Start());
+    Supply("catalogue/a_b.tsv", "N\tT\n4\t008\n"); // as long as before
+    AgeSuppliedFiles(1);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Dump(CDBMacchine(), "A - B"), "4,008;");
+}
+
 TEST_F(InstallerTest, TheArchiveOnlyGainsStructureAndOnlyWhenTheUserAgrees)
 {
     ASSERT_TRUE(Start());
@@ -118,4 +145,40 @@ TEST_F(InstallerTest, TheArchiveOnlyGainsStructureAndOnlyWhenTheUserAgrees)
     ASSERT_TRUE(Start());
     EXPECT_EQ(Dump(CDBOfferte(), "OFFERS"), "42,none;");
     EXPECT_EQ(Dump(CDBOfferte(), "TERMS"), "30;");
+}
+
+TEST_F(InstallerTest, AnArchiveFoundUpToDateIsComparedAgainWhenItsStructureChanges)
+{
+    ASSERT_TRUE(Start());
+    const QString archive = CDBOfferte().Path();
+    const QByteArray older = ReadFile(archive);
+    Supply("schema/offerte/a.sql", "CREATE TABLE OFFERS (N INTEGER, NOTE MEMO);");
+    messages.Expect("Upgrade it now?", Answer::Yes);
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Start());
+
+    // An older copy put back in its place.
+    CloseInstallation();
+    WriteFile(archive, older);
+    messages.Expect("Upgrade it now?", Answer::No);
+    messages.Expect("It must be upgraded.");
+    EXPECT_FALSE(Start());
+}
+
+TEST_F(InstallerTest, AnArchiveFoundWholeIsCheckedAgainOnceItIsWritten)
+{
+    ASSERT_TRUE(Start());
+    const QString archive = CDBOfferte().Path();
+    CloseInstallation();
+    Age(archive, 2);
+    ASSERT_TRUE(Start());
+
+    CloseInstallation();
+    QByteArray content = ReadFile(archive);
+    const int pageSize = (static_cast<uchar>(content[16]) << 8) | static_cast<uchar>(content[17]);
+    content.replace(pageSize, 8, QByteArray(8, '\xff')); // the header of the table's page
+    WriteFile(archive, content);
+    Age(archive, 1);
+    messages.Expect("The file is damaged.");
+    EXPECT_FALSE(Start());
 }

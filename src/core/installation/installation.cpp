@@ -2,6 +2,7 @@
 
 #include "core/cached.h"
 #include "core/config.h"
+#include "core/installation/check_record.h"
 #include "core/installation/installer.h"
 #include "core/installation/upgrade.h"
 #include "core/log.h"
@@ -29,12 +30,27 @@ bool RefuseDatabase(const DatabaseInfo& info, const QString& reason)
     return Stop(info.openFailure + '\n' + info.Path() + '\n' + reason);
 }
 
+/// The check reads the whole file, which for the catalogue took a tenth of a start: a file that passed it is checked
+/// again once it has been written.
+bool IsWhole(const DatabaseInfo& info)
+{
+    const CheckRecord record(info);
+    const QByteArray stamp = record.FileStamp();
+    if (record.Holds("whole", stamp))
+        return true;
+    if (info.holder().QueryRow("PRAGMA quick_check(1)").Text(1) != "ok")
+        return false;
+    record.Remember("whole", stamp);
+    return true;
+}
+
 bool CheckDatabase(const DatabaseInfo& info)
 {
     CDBCmdBase& database = info.holder();
-    // An empty file passes for a database, but lacks the version that all of ours carry.
+    // An empty file passes for a database, but lacks the version that all of ours carry. Reading it has also rolled
+    // back what a program killed in the middle of a write left, before the file is stamped.
     const int version = database.QueryRow("PRAGMA user_version").Int(1);
-    if (version < 1 || database.QueryRow("PRAGMA quick_check(1)").Text(1) != "ok")
+    if (version < 1 || !IsWhole(info))
         return RefuseDatabase(info, "The file is damaged.");
     if (version > kStructureVersion)
         return RefuseDatabase(info, "It was made by a newer version of the program.");
@@ -75,6 +91,7 @@ bool OpenDatabases()
             continue;
         if (!info.holder().Open(info.Path()))
             return RefuseDatabase(info, info.holder().LastError());
+        info.holder().SetKeepResults(info.owner == DatabaseInfo::Owner::Manufacturer);
     }
     return true;
 }

@@ -43,14 +43,22 @@ QByteArray BuildDatabase(const DatabaseSource& source, QStringList& errors)
     return file.readAll();
 }
 
+/// What an installed file is made from: a fingerprint of the supplied files, and a stamp of their names, sizes and
+/// times of change, which is empty where it cannot stand for the fingerprint.
+struct Source {
+    QByteArray stamp;
+    std::function<QByteArray()> fingerprint;
+};
+
 /// Keeps, for each installed file, what it was made from and what it held then.
 class Installer {
 public:
     using Builder = std::function<QByteArray(QStringList& errors)>;
 
-    void Install(const QString& path, const QByteArray& fingerprint, bool replaceable, const Builder& build)
+    void Install(const QString& path, const Source& source, bool replaceable, const Builder& build)
     {
         const QString name = QFileInfo(path).fileName();
+        const QByteArray fingerprint = Fingerprint(name, source);
         if (!IsDue(path, name, fingerprint, replaceable))
             return;
 
@@ -68,6 +76,20 @@ public:
     QStringList errors;
 
 private:
+    /// Reading every supplied file took a good part of a start. While the files keep their stamp, their fingerprint is
+    /// the one recorded with it.
+    QByteArray Fingerprint(const QString& name, const Source& source)
+    {
+        if (!source.stamp.isEmpty() && m_record.value(name + "/stamp").toByteArray() == source.stamp)
+            return m_record.value(name + "/stamped").toByteArray();
+        const QByteArray fingerprint = source.fingerprint();
+        if (!source.stamp.isEmpty()) {
+            m_record.setValue(name + "/stamp", QString(source.stamp));
+            m_record.setValue(name + "/stamped", QString(fingerprint));
+        }
+        return fingerprint;
+    }
+
     bool IsDue(const QString& path, const QString& name, const QByteArray& fingerprint, bool replaceable) const
     {
         if (!m_record.contains(name + "/source"))
@@ -100,16 +122,16 @@ QStringList InstallSampleData()
     Installer installer;
     QStringList brandErrors;
     const QByteArray brand = JoinBrandConfiguration(brandErrors);
-    installer.Install(BrandConfigurationPath(), Digest(brand), true, [&](QStringList& errors) {
-        errors << brandErrors;
-        return Encipher(brand);
-    });
+    installer.Install(BrandConfigurationPath(), {.fingerprint = [&] { return Digest(brand); }}, true,
+                      [&](QStringList& errors) {
+                          errors << brandErrors;
+                          return Encipher(brand);
+                      });
 
     for (const DatabaseInfo& info : Databases()) {
-        const DatabaseSource source(info);
-        installer.Install(ResolvePath(info.fileName, folder), source.Fingerprint(),
-                          info.owner == DatabaseInfo::Owner::Manufacturer,
-                          [&](QStringList& errors) { return BuildDatabase(source, errors); });
+        const Source source{DatabaseSource::Stamp(info), [&info] { return DatabaseSource::Fingerprint(info); }};
+        installer.Install(ResolvePath(info.fileName, folder), source, info.owner == DatabaseInfo::Owner::Manufacturer,
+                          [&](QStringList& errors) { return BuildDatabase(DatabaseSource(info), errors); });
     }
     installer.errors.removeDuplicates();
     return installer.errors;

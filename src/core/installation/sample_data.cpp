@@ -121,23 +121,53 @@ void LoadTexts(CDBCmdBase& database, const std::vector<SourceFile>& files, QStri
     numbers.ReportDuplicates("text", errors);
 }
 
+/// The files in the order in which a source reads them.
+QByteArray FingerprintOf(const DatabaseInfo& info, bool withRows)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QString& folder : info.schemaFolders)
+        HashSourceFiles(hash, "schema/" + folder, "*.sql");
+    if (withRows && !info.rowsFolder.isEmpty())
+        HashSourceFiles(hash, info.rowsFolder, "*.tsv");
+    return hash.result().toHex();
+}
+
 } // namespace
 
-DatabaseSource::DatabaseSource(const DatabaseInfo& info) : m_holdsTexts(info.rowsFolder == "texts")
+DatabaseSource::DatabaseSource(const DatabaseInfo& info) : DatabaseSource(info, true) {}
+
+DatabaseSource::DatabaseSource(const DatabaseInfo& info, bool withRows) : m_holdsTexts(info.rowsFolder == "texts")
 {
     for (const QString& folder : info.schemaFolders)
         std::ranges::move(ReadSourceFiles("schema/" + folder, "*.sql"), std::back_inserter(m_schema));
-    if (!info.rowsFolder.isEmpty())
+    if (withRows && !info.rowsFolder.isEmpty())
         m_rows = ReadSourceFiles(info.rowsFolder, "*.tsv");
 }
 
-QByteArray DatabaseSource::Fingerprint() const
+DatabaseSource DatabaseSource::SchemaOf(const DatabaseInfo& info)
+{
+    return {info, false};
+}
+
+QByteArray DatabaseSource::Fingerprint(const DatabaseInfo& info)
+{
+    return FingerprintOf(info, true);
+}
+
+QByteArray DatabaseSource::SchemaFingerprint(const DatabaseInfo& info)
+{
+    return FingerprintOf(info, false);
+}
+
+QByteArray DatabaseSource::Stamp(const DatabaseInfo& info)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (const auto* files : {&m_schema, &m_rows}) {
-        for (const SourceFile& file : *files)
-            hash.addData((file.name + '\n' + file.text).toUtf8());
+    for (const QString& folder : info.schemaFolders) {
+        if (!StampSourceFiles(hash, "schema/" + folder, "*.sql"))
+            return {};
     }
+    if (!info.rowsFolder.isEmpty() && !StampSourceFiles(hash, info.rowsFolder, "*.tsv"))
+        return {};
     return hash.result().toHex();
 }
 

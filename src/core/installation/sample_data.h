@@ -8,9 +8,16 @@
 class DatabaseSource {
 public:
     explicit DatabaseSource(const DatabaseInfo& info);
+    /// The schema alone, which is all that comparing a database in use with it needs.
+    static DatabaseSource SchemaOf(const DatabaseInfo& info);
 
-    /// Changes whenever the database that it would make changes.
-    QByteArray Fingerprint() const;
+    /// Changes whenever the database that the source would make changes. Reads the files, but decodes no text.
+    static QByteArray Fingerprint(const DatabaseInfo& info);
+    /// The same, of the schema alone.
+    static QByteArray SchemaFingerprint(const DatabaseInfo& info);
+    /// Changes whenever a file of the source is added, taken away, or written; empty while one has just been written.
+    /// Reads no file.
+    static QByteArray Stamp(const DatabaseInfo& info);
 
     void CreateTables(CDBCmdBase& database, QStringList& errors) const;
     void LoadRows(CDBCmdBase& database, QStringList& errors) const;
@@ -19,6 +26,8 @@ public:
     void LoadRowsOfNewTables(CDBCmdBase& database, const QStringList& tables, QStringList& errors) const;
 
 private:
+    DatabaseSource(const DatabaseInfo& info, bool withRows);
+
     bool m_holdsTexts;
     std::vector<SourceFile> m_schema;
     std::vector<SourceFile> m_rows;

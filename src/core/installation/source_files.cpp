@@ -2,7 +2,10 @@
 
 #include "core/paths.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -22,22 +25,61 @@ std::optional<QString> ParseCell(const QString& cell)
     return pieces.join('\\');
 }
 
+QStringList SourcePaths(const QString& folder, const QString& pattern)
+{
+    QStringList paths;
+    for (QDirIterator it(SuppliedDataFolder() + folder, {pattern}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();)
+        paths << it.next();
+    paths.sort();
+    return paths;
+}
+
 } // namespace
 
 std::vector<SourceFile> ReadSourceFiles(const QString& folder, const QString& pattern)
 {
-    const QString root = SuppliedDataFolder();
-    QStringList paths;
-    for (QDirIterator it(root + folder, {pattern}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
-        paths << it.next();
-    paths.sort();
-
+    const qsizetype root = SuppliedDataFolder().size();
     std::vector<SourceFile> files;
-    for (const QString& path : paths) {
+    for (const QString& path : SourcePaths(folder, pattern)) {
         if (QFile file(path); file.open(QIODevice::ReadOnly | QIODevice::Text))
-            files.push_back({path.mid(root.size()), QString::fromUtf8(file.readAll())});
+            files.push_back({path.mid(root), QString::fromUtf8(file.readAll())});
     }
     return files;
+}
+
+void HashSourceFiles(QCryptographicHash& hash, const QString& folder, const QString& pattern)
+{
+    const qsizetype root = SuppliedDataFolder().size();
+    for (const QString& path : SourcePaths(folder, pattern)) {
+        if (QFile file(path); file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            hash.addData(path.mid(root).toUtf8());
+            hash.addData("\n");
+            hash.addData(file.readAll());
+        }
+    }
+}
+
+bool StampSourceFiles(QCryptographicHash& hash, const QString& folder, const QString& pattern)
+{
+    const qsizetype root = SuppliedDataFolder().size();
+    for (const QString& path : SourcePaths(folder, pattern)) {
+        const QFileInfo file(path);
+        if (!IsSettled(file))
+            return false;
+        hash.addData(QString("%1\t%2\t%3\n")
+                         .arg(path.mid(root))
+                         .arg(file.size())
+                         .arg(file.lastModified().toMSecsSinceEpoch())
+                         .toUtf8());
+    }
+    return true;
+}
+
+bool IsSettled(const QFileInfo& file)
+{
+    constexpr int kSettledSeconds = 2;
+    return file.lastModified() < QDateTime::currentDateTime().addSecs(-kSettledSeconds);
 }
 
 TsvTable TsvTable::Parse(const QString& text)

@@ -5,6 +5,9 @@
 #include <optional>
 #include <vector>
 
+class QCryptographicHash;
+class QFileInfo;
+
 /// A text file of the supplied data.
 struct SourceFile {
     QString name; ///< from the data folder
@@ -16,6 +19,15 @@ struct SourceFile {
 
 /// The files of one kind ("*.tsv") under a folder of the supplied data, at any depth, in path order.
 std::vector<SourceFile> ReadSourceFiles(const QString& folder, const QString& pattern);
+
+/// Adds the names and the bytes of the files that ReadSourceFiles would read to a hash, without decoding their text.
+void HashSourceFiles(QCryptographicHash& hash, const QString& folder, const QString& pattern);
+/// Adds their names, sizes and times of change. False where one of them is not settled.
+bool StampSourceFiles(QCryptographicHash& hash, const QString& folder, const QString& pattern);
+
+/// Whether the file was last written long enough ago that a further write would change its time, as the clock of a
+/// file system is coarse.
+bool IsSettled(const QFileInfo& file);
 
 /// Tab-separated rows under a line of column names. '#' lines and empty lines are skipped.
 struct TsvTable {

@@ -1,14 +1,28 @@
 #include "core/installation/upgrade.h"
 
+#include "core/installation/check_record.h"
+
+#include <QCryptographicHash>
 #include <QFileInfo>
 
-StructureUpgrade::StructureUpgrade(const DatabaseInfo& info) : m_database(info.holder()), m_source(info)
+StructureUpgrade::StructureUpgrade(const DatabaseInfo& info) : m_info(info), m_database(info.holder())
+{
+    const CheckRecord record(info);
+    const QByteArray fingerprint = Fingerprint();
+    if (record.Holds("structure", fingerprint))
+        return;
+    Compare();
+    if (!IsNeeded())
+        record.Remember("structure", fingerprint);
+}
+
+void StructureUpgrade::Compare()
 {
     CDBCmdBase wanted;
     wanted.SetShowErrors(false);
     wanted.Open(":memory:", CDBCmdBase::OpenMode::Create);
     QStringList alreadyReportedByInstaller;
-    m_source.CreateTables(wanted, alreadyReportedByInstaller);
+    DatabaseSource::SchemaOf(m_info).CreateTables(wanted, alreadyReportedByInstaller);
 
     for (const Row& object : wanted.OpenQuery("SELECT type, name, sql FROM sqlite_master "
                                               "WHERE name NOT LIKE 'sqlite%' ORDER BY rowid")) {
@@ -38,6 +52,16 @@ void StructureUpgrade::AddMissingColumns(CDBCmdBase& wanted, const QString& tabl
     }
 }
 
+/// The supplied schema, the database's place and its own structure: all that the comparison depends on.
+QByteArray StructureUpgrade::Fingerprint() const
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData((DatabaseSource::SchemaFingerprint(m_info) + '\n' + m_database.Path().toUtf8() + '\n'));
+    for (const Row& object : m_database.OpenQuery("SELECT type, name, sql FROM sqlite_master ORDER BY type, name"))
+        hash.addData((object.Text("type") + '\n' + object.Text("name") + '\n' + object.Text("sql") + '\n').toUtf8());
+    return hash.result().toHex();
+}
+
 QStringList StructureUpgrade::Apply() const
 {
     const QString stem = m_database.Path() + ".before-upgrade-";
@@ -56,7 +80,7 @@ QStringList StructureUpgrade::Apply() const
     }
 
     QStringList errors;
-    m_source.LoadRowsOfNewTables(m_database, m_newTables, errors);
+    DatabaseSource(m_info).LoadRowsOfNewTables(m_database, m_newTables, errors);
     if (errors.isEmpty() && !transaction.Commit())
         errors << m_database.LastError();
     return errors;

@@ -3,9 +3,12 @@
 #include "core/installation/sample_data.h"
 
 /// Brings a database in use up to the supplied schema. It only ever adds tables, columns and indexes.
+///
+/// Comparing a database with the whole schema takes most of a start, so a database found up to date is remembered
+/// with a fingerprint of the schema and of its own structure, and compared again only when one of them changes.
 class StructureUpgrade {
 public:
-    /// Compares the open database with the schema.
+    /// Compares the open database with the schema, unless it was found up to date with the same schema before.
     explicit StructureUpgrade(const DatabaseInfo& info);
 
     bool IsNeeded() const { return !m_statements.isEmpty(); }
@@ -14,10 +17,12 @@ public:
     QStringList Apply() const;
 
 private:
+    void Compare();
     void AddMissingColumns(CDBCmdBase& wanted, const QString& table);
+    QByteArray Fingerprint() const;
 
+    const DatabaseInfo& m_info;
     CDBCmdBase& m_database;
-    DatabaseSource m_source;
     QStringList m_statements;
     QStringList m_newTables;
 };

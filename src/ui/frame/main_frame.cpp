@@ -77,24 +77,24 @@ CMainFrame::~CMainFrame()
 
 void CMainFrame::CreatePanes()
 {
-    m_wndDialogBar = new CMyDialogBar;
-    m_pStripView = new CZELView(m_document);
+    auto* centre = new QWidget(this);
+    m_wndDialogBar = new CMyDialogBar(centre);
+    m_pStripView = new CZELView(m_document, centre);
     connect(m_pStripView, &CZELView::SectionChosen, this, &CMainFrame::ShowSectionView);
-    auto* centre = new QWidget;
     centre->setLayout(VBox({m_wndDialogBar, {m_pStripView, 1}}));
     centre->layout()->setContentsMargins({});
     centre->layout()->setSpacing(0);
     setCentralWidget(centre);
 
-    auto* gallery = new CWorkspaceBar1(m_document);
+    auto* gallery = new CWorkspaceBar1(m_document, this);
     const CSelSectionView* palette = &gallery->Palette();
     connect(palette, &CSelSectionView::SectionRequested, this,
             [this](SectionType type) { Run([&] { OnAddSection(type); }); });
     connect(palette, &CSelSectionView::SummaryRequested, this, [this] { ShowSectionView(nullptr); });
     connect(palette, &CSelSectionView::StartRequested, this, [this] { Run([this] { ShowStartupDialogs(true); }); });
     m_wndWorkspace1 = gallery;
-    m_wndWorkspace = new CWorkspaceBar(m_document);
-    m_wndPropsBar = new CWorkspacePropsBar(m_document);
+    m_wndWorkspace = new CWorkspaceBar(m_document, this);
+    m_wndPropsBar = new CWorkspacePropsBar(m_document, this);
 
     setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
     const std::pair<QDockWidget*, Qt::DockWidgetArea> panes[] = {{m_wndWorkspace1, Qt::LeftDockWidgetArea},

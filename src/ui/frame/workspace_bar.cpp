@@ -21,8 +21,8 @@ QString DefaultTitle()
 } // namespace
 
 CWorkspaceBar::CWorkspaceBar(CZELDoc& document, QWidget* parent)
-    : QDockWidget(DefaultTitle(), parent), m_document(document), m_stack(new QStackedWidget),
-      m_summary(new CEmptyView(document))
+    : QDockWidget(DefaultTitle(), parent), m_document(document), m_stack(new QStackedWidget(this)),
+      m_summary(new CEmptyView(document, m_stack))
 {
     setObjectName("workspace");
     m_stack->addWidget(m_summary);

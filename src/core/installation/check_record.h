@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/installation/databases.h"
+
+/// What the checks of earlier starts found each database to be, so that a start checks again only what has changed.
+/// A finding is kept with a stamp of what it was made on, and stands only for as long as the stamp is the same.
+class CheckRecord {
+public:
+    explicit CheckRecord(const DatabaseInfo& info) : m_info(info) {}
+
+    bool Holds(const QString& finding, const QByteArray& stamp) const;
+    /// An empty stamp is not kept.
+    void Remember(const QString& finding, const QByteArray& stamp) const;
+
+    /// The database's place, size and time of change; empty while the file is not settled.
+    QByteArray FileStamp() const;
+
+private:
+    const DatabaseInfo& m_info;
+};
