@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <muParser.h>
 
@@ -80,9 +81,7 @@ QString Normalise(const QString& formula)
     return MergeSigns(text);
 }
 
-} // namespace
-
-std::optional<double> CFormulaParser::Evaluate(const QString& formula)
+std::optional<double> Parse(const QString& formula)
 {
     static mu::Parser parser = MakeParser();
     try {
@@ -94,6 +93,21 @@ std::optional<double> CFormulaParser::Evaluate(const QString& formula)
         // The caller reports it: it knows the formula as the catalogue has it.
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<double> CFormulaParser::Evaluate(const QString& formula)
+{
+    // A repricing evaluates the same formulas with the same values again, and parsing is most of their cost. A formula
+    // of numbers only has one value, so it is remembered, up to a bound.
+    constexpr qsizetype kMostRemembered = 50'000;
+    static QHash<QString, std::optional<double>> remembered;
+    if (const auto found = remembered.constFind(formula); found != remembered.constEnd())
+        return *found;
+    if (remembered.size() >= kMostRemembered)
+        remembered.clear();
+    return remembered[formula] = Parse(formula);
 }
 
 std::optional<QString> CFormulaParser::Substitute(const QString& formula, QChar marker, const Lookup& lookup)
