@@ -12,6 +12,7 @@
 #include "model/wizard/template_units.h"
 #include "sections/coils/coil_section.h"
 #include "sections/filters/cell_filter.h"
+#include "sections/recovery/recovery_section.h"
 
 using namespace unit_option;
 using pricing::RoundUpPrice;
@@ -327,9 +328,21 @@ TEST_F(StandardUnit, ACompactUnitTakesTheSectionsAndTheFansOfItsModel)
     const int machine = RunWizard(1500);
     ASSERT_EQ(machine, 801);
     document.Editor().ApplySize(machine);
-    EXPECT_THAT(Types(), testing::ElementsAre(CellFilter, PlateExchanger, Fan));
+    // The return air passes its filter and fan in the upper deck to the plates; the outdoor air, below.
+    EXPECT_THAT(Types(), testing::ElementsAre(CellFilter, Fan, CellFilter, PlateExchanger, Fan));
+    std::vector<bool> upper;
+    for (const CBaseSect* section : offer.Sections())
+        upper.push_back(section->IsOnTop());
+    EXPECT_THAT(upper, testing::ElementsAre(true, true, false, false, false));
+    EXPECT_TRUE(offer.HasReturnLine());
+    EXPECT_EQ(unit.Portatarip, 1500) << "as much air leaves as comes in";
     ASSERT_TRUE(CurrentCatalogueModel(offer));
     EXPECT_EQ(CurrentCatalogueModel(offer)->price, Money::FromUnits(6900));
+    const auto& plates = dynamic_cast<const CRecuperatoreSect&>(*offer.FindSection(PlateExchanger));
+    // A candidate keeps the template's least efficiency, 50 %, and no pack of plates gives back all the heat.
+    EXPECT_GE(plates.GetEfficienza(), 50);
+    EXPECT_LT(plates.GetEfficienza(), 95);
+    EXPECT_GE(offer.GetPrice(), Money::FromUnits(6900)) << "the model and its options";
 }
 
 } // namespace
