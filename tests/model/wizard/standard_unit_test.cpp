@@ -5,6 +5,7 @@
 #include "model/pricing/multipliers.h"
 #include "model/pricing/price_run.h"
 #include "model/pricing/price_steps.h"
+#include "model/sections/air_state.h"
 #include "model/sections/section_selection.h"
 #include "model/wizard/plant_choices.h"
 #include "model/wizard/standard_unit_options.h"
@@ -343,6 +344,19 @@ TEST_F(StandardUnit, ACompactUnitTakesTheSectionsAndTheFansOfItsModel)
     EXPECT_GE(plates.GetEfficienza(), 50);
     EXPECT_LT(plates.GetEfficienza(), 95);
     EXPECT_GE(offer.GetPrice(), Money::FromUnits(6900)) << "the model and its options";
+
+    // With the anti-frost heater the plates may still frost below -3 °C outside, or where the air leaves them
+    // below 4 °C: as it does from return air of 2 °C.
+    offer.m_accessori[kAntifrostHeater].value = 1;
+    unit.TEMPINVESTERNA = -2;
+    EXPECT_TRUE(StandardUnitOptions(offer).FrostWarning().isEmpty())
+        << plates.GetRecoveryOutletConditions().winterTemperature;
+    auto& design = dynamic_cast<CRecuperatoreSect&>(*offer.FindSection(PlateExchanger));
+    design.m_tempEsterna = -2;
+    design.m_tempEspulsa = 2;
+    ASSERT_TRUE(design.Selection().OnCalcola());
+    EXPECT_LT(plates.GetRecoveryOutletConditions().winterTemperature, 4);
+    EXPECT_TRUE(StandardUnitOptions(offer).FrostWarning().contains("brina"));
 }
 
 } // namespace
