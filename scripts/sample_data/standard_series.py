@@ -103,12 +103,21 @@ def unit_coefficients(size):
     return (size.number, *values)
 
 
-# Who each template unit is: (unit row, offer, reference, series, plant kind, sections).
+# Who each template unit is: (unit row, offer, reference, series, plant kind, sections). A section marked ON_TOP is
+# in the upper deck, the exhaust line: a compact unit draws its return air through a filter and its fan to the plates,
+# which give its heat to the outdoor air, filtered below and blown by the supply fan.
 CELL_FILTER, BAG_FILTER, FAN, PLATE, MIXING_BOX = 10, 11, 21, 22, 6
+ON_TOP = 1000
+
+
+def on_top(section):
+    return section + ON_TOP
+
+
 TEMPLATES = [
     (1, 1, "ZD due tubi", DUCTED, TWO_PIPES, [CELL_FILTER, COLD_WATER, FAN]),
     (2, 1, "ZD quattro tubi", DUCTED, FOUR_PIPES, [CELL_FILTER, COLD_WATER, HOT_WATER, FAN]),
-    (3, 2, "ZC con recuperatore a piastre", COMPACT, TWO_PIPES, [CELL_FILTER, PLATE, FAN]),
+    (3, 2, "ZC con recuperatore a piastre", COMPACT, TWO_PIPES, [on_top(CELL_FILTER), on_top(FAN), CELL_FILTER, PLATE, FAN]),
     (4, 3, "ZM mandata con batterie", MODULAR, FOUR_PIPES, [CELL_FILTER, COLD_WATER, HOT_WATER, FAN]),
     (5, 3, "ZM ricircolo con filtro a tasche", MODULAR, TWO_PIPES, [MIXING_BOX, BAG_FILTER, HOT_WATER, FAN]),
 ]
@@ -139,16 +148,17 @@ def template_units():
 
 
 def template_sections():
+    """(section row, unit row, section type, position, whether it is in the upper deck)"""
     number = 0
     for unit, _, _, _, _, sections in TEMPLATES:
         for position, section in enumerate(sections, 1):
             number += 1
-            yield number, unit, section, position
+            yield number, unit, section % ON_TOP, position, int(section >= ON_TOP)
 
 
 def filter_rows():
     """What a filter section keeps besides its options: none of the template's filters has a make or extra height."""
-    for number, unit, section, _ in template_sections():
+    for number, unit, section, *_ in template_sections():
         if section in (CELL_FILTER, BAG_FILTER):
             yield number, unit, number, 0
 
@@ -160,16 +170,21 @@ EXTERNAL_PRESSURE = {COMPACT: 200, DUCTED: 150, MODULAR: 300}  # Pa that the duc
 def fan_rows():
     """What the template asks of its fan: the maker and the ducts' pressure; the rest is chosen with the size."""
     series_of = {unit: series for unit, _, _, series, _, _ in TEMPLATES}
-    for number, unit, section, _ in template_sections():
+    for number, unit, section, *_ in template_sections():
         if section == FAN:
             yield number, unit, number, -1, EXTERNAL_PRESSURE[series_of[unit]], COMEFRI
 
 
+# What a compact unit's plates may take from the air, Pa on either side, and must give back at least, %: a
+# counterflow pack in the casing's square keeps well within both at the sizes' flows.
+PLATE_MAX_DROP, PLATE_MIN_EFFICIENCY = 250, 50
+
+
 def plate_rows():
-    """The design case of a template's plate exchanger: none yet, the size and the unit's air give it."""
-    for number, unit, section, _ in template_sections():
+    """The design case of a template's plate exchanger: its limits; the size and the unit's air give the rest."""
+    for number, unit, section, *_ in template_sections():
         if section == PLATE:
-            yield number, unit, number
+            yield number, unit, number, PLATE_MAX_DROP, PLATE_MIN_EFFICIENCY
 
 
 def plate_packs():
@@ -423,9 +438,9 @@ write_table("templates/offerte_righe.tsv",
             "Portata PosRipresa Verticale Serie SpessorePannelli Isolante MatInterno MatEsterno TIPOBATTERIA "
             "TIPOBATTMACFREDDA TIPOMACTEMPLATE MODULARE TEMPESTESTERNA UMESTESTERNA TEMPINVESTERNA UMINVESTERNA "
             "TEMPESTRICIR UMESTRICIR TEMPINVRICIR UMINVRICIR", template_units())
-write_table("templates/offerta_sezioni.tsv", "IDSezOfferta IDOfferRighe IDSezione Posizione", template_sections())
+write_table("templates/offerta_sezioni.tsv", "IDSezOfferta IDOfferRighe IDSezione Posizione TOPVV", template_sections())
 write_table("templates/sezione_filtri.tsv", "ID IDOffer IDSezOfferta EXTRAALTEZZA", filter_rows())
-write_table("templates/sezione_recup_statico.tsv", "ID IDOfferRighe IDSezOfferta", plate_rows())
+write_table("templates/sezione_recup_statico.tsv", "ID IDOfferRighe IDSezOfferta DPMAX MINREND", plate_rows())
 write_table("catalogue/recuperatore_statico.standard.tsv", "IDMacchina LARGHEZZA LATO NPACCHI PASSO", plate_packs())
 write_table("catalogue/sezioni_catalogo.standard.tsv", "ID IDMAcchinaCat Serie CodVent CostruttoreVent SerieVent NUMVENT",
             catalogue_fans())

@@ -165,21 +165,24 @@ void SizeSelection::StoreReturnSide(const ProposedSize& size)
     const CasingSpan& height = dimensions.height;
     const int walls = m_offer.GetSpessPannPos();
 
+    // A model built with a return line, such as a compact unit with its plates, takes back as much air as it
+    // supplies unless the user says otherwise.
+    const bool modelReturn = m_offer.modes.m_isTemplateUnit && m_offer.HasReturnLine();
+    const int extract = flows.extract == 0 && modelReturn ? flows.supply : flows.extract;
     Unit().Portatarip = 0;
-    if (flows.extract != 0) {
+    if (extract != 0) {
         // A unit that has had no return part so far gets one of the supply part's size.
         const int returnHeight = height.returnSide > 0 ? height.returnSide : height.external;
         const int returnBase = base.returnSide > 0 ? base.returnSide : base.external;
         const int passageHeight = height.passage - (height.external - returnHeight);
-        m_offer.SetDatiMacchina(
-            {.supplySide = false,
-             .faceVelocity = RoundDecimals(FaceVelocity(flows.extract, passageHeight, base.passage), 2),
-             .height = returnHeight - walls,
-             .base = returnBase - walls,
-             .machineNumber = size.machine.IDMacchina,
-             .passageHeight = passageHeight,
-             .passageBase = base.passage});
-        m_offer.SetPortata(flows.extract, kReturnSide);
+        m_offer.SetDatiMacchina({.supplySide = false,
+                                 .faceVelocity = RoundDecimals(FaceVelocity(extract, passageHeight, base.passage), 2),
+                                 .height = returnHeight - walls,
+                                 .base = returnBase - walls,
+                                 .machineNumber = size.machine.IDMacchina,
+                                 .passageHeight = passageHeight,
+                                 .passageBase = base.passage});
+        m_offer.SetPortata(extract, kReturnSide);
     }
     if (GetConfigInt("DIMINTERNEDABATTERIA") == kCoilsKeepCatalogueSize) {
         Unit().ALTEZZA2 = height.forCoils - walls;

@@ -4,8 +4,10 @@
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "model/offer/offer.h"
+#include "model/sections/air_state.h"
 #include "model/sections/base_sect.h"
 #include "sections/coils/coil_section.h"
+#include "sections/recovery/recovery_section.h"
 
 using namespace unit_option;
 
@@ -22,6 +24,8 @@ constexpr double kWinterCheckColdest = 11;
 // Outside air, °C, below which a plate exchanger may freeze without an anti-frost heater, and with one.
 constexpr double kFrostWithoutHeater = -5;
 constexpr double kFrostWithHeater = -3;
+/// °C of the winter air that leaves the plates below which their cold corner may frost, heater or not.
+constexpr double kFrostPlateOutlet = 4;
 // Options of the compact series that have their own coil in place of the change-over coil's winter duty.
 constexpr int kSecondAntifrostOption = 49;
 constexpr int kHeatingOnlyOption = 40;
@@ -118,8 +122,9 @@ QString StandardUnitOptions::FrostWarning() const
     if (!IsCompactSeries())
         return {};
     const double outside = m_offer.unit.TEMPINVESTERNA;
-    const CBaseSect* joint = m_offer.GetReturnSection();
-    if (joint && joint->Is(SectionType::PlateExchanger) && Flag(kAntifrostHeater) && outside < kFrostWithHeater)
+    const auto* plates = dynamic_cast<const CRecuperatoreSect*>(m_offer.GetReturnSection());
+    if (plates && plates->IsPlate() && Flag(kAntifrostHeater) &&
+        (outside < kFrostWithHeater || plates->GetRecoveryOutletConditions().winterTemperature < kFrostPlateOutlet))
         return UiText(kFrostRiskWithHeater);
     if (outside < kFrostWithoutHeater && !Flag(kAntifrostHeater))
         return UiText(kFrostRisk);

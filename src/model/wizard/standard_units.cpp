@@ -166,16 +166,25 @@ void StandardUnitSelection::ApplyMachine(const catalogue::Machine& machine)
     unit.EXTRAINFOMAC4 = machine.percmin2;
     offer.build.sideMargin = machine.BMacchina + walls - machine.IDTelaio;
     offer.build.topMargin = machine.HMacchina + walls - machine.IDTelaio;
-    const QString name = unit.NOMESERIEMAC + machine.Sigla;
-    offer.SetDatiMacchina({.description = name,
-                           .faceVelocity = RoundDecimals(FaceVelocity(flow, machine.IDTelaio, machine.IDTelaio), 2),
+    // The return line of a compact unit passes the same square as its supply line, with the unit's return flow.
+    const int returnFlow = offer.HasReturnLine() ? (unit.Portatarip > 0 ? unit.Portatarip : flow) : 0;
+    const auto side = [&](bool supply, int sideFlow) {
+        return MachineData{.supplySide = supply,
+                           .description = unit.NOMESERIEMAC + machine.Sigla,
+                           .faceVelocity = RoundDecimals(FaceVelocity(sideFlow, machine.IDTelaio, machine.IDTelaio), 2),
                            .height = machine.HMacchina,
                            .base = machine.BMacchina,
                            .machineNumber = machine.IDMacchina,
                            .passageHeight = machine.IDTelaio,
-                           .passageBase = machine.IDTelaio});
+                           .passageBase = machine.IDTelaio};
+    };
+    offer.SetDatiMacchina(side(true, flow));
     offer.SetPortata(flow, kWholeUnit);
     unit.Portatarip = 0;
+    if (returnFlow > 0) {
+        offer.SetDatiMacchina(side(false, returnFlow));
+        offer.SetPortata(returnFlow, kReturnSide);
+    }
     unit.IDMacchina = machine.NumeroMacchina;
     offer.build.packingTime = machine.TEMPOIMBALLO;
     offer.LoadPannelliComb();

@@ -29,6 +29,17 @@ protected:
             types.push_back(section->GetSectType());
         return types;
     }
+
+    /// Prints the unit's page to the artifact `name`.pdf, which names the size and gives the flow.
+    void PrintUnit(const QString& name, const QString& size, const QString& flow)
+    {
+        const auto pages = OfferPrinter(*Offer().Document()).PrintUnit();
+        ASSERT_TRUE(pages);
+        WritePdf(*pages, ArtifactPath(name + ".pdf"), size);
+        const QString text = pages->grid.ToPlainText();
+        EXPECT_TRUE(text.contains(size)) << text.toStdString();
+        EXPECT_TRUE(text.contains(flow));
+    }
 };
 
 TEST_F(StandardUnitFlow, ANewUserPicksADuctedUnitFromTheTableAddsAnOptionAndPrintsIt)
@@ -85,13 +96,47 @@ TEST_F(StandardUnitFlow, ANewUserPicksADuctedUnitFromTheTableAddsAnOptionAndPrin
     EXPECT_GT(price, tableChoice) << "the silencer and the control panel";
     ui::Screenshot(Frame(), "standard_unit");
 
-    const auto pages = OfferPrinter(*Offer().Document()).PrintUnit();
-    ASSERT_TRUE(pages);
-    const QString pdf = ArtifactPath("standard_unit.pdf");
-    WritePdf(*pages, pdf, "ZD30");
-    const QString text = pages->grid.ToPlainText();
-    EXPECT_TRUE(text.contains("ZD30")) << text.toStdString();
-    EXPECT_TRUE(text.contains("3000"));
+    PrintUnit("standard_unit", "ZD30", "3000");
+}
+
+TEST_F(StandardUnitFlow, ANewUserPicksACompactUnitWithItsPlatesAddsAnElectricReheaterAndPrintsIt)
+{
+    WriteProfileInt("Options", "GUIDA", 1);
+    {
+        const ui::WhenDialogOpens series("startDialog", [](QWidget& dialog) { ui::Click(dialog, "series8"); });
+        const ui::WhenDialogOpens size("unitWizard", [](QWidget& wizard) {
+            ui::Enter(wizard, "supplyFlow", "2800");
+            ui::Click(wizard, "select");
+            ui::ClickRow(wizard, "sizes", 0);
+            for (int page = 0; page < 3 && wizard.isVisible(); ++page)
+                ui::Click(wizard, "ok");
+        });
+        StartAsUser();
+    }
+    EXPECT_EQ(Offer().unit.SERIEMAC, 8);
+    EXPECT_TRUE(Offer().unit.sigla.startsWith("ZC20")) << Offer().unit.sigla.toStdString();
+    EXPECT_THAT(Types(), ElementsAre(CellFilter, Fan, CellFilter, PlateExchanger, Fan));
+    EXPECT_EQ(Offer().unit.Portatarip, 2800) << "as much air leaves as comes in";
+
+    // The results of a compact unit come in pages, one after the other.
+    ui::Click(Frame(), "results");
+    Price();
+    const Money model = Offer().totals.m_price;
+    EXPECT_GT(model, Money());
+
+    {
+        const ui::WhenDialogOpens options("unitOptions", [](QWidget& dialog) {
+            ui::Click(dialog, QString("option%1").arg(unit_option::kElectricReheater));
+            ui::Screenshot(dialog, "compact_unit_options");
+            ui::Click(dialog, "ok");
+        });
+        ui::Click(Frame(), "accessories");
+    }
+    Price();
+    EXPECT_GT(Offer().totals.m_price, model) << "the electric reheater";
+    ui::Screenshot(Frame(), "compact_unit");
+
+    PrintUnit("compact_unit", "ZC20", "2800");
 }
 
 } // namespace

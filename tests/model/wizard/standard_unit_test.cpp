@@ -5,6 +5,7 @@
 #include "model/pricing/multipliers.h"
 #include "model/pricing/price_run.h"
 #include "model/pricing/price_steps.h"
+#include "model/sections/air_state.h"
 #include "model/sections/section_selection.h"
 #include "model/wizard/plant_choices.h"
 #include "model/wizard/standard_unit_options.h"
@@ -12,6 +13,7 @@
 #include "model/wizard/template_units.h"
 #include "sections/coils/coil_section.h"
 #include "sections/filters/cell_filter.h"
+#include "sections/recovery/recovery_section.h"
 
 using namespace unit_option;
 using pricing::RoundUpPrice;
@@ -327,9 +329,34 @@ TEST_F(StandardUnit, ACompactUnitTakesTheSectionsAndTheFansOfItsModel)
     const int machine = RunWizard(1500);
     ASSERT_EQ(machine, 801);
     document.Editor().ApplySize(machine);
-    EXPECT_THAT(Types(), testing::ElementsAre(CellFilter, PlateExchanger, Fan));
+    // The return air passes its filter and fan in the upper deck to the plates; the outdoor air, below.
+    EXPECT_THAT(Types(), testing::ElementsAre(CellFilter, Fan, CellFilter, PlateExchanger, Fan));
+    std::vector<bool> upper;
+    for (const CBaseSect* section : offer.Sections())
+        upper.push_back(section->IsOnTop());
+    EXPECT_THAT(upper, testing::ElementsAre(true, true, false, false, false));
+    EXPECT_TRUE(offer.HasReturnLine());
+    EXPECT_EQ(unit.Portatarip, 1500) << "as much air leaves as comes in";
     ASSERT_TRUE(CurrentCatalogueModel(offer));
     EXPECT_EQ(CurrentCatalogueModel(offer)->price, Money::FromUnits(6900));
+    const auto& plates = dynamic_cast<const CRecuperatoreSect&>(*offer.FindSection(PlateExchanger));
+    // A candidate keeps the template's least efficiency, 50 %, and no pack of plates gives back all the heat.
+    EXPECT_GE(plates.GetEfficienza(), 50);
+    EXPECT_LT(plates.GetEfficienza(), 95);
+    EXPECT_GE(offer.GetPrice(), Money::FromUnits(6900)) << "the model and its options";
+
+    // With the anti-frost heater the plates may still frost below -3 °C outside, or where the air leaves them
+    // below 4 °C: as it does from return air of 2 °C.
+    offer.m_accessori[kAntifrostHeater].value = 1;
+    unit.TEMPINVESTERNA = -2;
+    EXPECT_TRUE(StandardUnitOptions(offer).FrostWarning().isEmpty())
+        << plates.GetRecoveryOutletConditions().winterTemperature;
+    auto& design = dynamic_cast<CRecuperatoreSect&>(*offer.FindSection(PlateExchanger));
+    design.m_tempEsterna = -2;
+    design.m_tempEspulsa = 2;
+    ASSERT_TRUE(design.Selection().OnCalcola());
+    EXPECT_LT(plates.GetRecoveryOutletConditions().winterTemperature, 4);
+    EXPECT_TRUE(StandardUnitOptions(offer).FrostWarning().contains("brina"));
 }
 
 } // namespace
