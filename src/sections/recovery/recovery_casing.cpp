@@ -53,7 +53,8 @@ Monoblocco CRecuperatoreSect::GetMonoblocco()
     const COffer& offer = Offer();
     if (offer.IsMonoblock())
         return Monoblocco::WholeUnit;
-    const double length = GetEffectiveLength() > 0 ? GetEffectiveLength() : GetLength();
+    // Judged by the section's own length also while the unit is opened, so that its dampers stand where they stood.
+    const double length = GetEffectiveLength() > 0 ? GetEffectiveLength() : GetOwnLength();
     const bool fits = offer.build.ALTMONOBLOCCO >= GetHeight() && GetMaxLenModulo() >= length &&
                       (!offer.unit.FIANCO || offer.build.maxModuleLength >= 2 * offer.GetBaseEsterna(GetPosition()));
     return fits && offer.GetTipoDivisioneRec() != kAlwaysDivided ? Monoblocco::OneBlock : Monoblocco::Split;

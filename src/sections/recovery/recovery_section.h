@@ -101,6 +101,8 @@ public:
     virtual bool IsRuotaOrizzontale() const { return false; }
     /// The side of the plates, mm; 0 for a wheel.
     virtual double GetLatoPiastre(bool /*exact*/ = false) { return 0; }
+    /// The section's length, mm, worked out also while the unit is being opened, when `GetLength` answers 0.
+    virtual int GetOwnLength() { return CBaseSect::GetLength(); }
 
     // Casing
 

@@ -13,6 +13,7 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -187,11 +188,12 @@ bool CRecuperatoreSect::Recalculate(bool onlyTest)
         m_filtroRec.AreaFiltri = 0;
         return IsInitialized();
     }
-    const int placedAgainst = GetHeight();
+    // The dampers stand against the section's height and by whether it is shipped in two parts, which the cells may
+    // have changed: a section that had no cells yet counts no length, so it seemed to be shipped whole.
+    const auto placedFor = std::pair(GetHeight(), GetMonoblocco());
     SizeInnerFilter();
     MatchDamperToFilter();
-    // The dampers stand against the section's height, which the cells may have changed.
-    if (GetHeight() != placedAgainst)
+    if (std::pair(GetHeight(), GetMonoblocco()) != placedFor)
         DimensionaSerrande(true);
     SetError(m_filtroRec.AreaFiltri <= 0);
     return m_filtroRec.AreaFiltri > 0 && IsInitialized();

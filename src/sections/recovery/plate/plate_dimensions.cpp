@@ -43,8 +43,11 @@ bool IsDamperInRoof(const CSerrandeSect& damper)
 
 int CRecupStaticoSect::GetLength()
 {
-    if (Offer().modes.m_bLoading)
-        return 0;
+    return Offer().modes.m_bLoading ? 0 : GetOwnLength();
+}
+
+int CRecupStaticoSect::GetOwnLength()
+{
     if (!IsInitialized())
         return -1;
 

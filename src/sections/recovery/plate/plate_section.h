@@ -97,6 +97,7 @@ public:
     // Dimensions (plate_dimensions.cpp)
 
     int GetLength() override;
+    int GetOwnLength() override;
     int GetHeight() override;
     int GetUpperClearance() override;
     bool CanEndModule(double moduleLength, int sectionCount) override;

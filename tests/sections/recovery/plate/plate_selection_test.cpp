@@ -1,5 +1,6 @@
 #include "core/config.h"
 #include "core/database.h"
+#include "model/pricing/price_command.h"
 #include "model/sections/accessory_list.h"
 #include "output/printing/offer_printer.h"
 #include "physics/air.h"
@@ -318,4 +319,41 @@ TEST_F(PlateSelectionTest, LiesFlatWithTheUnitThatAWheelLaysInLine)
     EXPECT_FALSE(unit.Find<CRecupStaticoSect>().IsMountedVertically());
     EXPECT_EQ(unit.Find<CRecupStaticoSect>().m_risultato.modelName.toStdString(), saved);
     EXPECT_EQ(unit.offer.GetPrice(), price);
+}
+
+TEST_F(PlateSelectionTest, AFlatTwoDeckUnitReopensAtItsPriceAfterAnotherSize)
+{
+    const auto priced = [](TestUnit& unit) {
+        for (const bool fans : {false, true})
+            for (CBaseSect* section : unit.offer.Sections())
+                if (section->Is(Fan) == fans && !section->IsInitialized())
+                    section->Selection().OnCalcola();
+        pricing::OnCalcoloPrezzo(unit.document);
+        return unit.offer.totals.m_price;
+    };
+    // A section too long for one module is shipped in two parts, and its end dampers then do not stand at its top;
+    // while the unit was being opened the exchanger seemed to have no length yet.
+    const std::vector<std::pair<int, int>> sizeChanges = {{7, 6},  {8, 6},  {8, 7},  {9, 6}, {9, 7},
+                                                          {10, 6}, {10, 7}, {10, 9}, {6, 7}, {6, 9}};
+    for (const auto& [from, to] : sizeChanges) {
+        SCOPED_TRACE(std::to_string(from) + " -> " + std::to_string(to));
+        TestUnit unit(from);
+        unit.Add(CellFilter);
+        unit.Add(Fan, true);
+        unit.Add(PlateExchanger).Selection().ChooseAccessory(acc::PlateMounting, val::PlateHorizontal);
+        unit.Add(BagFilter);
+        unit.Add(Fan);
+        priced(unit);
+        unit.SetSize(to);
+        const Money price = priced(unit);
+        messages.Take(); // the unit grows to hold its components
+        ASSERT_GT(price, Money());
+        const infoSerranda& exhaust = unit.Find<CRecupStaticoSect>().ThirdDamper().Damper();
+        const double exhaustTop = exhaust.posY.front() + exhaust.height;
+
+        unit.SaveAndReopen();
+        EXPECT_EQ(unit.offer.totals.m_price, price);
+        const infoSerranda& reopened = unit.Find<CRecupStaticoSect>().ThirdDamper().Damper();
+        EXPECT_EQ(reopened.posY.front() + reopened.height, exhaustTop);
+    }
 }
