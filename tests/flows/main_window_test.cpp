@@ -93,13 +93,15 @@ TEST_F(MainWindow, ANewUserComposesAUnitSavesItAndFindsItAgain)
 TEST_F(MainWindow, TheGalleryFollowsTheFactoryAndTheSeries)
 {
     const StandInSections all;
-    Edit(CDBMacchine(), "INSERT INTO [SEZIONI PER SERIE] (IDSEZIONE, IDSERIE, IDMENU) VALUES (22, 1, 31004)");
+    // The program starts with a unit of the preset series, the ducted one.
+    Edit(CDBMacchine(), "INSERT INTO [SEZIONI PER SERIE] (IDSEZIONE, IDSERIE, IDMENU) VALUES (22, 9, 31004)");
     StartAsUser();
 
     EXPECT_TRUE(ui::IsEnabled(Frame(), "addSection21"));
     EXPECT_FALSE(ui::IsEnabled(Frame(), "addSection22"));
     EXPECT_FALSE(Frame().findChild<QWidget*>("addSection39"));
     NewUnit();
+    EXPECT_TRUE(ui::IsEnabled(Frame(), "addSection22"));
     EXPECT_TRUE(ui::IsShown(Frame(), "addSection38"));
     ui::Screenshot(Frame(), "main_window_empty");
 }

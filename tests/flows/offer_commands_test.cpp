@@ -1,4 +1,5 @@
 #include "core/database.h"
+#include "model/catalogue/series.h"
 #include "support/sample_offers.h"
 #include "support/ui/flow_test.h"
 #include "ui/controls/result_table.h"
@@ -53,6 +54,31 @@ TEST_F(OfferCommands, LeavingUnsavedWorkAsksFirst)
     }
     messages.Expect(kSaveQuestion, Answer::No);
     EXPECT_TRUE(Frame().close());
+}
+
+TEST_F(OfferCommands, ANewOfferIsOfThePresetSeries)
+{
+    // Without the start dialog the preset is the ducted series, and the wizard offers no other.
+    bool listShown = true;
+    {
+        const ui::WhenDialogOpens size("unitWizard", [&](QWidget& wizard) {
+            listShown = ui::IsShown(wizard, "series");
+            wizard.close();
+        });
+        ui::Trigger(Frame(), "newOffer");
+    }
+    EXPECT_EQ(Offer().unit.SERIEMAC, catalogue::kDuctedSeries);
+    EXPECT_FALSE(listShown);
+
+    // A series picked in the start dialog stays preset for the next new offer.
+    NewUnit();
+    EXPECT_EQ(Offer().unit.SERIEMAC, catalogue::kModularSeries);
+    messages.Expect(kSaveQuestion, Answer::No);
+    {
+        const ui::WhenDialogOpens size("unitWizard", [](QWidget& wizard) { wizard.close(); });
+        ui::Trigger(Frame(), "newOffer");
+    }
+    EXPECT_EQ(Offer().unit.SERIEMAC, catalogue::kModularSeries);
 }
 
 TEST_F(OfferCommands, TheUnitListAlwaysNamesTheCurrentUnit)

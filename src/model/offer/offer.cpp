@@ -83,6 +83,8 @@ COffer::COffer(CZELDoc* document) : m_document(nullptr)
 {
     // The document is still being constructed, and must not hear of this reset.
     InitUnita(ResetScope::WholeOffer);
+    // Until the start dialog presets another, new units are of the ducted series.
+    session.m_nSeriePreset = catalogue::kDuctedSeries;
     m_document = document;
 }
 

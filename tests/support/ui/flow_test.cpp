@@ -1,6 +1,7 @@
 #include "support/ui/flow_test.h"
 
 #include "core/profile.h"
+#include "model/catalogue/series.h"
 #include "model/offer/offer_archive.h"
 #include "ui/frame/strip_view.h"
 #include "ui/frame/workspace_bar.h"
@@ -34,7 +35,15 @@ void FlowTest::UseSmallScreen()
 void FlowTest::NewUnit(int airFlow, const QString& command)
 {
     const ui::WhenDialogOpens user("unitWizard", [&](QWidget& wizard) { ChooseSize(wizard, airFlow); });
-    ui::Trigger(Frame(), command);
+    if (command != "newOffer") {
+        ui::Trigger(Frame(), command);
+        return;
+    }
+    // A new offer is of the preset series: a modular one is started from its picture in the start dialog.
+    const ui::WhenDialogOpens start("startDialog", [](QWidget& dialog) {
+        ui::Click(dialog, "series" + QString::number(catalogue::kModularSeries));
+    });
+    ui::Click(Frame(), "start");
 }
 
 void FlowTest::ChooseSize(QWidget& wizard, int airFlow)
