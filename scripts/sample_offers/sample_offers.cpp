@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/texts.h"
 #include "formats/pages/page_files.h"
+#include "model/catalogue/series.h"
 #include "model/offer/offer.h"
 #include "model/offer/transfer/transfer_export.h"
 #include "model/offer/transfer/transfer_import.h"
@@ -183,6 +184,8 @@ QString MakeSampleOffer(const SampleOffer& sample, const QString& folder, const 
 {
     CZELDoc document;
     COffer& offer = document.Offer();
+    // As the user who picks the modular series in the start dialog: a new offer is of the ducted one.
+    offer.session.m_nSeriePreset = catalogue::kModularSeries;
     document.Editor().NewOffer();
     offer.header.DataOfferta = kOfferDate;
     offer.header.Cliente = sample.customer;
