@@ -22,3 +22,6 @@ CREATE TABLE SEZIONE_CUSTOM (
     ACC12 VARCHAR(255) COLLATE NOCASE
 );
 CREATE INDEX SEZIONE_CUSTOM_SECTION ON SEZIONE_CUSTOM (IDSezOfferta);
+
+-- A unit is deleted and saved again by its key: these keep that from reading whole tables.
+CREATE INDEX SEZIONE_CUSTOM_UNIT ON SEZIONE_CUSTOM (IDOffer);

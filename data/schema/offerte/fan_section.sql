@@ -17,3 +17,6 @@ CREATE TABLE Sezione_Ventilatori (
     NVENTPARETE INTEGER
 );
 CREATE INDEX SEZIONE_VENTILATORI_SECTION ON Sezione_Ventilatori (IDSezOfferta);
+
+-- A unit is deleted and saved again by its key: these keep that from reading whole tables.
+CREATE INDEX SEZIONE_VENTILATORI_UNIT ON Sezione_Ventilatori (IDOfferRighe);

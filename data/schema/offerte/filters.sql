@@ -7,3 +7,6 @@ CREATE TABLE SEZIONE_FILTRI (
     EXTRAALTEZZA DOUBLE
 );
 CREATE INDEX sezione_filtri_section ON SEZIONE_FILTRI (IDSezOfferta);
+
+-- A unit is deleted and saved again by its key: these keep that from reading whole tables.
+CREATE INDEX SEZIONE_FILTRI_UNIT ON SEZIONE_FILTRI (IDOffer);

@@ -35,3 +35,6 @@ CREATE TABLE SEZIONE_RECUP_ROTATIVO (
     GIRIRUOTAHB DOUBLE,
     ANGOLOHB DOUBLE
 );
+
+-- A unit is deleted and saved again by its key: these keep that from reading whole tables.
+CREATE INDEX SEZIONE_RECUP_ROTATIVO_UNIT ON SEZIONE_RECUP_ROTATIVO (IDOffer);
