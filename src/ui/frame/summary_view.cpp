@@ -7,27 +7,13 @@
 #include "ui/controls/label.h"
 #include "ui/controls/layouts.h"
 #include "ui/controls/look.h"
+#include "ui/unit/standard_unit_captions.h"
 
 namespace {
 
 constexpr TextId kTitle{907050};
 constexpr TextId kConditions{907051};
-constexpr TextId kPrimaryCoil{2500488};
-constexpr TextId kFan{2500489};
-constexpr TextId kHeatingCoil{2500490};
-constexpr TextId kElectricHeater{2500491};
-constexpr TextId kSecondaryCoil{2500492};
-constexpr TextId kRows{80800};
-constexpr TextId kWaterPressureDrop{80810};
-constexpr TextId kTotalCapacity{80820};
-constexpr TextId kSensibleCapacity{80830};
-constexpr TextId kOutletTemperature{80840};
-constexpr TextId kOutletHumidity{80850};
 constexpr TextId kAvailablePressure{256987};
-constexpr TextId kAbsorbedPower{256980};
-constexpr TextId kVoltage{911197};
-constexpr TextId kSoundPower{257503};
-constexpr TextId kSoundPressure{256981};
 constexpr TextId kAirInlet{400019};
 constexpr TextId kLiquid{400020};
 constexpr TextId kSummer{400001};
@@ -68,10 +54,13 @@ CEmptyView::CEmptyView(CZELDoc& document, QWidget* parent) : QScrollArea(parent)
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
 
-    const auto secondTitle = [this] { return UiText(m_summary.secondaryIsOwnSection ? kHeatingCoil : kSecondaryCoil); };
+    const auto secondTitle = [this] {
+        return UiText(m_summary.secondaryIsOwnSection ? standard_caption::HotWaterCoil : standard_caption::SecondCoil);
+    };
     QLayout* cards =
         HBox({VBox({MakeConditionsForm(), MakeFanForm(), kStretch}),
-              VBox({MakeCoilForm("primary", kPrimaryCoil, m_summary.primaryCoil), MakeHeaterForm(), kStretch}),
+              VBox({MakeCoilForm("primary", standard_caption::PrimaryCoil, m_summary.primaryCoil), MakeHeaterForm(),
+                    kStretch}),
               VBox({MakeCoilForm("secondary", secondTitle, m_summary.secondaryCoil), kStretch}), kStretch});
     setWidget(MakePage(VBox({MakeTitleBand(), {cards, 1}})));
     m_document.AddView(*this);
@@ -97,32 +86,32 @@ QLayout* CEmptyView::MakeTitleBand()
 Form* CEmptyView::MakeCoilForm(const QString& name, Caption title, const std::optional<CoilResults>& coil)
 {
     ResultsCard card(m_binder, name, title, coil);
-    card.Add("Rows", kRows, &CoilResults::rows);
-    card.Add("PressureDrop", kWaterPressureDrop, &CoilResults::waterPressureDrop, "kPa", 2);
-    card.Add("Total", kTotalCapacity, &CoilResults::totalCapacity, "kW", 2);
-    card.Add("Sensible", kSensibleCapacity, &CoilResults::sensibleCapacity, "kW", 2);
-    card.Add("Temperature", kOutletTemperature, &CoilResults::outletTemperature, "°C", 1);
-    card.Add("Humidity", kOutletHumidity, &CoilResults::outletHumidity, "%");
+    card.Add("Rows", standard_caption::Rows, &CoilResults::rows);
+    card.Add("PressureDrop", standard_caption::LiquidDrop, &CoilResults::waterPressureDrop, "kPa", 2);
+    card.Add("Total", standard_caption::Capacity, &CoilResults::totalCapacity, "kW", 2);
+    card.Add("Sensible", standard_caption::SensibleCapacity, &CoilResults::sensibleCapacity, "kW", 2);
+    card.Add("Temperature", standard_caption::OutletTemperature, &CoilResults::outletTemperature, "°C", 1);
+    card.Add("Humidity", standard_caption::OutletHumidity, &CoilResults::outletHumidity, "%");
     return card.form;
 }
 
 Form* CEmptyView::MakeHeaterForm()
 {
-    ResultsCard card(m_binder, "heater", kElectricHeater, m_summary.heater);
-    card.Add("Power", kTotalCapacity, &HeaterResults::power, "kW", 2);
-    card.Add("Temperature", kOutletTemperature, &HeaterResults::outletTemperature, "°C", 1);
-    card.Add("Humidity", kOutletHumidity, &HeaterResults::outletHumidity, "%");
+    ResultsCard card(m_binder, "heater", standard_caption::ElectricHeater, m_summary.heater);
+    card.Add("Power", standard_caption::Capacity, &HeaterResults::power, "kW", 2);
+    card.Add("Temperature", standard_caption::OutletTemperature, &HeaterResults::outletTemperature, "°C", 1);
+    card.Add("Humidity", standard_caption::OutletHumidity, &HeaterResults::outletHumidity, "%");
     return card.form;
 }
 
 Form* CEmptyView::MakeFanForm()
 {
-    ResultsCard card(m_binder, "fan", kFan, m_summary.fan);
+    ResultsCard card(m_binder, "fan", standard_caption::Fan, m_summary.fan);
     card.Add("Pressure", kAvailablePressure, &FanResults::availablePressure, "Pa");
-    card.Add("Power", kAbsorbedPower, &FanResults::absorbedPower, "kW", 2);
-    card.Add("Voltage", kVoltage, &FanResults::voltage, "V", 1);
-    card.Add("SoundPower", kSoundPower, &FanResults::soundPower, "dB(A)");
-    card.Add("SoundPressure", kSoundPressure, &FanResults::soundPressure, "dB(A)");
+    card.Add("Power", standard_caption::AbsorbedPower, &FanResults::absorbedPower, "kW", 2);
+    card.Add("Voltage", standard_caption::Voltage, &FanResults::voltage, "V", 1);
+    card.Add("SoundPower", standard_caption::SoundPower, &FanResults::soundPower, "dB(A)");
+    card.Add("SoundPressure", standard_caption::SoundPressure, &FanResults::soundPressure, "dB(A)");
     return card.form;
 }
 

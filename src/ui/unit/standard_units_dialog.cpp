@@ -6,6 +6,7 @@
 #include "ui/controls/layouts.h"
 #include "ui/controls/look.h"
 #include "ui/controls/result_table.h"
+#include "ui/unit/standard_unit_captions.h"
 
 namespace {
 
@@ -13,22 +14,7 @@ constexpr TextId kTitle{80920};
 constexpr TextId kChooseModel{80910};
 constexpr TextId kUnit{80780};
 constexpr TextId kPrice{80790};
-constexpr TextId kRows{80800};
-constexpr TextId kLiquidDrop{80810};
-constexpr TextId kCapacity{80820};
-constexpr TextId kSensibleCapacity{80830};
-constexpr TextId kOutletTemperature{80840};
-constexpr TextId kOutletHumidity{80850};
-constexpr TextId kAbsorbedPower{256980};
-constexpr TextId kVoltage{911197};
-constexpr TextId kSoundPower{257503};
-constexpr TextId kSoundPressure{256981};
 constexpr TextId kUnitGroup{2500487};
-constexpr TextId kPrimaryCoil{2500488};
-constexpr TextId kFanGroup{2500489};
-constexpr TextId kHotWaterCoil{2500490};
-constexpr TextId kElectricHeater{2500491};
-constexpr TextId kSecondCoil{2500492};
 
 /// Where the electric heater's columns begin in the table.
 constexpr int kFirstHeaterColumn = 17;
@@ -53,35 +39,36 @@ CDlgSelAhuStd::CDlgSelAhuStd(CZELDoc& document, QWidget* parent)
     const QString currency = document.Offer().GetSiglaValutaPrezzi();
     m_table = new ResultTable("standardUnitTable", {{kUnit},
                                                     {kPrice, currency, 0},
-                                                    {kRows, {}, 0},
-                                                    {kLiquidDrop, "kPa", 1},
-                                                    {kCapacity, "kW", 2},
-                                                    {kSensibleCapacity, "kW", 2},
-                                                    {kOutletTemperature, "°C", 1},
-                                                    {kOutletHumidity, "%", 1},
-                                                    {kAbsorbedPower, "kW", 2},
-                                                    {kVoltage, "V", 1},
-                                                    {kSoundPower, "dB(A)", 1},
-                                                    {kSoundPressure, "dB(A)", 1},
-                                                    {kRows, {}, 0},
-                                                    {kLiquidDrop, "kPa", 1},
-                                                    {kCapacity, "kW", 2},
-                                                    {kOutletTemperature, "°C", 1},
-                                                    {kOutletHumidity, "%", 1},
-                                                    {kCapacity, "kW", 2},
-                                                    {kOutletTemperature, "°C", 1},
-                                                    {kOutletHumidity, "%", 1}});
+                                                    {standard_caption::Rows, {}, 0},
+                                                    {standard_caption::LiquidDrop, "kPa", 1},
+                                                    {standard_caption::Capacity, "kW", 2},
+                                                    {standard_caption::SensibleCapacity, "kW", 2},
+                                                    {standard_caption::OutletTemperature, "°C", 1},
+                                                    {standard_caption::OutletHumidity, "%", 1},
+                                                    {standard_caption::AbsorbedPower, "kW", 2},
+                                                    {standard_caption::Voltage, "V", 1},
+                                                    {standard_caption::SoundPower, "dB(A)", 1},
+                                                    {standard_caption::SoundPressure, "dB(A)", 1},
+                                                    {standard_caption::Rows, {}, 0},
+                                                    {standard_caption::LiquidDrop, "kPa", 1},
+                                                    {standard_caption::Capacity, "kW", 2},
+                                                    {standard_caption::OutletTemperature, "°C", 1},
+                                                    {standard_caption::OutletHumidity, "%", 1},
+                                                    {standard_caption::Capacity, "kW", 2},
+                                                    {standard_caption::OutletTemperature, "°C", 1},
+                                                    {standard_caption::OutletHumidity, "%", 1}});
     m_table->SetSortable(false);
     connect(m_table, &ResultTable::RowDoubleClicked, this, [this] { accept(); });
 
     const bool hotWater = m_selection.HasHotWaterCoil();
     const bool heater = m_selection.HasElectricHeater();
     QBoxLayout* groups = HBox({});
-    for (const auto& [caption, shown] : {std::pair{kUnitGroup, true},
-                                         {kPrimaryCoil, true},
-                                         {kFanGroup, true},
-                                         {hotWater ? kHotWaterCoil : kSecondCoil, true},
-                                         {kElectricHeater, heater}})
+    for (const auto& [caption, shown] :
+         {std::pair{kUnitGroup, true},
+          {standard_caption::PrimaryCoil, true},
+          {standard_caption::Fan, true},
+          {hotWater ? standard_caption::HotWaterCoil : standard_caption::SecondCoil, true},
+          {standard_caption::ElectricHeater, heater}})
         if (shown) {
             auto* label = new CLabel;
             label->SetFontBold(true).SetTextColor(look::kAccent);
