@@ -219,11 +219,9 @@ const Variables& BaseFrameVariables()
     return variables;
 }
 
-/// HRH0 is the height limit of a panel that is too big both ways; the others are the options of a standard series.
+/// HRHn is option n of a standard series, HRH0 the first. The panel height limit has its own name, ALTPANNMAX.
 double NumberedVariable(const COffer& offer, int number)
 {
-    if (number == 0)
-        return offer.build.maxPanelHeight;
     const AccessoryFlag* option = ItemAt(offer.m_accessori, number);
     return option ? option->value : 0;
 }

@@ -360,3 +360,32 @@ TEST_F(StandardUnit, ACompactUnitTakesTheSectionsAndTheFansOfItsModel)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StandardUnit, ACompactUnitIsChargedForItsAntifrostHeaterOnlyWhenItHasOne)
+{
+    offer.session.m_nSeriePreset = unit.SERIEMAC = catalogue::kCompactSeries;
+    unit.TIPOBATTERIA = plant::kTwoPipes;
+    document.Editor().ApplySize(RunWizard(1500));
+    const auto priced = [&](bool heater) {
+        offer.m_accessori[kAntifrostHeater].value = heater;
+        ApplyAccessories(document);
+        const Money price = offer.GetPrice();
+        QStringList codes;
+        for (const elemdistbase& line : offer.UnitState<PriceRun>().m_bomLines)
+            codes << line.code;
+        return std::pair(price, codes);
+    };
+    const auto [without, plainCodes] = priced(false);
+    const auto [with, heaterCodes] = priced(true);
+    EXPECT_FALSE(plainCodes.contains("PRERISC-ZC"));
+    EXPECT_EQ(heaterCodes.count("PRERISC-ZC"), 1) << heaterCodes.join(' ').toStdString();
+    // The heater's 536 at the list price, less what rounding the price up takes of either.
+    const double heater = 536 * ListFactor();
+    EXPECT_GE((with - without).ToDouble(), heater - 1);
+    EXPECT_LE((with - without).ToDouble(), heater + 1);
+    EXPECT_EQ(priced(false).first, without) << "clearing it takes the charge off again";
+}
+
+} // namespace
