@@ -35,9 +35,12 @@
 #include "sections/recovery/plate/selection/plate_selection.h"
 #include "sections/recovery/rotary/rotary_selection.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
+
+using enum SectionType;
 
 SectionMaker g_maker;
 
@@ -48,6 +51,80 @@ std::unique_ptr<Section> Make(COffer& offer, Arguments... arguments)
     auto section = std::make_unique<Section>(offer, arguments...);
     section->SetSelection(std::make_unique<Selection>(*section));
     return section;
+}
+
+/// A section whose constructor takes only the offer.
+template <typename Section, typename Selection = SectionSelection>
+std::unique_ptr<CBaseSect> Plain(COffer& offer, SectionType)
+{
+    return Make<Section, Selection>(offer);
+}
+
+/// A section that serves several types, and is told which.
+template <typename Section, typename Selection>
+std::unique_ptr<CBaseSect> Typed(COffer& offer, SectionType type)
+{
+    return Make<Section, Selection>(offer, type);
+}
+
+std::unique_ptr<CBaseSect> MakeWaterCoil(COffer& offer, SectionType type)
+{
+    auto coil = Make<CBatteriaSect, WaterCoilSelection>(offer, type);
+    coil->InitCoilType(type);
+    return coil;
+}
+
+std::unique_ptr<CBaseSect> MakeEmptySection(COffer& offer, SectionType)
+{
+    auto plenum = Make<CPlenum, PlenumSelection>(offer);
+    plenum->SetSezioneVuota();
+    return plenum;
+}
+
+struct FactoryEntry {
+    SectionType type;
+    std::unique_ptr<CBaseSect> (*make)(COffer&, SectionType);
+};
+
+/// The types that stand in a unit by themselves, but for the multi-sections, whose parts the catalogue gives.
+constexpr FactoryEntry kFactory[] = {
+    {ColdWaterCoil, &MakeWaterCoil},
+    {HotWaterCoil, &MakeWaterCoil},
+    {DirectExpansionCoil, &Plain<CBatteriaEvapSect, RefrigerantCoilSelection>},
+    {CondenserCoil, &Plain<CBatteriaCondSect, RefrigerantCoilSelection>},
+    {RunAroundCoil, &Plain<CBatteriaRecuperoSect, RunAroundSelection>},
+    {ElectricHeater, &Plain<CBatteriaElettricaSect, ElectricHeaterSelection>},
+    {CarbonFilter, &Plain<CFiltriCarboneAttivo, FilterSelection>},
+    {CellFilter, &Plain<CFiltriACella, FilterSelection>},
+    {BagFilter, &Plain<CFiltriATasca, FilterSelection>},
+    {CellAndBagFilter, &Plain<CFiltriACellaTasca, FilterSelection>},
+    {AbsoluteFilter, &Plain<CFiltriAssoluti, FilterSelection>},
+    {RotaryFilter, &Plain<CFiltriRotativi, FilterSelection>},
+    {EmptySection, &MakeEmptySection},
+    {SteamHumidifier, &Plain<CUmidifVapore, SteamSelection>},
+    {RotaryExchanger, &Plain<CRecupRotativoSect, RotarySelection>},
+    {PlateExchanger, &Plain<CRecupStaticoSect, PlateSelection>},
+    {Fan, &Plain<CVentMandata, FanSelection>},
+    {Multizone, &Plain<CMultizonaSect, MultizoneSelection>},
+    {MultizoneAlternate, &Plain<CMultizonaSect, MultizoneSelection>},
+    {PackHumidifier, &Plain<CUmidifPacco, AdiabaticSelection>},
+    {SprayHumidifier, &Plain<CUmidifUgelli, AdiabaticSelection>},
+    {Silencer, &Plain<CSilenziatore, SilencerSelection>},
+    {GasHeater, &Plain<CGasHeater, GasHeaterSelection>},
+    {Plenum, &Plain<CPlenum, PlenumSelection>},
+    {Junction, &Plain<CGiunzioneSect>},
+    {Inspection, &Plain<CIspezione>},
+    {Separator, &Plain<CSezioneSeparatore>},
+    {Custom, &Plain<CCustomSect, CustomSelection>},
+    {OneWayMixingBox, &Typed<CCamereMiscela, MixingSelection>},
+    {TwoWayMixingBox, &Typed<CCamereMiscela, MixingSelection>},
+    {ThreeWayMixingBox, &Typed<CCamereMiscela, MixingSelection>},
+};
+
+const FactoryEntry* EntryOf(SectionType type)
+{
+    const auto* entry = std::ranges::find(kFactory, type, &FactoryEntry::type);
+    return entry == std::end(kFactory) ? nullptr : entry;
 }
 
 std::unique_ptr<CBaseSect> MakeMultiSection(COffer& offer, SectionType type)
@@ -68,49 +145,17 @@ std::unique_ptr<CBaseSect> MakeSection(COffer& offer, SectionType type)
 {
     if (std::unique_ptr<CBaseSect> section = g_maker ? g_maker(offer, type) : nullptr)
         return section;
+    if (const FactoryEntry* entry = EntryOf(type))
+        return entry->make(offer, type);
+    return IsMultiSection(type) ? MakeMultiSection(offer, type) : nullptr;
+}
 
-    switch (type) {
-    case SectionType::ColdWaterCoil:
-    case SectionType::HotWaterCoil: {
-        auto coil = Make<CBatteriaSect, WaterCoilSelection>(offer, type);
-        coil->InitCoilType(type);
-        return coil;
-    }
-    case SectionType::DirectExpansionCoil: return Make<CBatteriaEvapSect, RefrigerantCoilSelection>(offer);
-    case SectionType::CondenserCoil: return Make<CBatteriaCondSect, RefrigerantCoilSelection>(offer);
-    case SectionType::RunAroundCoil: return Make<CBatteriaRecuperoSect, RunAroundSelection>(offer);
-    case SectionType::ElectricHeater: return Make<CBatteriaElettricaSect, ElectricHeaterSelection>(offer);
-    case SectionType::CarbonFilter: return Make<CFiltriCarboneAttivo, FilterSelection>(offer);
-    case SectionType::CellFilter: return Make<CFiltriACella, FilterSelection>(offer);
-    case SectionType::BagFilter: return Make<CFiltriATasca, FilterSelection>(offer);
-    case SectionType::CellAndBagFilter: return Make<CFiltriACellaTasca, FilterSelection>(offer);
-    case SectionType::AbsoluteFilter: return Make<CFiltriAssoluti, FilterSelection>(offer);
-    case SectionType::RotaryFilter: return Make<CFiltriRotativi, FilterSelection>(offer);
-    case SectionType::EmptySection: {
-        auto plenum = Make<CPlenum, PlenumSelection>(offer);
-        plenum->SetSezioneVuota();
-        return plenum;
-    }
-    case SectionType::SteamHumidifier: return Make<CUmidifVapore, SteamSelection>(offer);
-    case SectionType::RotaryExchanger: return Make<CRecupRotativoSect, RotarySelection>(offer);
-    case SectionType::PlateExchanger: return Make<CRecupStaticoSect, PlateSelection>(offer);
-    case SectionType::Fan: return Make<CVentMandata, FanSelection>(offer);
-    case SectionType::Multizone:
-    case SectionType::MultizoneAlternate: return Make<CMultizonaSect, MultizoneSelection>(offer);
-    case SectionType::PackHumidifier: return Make<CUmidifPacco, AdiabaticSelection>(offer);
-    case SectionType::SprayHumidifier: return Make<CUmidifUgelli, AdiabaticSelection>(offer);
-    case SectionType::Silencer: return Make<CSilenziatore, SilencerSelection>(offer);
-    case SectionType::GasHeater: return Make<CGasHeater, GasHeaterSelection>(offer);
-    case SectionType::Plenum: return Make<CPlenum, PlenumSelection>(offer);
-    case SectionType::Junction: return Make<CGiunzioneSect>(offer);
-    case SectionType::Inspection: return Make<CIspezione>(offer);
-    case SectionType::Separator: return Make<CSezioneSeparatore>(offer);
-    case SectionType::Custom: return Make<CCustomSect, CustomSelection>(offer);
-    case SectionType::OneWayMixingBox:
-    case SectionType::TwoWayMixingBox:
-    case SectionType::ThreeWayMixingBox: return Make<CCamereMiscela, MixingSelection>(offer, type);
-    default: return IsMultiSection(type) ? MakeMultiSection(offer, type) : nullptr;
-    }
+bool CanMakeSection(SectionType type)
+{
+    if (!IsMultiSection(type))
+        return EntryOf(type) != nullptr;
+    const std::vector<SectionType> parts = CMultiSezione::Composition(type);
+    return !parts.empty() && std::ranges::all_of(parts, CanMakeSection);
 }
 
 SectionMaker SetSectionMaker(SectionMaker maker)

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QIconEngine>
 #include <QPalette>
 #include <QStyleFactory>
 
@@ -92,6 +93,52 @@ QString StyleSheet()
     return sheet.replace("@arrow", IconFile("down"));
 }
 
+/// Reading a picture's file is most of what making a button costs, and the icons of closed menus and of the hidden
+/// rows of a list are never drawn: an icon reads its file when it is first drawn or measured, once.
+class FileIconEngine : public QIconEngine {
+public:
+    explicit FileIconEngine(QString file) : m_file(std::move(file)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Loaded().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return Loaded().pixmap(size / scale, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Loaded().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Loaded().availableSizes(mode, state);
+    }
+    /// Its file is there; a button asks before it is drawn, and would read it at once.
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("file"); }
+    QIconEngine* clone() const override { return new FileIconEngine(*this); }
+
+private:
+    const QIcon& Loaded()
+    {
+        if (!m_loaded) {
+            m_icon = QIcon(m_file);
+            m_loaded = true;
+        }
+        return m_icon;
+    }
+
+    QString m_file;
+    QIcon m_icon;
+    bool m_loaded = false;
+};
+
 } // namespace
 
 void ApplyLook()
@@ -104,7 +151,8 @@ void ApplyLook()
 
 QIcon Icon(const QString& name)
 {
-    return QIcon(IconFile(name));
+    const QString file = IconFile(name);
+    return file.isEmpty() ? QIcon() : QIcon(new FileIconEngine(file));
 }
 
 QString IconFile(const QString& name)

@@ -169,10 +169,9 @@ QWidget* CSelSectionView::MakeGallery()
     rows->setContentsMargins({});
     rows->setSpacing(0);
 
-    COffer trial;
     for (const PaletteGroup& group : PaletteSectionTable) {
         std::vector<PaletteEntry> entries = group.entries;
-        std::erase_if(entries, [&](const PaletteEntry& entry) { return !MakeSection(trial, entry.type); });
+        std::erase_if(entries, [](const PaletteEntry& entry) { return !CanMakeSection(entry.type); });
         if (entries.empty())
             continue;
         auto* caption = new CLabel;
