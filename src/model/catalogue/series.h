@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 /// The unit series of the catalogue and their sizes. Each table is read once; a `Find...` answers null for an unknown
@@ -22,6 +23,15 @@ inline constexpr int kModularSeries = 1;
 inline constexpr int kCompactSeries = 8;
 inline constexpr int kDuctedSeries = 9;
 
+/// A catalogue row's EUROVENT column as stored, when it limits the units a row is listed for: a row without a value
+/// serves every unit, one with a value only the units of that kind.
+using EuroventColumn = std::optional<bool>;
+
+constexpr bool ServesEurovent(EuroventColumn column, bool euroventUnit)
+{
+    return !column || *column == euroventUnit;
+}
+
 /// A row of [SERIE MACCHINE].
 struct Series {
     int id = -1;
@@ -32,7 +42,8 @@ struct Series {
     QString prefix;       ///< written before a size's code
     QString suffix;       ///< written after it
     bool guided = false;  ///< the wizard leads through all its pages and hides the casing choices
-    bool eurovent = false;
+    bool eurovent = false; ///< the series can be certified
+    EuroventColumn euroventColumn;
     bool fixedDimensions = false;
 
     bool IsTemplate() const { return templateKind == 1 || templateKind == 2; }
