@@ -25,7 +25,7 @@ struct Profile {
     int belowMachine = kAny; ///< offered for the sizes below this rank
     int aboveMachine = 0;    ///< and above this one; 99 sets no lower bound
     int type = kAny;
-    int seriesKind = 0; ///< 1: the panels cover the frame; 3: no frame
+    int seriesKind = 0;   ///< 1: the panels cover the frame; 3: no frame
     double extraBase = 0; ///< added to the outer width, besides the walls and the panel's own
     double extraHeight = 0;
     int step = 0;

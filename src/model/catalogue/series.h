@@ -37,11 +37,11 @@ struct Series {
     int id = -1;
     QString name;
     TextId descriptionText{};
-    int templateKind = 0; ///< 1 or 2: the units are copies of a template
-    QString picture;      ///< BMPSTAMPA
-    QString prefix;       ///< written before a size's code
-    QString suffix;       ///< written after it
-    bool guided = false;  ///< the wizard leads through all its pages and hides the casing choices
+    int templateKind = 0;  ///< 1 or 2: the units are copies of a template
+    QString picture;       ///< BMPSTAMPA
+    QString prefix;        ///< written before a size's code
+    QString suffix;        ///< written after it
+    bool guided = false;   ///< the wizard leads through all its pages and hides the casing choices
     bool eurovent = false; ///< the series can be certified
     EuroventColumn euroventColumn;
     bool fixedDimensions = false;

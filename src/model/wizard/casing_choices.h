@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/catalogue/panels.h"
 #include "core/texts.h"
+#include "model/catalogue/panels.h"
 #include "model/choice_list.h"
 
 class COffer;

@@ -31,8 +31,7 @@ QString TemplatePicturePath(int templateUnit)
     return FolderPath(Folder::Templates) + Format("Template/Template%d.emf", templateUnit);
 }
 
-TemplateUnitSelection::TemplateUnitSelection(CZELDoc& document)
-    : casing(document.Offer().unit), m_document(document)
+TemplateUnitSelection::TemplateUnitSelection(CZELDoc& document) : casing(document.Offer().unit), m_document(document)
 {
     maxVelocity = document.Offer().unit.MAXVELAIR;
     ReopenSize();
@@ -51,9 +50,8 @@ void TemplateUnitSelection::ReopenSize()
     if (unit.IDMacchina == -1)
         return;
     FillSizes();
-    const auto own = std::ranges::find(m_sizes, unit.NumeroMacchina, [](const Size& size) {
-        return size.machine.IDMacchina;
-    });
+    const auto own =
+        std::ranges::find(m_sizes, unit.NumeroMacchina, [](const Size& size) { return size.machine.IDMacchina; });
     if (own != m_sizes.end())
         OnRowClicked(static_cast<int>(own - m_sizes.begin()));
 }

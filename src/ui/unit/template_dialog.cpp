@@ -52,9 +52,9 @@ CDlgSelectTemplate::CDlgSelectTemplate(CZELDoc& document, QWidget* parent)
 void CDlgSelectTemplate::OnTemplateChanged()
 {
     const auto unit = m_tree->CurrentUnit();
-    m_selection.ChooseTemplate(unit ? std::optional(TemplateUnitSelection::Template{unit->IDOFFER, unit->IDOFFERRIGHE,
-                                                                                     unit->posRipresa >= 0})
-                                    : std::nullopt);
+    m_selection.ChooseTemplate(
+        unit ? std::optional(TemplateUnitSelection::Template{unit->IDOFFER, unit->IDOFFERRIGHE, unit->posRipresa >= 0})
+             : std::nullopt);
     m_picture->Load(unit ? TemplatePicturePath(unit->IDOFFERRIGHE) : QString());
     m_binder.Refresh();
 }
