@@ -7,7 +7,8 @@ using namespace catalogue;
 TemplateCasing::TemplateCasing(const UnitRow& unit)
 {
     LoadSeries(unit);
-    FillChoices(profile, ProfilesFor(unit.IDMacchina, unit.SERIEMAC), kAny);
+    // The unit's profile stays where the series has it, or its panel and insulation could not stay either.
+    FillChoices(profile, ProfilesFor(unit.IDMacchina, unit.SERIEMAC), unit.Serie);
     LoadPanels(unit);
     FillChoices(inner.material, PanelMaterialsFor(Skin::Inner), kAny);
     FillChoices(outer.material, PanelMaterialsFor(Skin::Outer), kAny);

@@ -1,5 +1,6 @@
 #include "model/wizard/template_units.h"
 
+#include "core/database.h"
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/numbers.h"
@@ -123,8 +124,15 @@ std::optional<int> TemplateUnitSelection::ApplyTemplate()
     offer.unit.Basamento = baseFrame;
     casing.Store(offer);
     offer.IsSerieTemplate(offer.unit.SERIEMAC, true);
-    if (chosen->unit >= 1 && !editor.LoadTemplateSections(chosen->unit))
-        return std::nullopt;
+    if (chosen->unit >= 1) {
+        // The sections are read alone; whether they stand in two rows is told by the template's unit row.
+        offer.unit.Verticale =
+            CDBTemplate()
+                .QueryRow("SELECT Verticale FROM OFFERTE_RIGHE WHERE IDOfferRighe = ?", {chosen->unit})
+                .Bool("Verticale");
+        if (!editor.LoadTemplateSections(chosen->unit))
+            return std::nullopt;
+    }
     offer.unit.RIFERIMENTO.clear();
     offer.unit.MAXVELAIR = maxVelocity;
 
