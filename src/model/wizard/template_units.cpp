@@ -4,7 +4,7 @@
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/numbers.h"
-#include "core/paths.h"
+#include "formats/pictures/picture_image.h"
 #include "model/offer/document.h"
 #include "model/wizard/size_proposal.h"
 
@@ -27,9 +27,9 @@ int Rounded(double millimetres)
 
 } // namespace
 
-QString TemplatePicturePath(int templateUnit)
+QString FindTemplatePicture(int templateUnit)
 {
-    return FolderPath(Folder::Templates) + Format("Template/Template%d.emf", templateUnit);
+    return FindPicture(Folder::Templates, Format("Template/Template%d.emf", templateUnit));
 }
 
 TemplateUnitSelection::TemplateUnitSelection(CZELDoc& document) : casing(document.Offer().unit), m_document(document)

@@ -9,8 +9,9 @@
 
 class CZELDoc;
 
-/// The preview of a template unit, "Template<unit>.emf" in the folder Template of the templates folder.
-QString TemplatePicturePath(int templateUnit);
+/// The file of a template unit's preview, "Template<unit>.emf" in the folder Template of the templates folder, else
+/// among the supplied ones; empty when there is none.
+QString FindTemplatePicture(int templateUnit);
 
 /// What the dialog of a new unit from a template decides: the stored template unit, the air flows, and a size of the
 /// series proposed for the supply flow. ApplyTemplate() makes the open offer's unit a copy of the template in that

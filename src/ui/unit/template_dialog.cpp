@@ -55,7 +55,7 @@ void CDlgSelectTemplate::OnTemplateChanged()
     m_selection.ChooseTemplate(
         unit ? std::optional(TemplateUnitSelection::Template{unit->IDOFFER, unit->IDOFFERRIGHE, unit->posRipresa >= 0})
              : std::nullopt);
-    m_picture->Load(unit ? TemplatePicturePath(unit->IDOFFERRIGHE) : QString());
+    m_picture->Load(unit ? FindTemplatePicture(unit->IDOFFERRIGHE) : QString());
     m_binder.Refresh();
 }
 

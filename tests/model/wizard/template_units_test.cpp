@@ -109,11 +109,16 @@ TEST_F(TemplateCopy, AUnitOfASeriesOfCopiesComesBackWithItsFlowsAndSize)
     EXPECT_TRUE(TemplateUnitSelection(document).Sizes().empty()) << "no size yet";
 }
 
-TEST_F(TemplateCopy, TheTemplatesPictureIsInItsFolderOfTheTemplatesFolder)
+TEST_F(TemplateCopy, ATemplatesPictureIsFoundInTheTemplatesFolderBeforeTheSuppliedOnes)
 {
-    EXPECT_EQ(TemplatePicturePath(4), FolderPath(Folder::Templates) + "Template/Template4.emf");
+    EXPECT_TRUE(FindTemplatePicture(4).endsWith("templates/Template/Template4.svg")) << "supplied";
+    EXPECT_TRUE(FindTemplatePicture(99).isEmpty());
+
     SetFolderPath(Folder::Templates, "elsewhere");
-    EXPECT_EQ(TemplatePicturePath(4), InstallationFolder() + "elsewhere/Template/Template4.emf");
+    const QString own = FolderPath(Folder::Templates) + "Template/Template4.svg";
+    ASSERT_TRUE(CreateFolderIfMissing(FolderPath(Folder::Templates) + "Template"));
+    ASSERT_TRUE(WriteFileAtomically(own, R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="1"/>)"));
+    EXPECT_EQ(FindTemplatePicture(4), own);
 }
 
 } // namespace
