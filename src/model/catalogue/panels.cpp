@@ -45,7 +45,8 @@ Panel ReadPanel(const Row& row)
             .doorReduction = {row.Double("RIDPORTAX"), row.Double("RIDPORTAY")},
             .secondKindReduction = {row.Double("RID2X"), row.Double("RID2Y")},
             .extraBase = row.Double("EXTRABASE"),
-            .extraHeight = row.Double("EXTRAALT")};
+            .extraHeight = row.Double("EXTRAALT"),
+            .eurovent = ReadEurovent(row)};
 }
 
 Insulation ReadInsulation(const Row& row)
@@ -60,7 +61,8 @@ Insulation ReadInsulation(const Row& row)
             .weight = row.Double("PESO"),
             .density = row.Double("DENSITA"),
             .thickness = row.Double("SPESSORE"),
-            .priceCode = row.Text("CODICE")};
+            .priceCode = row.Text("CODICE"),
+            .eurovent = ReadEurovent(row)};
 }
 
 PanelMaterial ReadPanelMaterial(const Row& row)
@@ -85,6 +87,11 @@ Table g_insulations("SELECT * FROM ISOLANTE ORDER BY IDISOLANTE", ReadInsulation
 Table g_materials("SELECT * FROM PANNELLIMAT ORDER BY IDMATER", ReadPanelMaterial);
 Table g_skinSheets("SELECT * FROM [SPESSORE LAMIERE PANNELLI] ORDER BY IDMATER, SPESSORE, IDSPESSORE", ReadSkinSheet);
 Table g_combinations("SELECT * FROM PANNELLICOMB ORDER BY ID1", ReadCombination);
+
+bool Serves(EuroventColumn column, std::optional<bool> euroventUnit)
+{
+    return !euroventUnit || ServesEurovent(column, *euroventUnit);
+}
 
 bool FitsMachine(const Profile& profile, int machine)
 {
@@ -112,10 +119,11 @@ const Panel* FindPanel(int id)
     return g_panels.Find(id);
 }
 
-std::vector<Panel> PanelsFor(int machine, int series, int profile)
+std::vector<Panel> PanelsFor(int machine, int series, int profile, std::optional<bool> euroventUnit)
 {
     const auto fits = [=](const Panel& panel) {
-        return panel.profile == profile && (panel.belowMachine == kAny || machine < panel.belowMachine);
+        return panel.profile == profile && (panel.belowMachine == kAny || machine < panel.belowMachine) &&
+               Serves(panel.eurovent, euroventUnit);
     };
     const auto exclusive = g_panels.Where(
         [=](const Panel& panel) { return fits(panel) && panel.series == kExclusiveSeriesFactor * series; });
@@ -139,10 +147,12 @@ const Insulation* FindInsulationOfKind(int kind, int panel, double thickness)
     return exact ? exact : g_insulations.First(ofPanel);
 }
 
-std::vector<Insulation> InsulationsFor(int profile, int panel)
+std::vector<Insulation> InsulationsFor(int profile, int panel, std::optional<bool> euroventUnit)
 {
-    return g_insulations.Where(
-        [=](const Insulation& row) { return row.visible && Serves(row.profile, profile) && Serves(row.panel, panel); });
+    return g_insulations.Where([=](const Insulation& row) {
+        return row.visible && Serves(row.profile, profile) && Serves(row.panel, panel) &&
+               Serves(row.eurovent, euroventUnit);
+    });
 }
 
 const PanelMaterial* FindPanelMaterial(int id)

@@ -25,8 +25,8 @@ struct Profile {
     int belowMachine = kAny; ///< offered for the sizes below this rank
     int aboveMachine = 0;    ///< and above this one; 99 sets no lower bound
     int type = kAny;
-    int seriesKind = 0; ///< 1: the panels cover the frame; 3: no frame
-    double extraBase = 0;
+    int seriesKind = 0;   ///< 1: the panels cover the frame; 3: no frame
+    double extraBase = 0; ///< added to the outer width, besides the walls and the panel's own
     double extraHeight = 0;
     int step = 0;
     int thermalBreak = 0;
@@ -55,8 +55,9 @@ struct Panel {
     PanelReduction reduction;
     PanelReduction doorReduction;
     PanelReduction secondKindReduction;
-    double extraBase = 0;
+    double extraBase = 0; ///< added to the outer width, besides the walls
     double extraHeight = 0;
+    EuroventColumn eurovent;
 };
 
 /// A row of ISOLANTE. A unit keeps its id as `Isolante`.
@@ -74,6 +75,7 @@ struct Insulation {
     double density = 0; ///< kg/m³
     double thickness = 0;
     QString priceCode; ///< two components are joined by "+"
+    EuroventColumn eurovent;
 };
 
 enum class Skin { Inner, Outer };
@@ -108,12 +110,14 @@ const Profile* FindProfile(int id);
 std::vector<Profile> ProfilesFor(int machine, int series, int type = 0);
 
 const Panel* FindPanel(int id);
-std::vector<Panel> PanelsFor(int machine, int series, int profile);
+/// A series whose own panels are given for the profile gets only those. A unit's Eurovent flag, where given, leaves
+/// out the rows marked for the other kind.
+std::vector<Panel> PanelsFor(int machine, int series, int profile, std::optional<bool> euroventUnit = {});
 
 const Insulation* FindInsulation(int id);
 /// The insulation of a kind in a panel (`kAny`: in any panel), of that thickness where there is a choice.
 const Insulation* FindInsulationOfKind(int kind, int panel, double thickness = kAny);
-std::vector<Insulation> InsulationsFor(int profile, int panel);
+std::vector<Insulation> InsulationsFor(int profile, int panel, std::optional<bool> euroventUnit = {});
 
 const PanelMaterial* FindPanelMaterial(int id);
 std::vector<PanelMaterial> PanelMaterialsFor(Skin skin);

@@ -16,6 +16,7 @@ Series ReadSeries(const Row& row)
             .suffix = row.Text("SUFFISSO"),
             .guided = row.Int("GUIDATA") == 1,
             .eurovent = row.Bool("EUROVENT"),
+            .euroventColumn = ReadEurovent(row),
             .fixedDimensions = row.Bool("DIMFISSE")};
 }
 

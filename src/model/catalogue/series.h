@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 /// The unit series of the catalogue and their sizes. Each table is read once; a `Find...` answers null for an unknown
@@ -22,17 +23,27 @@ inline constexpr int kModularSeries = 1;
 inline constexpr int kCompactSeries = 8;
 inline constexpr int kDuctedSeries = 9;
 
+/// A catalogue row's EUROVENT column as stored, when it limits the units a row is listed for: a row without a value
+/// serves every unit, one with a value only the units of that kind.
+using EuroventColumn = std::optional<bool>;
+
+constexpr bool ServesEurovent(EuroventColumn column, bool euroventUnit)
+{
+    return !column || *column == euroventUnit;
+}
+
 /// A row of [SERIE MACCHINE].
 struct Series {
     int id = -1;
     QString name;
     TextId descriptionText{};
-    int templateKind = 0; ///< 1 or 2: the units are copies of a template
-    QString picture;      ///< BMPSTAMPA
-    QString prefix;       ///< written before a size's code
-    QString suffix;       ///< written after it
-    bool guided = false;  ///< the wizard leads through all its pages and hides the casing choices
-    bool eurovent = false;
+    int templateKind = 0;  ///< 1 or 2: the units are copies of a template
+    QString picture;       ///< BMPSTAMPA
+    QString prefix;        ///< written before a size's code
+    QString suffix;        ///< written after it
+    bool guided = false;   ///< the wizard leads through all its pages and hides the casing choices
+    bool eurovent = false; ///< the series can be certified
+    EuroventColumn euroventColumn;
     bool fixedDimensions = false;
 
     bool IsTemplate() const { return templateKind == 1 || templateKind == 2; }

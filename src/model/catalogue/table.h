@@ -2,6 +2,7 @@
 
 #include "core/cached.h"
 #include "core/database.h"
+#include "model/catalogue/series.h"
 
 #include <algorithm>
 #include <vector>
@@ -47,5 +48,10 @@ public:
 private:
     Cached<std::vector<Record>> m_records;
 };
+
+inline EuroventColumn ReadEurovent(const Row& row)
+{
+    return row.IsNull("EUROVENT") ? EuroventColumn() : EuroventColumn(row.Bool("EUROVENT"));
+}
 
 } // namespace catalogue

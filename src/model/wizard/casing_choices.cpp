@@ -24,26 +24,10 @@ constexpr TextId kEuroventTypes[] = {TextId{905200}, TextId{905201}, TextId{9052
 
 constexpr int kHygienic = 1;
 
-template <typename Record>
-void Fill(ChoiceList& list, const std::vector<Record>& records, int selected)
-{
-    list.Clear();
-    for (const Record& record : records)
-        list.Add(record.id, UiText(record.nameText));
-    SelectOrFirst(list, selected);
-}
-
 void FillPair(ChoiceList& list, int firstId, TextId first, int secondId, TextId second, int selected)
 {
     list = {{firstId, UiText(first)}, {secondId, UiText(second)}};
     SelectOrFirst(list, selected);
-}
-
-template <typename Record>
-const Record& OrBlank(const Record* record)
-{
-    static const Record blank;
-    return record ? *record : blank;
 }
 
 /// Leaves the selection alone when the list has no such sheet.
@@ -68,17 +52,27 @@ void StoreChoice(const ChoiceList& list, int& value)
         value = list.GetSelectedID();
 }
 
+void FillSkinSheets(ChoiceList& list, int panel, int material, Skin skin)
+{
+    const std::vector<SkinSheet> sheets = SkinSheetsFor(panel, material, skin);
+    list.Clear();
+    for (const SkinSheet& sheet : sheets)
+        list.Add(sheet.id, Format("%.2f", sheet.thickness));
+    const auto standard = std::ranges::find_if(sheets, &SkinSheet::isDefault);
+    SelectOrFirst(list, standard == sheets.end() ? kAny : standard->id);
+}
+
 CasingChoices::CasingChoices(COffer& offer) : m_offer(offer)
 {
     const UnitRow& unit = offer.unit;
     LoadSeries();
     LoadFixedLists();
     LoadProfiles();
-    Fill(baseFrame, BaseFramesFor(unit.IDMacchina, Series().id), unit.Basamento);
+    FillChoices(baseFrame, BaseFramesFor(unit.IDMacchina, Series().id), unit.Basamento);
     if (!FindProfile(unit.Serie))
         ProposeUsualCasing();
     LoadPanelList();
-    Fill(insulation, InsulationsFor(unit.Serie, unit.SpessorePannelli), unit.Isolante);
+    FillChoices(insulation, InsulationsFor(unit.Serie, unit.SpessorePannelli), unit.Isolante);
     LoadThicknesses(Skin::Inner);
     LoadThicknesses(Skin::Outer);
     LoadExecutionTypes();
@@ -127,15 +121,15 @@ void CasingChoices::LoadSeries()
 void CasingChoices::LoadFixedLists()
 {
     const UnitRow& unit = m_offer.unit;
-    Fill(inner.material, PanelMaterialsFor(Skin::Inner), unit.MatInterno);
-    Fill(outer.material, PanelMaterialsFor(Skin::Outer), unit.MatEsterno);
-    Fill(compartment, CompartmentsFor(unit.IDMacchina), unit.VanoTecnico % kDoubleCompartment);
-    Fill(carpentry, Carpentries(), unit.Viteria);
-    Fill(damperMaterial, DamperMaterials(), unit.MATSERRANDE);
+    FillChoices(inner.material, PanelMaterialsFor(Skin::Inner), unit.MatInterno);
+    FillChoices(outer.material, PanelMaterialsFor(Skin::Outer), unit.MatEsterno);
+    FillChoices(compartment, CompartmentsFor(unit.IDMacchina), unit.VanoTecnico % kDoubleCompartment);
+    FillChoices(carpentry, Carpentries(), unit.Viteria);
+    FillChoices(damperMaterial, DamperMaterials(), unit.MATSERRANDE);
     FillPair(inspectionSide, 1, kRight, 0, kLeft, unit.latoispezione);
     FillPair(connectionSide, 1, kRight, 0, kLeft, unit.latoattacchi);
 
-    Fill(trayMaterial, TrayMaterials(), unit.matBacinella);
+    FillChoices(trayMaterial, TrayMaterials(), unit.matBacinella);
     if (trayMaterial.IsEmpty())
         FillPair(trayMaterial, kGalvanisedSteel, kGalvanisedTray, kStainlessSteel, kStainlessTray, unit.matBacinella);
 
@@ -168,13 +162,13 @@ void CasingChoices::LoadForMachine()
 
 void CasingChoices::LoadProfiles()
 {
-    Fill(profile, ProfilesFor(m_offer.unit.IDMacchina, Series().id), m_offer.unit.Serie);
+    FillChoices(profile, ProfilesFor(m_offer.unit.IDMacchina, Series().id), m_offer.unit.Serie);
 }
 
 void CasingChoices::LoadPanelList()
 {
     const UnitRow& unit = m_offer.unit;
-    Fill(panel, PanelsFor(unit.IDMacchina, Series().id, profile.GetSelectedID()), unit.SpessorePannelli);
+    FillChoices(panel, PanelsFor(unit.IDMacchina, Series().id, profile.GetSelectedID()), unit.SpessorePannelli);
     StoreProfileAndPanel();
 }
 
@@ -190,7 +184,7 @@ void CasingChoices::LoadPanels()
 void CasingChoices::LoadInsulations()
 {
     const int place = insulation.SelectedIndex();
-    Fill(insulation, InsulationsFor(m_offer.unit.Serie, m_offer.unit.SpessorePannelli), kAny);
+    FillChoices(insulation, InsulationsFor(m_offer.unit.Serie, m_offer.unit.SpessorePannelli), kAny);
     if (place > 0 && place < insulation.Count())
         insulation.SelectIndex(place);
 }
@@ -198,7 +192,7 @@ void CasingChoices::LoadInsulations()
 void CasingChoices::LoadBaseFrames()
 {
     const int chosen = baseFrame.GetSelectedID();
-    Fill(baseFrame, BaseFramesFor(m_offer.unit.IDMacchina, Series().id), chosen);
+    FillChoices(baseFrame, BaseFramesFor(m_offer.unit.IDMacchina, Series().id), chosen);
     if (baseFrame.GetSelectedID() != chosen)
         OnBaseFrame();
 }
@@ -206,7 +200,7 @@ void CasingChoices::LoadBaseFrames()
 void CasingChoices::LoadExecutionTypes()
 {
     const int chosen = execution.IsEmpty() ? m_offer.unit.ESECUZIONE : execution.GetSelectedID();
-    Fill(execution, ExecutionsFor(Series().id), chosen);
+    FillChoices(execution, ExecutionsFor(Series().id), chosen);
     if (execution.IsEmpty())
         FillPair(execution, 0, kStandardExecution, kHygienic, kHygienicExecution, chosen);
 }
@@ -224,14 +218,8 @@ void CasingChoices::LoadThicknesses(Skin skin)
     int chosen = skin == Skin::Inner ? m_offer.unit.SpessViteriaInt : m_offer.unit.SpessViteria;
     StoreChoice(thickness, chosen);
 
-    const std::vector<SkinSheet> sheets = SkinSheetsFor(panel.GetSelectedID(), material.GetSelectedID(), skin);
-    thickness.Clear();
-    for (const SkinSheet& sheet : sheets)
-        thickness.Add(sheet.id, Format("%.2f", sheet.thickness));
-    if (SelectThickness(thickness, OrBlank(FindSkinSheet(chosen)).thickness))
-        return;
-    const auto standard = std::ranges::find_if(sheets, &SkinSheet::isDefault);
-    SelectOrFirst(thickness, standard == sheets.end() ? kAny : standard->id);
+    FillSkinSheets(thickness, panel.GetSelectedID(), material.GetSelectedID(), skin);
+    SelectThickness(thickness, OrBlank(FindSkinSheet(chosen)).thickness);
 }
 
 void CasingChoices::StoreProfileAndPanel()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/texts.h"
 #include "model/catalogue/panels.h"
 #include "model/choice_list.h"
 
@@ -87,3 +88,24 @@ private:
 void SelectOrFirst(ChoiceList& list, int id);
 /// Writes the selected id, if there is one.
 void StoreChoice(const ChoiceList& list, int& value);
+
+/// The record found, else a blank one.
+template <typename Record>
+const Record& OrBlank(const Record* record)
+{
+    static const Record blank;
+    return record ? *record : blank;
+}
+
+/// The sheets of a panel's skin of that material, thinnest first, with the factory's usual one selected.
+void FillSkinSheets(ChoiceList& list, int panel, int material, catalogue::Skin skin);
+
+/// One entry a catalogue row, named by its text; selects the row of that id, else the first.
+template <typename Record>
+void FillChoices(ChoiceList& list, const std::vector<Record>& records, int selected)
+{
+    list.Clear();
+    for (const Record& record : records)
+        list.Add(record.id, UiText(record.nameText));
+    SelectOrFirst(list, selected);
+}

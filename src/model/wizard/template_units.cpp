@@ -1,7 +1,10 @@
 #include "model/wizard/template_units.h"
 
+#include "core/database.h"
+#include "core/format.h"
 #include "core/messages.h"
 #include "core/numbers.h"
+#include "formats/pictures/picture_image.h"
 #include "model/offer/document.h"
 #include "model/wizard/size_proposal.h"
 
@@ -14,13 +17,44 @@ constexpr TextId kChooseTemplate{400100};
 constexpr int kSmallerSizes = 3;
 constexpr int kLargerSizes = 2;
 
+/// The value of TEMPLATE in a series whose units are all copies of templates.
+constexpr int kCopiesOnly = 2;
+
+int Rounded(double millimetres)
+{
+    return static_cast<int>(RoundDecimals(millimetres, 0));
+}
+
 } // namespace
 
-TemplateUnitSelection::TemplateUnitSelection(CZELDoc& document) : m_document(document)
+QString FindTemplatePicture(int templateUnit)
 {
-    const COffer& offer = document.Offer();
-    maxVelocity = offer.unit.MAXVELAIR;
-    series = offer.unit.SERIEMAC > 0 ? offer.unit.SERIEMAC : catalogue::kModularSeries;
+    return FindPicture(Folder::Templates, Format("Template/Template%d.emf", templateUnit));
+}
+
+TemplateUnitSelection::TemplateUnitSelection(CZELDoc& document) : casing(document.Offer().unit), m_document(document)
+{
+    maxVelocity = document.Offer().unit.MAXVELAIR;
+    ReopenSize();
+}
+
+// A unit of a series made only of template copies is asked for again with what it has.
+void TemplateUnitSelection::ReopenSize()
+{
+    COffer& offer = m_document.Offer();
+    const UnitRow& unit = offer.unit;
+    const catalogue::Series* series = catalogue::FindSeries(unit.SERIEMAC);
+    if (!series || series->templateKind != kCopiesOnly || !offer.IsSerieTemplate(series->id, true))
+        return;
+    supplyFlow = unit.Portata;
+    returnFlow = unit.Portatarip;
+    if (unit.IDMacchina == -1)
+        return;
+    FillSizes();
+    const auto own =
+        std::ranges::find(m_sizes, unit.NumeroMacchina, [](const Size& size) { return size.machine.IDMacchina; });
+    if (own != m_sizes.end())
+        OnRowClicked(static_cast<int>(own - m_sizes.begin()));
 }
 
 void TemplateUnitSelection::ChooseTemplate(std::optional<Template> unit)
@@ -44,8 +78,8 @@ void TemplateUnitSelection::FillSizes()
     if (supplyFlow <= 0)
         return;
     COffer& offer = m_document.Offer();
+    const int series = casing.series.GetSelectedID();
     const bool standard = offer.IsSerieTemplate(series, true);
-    const int walls = offer.GetSpessPannPos();
     int written = 0;
     int larger = -1;
     for (const catalogue::Machine& machine : catalogue::MachinesOfSeries(series)) {
@@ -60,7 +94,8 @@ void TemplateUnitSelection::FillSizes()
         const catalogue::Series* row = catalogue::FindSeries(machine.IDSERIE);
         const QString prefix = row ? (row->prefix.isEmpty() ? row->name : row->prefix) : QString();
         m_sizes.push_back({machine, prefix + machine.Sigla + (row ? row->suffix : QString()), velocity,
-                           machine.HMacchina + walls, machine.BMacchina + walls});
+                           Rounded(machine.HMacchina + casing.AddedHeight()),
+                           Rounded(machine.BMacchina + casing.AddedBase())});
         if (larger >= 0)
             ++larger;
         else if (++written >= kSmallerSizes && maxVelocity > velocity)
@@ -84,18 +119,20 @@ std::optional<int> TemplateUnitSelection::ApplyTemplate()
     COffer& offer = m_document.Offer();
     UnitEditor& editor = m_document.Editor();
     const Size& size = m_sizes[m_chosenRow];
-    // The new unit keeps the casing that the dialog offers, which is that of the unit before it.
-    const UnitRow before = offer.unit;
+    const int baseFrame = offer.unit.Basamento;
     editor.NewUnit();
-    for (int UnitRow::*choice :
-         {&UnitRow::Basamento, &UnitRow::Serie, &UnitRow::SpessorePannelli, &UnitRow::Isolante, &UnitRow::MatInterno,
-          &UnitRow::MatEsterno, &UnitRow::SpessViteria, &UnitRow::SpessViteriaInt})
-        offer.unit.*choice = before.*choice;
-    offer.LoadDatiPannello();
-    offer.unit.SERIEMAC = series;
-    offer.IsSerieTemplate(series, true);
-    if (chosen->unit >= 1 && !editor.LoadTemplateSections(chosen->unit))
-        return std::nullopt;
+    offer.unit.Basamento = baseFrame;
+    casing.Store(offer);
+    offer.IsSerieTemplate(offer.unit.SERIEMAC, true);
+    if (chosen->unit >= 1) {
+        // The sections are read alone; whether they stand in two rows is told by the template's unit row.
+        offer.unit.Verticale =
+            CDBTemplate()
+                .QueryRow("SELECT Verticale FROM OFFERTE_RIGHE WHERE IDOfferRighe = ?", {chosen->unit})
+                .Bool("Verticale");
+        if (!editor.LoadTemplateSections(chosen->unit))
+            return std::nullopt;
+    }
     offer.unit.RIFERIMENTO.clear();
     offer.unit.MAXVELAIR = maxVelocity;
 

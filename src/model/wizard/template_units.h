@@ -2,15 +2,20 @@
 
 #include "model/catalogue/series.h"
 #include "model/wizard/size_proposal.h"
+#include "model/wizard/template_casing.h"
 
 #include <optional>
 #include <vector>
 
 class CZELDoc;
 
+/// The file of a template unit's preview, "Template<unit>.emf" in the folder Template of the templates folder, else
+/// among the supplied ones; empty when there is none.
+QString FindTemplatePicture(int templateUnit);
+
 /// What the dialog of a new unit from a template decides: the stored template unit, the air flows, and a size of the
 /// series proposed for the supply flow. ApplyTemplate() makes the open offer's unit a copy of the template in that
-/// size.
+/// size and casing. Until then the unit keeps all but the supply flow of the last list of sizes.
 class TemplateUnitSelection {
 public:
     /// A template unit, as the tree of the template archive gives it.
@@ -22,13 +27,15 @@ public:
     /// A proposed size, with its outer sizes.
     using Size = ProposedSize;
 
+    /// A unit of a series whose units are copies of templates comes back with its flows and its size chosen.
     explicit TemplateUnitSelection(CZELDoc& document);
 
     std::optional<Template> chosen;
     int supplyFlow = 0; ///< m³/h
     int returnFlow = 0;
     double maxVelocity = 0; ///< m/s, the unit's
-    int series = catalogue::kModularSeries;
+    /// The series, whose sizes are listed, and the casing.
+    TemplateCasing casing;
 
     /// A template with a return line takes the supply flow for its return flow while that is 0.
     void ChooseTemplate(std::optional<Template> unit);
@@ -39,7 +46,8 @@ public:
     /// for a flow of 0. The row chosen before stays chosen.
     void FillSizes();
     const std::vector<Size>& Sizes() const { return m_sizes; }
-    void ChooseSize(int row) { m_chosenRow = row >= 0 && row < std::ssize(m_sizes) ? row : -1; }
+    /// The row clicked becomes the chosen size; a click outside the list chooses none.
+    void OnRowClicked(int row) { m_chosenRow = row >= 0 && row < std::ssize(m_sizes) ? row : -1; }
     int ChosenRow() const { return m_chosenRow; }
 
     /// False, after a message, without a size or a template. Otherwise the unit takes the template's sections and
@@ -47,6 +55,8 @@ public:
     std::optional<int> ApplyTemplate();
 
 private:
+    void ReopenSize();
+
     CZELDoc& m_document;
     std::vector<Size> m_sizes;
     int m_chosenRow = -1;

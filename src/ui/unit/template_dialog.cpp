@@ -1,5 +1,6 @@
 #include "ui/unit/template_dialog.h"
 
+#include "ui/controls/drawing_control.h"
 #include "ui/controls/form.h"
 #include "ui/controls/layouts.h"
 #include "ui/controls/result_table.h"
@@ -23,13 +24,9 @@ CDlgSelectTemplate::CDlgSelectTemplate(CZELDoc& document, QWidget* parent)
     m_tree = new CTemplateTree;
     m_tree->setObjectName("templates");
     m_tree->FillTree();
-    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] {
-        const auto unit = m_tree->CurrentUnit();
-        m_selection.ChooseTemplate(unit ? std::optional(TemplateUnitSelection::Template{
-                                              unit->IDOFFER, unit->IDOFFERRIGHE, unit->posRipresa >= 0})
-                                        : std::nullopt);
-        m_binder.Refresh();
-    });
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, &CDlgSelectTemplate::OnTemplateChanged);
+    m_picture = new CDisegnoCtl;
+    m_picture->setObjectName("templatePicture");
 
     auto* form = new Form(m_binder);
     form->Number("supplyFlow", kSupplyFlow, m_selection.supplyFlow, "m³/h").OnChange([this] {
@@ -45,9 +42,21 @@ CDlgSelectTemplate::CDlgSelectTemplate(CZELDoc& document, QWidget* parent)
     });
     m_sizes = new ResultTable("sizes", {{kModel}, {kVelocity, "m/s", 2}});
     m_sizes->SetSortable(false);
-    connect(m_sizes, &ResultTable::RowChosen, this, [this](int row) { m_selection.ChooseSize(row); });
-    SetContent(HBox({{m_tree, 1}, VBox({form, {m_sizes, 1}})}));
+    connect(m_sizes, &ResultTable::RowChosen, this, [this](int row) { m_selection.OnRowClicked(row); });
+    SetContent(HBox({{VBox({{m_tree, 1}, m_picture}), 1}, VBox({form, {m_sizes, 1}})}));
     resize(80 * fontMetrics().averageCharWidth(), 30 * fontMetrics().height());
+    // A unit that comes back to its series has its size listed.
+    ShowSizes();
+}
+
+void CDlgSelectTemplate::OnTemplateChanged()
+{
+    const auto unit = m_tree->CurrentUnit();
+    m_selection.ChooseTemplate(
+        unit ? std::optional(TemplateUnitSelection::Template{unit->IDOFFER, unit->IDOFFERRIGHE, unit->posRipresa >= 0})
+             : std::nullopt);
+    m_picture->Load(unit ? FindTemplatePicture(unit->IDOFFERRIGHE) : QString());
+    m_binder.Refresh();
 }
 
 void CDlgSelectTemplate::ShowSizes()

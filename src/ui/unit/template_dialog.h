@@ -3,6 +3,7 @@
 #include "model/wizard/template_units.h"
 #include "ui/controls/form_dialog.h"
 
+class CDisegnoCtl;
 class CTemplateTree;
 class ResultTable;
 
@@ -18,10 +19,12 @@ protected:
     bool OnOK() override;
 
 private:
+    void OnTemplateChanged();
     void ShowSizes();
 
     TemplateUnitSelection m_selection;
     CTemplateTree* m_tree;
+    CDisegnoCtl* m_picture;
     ResultTable* m_sizes;
     int m_machine = -1;
 };

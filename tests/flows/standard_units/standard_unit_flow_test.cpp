@@ -8,6 +8,7 @@
 #include "output/printing/offer_printer.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
+#include "ui/controls/drawing_control.h"
 
 #include <QAction>
 #include <QProcess>
@@ -153,6 +154,7 @@ TEST_F(StandardUnitFlow, AUnitIsCopiedFromATemplateOfTheModularSeries)
         const QList<QTreeWidgetItem*> found = tree.findItems("ZM mandata con batterie", Qt::MatchRecursive);
         ASSERT_EQ(found.size(), 1);
         tree.setCurrentItem(found.front());
+        EXPECT_FALSE(ui::Find<CDisegnoCtl>(dialog, "templatePicture").PictureRect().isEmpty()) << "its preview";
         ui::Enter(dialog, "supplyFlow", "8000");
         ui::Click(dialog, "select");
         ui::ClickRow(dialog, "sizes", 2);

@@ -62,6 +62,21 @@ TEST_F(UnitCatalogue, RowsOfASeriesReplaceTheCommonOnes)
     EXPECT_THAT(Ids(BaseFramesFor(1, 1)), ElementsAre(1, 2, kNoBaseFrame));
 }
 
+// Panel 1 is marked for certified units, panel 4 for the others, and PU 25 for the others; unmarked rows serve all.
+TEST_F(UnitCatalogue, RowsMarkedForCertifiedUnitsOrTheOthersServeOnlyThose)
+{
+    Edit(CDBMacchine(), "UPDATE PANNELLI SET EUROVENT = 1 WHERE IDPANNELLO = 1");
+    Edit(CDBMacchine(), "UPDATE PANNELLI SET EUROVENT = 0 WHERE IDPANNELLO = 4");
+    Edit(CDBMacchine(), "UPDATE ISOLANTE SET EUROVENT = 0 WHERE IDISOLANTE = 1");
+    for (const auto& [eurovent, panels, insulations] :
+         {std::tuple(std::optional<bool>(), std::vector{1, 4}, std::vector{1, 2}),
+          std::tuple(std::optional(true), std::vector{1}, std::vector{2}),
+          std::tuple(std::optional(false), std::vector{4}, std::vector{1, 2})}) {
+        EXPECT_EQ(Ids(PanelsFor(1, kModularSeries, 1, eurovent)), panels);
+        EXPECT_EQ(Ids(InsulationsFor(1, 1, eurovent)), insulations);
+    }
+}
+
 TEST_F(UnitCatalogue, ADoubleCompartmentIsFoundByItsType)
 {
     EXPECT_EQ(FindCompartment(kDoubleCompartment + 2)->id, 2);

@@ -236,7 +236,7 @@ TEST_F(TemplateUnits, ANewUnitTakesTheTemplatesSectionsInTheChosenSize)
     selection.FillSizes();
     messages.Expect("Scegliere prima una grandezza");
     EXPECT_FALSE(selection.ApplyTemplate());
-    selection.ChooseSize(2);
+    selection.OnRowClicked(2);
     messages.Expect("Nuova unità da modello");
     EXPECT_FALSE(selection.ApplyTemplate());
 
