@@ -60,6 +60,11 @@ StandardUnitOptions::CoilResult DesignResult(const CBatteriaSect& coil)
             coil.DpLiq};
 }
 
+AirCondition OutdoorWinterAir(const UnitRow& unit)
+{
+    return {unit.TEMPINVESTERNA, unit.UMINVESTERNA};
+}
+
 AirCondition WinterSupplyOutlet(const CRecuperatoreSect& recovery)
 {
     const AirState outlet = recovery.GetRecoveryOutletConditions();
@@ -82,7 +87,7 @@ StandardUnitOptions::StandardUnitOptions(COffer& offer)
         return;
     }
     if (Flag(kElectricHeater))
-        heater.inlet = {offer.unit.TEMPINVESTERNA, offer.unit.UMINVESTERNA};
+        heater.inlet = OutdoorWinterAir(offer.unit);
     for (size_t option = 0; option < m_gridFlags.size(); ++option)
         m_gridFlags[option] = offer.m_accessori[option].value != 0;
     // A query that fails leaves the grid empty.
@@ -105,7 +110,7 @@ void StandardUnitOptions::InitHeaters()
         heater.outlet = Rounded(m_offer.air.afterAntifrost);
     }
     if (Flag(kAntifrostHeater)) {
-        stepHeater.inlet = {m_offer.unit.TEMPINVESTERNA, m_offer.unit.UMINVESTERNA};
+        stepHeater.inlet = OutdoorWinterAir(m_offer.unit);
         // The exchanger takes in the air that leaves the heater ahead of it.
         if (recovery)
             stepHeater.outlet = Rounded({recovery->m_tempEsterna, recovery->m_urEsterna});
@@ -119,7 +124,7 @@ void StandardUnitOptions::OnOptionClicked(int option, bool checked)
         return;
     const CRecuperatoreSect* recovery = ReturnRecovery();
     switch (option) {
-    case kAntifrostHeater: stepHeater.inlet = {m_offer.unit.TEMPINVESTERNA, m_offer.unit.UMINVESTERNA}; break;
+    case kAntifrostHeater: stepHeater.inlet = OutdoorWinterAir(m_offer.unit); break;
     case kModulatingAntifrostHeater:
         if (recovery)
             heater.inlet = WinterSupplyOutlet(*recovery);
