@@ -372,12 +372,15 @@ DIALOG_TEXTS = [
     (925611, "Nuova unità del modello", "New unit of the template"),
     (925612, "Apri modello...", "Open template..."),
     (925613, "Salva come nuovo modello...", "Save as a new template..."),
-    (925600, "Verifica della batteria caldo/freddo", "Check of the change-over coil"),
+    (925600, "Tipo verifica BAE", "Change-over coil check"),
     (925601, "Verifica estiva", "Summer check"),
     (925602, "Verifica invernale", "Winter check"),
     (925603, "Perdita di carico aria", "Air pressure drop"),
     (925604, "Perdita di carico liquido", "Liquid pressure drop"),
     (925605, "Altri accessori", "Further options"),
+    (925606, "Temperatura / umidità ingresso", "Inlet temperature / humidity"),
+    (925607, "Temperatura / umidità uscita", "Outlet temperature / humidity"),
+    (925608, "Aria nella resistenza antigelo modulante", "Air through the modulating anti-frost heater"),
 ]
 
 

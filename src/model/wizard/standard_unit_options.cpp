@@ -31,6 +31,45 @@ constexpr int kSecondAntifrostOption = 49;
 constexpr int kHeatingOnlyOption = 40;
 /// The options that bring the coil whose results the dialog shows.
 constexpr int kReheatCoilCodes[] = {29, 30};
+/// The option that brings the compact unit's own heating coil.
+constexpr int kHeatingCoilCodes[] = {kHeatingOnlyOption};
+
+/// As the dialog writes a state into its boxes: to two decimals.
+AirCondition Rounded(AirCondition air)
+{
+    return {RoundDecimals(air.temperature, 2), RoundDecimals(air.humidity, 2)};
+}
+
+/// A capacity in kcal/h, in kW as the dialog shows it.
+double Kilowatts(double kcal)
+{
+    return RoundDecimals(kcal / kKcalPerKw, 2);
+}
+
+/// What a coil gives at its design conditions.
+StandardUnitOptions::CoilResult DesignResult(const CBatteriaSect& coil)
+{
+    return {Kilowatts(coil.Potenza),
+            coil.Tgout,
+            coil.Umgout,
+            coil.DpAir,
+            coil.PortataLiq,
+            coil.Tlin,
+            coil.TLOUT1,
+            coil.Velliq,
+            coil.DpLiq};
+}
+
+AirCondition OutdoorWinterAir(const UnitRow& unit)
+{
+    return {unit.TEMPINVESTERNA, unit.UMINVESTERNA};
+}
+
+AirCondition WinterSupplyOutlet(const CRecuperatoreSect& recovery)
+{
+    const AirState outlet = recovery.GetRecoveryOutletConditions();
+    return {outlet.winterTemperature, outlet.winterHumidity};
+}
 
 } // namespace
 
@@ -38,8 +77,17 @@ StandardUnitOptions::StandardUnitOptions(COffer& offer)
     : options(offer), m_offer(offer), m_summer(offer.air.CondizioniBatterie.summer),
       m_winter(offer.air.CondizioniBatterie.winter)
 {
-    options.OnSetActive();
+    options.OnInitDialog();
     m_gridFlags.assign(offer.m_accessori.size(), false);
+    if (IsCompactSeries()) {
+        InitHeaters();
+        // The unit's own heating coil takes the place of the modulating heater.
+        if (Flag(kHeatingOnlyOption))
+            options.Lock(kModulatingAntifrostHeater);
+        return;
+    }
+    if (Flag(kElectricHeater))
+        heater.inlet = OutdoorWinterAir(offer.unit);
     for (size_t option = 0; option < m_gridFlags.size(); ++option)
         m_gridFlags[option] = offer.m_accessori[option].value != 0;
     // A query that fails leaves the grid empty.
@@ -47,6 +95,56 @@ StandardUnitOptions::StandardUnitOptions(COffer& offer)
                                                           {offer.unit.SERIEMAC}))
         if (const int option = row.Int(1) - 1; row.Int(4) == 1 && option >= 0 && option < std::ssize(m_gridFlags))
             m_grid.push_back({option, row.TextNumber(3)});
+}
+
+CRecuperatoreSect* StandardUnitOptions::ReturnRecovery() const
+{
+    return dynamic_cast<CRecuperatoreSect*>(m_offer.GetReturnSection());
+}
+
+void StandardUnitOptions::InitHeaters()
+{
+    const CRecuperatoreSect* recovery = ReturnRecovery();
+    if (Flag(kModulatingAntifrostHeater) && recovery) {
+        heater.inlet = Rounded(WinterSupplyOutlet(*recovery));
+        heater.outlet = Rounded(m_offer.air.afterAntifrost);
+    }
+    if (Flag(kAntifrostHeater)) {
+        stepHeater.inlet = OutdoorWinterAir(m_offer.unit);
+        // The exchanger takes in the air that leaves the heater ahead of it.
+        if (recovery)
+            stepHeater.outlet = Rounded({recovery->m_tempEsterna, recovery->m_urEsterna});
+    }
+}
+
+void StandardUnitOptions::OnOptionClicked(int option, bool checked)
+{
+    // Clearing an option only changes what may be edited, which follows from the flags.
+    if (!IsCompactSeries() || !checked)
+        return;
+    const CRecuperatoreSect* recovery = ReturnRecovery();
+    switch (option) {
+    case kAntifrostHeater: stepHeater.inlet = OutdoorWinterAir(m_offer.unit); break;
+    case kModulatingAntifrostHeater:
+        if (recovery)
+            heater.inlet = WinterSupplyOutlet(*recovery);
+        if (Flag(kChangeOverCoil))
+            ChooseSeason(Season::Summer);
+        break;
+    case kChangeOverCoil: ChooseSeason(CheckedSeason()); [[fallthrough]];
+    case kWaterReheater:
+        if (recovery)
+            TakeRecoveryOutlet(*recovery);
+        break;
+    default: break;
+    }
+}
+
+void StandardUnitOptions::TakeRecoveryOutlet(const CRecuperatoreSect& recovery)
+{
+    const AirState outlet = recovery.GetRecoveryOutletConditions();
+    m_summer.air = {outlet.summerTemperature, outlet.summerHumidity};
+    m_winter.air = {outlet.winterTemperature, outlet.winterHumidity};
 }
 
 StandardUnitOptions::Season StandardUnitOptions::CheckedSeason() const
@@ -66,20 +164,22 @@ void StandardUnitOptions::ChooseSeason(Season season)
     options.SetChecked(kSummerCheck, !winter);
 }
 
-bool StandardUnitOptions::IsEnabled(Season season, Box) const
+bool StandardUnitOptions::IsEnabled(Season season, Box box) const
 {
     if (!IsCompactSeries())
         return Flag(kWaterReheater);
-    const bool byOption = Flag(kWaterReheater) || (CanChooseSeason() && CheckedSeason() == season);
-    if (season == Season::Winter)
-        return byOption && !Flag(kModulatingAntifrostHeater);
-    return byOption;
+    if (season == Season::Winter && Flag(kModulatingAntifrostHeater))
+        return false;
+    // The unit's own heating coil takes its inlet air from this box.
+    if (season == Season::Winter && box == Box::AirTemperature && Flag(kHeatingOnlyOption))
+        return true;
+    return Flag(kWaterReheater) || (CanChooseSeason() && CheckedSeason() == season);
 }
 
-CBatteriaSect* StandardUnitOptions::OptionCoil() const
+CBatteriaSect* StandardUnitOptions::OptionCoil(std::span<const int> codes) const
 {
     for (CBaseSect* section : m_offer.Sections(true)) {
-        const bool wanted = IsCompactSeries() ? std::ranges::count(kReheatCoilCodes, section->IDACCHRH) > 0
+        const bool wanted = IsCompactSeries() ? std::ranges::count(codes, section->IDACCHRH) > 0
                                               : section->Is(SectionType::ColdWaterCoil);
         if (auto* coil = dynamic_cast<CBatteriaSect*>(section); coil && wanted && section->IsInitialized())
             return coil;
@@ -89,7 +189,12 @@ CBatteriaSect* StandardUnitOptions::OptionCoil() const
 
 std::optional<StandardUnitOptions::CoilResult> StandardUnitOptions::Result(Season season) const
 {
-    const CBatteriaSect* coil = OptionCoil();
+    // The compact unit's own heating coil is designed for its winter duty as the others for their summer one.
+    if (IsCompactSeries() && season == Season::Winter && Flag(kHeatingOnlyOption)) {
+        const CBatteriaSect* heating = OptionCoil(kHeatingCoilCodes);
+        return heating ? std::optional(DesignResult(*heating)) : std::nullopt;
+    }
+    const CBatteriaSect* coil = OptionCoil(kReheatCoilCodes);
     if (!coil)
         return std::nullopt;
     const bool reheat = Flag(kWaterReheater);
@@ -102,19 +207,12 @@ std::optional<StandardUnitOptions::CoilResult> StandardUnitOptions::Result(Seaso
         if (!(reheat || changeOver) || (season == Season::Winter && ownWinter))
             return std::nullopt;
     }
-    const auto kw = [](double kcal) { return RoundDecimals(kcal / kKcalPerKw, 2); };
     if (season == Season::Summer)
-        return CoilResult{kw(coil->Potenza), coil->Tgout,  coil->Umgout, coil->DpAir, coil->PortataLiq,
-                          coil->Tlin,        coil->TLOUT1, coil->Velliq, coil->DpLiq};
-    return CoilResult{kw(coil->POTENZAVER),
-                      coil->TGOUTVER,
-                      coil->UMGOUTVER,
-                      coil->verification.airPressureDrop,
-                      coil->verification.liquidFlow,
-                      coil->TLINVER,
-                      coil->TLOUTVER,
-                      coil->verification.liquidVelocity,
-                      coil->verification.liquidPressureDrop};
+        return DesignResult(*coil);
+    return CoilResult{
+        Kilowatts(coil->POTENZAVER),          coil->TGOUTVER, coil->UMGOUTVER, coil->verification.airPressureDrop,
+        coil->verification.liquidFlow,        coil->TLINVER,  coil->TLOUTVER,  coil->verification.liquidVelocity,
+        coil->verification.liquidPressureDrop};
 }
 
 QString StandardUnitOptions::FrostWarning() const
@@ -133,7 +231,7 @@ QString StandardUnitOptions::FrostWarning() const
 
 void StandardUnitOptions::OnOK()
 {
-    options.OnOK();
+    options.WriteFlags();
     for (const GridOption& row : m_grid)
         m_offer.m_accessori[row.option].value = m_gridFlags[row.option] ? 1 : 0;
 
@@ -146,5 +244,4 @@ void StandardUnitOptions::OnOK()
         winter.air.temperature = std::clamp(winter.air.temperature, kWinterCheckColdest, kWinterCheckWarmest);
     }
     m_offer.air.CondizioniBatterie = {m_summer, winter};
-    m_offer.MarkEdited();
 }

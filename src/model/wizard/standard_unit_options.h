@@ -4,9 +4,11 @@
 #include "model/wizard/unit_accessories.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 class CBatteriaSect;
+class CRecuperatoreSect;
 
 /// What the options dialog of a standard unit decides, once the unit has its model: the unit's options with the
 /// rules of the wizard's page, the further options of its series, the design conditions of its coils, and the results
@@ -34,10 +36,24 @@ public:
         double liquidPressureDrop = 0; ///< kPa
     };
 
+    /// The air through an anti-frost heater, °C and %.
+    struct HeaterStates {
+        AirCondition inlet;
+        AirCondition outlet;
+    };
+
     explicit StandardUnitOptions(COffer& offer);
 
     bool IsCompactSeries() const { return options.IsCompactSeries(); }
     UnitAccessories options;
+    /// In the compact series the modulating heater after the exchanger, which its dialog shows; in the others the
+    /// electric heater, which theirs keeps unseen. Nothing of either reaches the unit.
+    HeaterStates heater;
+    /// The compact series' step heater ahead of the exchanger, which its dialog keeps unseen.
+    HeaterStates stepHeater;
+
+    /// What follows when the user ticks or clears an option of the unit, once its flag is set.
+    void OnOptionClicked(int option, bool checked);
 
     const std::vector<GridOption>& GridOptions() const { return m_grid; }
     bool IsGridChecked(int option) const { return m_gridFlags.at(option); }
@@ -64,7 +80,14 @@ public:
 
 private:
     bool Flag(int option) const { return options.IsChecked(option); }
-    CBatteriaSect* OptionCoil() const;
+    /// The first calculated coil that one of these options brought, or in the series other than the compact one the
+    /// first cooling coil.
+    CBatteriaSect* OptionCoil(std::span<const int> options) const;
+    /// The heat recovery at the unit's return position.
+    CRecuperatoreSect* ReturnRecovery() const;
+    void InitHeaters();
+    /// The coils' inlet air is the air that leaves the exchanger.
+    void TakeRecoveryOutlet(const CRecuperatoreSect& recovery);
 
     COffer& m_offer;
     std::vector<GridOption> m_grid;

@@ -84,6 +84,8 @@ void UnitAccessories::SetChecked(int option, bool checked)
 
 bool UnitAccessories::IsEnabled(int option) const
 {
+    if (std::ranges::count(m_locked, option) > 0)
+        return false;
     // A hidden rival could never be cleared, so it locks nothing.
     return IsChecked(option) ||
            std::ranges::none_of(Rivals(option), [this](int rival) { return IsChecked(rival) && IsVisible(rival); });
@@ -150,9 +152,22 @@ void UnitAccessories::OnOK()
     if (!m_visited)
         return;
     m_flags[m_compact ? kSummerCheck : kWaterReheater].value = 1;
-    for (size_t option = 0; option < m_flags.size(); ++option)
-        m_offer.m_accessori[option].value = m_flags[option].value;
+    WriteFlags();
     if (m_compact)
         m_offer.air.CondizioniBatterie = {kCompactSummer, kCompactWinter};
+}
+
+void UnitAccessories::OnInitDialog()
+{
+    m_visited = true;
+    m_flags = m_offer.m_accessori;
+    if (!m_compact && !IsVisible(kHotCoilSection))
+        SetChecked(kHotCoilSection, false);
+}
+
+void UnitAccessories::WriteFlags()
+{
+    for (size_t option = 0; option < m_flags.size(); ++option)
+        m_offer.m_accessori[option].value = m_flags[option].value;
     m_offer.MarkEdited();
 }

@@ -80,9 +80,19 @@ public:
     /// Writes the flags into the unit, if the page has been shown.
     void OnOK();
 
+    // The options dialog of a unit that has its model works on the same flags, with fewer rules.
+
+    /// Takes the unit's flags as they stand, but the hot coil section only where it is offered.
+    void OnInitDialog();
+    /// Keeps an option as it is.
+    void Lock(int option) { m_locked.push_back(option); }
+    /// Writes the flags into the unit as they stand.
+    void WriteFlags();
+
 private:
     COffer& m_offer;
     const bool m_compact;
     bool m_visited = false;
     AccessoryFlags m_flags{};
+    std::vector<int> m_locked;
 };

@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -45,6 +46,18 @@ Form::Form(Binder& binder, Caption title, QWidget* parent)
         setFlat(true);
         rowsAtTheTop->setContentsMargins({});
     }
+}
+
+QSize Form::minimumSizeHint() const
+{
+    QSize size = QGroupBox::minimumSizeHint();
+    if (isFlat() || title().isEmpty())
+        return size;
+    // The style sheet sets the bold title in by a margin, which the group box leaves out of its width.
+    QFont bold = font();
+    bold.setBold(true);
+    const int titleWidth = QFontMetrics(bold).horizontalAdvance(title()) + 2 * look::kMargin;
+    return {std::max(size.width(), titleWidth), size.height()};
 }
 
 Form& Form::Beside()

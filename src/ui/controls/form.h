@@ -26,6 +26,9 @@ public:
 
     explicit Form(Binder& binder, Caption title = {}, QWidget* parent = nullptr);
 
+    /// Wide enough for the whole title.
+    QSize minimumSizeHint() const override;
+
     /// Puts the next field on the same row, in the next set of columns: `form.Beside().Number("rh", {}, rh, "%")`.
     Form& Beside();
     /// A row of headings over the fields of the first, second ... set of columns.

@@ -17,8 +17,13 @@ constexpr const char* kNoticeSilenced = "{d9108ba3-9a61-4398-bfbc-b02102c77e8a}"
 
 } // namespace
 
-CSelAccessori::CSelAccessori(Binder& binder, UnitAccessories& accessories)
+CSelAccessori::CSelAccessori(Binder& binder, UnitAccessories& accessories, OptionClicked clicked)
 {
+    if (!clicked)
+        clicked = [this](int option, bool) {
+            if (option == unit_option::kAntifrostHeater)
+                ShowAntifrostNotice(this);
+        };
     QBoxLayout* columns = HBox({});
     for (const UnitAccessories::Group& group : accessories.Groups()) {
         auto* form = new Form(binder, group.title);
@@ -28,8 +33,7 @@ CSelAccessori::CSelAccessori(Binder& binder, UnitAccessories& accessories)
             Binding& box = form->Check(QString("option%1").arg(option), UnitAccessories::Caption(option), flag)
                                .VisibleIf([&accessories, option] { return accessories.IsVisible(option); })
                                .EnabledIf([&accessories, option] { return accessories.IsEnabled(option); });
-            if (option == unit_option::kAntifrostHeater)
-                box.OnChange([this] { ShowAntifrostNotice(this); });
+            box.OnChange([&accessories, clicked, option] { clicked(option, accessories.IsChecked(option)); });
         }
         binder.Show(form).VisibleIf([&accessories, options = group.options] {
             return std::ranges::any_of(options, [&](int option) { return accessories.IsVisible(option); });

@@ -2,13 +2,19 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class Binder;
 class UnitAccessories;
 
 /// The wizard's last page: a check box for each option of the unit's series.
 class CSelAccessori : public QWidget {
 public:
-    CSelAccessori(Binder& binder, UnitAccessories& accessories);
+    /// Runs when the user has ticked or cleared an option.
+    using OptionClicked = std::function<void(int option, bool checked)>;
+
+    /// Without `clicked`, a click on the anti-frost heater explains it.
+    CSelAccessori(Binder& binder, UnitAccessories& accessories, OptionClicked clicked = {});
 };
 
 /// Explains the electric anti-frost heater, unless the user has asked not to be told again.

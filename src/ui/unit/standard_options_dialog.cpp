@@ -1,5 +1,6 @@
 #include "ui/unit/standard_options_dialog.h"
 
+#include "ui/controls/edits.h"
 #include "ui/controls/form.h"
 #include "ui/controls/label.h"
 #include "ui/controls/layouts.h"
@@ -29,6 +30,9 @@ constexpr TextId kWinterCheck{925602};
 constexpr TextId kAirDrop{925603};
 constexpr TextId kLiquidDrop{925604};
 constexpr TextId kFurtherOptions{925605};
+constexpr TextId kHeaterInlet{925606};
+constexpr TextId kHeaterOutlet{925607};
+constexpr TextId kModulatingHeater{925608};
 
 const char* SeasonName(Season season)
 {
@@ -40,7 +44,12 @@ const char* SeasonName(Season season)
 CAccessoriQuilmarDlg::CAccessoriQuilmarDlg(COffer& offer, QWidget* parent)
     : FormDialog("unitOptions", kTitle, parent), m_options(offer)
 {
-    QBoxLayout* content = VBox({new CSelAccessori(m_binder, m_options.options)});
+    const auto clicked = [this](int option, bool checked) {
+        if (option == unit_option::kAntifrostHeater && checked)
+            ShowAntifrostNotice(this);
+        m_options.OnOptionClicked(option, checked);
+    };
+    QBoxLayout* content = VBox({new CSelAccessori(m_binder, m_options.options, clicked)});
     if (!m_options.GridOptions().empty()) {
         auto* further = new Form(m_binder, kFurtherOptions);
         for (const StandardUnitOptions::GridOption& row : m_options.GridOptions())
@@ -49,8 +58,10 @@ CAccessoriQuilmarDlg::CAccessoriQuilmarDlg(COffer& offer, QWidget* parent)
                                        [this, option = row.option](bool on) { m_options.SetGridChecked(option, on); }));
         content->addWidget(further);
     }
-    if (m_options.IsCompactSeries())
-        content->addWidget(SeasonForm());
+    if (m_options.IsCompactSeries()) {
+        content->addLayout(HBox({SeasonForm(), HeaterForm()}));
+        content->addWidget(FrostWarning());
+    }
     content->addLayout(CoilForms());
     SetContent(content);
 }
@@ -63,9 +74,34 @@ QWidget* CAccessoriQuilmarDlg::SeasonForm()
                            [this](int season) { m_options.ChooseSeason(static_cast<Season>(season)); }),
                 {{0, "summerCheck", kSummerCheck}, {1, "winterCheck", kWinterCheck}}, Qt::Horizontal)
         .EnabledIf([this] { return m_options.CanChooseSeason(); });
-    check->Note("frostWarning", [this] { return m_options.FrostWarning(); });
-    check->findChild<CLabel*>("frostWarning")->SetTextColor(look::kAlert);
     return check;
+}
+
+QWidget* CAccessoriQuilmarDlg::FrostWarning()
+{
+    auto* warning = new CLabel;
+    warning->setObjectName("frostWarning");
+    warning->setWordWrap(true);
+    warning->SetTextColor(look::kAlert);
+    m_binder.Bind(warning, [this] { return m_options.FrostWarning(); });
+    return warning;
+}
+
+QWidget* CAccessoriQuilmarDlg::HeaterForm()
+{
+    auto* form = new Form(m_binder, kModulatingHeater);
+    const auto row = [this, form](const QString& name, TextId caption, AirCondition& air) {
+        const auto chosen = [this] { return m_options.options.IsChecked(unit_option::kModulatingAntifrostHeater); };
+        // A state that nothing has worked out leaves its boxes empty.
+        for (Binding* box : {&form->Result(
+                                 name + "Temperature", caption, [&air] { return air.temperature; }, "°C", 2),
+                             &form->Beside().Result(
+                                 name + "Humidity", {}, [&air] { return air.humidity; }, "%", 2)})
+            box->EnabledIf(chosen).Widget<CEditHNum>()->SetZeroAsEmpty(true);
+    };
+    row("heaterInlet", kHeaterInlet, m_options.heater.inlet);
+    row("heaterOutlet", kHeaterOutlet, m_options.heater.outlet);
+    return form;
 }
 
 QLayout* CAccessoriQuilmarDlg::CoilForms()

@@ -17,6 +17,9 @@ protected:
 private:
     QLayout* CoilForms();
     QWidget* SeasonForm();
+    /// The air through the compact series' modulating anti-frost heater, which the dialog shows but never stores.
+    QWidget* HeaterForm();
+    QWidget* FrostWarning();
 
     StandardUnitOptions m_options;
 };

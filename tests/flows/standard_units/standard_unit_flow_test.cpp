@@ -3,9 +3,11 @@
 #include "core/profile.h"
 #include "formats/pages/page_files.h"
 #include "model/offer/unit_summary.h"
+#include "model/sections/air_state.h"
 #include "model/wizard/plant_choices.h"
 #include "model/wizard/unit_accessories.h"
 #include "output/printing/offer_printer.h"
+#include "sections/recovery/recovery_section.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
 #include "ui/controls/drawing_control.h"
@@ -86,6 +88,7 @@ TEST_F(StandardUnitFlow, ANewUserPicksADuctedUnitFromTheTableAddsAnOptionAndPrin
         const ui::WhenDialogOpens options("unitOptions", [](QWidget& dialog) {
             ui::Click(dialog, QString("option%1").arg(unit_option::kSilencer));
             ui::Click(dialog, "gridOption50");
+            EXPECT_FALSE(dialog.findChild<QWidget*>("heaterInletTemperature")) << "only the compact units show it";
             ui::Screenshot(dialog, "standard_unit_options");
             ui::Click(dialog, "ok");
         });
@@ -100,7 +103,7 @@ TEST_F(StandardUnitFlow, ANewUserPicksADuctedUnitFromTheTableAddsAnOptionAndPrin
     PrintUnit("standard_unit", "ZD30", "3000");
 }
 
-TEST_F(StandardUnitFlow, ANewUserPicksACompactUnitWithItsPlatesAddsAnElectricReheaterAndPrintsIt)
+TEST_F(StandardUnitFlow, ANewUserPicksACompactUnitWithItsPlatesAddsAnElectricReheaterAndTheAntifrostHeaterAndPrintsIt)
 {
     WriteProfileInt("Options", "GUIDA", 1);
     {
@@ -126,15 +129,28 @@ TEST_F(StandardUnitFlow, ANewUserPicksACompactUnitWithItsPlatesAddsAnElectricReh
     EXPECT_GT(model, Money());
 
     {
-        const ui::WhenDialogOpens options("unitOptions", [](QWidget& dialog) {
+        const ui::WhenDialogOpens options("unitOptions", [this](QWidget& dialog) {
             ui::Click(dialog, QString("option%1").arg(unit_option::kElectricReheater));
+            {
+                // The anti-frost heater is explained as it is ticked.
+                const ui::WhenDialogOpens notice("antifrostNotice", [](QWidget&) {});
+                ui::Click(dialog, QString("option%1").arg(unit_option::kAntifrostHeater));
+            }
+            EXPECT_TRUE(ui::IsShown(dialog, "heaterOutletHumidity"));
+            EXPECT_FALSE(ui::IsEnabled(dialog, "heaterOutletHumidity")) << "until the modulating heater is chosen";
+            ui::Click(dialog, QString("option%1").arg(unit_option::kModulatingAntifrostHeater));
+            const double plates = dynamic_cast<const CRecuperatoreSect&>(*Offer().FindSection(PlateExchanger))
+                                      .GetRecoveryOutletConditions()
+                                      .winterTemperature;
+            EXPECT_EQ(ui::TextOf(dialog, "heaterInletTemperature"), QString::number(plates, 'f', 2));
             ui::Screenshot(dialog, "compact_unit_options");
+            ui::Click(dialog, QString("option%1").arg(unit_option::kModulatingAntifrostHeater));
             ui::Click(dialog, "ok");
         });
         ui::Click(Frame(), "accessories");
     }
     Price();
-    EXPECT_GT(Offer().totals.m_price, model) << "the electric reheater";
+    EXPECT_GT(Offer().totals.m_price, model) << "the electric reheater and the anti-frost heater";
     ui::Screenshot(Frame(), "compact_unit");
 
     PrintUnit("compact_unit", "ZC20", "2800");

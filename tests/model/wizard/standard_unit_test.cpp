@@ -1,5 +1,6 @@
 #include "wizard_test.h"
 
+#include "core/numbers.h"
 #include "model/offer/catalogue_model.h"
 #include "model/offer/option_sections.h"
 #include "model/pricing/multipliers.h"
@@ -282,6 +283,7 @@ TEST_F(StandardOptions, AWinterCheckKeepsItsInletAirWithinElevenToFifteenDegrees
             messages.Expect(message);
         options.OnOK();
         EXPECT_EQ(offer.air.CondizioniBatterie.winter.air.temperature, stored) << entered;
+        EXPECT_EQ(offer.m_accessori[kSummerCheck].value, 0) << "the season stays as chosen";
     }
 }
 
@@ -315,6 +317,26 @@ TEST_F(StandardOptions, ADuctedUnitListsTheFurtherOptionsThatItsSeriesOffers)
     EXPECT_EQ(offer.m_accessori[51].value, 1);
     EXPECT_EQ(offer.m_accessori[53].value, 1) << "an option that is not listed keeps its value";
     EXPECT_TRUE(options.FrostWarning().isEmpty());
+}
+
+TEST_F(StandardOptions, ADuctedUnitKeepsItsOptionsButTheHotCoilSectionWhereItIsNotOffered)
+{
+    unit.SERIEMAC = catalogue::kDuctedSeries;
+    unit.TIPOBATTERIA = plant::kTwoPipes;
+    unit.TEMPINVESTERNA = -7;
+    unit.UMINVESTERNA = 85;
+    offer.m_accessori = {};
+    for (const int option : {kHotCoilSection, kHumidifierWithReheater, kElectricHeater})
+        offer.m_accessori[option].value = 1;
+    StandardUnitOptions options(offer);
+    EXPECT_EQ(std::pair(options.heater.inlet.temperature, options.heater.inlet.humidity), std::pair(-7.0, 85.0))
+        << "the electric heater takes the outdoor air";
+    EXPECT_FALSE(options.options.IsChecked(kHotCoilSection)) << "offered only to a modular unit of four pipes";
+    options.OnOK();
+    EXPECT_EQ(offer.m_accessori[kHotCoilSection].value, 0);
+    // Unlike the wizard's page, the dialog leaves the humidifier with reheater and the coils' switch as they were.
+    EXPECT_EQ(offer.m_accessori[kHumidifierWithReheater].value, 1);
+    EXPECT_EQ(offer.m_accessori[kWaterReheater].value, 0);
 }
 
 } // namespace
@@ -386,6 +408,126 @@ TEST_F(StandardUnit, ACompactUnitIsChargedForItsAntifrostHeaterOnlyWhenItHasOne)
     EXPECT_GE((with - without).ToDouble(), heater - 1);
     EXPECT_LE((with - without).ToDouble(), heater + 1);
     EXPECT_EQ(priced(false).first, without) << "clearing it takes the charge off again";
+}
+
+} // namespace
+
+namespace {
+
+/// The options dialog of a compact unit of 1,500 m³/h with its plates, calculated for -5 °C outside.
+class CompactOptions : public StandardUnit {
+protected:
+    using Season = StandardUnitOptions::Season;
+
+    CompactOptions()
+    {
+        offer.session.m_nSeriePreset = unit.SERIEMAC = catalogue::kCompactSeries;
+        unit.TIPOBATTERIA = plant::kTwoPipes;
+        document.Editor().ApplySize(RunWizard(1500));
+        unit.TEMPINVESTERNA = -5;
+        unit.UMINVESTERNA = 80;
+    }
+
+    AirState PlatesOutlet() const
+    {
+        return dynamic_cast<const CRecuperatoreSect&>(*offer.FindSection(SectionType::PlateExchanger))
+            .GetRecoveryOutletConditions();
+    }
+
+    static std::pair<double, double> Pair(AirCondition air) { return {air.temperature, air.humidity}; }
+};
+
+TEST_F(CompactOptions, ACoilOptionTakesTheCoilsInletAirFromTheExchanger)
+{
+    const AirState outlet = PlatesOutlet();
+    // The plates warm the outdoor air towards the return air, and it leaves them less humid.
+    EXPECT_GT(outlet.winterTemperature, unit.TEMPINVESTERNA);
+    EXPECT_LT(outlet.winterTemperature, 22);
+    EXPECT_LT(outlet.winterHumidity, 80);
+    for (const int option : {kWaterReheater, kChangeOverCoil}) {
+        StandardUnitOptions options(offer);
+        options.Conditions(Season::Summer).air = options.Conditions(Season::Winter).air = {99, 99};
+        options.options.SetChecked(option, true);
+        options.OnOptionClicked(option, true);
+        EXPECT_EQ(Pair(options.Conditions(Season::Summer).air),
+                  std::pair(outlet.summerTemperature, outlet.summerHumidity))
+            << option;
+        EXPECT_EQ(Pair(options.Conditions(Season::Winter).air),
+                  std::pair(outlet.winterTemperature, outlet.winterHumidity));
+        EXPECT_EQ(offer.air.CondizioniBatterie.winter.air.temperature, 11) << "the wizard's, until OK";
+        options.OnOK();
+        EXPECT_EQ(offer.air.CondizioniBatterie.winter.air.temperature, outlet.winterTemperature);
+        EXPECT_EQ(offer.m_accessori[kSummerCheck].value, 1) << "as the wizard left it";
+        offer.m_accessori[option].value = 0;
+        offer.air.CondizioniBatterie.winter.air.temperature = 11;
+    }
+}
+
+TEST_F(CompactOptions, TheAntifrostHeatersTakeTheAirThatReachesThem)
+{
+    offer.m_accessori[kAntifrostHeater].value = offer.m_accessori[kModulatingAntifrostHeater].value = 1;
+    offer.air.afterAntifrost = {12.345, 30.004};
+    const StandardUnitOptions options(offer);
+    const AirState outlet = PlatesOutlet();
+    // The modulating heater after the plates, as the dialog shows it, to two decimals.
+    EXPECT_EQ(Pair(options.heater.inlet),
+              std::pair(RoundDecimals(outlet.winterTemperature, 2), RoundDecimals(outlet.winterHumidity, 2)));
+    EXPECT_EQ(Pair(options.heater.outlet), std::pair(12.35, 30.0));
+    // The step heater ahead of them takes the outdoor air and hands the plates what they take in.
+    EXPECT_EQ(Pair(options.stepHeater.inlet), std::pair(-5.0, 80.0));
+    const auto& plates = dynamic_cast<const CRecuperatoreSect&>(*offer.FindSection(SectionType::PlateExchanger));
+    EXPECT_EQ(options.stepHeater.outlet.temperature, RoundDecimals(plates.m_tempEsterna, 2));
+
+    offer.m_accessori[kAntifrostHeater].value = offer.m_accessori[kModulatingAntifrostHeater].value = 0;
+    StandardUnitOptions cleared(offer);
+    EXPECT_EQ(Pair(cleared.heater.inlet), std::pair(0.0, 0.0)) << "neither heater chosen";
+    unit.TEMPINVESTERNA = -8;
+    cleared.options.SetChecked(kAntifrostHeater, true);
+    cleared.OnOptionClicked(kAntifrostHeater, true);
+    EXPECT_EQ(cleared.stepHeater.inlet.temperature, -8);
+}
+
+TEST_F(CompactOptions, TickingTheModulatingHeaterDuringAWinterCheckTurnsItIntoASummerOne)
+{
+    offer.m_accessori[kChangeOverCoil].value = 1;
+    StandardUnitOptions options(offer);
+    options.ChooseSeason(Season::Winter);
+    ASSERT_TRUE(options.IsEnabled(Season::Winter, StandardUnitOptions::Box::LiquidIn));
+    options.options.SetChecked(kModulatingAntifrostHeater, true);
+    options.OnOptionClicked(kModulatingAntifrostHeater, true);
+    EXPECT_EQ(options.CheckedSeason(), Season::Summer);
+    EXPECT_TRUE(options.IsEnabled(Season::Summer, StandardUnitOptions::Box::LiquidIn));
+    EXPECT_FALSE(options.IsEnabled(Season::Winter, StandardUnitOptions::Box::AirTemperature));
+    EXPECT_EQ(options.heater.inlet.temperature, PlatesOutlet().winterTemperature);
+    options.OnOK();
+    EXPECT_EQ(offer.m_accessori[kWinterCheck].value, 0);
+    EXPECT_EQ(offer.m_accessori[kSummerCheck].value, 1);
+}
+
+} // namespace
+
+namespace {
+
+/// The option of a compact unit that brings its own heating coil.
+constexpr int kOwnHeatingCoil = 40;
+
+TEST_F(CompactOptions, AUnitWithItsOwnHeatingCoilShowsItsDutyAsTheWinterRow)
+{
+    offer.m_accessori[kOwnHeatingCoil].value = 1;
+    auto* coil = dynamic_cast<CBatteriaSect*>(
+        document.Editor().OnAddSection(SectionType::HotWaterCoil, {.accessoryCode = kOwnHeatingCoil}));
+    ASSERT_TRUE(coil);
+    coil->Potenza = 8600;
+    coil->Tgout = 24.5;
+    const StandardUnitOptions options(offer);
+    EXPECT_FALSE(options.options.IsEnabled(kModulatingAntifrostHeater));
+    EXPECT_TRUE(options.IsEnabled(Season::Winter, StandardUnitOptions::Box::AirTemperature));
+    EXPECT_FALSE(options.IsEnabled(Season::Winter, StandardUnitOptions::Box::LiquidIn));
+    const auto winter = options.Result(Season::Winter);
+    ASSERT_TRUE(winter);
+    EXPECT_EQ(winter->capacity, 10) << "8,600 kcal/h";
+    EXPECT_EQ(winter->outletTemperature, 24.5);
+    EXPECT_FALSE(options.Result(Season::Summer)) << "no coil option chosen";
 }
 
 } // namespace
