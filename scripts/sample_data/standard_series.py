@@ -138,12 +138,18 @@ def catalogue_models():
                    PROFILE, PANEL, INSULATION, INNER, OUTER)
 
 
+def default_skin(panel, material):
+    """The standard sheet of a panel's skin, as the unit catalogue numbers it: panel, material, first thickness."""
+    return panel * 100 + material * 10 + 1
+
+
 def template_units():
     for unit, offer, reference, series, plant, _ in TEMPLATES:
         size = FIRST_SIZE[series]
+        panel = PANEL if series != MODULAR else 5
         yield (unit, offer, reference, 1, 1, series, SERIES_NAME[series], size, size, 0, -1, 0,
-               PROFILE if series != MODULAR else 3, PANEL if series != MODULAR else 5,
-               INSULATION if series != MODULAR else 7, INNER, OUTER, plant, 50, 0, 0 if series == DUCTED else 1,
+               PROFILE if series != MODULAR else 3, panel, INSULATION if series != MODULAR else 7, INNER, OUTER,
+               default_skin(panel, OUTER), default_skin(panel, INNER), plant, 50, 0, 0 if series == DUCTED else 1,
                32, 50, -5, 80, 26, 50, 20, 50)
 
 
@@ -435,7 +441,8 @@ write_table("templates/offerte.tsv", "IDOffer Cliente Riferimento ANNO PROGR",
             [(offer, name, name, 2026, offer) for offer, name in TEMPLATE_OFFERS])
 write_table("templates/offerte_righe.tsv",
             "IDOfferRighe IDOffer RIFERIMENTO POSMACCHINA NMACCHINE SERIEMAC NOMESERIEMAC IDMacchina NumeroMacchina "
-            "Portata PosRipresa Verticale Serie SpessorePannelli Isolante MatInterno MatEsterno TIPOBATTERIA "
+            "Portata PosRipresa Verticale Serie SpessorePannelli Isolante MatInterno MatEsterno SpessViteria "
+            "SpessViteriaInt TIPOBATTERIA "
             "TIPOBATTMACFREDDA TIPOMACTEMPLATE MODULARE TEMPESTESTERNA UMESTESTERNA TEMPINVESTERNA UMINVESTERNA "
             "TEMPESTRICIR UMESTRICIR TEMPINVRICIR UMINVRICIR", template_units())
 write_table("templates/offerta_sezioni.tsv", "IDSezOfferta IDOfferRighe IDSezione Posizione TOPVV", template_sections())

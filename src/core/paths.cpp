@@ -23,7 +23,7 @@ constexpr FolderInfo kFolders[] = {
     {Folder::Temporary, nullptr, "temp"},
     {Folder::Offers, "SharedMDBPath", "database"},
     {Folder::Catalogue, "SharedMDBPathMac", "database"},
-    {Folder::Templates, "TemplatePath", "database"},
+    {Folder::Templates, "TemplatePath", "database", "templates"},
     {Folder::Reports, "ReportPath", "rpt", "layouts"},
     {Folder::Drawings, "DisegniPath", "disegni", "pictures/drawings"},
     {Folder::ExtraDrawings, "ExtraDisegniPath", "", "pictures/drawings/extra"},

@@ -18,7 +18,7 @@ enum class Folder {
     Temporary,     ///< removed when the program stops
     Offers,        ///< SharedMDBPath: the offers archive and the glossary
     Catalogue,     ///< SharedMDBPathMac: catalogue, prices and texts
-    Templates,     ///< TemplatePath
+    Templates,     ///< TemplatePath, backed by templates/
     Reports,       ///< ReportPath, backed by layouts/
     Drawings,      ///< DisegniPath, backed by pictures/drawings/
     ExtraDrawings, ///< ExtraDisegniPath, backed by pictures/drawings/extra/

@@ -3,15 +3,50 @@
 
 #include "core/config.h"
 #include "core/messages.h"
+#include "core/progress.h"
 #include "model/offer/document.h"
+#include "model/offer/template_picture.h"
+#include "ui/controls/progress_bar.h"
 #include "ui/controls/wait_dialog.h"
 #include "ui/frame/info_offer_sheet.h"
 #include "ui/frame/main_frame.h"
 #include "ui/frame/offer_chooser.h"
 
+#include <QGuiApplication>
+#include <QScopeGuard>
+
 namespace {
 
 constexpr TextId kOpeningTemplate{12700};
+constexpr int kSaveBarSize = 40; ///< Percent of the status bar's message pane.
+
+/// While it lives, one bar without a caption in the status bar follows the saving of a template: a step for each
+/// section, and one for its picture. The steps of work within a section's are not shown.
+class TemplateSaveProgress : public Progress {
+public:
+    TemplateSaveProgress(QStatusBar* statusBar, int sections)
+        : m_bar(statusBar, {}, kSaveBarSize, sections + 1), m_previous(SetProgress(this))
+    {
+    }
+    ~TemplateSaveProgress() override { SetProgress(m_previous); }
+    TemplateSaveProgress(const TemplateSaveProgress&) = delete;
+    TemplateSaveProgress& operator=(const TemplateSaveProgress&) = delete;
+
+    void Begin(const QString&, int) override { ++m_depth; }
+    void Update(const QString&, int stepsDone) override
+    {
+        if (m_depth == 1)
+            m_bar.SetPosition(stepsDone);
+    }
+    void End() override { --m_depth; }
+
+    CProgressBar& Bar() { return m_bar; }
+
+private:
+    CProgressBar m_bar;
+    Progress* m_previous;
+    int m_depth = 0;
+};
 
 } // namespace
 
@@ -79,9 +114,25 @@ void CMainFrame::OnSalvaTemplate()
     CInfoOfferSheet sheet(Offer(), CInfoOfferSheet::Mode::FromTemplate, this);
     if (sheet.exec() != QDialog::Accepted)
         return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard(QGuiApplication::restoreOverrideCursor);
     m_document.UpdateAllViews(Hint::StoreInputs);
-    if (Offer().NuovaOfferta(SaveTarget::NewOffer))
+    TemplateSaveProgress progress(statusBar(), Offer().GetSectionCount());
+    if (Offer().NuovaOfferta(SaveTarget::NewOffer)) {
         m_document.SetModifiedFlag(false);
-    AggiornaInfoDialogBar();
+        AggiornaInfoDialogBar();
+        // The choice of a template shows it by this picture.
+        WriteTemplatePicture(Offer());
+        progress.Bar().SetPosition(Offer().GetSectionCount() + 1);
+    }
     m_document.NotifyUnitChanged();
+}
+
+void CMainFrame::OnTemplateUnitDeleted(int unitId)
+{
+    DeleteTemplatePicture(unitId);
+    Offer().session.standardUnit = false;
+    StartTemplateEditing();
+    m_document.NotifyUnitChanged();
+    AggiornaInfoDialogBar();
 }
