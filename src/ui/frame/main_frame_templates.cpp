@@ -3,7 +3,6 @@
 
 #include "core/config.h"
 #include "core/messages.h"
-#include "core/progress.h"
 #include "model/offer/document.h"
 #include "model/offer/template_picture.h"
 #include "ui/controls/progress_bar.h"
@@ -19,34 +18,6 @@ namespace {
 
 constexpr TextId kOpeningTemplate{12700};
 constexpr int kSaveBarSize = 40; ///< Percent of the status bar's message pane.
-
-/// While it lives, one bar without a caption in the status bar follows the saving of a template: a step for each
-/// section, and one for its picture. The steps of work within a section's are not shown.
-class TemplateSaveProgress : public Progress {
-public:
-    TemplateSaveProgress(QStatusBar* statusBar, int sections)
-        : m_bar(statusBar, {}, kSaveBarSize, sections + 1), m_previous(SetProgress(this))
-    {
-    }
-    ~TemplateSaveProgress() override { SetProgress(m_previous); }
-    TemplateSaveProgress(const TemplateSaveProgress&) = delete;
-    TemplateSaveProgress& operator=(const TemplateSaveProgress&) = delete;
-
-    void Begin(const QString&, int) override { ++m_depth; }
-    void Update(const QString&, int stepsDone) override
-    {
-        if (m_depth == 1)
-            m_bar.SetPosition(stepsDone);
-    }
-    void End() override { --m_depth; }
-
-    CProgressBar& Bar() { return m_bar; }
-
-private:
-    CProgressBar m_bar;
-    Progress* m_previous;
-    int m_depth = 0;
-};
 
 } // namespace
 
@@ -117,13 +88,14 @@ void CMainFrame::OnSalvaTemplate()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard(QGuiApplication::restoreOverrideCursor);
     m_document.UpdateAllViews(Hint::StoreInputs);
-    TemplateSaveProgress progress(statusBar(), Offer().GetSectionCount());
+    // A step for each section, and one for the picture.
+    OuterTaskProgress progress(statusBar(), kSaveBarSize, Offer().GetSectionCount() + 1);
     if (Offer().NuovaOfferta(SaveTarget::NewOffer)) {
         m_document.SetModifiedFlag(false);
         AggiornaInfoDialogBar();
-        // The choice of a template shows it by this picture.
+        // The picture that stands for the template where one is chosen.
         WriteTemplatePicture(Offer());
-        progress.Bar().SetPosition(Offer().GetSectionCount() + 1);
+        progress.Bar().StepIt();
     }
     m_document.NotifyUnitChanged();
 }
