@@ -138,12 +138,18 @@ def catalogue_models():
                    PROFILE, PANEL, INSULATION, INNER, OUTER)
 
 
+def default_skin(panel, material):
+    """The standard sheet of a panel's skin, as the unit catalogue numbers it: panel, material, first thickness."""
+    return panel * 100 + material * 10 + 1
+
+
 def template_units():
     for unit, offer, reference, series, plant, _ in TEMPLATES:
         size = FIRST_SIZE[series]
+        panel = PANEL if series != MODULAR else 5
         yield (unit, offer, reference, 1, 1, series, SERIES_NAME[series], size, size, 0, -1, 0,
-               PROFILE if series != MODULAR else 3, PANEL if series != MODULAR else 5,
-               INSULATION if series != MODULAR else 7, INNER, OUTER, plant, 50, 0, 0 if series == DUCTED else 1,
+               PROFILE if series != MODULAR else 3, panel, INSULATION if series != MODULAR else 7, INNER, OUTER,
+               default_skin(panel, OUTER), default_skin(panel, INNER), plant, 50, 0, 0 if series == DUCTED else 1,
                32, 50, -5, 80, 26, 50, 20, 50)
 
 
@@ -438,7 +444,8 @@ write_table("templates/offerte.tsv", "IDOffer Cliente Riferimento ANNO PROGR",
             [(offer, name, name, 2026, offer) for offer, name in TEMPLATE_OFFERS])
 write_table("templates/offerte_righe.tsv",
             "IDOfferRighe IDOffer RIFERIMENTO POSMACCHINA NMACCHINE SERIEMAC NOMESERIEMAC IDMacchina NumeroMacchina "
-            "Portata PosRipresa Verticale Serie SpessorePannelli Isolante MatInterno MatEsterno TIPOBATTERIA "
+            "Portata PosRipresa Verticale Serie SpessorePannelli Isolante MatInterno MatEsterno SpessViteria "
+            "SpessViteriaInt TIPOBATTERIA "
             "TIPOBATTMACFREDDA TIPOMACTEMPLATE MODULARE TEMPESTESTERNA UMESTESTERNA TEMPINVESTERNA UMINVESTERNA "
             "TEMPESTRICIR UMESTRICIR TEMPINVRICIR UMINVRICIR", template_units())
 write_table("templates/offerta_sezioni.tsv", "IDSezOfferta IDOfferRighe IDSezione Posizione TOPVV", template_sections())
@@ -449,59 +456,3 @@ write_table("catalogue/sezioni_catalogo.standard.tsv", "ID IDMAcchinaCat Serie C
             catalogue_fans())
 write_table("templates/sezione_ventilatori.tsv", "IDVentilatore IDOfferRighe IDSezOfferta SELPOS stautile marca",
             fan_rows())
-
-
-# The preview of each template unit in the dialog of a new unit from a template: its sections side by side as seen
-# from the inspection side, air from left to right; the upper deck of a compact unit above, its air from right to left.
-MODULE = 60  # px a section
-DECK = 50
-
-
-def section_symbol(section, x, y):
-    """An SVG drawing of a section's usual symbol in the box of the module at (x, y)."""
-    mid_x, mid_y, right, bottom = x + MODULE / 2, y + DECK / 2, x + MODULE - 10, y + DECK - 8
-    if section in (CELL_FILTER, BAG_FILTER):
-        pleats = 3 if section == CELL_FILTER else 5
-        step = (DECK - 16) / (2 * pleats)
-        corners = [(mid_x + (6 if i % 2 else -6), y + 8 + i * step) for i in range(2 * pleats + 1)]
-        points = " ".join(f"{px:g},{py:.1f}" for px, py in corners)
-        return f'<polyline points="{points}" fill="none"/>'
-    if section in (COLD_WATER, HOT_WATER):
-        colour = "#1f5fbf" if section == COLD_WATER else "#c0392b"
-        return (f'<rect x="{x + 18}" y="{y + 8}" width="{MODULE - 36}" height="{DECK - 16}" fill="none" '
-                f'stroke="{colour}"/><line x1="{x + 18}" y1="{bottom}" x2="{x + MODULE - 18}" y2="{y + 8}" '
-                f'stroke="{colour}"/>')
-    if section == FAN:
-        return (f'<circle cx="{mid_x}" cy="{mid_y}" r="15" fill="none"/>'
-                f'<line x1="{mid_x}" y1="{mid_y}" x2="{mid_x + 15}" y2="{mid_y - 15}"/>')
-    if section == PLATE:
-        return (f'<line x1="{x + 10}" y1="{y + 8}" x2="{right}" y2="{bottom}"/>'
-                f'<line x1="{x + 10}" y1="{bottom}" x2="{right}" y2="{y + 8}"/>')
-    if section == MIXING_BOX:
-        blades = "".join(f'<line x1="{mid_x - 10 + i * 10}" y1="{y + 4}" x2="{mid_x - 4 + i * 10}" y2="{y + 12}"/>'
-                         for i in range(3))
-        return blades + f'<line x1="{x + 4}" y1="{mid_y - 6}" x2="{x + 12}" y2="{mid_y + 6}"/>'
-    raise ValueError(section)
-
-
-def template_picture(sections):
-    below = [section for section in sections if section < ON_TOP]
-    above = [section % ON_TOP for section in sections if section >= ON_TOP]
-    decks = [(deck, row) for row, deck in enumerate([above, below] if above else [below])]
-    width, height = MODULE * len(below) + 20, DECK * len(decks) + 20
-    shapes = []
-    for deck, row in decks:
-        y = 10 + row * DECK
-        # The upper deck starts at the right end, where its air comes in.
-        first = len(below) - 1 if deck is above else 0
-        for place, section in enumerate(deck):
-            x = 10 + MODULE * (first - place if deck is above else place)
-            shapes.append(f'<rect x="{x}" y="{y}" width="{MODULE}" height="{DECK}" fill="#f4f6f8"/>')
-            shapes.append(section_symbol(section, x, y))
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}"><g stroke="#33414e" stroke-width="1.5">{"".join(shapes)}</g></svg>\n')
-
-
-for unit, _, _, _, _, sections in TEMPLATES:
-    (DATA / "templates" / "Template").mkdir(parents=True, exist_ok=True)
-    (DATA / "templates" / "Template" / f"Template{unit}.svg").write_text(template_picture(sections), encoding="utf-8")

@@ -1,4 +1,5 @@
 #include "sample_offers.h"
+#include "template_pictures.h"
 
 #include "core/data_faults.h"
 #include "core/installation/installation.h"
@@ -13,8 +14,8 @@
 
 #include <cstdio>
 
-// Makes the sample offers of data/offers again, in a fresh copy of the sample installation, through the engine that
-// the program uses: run it when the catalogue or the prices change.
+// Makes the sample offers of data/offers again, and the pictures of the sample templates, in a fresh copy of the sample
+// installation, through the engine that the program uses: run it when the catalogue or the prices change.
 //
 //     cmake --build --preset default --target sample_offers
 
@@ -48,15 +49,21 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: %s <folder for the transfer files> [<folder for the printed offers>]\n", argv[0]);
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr,
+                     "usage: %s <folder for the transfer files> [<folder for the printed offers> "
+                     "[<folder for the template pictures>]]\n",
+                     argv[0]);
         return 2;
     }
     const auto folderArgument = [&](int index) {
-        return index < argc ? QDir(QString::fromLocal8Bit(argv[index])).absolutePath() + '/' : QString();
+        // An empty argument leaves that output out.
+        const QString argument = index < argc ? QString::fromLocal8Bit(argv[index]) : QString();
+        return argument.isEmpty() ? QString() : QDir(argument).absolutePath() + '/';
     };
     const QString folder = folderArgument(1);
     const QString printFolder = folderArgument(2);
+    const QString templateFolder = folderArgument(3);
 
     const QTemporaryDir home;
     qputenv("ZELNOR_HOME", home.path().toUtf8());
@@ -76,6 +83,8 @@ int main(int argc, char* argv[])
         try {
             for (const SampleOffer& offer : SampleOffers())
                 std::printf("%s", qUtf8Printable(MakeSampleOffer(offer, made, printFolder)));
+            if (!templateFolder.isEmpty())
+                MakeTemplatePictures(templateFolder);
             for (const SampleOffer& offer : messages.faults.isEmpty() ? SampleOffers() : std::vector<SampleOffer>()) {
                 QFile::remove(folder + offer.fileName);
                 if (!QFile::copy(made + offer.fileName, folder + offer.fileName))

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPicture>
+#include <QSvgGenerator>
 #include <QSvgRenderer>
 
 QString FindPicture(Folder folder, const QString& name)
@@ -108,6 +109,28 @@ bool CPictureImage::SaveBitmapFile(const QImage& bitmap, const QString& path)
         return false;
     }
     return true;
+}
+
+bool CPictureImage::SaveSvgFile(const QString& path, QString* error) const
+{
+    if (!HasPicture()) {
+        if (error)
+            *error = "No picture to write";
+        return false;
+    }
+    QBuffer content;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&content);
+    // The size is written in millimetres, which the reader takes at 90 dots an inch.
+    constexpr int kSvgDotsPerInch = 90;
+    generator.setResolution(kSvgDotsPerInch);
+    generator.setSize(QSize(GetWidth(), GetHeight()));
+    generator.setViewBox(QRectF({}, m_size));
+    {
+        QPainter painter(&generator);
+        Render(painter, {});
+    }
+    return WriteFileAtomically(path, content.data(), error);
 }
 
 bool CDib::Load(const QString& file, Folder folder)

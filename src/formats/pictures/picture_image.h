@@ -36,6 +36,9 @@ public:
     QImage CreateBitmap() const;
     /// Writes a ".bmp" file. A failure is shown to the user.
     static bool SaveBitmapFile(const QImage& bitmap, const QString& path);
+    /// Writes the picture at its own size as a vector drawing, which Load() reads back. False, with `error` telling
+    /// why, when there is no picture or the file cannot be written.
+    bool SaveSvgFile(const QString& path, QString* error = nullptr) const;
 
 private:
     std::function<void(QPainter&)> m_paint; ///< Paints from (0, 0) to m_size.

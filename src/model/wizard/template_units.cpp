@@ -27,11 +27,6 @@ int Rounded(double millimetres)
 
 } // namespace
 
-QString FindTemplatePicture(int templateUnit)
-{
-    return FindPicture(Folder::Templates, Format("Template/Template%d.emf", templateUnit));
-}
-
 TemplateUnitSelection::TemplateUnitSelection(CZELDoc& document) : casing(document.Offer().unit), m_document(document)
 {
     maxVelocity = document.Offer().unit.MAXVELAIR;

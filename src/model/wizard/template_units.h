@@ -9,10 +9,6 @@
 
 class CZELDoc;
 
-/// The file of a template unit's preview, "Template<unit>.emf" in the folder Template of the templates folder, else
-/// among the supplied ones; empty when there is none.
-QString FindTemplatePicture(int templateUnit);
-
 /// What the dialog of a new unit from a template decides: the stored template unit, the air flows, and a size of the
 /// series proposed for the supply flow. ApplyTemplate() makes the open offer's unit a copy of the template in that
 /// size and casing. Until then the unit keeps all but the supply flow of the last list of sizes.

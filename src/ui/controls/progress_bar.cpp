@@ -80,6 +80,11 @@ void CProgressBar::SetPosition(int position)
         m_bar->setValue(std::min(position, m_bar->maximum()));
 }
 
+int CProgressBar::Position() const
+{
+    return m_pane ? m_bar->value() : 0;
+}
+
 void CProgressBar::StepIt()
 {
     if (m_pane)
@@ -107,4 +112,31 @@ void StatusBarProgress::Update(const QString& text, int stepsDone)
 void StatusBarProgress::End()
 {
     m_bars.pop_back();
+}
+
+OuterTaskProgress::OuterTaskProgress(QStatusBar* statusBar, int size, int maximum)
+    : m_bar(statusBar, {}, size, maximum), m_previous(SetProgress(this))
+{
+}
+
+OuterTaskProgress::~OuterTaskProgress()
+{
+    SetProgress(m_previous);
+}
+
+void OuterTaskProgress::Begin(const QString&, int)
+{
+    if (m_depth++ == 0)
+        m_start = m_bar.Position();
+}
+
+void OuterTaskProgress::Update(const QString&, int stepsDone)
+{
+    if (m_depth == 1)
+        m_bar.SetPosition(m_start + stepsDone);
+}
+
+void OuterTaskProgress::End()
+{
+    --m_depth;
 }

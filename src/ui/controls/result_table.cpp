@@ -101,7 +101,8 @@ void ResultTable::ShowCell(int row, int column)
     cell.setTextAlignment((decimals == kText ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     cell.setData(kNumberRole, number ? value : QVariant());
     cell.setData(kIndexRole, row);
-    cell.setData(Qt::ForegroundRole, line.colour.isValid() ? QVariant(line.colour) : QVariant());
+    const QColor colour = line.cellColours.value(column).isValid() ? line.cellColours.value(column) : line.colour;
+    cell.setData(Qt::ForegroundRole, colour.isValid() ? QVariant(colour) : QVariant());
     cell.setData(Qt::BackgroundRole, line.background.isValid() ? QVariant(line.background) : QVariant());
 }
 

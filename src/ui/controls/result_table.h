@@ -24,6 +24,7 @@ public:
         QVariantList cells; ///< A text, a number, or a null value for an empty cell.
         QColor colour;      ///< Of the text; invalid for the usual one.
         QColor background;
+        QList<QColor> cellColours; ///< Of the text of single cells, by column, where valid; they take over `colour`.
         bool operator==(const Line&) const = default;
     };
 

@@ -90,6 +90,8 @@ private:
     /// Opens a unit of the template archive for editing. False, after a message, when it cannot be read.
     bool OpenTemplateOffer(int offerId, int unitId);
     void StartTemplateEditing();
+    /// After a unit of the edited template was deleted: its picture goes, and a new unit of the template starts.
+    void OnTemplateUnitDeleted(int unitId);
     void OnSelchangeRigaOfferta(int index);
     void OnSelezioneGrandezza();
     void OnCalcoloPrezzo();

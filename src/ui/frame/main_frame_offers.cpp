@@ -171,7 +171,13 @@ void CMainFrame::OnEliminaMacchina()
         m_pRigaCombo->currentIndex() < 0 ? m_pRigaCombo->placeholderText() : m_pRigaCombo->currentText();
     if (!AskYesNo(UiText(kDeleteUnitQuestion) + "\n" + name + " ?"))
         return;
-    if (m_document.Editor().DeleteUnit() && !Offer().IsSaved())
+    const bool editingTemplate = Offer().session.m_bTemplateEditing;
+    const int unitId = Offer().unit.IDOfferRighe;
+    if (!m_document.Editor().DeleteUnit())
+        return;
+    if (editingTemplate)
+        OnTemplateUnitDeleted(unitId);
+    else if (!Offer().IsSaved())
         ProposeSizeSelection();
 }
 

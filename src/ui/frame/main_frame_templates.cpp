@@ -4,14 +4,20 @@
 #include "core/config.h"
 #include "core/messages.h"
 #include "model/offer/document.h"
+#include "model/offer/template_picture.h"
+#include "ui/controls/progress_bar.h"
 #include "ui/controls/wait_dialog.h"
 #include "ui/frame/info_offer_sheet.h"
 #include "ui/frame/main_frame.h"
 #include "ui/frame/offer_chooser.h"
 
+#include <QGuiApplication>
+#include <QScopeGuard>
+
 namespace {
 
 constexpr TextId kOpeningTemplate{12700};
+constexpr int kSaveBarSize = 40; ///< Percent of the status bar's message pane.
 
 } // namespace
 
@@ -79,9 +85,26 @@ void CMainFrame::OnSalvaTemplate()
     CInfoOfferSheet sheet(Offer(), CInfoOfferSheet::Mode::FromTemplate, this);
     if (sheet.exec() != QDialog::Accepted)
         return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard(QGuiApplication::restoreOverrideCursor);
     m_document.UpdateAllViews(Hint::StoreInputs);
-    if (Offer().NuovaOfferta(SaveTarget::NewOffer))
+    // A step for each section, and one for the picture.
+    OuterTaskProgress progress(statusBar(), kSaveBarSize, Offer().GetSectionCount() + 1);
+    if (Offer().NuovaOfferta(SaveTarget::NewOffer)) {
         m_document.SetModifiedFlag(false);
-    AggiornaInfoDialogBar();
+        AggiornaInfoDialogBar();
+        // The picture that stands for the template where one is chosen.
+        WriteTemplatePicture(Offer());
+        progress.Bar().StepIt();
+    }
     m_document.NotifyUnitChanged();
+}
+
+void CMainFrame::OnTemplateUnitDeleted(int unitId)
+{
+    DeleteTemplatePicture(unitId);
+    Offer().session.standardUnit = false;
+    StartTemplateEditing();
+    m_document.NotifyUnitChanged();
+    AggiornaInfoDialogBar();
 }

@@ -16,10 +16,28 @@ constexpr TextId kUnit{80780};
 constexpr TextId kPrice{80790};
 constexpr TextId kUnitGroup{2500487};
 
-/// Where the electric heater's columns begin in the table.
+// The columns of the table: the unit's two, the cooling coil's six, the fan's four, the post-heating coil's five and
+// the electric heater's three.
+constexpr int kFirstCoolingColumn = 2;
+constexpr int kFirstHeatingColumn = 12;
 constexpr int kFirstHeaterColumn = 17;
 constexpr int kColumnCount = 20;
 constexpr const char* kNone = "//";
+const QColor kMarked = Qt::red;
+
+/// Only the columns of a coil or heater that falls short of its duty are shown in red.
+QList<QColor> MarkedColumns(const StandardUnitRow& row)
+{
+    QList<QColor> colours(kColumnCount);
+    const auto mark = [&](bool marked, int first, int end) {
+        for (int column = first; marked && column < end; ++column)
+            colours[column] = kMarked;
+    };
+    mark(row.coolingMarked, kFirstCoolingColumn, kFirstCoolingColumn + 6);
+    mark(row.heatingMarked, kFirstHeatingColumn, kFirstHeaterColumn);
+    mark(row.heaterMarked, kFirstHeaterColumn, kColumnCount);
+    return colours;
+}
 
 QVariantList CoilCells(const std::optional<StandardUnitRow::Coil>& coil, bool withSensible)
 {
@@ -99,8 +117,7 @@ void CDlgSelAhuStd::ShowRows()
                   << row.electricHeater->outletHumidity;
         else
             cells << QVariant() << QVariant() << QVariant();
-        // A candidate whose coil or heater falls short of its duty is shown in red.
-        lines.push_back({cells, row.IsMarked() ? QColor(Qt::red) : QColor()});
+        lines.push_back({.cells = cells, .cellColours = MarkedColumns(row)});
     }
     m_table->SetRows(std::move(lines));
 }

@@ -1,5 +1,6 @@
 #include "ui/unit/template_dialog.h"
 
+#include "model/offer/template_picture.h"
 #include "ui/controls/drawing_control.h"
 #include "ui/controls/form.h"
 #include "ui/controls/layouts.h"

@@ -146,6 +146,10 @@ TEST_F(StandardUnitTable, EverySizeThatHoldsTheFlowIsCalculatedWithEachRowCountO
         EXPECT_GT(row.price, Money()) << row.name;
         EXPECT_GT(row.fanPower, 0) << row.name;
     }
+    // ZD18 is its body, 2,637, the silencer, 592, and 106 a row of each coil, with 2 % for financial expenses and a
+    // fixed profit of 30 %: (2,637 + 592 + 4 x 106) x 1.02 x 1.30 = 4,843.88, rounded up from 0.05 on.
+    EXPECT_EQ(rows[0].price, Money::FromUnits(4844));
+    EXPECT_EQ(rows[1].price, Money::FromUnits(4985)) << "(2,637 + 592 + 5 x 106) x 1.326 = 4,984.43";
     // More rows cool more and cost more; the bigger size is dearer.
     EXPECT_GT(rows[4].cooling->capacity, rows[0].cooling->capacity);
     EXPECT_LT(rows[4].cooling->outletTemperature, rows[0].cooling->outletTemperature);

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/paths.h"
+#include "model/offer/template_picture.h"
 #include "model/wizard/template_units.h"
 
 namespace {

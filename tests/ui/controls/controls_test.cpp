@@ -80,6 +80,35 @@ TEST_F(Controls, ProgressTaskBorrowsTheStatusBar)
     EXPECT_FALSE(CProgressBar(nullptr, "Saving", 40, 4).SetRange(0, 2));
 }
 
+TEST_F(Controls, OuterTaskProgressShowsOnlyTheOutermostTaskOnItsOwnRange)
+{
+    QMainWindow window;
+    ui::Open(window, {600, 60});
+    {
+        OuterTaskProgress progress(window.statusBar(), 40, 4);
+        const auto& bar = ui::Find<QProgressBar>(window, "progress");
+        EXPECT_EQ(bar.maximum(), 4);
+        {
+            ProgressTask saving("Saving", 3);
+            saving.Step();
+            {
+                ProgressTask within("Reading", 10);
+                within.SetPosition(9);
+            }
+            EXPECT_EQ(bar.value(), 1);
+            saving.Step();
+            saving.Step();
+        }
+        EXPECT_EQ(bar.value(), 3);
+        progress.Bar().StepIt();
+        EXPECT_EQ(bar.value(), 4);
+    }
+    EXPECT_EQ(window.findChild<QProgressBar*>(), nullptr);
+    // The program's tasks are told to nobody again.
+    ProgressTask after("Saving", 2);
+    after.Step();
+}
+
 TEST_F(Controls, PreviewFitsTheStretchedPicture)
 {
     const QString path = OutputPath(Folder::Temporary, "tall.svg");

@@ -159,4 +159,17 @@ TEST_F(Forms, SortedResultsKeepTheirOwnIndex)
     ui::Screenshot(dialog, "form");
 }
 
+TEST_F(Forms, AColouredCellStandsOutOfItsLine)
+{
+    auto& table = ui::Find<ResultTable>(dialog, "results");
+    table.SetRows(
+        {{.cells = {"p10", 10.0}, .colour = Qt::blue, .cellColours = {QColor(), Qt::red}}, {.cells = {"p20", 20.0}}});
+    const auto colour = [&](int row, int column) {
+        return table.item(row, column)->data(Qt::ForegroundRole).value<QColor>();
+    };
+    EXPECT_EQ(colour(0, 0), Qt::blue);
+    EXPECT_EQ(colour(0, 1), Qt::red);
+    EXPECT_FALSE(table.item(1, 1)->data(Qt::ForegroundRole).isValid());
+}
+
 } // namespace

@@ -1,0 +1,68 @@
+#include "core/database.h"
+#include "formats/pictures/picture_image.h"
+#include "model/offer/template_picture.h"
+#include "support/ui/flow_test.h"
+#include "ui/controls/drawing_control.h"
+
+namespace {
+
+const char* const kDeleteUnitQuestion = "Permanently delete the unit";
+
+class TemplateBar : public FlowTest {
+protected:
+    TemplateBar()
+    {
+        StartAsUser();
+        SetConfigValue("TEMPLATE", 2);
+        // The frame looks at the setting again whenever the unit changes.
+        Frame().Document().NotifyUnitChanged();
+    }
+
+    void SaveTemplate(const QString& name, const QString& unitReference)
+    {
+        const ui::WhenDialogOpens user("offerSheet", [&](QWidget& sheet) {
+            ui::Enter(sheet, "customer", name);
+            ui::Enter(sheet, "unitReference", unitReference);
+            ui::Click(sheet, "ok");
+        });
+        ui::Trigger(Frame(), "saveTemplate");
+    }
+};
+
+TEST_F(TemplateBar, ASavedTemplateHasThePictureOfItsUnitUntilTheUnitIsDeleted)
+{
+    NewUnit(8000);
+    AddSection(SectionType::CellFilter);
+    AddSection(SectionType::HotWaterCoil);
+    AddSection(SectionType::Fan);
+    const int sections = Offer().GetSectionCount();
+    // As after opening a template of one's own.
+    Offer().session.m_bTemplateEditing = true;
+    Offer().session.templateKind = 2;
+    Frame().Document().NotifyUnitChanged();
+
+    SaveTemplate("Modelli Rossi", "ZM mandata");
+    const int unitId = Offer().unit.IDOfferRighe;
+    const auto stored =
+        CDBTemplate().QueryRow("SELECT RIFERIMENTO FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?", {unitId});
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored.Text("RIFERIMENTO"), "ZM mandata");
+    CPictureImage picture;
+    ASSERT_TRUE(picture.Load(FindTemplatePicture(unitId)));
+    EXPECT_GT(picture.GetWidth(), picture.GetHeight()) << "a unit of " << sections << " sections on one deck";
+
+    CDisegnoCtl preview;
+    preview.Load(FindTemplatePicture(unitId));
+    preview.resize(480, 200);
+    ui::Screenshot(preview, "template_picture");
+
+    messages.Expect(kDeleteUnitQuestion, Answer::Yes);
+    ui::Trigger(Frame(), "deleteUnit");
+    EXPECT_FALSE(CDBTemplate().QueryRow("SELECT 1 FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?", {unitId}));
+    EXPECT_TRUE(FindTemplatePicture(unitId).isEmpty());
+    // The bar goes on with a new template.
+    EXPECT_TRUE(Offer().session.m_bTemplateEditing);
+    EXPECT_EQ(Offer().GetSectionCount(), 0);
+}
+
+} // namespace
