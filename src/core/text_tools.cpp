@@ -15,6 +15,20 @@ bool EqualsNoCase(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+QChar FromWindows1252(int code)
+{
+    static constexpr char16_t kHighControls[] = u"€?‚ƒ„…†‡ˆ‰Š‹Œ?Ž??‘’“”•–—˜™š›œ?žŸ";
+    return code >= 0x80 && code < 0xa0 ? QChar(kHighControls[code - 0x80]) : QChar(code & 0xff);
+}
+
+QString FromWindows1252(const QByteArray& text)
+{
+    QString decoded(text.size(), Qt::Uninitialized);
+    for (qsizetype n = 0; n < text.size(); ++n)
+        decoded[n] = FromWindows1252(static_cast<unsigned char>(text[n]));
+    return decoded;
+}
+
 QString GetNextToken(const QString& text, int& position, const QString& separator, const QString& startMarker)
 {
     if (position < 0 || position >= text.size())

@@ -7,6 +7,10 @@ bool ReplacePlaceholder(const QString& placeholder, QString& text, const QString
 
 bool EqualsNoCase(const QString& a, const QString& b);
 
+/// A character, and a text, in the Western code page of older Windows files, where 0x80 is the euro sign.
+QChar FromWindows1252(int code);
+QString FromWindows1252(const QByteArray& text);
+
 /// The text from `position` up to the next separator, or to the end; `position` moves past it. With a start marker,
 /// the token begins after the first such marker. Empty at the end of the text.
 QString GetNextToken(const QString& text, int& position, const QString& separator, const QString& startMarker = {});

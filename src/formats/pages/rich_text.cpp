@@ -1,15 +1,11 @@
 #include "formats/pages/rich_text.h"
 
+#include "core/text_tools.h"
+
 #include <QHash>
 #include <QSet>
 
 namespace {
-
-QChar FromWindows1252(int code)
-{
-    static constexpr char16_t kHighControls[] = u"€?‚ƒ„…†‡ˆ‰Š‹Œ?Ž??‘’“”•–—˜™š›œ?žŸ";
-    return code >= 0x80 && code < 0xa0 ? QChar(kHighControls[code - 0x80]) : QChar(code & 0xff);
-}
 
 class RtfReader {
 public:

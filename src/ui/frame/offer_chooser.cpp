@@ -31,7 +31,7 @@ constexpr TextId kUnitReference{27050};
 constexpr TextId kModel{26180};
 constexpr TextId kAirFlow{26000};
 constexpr TextId kDelete{12575};
-constexpr TextId kCopyUnit{920022};
+constexpr TextId kCopyUnit{90355};
 constexpr TextId kDeleteQuestion{25131};
 constexpr TextId kOfferIsShared{190182};
 

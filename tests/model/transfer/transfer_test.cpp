@@ -1,5 +1,6 @@
 #include "core/database.h"
 #include "core/paths.h"
+#include "core/text_tools.h"
 #include "formats/zip/single_file_zip.h"
 #include "model/offer/offer_archive.h"
 #include "model/offer/transfer/offer_copies.h"
@@ -152,11 +153,14 @@ TEST_F(Transfer, ABadFileIsRefusedAndNothingIsStored)
         {changed("[QUANTITA]", "[QUANTITA) --]"), "Not a valid file"},
         {changed("[MEMO=NOTE]", "[MEMO=IDOfferRighe]"), "Not a valid file"},
         {changed("[IDGLOSSARIO]", "[ID]"), "Not a valid file"},
+        // A section without its type: no statement is tried.
+        {changed("[IDOfferRighe],[IDSezione],", "[IDOfferRighe],[Posizione],"), "Not a valid file"},
     };
-    for (const auto& [text, message] : cases) {
+    for (const auto& kase : cases) {
+        const auto& [text, message] = kase;
         ASSERT_TRUE(WriteFileAtomically(path, Encoded(text)));
         messages.Expect(message);
-        EXPECT_FALSE(ImportOfferta(archive, path, {})) << &text - &cases[0].first;
+        EXPECT_FALSE(ImportOfferta(archive, path, {})) << &kase - cases;
         EXPECT_EQ(RowCount(), rows);
     }
 
@@ -164,6 +168,43 @@ TEST_F(Transfer, ABadFileIsRefusedAndNothingIsStored)
     messages.Expect("Not a valid file");
     EXPECT_FALSE(ImportOfferta(archive, path, {}));
     EXPECT_EQ(RowCount(), rows);
+}
+
+/// The 8-bit text of an older installation: Windows Western, lines ended by a carriage return and a line feed.
+QByteArray AsOlderText(const QString& text)
+{
+    const QString lines = QString(text).replace('\n', "\r\n");
+    QByteArray bytes;
+    for (const QChar character : lines) {
+        int code = character.unicode();
+        for (int high = 0x80; high < 0xa0 && code >= 0x100; ++high)
+            code = FromWindows1252(high) == character ? high : code;
+        bytes += static_cast<char>(code);
+    }
+    return bytes;
+}
+
+TEST_F(Transfer, FilesOfOlderInstallationsAreTaken)
+{
+    const QString sound = Exported();
+    QString oldest = sound;
+    oldest.replace("[ID = 400]", "[ID = 320]").remove("[COMPANY = 1]\n");
+    // As text the file loses every carriage return, also those of a memo.
+    const QString oneLine = QString(kNote).remove('\r');
+    const std::pair<QByteArray, QString> cases[] = {
+        {Encoded(oldest), kNote},
+        {AsOlderText(sound), oneLine},
+        {AsOlderText(oldest), oneLine},
+    };
+    for (const auto& kase : cases) {
+        const auto& [content, note] = kase;
+        ASSERT_TRUE(WriteFileAtomically(path, content));
+        const std::optional<ImportResult> imported = ImportOfferta(archive, path, {});
+        ASSERT_TRUE(imported) << &kase - cases;
+        ASSERT_TRUE(unit.editor.OpenOffer(imported->offerId));
+        EXPECT_EQ(offer.header.Cliente, "L'Aria, S.r.l.");
+        EXPECT_EQ(std::tuple(offer.units.size(), unit.At(1).NOTE), std::tuple(2u, note));
+    }
 }
 
 TEST_F(Transfer, FuzzedFilesAreStoredWholeOrNotAtAll)

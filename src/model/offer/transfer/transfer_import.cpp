@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -41,6 +42,11 @@ SqlValue Stored(const QVariant& value, TxpType type)
     case TxpType::Text: Require(value.typeId() == QMetaType::QString); return value.toString();
     default: throw Failure::NotValid;
     }
+}
+
+bool Has(const SqlFields& fields, const QString& column)
+{
+    return std::ranges::any_of(fields, [&](const SqlField& field) { return EqualsNoCase(field.column, column); });
 }
 
 void Set(SqlFields& fields, const QString& column, const SqlValue& value)
@@ -108,6 +114,8 @@ public:
 private:
     int Insert(const QString& table, const SqlFields& fields, Failure failure)
     {
+        const auto given = [&](const QString& column) { return Has(fields, column); };
+        Require(std::ranges::all_of(RequiredColumns(table), given));
         const int id = m_archive.Insert(table, fields);
         Require(id > 0, failure);
         return id;
@@ -182,11 +190,25 @@ private:
         }
     }
 
+    /// A file that leaves one of these out is damaged: the row cannot be stored.
+    const QStringList& RequiredColumns(const QString& table)
+    {
+        auto [entry, isNew] = m_requiredColumns.try_emplace(table);
+        if (isNew) {
+            for (const Row& row : m_archive.OpenQuery("SELECT name FROM pragma_table_info(?) "
+                                                      "WHERE \"notnull\" AND dflt_value IS NULL AND NOT pk",
+                                                      {table}))
+                entry->second << row.Text("name");
+        }
+        return entry->second;
+    }
+
     CDBCmdBase& m_archive;
     const TransferFile& m_file;
     const ImportRequest& m_request;
     ImportResult m_result;
     std::map<qint64, int> m_sectionIds; ///< of the unit at hand: the new key for each of the file's
+    std::map<QString, QStringList> m_requiredColumns;
 };
 
 } // namespace

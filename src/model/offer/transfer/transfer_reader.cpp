@@ -127,6 +127,7 @@ private:
         block.table = Take("TABLE");
         block.idField = Comes("IDFIELD") ? Take("IDFIELD") : QString();
         const int rowCount = ToInt(NextLine());
+        Require(rowCount >= 0);
         for (const QString& name : NextLine().split(',')) {
             Require(name.size() > 2 && name.startsWith('[') && name.endsWith(']'));
             block.columns << name.mid(1).chopped(1);
@@ -180,7 +181,7 @@ TransferFile ParseTransferFile(const QByteArray& content)
 {
     QString text = QStringDecoder(QStringDecoder::Utf16LE).decode(content);
     if (!IsKnownVersion(text))
-        text = QString::fromLatin1(content).remove('\r');
+        text = FromWindows1252(content).remove('\r');
     if (!IsKnownVersion(text))
         return {.status = TransferFile::Status::OtherEdition};
 

@@ -41,7 +41,7 @@ struct TransferFile {
 /// No offer comes near this; a larger file is not read at all.
 inline constexpr qint64 kLargestTransferFile = 64 << 20;
 
-/// Reads UTF-16, or the 8-bit text of older files.
+/// Reads UTF-16, or the 8-bit text (Windows Western) of older files.
 TransferFile ParseTransferFile(const QByteArray& content);
 TransferFile ReadTransferFile(const QString& path);
 
