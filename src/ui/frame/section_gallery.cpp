@@ -147,9 +147,12 @@ CSelSectionView::CSelSectionView(CZELDoc& document, QWidget* parent) : QWidget(p
             parentWidget()->setWindowTitle(UiText(kPaneTitle));
     });
 
-    QBoxLayout* buttons = HBox({{options, 1}, {results, 1}, {start, 1}});
+    // The options take a line of their own, so that no caption is cut in a narrow pane.
+    QBoxLayout* lower = HBox({{results, 1}, {start, 1}});
+    QBoxLayout* buttons = VBox({options, lower});
     buttons->setContentsMargins(QMargins() + look::kRowSpacing);
-    buttons->setSpacing(look::kRowSpacing);
+    for (QBoxLayout* line : {lower, buttons})
+        line->setSpacing(look::kRowSpacing);
     setLayout(VBox({{MakeGallery(), 1}, buttons}));
     layout()->setContentsMargins({});
     layout()->setSpacing(0);
