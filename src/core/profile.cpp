@@ -58,7 +58,13 @@ bool HasProfileValue(const QString& section, const QString& name)
 
 void WriteProfileString(const QString& section, const QString& name, const QString& value)
 {
-    Profile().setValue(Key(section, name), value.isNull() ? QString("") : value);
+    // Every start writes its version again: the same value leaves the file alone, which would otherwise be written
+    // anew and flushed to the disk.
+    const QString key = Key(section, name);
+    const QVariant stored = Profile().value(key);
+    if (stored.typeId() == QMetaType::QString && stored.toString() == value)
+        return;
+    Profile().setValue(key, value.isNull() ? QString("") : value);
 }
 
 void WriteProfileInt(const QString& section, const QString& name, int value)

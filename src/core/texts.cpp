@@ -13,10 +13,14 @@ bool CLanguage::SetLanguage(const QString& name)
     m_name = language.Text("LINGUA");
     m_code = language.Text("CODICE");
     m_texts.clear();
+    // A few thousand texts, read at every start: by the columns' places, as finding each by its name took a third
+    // of the time.
     for (CDBCmdBase* source : {&CDBLanguage(), &CDBLangExtra()}) {
-        for (const Row& row :
-             source->OpenQuery("SELECT IDTESTO, TESTO FROM TESTI WHERE IDLINGUA = ?", {language.Int("ID")}))
-            m_texts.insert(row.Int("IDTESTO"), row.Text("TESTO"));
+        const Rows texts =
+            source->OpenQuery("SELECT IDTESTO, TESTO FROM TESTI WHERE IDLINGUA = ?", {language.Int("ID")});
+        m_texts.reserve(m_texts.size() + texts.size());
+        for (const Row& row : texts)
+            m_texts.insert(row.Int(1), row.Text(2));
     }
     return static_cast<bool>(requested);
 }

@@ -6,6 +6,9 @@
 #include "support/sample_test.h"
 
 #include <QDirIterator>
+#include <QLockFile>
+
+#include <future>
 
 namespace {
 
@@ -120,6 +123,32 @@ TEST_F(InstallerTest, AFileWrittenLongAgoIsReadAgainOnceItIsWrittenAnew)
     AgeSuppliedFiles(1);
     ASSERT_TRUE(Start());
     EXPECT_EQ(Dump(CDBMacchine(), "A - B"), "4,008;");
+}
+
+// Nearly every start has nothing to install, and does not wait for a program that is installing.
+TEST_F(InstallerTest, OnlyAStartWithSomethingToInstallWaitsForAnotherThatInstalls)
+{
+    AgeSuppliedFiles(2);
+    ASSERT_TRUE(Start());
+    QLockFile installing(InstallationFolder() + "installing.lock");
+    ASSERT_TRUE(installing.lock());
+    const auto install = [] { return std::async(std::launch::async, [] { return InstallSampleData().join('\n'); }); };
+
+    std::future<QString> idle = install();
+    const bool waited = idle.wait_for(std::chrono::seconds(10)) != std::future_status::ready;
+    installing.unlock();
+    EXPECT_FALSE(waited);
+    EXPECT_EQ(idle.get(), "");
+
+    Supply("catalogue/a_b.tsv", "N\tT\n5\t009\n");
+    AgeSuppliedFiles(1);
+    ASSERT_TRUE(installing.lock());
+    std::future<QString> due = install();
+    EXPECT_EQ(due.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    installing.unlock();
+    EXPECT_EQ(due.get(), "");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Dump(CDBMacchine(), "A - B"), "5,009;");
 }
 
 TEST_F(InstallerTest, TheArchiveOnlyGainsStructureAndOnlyWhenTheUserAgrees)

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 #include <future>
@@ -47,6 +48,28 @@ TEST_F(ServicesTest, ProfileAndSettingNamesHaveNoCase)
     EXPECT_EQ(GetConfigValue("ValutaPrezzi"), 11);
     EXPECT_EQ(GetConfigValue("absent"), -1);
     EXPECT_EQ(GetConfigString("AGENZIA"), "0000");
+}
+
+TEST_F(ServicesTest, TheProfileIsWrittenOnlyWhenAValueChanges)
+{
+    const QString file = InstallationFolder() + "tolvena.ini";
+    const QDateTime untouched(QDate(2020, 1, 1), QTime(0, 0));
+    const auto modified = [&] { return QFileInfo(file).lastModified(); };
+    WriteProfileString("Options", "RELEASE", "1.0");
+    CloseProfile();
+    QFile profile(file);
+    ASSERT_TRUE(profile.open(QIODevice::ReadWrite) &&
+                profile.setFileTime(untouched, QFileDevice::FileModificationTime));
+    profile.close();
+
+    WriteProfileString("options", "Release", "1.0");
+    CloseProfile();
+    EXPECT_EQ(modified(), untouched);
+
+    WriteProfileString("options", "Release", "1.1");
+    CloseProfile();
+    EXPECT_NE(modified(), untouched);
+    EXPECT_EQ(GetProfileString("Options", "RELEASE"), "1.1");
 }
 
 TEST_F(ServicesTest, UnknownTextsAndLanguagesFallBack)

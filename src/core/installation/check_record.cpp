@@ -27,12 +27,9 @@ void CheckRecord::Remember(const QString& finding, const QByteArray& stamp) cons
 
 QByteArray CheckRecord::FileStamp() const
 {
-    const QFileInfo file(m_info.holder().Path());
-    if (!file.exists() || !IsSettled(file))
+    const QString path = QFileInfo(m_info.holder().Path()).absoluteFilePath();
+    const FileMark file = MarkOf(path);
+    if (!file.IsSettled())
         return {};
-    return QString("%1\t%2\t%3")
-        .arg(file.absoluteFilePath())
-        .arg(file.size())
-        .arg(file.lastModified().toMSecsSinceEpoch())
-        .toUtf8();
+    return QString("%1\t%2\t%3").arg(path).arg(file.size).arg(file.modified).toUtf8();
 }

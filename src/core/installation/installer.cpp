@@ -2,12 +2,15 @@
 
 #include "core/cipher.h"
 #include "core/installation/sample_data.h"
+#include "core/installation/source_files.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
 #include <QTemporaryFile>
+
+#include <optional>
 
 namespace {
 
@@ -55,12 +58,24 @@ class Installer {
 public:
     using Builder = std::function<QByteArray(QStringList& errors)>;
 
+    /// One that only looks writes nothing, and tells whether there is anything to write.
+    explicit Installer(bool looksOnly) : m_looksOnly(looksOnly) {}
+
     void Install(const QString& path, const Source& source, bool replaceable, const Builder& build)
     {
         const QString name = QFileInfo(path).fileName();
+        // A new stamp is kept, whether or not the files changed, and only an install writes.
+        if (m_looksOnly && !source.stamp.isEmpty() && m_record.value(name + "/stamp").toByteArray() != source.stamp) {
+            due = true;
+            return;
+        }
         const QByteArray fingerprint = Fingerprint(name, source);
         if (!IsDue(path, name, fingerprint, replaceable))
             return;
+        if (m_looksOnly) {
+            due = true;
+            return;
+        }
 
         QStringList problems;
         const QByteArray content = build(problems);
@@ -74,6 +89,7 @@ public:
     }
 
     QStringList errors;
+    bool due = false;
 
 private:
     /// Reading every supplied file took a good part of a start. While the files keep their stamp, their fingerprint is
@@ -98,8 +114,46 @@ private:
                m_record.value(name + "/content").toByteArray() == Digest(ContentOf(path));
     }
 
+    const bool m_looksOnly;
     QSettings m_record{InstallationFolder() + "installed.ini", QSettings::IniFormat};
 };
+
+QByteArray BrandStamp()
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    return StampSourceFiles(hash, "brand", "*.cfg") ? hash.result().toHex() : QByteArray();
+}
+
+/// The brand's configuration and the databases, each from the supplied files.
+void InstallEach(Installer& installer, const QString& folder)
+{
+    std::optional<QByteArray> brand;
+    QStringList brandErrors;
+    const auto joined = [&]() -> const QByteArray& {
+        if (!brand)
+            brand = JoinBrandConfiguration(brandErrors);
+        return *brand;
+    };
+    installer.Install(BrandConfigurationPath(), {BrandStamp(), [&] { return Digest(joined()); }}, true,
+                      [&](QStringList& errors) {
+                          const QByteArray enciphered = Encipher(joined());
+                          errors << brandErrors;
+                          return enciphered;
+                      });
+
+    for (const DatabaseInfo& info : Databases()) {
+        const Source source{DatabaseSource::Stamp(info), [&info] { return DatabaseSource::Fingerprint(info); }};
+        installer.Install(ResolvePath(info.fileName, folder), source, info.owner == DatabaseInfo::Owner::Manufacturer,
+                          [&](QStringList& errors) { return BuildDatabase(DatabaseSource(info), errors); });
+    }
+}
+
+bool IsAnythingDue(const QString& folder)
+{
+    Installer look(true);
+    InstallEach(look, folder);
+    return look.due;
+}
 
 } // namespace
 
@@ -115,24 +169,18 @@ QStringList InstallSampleData()
 
     // Always the default folder: shared folders that the profile names are not ours to fill.
     const QString folder = InstallationFolder() + "database/";
+    if (!CreateFolderIfMissing(folder))
+        return {"Unable to write to " + InstallationFolder()};
+    // Nearly every start finds everything installed, and looks without the lock, whose file is flushed to the disk.
+    // One that finds something to do takes the lock, and looks again: another program may have done it meanwhile.
+    if (!IsAnythingDue(folder))
+        return {};
     QLockFile lock(InstallationFolder() + "installing.lock");
-    if (!CreateFolderIfMissing(folder) || !lock.lock())
+    if (!lock.lock())
         return {"Unable to write to " + InstallationFolder()};
 
-    Installer installer;
-    QStringList brandErrors;
-    const QByteArray brand = JoinBrandConfiguration(brandErrors);
-    installer.Install(BrandConfigurationPath(), {.fingerprint = [&] { return Digest(brand); }}, true,
-                      [&](QStringList& errors) {
-                          errors << brandErrors;
-                          return Encipher(brand);
-                      });
-
-    for (const DatabaseInfo& info : Databases()) {
-        const Source source{DatabaseSource::Stamp(info), [&info] { return DatabaseSource::Fingerprint(info); }};
-        installer.Install(ResolvePath(info.fileName, folder), source, info.owner == DatabaseInfo::Owner::Manufacturer,
-                          [&](QStringList& errors) { return BuildDatabase(DatabaseSource(info), errors); });
-    }
+    Installer installer(false);
+    InstallEach(installer, folder);
     installer.errors.removeDuplicates();
     return installer.errors;
 }

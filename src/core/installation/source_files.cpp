@@ -5,8 +5,10 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDirIterator>
-#include <QFileInfo>
 #include <QRegularExpression>
+
+#include <chrono>
+#include <filesystem>
 
 namespace {
 
@@ -64,22 +66,33 @@ bool StampSourceFiles(QCryptographicHash& hash, const QString& folder, const QSt
 {
     const qsizetype root = SuppliedDataFolder().size();
     for (const QString& path : SourcePaths(folder, pattern)) {
-        const QFileInfo file(path);
-        if (!IsSettled(file))
+        const FileMark file = MarkOf(path);
+        if (!file.IsSettled())
             return false;
-        hash.addData(QString("%1\t%2\t%3\n")
-                         .arg(path.mid(root))
-                         .arg(file.size())
-                         .arg(file.lastModified().toMSecsSinceEpoch())
-                         .toUtf8());
+        hash.addData(QString("%1\t%2\t%3\n").arg(path.mid(root)).arg(file.size).arg(file.modified).toUtf8());
     }
     return true;
 }
 
-bool IsSettled(const QFileInfo& file)
+bool FileMark::IsSettled() const
 {
-    constexpr int kSettledSeconds = 2;
-    return file.lastModified() < QDateTime::currentDateTime().addSecs(-kSettledSeconds);
+    constexpr qint64 kSettledMSecs = 2000;
+    return size >= 0 && modified < QDateTime::currentMSecsSinceEpoch() - kSettledMSecs;
+}
+
+FileMark MarkOf(const QString& path)
+{
+    namespace fs = std::filesystem;
+    const fs::path file(path.toStdU16String());
+    std::error_code error;
+    const auto modified = fs::last_write_time(file, error);
+    if (error)
+        return {};
+    const auto size = fs::file_size(file, error);
+    if (error)
+        return {};
+    const auto time = std::chrono::file_clock::to_sys(modified).time_since_epoch();
+    return {static_cast<qint64>(size), std::chrono::duration_cast<std::chrono::milliseconds>(time).count()};
 }
 
 TsvTable TsvTable::Parse(const QString& text)

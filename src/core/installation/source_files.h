@@ -6,7 +6,6 @@
 #include <vector>
 
 class QCryptographicHash;
-class QFileInfo;
 
 /// A text file of the supplied data.
 struct SourceFile {
@@ -25,9 +24,17 @@ void HashSourceFiles(QCryptographicHash& hash, const QString& folder, const QStr
 /// Adds their names, sizes and times of change. False where one of them is not settled.
 bool StampSourceFiles(QCryptographicHash& hash, const QString& folder, const QString& pattern);
 
-/// Whether the file was last written long enough ago that a further write would change its time, as the clock of a
-/// file system is coarse.
-bool IsSettled(const QFileInfo& file);
+/// A file's size and time of change, read as the file system keeps them: QFileInfo gives the time in local time, and
+/// each conversion reads the time zone's file again, which for the few hundred supplied files was a tenth of a start.
+struct FileMark {
+    qint64 size = -1;    ///< -1: there is no such file
+    qint64 modified = 0; ///< milliseconds since 1970, UTC
+
+    /// Whether the file was last written long enough ago that a further write would change its time, as the clock of
+    /// a file system is coarse.
+    bool IsSettled() const;
+};
+FileMark MarkOf(const QString& path);
 
 /// Tab-separated rows under a line of column names. '#' lines and empty lines are skipped.
 struct TsvTable {
