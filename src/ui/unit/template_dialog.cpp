@@ -53,11 +53,12 @@ CDlgSelectTemplate::CDlgSelectTemplate(CZELDoc& document, QWidget* parent)
 void CDlgSelectTemplate::OnTemplateChanged()
 {
     const auto unit = m_tree->CurrentUnit();
-    m_selection.ChooseTemplate(
-        unit ? std::optional(TemplateUnitSelection::Template{unit->IDOFFER, unit->IDOFFERRIGHE, unit->posRipresa >= 0})
-             : std::nullopt);
+    m_selection.ChooseTemplate(unit ? std::optional(TemplateUnitSelection::Template{
+                                          unit->IDOFFER, unit->IDOFFERRIGHE, unit->HasReturnLine(), unit->SERIEMAC})
+                                    : std::nullopt);
     m_picture->Load(unit ? FindTemplatePicture(unit->IDOFFERRIGHE) : QString());
     m_binder.Refresh();
+    ShowSizes();
 }
 
 void CDlgSelectTemplate::ShowSizes()
