@@ -30,7 +30,8 @@ CDlgSelectTemplate::CDlgSelectTemplate(CZELDoc& document, QWidget* parent)
     m_picture->setObjectName("templatePicture");
 
     auto* form = new Form(m_binder);
-    form->Number("supplyFlow", kSupplyFlow, m_selection.supplyFlow, "m³/h").OnChange([this] {
+    // The return flow follows the supply flow at every keystroke.
+    form->Number("supplyFlow", kSupplyFlow, m_selection.supplyFlow, "m³/h").Live().OnChange([this] {
         m_selection.OnSupplyFlowEdited();
     });
     form->Number("maxVelocity", kMaxVelocity, m_selection.maxVelocity, "m/s", 2);
