@@ -91,7 +91,8 @@ void TemplateUnitSelection::FillSizes()
         return;
     COffer& offer = m_document.Offer();
     const int series = casing.series.GetSelectedID();
-    const bool standard = offer.IsSerieTemplate(series, true);
+    // The unit is marked only on OK: the series listed may be a template's, not yet the unit's.
+    const bool standard = offer.IsSerieTemplate(series, false);
     int written = 0;
     int larger = -1;
     for (const catalogue::Machine& machine : catalogue::MachinesOfSeries(series)) {

@@ -129,6 +129,8 @@ TEST_F(TemplateCopy, ATemplateOfAnotherSeriesBringsItsSizesAndItsReturnLine)
         EXPECT_TRUE(size.description.startsWith("ZC")) << size.description.toStdString();
     EXPECT_EQ(selection.ChosenRow(), -1) << "a row of the other list is no choice";
     EXPECT_EQ(selection.returnFlow, 3000);
+    EXPECT_EQ(unit.SERIEMAC, catalogue::kModularSeries) << "until OK";
+    EXPECT_FALSE(offer.modes.m_isTemplateUnit);
 
     selection.returnFlow = 2500;
     selection.OnRowClicked(0);
