@@ -4,6 +4,8 @@
 #include "support/ui/flow_test.h"
 #include "ui/controls/drawing_control.h"
 
+#include <QTableWidget>
+
 namespace {
 
 const char* const kDeleteUnitQuestion = "Permanently delete the unit";
@@ -63,6 +65,37 @@ TEST_F(TemplateBar, ASavedTemplateHasThePictureOfItsUnitUntilTheUnitIsDeleted)
     // The bar goes on with a new template.
     EXPECT_TRUE(Offer().session.m_bTemplateEditing);
     EXPECT_EQ(Offer().GetSectionCount(), 0);
+}
+
+// The chooser of the bar lists the groups of the template archive, whoever saved them and in whatever year, with the
+// names of their templates; it has nothing to filter or delete.
+TEST_F(TemplateBar, ATemplateIsChosenByItsGroupAndItsName)
+{
+    const ui::WhenDialogOpens chooser("offerChooser", [](QWidget& dialog) {
+        auto& offers = ui::Find<QTableWidget>(dialog, "offers");
+        QStringList groups;
+        for (int row = 0; row < offers.rowCount(); ++row)
+            groups << offers.item(row, 2)->text();
+        EXPECT_EQ(groups, QStringList({"Modelli ZC", "Modelli ZD", "Modelli ZM"}));
+        EXPECT_EQ(offers.horizontalHeaderItem(2)->text(), "Template group");
+        EXPECT_TRUE(offers.isColumnHidden(1)) << "no offer number";
+        EXPECT_FALSE(ui::IsShown(dialog, "customer"));
+        EXPECT_FALSE(ui::IsShown(dialog, "delete"));
+        EXPECT_FALSE(ui::IsShown(dialog, "copyUnit"));
+
+        ui::ClickRow(dialog, "offers", 2);
+        auto& units = ui::Find<QTableWidget>(dialog, "units");
+        ASSERT_EQ(units.rowCount(), 2);
+        EXPECT_EQ(units.horizontalHeaderItem(0)->text(), "Template name");
+        EXPECT_TRUE(units.isColumnHidden(1) && units.isColumnHidden(2)) << "a template has no size";
+        ui::ClickRow(dialog, "units", 1);
+        ui::Screenshot(dialog, "template_chooser");
+        ui::Click(dialog, "ok");
+    });
+    ui::Trigger(Frame(), "openTemplate");
+    EXPECT_EQ(Offer().unit.IDOfferRighe, 5);
+    EXPECT_EQ(Offer().unit.RIFERIMENTO, "ZM ricircolo con filtro a tasche");
+    EXPECT_EQ(&Offer().Archive(), &CDBTemplate());
 }
 
 } // namespace

@@ -27,6 +27,12 @@ Rows FindOffers(CDBCmdBase& archive, const OfferFilter& filter)
     return offers;
 }
 
+Rows FindTemplateOffers(CDBCmdBase& archive)
+{
+    return archive.OpenQuery("SELECT IDOFFER, ANNO, PROGR, CLIENTE, RIFERIMENTO, DATAOFFERTA, COMMESSAS, REVISIONE, "
+                             "EXPORT FROM OFFERTE ORDER BY CLIENTE, IDOFFER");
+}
+
 Rows FindUnits(CDBCmdBase& archive, int offerId)
 {
     return archive.OpenQuery(

@@ -15,5 +15,7 @@ struct OfferFilter {
 
 /// The current user's offers for this company, the newest first.
 Rows FindOffers(CDBCmdBase& archive, const OfferFilter& filter);
+/// Every offer of the template archive, by its group's name.
+Rows FindTemplateOffers(CDBCmdBase& archive);
 /// The units of an offer, in the order in which they were saved.
 Rows FindUnits(CDBCmdBase& archive, int offerId);

@@ -55,8 +55,25 @@ void TemplateUnitSelection::ReopenSize()
 void TemplateUnitSelection::ChooseTemplate(std::optional<Template> unit)
 {
     chosen = unit;
+    if (chosen)
+        TakeSeries(chosen->series);
     if (chosen && chosen->hasReturnLine && returnFlow == 0)
         returnFlow = supplyFlow;
+}
+
+// The casing is chosen again within the new series, as it was for the unit; sizes listed for the other one go.
+void TemplateUnitSelection::TakeSeries(int series)
+{
+    if (series == casing.series.GetSelectedID() || casing.series.IndexOf(series) < 0)
+        return;
+    UnitRow unit = m_document.Offer().unit;
+    unit.SERIEMAC = series;
+    casing = TemplateCasing(unit);
+    const bool listed = !m_sizes.empty();
+    m_chosenRow = -1;
+    m_sizes.clear();
+    if (listed)
+        FillSizes();
 }
 
 void TemplateUnitSelection::OnSupplyFlowEdited()
@@ -74,7 +91,8 @@ void TemplateUnitSelection::FillSizes()
         return;
     COffer& offer = m_document.Offer();
     const int series = casing.series.GetSelectedID();
-    const bool standard = offer.IsSerieTemplate(series, true);
+    // The unit is marked only on OK: the series listed may be a template's, not yet the unit's.
+    const bool standard = offer.IsSerieTemplate(series, false);
     int written = 0;
     int larger = -1;
     for (const catalogue::Machine& machine : catalogue::MachinesOfSeries(series)) {

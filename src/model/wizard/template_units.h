@@ -19,6 +19,7 @@ public:
         int offer = -1;
         int unit = -1;
         bool hasReturnLine = false;
+        int series = -1; ///< SERIEMAC of the template's unit
     };
     /// A proposed size, with its outer sizes.
     using Size = ProposedSize;
@@ -33,7 +34,8 @@ public:
     /// The series, whose sizes are listed, and the casing.
     TemplateCasing casing;
 
-    /// A template with a return line takes the supply flow for its return flow while that is 0.
+    /// A template with a return line takes the supply flow for its return flow while that is 0. A template of
+    /// another series that the unit may have brings its series and its sizes: its sections are made for them.
     void ChooseTemplate(std::optional<Template> unit);
     /// While a template with a return line is chosen, the return flow follows the supply flow.
     void OnSupplyFlowEdited();
@@ -52,6 +54,7 @@ public:
 
 private:
     void ReopenSize();
+    void TakeSeries(int series);
 
     CZELDoc& m_document;
     std::vector<Size> m_sizes;

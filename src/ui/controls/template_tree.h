@@ -10,7 +10,12 @@ public:
     struct Unit {
         int IDOFFER = 0;
         int IDOFFERRIGHE = 0;
-        int posRipresa = 0; ///< Tells whether the unit has a return line.
+        int posRipresa = 0; ///< The section that joins the return line to the supply line, or -1.
+        int SERIEMAC = -1;
+        bool upperRow = false; ///< Some of its sections stand on top, on a line of their own.
+
+        /// A return line starts at a section of the supply line, or stands on top by itself.
+        bool HasReturnLine() const { return posRipresa >= 0 || upperRow; }
     };
 
     explicit CTemplateTree(QWidget* parent = nullptr);

@@ -260,12 +260,6 @@ void CMainFrame::CreateMenusAndToolBar()
              [this, menu](const Command& command) { return command.menu == menu && OnShowPopupMenu(command.name); });
     }
 
-    m_templateBar = addToolBar("Template bar");
-    m_templateBar->setObjectName("templateBar");
-    m_templateBar->setIconSize(kToolIconSize);
-    fill(m_templateBar, [](const Command& command) { return command.tool == Tool::TemplateBar; });
-    m_templateBar->setVisible(KeepsTemplates(*this));
-
     m_wndToolBar = addToolBar("Toolbar");
     m_wndToolBar->setObjectName("toolBar");
     m_wndToolBar->setMovable(false);
@@ -282,6 +276,15 @@ void CMainFrame::CreateMenusAndToolBar()
     connect(m_pRigaCombo, &QComboBox::activated, this, &CMainFrame::OnSelchangeRigaOfferta);
     m_wndToolBar->addSeparator();
     m_wndToolBar->addWidget(m_pRigaCombo);
+
+    // A line of its own, so that the tool bar keeps its unit list, and its names: its icons are those of the offers.
+    addToolBarBreak();
+    m_templateBar = addToolBar("Template bar");
+    m_templateBar->setObjectName("templateBar");
+    m_templateBar->setIconSize(kToolIconSize);
+    m_templateBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    fill(m_templateBar, [](const Command& command) { return command.tool == Tool::TemplateBar; });
+    m_templateBar->setVisible(KeepsTemplates(*this));
 }
 
 QAction* CMainFrame::CreateAction(const Command& command)

@@ -28,6 +28,8 @@ constexpr TextId kDate{27160};
 constexpr TextId kJobOrder{27161};
 constexpr TextId kRevision{27163};
 constexpr TextId kUnitReference{27050};
+constexpr TextId kTemplateGroup{27011};
+constexpr TextId kTemplateName{27051};
 constexpr TextId kModel{26180};
 constexpr TextId kAirFlow{26000};
 constexpr TextId kDelete{12575};
@@ -39,8 +41,13 @@ constexpr QSize kSize{940, 560};
 constexpr int kCustomerFilterWidth = 240; ///< px: room for a customer's name, the filter used most
 constexpr QColor kSharedOffer{245, 183, 50};
 constexpr int kJobOrderLevel = 10;
+constexpr int kNumberColumn = 1;
+constexpr int kCustomerReferenceColumn = 3;
+constexpr int kDateColumn = 4;
 constexpr int kJobOrderColumn = 5;
 constexpr int kRevisionColumn = 6;
+constexpr int kModelColumn = 1;
+constexpr int kAirFlowColumn = 2;
 
 bool ShowsJobOrders()
 {
@@ -61,13 +68,17 @@ Row CurrentRow(const Rows& rows, const ResultTable& table)
 } // namespace
 
 CSelOfferDlg::CSelOfferDlg(CZELDoc& document, QWidget* parent)
-    : FormDialog("offerChooser", kTitle, parent), m_document(document), m_offers(new ResultTable("offers")),
+    : FormDialog("offerChooser", kTitle, parent), m_document(document),
+      m_templates(document.Offer().session.m_bTemplateEditing), m_offers(new ResultTable("offers")),
       m_units(new ResultTable("units"))
 {
     SetUpTables();
     QPushButton* remove = MakeButton("delete", kDelete, "offer-delete");
     Buttons().addButton(remove, QDialogButtonBox::ResetRole);
-    m_binder.Command(remove, [this] { OnDelete(); }).EnabledIf([this] { return !m_offerRows.empty(); });
+    // A template goes with its unit, deleted in the frame.
+    m_binder.Command(remove, [this] { OnDelete(); })
+        .EnabledIf([this] { return !m_offerRows.empty(); })
+        .VisibleIf([this] { return !m_templates; });
     QPushButton* copy = MakeButton("copyUnit", kCopyUnit, "copy");
     Buttons().addButton(copy, QDialogButtonBox::ResetRole);
     m_binder.Command(copy, [this] { OnCopyUnit(); }).VisibleIf([&offer = document.Offer()] {
@@ -76,7 +87,9 @@ CSelOfferDlg::CSelOfferDlg(CZELDoc& document, QWidget* parent)
     m_binder.OnAnyChange([this] { ShowOffers(); });
 
     ShowOffers();
-    SetContent(VBox({MakeFilters(), {m_offers, 2}, {m_units, 1}}));
+    QWidget* filters = MakeFilters();
+    SetContent(VBox({filters, {m_offers, 2}, {m_units, 1}}));
+    filters->setVisible(!m_templates);
     resize(kSize);
     m_offers->setFocus();
 }
@@ -96,11 +109,21 @@ QWidget* CSelOfferDlg::MakeFilters()
 
 void CSelOfferDlg::SetUpTables()
 {
-    m_offers->SetColumns(
-        {{kYear, {}, 0}, {kNumber, {}, 0}, {kCustomer}, {kCustomerReference}, {kDate}, {kJobOrder}, {kRevision}});
-    m_offers->setColumnHidden(kJobOrderColumn, !ShowsJobOrders());
-    m_offers->setColumnHidden(kRevisionColumn, GetConfigInt("NEWREVISIONE") != 1);
-    m_units->SetColumns({{kUnitReference}, {kModel}, {kAirFlow, "m³/h", 0}});
+    m_offers->SetColumns({{kYear, {}, 0},
+                          {kNumber, {}, 0},
+                          {m_templates ? kTemplateGroup : kCustomer},
+                          {kCustomerReference},
+                          {kDate},
+                          {kJobOrder},
+                          {kRevision}});
+    m_offers->setColumnHidden(kJobOrderColumn, m_templates || !ShowsJobOrders());
+    m_offers->setColumnHidden(kRevisionColumn, m_templates || GetConfigInt("NEWREVISIONE") != 1);
+    m_units->SetColumns({{m_templates ? kTemplateName : kUnitReference}, {kModel}, {kAirFlow, "m³/h", 0}});
+    // A template is known by its group and its name alone.
+    for (const int column : {kNumberColumn, kCustomerReferenceColumn, kDateColumn})
+        m_offers->setColumnHidden(column, m_templates);
+    for (const int column : {kModelColumn, kAirFlowColumn})
+        m_units->setColumnHidden(column, m_templates);
 
     connect(m_offers, &ResultTable::RowChosen, this, &CSelOfferDlg::ShowUnits);
     for (ResultTable* table : {m_offers, m_units})
@@ -116,7 +139,9 @@ void CSelOfferDlg::ShowOffers()
 {
     // The offer that the user has picked stays current for as long as the filters show it.
     const int picked = OfferId();
-    m_offerRows = FindOffers(m_document.Offer().Archive(), m_filter);
+    // The templates are those of the whole archive, as in the choice of a template for a new unit.
+    m_offerRows = m_templates ? FindTemplateOffers(m_document.Offer().Archive())
+                              : FindOffers(m_document.Offer().Archive(), m_filter);
 
     std::vector<ResultTable::Line> lines;
     int current = 0;

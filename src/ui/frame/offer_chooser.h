@@ -8,7 +8,8 @@ class CZELDoc;
 class ResultTable;
 
 /// Lists the user's saved offers, narrowed as the filters are typed, with the units of the current one. It chooses an
-/// offer to open, and deletes offers; the open offer is touched only when it is the one deleted.
+/// offer to open, and deletes offers; the open offer is touched only when it is the one deleted. While a template is
+/// edited it lists the groups of the template archive with the names of their templates, and only chooses.
 class CSelOfferDlg : public FormDialog {
 public:
     explicit CSelOfferDlg(CZELDoc& document, QWidget* parent = nullptr);
@@ -34,6 +35,7 @@ private:
     void OnDelete();
 
     CZELDoc& m_document;
+    const bool m_templates;
     OfferFilter m_filter;
     Rows m_offerRows;
     Rows m_unitRows;

@@ -30,7 +30,8 @@ CDlgSelectTemplate::CDlgSelectTemplate(CZELDoc& document, QWidget* parent)
     m_picture->setObjectName("templatePicture");
 
     auto* form = new Form(m_binder);
-    form->Number("supplyFlow", kSupplyFlow, m_selection.supplyFlow, "m³/h").OnChange([this] {
+    // The return flow follows the supply flow at every keystroke.
+    form->Number("supplyFlow", kSupplyFlow, m_selection.supplyFlow, "m³/h").Live().OnChange([this] {
         m_selection.OnSupplyFlowEdited();
     });
     form->Number("maxVelocity", kMaxVelocity, m_selection.maxVelocity, "m/s", 2);
@@ -53,11 +54,12 @@ CDlgSelectTemplate::CDlgSelectTemplate(CZELDoc& document, QWidget* parent)
 void CDlgSelectTemplate::OnTemplateChanged()
 {
     const auto unit = m_tree->CurrentUnit();
-    m_selection.ChooseTemplate(
-        unit ? std::optional(TemplateUnitSelection::Template{unit->IDOFFER, unit->IDOFFERRIGHE, unit->posRipresa >= 0})
-             : std::nullopt);
+    m_selection.ChooseTemplate(unit ? std::optional(TemplateUnitSelection::Template{
+                                          unit->IDOFFER, unit->IDOFFERRIGHE, unit->HasReturnLine(), unit->SERIEMAC})
+                                    : std::nullopt);
     m_picture->Load(unit ? FindTemplatePicture(unit->IDOFFERRIGHE) : QString());
     m_binder.Refresh();
+    ShowSizes();
 }
 
 void CDlgSelectTemplate::ShowSizes()

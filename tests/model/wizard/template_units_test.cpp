@@ -110,6 +110,48 @@ TEST_F(TemplateCopy, AUnitOfASeriesOfCopiesComesBackWithItsFlowsAndSize)
     EXPECT_TRUE(TemplateUnitSelection(document).Sizes().empty()) << "no size yet";
 }
 
+// The compact template, a supply line under an exhaust line through a plate exchanger, is made for the compact sizes:
+// chosen while a modular unit is open, it brings them, and its return line takes its own flow.
+TEST_F(TemplateCopy, ATemplateOfAnotherSeriesBringsItsSizesAndItsReturnLine)
+{
+    using enum SectionType;
+    TemplateUnitSelection selection(document);
+    selection.supplyFlow = 3000;
+    selection.FillSizes();
+    ASSERT_FALSE(selection.Sizes().empty());
+    EXPECT_TRUE(selection.Sizes().front().description.startsWith("ZM"));
+    selection.OnRowClicked(0);
+
+    selection.ChooseTemplate(TemplateUnitSelection::Template{2, 3, true, catalogue::kCompactSeries});
+    EXPECT_EQ(selection.casing.series.GetSelectedID(), catalogue::kCompactSeries);
+    ASSERT_FALSE(selection.Sizes().empty()) << "listed again for the compact series";
+    for (const TemplateUnitSelection::Size& size : selection.Sizes())
+        EXPECT_TRUE(size.description.startsWith("ZC")) << size.description.toStdString();
+    EXPECT_EQ(selection.ChosenRow(), -1) << "a row of the other list is no choice";
+    EXPECT_EQ(selection.returnFlow, 3000);
+    EXPECT_EQ(unit.SERIEMAC, catalogue::kModularSeries) << "until OK";
+    EXPECT_FALSE(offer.modes.m_isTemplateUnit);
+
+    selection.returnFlow = 2500;
+    selection.OnRowClicked(0);
+    ASSERT_TRUE(selection.ApplyTemplate());
+    EXPECT_EQ(unit.SERIEMAC, catalogue::kCompactSeries);
+    EXPECT_TRUE(unit.sigla.startsWith("ZC")) << unit.sigla.toStdString();
+    EXPECT_EQ(unit.Portata, 3000);
+    EXPECT_EQ(unit.Portatarip, 2500);
+    std::vector<SectionType> types;
+    for (const CBaseSect* section : offer.Sections())
+        types.push_back(section->GetSectType());
+    EXPECT_THAT(types, testing::Contains(PlateExchanger));
+
+    // A series that the unit may not have, or none, leaves the series as it is.
+    for (const int series : {-1, 77}) {
+        TemplateUnitSelection again(document);
+        again.ChooseTemplate(TemplateUnitSelection::Template{3, 4, false, series});
+        EXPECT_EQ(again.casing.series.GetSelectedID(), catalogue::kCompactSeries) << series;
+    }
+}
+
 TEST_F(TemplateCopy, ATemplatesPictureIsFoundInTheTemplatesFolderBeforeTheSuppliedOnes)
 {
     EXPECT_TRUE(FindTemplatePicture(4).endsWith("templates/Template/Template4.svg")) << "supplied";

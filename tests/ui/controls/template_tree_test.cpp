@@ -27,8 +27,29 @@ TEST_F(TemplateTree, KeepsTheWholeUnitId)
     EXPECT_EQ(tree.CurrentUnit()->IDOFFER, 901);
     EXPECT_EQ(tree.CurrentUnit()->IDOFFERRIGHE, 70000);
     EXPECT_EQ(tree.CurrentUnit()->posRipresa, 3);
+    EXPECT_TRUE(tree.CurrentUnit()->HasReturnLine());
     tree.setCurrentItem(offices->child(0));
     EXPECT_EQ(tree.CurrentUnit()->posRipresa, -1);
+    EXPECT_FALSE(tree.CurrentUnit()->HasReturnLine());
+}
+
+// An exhaust line on top of the supply line, joined to it by no section, is a return line too.
+TEST_F(TemplateTree, AUnitWithSectionsOnTopHasAReturnLine)
+{
+    Edit(CDBTemplate(), "DELETE FROM OFFERTE");
+    Edit(CDBTemplate(), "INSERT INTO OFFERTE (IDOFFER, CLIENTE) VALUES (901, 'Uffici')");
+    Edit(CDBTemplate(), "INSERT INTO OFFERTE_RIGHE (IDOFFERRIGHE, IDOFFER, RIFERIMENTO, posRipresa) "
+                        "VALUES (70000, 901, 'A', -1), (70001, 901, 'B', -1)");
+    Edit(CDBTemplate(), "INSERT INTO OFFERTA_SEZIONI (IDSezOfferta, IDOfferRighe, IDSezione, Posizione, TOPVV) "
+                        "VALUES (90001, 70000, 10, 1, 1), (90002, 70000, 21, 2, 0), (90003, 70001, 21, 1, 0)");
+    CTemplateTree tree;
+    tree.FillTree();
+    const QTreeWidgetItem* offer = tree.topLevelItem(0)->child(0);
+    ASSERT_EQ(offer->childCount(), 2);
+    tree.setCurrentItem(offer->child(0));
+    EXPECT_TRUE(tree.CurrentUnit()->HasReturnLine()) << "one section on top";
+    tree.setCurrentItem(offer->child(1));
+    EXPECT_FALSE(tree.CurrentUnit()->HasReturnLine());
 }
 
 } // namespace

@@ -8,11 +8,13 @@
 #include "support/ui/driver.h"
 #include "ui/unit/fan_curve_dialog.h"
 #include "ui/unit/program_options_dialog.h"
+#include "ui/unit/template_dialog.h"
 #include "ui/unit/unit_wizard_dialog.h"
 
 #include <QFileInfo>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -164,6 +166,39 @@ TEST_F(UnitDialogs, TheFanCurveSwitchesItsScaleAndCleansUp)
     EXPECT_TRUE(logarithmic);
     ui::Click(dialog, "cancel");
     EXPECT_FALSE(QFileInfo::exists(leftOver));
+}
+
+// The compact template has its exhaust line on top: its return flow follows the supply flow as it is typed, and may
+// then be given apart. OK wants a size and a template, and keeps the dialog open without them.
+TEST_F(UnitDialogs, ATemplateWithAReturnLineTakesItsReturnFlow)
+{
+    const auto choose = [](QWidget& dialog, const QString& name) {
+        auto& tree = ui::Find<QTreeWidget>(dialog, "templates");
+        const QList<QTreeWidgetItem*> found = tree.findItems(name, Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1);
+        tree.setCurrentItem(found.front());
+    };
+    const ui::WhenDialogOpens user("templateDialog", [&](QWidget& dialog) {
+        choose(dialog, "ZM mandata con batterie");
+        EXPECT_FALSE(ui::IsEnabled(dialog, "returnFlow"));
+        choose(dialog, "ZC con recuperatore a piastre");
+        EXPECT_TRUE(ui::IsEnabled(dialog, "returnFlow"));
+        ui::Type(dialog, "supplyFlow", "3200");
+        EXPECT_EQ(ui::TextOf(dialog, "returnFlow"), "3200");
+        ui::Enter(dialog, "returnFlow", "2900");
+        messages.Expect("Scegliere prima una grandezza");
+        ui::Click(dialog, "ok");
+        ASSERT_TRUE(dialog.isVisible());
+        ui::Click(dialog, "select");
+        ui::ClickRow(dialog, "sizes", 0);
+        EXPECT_EQ(ui::TextOf(dialog, "returnFlow"), "2900");
+        ui::Click(dialog, "ok");
+    });
+    CDlgSelectTemplate dialog(document);
+    ASSERT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(offer.unit.Portata, 3200);
+    EXPECT_EQ(offer.unit.Portatarip, 2900);
+    EXPECT_EQ(offer.unit.SERIEMAC, catalogue::kCompactSeries);
 }
 
 } // namespace
