@@ -115,6 +115,26 @@ TEST_F(UnitDialogs, TheWizardFitsALaptopScreenInBothLanguages)
     }
 }
 
+TEST_F(UnitDialogs, TheOptionsDialogsOfTheStandardSeriesFitALaptopScreenInBothLanguages)
+{
+    // A size and a plant for which the ducted series offers the most options.
+    offer.unit.IDMacchina = 90;
+    offer.unit.TIPOBATTERIA = plant::kFourPipes;
+    offer.unit.MODULARE = plant::kModular;
+    for (const QString language : {kItalian, kEnglish}) {
+        InterfaceLanguage().SetLanguage(language);
+        for (const int series : {catalogue::kCompactSeries, catalogue::kDuctedSeries}) {
+            UseSeries(series);
+            const auto dialog = series == catalogue::kCompactSeries ? std::make_unique<CAccessoriDlg>(offer)
+                                                                    : std::make_unique<CAccessoriQuilmarDlg>(offer);
+            ui::Open(*dialog);
+            ui::Screenshot(*dialog, QString("unit-options-%1-%2").arg(series).arg(language));
+            EXPECT_LE(dialog->width(), 1340) << series;
+            EXPECT_LE(dialog->height(), 690) << series;
+        }
+    }
+}
+
 TEST_F(UnitDialogs, TheDuctedSeriesAsksForThePlantInPlaceOfTheCasing)
 {
     // The modular sizes, in a series of their own that is guided but builds no template.
