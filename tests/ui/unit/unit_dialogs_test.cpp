@@ -191,7 +191,7 @@ TEST_F(UnitDialogs, ACompactUnitsChangeOverCoilIsCheckedInTheSeasonChosenAndCanc
         ui::Click(dialog, "winterCheck");
         EXPECT_TRUE(ui::IsEnabled(dialog, "winterLiquidIn"));
         EXPECT_FALSE(ui::IsEnabled(dialog, "summerAirTemperature"));
-        ui::Enter(dialog, "winterAirTemperature", temperature);
+        ui::Type(dialog, "winterAirTemperature", temperature);
         ui::Click(dialog, closeWith);
     };
 
