@@ -148,6 +148,7 @@ QWidget* CAccessoriQuilmarDlg::CoilForm()
     // A row a quantity, a column a season; the results are those of the coil as the unit was last calculated.
     auto* form = new Form(m_binder, kDesignConditions);
     form->Headings({kSummer, kWinter});
+    // The winter field goes beside the summer one, under the row's caption.
     const auto place = [form](Season season, TextId caption) {
         return season == Season::Summer ? std::pair(form, Caption(caption)) : std::pair(&form->Beside(), Caption());
     };
