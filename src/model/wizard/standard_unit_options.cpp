@@ -60,6 +60,27 @@ StandardUnitOptions::CoilResult DesignResult(const CBatteriaSect& coil)
             coil.DpLiq};
 }
 
+/// What a coil gives at its winter check.
+StandardUnitOptions::CoilResult CheckResult(const CBatteriaSect& coil)
+{
+    const auto& check = coil.verification;
+    return {Kilowatts(coil.POTENZAVER), coil.TGOUTVER, coil.UMGOUTVER, check.airPressureDrop,
+            check.liquidFlow,           coil.TLINVER,  coil.TLOUTVER,  check.liquidVelocity,
+            check.liquidPressureDrop};
+}
+
+/// A result as the dialog shows it: to two decimals, but the liquid's flow and velocity as they are. None where the
+/// coil was not calculated, whose inputs alone would read as results.
+std::optional<StandardUnitOptions::CoilResult> Shown(StandardUnitOptions::CoilResult result)
+{
+    if (result.capacity == 0)
+        return std::nullopt;
+    for (double* value : {&result.outletTemperature, &result.outletHumidity, &result.airPressureDrop, &result.liquidIn,
+                          &result.liquidOut, &result.liquidPressureDrop})
+        *value = RoundDecimals(*value, 2);
+    return result;
+}
+
 AirCondition OutdoorWinterAir(const UnitRow& unit)
 {
     return {unit.TEMPINVESTERNA, unit.UMINVESTERNA};
@@ -192,7 +213,7 @@ std::optional<StandardUnitOptions::CoilResult> StandardUnitOptions::Result(Seaso
     // The compact unit's own heating coil is designed for its winter duty as the others for their summer one.
     if (IsCompactSeries() && season == Season::Winter && Flag(kHeatingOnlyOption)) {
         const CBatteriaSect* heating = OptionCoil(kHeatingCoilCodes);
-        return heating ? std::optional(DesignResult(*heating)) : std::nullopt;
+        return heating ? Shown(DesignResult(*heating)) : std::nullopt;
     }
     const CBatteriaSect* coil = OptionCoil(kReheatCoilCodes);
     if (!coil)
@@ -207,12 +228,7 @@ std::optional<StandardUnitOptions::CoilResult> StandardUnitOptions::Result(Seaso
         if (!(reheat || changeOver) || (season == Season::Winter && ownWinter))
             return std::nullopt;
     }
-    if (season == Season::Summer)
-        return DesignResult(*coil);
-    return CoilResult{
-        Kilowatts(coil->POTENZAVER),          coil->TGOUTVER, coil->UMGOUTVER, coil->verification.airPressureDrop,
-        coil->verification.liquidFlow,        coil->TLINVER,  coil->TLOUTVER,  coil->verification.liquidVelocity,
-        coil->verification.liquidPressureDrop};
+    return Shown(season == Season::Summer ? DesignResult(*coil) : CheckResult(*coil));
 }
 
 QString StandardUnitOptions::FrostWarning() const
@@ -236,7 +252,8 @@ void StandardUnitOptions::OnOK()
         m_offer.m_accessori[row.option].value = m_gridFlags[row.option] ? 1 : 0;
 
     CoilCondition& winter = m_winter;
-    if (IsCompactSeries() && Flag(kChangeOverCoil) && Flag(kWinterCheck)) {
+    // The options, not the series, make the change-over coil's winter check.
+    if (Flag(kChangeOverCoil) && Flag(kWinterCheck)) {
         if (winter.air.temperature > kWinterCheckWarmest)
             ShowWarning(UiText(kWinterInletTooWarm));
         else if (winter.air.temperature < kWinterCheckColdest)

@@ -69,7 +69,7 @@ public:
     void ChooseSeason(Season season);
 
     /// Of the coil that the reheating or change-over option brought, in the seasons that the options show; none
-    /// while the unit has no such coil.
+    /// while the unit has no such coil, or in a season that it was not calculated for.
     std::optional<CoilResult> Result(Season season) const;
     /// A warning of frost on the heat exchanger, or empty.
     QString FrostWarning() const;

@@ -239,7 +239,12 @@ void CSelSectionView::OnAccessori()
         compact ? std::make_unique<CAccessoriDlg>(offer, this) : std::make_unique<CAccessoriQuilmarDlg>(offer, this);
     if (dialog->exec() != QDialog::Accepted)
         return;
-    ApplyAccessories(m_document);
+    if (compact) {
+        ApplyAccessori(m_document);
+    } else {
+        ApplyAccessoriQuilmar(m_document);
+        emit SummaryRequested();
+    }
     m_binder.Refresh();
 }
 

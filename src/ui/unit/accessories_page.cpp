@@ -17,15 +17,20 @@ constexpr const char* kNoticeSilenced = "{d9108ba3-9a61-4398-bfbc-b02102c77e8a}"
 
 } // namespace
 
-CSelAccessori::CSelAccessori(Binder& binder, UnitAccessories& accessories, OptionClicked clicked)
+CSelAccessori::CSelAccessori(Binder& binder, UnitAccessories& accessories, OptionClicked clicked, int columns)
 {
     if (!clicked)
         clicked = [this](int option, bool) {
             if (option == unit_option::kAntifrostHeater)
                 ShowAntifrostNotice(this);
         };
-    QBoxLayout* columns = HBox({});
-    for (const UnitAccessories::Group& group : accessories.Groups()) {
+    const std::vector<UnitAccessories::Group> groups = accessories.Groups();
+    const size_t stacks = columns > 0 ? std::min<size_t>(columns, groups.size()) : groups.size();
+    std::vector<QBoxLayout*> stacked;
+    for (size_t column = 0; column < stacks; ++column)
+        stacked.push_back(VBox({}));
+    for (size_t index = 0; index < groups.size(); ++index) {
+        const UnitAccessories::Group& group = groups[index];
         auto* form = new Form(binder, group.title);
         for (const int option : group.options) {
             const Field<bool> flag([&accessories, option] { return accessories.IsChecked(option); },
@@ -38,9 +43,13 @@ CSelAccessori::CSelAccessori(Binder& binder, UnitAccessories& accessories, Optio
         binder.Show(form).VisibleIf([&accessories, options = group.options] {
             return std::ranges::any_of(options, [&](int option) { return accessories.IsVisible(option); });
         });
-        columns->addWidget(form, 1);
+        // The last group of a column reaches down to the others' end.
+        stacked[index % stacks]->addWidget(form, index + stacks >= groups.size() ? 1 : 0);
     }
-    setLayout(VBox({columns, kStretch}));
+    QBoxLayout* row = HBox({});
+    for (QBoxLayout* column : stacked)
+        row->addLayout(column, 1);
+    setLayout(VBox({row, kStretch}));
     layout()->setContentsMargins(look::kMargin, look::kMargin, look::kMargin, look::kMargin);
 }
 

@@ -13,8 +13,9 @@ public:
     /// Runs when the user has ticked or cleared an option.
     using OptionClicked = std::function<void(int option, bool checked)>;
 
-    /// Without `clicked`, a click on the anti-frost heater explains it.
-    CSelAccessori(Binder& binder, UnitAccessories& accessories, OptionClicked clicked = {});
+    /// Without `clicked`, a click on the anti-frost heater explains it. The groups of options stand side by side, or
+    /// are dealt in turn into that many `columns`.
+    CSelAccessori(Binder& binder, UnitAccessories& accessories, OptionClicked clicked = {}, int columns = 0);
 };
 
 /// Explains the electric anti-frost heater, unless the user has asked not to be told again.

@@ -34,7 +34,10 @@ constexpr TextId kHeaterInlet{925606};
 constexpr TextId kHeaterOutlet{925607};
 constexpr TextId kModulatingHeater{925608};
 
-const char* SeasonName(Season season)
+/// The columns of the ducted series' options.
+constexpr int kDuctedColumns = 2;
+
+QString SeasonName(Season season)
 {
     return season == Season::Summer ? "summer" : "winter";
 }
@@ -49,21 +52,23 @@ CAccessoriQuilmarDlg::CAccessoriQuilmarDlg(COffer& offer, QWidget* parent)
             ShowAntifrostNotice(this);
         m_options.OnOptionClicked(option, checked);
     };
-    QBoxLayout* content = VBox({new CSelAccessori(m_binder, m_options.options, clicked)});
+    if (m_options.IsCompactSeries()) {
+        SetContent(VBox({new CSelAccessori(m_binder, m_options.options, clicked), HBox({SeasonForm(), HeaterForm()}),
+                         FrostWarning(), CoilForm()}));
+        return;
+    }
+    // The ducted series' many options go on the left of the coils, so that the dialog fits a laptop's screen.
+    QBoxLayout* options = VBox({new CSelAccessori(m_binder, m_options.options, clicked, kDuctedColumns)});
     if (!m_options.GridOptions().empty()) {
         auto* further = new Form(m_binder, kFurtherOptions);
         for (const StandardUnitOptions::GridOption& row : m_options.GridOptions())
             further->Check(QString("gridOption%1").arg(row.option), row.text,
                            Field<bool>([this, option = row.option] { return m_options.IsGridChecked(option); },
                                        [this, option = row.option](bool on) { m_options.SetGridChecked(option, on); }));
-        content->addWidget(further);
+        options->addWidget(further);
     }
-    if (m_options.IsCompactSeries()) {
-        content->addLayout(HBox({SeasonForm(), HeaterForm()}));
-        content->addWidget(FrostWarning());
-    }
-    content->addLayout(CoilForms());
-    SetContent(content);
+    options->addStretch();
+    SetContent(HBox({{options, 1}, CoilForm()}));
 }
 
 QWidget* CAccessoriQuilmarDlg::SeasonForm()
@@ -104,45 +109,67 @@ QWidget* CAccessoriQuilmarDlg::HeaterForm()
     return form;
 }
 
-QLayout* CAccessoriQuilmarDlg::CoilForms()
+QWidget* CAccessoriQuilmarDlg::CoilForm()
 {
-    QBoxLayout* seasons = HBox({});
-    for (const Season season : {Season::Summer, Season::Winter}) {
-        auto* form = new Form(m_binder, season == Season::Summer ? kSummer : kWinter);
-        CoilCondition& conditions = m_options.Conditions(season);
-        const QString prefix = SeasonName(season);
-        const auto box = [&](const char* name, TextId caption, double& value, const char* unit, Box kind) {
-            form->Number(prefix + name, caption, value, unit, 1).EnabledIf([this, season, kind] {
-                return m_options.IsEnabled(season, kind);
-            });
-        };
-        box("AirTemperature", kAirTemperature, conditions.air.temperature, "°C", Box::AirTemperature);
-        box("AirHumidity", kAirHumidity, conditions.air.humidity, "%", Box::AirHumidity);
-        box("LiquidIn", kLiquidIn, conditions.liquidIn, "°C", Box::LiquidIn);
-        box("LiquidOut", kLiquidOut, conditions.liquidOut, "°C", Box::LiquidOut);
+    using R = StandardUnitOptions::CoilResult;
+    struct Input {
+        const char* name;
+        TextId caption;
+        const char* unit;
+        Box box;
+        double& (*value)(CoilCondition&);
+    };
+    static constexpr Input kInputs[] = {
+        {"AirTemperature", kAirTemperature, "°C", Box::AirTemperature,
+         [](CoilCondition& coil) -> double& { return coil.air.temperature; }},
+        {"AirHumidity", kAirHumidity, "%", Box::AirHumidity,
+         [](CoilCondition& coil) -> double& { return coil.air.humidity; }},
+        {"LiquidIn", kLiquidIn, "°C", Box::LiquidIn, [](CoilCondition& coil) -> double& { return coil.liquidIn; }},
+        {"LiquidOut", kLiquidOut, "°C", Box::LiquidOut, [](CoilCondition& coil) -> double& { return coil.liquidOut; }},
+    };
+    struct Output {
+        const char* name;
+        TextId caption;
+        const char* unit;
+        int decimals;
+        double R::*value;
+    };
+    static constexpr Output kOutputs[] = {
+        {"Capacity", kCapacity, "kW", 2, &R::capacity},
+        {"OutletTemperature", kAirOutlet, "°C", 1, &R::outletTemperature},
+        {"OutletHumidity", kAirOutletHumidity, "%", 1, &R::outletHumidity},
+        {"AirDrop", kAirDrop, "Pa", 1, &R::airPressureDrop},
+        {"LiquidFlow", kLiquid, "l/h", 0, &R::liquidFlow},
+        {"LiquidInResult", kLiquidIn, "°C", 2, &R::liquidIn},
+        {"LiquidOutResult", kLiquidOut, "°C", 2, &R::liquidOut},
+        {"LiquidDrop", kLiquidDrop, "kPa", 1, &R::liquidPressureDrop},
+    };
 
-        // The results of the coil, as the unit was last calculated.
-        const auto result = [this, season](double StandardUnitOptions::CoilResult::*value) {
-            return [this, season, value] {
+    // A row a quantity, a column a season; the results are those of the coil as the unit was last calculated.
+    auto* form = new Form(m_binder, kDesignConditions);
+    form->Headings({kSummer, kWinter});
+    // The winter field goes beside the summer one, under the row's caption.
+    const auto place = [form](Season season, TextId caption) {
+        return season == Season::Summer ? std::pair(form, Caption(caption)) : std::pair(&form->Beside(), Caption());
+    };
+    for (const Input& input : kInputs)
+        for (const Season season : {Season::Summer, Season::Winter}) {
+            const auto [column, caption] = place(season, input.caption);
+            column
+                ->Number(SeasonName(season) + input.name, caption, input.value(m_options.Conditions(season)),
+                         input.unit, 1)
+                .EnabledIf([this, season, box = input.box] { return m_options.IsEnabled(season, box); });
+        }
+    for (const Output& output : kOutputs)
+        for (const Season season : {Season::Summer, Season::Winter}) {
+            const auto [column, caption] = place(season, output.caption);
+            const auto shown = [this, season, value = output.value] {
                 const auto found = m_options.Result(season);
                 return found ? (*found).*value : 0.0;
             };
-        };
-        using R = StandardUnitOptions::CoilResult;
-        form->Result(prefix + "Capacity", kCapacity, result(&R::capacity), "kW", 2);
-        form->Result(prefix + "OutletTemperature", kAirOutlet, result(&R::outletTemperature), "°C", 1);
-        form->Result(prefix + "OutletHumidity", kAirOutletHumidity, result(&R::outletHumidity), "%", 1);
-        form->Result(prefix + "AirDrop", kAirDrop, result(&R::airPressureDrop), "Pa", 1);
-        form->Result(prefix + "LiquidFlow", kLiquid, result(&R::liquidFlow), "l/h", 0);
-        form->Result(prefix + "LiquidInResult", kLiquidIn, result(&R::liquidIn), "°C", 2);
-        form->Result(prefix + "LiquidOutResult", kLiquidOut, result(&R::liquidOut), "°C", 2);
-        form->Result(prefix + "LiquidDrop", kLiquidDrop, result(&R::liquidPressureDrop), "kPa", 1);
-        seasons->addWidget(form, 1);
-    }
-    auto* caption = new CLabel;
-    caption->SetFontBold(true);
-    m_binder.Bind(caption, kDesignConditions);
-    return VBox({caption, seasons});
+            column->Result(SeasonName(season) + output.name, caption, shown, output.unit, output.decimals);
+        }
+    return form;
 }
 
 bool CAccessoriQuilmarDlg::OnOK()

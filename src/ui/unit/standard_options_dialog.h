@@ -15,7 +15,8 @@ protected:
     bool OnOK() override;
 
 private:
-    QLayout* CoilForms();
+    /// The design conditions of the coils and the results of the coil that an option brought.
+    QWidget* CoilForm();
     QWidget* SeasonForm();
     /// The air through the compact series' modulating anti-frost heater, which the dialog shows but never stores.
     QWidget* HeaterForm();

@@ -92,9 +92,11 @@ TEST_F(StandardUnitFlow, ANewUserPicksADuctedUnitFromTheTableAddsAnOptionAndPrin
             ui::Screenshot(dialog, "standard_unit_options");
             ui::Click(dialog, "ok");
         });
+        OpenView(*Offer().FindSection(Fan));
         ui::Click(Frame(), "accessories");
     }
     EXPECT_THAT(Types(), ElementsAre(CellFilter, ColdWaterCoil, HotWaterCoil, Silencer, Fan));
+    EXPECT_EQ(View().objectName(), "summary") << "the unit's summary, with the new sections";
     Price();
     const Money price = Offer().totals.m_price;
     EXPECT_GT(price, tableChoice) << "the silencer and the control panel";

@@ -132,6 +132,23 @@ protected:
     int Rows(SectionType type) const { return dynamic_cast<CBatteriaSect&>(*offer.FindSection(type)).Ranghi; }
 };
 
+TEST_F(StandardUnitTable, TheOptionsDialogShowsTheCoolingCoilsResultsOfTheSeasonsItWasCalculatedFor)
+{
+    using Season = StandardUnitOptions::Season;
+    const auto& coil = dynamic_cast<const CBatteriaSect&>(*offer.FindSection(SectionType::ColdWaterCoil));
+    const StandardUnitOptions options(offer);
+    const auto summer = options.Result(Season::Summer);
+    ASSERT_TRUE(summer);
+    EXPECT_EQ(summer->capacity, RoundDecimals(coil.Potenza / 860, 2)) << "kcal/h as kW";
+    EXPECT_GT(summer->capacity, 0);
+    EXPECT_EQ(summer->liquidFlow, coil.PortataLiq) << "not rounded";
+    // A four-pipe unit heats with its own coil, so the cooling coil has no winter check: the inlet liquid that one
+    // would take is no result.
+    ASSERT_EQ(coil.POTENZAVER, 0);
+    ASSERT_GT(coil.TLINVER, 0);
+    EXPECT_FALSE(options.Result(Season::Winter));
+}
+
 TEST_F(StandardUnitTable, EverySizeThatHoldsTheFlowIsCalculatedWithEachRowCountOfItsCoils)
 {
     StandardUnitSelection table(document);
@@ -275,20 +292,26 @@ protected:
 
 TEST_F(StandardOptions, AWinterCheckKeepsItsInletAirWithinElevenToFifteenDegrees)
 {
-    for (const auto& [entered, stored, message] :
-         {std::tuple(9.0, 11.0, "non scende sotto 11"), std::tuple(15.0, 15.0, ""),
-          std::tuple(18.0, 15.0, "non supera 15")}) {
-        StandardUnitOptions options(offer);
+    {
+        const StandardUnitOptions options(offer);
         EXPECT_TRUE(options.CanChooseSeason());
         EXPECT_TRUE(options.IsEnabled(StandardUnitOptions::Season::Winter, StandardUnitOptions::Box::AirTemperature));
         EXPECT_FALSE(options.IsEnabled(StandardUnitOptions::Season::Summer, StandardUnitOptions::Box::AirTemperature));
-        options.Conditions(StandardUnitOptions::Season::Winter).air.temperature = entered;
-        if (*message)
-            messages.Expect(message);
-        options.OnOK();
-        EXPECT_EQ(offer.air.CondizioniBatterie.winter.air.temperature, stored) << entered;
-        EXPECT_EQ(offer.m_accessori[kSummerCheck].value, 0) << "the season stays as chosen";
     }
+    // The ducted series' dialog does not show these options, but keeps the limits while the unit has them.
+    for (const int series : {catalogue::kCompactSeries, catalogue::kDuctedSeries})
+        for (const auto& [entered, stored, message] :
+             {std::tuple(9.0, 11.0, "non scende sotto 11"), std::tuple(15.0, 15.0, ""),
+              std::tuple(18.0, 15.0, "non supera 15")}) {
+            unit.SERIEMAC = series;
+            StandardUnitOptions options(offer);
+            options.Conditions(StandardUnitOptions::Season::Winter).air.temperature = entered;
+            if (*message)
+                messages.Expect(message);
+            options.OnOK();
+            EXPECT_EQ(offer.air.CondizioniBatterie.winter.air.temperature, stored) << series << ": " << entered;
+            EXPECT_EQ(offer.m_accessori[kSummerCheck].value, 0) << "the season stays as chosen";
+        }
 }
 
 TEST_F(StandardOptions, TheModulatingAntifrostHeaterForcesTheSummerCheckAndNothingChangesBeforeOk)

@@ -3,15 +3,18 @@
 #include "core/paths.h"
 #include "model/offer/document.h"
 #include "model/sections/base_sect.h"
+#include "model/wizard/unit_accessories.h"
 #include "support/printers.h"
 #include "support/sample_test.h"
 #include "support/ui/driver.h"
 #include "ui/unit/fan_curve_dialog.h"
 #include "ui/unit/program_options_dialog.h"
+#include "ui/unit/standard_options_dialog.h"
 #include "ui/unit/template_dialog.h"
 #include "ui/unit/unit_wizard_dialog.h"
 
 #include <QFileInfo>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -114,6 +117,26 @@ TEST_F(UnitDialogs, TheWizardFitsALaptopScreenInBothLanguages)
     }
 }
 
+TEST_F(UnitDialogs, TheOptionsDialogsOfTheStandardSeriesFitALaptopScreenInBothLanguages)
+{
+    // A size and a plant for which the ducted series offers the most options.
+    offer.unit.IDMacchina = 90;
+    offer.unit.TIPOBATTERIA = plant::kFourPipes;
+    offer.unit.MODULARE = plant::kModular;
+    for (const QString language : {kItalian, kEnglish}) {
+        InterfaceLanguage().SetLanguage(language);
+        for (const int series : {catalogue::kCompactSeries, catalogue::kDuctedSeries}) {
+            UseSeries(series);
+            const auto dialog = series == catalogue::kCompactSeries ? std::make_unique<CAccessoriDlg>(offer)
+                                                                    : std::make_unique<CAccessoriQuilmarDlg>(offer);
+            ui::Open(*dialog);
+            ui::Screenshot(*dialog, QString("unit-options-%1-%2").arg(series).arg(language));
+            EXPECT_LE(dialog->width(), 1340) << series;
+            EXPECT_LE(dialog->height(), 690) << series;
+        }
+    }
+}
+
 TEST_F(UnitDialogs, TheDuctedSeriesAsksForThePlantInPlaceOfTheCasing)
 {
     // The modular sizes, in a series of their own that is guided but builds no template.
@@ -152,6 +175,48 @@ TEST_F(UnitDialogs, TheOptionsReachTheUnitWithOk)
     EXPECT_EQ(offer.unit.CRITFILTRI, 2);
     EXPECT_EQ(offer.unit.LENMAXBAS, 2400);
     EXPECT_TRUE(document.IsModified());
+}
+
+TEST_F(UnitDialogs, ACompactUnitsChangeOverCoilIsCheckedInTheSeasonChosenAndCancelChangesNothing)
+{
+    using namespace unit_option;
+    UseSeries(catalogue::kCompactSeries);
+    offer.air.CondizioniBatterie.winter = {{13, 80}, 45, 40};
+    const auto winterCheckAt = [this](const QString& temperature, const char* closeWith) {
+        CAccessoriDlg dialog(offer);
+        ui::Open(dialog);
+        EXPECT_FALSE(ui::IsEnabled(dialog, "winterCheck"));
+        EXPECT_FALSE(ui::IsEnabled(dialog, "summerAirTemperature"));
+        ui::Click(dialog, QString("option%1").arg(kChangeOverCoil));
+        EXPECT_FALSE(ui::IsEnabled(dialog, QString("option%1").arg(kWaterReheater))) << "one coil or the other";
+        EXPECT_TRUE(ui::IsEnabled(dialog, "summerAirTemperature"));
+        ui::Click(dialog, "winterCheck");
+        EXPECT_TRUE(ui::IsEnabled(dialog, "winterLiquidIn"));
+        EXPECT_FALSE(ui::IsEnabled(dialog, "summerAirTemperature"));
+        ui::Type(dialog, "winterAirTemperature", temperature);
+        ui::Click(dialog, closeWith);
+    };
+
+    winterCheckAt("9", "cancel");
+    EXPECT_EQ(offer.m_accessori[kChangeOverCoil].value, 0);
+    EXPECT_EQ(offer.m_accessori[kWinterCheck].value, 0);
+    EXPECT_EQ(offer.air.CondizioniBatterie.winter.air.temperature, 13);
+
+    messages.Expect("non scende sotto 11");
+    winterCheckAt("9", "ok");
+    EXPECT_EQ(offer.m_accessori[kChangeOverCoil].value, 1);
+    EXPECT_EQ(offer.m_accessori[kWinterCheck].value, 1);
+    EXPECT_EQ(offer.air.CondizioniBatterie.winter.air.temperature, 11);
+
+    // The modulating anti-frost heater takes the winter duty, and the check goes back to the summer.
+    CAccessoriDlg dialog(offer);
+    ui::Open(dialog);
+    EXPECT_TRUE(ui::Find<QRadioButton>(dialog, "winterCheck").isChecked());
+    ui::Click(dialog, QString("option%1").arg(kModulatingAntifrostHeater));
+    EXPECT_TRUE(ui::Find<QRadioButton>(dialog, "summerCheck").isChecked());
+    EXPECT_FALSE(ui::IsEnabled(dialog, "winterAirTemperature"));
+    ui::Click(dialog, "winterCheck");
+    EXPECT_TRUE(ui::Find<QRadioButton>(dialog, "summerCheck").isChecked()) << "refused";
 }
 
 TEST_F(UnitDialogs, TheFanCurveSwitchesItsScaleAndCleansUp)
