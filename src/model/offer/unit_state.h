@@ -106,7 +106,7 @@ struct UnitAir {
     TreatmentTarget cooling;
     AirCondition reheat;
     AirCondition secondReheat;
-    AirCondition afterAntifrost;
+    AirCondition afterAntifrost; ///< after the electric heater that a standard unit has after its heat recovery
     AirCondition running; ///< after the last humidifier calculated
     CoilCondition verification;
     struct {

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "model/offer/unit_state.h"
-
 #include <array>
 
-/// The electric heaters that a standard unit has built in around its heat recovery, which prints their pages.
-/// One record a unit: `offer.UnitState<StandardUnitHeaters>()`.
+/// The electric heaters that a standard unit has built in around its heat recovery, which prints their pages. The air
+/// after the post-heater is the unit's: `offer.air.afterAntifrost`. One record a unit:
+/// `offer.UnitState<StandardUnitHeaters>()`, filled by LoadStandardUnitFigures.
 struct StandardUnitHeaters {
     /// A heater comes in two ratings.
     struct Heater {
@@ -15,14 +14,13 @@ struct StandardUnitHeaters {
         std::array<bool, 2> fitted{};
         std::array<double, 2> power{}; ///< kW
         double dropFactor = 0;         ///< Pa at `referenceFlow`.
-        std::array<double, 2> drop{};  ///< Pa, beside a wheel.
+        std::array<double, 2> drop{};  ///< Pa, beside a wheel
     };
 
     bool electric = false; ///< The pre-heater is an electric one.
     int sizeCode = 0;
     Heater pre;
     Heater post;
-    AirCondition afterPost;
     double referenceFlow = 0; ///< m³/h
     double flowExponent = 0;
 };

@@ -199,7 +199,7 @@ void RotarySelection::AddHeaterEffects(SRecRotResult& candidate)
         return;
     constexpr double kKelvinPerKilowatt = 860 / (1.2 * 0.24); // for 1 m³/h
     constexpr double kPressure = 1.013;
-    StandardUnitHeaters& heaters = Offer().UnitState<StandardUnitHeaters>();
+    const StandardUnitHeaters& heaters = Offer().UnitState<StandardUnitHeaters>();
     for (const int rating : {0, 1}) {
         if (heaters.pre.fitted[rating])
             candidate.DpSupply += heaters.pre.drop[rating];
@@ -209,7 +209,7 @@ void RotarySelection::AddHeaterEffects(SRecRotResult& candidate)
         const double rise = SafeDivide(heaters.post.power[rating] * kKelvinPerKilowatt, Offer().GetPortata(kWholeUnit));
         const double heated = Round2(rise) + candidate.SupplyOutletTemp;
         const double water = CGas::GetHumidityRatio(candidate.SupplyOutletTemp, candidate.SupplyOutletRH, kPressure);
-        heaters.afterPost = {heated, Round2(CGas::GetRelHumidityFromRatio(heated, water, kPressure))};
+        Offer().air.afterAntifrost = {heated, Round2(CGas::GetRelHumidityFromRatio(heated, water, kPressure))};
     }
 }
 

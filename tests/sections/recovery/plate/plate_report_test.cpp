@@ -104,7 +104,6 @@ TEST_F(PlateReport, AStandardUnitPrintsItsHeatersAroundTheExchanger)
     unit.offer.UnitState<StandardUnitHeaters>() = {.electric = true,
                                                    .pre = {{false, true}, {6, 12}, 20},
                                                    .post = {{true, false}, {3, 9}, 10},
-                                                   .afterPost = {},
                                                    .referenceFlow = 6000,
                                                    .flowExponent = 2};
     ASSERT_TRUE(plates.SelectReportTemplate());

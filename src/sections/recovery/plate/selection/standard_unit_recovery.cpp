@@ -37,21 +37,24 @@ AirCondition Heated(const SRecuResult& c, double power, double flow)
     return {temperature, RoundDecimals(CGas::GetRelHumidityFromRatio(temperature, ratio, kPressure), 2)};
 }
 
-void CountOptions(const StandardUnitRecovery& known, StandardUnitHeaters& heaters, double flow, SRecuResult& c)
+void CountOptions(const StandardUnitRecovery& known, const StandardUnitHeaters& heaters, double flow, COffer& offer,
+                  SRecuResult& c)
 {
-    const StandardUnitHeaters::Heater& heater = heaters.post;
+    const StandardUnitHeaters::Heater& pre = heaters.pre;
+    const StandardUnitHeaters::Heater& post = heaters.post;
     const double scale = std::pow(flow / known.referenceFlow, known.secondExponent);
+    // In this order, the second rating of each heater unrounded.
     const std::pair<bool, double> terms[]{
-        {known.firstOption, RoundDecimals(scale * known.optionDrop, 0)},
+        {pre.fitted[0], RoundDecimals(scale * pre.dropFactor, 0)},
         {known.quadraticOption, RoundDecimals(known.linearTerm * flow + known.squareTerm * flow * flow, 0)},
-        {known.secondOption, scale * known.optionDrop},
-        {heater.fitted[0], RoundDecimals(scale * heater.dropFactor, 0)},
-        {heater.fitted[1], scale * heater.dropFactor}};
+        {pre.fitted[1], scale * pre.dropFactor},
+        {post.fitted[0], RoundDecimals(scale * post.dropFactor, 0)},
+        {post.fitted[1], scale * post.dropFactor}};
     c.supplyPressureDrop = c.exhaustPressureDrop = 0;
     for (const auto& [fitted, drop] : terms)
         c.supplyPressureDrop += fitted ? WholePart(drop) : 0;
-    if (heater.IsFitted())
-        heaters.afterPost = Heated(c, heater.Power(), flow);
+    if (post.IsFitted())
+        offer.air.afterAntifrost = Heated(c, post.Power(), flow);
 }
 
 } // namespace
@@ -68,5 +71,5 @@ void CorrectPressureDrops(COffer& offer, SRecuResult& candidate)
             ApplyTestResults(known, flow, relieved ? tested.variantRelief : 0, candidate);
     }
     if (offer.modes.m_isTemplateUnit)
-        CountOptions(known, offer.UnitState<StandardUnitHeaters>(), flow, candidate);
+        CountOptions(known, offer.UnitState<StandardUnitHeaters>(), flow, offer, candidate);
 }
