@@ -37,8 +37,7 @@ AirCondition Heated(const SRecuResult& c, double power, double flow)
     return {temperature, RoundDecimals(CGas::GetRelHumidityFromRatio(temperature, ratio, kPressure), 2)};
 }
 
-void CountOptions(const StandardUnitRecovery& known, const StandardUnitHeaters& heaters, double flow, COffer& offer,
-                  SRecuResult& c)
+void CountOptions(const StandardUnitRecovery& known, const StandardUnitHeaters& heaters, double flow, SRecuResult& c)
 {
     const StandardUnitHeaters::Heater& pre = heaters.pre;
     const StandardUnitHeaters::Heater& post = heaters.post;
@@ -53,8 +52,6 @@ void CountOptions(const StandardUnitRecovery& known, const StandardUnitHeaters& 
     c.supplyPressureDrop = c.exhaustPressureDrop = 0;
     for (const auto& [fitted, drop] : terms)
         c.supplyPressureDrop += fitted ? WholePart(drop) : 0;
-    if (post.IsFitted())
-        offer.air.afterAntifrost = Heated(c, post.Power(), flow);
 }
 
 } // namespace
@@ -71,5 +68,12 @@ void CorrectPressureDrops(COffer& offer, SRecuResult& candidate)
             ApplyTestResults(known, flow, relieved ? tested.variantRelief : 0, candidate);
     }
     if (offer.modes.m_isTemplateUnit)
-        CountOptions(known, offer.UnitState<StandardUnitHeaters>(), flow, offer, candidate);
+        CountOptions(known, offer.UnitState<StandardUnitHeaters>(), flow, candidate);
+}
+
+void HeatAfterPlates(COffer& offer, const SRecuResult& chosen)
+{
+    const StandardUnitHeaters::Heater& post = offer.UnitState<StandardUnitHeaters>().post;
+    if (offer.modes.m_isTemplateUnit && offer.UnitState<StandardUnitRecovery>().referenceFlow > 0 && post.IsFitted())
+        offer.air.afterAntifrost = Heated(chosen, post.Power(), offer.GetPortata(kWholeUnit));
 }

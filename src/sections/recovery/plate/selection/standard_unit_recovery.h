@@ -28,3 +28,7 @@ struct StandardUnitRecovery {
 
 /// Puts the figures of a fixed series or a template unit in place of the supplier's.
 void CorrectPressureDrops(COffer& offer, SRecuResult& candidate);
+
+/// The unit's air after the post-heater of a template unit (`offer.air.afterAntifrost`), from the air that leaves the
+/// chosen exchanger: each candidate would leave its own.
+void HeatAfterPlates(COffer& offer, const SRecuResult& chosen);
