@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/numbers.h"
+#include "formats/pages/page_files.h"
 #include "model/offer/catalogue_model.h"
 #include "model/offer/option_sections.h"
 #include "model/pricing/multipliers.h"
@@ -14,6 +15,7 @@
 #include "model/wizard/standard_unit_options.h"
 #include "model/wizard/standard_units.h"
 #include "model/wizard/template_units.h"
+#include "output/printing/offer_printer.h"
 #include "sections/coils/coil_section.h"
 #include "sections/filters/cell_filter.h"
 #include "sections/recovery/plate/plate_section.h"
@@ -23,7 +25,7 @@
 
 using namespace unit_option;
 using pricing::RoundUpPrice;
-using Page = UnitWizard::Page;
+using WizardPage = UnitWizard::Page;
 
 namespace {
 
@@ -42,7 +44,7 @@ protected:
         UnitWizard wizard(offer);
         Choose(wizard.size, flow, row);
         while (!wizard.OnOK())
-            if (wizard.CurrentPage() == Page::Accessories)
+            if (wizard.CurrentPage() == WizardPage::Accessories)
                 wizard.accessories.SetChecked(kSilencer, true);
         return wizard.Machine();
     }
@@ -515,7 +517,7 @@ TEST_F(CompactOptions, ItsHeatersCountInThePlatesAndPrintWithTheirFiguresAlsoWhe
     EXPECT_NEAR(result.supplyPressureDropActual, 37.2 * load + 131.1 * load * load, 1e-9);
 
     EXPECT_EQ(choose({kAntifrostHeater, kModulatingAntifrostHeater}),
-              (QStringList{"Coloritrat.ogl", "BattElet.ogl", "RecStatico.ogl", "BattEletPost.ogl"}));
+              (QStringList{"Coloritrat.ogl", "BattEletPre.ogl", "RecStatico.ogl", "BattEletPost.ogl"}));
     EXPECT_EQ(result.supplyPressureDrop, 15 + 10);
     EXPECT_EQ(result.exhaustPressureDrop, 0);
     // 2.5 kW × 860 / (1,500 m³/h × 1.2 kg/m³ × 0.24 kcal/(kg K)) = 4.98 K over the air that leaves the plates.
@@ -539,6 +541,9 @@ TEST_F(CompactOptions, ItsHeatersCountInThePlatesAndPrintWithTheirFiguresAlsoWhe
     EXPECT_EQ(result.supplyPressureDrop, 15 + 10 + 10);
     EXPECT_NEAR(offer.air.afterAntifrost.temperature, result.supplyOutletTemp + 13.94, 1e-9);
     EXPECT_EQ(plates.GetReportField(5305), "7.0");
+    const auto pages = OfferPrinter(document).PrintUnit();
+    ASSERT_TRUE(pages);
+    WritePdf(*pages, ArtifactPath("compact_heaters.pdf"), "Compact unit heaters");
 
     const QScopedValueRollback noQuestions(offer.session.unattended, true);
     ASSERT_TRUE(document.SaveOffer(offer.DefaultSaveTarget()));
