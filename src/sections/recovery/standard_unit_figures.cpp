@@ -1,9 +1,11 @@
 #include "sections/recovery/standard_unit_figures.h"
 
 #include "core/database.h"
+#include "core/numbers.h"
 #include "model/catalogue/series.h"
 #include "model/offer/offer.h"
 #include "model/wizard/unit_accessories.h"
+#include "physics/gas.h"
 #include "sections/recovery/plate/selection/standard_unit_recovery.h"
 #include "sections/recovery/standard_unit_heaters.h"
 
@@ -62,4 +64,13 @@ void TakeHeaterOptions(COffer& offer)
     heaters.post.fitted = {compact && Chosen(offer, kModulatingAntifrostHeater),
                            compact && Chosen(offer, kElectricReheater)};
     recovery.quadraticOption = Chosen(offer, recovery.quadraticOptionCode);
+}
+
+AirCondition HeatedBy(AirCondition inlet, double kilowatts, double flow)
+{
+    constexpr double kKelvinPerKilowatt = 860 / (1.2 * 0.24); // for 1 m³/h
+    constexpr double kPressure = 1.013;                       // bar
+    const double temperature = inlet.temperature + RoundDecimals(SafeDivide(kilowatts * kKelvinPerKilowatt, flow), 2);
+    const double water = CGas::GetHumidityRatio(inlet.temperature, inlet.humidity, kPressure);
+    return {temperature, RoundDecimals(CGas::GetRelHumidityFromRatio(temperature, water, kPressure), 2)};
 }

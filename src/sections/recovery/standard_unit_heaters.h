@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/offer/unit_state.h"
+
 #include <array>
 
 /// The electric heaters that a standard unit has built in around its heat recovery, which prints their pages. The air
@@ -24,3 +26,7 @@ struct StandardUnitHeaters {
     double referenceFlow = 0; ///< m³/h
     double flowExponent = 0;
 };
+
+/// The air that leaves an electric heater of that power, kW, at that air flow, m³/h: warmer by what 860 kcal/h a kW
+/// give air of 1.2 kg/m³ and 0.24 kcal/(kg K), to two decimals, with the same water. Defined with the heaters' figures.
+AirCondition HeatedBy(AirCondition inlet, double kilowatts, double flow);

@@ -2,7 +2,6 @@
 
 #include "core/numbers.h"
 #include "model/offer/offer.h"
-#include "physics/gas.h"
 #include "sections/recovery/recovery_result.h"
 #include "sections/recovery/standard_unit_heaters.h"
 
@@ -27,14 +26,6 @@ void ApplyTestResults(const StandardUnitRecovery& known, double flow, double rel
     c.supplyPressureDropActual = c.exhaustPressureDropActual = c.ecoReference1 = c.ecoReference2 = drop;
     if (flow >= known.testedFlow * 0.95 && flow <= known.testedFlow * 1.05)
         c.ecodesignEfficiency = std::max(c.ecodesignEfficiency, known.testedEfficiency);
-}
-
-AirCondition Heated(const SRecuResult& c, double power, double flow)
-{
-    constexpr double kPressure = 1.013;
-    const double temperature = c.supplyOutletTemp + RoundDecimals(SafeDivide(power * 860, flow * 1.2 * 0.24), 2);
-    const double ratio = CGas::GetHumidityRatio(c.supplyOutletTemp, c.supplyOutletRH, kPressure);
-    return {temperature, RoundDecimals(CGas::GetRelHumidityFromRatio(temperature, ratio, kPressure), 2)};
 }
 
 void CountOptions(const StandardUnitRecovery& known, const StandardUnitHeaters& heaters, double flow, SRecuResult& c)
@@ -75,5 +66,6 @@ void HeatAfterPlates(COffer& offer, const SRecuResult& chosen)
 {
     const StandardUnitHeaters::Heater& post = offer.UnitState<StandardUnitHeaters>().post;
     if (offer.modes.m_isTemplateUnit && offer.UnitState<StandardUnitRecovery>().referenceFlow > 0 && post.IsFitted())
-        offer.air.afterAntifrost = Heated(chosen, post.Power(), offer.GetPortata(kWholeUnit));
+        offer.air.afterAntifrost =
+            HeatedBy({chosen.supplyOutletTemp, chosen.supplyOutletRH}, post.Power(), offer.GetPortata(kWholeUnit));
 }
