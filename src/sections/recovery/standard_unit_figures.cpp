@@ -48,9 +48,12 @@ void LoadStandardUnitFigures(COffer& offer, int machine)
     heaters.referenceFlow = recovery.referenceFlow;
     heaters.flowExponent = recovery.secondExponent;
     heaters.pre.power = {row.Double("POTPRE1"), row.Double("POTPRE2")};
-    heaters.pre.dropFactor = row.Double("K3");
     heaters.post.power = {row.Double("POTPOST1"), row.Double("POTPOST2")};
+    // A wheel counts either rating's drop as the tests gave it at the reference flow.
+    heaters.pre.dropFactor = row.Double("K3");
+    heaters.pre.drop.fill(heaters.pre.dropFactor);
     heaters.post.dropFactor = row.Double("K4");
+    heaters.post.drop.fill(heaters.post.dropFactor);
     TakeHeaterOptions(offer);
 }
 
