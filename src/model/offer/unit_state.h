@@ -107,7 +107,7 @@ struct UnitAir {
     AirCondition reheat;
     AirCondition secondReheat;
     AirCondition afterAntifrost; ///< after the electric heater that a standard unit has after its heat recovery
-    AirCondition running; ///< after the last humidifier calculated
+    AirCondition running;        ///< after the last humidifier calculated
     CoilCondition verification;
     struct {
         CoilCondition summer;
