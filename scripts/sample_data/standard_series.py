@@ -408,6 +408,62 @@ def grid_options():
         yield option + 1, DUCTED, GRID_TEXT + option, visible
 
 
+# What the plates of each compact size lose, Pa, measured on the unit at balanced flows of standard air, m³/h: the
+# mean of the two sides. The unit is built with one pack, 300 × 650 mm plates in the smallest size.
+MEASURED_DROPS = {
+    801: [(800, 62.5), (1100, 110), (1400, 169.5), (1700, 239.5), (2000, 319.5)],
+    802: [(1800, 147), (2300, 227.5), (2800, 323), (3300, 433)],
+    803: [(4600, 347), (4950, 395.5), (5300, 446.5)],
+}
+# Ecodesign efficiency, %, that the same tests gave at the nominal flow.
+MEASURED_EFFICIENCY = {801: 55.3, 802: 52.2, 803: 54.3}
+# Each drop is taken as a laminar part, growing with the flow, and an entry and exit part, with its square.
+LAMINAR, TURBULENT = 1, 2
+
+
+def fitted_drops(size):
+    """k1 and k2, Pa at the nominal flow, by least squares of k1 r + k2 r² with r the flow over the nominal one."""
+    points = [(flow / size.nominal_flow, drop) for flow, drop in MEASURED_DROPS[size.number]]
+    s11 = sum(r ** (2 * LAMINAR) for r, _ in points)
+    s12 = sum(r ** (LAMINAR + TURBULENT) for r, _ in points)
+    s22 = sum(r ** (2 * TURBULENT) for r, _ in points)
+    b1 = sum(drop * r ** LAMINAR for r, drop in points)
+    b2 = sum(drop * r ** TURBULENT for r, drop in points)
+    det = s11 * s22 - s12 * s12
+    return round((b1 * s22 - b2 * s12) / det, 1), round((b2 * s11 - b1 * s12) / det, 1)
+
+
+# The compact units' electric heaters, sized for the nominal flow: the step anti-frost heater ahead of the plates
+# lifts the outdoor air by 10 K; after them the modulating anti-frost heater gives 5 K and, in its larger rating, the
+# electric reheater 15 K. P = m cp ΔT, to half a kilowatt. Their finned elements cost so many velocity heads of the
+# air in the passage.
+PRE_HEATER_RISE, POST_HEATER_RISE, REHEATER_RISE = 10, 5, 15  # K
+PRE_HEATER_HEADS, POST_HEATER_HEADS = 6, 4
+AIR_DENSITY, AIR_CP = 1.2, 1.005  # kg/m³, kJ/(kg K)
+# The heaters' size code, which tells their supply: 8 and 9 three-phase at 400 V.
+HEATER_SIZE_CODE = {801: 8, 802: 8, 803: 9}
+ELECTRIC = 1
+
+
+def heater_power(size, rise):
+    return round(size.nominal_flow * AIR_DENSITY / 3600 * AIR_CP * rise * 2) / 2
+
+
+def heater_drop(size, heads):
+    velocity = size.nominal_flow / 3600 / (size.side / 1000) ** 2
+    return round(heads * AIR_DENSITY * velocity ** 2 / 2, 1)
+
+
+def recovery_figures():
+    for size in SIZES:
+        if size.series == COMPACT:
+            k1, k2 = fitted_drops(size)
+            yield (size.number, size.nominal_flow, LAMINAR, TURBULENT, k1, k2, 0, MEASURED_EFFICIENCY[size.number],
+                   size.nominal_flow, heater_drop(size, PRE_HEATER_HEADS), heater_drop(size, POST_HEATER_HEADS), 0, 0,
+                   -1, ELECTRIC, HEATER_SIZE_CODE[size.number], heater_power(size, PRE_HEATER_RISE), 0,
+                   heater_power(size, POST_HEATER_RISE), heater_power(size, REHEATER_RISE), 1)
+
+
 class FanSize:
     """What the fan limits of the modular series need to know of a size."""
 
@@ -432,6 +488,9 @@ write_table("catalogue/unit/coefficientipressvar.tsv", "IDMACCHINA COEFF TIPODAT
             pressure_curves())
 write_table("catalogue/unit/perdite_standard.tsv", "IDMACCHINA CODICE COEFF ESPONENTE", part_drops())
 write_table("catalogue/unit/accessorixserie.tsv", "IDACCESSORIO SERIEMACCHINA IDDESCR VISIBILE", grid_options())
+write_table("catalogue/unit/recupero_standard.tsv",
+            "IDMacchina PORTATARIF ESP1 ESP2 K1 K2 VARIANTE RENDRIF PORTATAREND K3 K4 Q1 Q2 OPZIONEQ TIPORESISTENZA "
+            "TAGLIARESISTENZA POTPRE1 POTPRE2 POTPOST1 POTPOST2 ARIAUSCITA", recovery_figures())
 write_table("catalogue/sezione_batteria.standard.tsv", "IDMACCHINA SECTTYPE RANGHI", coils())
 write_table("catalogue/ventilatore.standard.tsv", "IDMacchina MAXDIAM MINDIAM MAXDIAMDOPPIO MINDIAMDOPPIO MAXDIAMPF "
             "MINDIAMPF MAXDIAMPFDOPPIO MINDIAMPFDOPPIO MAXDIAMEBM", [limits(FanSize(size)) for size in SIZES])

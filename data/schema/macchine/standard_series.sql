@@ -61,3 +61,36 @@ CREATE TABLE [PERDITE STANDARD] (
     COEFF DOUBLE NOT NULL,
     ESPONENTE DOUBLE NOT NULL
 );
+
+-- What a size of a standard series knows of its plate exchanger and of the electric heaters built in around it, from
+-- tests on the unit. A drop is K × (Q / PORTATARIF)^ESP with Q the unit's air flow in m³/h: the plates' own drop on
+-- either side is K1 (laminar, ESP1) plus K2 (entry and exit, ESP2), Pa at PORTATARIF; RENDRIF is the efficiency, %,
+-- measured at PORTATAREND. VARIANTE 1: the size is built in its low-drop variant. The heaters' drops, Pa at
+-- PORTATARIF along ESP2, are K3 for the pre-heater ahead of the plates and K4 for the post-heater after them; an
+-- option (OPZIONEQ, -1 none) may add Q2 × Q + Q1 × Q². TIPORESISTENZA 1: the heaters are electric;
+-- TAGLIARESISTENZA gives their supply. Each heater comes in two ratings, kW. ARIAUSCITA 1: the unit's coils are
+-- calculated for the air that leaves the plates.
+CREATE TABLE [RECUPERO STANDARD] (
+    ID INTEGER PRIMARY KEY,
+    IDMacchina INTEGER NOT NULL, -- key of MACCHINE
+    PORTATARIF DOUBLE NOT NULL,
+    ESP1 DOUBLE NOT NULL DEFAULT 1,
+    ESP2 DOUBLE NOT NULL DEFAULT 2,
+    K1 DOUBLE NOT NULL DEFAULT 0,
+    K2 DOUBLE NOT NULL DEFAULT 0,
+    VARIANTE INTEGER NOT NULL DEFAULT 0,
+    RENDRIF DOUBLE NOT NULL DEFAULT 0,
+    PORTATAREND DOUBLE NOT NULL DEFAULT 0,
+    K3 DOUBLE NOT NULL DEFAULT 0,
+    K4 DOUBLE NOT NULL DEFAULT 0,
+    Q1 DOUBLE NOT NULL DEFAULT 0,
+    Q2 DOUBLE NOT NULL DEFAULT 0,
+    OPZIONEQ INTEGER NOT NULL DEFAULT -1,
+    TIPORESISTENZA INTEGER NOT NULL DEFAULT 1,
+    TAGLIARESISTENZA INTEGER NOT NULL DEFAULT 0,
+    POTPRE1 DOUBLE NOT NULL DEFAULT 0,
+    POTPRE2 DOUBLE NOT NULL DEFAULT 0,
+    POTPOST1 DOUBLE NOT NULL DEFAULT 0,
+    POTPOST2 DOUBLE NOT NULL DEFAULT 0,
+    ARIAUSCITA INTEGER NOT NULL DEFAULT 0
+);

@@ -5,6 +5,7 @@
 #include "model/catalogue/series.h"
 #include "model/offer/document.h"
 #include "model/offer/offer.h"
+#include "sections/recovery/standard_unit_figures.h"
 
 #include <cmath>
 #include <optional>
@@ -93,6 +94,7 @@ bool LoadMacchinaCatalogo(COffer& offer, int machine, bool sameTemplate, int pla
         return false;
     TakeCasing(offer, stored->row);
     offer.UnitState<CatalogueModel>() = stored->model;
+    LoadStandardUnitFigures(offer, machine);
     return true;
 }
 

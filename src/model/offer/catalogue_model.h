@@ -35,9 +35,10 @@ struct PressureCurves {
 /// Told when a unit of a standard series has no model in the catalogue.
 inline constexpr const char* kModelMissing = "UTA missing. Operation aborted";
 
-/// Reads the model of the size for the unit's plant from [MACCHINE CATALOGO] and takes its casing. Unless
-/// `sameTemplate`, the unit first takes the sections of the model's template unit in place of its own. False, after
-/// "UTA missing. Operation aborted", when the catalogue has no such model; the unit is then as it was.
+/// Reads the model of the size for the unit's plant from [MACCHINE CATALOGO] and takes its casing and the figures of
+/// the size's exchanger and heaters (LoadStandardUnitFigures). Unless `sameTemplate`, the unit first takes the sections
+/// of the model's template unit in place of its own. False, after "UTA missing. Operation aborted", when the catalogue
+/// has no such model; the unit is then as it was.
 bool LoadMacchinaCatalogo(COffer& offer, int machine, bool sameTemplate, int plant);
 
 /// The model of the unit's size, read again when the unit has been opened or has changed size since. Null when the

@@ -7,6 +7,7 @@
 #include "model/pricing/structure_prices.h"
 #include "model/sections/attenuation.h"
 #include "model/sections/base_sect.h"
+#include "sections/recovery/standard_unit_figures.h"
 
 #include <algorithm>
 
@@ -103,6 +104,7 @@ bool COffer::LoadUnit(int unitId)
     session.m_nSeriePreset = unit.SERIEMAC;
     SetAltitude(unit.ALTITUDINE);
     IsSerieTemplate(unit.SERIEMAC, true);
+    LoadStandardUnitFigures(*this, unit.NumeroMacchina);
     LoadDatiPannello();
     pricing::LoadPrezziStruttura(*this);
     LoadPannelliComb();

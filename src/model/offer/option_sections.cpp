@@ -5,6 +5,7 @@
 #include "model/offer/document.h"
 #include "model/pricing/price_command.h"
 #include "model/sections/base_sect.h"
+#include "sections/recovery/standard_unit_figures.h"
 
 #include <QScopedValueRollback>
 
@@ -104,6 +105,7 @@ void ApplyAccessori(CZELDoc& document)
     const bool sameExchanger = std::ranges::all_of(
         kExchangerOptions, [&](size_t option) { return options[option].value == options[option].applied; });
 
+    TakeHeaterOptions(offer);
     AdjustSections(document, kCompactSections);
     if (std::ranges::any_of(kCompactSections, [&](const OptionSection& coil) { return options[coil.option].value; }))
         document.UpdateAllViews(Hint::SizeChanged);

@@ -106,8 +106,8 @@ struct UnitAir {
     TreatmentTarget cooling;
     AirCondition reheat;
     AirCondition secondReheat;
-    AirCondition afterAntifrost;
-    AirCondition running; ///< after the last humidifier calculated
+    AirCondition afterAntifrost; ///< after the electric heater that a standard unit has after its heat recovery
+    AirCondition running;        ///< after the last humidifier calculated
     CoilCondition verification;
     struct {
         CoilCondition summer;

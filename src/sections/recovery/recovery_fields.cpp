@@ -161,8 +161,8 @@ Field HeaterField(CRecuperatoreSect& section, int field)
     case 5006: return Format("%.1f", section.m_tempEsterna);
     case 5007: return Whole(section.m_urEsterna);
     case 5013: return Format("%.1f", section.m_risultato.supplyOutletTemp);
-    case 5016: return Format("%.1f", heaters.afterPost.humidity);
-    case 5017: return Whole(heaters.afterPost.temperature);
+    case 5016: return Format("%.1f", offer.air.afterAntifrost.humidity);
+    case 5017: return Whole(offer.air.afterAntifrost.temperature);
     case 5305: return Format("%.1f", heaters.post.Power());
     case 10240: return PrintText(kElectricHeater) + " - PRE";
     case 10241: return PrintText(kElectricHeater) + " - POST";

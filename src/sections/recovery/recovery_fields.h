@@ -37,5 +37,8 @@ QString FilterDropLine(CRecuperatoreSect& section, int field);
 QString EnergyClassRatio(CRecuperatoreSect& section);
 /// The heaters of a standard unit.
 Field HeaterField(CRecuperatoreSect& section, int field);
+/// The sheet of a standard unit's pre-heater, whose fields the exchanger answers. An electric heater section's own
+/// sheet, BattElet.ogl, numbers its fields as that section does, and would print the exchanger's figures in them.
+inline constexpr const char* kPreHeaterSheet = "BattEletPre.ogl";
 
 } // namespace recovery_fields

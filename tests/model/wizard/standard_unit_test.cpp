@@ -1,24 +1,31 @@
 #include "wizard_test.h"
 
+#include "core/format.h"
 #include "core/numbers.h"
+#include "formats/pages/page_files.h"
 #include "model/offer/catalogue_model.h"
 #include "model/offer/option_sections.h"
 #include "model/pricing/multipliers.h"
 #include "model/pricing/price_run.h"
 #include "model/pricing/price_steps.h"
 #include "model/sections/air_state.h"
+#include "model/sections/section_report.h"
 #include "model/sections/section_selection.h"
 #include "model/wizard/plant_choices.h"
 #include "model/wizard/standard_unit_options.h"
 #include "model/wizard/standard_units.h"
 #include "model/wizard/template_units.h"
+#include "output/printing/offer_printer.h"
 #include "sections/coils/coil_section.h"
 #include "sections/filters/cell_filter.h"
+#include "sections/recovery/plate/plate_section.h"
 #include "sections/recovery/recovery_section.h"
+
+#include <QScopedValueRollback>
 
 using namespace unit_option;
 using pricing::RoundUpPrice;
-using Page = UnitWizard::Page;
+using WizardPage = UnitWizard::Page;
 
 namespace {
 
@@ -37,7 +44,7 @@ protected:
         UnitWizard wizard(offer);
         Choose(wizard.size, flow, row);
         while (!wizard.OnOK())
-            if (wizard.CurrentPage() == Page::Accessories)
+            if (wizard.CurrentPage() == WizardPage::Accessories)
                 wizard.accessories.SetChecked(kSilencer, true);
         return wizard.Machine();
     }
@@ -512,6 +519,64 @@ TEST_F(CompactOptions, TheAntifrostHeatersTakeTheAirThatReachesThem)
     cleared.options.SetChecked(kAntifrostHeater, true);
     cleared.OnOptionClicked(kAntifrostHeater, true);
     EXPECT_EQ(cleared.stepHeater.inlet.temperature, -8);
+}
+
+TEST_F(CompactOptions, ItsHeatersCountInThePlatesAndPrintWithTheirFiguresAlsoWhenReopened)
+{
+    auto& plates = dynamic_cast<CRecupStaticoSect&>(*offer.FindSection(SectionType::PlateExchanger));
+    const SRecuResult& result = plates.m_risultato;
+    const auto choose = [&](std::initializer_list<int> options) {
+        for (const int option : {kAntifrostHeater, kModulatingAntifrostHeater, kElectricReheater})
+            offer.m_accessori[option].value = std::ranges::count(options, option);
+        ApplyAccessories(document);
+        EXPECT_TRUE(plates.SelectReportTemplate());
+        return plates.Report().pages;
+    };
+    // ZC10's tests: 37.2 Pa laminar and 131.1 Pa with the square of the flow at 1,400 m³/h; its heaters lose 13.3 Pa
+    // ahead of the plates and 8.9 Pa after them at that flow, and give 4.5 kW, then 2.5 kW or as a reheater 7 kW.
+    const double load = 1500.0 / 1400;
+    EXPECT_EQ(choose({}), (QStringList{"Coloritrat.ogl", "RecStatico.ogl"}));
+    EXPECT_EQ(result.supplyPressureDrop, 0) << "the fan's curve holds the plates' own drop";
+    EXPECT_NEAR(result.supplyPressureDropActual, 37.2 * load + 131.1 * load * load, 1e-9);
+
+    EXPECT_EQ(choose({kAntifrostHeater, kModulatingAntifrostHeater}),
+              (QStringList{"Coloritrat.ogl", "BattEletPre.ogl", "RecStatico.ogl", "BattEletPost.ogl"}));
+    EXPECT_EQ(result.supplyPressureDrop, 15 + 10);
+    EXPECT_EQ(result.exhaustPressureDrop, 0);
+    // 2.5 kW × 860 / (1,500 m³/h × 1.2 kg/m³ × 0.24 kcal/(kg K)) = 4.98 K over the air that leaves the plates.
+    const AirCondition heated = offer.air.afterAntifrost;
+    EXPECT_NEAR(heated.temperature, result.supplyOutletTemp + 4.98, 1e-9);
+    EXPECT_LT(heated.humidity, result.supplyOutletRH);
+    const StandardUnitOptions dialog(offer);
+    EXPECT_EQ(Pair(dialog.heater.outlet),
+              std::pair(RoundDecimals(heated.temperature, 2), RoundDecimals(heated.humidity, 2)));
+    const std::pair<int, QString> printed[]{{5005, "4.5"},
+                                            {5238, "15"},
+                                            {5305, "2.5"},
+                                            {5338, "10"},
+                                            {5008, "400V 50Hz 3Ph + Pe"},
+                                            {5017, Format("%.0f", heated.temperature)}};
+    for (const auto& [field, text] : printed)
+        EXPECT_EQ(plates.GetReportField(field), text) << field;
+
+    // The reheater is the post-heater's larger rating: its drop counts too, unrounded, and its heat alone.
+    choose({kAntifrostHeater, kModulatingAntifrostHeater, kElectricReheater});
+    EXPECT_EQ(result.supplyPressureDrop, 15 + 10 + 10);
+    EXPECT_NEAR(offer.air.afterAntifrost.temperature, result.supplyOutletTemp + 13.94, 1e-9);
+    EXPECT_EQ(plates.GetReportField(5305), "7.0");
+    const auto pages = OfferPrinter(document).PrintUnit();
+    ASSERT_TRUE(pages);
+    WritePdf(*pages, ArtifactPath("compact_heaters.pdf"), "Compact unit heaters");
+
+    const QScopedValueRollback noQuestions(offer.session.unattended, true);
+    ASSERT_TRUE(document.SaveOffer(offer.DefaultSaveTarget()));
+    const int offerId = offer.header.IDOffer;
+    const int unitId = offer.unit.IDOfferRighe;
+    document.Editor().NewOffer();
+    ASSERT_TRUE(offer.LoadOfferta(offerId, unitId) && document.Editor().LoadRigaOfferta());
+    auto& reopened = dynamic_cast<CRecupStaticoSect&>(*offer.FindSection(SectionType::PlateExchanger));
+    EXPECT_EQ(reopened.m_risultato.supplyPressureDrop, 35);
+    EXPECT_EQ(reopened.GetReportField(5005), "4.5");
 }
 
 TEST_F(CompactOptions, TickingTheModulatingHeaterDuringAWinterCheckTurnsItIntoASummerOne)

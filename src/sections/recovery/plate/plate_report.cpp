@@ -166,7 +166,8 @@ bool CRecupStaticoSect::SelectReportTemplate()
     return true;
 }
 
-/// A standard unit prints the heaters that are built in around the exchanger, in the order of the air.
+/// A standard unit prints the heaters that are built in around the exchanger, in the order of the air. Only an
+/// electric pre-heater has a sheet.
 void CRecupStaticoSect::PreparaReportElettrici()
 {
     m_reportTemplate = {};
@@ -175,7 +176,7 @@ void CRecupStaticoSect::PreparaReportElettrici()
     const StandardUnitHeaters& heaters = Offer().UnitState<StandardUnitHeaters>();
     m_reportTemplate[heaters.pre.IsFitted()] = std::exchange(Report().technical, QStringLiteral("Coloritrat.ogl"));
     if (heaters.pre.IsFitted() && heaters.electric)
-        m_reportTemplate[0] = QStringLiteral("BattElet.ogl");
+        m_reportTemplate[0] = kPreHeaterSheet;
     if (heaters.post.IsFitted())
         m_reportTemplate[2] = QStringLiteral("BattEletPost.ogl");
 }

@@ -11,6 +11,7 @@
 #include "model/sections/section_layout.h"
 #include "model/sections/section_report.h"
 #include "model/sections/section_selection.h"
+#include "sections/recovery/plate/selection/standard_unit_recovery.h"
 
 #include <QScopedValueRollback>
 
@@ -134,6 +135,8 @@ void CRecupStaticoSect::SetRisultato(const SRecuResult& candidate, int index)
 {
     m_risultato = candidate;
     m_posizione = index;
+    if (index != kNoCandidate)
+        HeatAfterPlates(Offer(), m_risultato);
 }
 
 std::optional<int> CRecupStaticoSect::GetAccessoryDefault(int accessory, const CAccessorioInfo&)

@@ -8,7 +8,6 @@
 #include "core/numbers.h"
 #include "core/prices.h"
 #include "model/offer/offer.h"
-#include "physics/gas.h"
 #include "sections/filters/value_table.h"
 #include "sections/recovery/standard_unit_heaters.h"
 
@@ -197,19 +196,15 @@ void RotarySelection::AddHeaterEffects(SRecRotResult& candidate)
 {
     if (!VerifiesOnly())
         return;
-    constexpr double kKelvinPerKilowatt = 860 / (1.2 * 0.24); // for 1 m³/h
-    constexpr double kPressure = 1.013;
-    StandardUnitHeaters& heaters = Offer().UnitState<StandardUnitHeaters>();
+    const StandardUnitHeaters& heaters = Offer().UnitState<StandardUnitHeaters>();
     for (const int rating : {0, 1}) {
         if (heaters.pre.fitted[rating])
             candidate.DpSupply += heaters.pre.drop[rating];
         if (!heaters.post.fitted[rating])
             continue;
         candidate.DpSupply += heaters.post.drop[rating];
-        const double rise = SafeDivide(heaters.post.power[rating] * kKelvinPerKilowatt, Offer().GetPortata(kWholeUnit));
-        const double heated = Round2(rise) + candidate.SupplyOutletTemp;
-        const double water = CGas::GetHumidityRatio(candidate.SupplyOutletTemp, candidate.SupplyOutletRH, kPressure);
-        heaters.afterPost = {heated, Round2(CGas::GetRelHumidityFromRatio(heated, water, kPressure))};
+        Offer().air.afterAntifrost = HeatedBy({candidate.SupplyOutletTemp, candidate.SupplyOutletRH},
+                                              heaters.post.power[rating], Offer().GetPortata(kWholeUnit));
     }
 }
 

@@ -276,7 +276,7 @@ void CRecupRotativoSect::PreparaReportElettrici()
     const StandardUnitHeaters& heaters = Offer().UnitState<StandardUnitHeaters>();
     m_reportTemplate[heaters.pre.IsFitted()] = std::exchange(Report().technical, QStringLiteral("Coloritrat.ogl"));
     if (heaters.pre.IsFitted())
-        m_reportTemplate[0] = heaters.electric ? "BattElet.ogl" : "BattEletPre.ogl";
+        m_reportTemplate[0] = kPreHeaterSheet;
     if (heaters.post.IsFitted())
         m_reportTemplate[2] = QStringLiteral("BattEletPost.ogl");
 }

@@ -104,12 +104,11 @@ TEST_F(PlateReport, AStandardUnitPrintsItsHeatersAroundTheExchanger)
     unit.offer.UnitState<StandardUnitHeaters>() = {.electric = true,
                                                    .pre = {{false, true}, {6, 12}, 20},
                                                    .post = {{true, false}, {3, 9}, 10},
-                                                   .afterPost = {},
                                                    .referenceFlow = 6000,
                                                    .flowExponent = 2};
     ASSERT_TRUE(plates.SelectReportTemplate());
     EXPECT_EQ(plates.Report().pages,
-              (QStringList{"Coloritrat.ogl", "BattElet.ogl", "RecStatico.ogl", "BattEletPost.ogl"}));
+              (QStringList{"Coloritrat.ogl", "BattEletPre.ogl", "RecStatico.ogl", "BattEletPost.ogl"}));
     EXPECT_EQ(plates.GetReportField(5005), "12.0");
     EXPECT_EQ(plates.GetReportField(5238), "80");
     EXPECT_EQ(plates.GetReportField(5305), "3.0");

@@ -9,6 +9,7 @@
 #include "sections/recovery/plate/selection/plate_selection.h"
 #include "sections/recovery/plate/selection/standard_unit_recovery.h"
 #include "sections/recovery/rotary/rotary_accessories.h"
+#include "sections/recovery/standard_unit_heaters.h"
 #include "support/printers.h"
 #include "support/sample_test.h"
 #include "support/test_unit.h"
@@ -273,6 +274,25 @@ TEST_F(PlateSelectionTest, ASideBySideUnitCannotBeStackedAndAFixedSeriesKeepsIts
     CorrectPressureDrops(unit.offer, result);
     EXPECT_EQ(result.exhaustPressureDrop, 4 * 30 + 2 * 10);
     EXPECT_EQ(result.ecodesignEfficiency, 80);
+}
+
+TEST_F(PlateSelectionTest, ATemplateUnitsExchangerCountsOnlyTheDropsOfItsOptions)
+{
+    TwoDecks unit;
+    const double flow = unit.offer.unit.Portata;
+    unit.offer.modes.m_isTemplateUnit = true;
+    auto& known = unit.offer.UnitState<StandardUnitRecovery>() = {.referenceFlow = flow / 2, .secondExponent = 1};
+    known.linearTerm = 7.4 / flow;
+    known.quadraticOption = true;
+    auto& heaters = unit.offer.UnitState<StandardUnitHeaters>();
+    heaters.pre = {.fitted = {false, true}, .dropFactor = 10.3};
+    heaters.post = {.fitted = {true, false}, .dropFactor = 4.3};
+    SRecuResult result = unit.Result();
+    CorrectPressureDrops(unit.offer, result);
+    // At twice the reference flow: the pre-heater's second rating 20.6 Pa, kept whole; the quadratic's 7.4 Pa and the
+    // post-heater's first rating 8.6 Pa, each rounded. The exhaust side has none.
+    EXPECT_EQ(result.supplyPressureDrop, 20 + 7 + 9);
+    EXPECT_EQ(result.exhaustPressureDrop, 0);
 }
 
 TEST_F(PlateSelectionTest, StandsUprightWithTheUnitThatAThreeWayBoxMakesVertical)

@@ -165,5 +165,5 @@ TEST_F(WheelSelection, AStandardUnitVerifiesItsOwnWheelWithItsHeaters)
     heaters.post = {.fitted = {true, false}, .power = {10, 0}, .drop = {20, 0}};
     ASSERT_TRUE(SelectionOf(unit).OnCalcola());
     EXPECT_NEAR(wheel.m_dpRuotaEsterna, bare + 20, 0.02);
-    EXPECT_NEAR(heaters.afterPost.temperature, wheel.m_risultato.supplyOutletTemp + 5, 0.05);
+    EXPECT_NEAR(unit.offer.air.afterAntifrost.temperature, wheel.m_risultato.supplyOutletTemp + 5, 0.05);
 }

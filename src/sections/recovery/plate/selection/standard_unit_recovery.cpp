@@ -2,7 +2,6 @@
 
 #include "core/numbers.h"
 #include "model/offer/offer.h"
-#include "physics/gas.h"
 #include "sections/recovery/recovery_result.h"
 #include "sections/recovery/standard_unit_heaters.h"
 
@@ -29,29 +28,21 @@ void ApplyTestResults(const StandardUnitRecovery& known, double flow, double rel
         c.ecodesignEfficiency = std::max(c.ecodesignEfficiency, known.testedEfficiency);
 }
 
-AirCondition Heated(const SRecuResult& c, double power, double flow)
+void CountOptions(const StandardUnitRecovery& known, const StandardUnitHeaters& heaters, double flow, SRecuResult& c)
 {
-    constexpr double kPressure = 1.013;
-    const double temperature = c.supplyOutletTemp + RoundDecimals(SafeDivide(power * 860, flow * 1.2 * 0.24), 2);
-    const double ratio = CGas::GetHumidityRatio(c.supplyOutletTemp, c.supplyOutletRH, kPressure);
-    return {temperature, RoundDecimals(CGas::GetRelHumidityFromRatio(temperature, ratio, kPressure), 2)};
-}
-
-void CountOptions(const StandardUnitRecovery& known, StandardUnitHeaters& heaters, double flow, SRecuResult& c)
-{
-    const StandardUnitHeaters::Heater& heater = heaters.post;
+    const StandardUnitHeaters::Heater& pre = heaters.pre;
+    const StandardUnitHeaters::Heater& post = heaters.post;
     const double scale = std::pow(flow / known.referenceFlow, known.secondExponent);
+    // In this order, the second rating of each heater unrounded.
     const std::pair<bool, double> terms[]{
-        {known.firstOption, RoundDecimals(scale * known.optionDrop, 0)},
+        {pre.fitted[0], RoundDecimals(scale * pre.dropFactor, 0)},
         {known.quadraticOption, RoundDecimals(known.linearTerm * flow + known.squareTerm * flow * flow, 0)},
-        {known.secondOption, scale * known.optionDrop},
-        {heater.fitted[0], RoundDecimals(scale * heater.dropFactor, 0)},
-        {heater.fitted[1], scale * heater.dropFactor}};
+        {pre.fitted[1], scale * pre.dropFactor},
+        {post.fitted[0], RoundDecimals(scale * post.dropFactor, 0)},
+        {post.fitted[1], scale * post.dropFactor}};
     c.supplyPressureDrop = c.exhaustPressureDrop = 0;
     for (const auto& [fitted, drop] : terms)
         c.supplyPressureDrop += fitted ? WholePart(drop) : 0;
-    if (heater.IsFitted())
-        heaters.afterPost = Heated(c, heater.Power(), flow);
 }
 
 } // namespace
@@ -69,4 +60,12 @@ void CorrectPressureDrops(COffer& offer, SRecuResult& candidate)
     }
     if (offer.modes.m_isTemplateUnit)
         CountOptions(known, offer.UnitState<StandardUnitHeaters>(), flow, candidate);
+}
+
+void HeatAfterPlates(COffer& offer, const SRecuResult& chosen)
+{
+    const StandardUnitHeaters::Heater& post = offer.UnitState<StandardUnitHeaters>().post;
+    if (offer.modes.m_isTemplateUnit && offer.UnitState<StandardUnitRecovery>().referenceFlow > 0 && post.IsFitted())
+        offer.air.afterAntifrost =
+            HeatedBy({chosen.supplyOutletTemp, chosen.supplyOutletRH}, post.Power(), offer.GetPortata(kWholeUnit));
 }

@@ -17,15 +17,18 @@ struct StandardUnitRecovery {
     double testedEfficiency = 0;
     double testedFlow = 0;
 
-    // The options of a template unit, whose drops and that of its post-heater are all that its exchanger section counts
-    double optionDrop = 0;
-    bool firstOption = false;
-    bool secondOption = false;
-    bool quadraticOption = false;
+    // A template unit's exchanger section counts only the drops of its options: those of the heaters around it
+    // (`StandardUnitHeaters`) and one that follows a quadratic of the air flow, Pa = linearTerm Q + squareTerm Q².
     double linearTerm = 0;
     double squareTerm = 0;
+    int quadraticOptionCode = -1;  ///< the unit's option that brings it, -1 none
+    bool quadraticOption = false;  ///< that option is chosen
     bool handsOnOutletAir = false; ///< Its coils are calculated for the air that leaves the exchanger.
 };
 
 /// Puts the figures of a fixed series or a template unit in place of the supplier's.
 void CorrectPressureDrops(COffer& offer, SRecuResult& candidate);
+
+/// The unit's air after the post-heater of a template unit (`offer.air.afterAntifrost`), from the air that leaves the
+/// chosen exchanger: each candidate would leave its own.
+void HeatAfterPlates(COffer& offer, const SRecuResult& chosen);
