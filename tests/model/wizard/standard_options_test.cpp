@@ -9,6 +9,7 @@
 #include "model/wizard/standard_unit_options.h"
 #include "model/wizard/unit_accessories.h"
 #include "output/printing/offer_printer.h"
+#include "sections/coils/coil_section.h"
 
 #include <QRegularExpression>
 
@@ -25,16 +26,15 @@ struct StandardTemplate {
     const char* name;
 };
 
-/// A new unit of each template of the standard series, as the wizard leaves it, given each option that its options
-/// dialog offers, one at a time: the exclusive groups' members too, as each clears the others.
-class EveryStandardOption : public WizardTest, public testing::WithParamInterface<StandardTemplate> {
+/// A new unit of a template of the standard series, as the wizard leaves it.
+class StandardTemplateUnit : public WizardTest {
 protected:
-    EveryStandardOption()
+    void MakeUnit(const StandardTemplate& kind)
     {
-        offer.session.m_nSeriePreset = unit.SERIEMAC = GetParam().series;
-        unit.TIPOBATTERIA = GetParam().plant;
+        offer.session.m_nSeriePreset = unit.SERIEMAC = kind.series;
+        unit.TIPOBATTERIA = kind.plant;
         UnitWizard wizard(offer);
-        Choose(wizard.size, GetParam().flow, 0);
+        Choose(wizard.size, kind.flow, 0);
         while (!wizard.OnOK()) {
         }
         document.Editor().ApplySize(wizard.Machine());
@@ -81,6 +81,13 @@ protected:
         const auto pages = OfferPrinter(document).PrintUnit();
         return pages ? pages->grid.ToPlainText() : QString();
     }
+};
+
+/// Each template given each option that its options dialog offers, one at a time: the exclusive groups' members too,
+/// as each clears the others.
+class EveryStandardOption : public StandardTemplateUnit, public testing::WithParamInterface<StandardTemplate> {
+protected:
+    EveryStandardOption() { MakeUnit(GetParam()); }
 };
 
 /// A unit with the option refuses its price and says why, rather than show a wrong one.
@@ -132,5 +139,27 @@ INSTANTIATE_TEST_SUITE_P(
                     StandardTemplate{catalogue::kDuctedSeries, plant::kTwoPipes, 2500, "DuctedTwoPipes"},
                     StandardTemplate{catalogue::kDuctedSeries, plant::kFourPipes, 2500, "DuctedFourPipes"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StandardTemplateUnit, ACompactUnitsChangeOverCoilIsRatedFromItsTableAndPrintsNoConstructionThatItLacks)
+{
+    MakeUnit({catalogue::kCompactSeries, plant::kTwoPipes, 2800, ""});
+    Tick(kChangeOverCoil, true);
+    ASSERT_GT(offer.GetPrice(), Money());
+    const auto& coil = dynamic_cast<const CBatteriaSect&>(*offer.FindSection(SectionType::ColdWaterCoil));
+    EXPECT_EQ(coil.Ranghi, 4) << "the model's coil";
+    // Air leaving the plates at about 29 °C, chilled water 7/12 °C: the water carries what the air gives,
+    // Q = m·cp·ΔT = (l/h / 3600) · 4.19 kJ/(kg·K) · 5 K, to within the density of water.
+    const double kilowatts = coil.Potenza / kKcalPerKw;
+    EXPECT_GT(coil.Tgin, 27);
+    EXPECT_LT(coil.Tgin, 30);
+    EXPECT_NEAR(coil.PortataLiq / 3600 * 4.19 * 5, kilowatts, 0.02 * kilowatts);
+    // Sensibly, 2,800 m³/h of air at 1.2 kg/m³ and 1.03 kJ/(kg·K) across the coil.
+    EXPECT_NEAR(2800 * 1.2 / 3600 * 1.03 * (coil.Tgin - coil.Tgout), kilowatts * coil.RappST, 0.03 * kilowatts);
+
+    const QString text = PrintedText();
+    EXPECT_TRUE(text.contains(UiText(UnitAccessories::Caption(kChangeOverCoil))));
+    for (const char* zero : {"\t0.00\tm/s", "\t0.00\tm²", "\t0.0\tdm³"})
+        EXPECT_FALSE(text.contains(zero)) << zero;
+}
 
 } // namespace
