@@ -1,12 +1,10 @@
 #!/usr/bin/env python3
 """Writes what coil sections and electric heaters read. Needs a C++ compiler, for the table of performances."""
 
-import subprocess
-import tempfile
 from itertools import product
-from pathlib import Path
 
 from accessories import Accessory, Value, write_accessories
+from coil_ratings import BEA_COLUMNS, performances
 from common import DATA, SIZES, write_table
 
 EVAPORATOR, CONDENSER, COOLER, HEATER, ELECTRIC = 1, 2, 3, 4, 5
@@ -18,25 +16,11 @@ def face(size):
     return size.passage_width * size.passage_height / 1e6
 
 
-def performances():
-    """A change-over coil of four rows in each size."""
-    cases = [(7, 12, False, 50, (20, 24, 27, 30, 35)), (45, 40, True, 50, (-10, 0, 11, 15, 22)),
-             (70, 60, True, 50, (-10, 0, 11, 15, 22))]
-    points = [(size, round(size.nominal_flow * share, -1), t, humidity, water_in, water_out, heating)
-              for size, (water_in, water_out, heating, humidity, temperatures) in product(SIZES, cases)
-              for t, share in product(temperatures, (0.5, 0.9, 1.4))]
-    source = DATA.parent / "src"
-    with tempfile.TemporaryDirectory() as folder:
-        program = Path(folder) / "rate"
-        model = [source / "physics" / f"{name}.cpp"
-                 for name in ("air", "finned_coil", "gas", "heat_exchange", "liquid", "liquid_coil")]
-        subprocess.run(["c++", "-std=c++20", "-O1", f"-I{source}", "-o", program,
-                        Path(__file__).with_name("coil_performance.cpp"), *model], check=True)
-        duties = "".join(f"{s.passage_width} {s.passage_height} 4 {' '.join(map(str, duty))}\n" for s, *duty, _ in points)
-        ratings = subprocess.run([program], input=duties, capture_output=True, text=True, check=True).stdout
-    for (size, flow, t, humidity, water_in, water_out, heating), rating in zip(points, ratings.splitlines()):
-        if rating:
-            yield flow, water_in, water_out, t, humidity, *rating.split(), size.number, heating
+def rated_coils():
+    """A change-over coil in each size, as wide and high as its air passage, at half to 1.4 times its nominal flow."""
+    for size in SIZES:
+        yield size.number, size.passage_width, size.passage_height, \
+            [round(size.nominal_flow * share, -1) for share in (0.5, 0.9, 1.4)]
 
 
 POWERS = (2, 3, 4, 6, 9, 12, 15, 18, 24, 30, 36, 45, 54, 66, 78, 90, 108, 132, 156, 180, 210, 240, 300, 360, 420, 500)
@@ -93,8 +77,7 @@ def curve(number, name, at_nominal, exponent):
     return number, name, *(round(at_nominal * (v / 2.5) ** exponent, 1) for v in VELOCITIES)
 
 
-write_table("catalogue/coils/bea.tsv", "PORTATA TINLIQ TOUTLIQ TAIRING URAIRING POTTOTALE POTSENSIBILE TAIROUT CONDENSA "
-            "PORTATALIQ DPLIQ IDAHU CALDA", performances())
+write_table("catalogue/coils/bea.tsv", BEA_COLUMNS, performances(rated_coils()))
 write_table("catalogue/coils/batterie_elettriche.tsv", "IDMODELLO POTENZA NSTADI NSTADIBASE BASE ALT CODICE",
             [(number, power, stages, 1, width, size.passage_height, code)
              for number, ((size, power, width, code), stages) in enumerate(product(heaters(), range(1, 7)), 1)])

@@ -10,8 +10,10 @@ a ducted unit has no model price, and is priced from its parts alone.
 
 from dataclasses import dataclass
 
+from coil_ratings import BEA_COLUMNS, performances
 from common import DATA, write_table
 from fan_section import limits
+from steam_humidifiers import FIRST_FLOW_TEXT, FLOWS, standard_flows
 
 COMPACT, DUCTED, MODULAR = 8, 9, 1
 TEMPLATE_PARTS = 50000  # definition group of LAMIERATI
@@ -219,6 +221,22 @@ def coils():
         for kind, rows in COIL_ROWS.items():
             for count in rows:
                 yield size.number, kind, count
+
+
+def coil_performances():
+    """The change-over coil of a compact model: four rows in the square of its air passage, rated over the flows that
+    its size is sold for."""
+    return performances((size.number, size.side, size.side, (size.lowest_flow, round(size.nominal_flow),
+                                                             size.highest_flow))
+                        for size in SIZES if size.series == COMPACT)
+
+
+def steam_producers():
+    """The producers that a ducted unit's steam humidifier offers, as for a modular size of its flow."""
+    for size in SIZES:
+        if size.series == DUCTED:
+            for number, flow in enumerate(standard_flows(size), 1):
+                yield 10 * size.number + number, flow, FIRST_FLOW_TEXT + FLOWS.index(flow), size.number
 
 
 # Options of the units, by their place in the unit's options (see unit_accessories.h). Each is a part of group 50000
@@ -491,6 +509,9 @@ write_table("catalogue/unit/accessorixserie.tsv", "IDACCESSORIO SERIEMACCHINA ID
 write_table("catalogue/unit/recupero_standard.tsv",
             "IDMacchina PORTATARIF ESP1 ESP2 K1 K2 VARIANTE RENDRIF PORTATAREND K3 K4 Q1 Q2 OPZIONEQ TIPORESISTENZA "
             "TAGLIARESISTENZA POTPRE1 POTPRE2 POTPOST1 POTPOST2 ARIAUSCITA", recovery_figures())
+write_table("catalogue/coils/bea.standard.tsv", BEA_COLUMNS, coil_performances())
+write_table("catalogue/steam/umidificatore_std.standard.tsv", "IDPRODUTTORESTD PORTATA IDDESCR IDMACCHINA",
+            steam_producers())
 write_table("catalogue/sezione_batteria.standard.tsv", "IDMACCHINA SECTTYPE RANGHI", coils())
 write_table("catalogue/ventilatore.standard.tsv", "IDMacchina MAXDIAM MINDIAM MAXDIAMDOPPIO MINDIAMDOPPIO MAXDIAMPF "
             "MINDIAMPF MAXDIAMPFDOPPIO MINDIAMPFDOPPIO MAXDIAMEBM", [limits(FanSize(size)) for size in SIZES])

@@ -10,6 +10,8 @@
 #include "output/printing/print_grid.h"
 #include "output/printing/section_pages.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsDucted(const COffer& offer)
@@ -86,7 +88,9 @@ void AppendTemplatePriceSummary(CPrnGridView& view)
 {
     PrintContext& context = view.Context();
     const auto& parts = context.offer->UnitState<PriceRun>().m_quoteLamiera;
-    if (parts.empty() || !context.offer->modes.m_isTemplateUnit || !context.IsPriced())
+    // A unit without options prints no empty table of them.
+    const bool printsPart = std::ranges::any_of(parts, &CQuotaLamiera::attivo);
+    if (!printsPart || !context.offer->modes.m_isTemplateUnit || !context.IsPriced())
         return;
     if (IsDucted(*context.offer))
         view.InsertPageBreak(true);

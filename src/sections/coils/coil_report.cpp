@@ -60,6 +60,12 @@ QString Fixed(double value, int decimals)
     return QString::number(RoundDecimals(value, decimals), 'f', decimals);
 }
 
+/// A figure that the rating did not give, such as the construction of a coil rated from a table, stays blank.
+QString Given(double value, int decimals)
+{
+    return value == 0 ? kBlank : Fixed(value, decimals);
+}
+
 QString KindText(const Coil& coil)
 {
     switch (coil.GetSectType()) {
@@ -149,10 +155,10 @@ Field LiquidField(Coil& coil, int field)
     case 13: return FormatNumber(coil.Tlin, 2) + '/' + FormatNumber(coil.TLOUT1, 2);
     case 14: return Fixed(coil.PORTATALIQKG, 2);
     case 15: return coil.PercGlicole == 0 ? QString() : Fixed(coil.PercGlicole, 0);
-    case 16: return Fixed(coil.Velliq, 2);
+    case 16: return Given(coil.Velliq, 2);
     case 17: return FormatNumber(coil.DpLiq, 1);
     case 28:
-    case 281: return Fixed(coil.liquidVolume * 1000, 1);
+    case 281: return Given(coil.liquidVolume * 1000, 1);
     case 31: return Fixed(coil.PortataLiq, 0);
     case 32: return FormatNumber(coil.DpLiq, 2);
     case 33:
@@ -177,7 +183,7 @@ Field ConstructionField(Coil& coil, int field)
         return name.isEmpty() ? "Invalid Coil" : name;
     }
     case 2: return FormatNumber(coil.PassoAlette, 1);
-    case 3: return Fixed(coil.Superficie, 2);
+    case 3: return Given(coil.Superficie, 2);
     case 10: return QString::number(coil.Ranghi);
     case 11: return coil.Collin.endsWith('"') ? coil.Collin.chopped(1) : coil.Collin;
     case 12: return QString::number(coil.NCircuiti);

@@ -1,5 +1,6 @@
 #include "sections/coils/water_coil_selection.h"
 
+#include "model/catalogue/series.h"
 #include "model/offer/offer.h"
 
 #include <algorithm>
@@ -12,6 +13,8 @@ constexpr int kFourPipePlant = 40;
 // The unit's options that bring a coil with them.
 constexpr int kCoolingCoilOption = 29;
 constexpr int kHeatingCoilOption = 40;
+/// Of the coil that a compact model brings with its coil options, as its table of performances rates it.
+constexpr int kCompactModelCoilRows = 4;
 
 void TakeDesign(CoilData& coil, const CoilCondition& condition)
 {
@@ -19,6 +22,18 @@ void TakeDesign(CoilData& coil, const CoilCondition& condition)
     coil.Umgin = condition.air.humidity;
     coil.Tlin = condition.liquidIn;
     coil.Tlout = condition.liquidOut;
+}
+
+/// The coil that an option of a compact unit brings is its model's own, rated as built: no unit target can make the
+/// catalogue choose another.
+void TakeModelCoil(CBatteriaSect& coil, const HintMessage& message)
+{
+    const auto* placed = message.As<SectionHint>();
+    if (!placed || placed->section != &coil || coil.IDACCHRH != kCoolingCoilOption ||
+        coil.Offer().unit.SERIEMAC != catalogue::kCompactSeries)
+        return;
+    coil.TipoPotenza = coil.FirstTargetKind() + coil_target::Rows;
+    coil.target = kCompactModelCoilRows;
 }
 
 } // namespace
@@ -29,6 +44,7 @@ void WaterCoilSelection::OnUpdate(const HintMessage& message)
     case Hint::Recalculated: OnReload(); break;
     case Hint::SizeChanged: OnFirstReheatPass(); break;
     case Hint::SecondReheatPass: OnSecondReheatPass(); break;
+    case Hint::SectionPlaced: TakeModelCoil(m_coil, message); break;
     case Hint::RecalculateAll:
         if (message.As<RecalculateHint>())
             UseTestValues();

@@ -1,0 +1,165 @@
+#include "wizard_test.h"
+
+#include "core/money.h"
+#include "formats/pages/paginator.h"
+#include "model/catalogue/series.h"
+#include "model/offer/option_sections.h"
+#include "model/pricing/price_run.h"
+#include "model/wizard/plant_choices.h"
+#include "model/wizard/standard_unit_options.h"
+#include "model/wizard/unit_accessories.h"
+#include "output/printing/offer_printer.h"
+#include "sections/coils/coil_section.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+using namespace unit_option;
+
+struct StandardTemplate {
+    int series;
+    int plant;
+    int flow; // m³/h
+    const char* name;
+};
+
+/// A new unit of a template of the standard series, as the wizard leaves it.
+class StandardTemplateUnit : public WizardTest {
+protected:
+    void MakeUnit(const StandardTemplate& kind)
+    {
+        offer.session.m_nSeriePreset = unit.SERIEMAC = kind.series;
+        unit.TIPOBATTERIA = kind.plant;
+        UnitWizard wizard(offer);
+        Choose(wizard.size, kind.flow, 0);
+        while (!wizard.OnOK()) {
+        }
+        document.Editor().ApplySize(wizard.Machine());
+    }
+
+    /// The unit's options that the dialog shows, then the further ones of the series.
+    std::vector<int> OfferedOptions()
+    {
+        const StandardUnitOptions options(offer);
+        std::vector<int> offered;
+        for (const UnitAccessories::Group& group : options.options.Groups())
+            std::ranges::copy_if(group.options, std::back_inserter(offered),
+                                 [&](int option) { return options.options.IsVisible(option); });
+        for (const StandardUnitOptions::GridOption& row : options.GridOptions())
+            offered.push_back(row.option);
+        return offered;
+    }
+
+    /// As the user does it in the dialog, which the palette then applies.
+    void Tick(int option, bool checked)
+    {
+        StandardUnitOptions options(offer);
+        const auto& grid = options.GridOptions();
+        if (std::ranges::find(grid, option, &StandardUnitOptions::GridOption::option) != grid.end()) {
+            options.SetGridChecked(option, checked);
+        } else {
+            options.options.SetChecked(option, checked);
+            options.OnOptionClicked(option, checked);
+        }
+        options.OnOK();
+        ApplyAccessories(document);
+    }
+
+    QStringList PartNames() const
+    {
+        QStringList names;
+        for (const elemdistbase& line : offer.UnitState<PriceRun>().m_bomLines)
+            names << line.description;
+        return names;
+    }
+
+    QString PrintedText()
+    {
+        const auto pages = OfferPrinter(document).PrintUnit();
+        return pages ? pages->grid.ToPlainText() : QString();
+    }
+};
+
+/// Each template given each option that its options dialog offers, one at a time: the exclusive groups' members too,
+/// as each clears the others.
+class EveryStandardOption : public StandardTemplateUnit, public testing::WithParamInterface<StandardTemplate> {
+protected:
+    EveryStandardOption() { MakeUnit(GetParam()); }
+};
+
+/// A unit with the option refuses its price and says why, rather than show a wrong one.
+bool IsRefused(int series, int plant, int option)
+{
+    // A two-pipe ducted unit heats only in the winter check of its cooling coil, which the humidifier does not see:
+    // steam into the mixed air of 7.6 °C would go beyond saturation.
+    return series == catalogue::kDuctedSeries && plant == plant::kTwoPipes && option == kSteamHumidifier;
+}
+
+TEST_P(EveryStandardOption, IsPricedAndNamedOnThePrintedPage)
+{
+    const Money plain = offer.GetPrice();
+    ASSERT_GT(plain, Money());
+    const QStringList plainParts = PartNames();
+    const QRegularExpression notANumber("\\b(nan|inf)\\b", QRegularExpression::CaseInsensitiveOption);
+    EXPECT_FALSE(PrintedText().contains(notANumber));
+
+    const std::vector<int> offered = OfferedOptions();
+    EXPECT_GE(offered.size(), GetParam().series == catalogue::kCompactSeries ? 6 : 20);
+    for (const int option : offered) {
+        SCOPED_TRACE(testing::Message() << "option " << option);
+        Tick(option, true);
+        const Money price = offer.GetPrice();
+        if (IsRefused(GetParam().series, GetParam().plant, option)) {
+            EXPECT_TRUE(price.IsNegative());
+            EXPECT_TRUE(
+                std::ranges::any_of(offer.Sections(), [](CBaseSect* s) { return s->GetMessageId() != TextId{}; }));
+        } else {
+            EXPECT_GT(price, plain) << "every option brings a part";
+            EXPECT_TRUE(std::isfinite(offer.totals.m_peso));
+            QStringList added = PartNames();
+            for (const QString& name : plainParts)
+                added.removeOne(name);
+            ASSERT_FALSE(added.isEmpty());
+            const QString text = PrintedText();
+            EXPECT_FALSE(text.contains(notANumber));
+            for (const QString& name : added)
+                EXPECT_TRUE(text.contains(name)) << name.toStdString();
+        }
+        Tick(option, false);
+        EXPECT_EQ(offer.GetPrice(), plain) << "clearing the option takes it off again";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , EveryStandardOption,
+    testing::Values(StandardTemplate{catalogue::kCompactSeries, plant::kTwoPipes, 2800, "Compact"},
+                    StandardTemplate{catalogue::kDuctedSeries, plant::kTwoPipes, 2500, "DuctedTwoPipes"},
+                    StandardTemplate{catalogue::kDuctedSeries, plant::kFourPipes, 2500, "DuctedFourPipes"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StandardTemplateUnit, ACompactUnitsChangeOverCoilIsRatedFromItsTableAndPrintsNoConstructionThatItLacks)
+{
+    MakeUnit({catalogue::kCompactSeries, plant::kTwoPipes, 2800, ""});
+    Tick(kChangeOverCoil, true);
+    ASSERT_GT(offer.GetPrice(), Money());
+    const auto& coil = dynamic_cast<const CBatteriaSect&>(*offer.FindSection(SectionType::ColdWaterCoil));
+    EXPECT_EQ(coil.Ranghi, 4) << "the model's coil";
+    // Air leaving the plates at about 29 °C, chilled water 7/12 °C: the water carries what the air gives,
+    // Q = m·cp·ΔT = (l/h / 3600) · 4.19 kJ/(kg·K) · 5 K, to within the density of water.
+    const double kilowatts = coil.Potenza / kKcalPerKw;
+    EXPECT_GT(coil.Tgin, 27);
+    EXPECT_LT(coil.Tgin, 30);
+    EXPECT_NEAR(coil.PortataLiq / 3600 * 4.19 * 5, kilowatts, 0.02 * kilowatts);
+    // Sensibly, 2,800 m³/h of air at 1.2 kg/m³ and 1.03 kJ/(kg·K) across the coil.
+    EXPECT_NEAR(2800 * 1.2 / 3600 * 1.03 * (coil.Tgin - coil.Tgout), kilowatts * coil.RappST, 0.03 * kilowatts);
+
+    const QString text = PrintedText();
+    EXPECT_TRUE(text.contains(UiText(UnitAccessories::Caption(kChangeOverCoil))));
+    for (const char* zero : {"\t0.00\tm/s", "\t0.00\tm²", "\t0.0\tdm³"})
+        EXPECT_FALSE(text.contains(zero)) << zero;
+}
+
+} // namespace
