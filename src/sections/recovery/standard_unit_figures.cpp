@@ -77,3 +77,10 @@ AirCondition HeatedBy(AirCondition inlet, double kilowatts, double flow)
     const double water = CGas::GetHumidityRatio(inlet.temperature, inlet.humidity, kPressure);
     return {temperature, RoundDecimals(CGas::GetRelHumidityFromRatio(temperature, water, kPressure), 2)};
 }
+
+AirCondition StandardUnitIntake(COffer& offer)
+{
+    const AirCondition outdoor{offer.unit.TEMPINVESTERNA, offer.unit.UMINVESTERNA};
+    const StandardUnitHeaters::Heater& pre = offer.UnitState<StandardUnitHeaters>().pre;
+    return pre.IsFitted() ? HeatedBy(outdoor, pre.Power(), offer.GetPortata(kWholeUnit)) : outdoor;
+}

@@ -536,6 +536,7 @@ TEST_F(CompactOptions, ItsHeatersCountInThePlatesAndPrintWithTheirFiguresAlsoWhe
     // ahead of the plates and 8.9 Pa after them at that flow, and give 4.5 kW, then 2.5 kW or as a reheater 7 kW.
     const double load = 1500.0 / 1400;
     EXPECT_EQ(choose({}), (QStringList{"Coloritrat.ogl", "RecStatico.ogl"}));
+    EXPECT_EQ(plates.m_tempEsterna, offer.unit.TEMPINVESTERNA) << "the outdoor air as it is";
     EXPECT_EQ(result.supplyPressureDrop, 0) << "the fan's curve holds the plates' own drop";
     EXPECT_NEAR(result.supplyPressureDropActual, 37.2 * load + 131.1 * load * load, 1e-9);
 
@@ -550,7 +551,12 @@ TEST_F(CompactOptions, ItsHeatersCountInThePlatesAndPrintWithTheirFiguresAlsoWhe
     const StandardUnitOptions dialog(offer);
     EXPECT_EQ(Pair(dialog.heater.outlet),
               std::pair(RoundDecimals(heated.temperature, 2), RoundDecimals(heated.humidity, 2)));
-    const std::pair<int, QString> printed[]{{5005, "4.5"},
+    // The plates take in the air that the step heater has warmed: 4.5 kW give 8.96 K to 1,500 m³/h at -5 °C.
+    EXPECT_NEAR(plates.m_tempEsterna, offer.unit.TEMPINVESTERNA + 8.96, 1e-9);
+    EXPECT_LT(plates.m_urEsterna, offer.unit.UMINVESTERNA);
+    const std::pair<int, QString> printed[]{{5003, "-5.0"},
+                                            {5006, "4.0"},
+                                            {5005, "4.5"},
                                             {5238, "15"},
                                             {5305, "2.5"},
                                             {5338, "10"},

@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "makers/recovery/plate_packs.h"
 #include "model/offer/offer.h"
+#include "sections/recovery/standard_unit_heaters.h"
 
 #include <algorithm>
 
@@ -65,8 +66,11 @@ PackQuery MakePackQuery(CRecupStaticoSect& section, const RecupModelInfo* model)
     query.width = pack.width;
     if (IsOneOf(section.m_marca, PlateMaker::Recuperator, PlateMaker::Greenbox) && PitchType(section) != 0)
         query.pitchType = PitchType(section);
-    if (section.Offer().modes.m_isTemplateUnit)
-        section.m_tempEsterna = section.Offer().unit.TEMPINVESTERNA;
+    if (section.Offer().modes.m_isTemplateUnit) {
+        const AirCondition intake = StandardUnitIntake(section.Offer());
+        section.m_tempEsterna = intake.temperature;
+        section.m_urEsterna = intake.humidity;
+    }
     return query;
 }
 
