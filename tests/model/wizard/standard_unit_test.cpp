@@ -388,7 +388,7 @@ TEST_F(StandardUnit, ACompactUnitTakesTheSectionsAndTheFansOfItsModel)
 
 // ZC20 is 1,300 mm high and 1,200 wide inside: room for two decks of 630 mm square passages, through which its
 // 2,800 m³/h pass at 2 m/s. With 50 mm walls it is 1,400 mm high, and 1,900 long with 350 more for the reheater.
-TEST_F(StandardUnit, ACompactUnitHasTheHeightOfOneCasingForBothDecksAndShipsInOneBlockOfItsSizeAndWeight)
+TEST_F(StandardUnit, ACompactUnitHasTheHeightOfOneCasingForBothDecksAndShipsInBlocksOfItsSizeAndWeight)
 {
     offer.session.m_nSeriePreset = unit.SERIEMAC = catalogue::kCompactSeries;
     unit.TIPOBATTERIA = plant::kTwoPipes;
@@ -414,6 +414,18 @@ TEST_F(StandardUnit, ACompactUnitHasTheHeightOfOneCasingForBothDecksAndShipsInOn
 
     EXPECT_EQ(offer.GetPrice(), offer.totals.m_price);
     EXPECT_EQ(modules.size(), 1) << "pricing again splits afresh";
+
+    // Too long for the lorry, it is cut at the exchanger; the blocks still make up the unit's length and weight.
+    SetConfigValue("MAXLENMODULO2", 2000);
+    ASSERT_GT(offer.GetPrice(), Money());
+    ASSERT_EQ(modules.size(), 2);
+    EXPECT_EQ(modules[1].sezioni.front(), offer.FindSection(SectionType::PlateExchanger));
+    EXPECT_NEAR(modules[0].lunghezza + modules[1].lunghezza + 2 * frame, 2250, 1e-9);
+    EXPECT_LT(modules[0].lunghezza, modules[1].lunghezza) << "the return deck's filter and fan, and a filter below";
+    EXPECT_NEAR(modules[0].peso + modules[1].peso, offer.totals.m_peso, 1e-9);
+    EXPECT_EQ(offer.layout.length, 2250);
+    for (const infoPannelliSezione& part : modules)
+        EXPECT_DOUBLE_EQ(part.altezza, 1400);
 }
 
 } // namespace
