@@ -98,7 +98,7 @@ bool LoadMacchinaCatalogo(COffer& offer, int machine, bool sameTemplate, int pla
     return true;
 }
 
-const CatalogueModel* CurrentCatalogueModel(COffer& offer)
+CatalogueModel* CurrentCatalogueModel(COffer& offer)
 {
     CatalogueModel& current = offer.UnitState<CatalogueModel>();
     if (current.machine != offer.unit.NumeroMacchina || current.plant != offer.unit.TIPOBATTERIA) {

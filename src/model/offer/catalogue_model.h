@@ -16,6 +16,9 @@ struct CatalogueModel {
     Money price;        ///< in the price-list currency
     int baseLength = 0; ///< mm, without the options
     double weight = 0;  ///< kg, without the options
+    /// What the parts of the unit's options add to it, mm, as the unit's last price found them.
+    double addedLength = 0;
+    double addedHeight = 0;
 };
 
 /// One term of a curve of a size's built-in fan, as COEFFICIENTIPRESSVAR holds them.
@@ -43,7 +46,7 @@ bool LoadMacchinaCatalogo(COffer& offer, int machine, bool sameTemplate, int pla
 
 /// The model of the unit's size, read again when the unit has been opened or has changed size since. Null when the
 /// catalogue has none.
-const CatalogueModel* CurrentCatalogueModel(COffer& offer);
+CatalogueModel* CurrentCatalogueModel(COffer& offer);
 
 /// Loads the curves of the size's built-in fan into `offer.UnitState<PressureCurves>()`.
 void LoadCoefficientiPressVar(COffer& offer, int machine);

@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/messages.h"
 #include "core/numbers.h"
+#include "model/offer/catalogue_model.h"
 #include "model/offer/section_roles.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/section_layout.h"
@@ -45,6 +46,13 @@ int LengthSavedBySplit(const COffer& offer)
     return std::min(after, layout.plenumSplit ? before : KnownLength(*offer.GetSection(layout.splitIndex)));
 }
 
+/// A unit of a standard series has the sizes of its catalogue model and options, whatever room its sections would
+/// take: the two decks of a compact unit share the casing of the size's inner height. Null for other units.
+const CatalogueModel* StandardModel(COffer& offer)
+{
+    return offer.modes.m_isTemplateUnit ? CurrentCatalogueModel(offer) : nullptr;
+}
+
 } // namespace
 
 int COffer::CalcolaLunghezzaLinea(UnitRowLevel row) const
@@ -80,13 +88,18 @@ int COffer::CalcolaLunghezzaMacchina()
     const bool sameSide = unit.Verticale || IsRipresaSeparata();
     const int inside =
         sums.returnSectionLength + (sameSide ? std::max(before, after) : before + after) - LengthSavedBySplit(*this);
-    layout.length = inside > 0 ? inside + 2 * GetProf() : 0;
+    if (const CatalogueModel* model = StandardModel(*this))
+        layout.length = WholePart(model->baseLength + model->addedLength);
+    else
+        layout.length = inside > 0 ? inside + 2 * GetProf() : 0;
     NumberVisibleSections();
     return layout.length;
 }
 
 int COffer::CalcolaAltezzaMacchina()
 {
+    if (const CatalogueModel* model = StandardModel(*this))
+        return unit.AltezzaMacchina = WholePart(GetAltInt(kWholeUnit) + GetSpessPannPos() + model->addedHeight);
     const bool split = layout.splitIndex != kNoSection;
     const bool twoRows = layout.onTop || (unit.Verticale && unit.PosRipresa != kNoSection);
     int lower = unit.Altezza > 0 ? WholePart(GetAltEsterna(kWholeUnit)) : 0;

@@ -12,6 +12,7 @@
 #include "model/pricing/multipliers.h"
 #include "model/pricing/price_steps.h"
 #include "production/casing/casing_state.h"
+#include "production/casing/modules.h"
 
 namespace pricing {
 namespace {
@@ -58,11 +59,37 @@ bool PriceParts(Pricing& pricing, Growth& growth)
     return true;
 }
 
-void Measure(COffer& offer, const CatalogueModel& model, const Growth& growth)
+void Measure(COffer& offer, CatalogueModel& model, const Growth& growth)
 {
     offer.totals.m_peso = model.weight + growth.weight;
-    offer.layout.length = WholePart(model.baseLength + growth.length);
-    offer.unit.AltezzaMacchina = WholePart(offer.GetAltInt(kWholeUnit) + offer.GetSpessPannPos() + growth.height);
+    model.addedLength = growth.length;
+    model.addedHeight = growth.height;
+    offer.CalcolaLunghezzaMacchina();
+    offer.CalcolaAltezzaMacchina();
+}
+
+/// The unit ships in the blocks that the rules of a one-block unit cut it into: one, or two at the exchanger when it
+/// is too long or too high for a lorry. Each block takes its share of the model's length by the room that its sections
+/// take, and weighs its sections and the same share of the rest of the model: chiefly casing, which goes by length.
+void SplitIntoModules(COffer& offer)
+{
+    if (!casing::CalcolaProfiliMonoblocco(offer))
+        return;
+    std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
+    double sectionsLength = 0;
+    double sectionsWeight = 0;
+    for (const infoPannelliSezione& module : modules) {
+        sectionsLength += module.lunghezza;
+        sectionsWeight += module.peso;
+    }
+    // A block's length is inside its frame.
+    const double inside = offer.layout.length - 2.0 * offer.GetProf() * static_cast<double>(modules.size());
+    const double rest = std::max(offer.totals.m_peso - sectionsWeight, 0.0);
+    for (infoPannelliSezione& module : modules) {
+        const double share = modules.size() == 1 ? 1 : SafeDivide(module.lunghezza, sectionsLength);
+        module.lunghezza = inside * share;
+        module.peso += rest * share;
+    }
 }
 
 /// The velocities are given through the air passage of the size, a square, m².
@@ -81,7 +108,7 @@ bool PriceTemplateUnit(Pricing& pricing, double discountOverride)
 {
     COffer& offer = pricing.offer;
     WriteLog("GetPrice: unità da catalogo");
-    const CatalogueModel* model = CurrentCatalogueModel(offer);
+    CatalogueModel* model = CurrentCatalogueModel(offer);
     if (!model) {
         ShowWarning(kModelMissing);
         return pricing.Fail();
@@ -93,6 +120,7 @@ bool PriceTemplateUnit(Pricing& pricing, double discountOverride)
     if (!PriceParts(pricing, growth))
         return false;
     Measure(offer, *model, growth);
+    SplitIntoModules(offer);
 
     pricing.run.priceBeforeMargin = pricing.price;
     pricing.price = pricing.price * GetMoltiplicatore(offer, Multiplier::List);

@@ -33,15 +33,19 @@ protected:
         return types;
     }
 
-    /// Prints the unit's page to the artifact `name`.pdf, which names the size and gives the flow.
-    void PrintUnit(const QString& name, const QString& size, const QString& flow)
+    /// Prints the unit's page to the artifact `name`.pdf, which names the size and gives the flow. Gives its text.
+    QString PrintUnit(const QString& name, const QString& size, const QString& flow)
     {
         const auto pages = OfferPrinter(*Offer().Document()).PrintUnit();
-        ASSERT_TRUE(pages);
+        if (!pages) {
+            ADD_FAILURE() << "not printed";
+            return {};
+        }
         WritePdf(*pages, ArtifactPath(name + ".pdf"), size);
         const QString text = pages->grid.ToPlainText();
         EXPECT_TRUE(text.contains(size)) << text.toStdString();
         EXPECT_TRUE(text.contains(flow));
+        return text;
     }
 };
 
@@ -154,8 +158,16 @@ TEST_F(StandardUnitFlow, ANewUserPicksACompactUnitWithItsPlatesAddsAnElectricReh
     Price();
     EXPECT_GT(Offer().totals.m_price, model) << "the electric reheater and the anti-frost heater";
     ui::Screenshot(Frame(), "compact_unit");
+    const QString sizes = ui::TextOf(Frame(), "infoDimensions");
+    EXPECT_EQ(sizes, "(LxWxH) : 2250x1300x1500 mm") << "both decks in one casing, on its base frame";
 
-    PrintUnit("compact_unit", "ZC20", "2800");
+    // The page gives the sizes of the window, and the one block that the unit ships in, on its base frame.
+    const std::string page = PrintUnit("compact_unit", "ZC20", "2800").toStdString();
+    for (const char* size : {"\t2250\tmm", "\t1300\tmm", "\t1500\tmm", "\t451\tkg"})
+        EXPECT_THAT(page, testing::HasSubstr(size));
+    EXPECT_THAT(page, testing::HasSubstr("\t2250 mm\t1300 mm\t1400+100 mm\t451.0 kg\n"));
+    Frame().Document().Editor().RecomputeDimensions();
+    EXPECT_EQ(ui::TextOf(Frame(), "infoDimensions"), sizes) << "as after any change";
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "model/wizard/standard_units.h"
 #include "model/wizard/template_units.h"
 #include "output/printing/offer_printer.h"
+#include "production/casing/casing_state.h"
 #include "sections/coils/coil_section.h"
 #include "sections/filters/cell_filter.h"
 #include "sections/recovery/plate/plate_section.h"
@@ -413,6 +414,48 @@ TEST_F(StandardUnit, ACompactUnitTakesTheSectionsAndTheFansOfItsModel)
     ASSERT_TRUE(design.Selection().OnCalcola());
     EXPECT_LT(plates.GetRecoveryOutletConditions().winterTemperature, 4);
     EXPECT_TRUE(StandardUnitOptions(offer).FrostWarning().contains("brina"));
+}
+
+// ZC20 is 1,300 mm high and 1,200 wide inside: room for two decks of 630 mm square passages, through which its
+// 2,800 m³/h pass at 2 m/s. With 50 mm walls it is 1,400 mm high, and 1,900 long with 350 more for the reheater.
+TEST_F(StandardUnit, ACompactUnitHasTheHeightOfOneCasingForBothDecksAndShipsInBlocksOfItsSizeAndWeight)
+{
+    offer.session.m_nSeriePreset = unit.SERIEMAC = catalogue::kCompactSeries;
+    unit.TIPOBATTERIA = plant::kTwoPipes;
+    document.Editor().ApplySize(RunWizard(2800));
+    ASSERT_EQ(unit.NumeroMacchina, 802);
+    offer.m_accessori[kElectricReheater].value = 1;
+    ApplyAccessories(document);
+    ASSERT_GT(offer.GetPrice(), Money());
+    // As the window and the drawing work them out again, after any change, and as the page prints them.
+    EXPECT_EQ(offer.CalcolaAltezzaMacchina(), 1400);
+    EXPECT_EQ(offer.CalcolaLunghezzaMacchina(), 1900 + 350);
+    EXPECT_EQ(offer.GetBaseEsternaTot(), 1300);
+
+    const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
+    ASSERT_EQ(modules.size(), 1) << "well within the lorry's 3,600 mm and the block's 2,600";
+    const infoPannelliSezione& block = modules.front();
+    const int frame = 2 * offer.GetProf();
+    EXPECT_DOUBLE_EQ(block.lunghezza + frame, 2250);
+    EXPECT_DOUBLE_EQ(block.larghezza + frame, 1300);
+    EXPECT_DOUBLE_EQ(block.altezza, 1400);
+    EXPECT_NEAR(block.peso, offer.totals.m_peso, 1e-9);
+    EXPECT_NEAR(offer.totals.m_peso, 420 + 17.4, 0.01) << "the model and its reheater";
+
+    EXPECT_EQ(offer.GetPrice(), offer.totals.m_price);
+    EXPECT_EQ(modules.size(), 1) << "pricing again splits afresh";
+
+    // Too long for the lorry, it is cut at the exchanger; the blocks still make up the unit's length and weight.
+    SetConfigValue("MAXLENMODULO2", 2000);
+    ASSERT_GT(offer.GetPrice(), Money());
+    ASSERT_EQ(modules.size(), 2);
+    EXPECT_EQ(modules[1].sezioni.front(), offer.FindSection(SectionType::PlateExchanger));
+    EXPECT_NEAR(modules[0].lunghezza + modules[1].lunghezza + 2 * frame, 2250, 1e-9);
+    EXPECT_LT(modules[0].lunghezza, modules[1].lunghezza) << "the return deck's filter and fan, and a filter below";
+    EXPECT_NEAR(modules[0].peso + modules[1].peso, offer.totals.m_peso, 1e-9);
+    EXPECT_EQ(offer.layout.length, 2250);
+    for (const infoPannelliSezione& part : modules)
+        EXPECT_DOUBLE_EQ(part.altezza, 1400);
 }
 
 } // namespace
