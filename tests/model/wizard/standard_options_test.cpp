@@ -140,6 +140,30 @@ INSTANTIATE_TEST_SUITE_P(
                     StandardTemplate{catalogue::kDuctedSeries, plant::kFourPipes, 2500, "DuctedFourPipes"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(StandardTemplateUnit, OnlyTheSmallDuctedSizesOfferASinglePhaseHeater)
+{
+    const struct {
+        int flow; // m³/h
+        int size;
+        bool offered;
+    } cases[] = {{2500, 82, true}, {6000, 91, false}};
+    for (const auto& [flow, size, offered] : cases) {
+        SCOPED_TRACE(testing::Message() << flow << " m³/h");
+        MakeUnit({catalogue::kDuctedSeries, plant::kTwoPipes, flow, ""});
+        ASSERT_EQ(unit.IDMacchina, size);
+        const std::vector<int> options = OfferedOptions();
+        EXPECT_EQ(std::ranges::find(options, kSinglePhaseHeater) != options.end(), offered);
+        if (!offered)
+            continue;
+        const Money plain = offer.GetPrice();
+        Tick(kSinglePhaseHeater, true);
+        EXPECT_GT(offer.GetPrice(), plain);
+        const auto& lines = offer.UnitState<PriceRun>().m_bomLines;
+        EXPECT_NE(std::ranges::find(lines, QString("BELM-ZD"), &elemdistbase::code), lines.end());
+        Tick(kSinglePhaseHeater, false);
+    }
+}
+
 TEST_F(StandardTemplateUnit, ACompactUnitsChangeOverCoilIsRatedFromItsTableAndPrintsNoConstructionThatItLacks)
 {
     MakeUnit({catalogue::kCompactSeries, plant::kTwoPipes, 2800, ""});
