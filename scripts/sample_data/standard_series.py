@@ -34,7 +34,7 @@ GRID_TEXT = 925500
 @dataclass(frozen=True)
 class StandardSize:
     series: int
-    rank: int
+    number: int  # the size's machine id, see SIZES
     code: str
     side: int  # mm, of the square air passage
     inner_height: int
@@ -46,22 +46,20 @@ class StandardSize:
     price: float  # of the catalogue model; 0 for a ducted unit
 
     @property
-    def number(self):
-        return 100 * self.series + self.rank
-
-    @property
     def nominal_flow(self):
         return (self.lowest_flow + self.highest_flow) / 2
 
 
+# A size's machine id is unique in the whole catalogue, where the modular sizes hold 1 to 16. Up to 90 a ducted
+# size's electric heater may be a single-phase one; from 91 on it needs three phases.
 SIZES = [
-    StandardSize(COMPACT, 1, "10", 450, 1000, 900, 800, 2000, 1650, 290, 6900),
-    StandardSize(COMPACT, 2, "20", 630, 1300, 1200, 1800, 3800, 1900, 420, 9400),
-    StandardSize(COMPACT, 3, "35", 800, 1600, 1500, 3400, 6500, 2150, 590, 12600),
-    StandardSize(DUCTED, 1, "09", 400, 500, 800, 700, 1800, 1150, 88, 0),
-    StandardSize(DUCTED, 2, "18", 560, 660, 1000, 1500, 3200, 1300, 124, 0),
-    StandardSize(DUCTED, 3, "30", 710, 810, 1200, 2800, 5000, 1450, 168, 0),
-    StandardSize(DUCTED, 4, "45", 860, 960, 1400, 4500, 7500, 1600, 219, 0),
+    StandardSize(COMPACT, 801, "10", 450, 1000, 900, 800, 2000, 1650, 290, 6900),
+    StandardSize(COMPACT, 802, "20", 630, 1300, 1200, 1800, 3800, 1900, 420, 9400),
+    StandardSize(COMPACT, 803, "35", 800, 1600, 1500, 3400, 6500, 2150, 590, 12600),
+    StandardSize(DUCTED, 81, "09", 400, 500, 800, 700, 1800, 1150, 88, 0),
+    StandardSize(DUCTED, 82, "18", 560, 660, 1000, 1500, 3200, 1300, 124, 0),
+    StandardSize(DUCTED, 83, "30", 710, 810, 1200, 2800, 5000, 1450, 168, 0),
+    StandardSize(DUCTED, 91, "45", 860, 960, 1400, 4500, 7500, 1600, 219, 0),
 ]
 
 
@@ -124,7 +122,7 @@ TEMPLATES = [
     (5, 3, "ZM ricircolo con filtro a tasche", MODULAR, TWO_PIPES, [MIXING_BOX, BAG_FILTER, HOT_WATER, FAN]),
 ]
 TEMPLATE_OFFERS = [(1, "Modelli ZD"), (2, "Modelli ZC"), (3, "Modelli ZM")]
-FIRST_SIZE = {COMPACT: 801, DUCTED: 901, MODULAR: 6}
+FIRST_SIZE = {COMPACT: 801, DUCTED: 81, MODULAR: 6}
 SERIES_NAME = {COMPACT: "ZC", DUCTED: "ZD", MODULAR: "ZM"}
 
 

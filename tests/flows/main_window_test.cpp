@@ -177,7 +177,7 @@ TEST_F(MainWindow, OptionsOfAPackagedUnitBringTheirSectionsAndTakeThemAway)
     // Priced as a ducted model, on the sections of the modular size.
     Offer().modes.m_isTemplateUnit = true;
     Offer().unit.SERIEMAC = catalogue::kDuctedSeries;
-    Offer().unit.NumeroMacchina = 901;
+    Offer().unit.NumeroMacchina = 81;
     Offer().unit.TIPOBATTERIA = 20;
     const auto setOption = [this](size_t option, int value) {
         Offer().m_accessori[option].value = value;

@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/numbers.h"
+#include "model/catalogue/series.h"
 #include "model/offer/offer.h"
 #include "physics/air.h"
 #include "physics/gas.h"
@@ -20,6 +21,18 @@ constexpr TextId kNotVerified{30310};
 constexpr int kByOutletTemperature = 0;
 constexpr int kByFlow = 1;
 constexpr int kRecoverySeries = 8;
+
+/// The conditions at which the unit checks its coils, where it sets them. A ducted unit's winter coil conditions,
+/// which its options dialog edits, are those at which its change-over coil heats.
+CoilCondition* UnitCheckConditions(COffer& offer)
+{
+    if (offer.air.verification.liquidIn > 0)
+        return &offer.air.verification;
+    CoilCondition& winter = offer.air.CondizioniBatterie.winter;
+    if (offer.unit.SERIEMAC == catalogue::kDuctedSeries && winter.liquidIn > 0)
+        return &winter;
+    return nullptr;
+}
 
 } // namespace
 
@@ -94,10 +107,10 @@ void CoilVerification::OnUpdate(const HintMessage& message)
     if (!m_hasPage)
         return;
     // Only a unit that brings verification conditions of its own overrules what the user has entered.
-    if (coil.Offer().air.verification.liquidIn > 0) {
+    if (CoilCondition* conditions = UnitCheckConditions(coil.Offer())) {
         if (!loading && coil.PORTATALIQVER != coil.PortataLiq)
             TakeDesignFlow();
-        TakeUnitConditions();
+        TakeUnitConditions(*conditions);
     }
     Repeat();
 }
@@ -120,7 +133,7 @@ bool CoilVerification::IsVerifiedByDefault() const
     return offer.unit.TIPOBATTERIA < kFourPipePlant && offer.unit.TIPOBATTMACFREDDA != kHeatingOnlyModel && !has(42);
 }
 
-void CoilVerification::TakeUnitConditions()
+void CoilVerification::TakeUnitConditions(CoilCondition& conditions)
 {
     constexpr double kTableFrom = 11; // °C
     constexpr double kTableTo = 15;
@@ -130,7 +143,6 @@ void CoilVerification::TakeUnitConditions()
     coil.VERIFICA = IsVerifiedByDefault();
     coil.STAMPAVERIFICA = coil.VERIFICA && !(table && offer.unit.SERIEMAC == kRecoverySeries);
 
-    CoilCondition& conditions = offer.air.verification;
     if (table)
         conditions.air.temperature = std::clamp(conditions.air.temperature, kTableFrom, kTableTo);
     coil.TGINVER = conditions.air.temperature;

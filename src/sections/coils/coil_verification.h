@@ -58,7 +58,7 @@ public:
 private:
     CBatteriaSect& Coil() const;
     void TakeDesignFlow();
-    void TakeUnitConditions();
+    void TakeUnitConditions(CoilCondition& conditions);
     bool IsVerifiedByDefault() const;
     void RefreshInletConditions();
     void ClearResults();

@@ -107,7 +107,8 @@ void WaterCoilSelection::KeepDesignConditions()
     const bool heater = std::ranges::any_of(
         offer.Sections(true), [](const CBaseSect* section) { return section->Is(SectionType::HotWaterCoil); });
     if (twoPipes && !heater) {
-        kept.winter.air = {m_coil.TGINVER, m_coil.UMGINVER};
+        // A coil that has not been checked yet holds the outdoor air; it heats the air that reaches it.
+        kept.winter.air = m_coil.VERIFICA ? AirCondition{m_coil.TGINVER, m_coil.UMGINVER} : offer.air.winterInlet;
         kept.winter.liquidIn = m_coil.TLINVER;
         kept.winter.liquidOut = m_coil.TLOUTVER;
     }

@@ -88,7 +88,7 @@ TEST_F(TemplateUnitPrice, InEnglishAPartIsSoughtUnderItsEnglishCode)
 TEST_F(TemplateUnitPrice, ADuctedUnitHasNoModelPriceAndAModelMissingFromTheCatalogueNoPrice)
 {
     unit.SERIEMAC = 9;
-    unit.NumeroMacchina = unit.IDMacchina = 901;
+    unit.NumeroMacchina = unit.IDMacchina = 81;
     // The body of ZD09, for 1,250 m³/h nominal, and no coil rows without coils
     EXPECT_EQ(offer.GetPrice(), pricing::RoundUpPrice(Money::FromUnits(2175) * ListFactor()));
 

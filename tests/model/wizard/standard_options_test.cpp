@@ -10,6 +10,7 @@
 #include "model/wizard/unit_accessories.h"
 #include "output/printing/offer_printer.h"
 #include "sections/coils/coil_section.h"
+#include "sections/humidifiers/steam/steam_humidifier.h"
 
 #include <QRegularExpression>
 
@@ -90,14 +91,6 @@ protected:
     EveryStandardOption() { MakeUnit(GetParam()); }
 };
 
-/// A unit with the option refuses its price and says why, rather than show a wrong one.
-bool IsRefused(int series, int plant, int option)
-{
-    // A two-pipe ducted unit heats only in the winter check of its cooling coil, which the humidifier does not see:
-    // steam into the mixed air of 7.6 °C would go beyond saturation.
-    return series == catalogue::kDuctedSeries && plant == plant::kTwoPipes && option == kSteamHumidifier;
-}
-
 TEST_P(EveryStandardOption, IsPricedAndNamedOnThePrintedPage)
 {
     const Money plain = offer.GetPrice();
@@ -112,22 +105,16 @@ TEST_P(EveryStandardOption, IsPricedAndNamedOnThePrintedPage)
         SCOPED_TRACE(testing::Message() << "option " << option);
         Tick(option, true);
         const Money price = offer.GetPrice();
-        if (IsRefused(GetParam().series, GetParam().plant, option)) {
-            EXPECT_TRUE(price.IsNegative());
-            EXPECT_TRUE(
-                std::ranges::any_of(offer.Sections(), [](CBaseSect* s) { return s->GetMessageId() != TextId{}; }));
-        } else {
-            EXPECT_GT(price, plain) << "every option brings a part";
-            EXPECT_TRUE(std::isfinite(offer.totals.m_peso));
-            QStringList added = PartNames();
-            for (const QString& name : plainParts)
-                added.removeOne(name);
-            ASSERT_FALSE(added.isEmpty());
-            const QString text = PrintedText();
-            EXPECT_FALSE(text.contains(notANumber));
-            for (const QString& name : added)
-                EXPECT_TRUE(text.contains(name)) << name.toStdString();
-        }
+        EXPECT_GT(price, plain) << "every option brings a part";
+        EXPECT_TRUE(std::isfinite(offer.totals.m_peso));
+        QStringList added = PartNames();
+        for (const QString& name : plainParts)
+            added.removeOne(name);
+        ASSERT_FALSE(added.isEmpty());
+        const QString text = PrintedText();
+        EXPECT_FALSE(text.contains(notANumber));
+        for (const QString& name : added)
+            EXPECT_TRUE(text.contains(name)) << name.toStdString();
         Tick(option, false);
         EXPECT_EQ(offer.GetPrice(), plain) << "clearing the option takes it off again";
     }
@@ -139,6 +126,55 @@ INSTANTIATE_TEST_SUITE_P(
                     StandardTemplate{catalogue::kDuctedSeries, plant::kTwoPipes, 2500, "DuctedTwoPipes"},
                     StandardTemplate{catalogue::kDuctedSeries, plant::kFourPipes, 2500, "DuctedFourPipes"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StandardTemplateUnit, OnlyTheSmallDuctedSizesOfferASinglePhaseHeater)
+{
+    const struct {
+        int flow; // m³/h
+        int size;
+        bool offered;
+    } cases[] = {{2500, 82, true}, {6000, 91, false}};
+    for (const auto& [flow, size, offered] : cases) {
+        SCOPED_TRACE(testing::Message() << flow << " m³/h");
+        MakeUnit({catalogue::kDuctedSeries, plant::kTwoPipes, flow, ""});
+        ASSERT_EQ(unit.IDMacchina, size);
+        const std::vector<int> options = OfferedOptions();
+        EXPECT_EQ(std::ranges::find(options, kSinglePhaseHeater) != options.end(), offered);
+        if (!offered)
+            continue;
+        const Money plain = offer.GetPrice();
+        Tick(kSinglePhaseHeater, true);
+        EXPECT_GT(offer.GetPrice(), plain);
+        const auto& lines = offer.UnitState<PriceRun>().m_bomLines;
+        EXPECT_NE(std::ranges::find(lines, QString("BELM-ZD"), &elemdistbase::code), lines.end());
+        Tick(kSinglePhaseHeater, false);
+    }
+}
+
+TEST_F(StandardTemplateUnit, ATwoPipeDuctedUnitsCoilHeatsTheAirOfItsSteamHumidifierInWinter)
+{
+    MakeUnit({catalogue::kDuctedSeries, plant::kTwoPipes, 2500, ""});
+    Tick(kSteamHumidifier, true);
+    ASSERT_GT(offer.GetPrice(), Money());
+    const auto& coil = dynamic_cast<const CBatteriaSect&>(*offer.FindSection(SectionType::ColdWaterCoil));
+    const auto& steam = dynamic_cast<const CUmidifVapore&>(*offer.FindSection(SectionType::SteamHumidifier));
+    ASSERT_TRUE(coil.VERIFICA);
+    EXPECT_DOUBLE_EQ(coil.TGINVER, offer.air.winterInlet.temperature) << "the air that reaches the coil";
+    EXPECT_DOUBLE_EQ(coil.TGOUTVER, coil.TEMPUSCITAFREDDAVER);
+    EXPECT_NEAR(steam.TempIn, coil.TGOUTVER, 0.01);
+    // Sensibly, 2,500 m³/h of air at 1.2 kg/m³ and 1.01 kJ/(kg·K) warmed from the mixed air to the coil's target.
+    const double kilowatts = 2500 * 1.2 / 3600 * 1.01 * (coil.TGOUTVER - coil.TGINVER);
+    EXPECT_NEAR(coil.POTENZAVER / kKcalPerKw, kilowatts, 0.03 * kilowatts);
+
+    // The winter conditions of the options dialog are those of the check.
+    StandardUnitOptions options(offer);
+    options.Conditions(StandardUnitOptions::Season::Winter).air.temperature = 12;
+    options.OnOK();
+    ApplyAccessories(document);
+    offer.GetPrice();
+    EXPECT_DOUBLE_EQ(coil.TGINVER, 12);
+    EXPECT_DOUBLE_EQ(coil.TGOUTVER, coil.TEMPUSCITAFREDDAVER);
+}
 
 TEST_F(StandardTemplateUnit, ACompactUnitsChangeOverCoilIsRatedFromItsTableAndPrintsNoConstructionThatItLacks)
 {

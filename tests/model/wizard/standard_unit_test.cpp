@@ -76,8 +76,8 @@ TEST_F(StandardUnit, TheSizesOfADuctedSeriesAreThoseWhoseFlowsHoldTheFlow)
 TEST_F(StandardUnit, ANewDuctedUnitTakesTheSectionsOfItsTemplateAndIsPricedFromItsParts)
 {
     using enum SectionType;
-    ASSERT_EQ(RunWizard(), 902);
-    document.Editor().ApplySize(902);
+    ASSERT_EQ(RunWizard(), 82);
+    document.Editor().ApplySize(82);
     EXPECT_THAT(Types(), testing::ElementsAre(CellFilter, ColdWaterCoil, HotWaterCoil, Fan));
     EXPECT_TRUE(offer.modes.m_isTemplateUnit);
     EXPECT_EQ(unit.Alt1, 560) << "the square air passage of ZD18";
@@ -182,7 +182,7 @@ TEST_F(StandardUnitTable, EverySizeThatHoldsTheFlowIsCalculatedWithEachRowCountO
     EXPECT_GT(rows[6].price, rows[0].price);
 
     ASSERT_TRUE(table.OnOK(8)) << "ZD30 with 4 and 1 rows";
-    EXPECT_EQ(offer.unit.NumeroMacchina, 903);
+    EXPECT_EQ(offer.unit.NumeroMacchina, 83);
     EXPECT_EQ(offer.unit.sigla, "ZD30");
     EXPECT_EQ(Rows(SectionType::ColdWaterCoil), 4);
     EXPECT_EQ(Rows(SectionType::HotWaterCoil), 1);
@@ -196,11 +196,11 @@ TEST_F(StandardUnitTable, CancelPutsBackTheSizeAndTheRows)
     const Money price = offer.GetPrice();
     StandardUnitSelection table(document);
     table.OnInitDialog();
-    EXPECT_EQ(offer.unit.NumeroMacchina, 903) << "the last candidate";
+    EXPECT_EQ(offer.unit.NumeroMacchina, 83) << "the last candidate";
     messages.Expect("Scegliere prima un modello");
     EXPECT_FALSE(table.OnOK(-1));
     table.OnCancel();
-    EXPECT_EQ(offer.unit.NumeroMacchina, 902);
+    EXPECT_EQ(offer.unit.NumeroMacchina, 82);
     EXPECT_EQ(Rows(SectionType::ColdWaterCoil), cooling);
     EXPECT_EQ(Rows(SectionType::HotWaterCoil), heating);
     EXPECT_EQ(offer.totals.m_price, price);
@@ -214,8 +214,8 @@ TEST_F(StandardUnitTable, ASizeWhoseFanCannotGiveThePressureIsLeftOut)
     table.OnInitDialog();
     EXPECT_EQ(table.Rows().size(), 6);
     EXPECT_EQ(table.Rows().front().name, "ZD30");
-    EXPECT_TRUE(VerificaLimitePressione(offer, 259, 3000, 902));
-    EXPECT_FALSE(VerificaLimitePressione(offer, 260, 3000, 902));
+    EXPECT_TRUE(VerificaLimitePressione(offer, 259, 3000, 82));
+    EXPECT_FALSE(VerificaLimitePressione(offer, 260, 3000, 82));
 }
 
 TEST_F(StandardUnitTable, AUnitWithoutCoilsHasOneCandidateASize)

@@ -98,7 +98,7 @@ TEST_F(TemplateCopy, AUnitOfASeriesOfCopiesComesBackWithItsFlowsAndSize)
     unit.SERIEMAC = catalogue::kDuctedSeries;
     unit.Portata = 3000;
     unit.Portatarip = 2800;
-    unit.IDMacchina = unit.NumeroMacchina = 903;
+    unit.IDMacchina = unit.NumeroMacchina = 83;
     const TemplateUnitSelection selection(document);
     EXPECT_TRUE(offer.modes.m_isTemplateUnit);
     EXPECT_EQ(selection.supplyFlow, 3000);

@@ -276,6 +276,29 @@ TEST_F(PlateSelectionTest, ASideBySideUnitCannotBeStackedAndAFixedSeriesKeepsIts
     EXPECT_EQ(result.ecodesignEfficiency, 80);
 }
 
+TEST_F(PlateSelectionTest, TheLowDropVariantOfATestedSizeLosesLess)
+{
+    const struct {
+        int series;
+        int machine;
+        bool variant;
+        double relief; // Pa
+    } cases[] = {{8, 5, true, 3}, {9, 6, true, 4}, {8, 5, false, 0}, {8, 6, true, 0}, {9, 5, true, 0}};
+    for (const auto& [series, machine, variant, relief] : cases) {
+        SCOPED_TRACE(testing::Message() << "series " << series << ", machine " << machine);
+        TwoDecks unit;
+        const double flow = unit.offer.unit.Portata;
+        unit.offer.unit.SERIEMAC = series;
+        unit.offer.unit.IDMacchina = machine;
+        unit.offer.UnitState<StandardUnitRecovery>() = {flow / 2, 2, 1, 30, 10, variant, 80, flow};
+        SRecuResult result = unit.Result();
+        CorrectPressureDrops(unit.offer, result);
+        // At twice the reference flow, 4 × 30 + 2 × 10 Pa as tested.
+        EXPECT_DOUBLE_EQ(result.supplyPressureDropActual, 140 - relief);
+        EXPECT_EQ(result.exhaustPressureDrop, 140 - relief);
+    }
+}
+
 TEST_F(PlateSelectionTest, ATemplateUnitsExchangerCountsOnlyTheDropsOfItsOptions)
 {
     TwoDecks unit;
