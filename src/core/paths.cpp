@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <map>
+
 namespace {
 
 struct FolderInfo {
@@ -114,7 +116,44 @@ QString ResolvePath(const QString& path, const QString& base)
     return WithCaseOnDisk(QDir::cleanPath(start.filePath(Normalised(path))));
 }
 
+struct FileLookupScope::Found {
+    std::map<std::pair<Folder, QString>, QString> paths;
+};
+
+namespace {
+
+thread_local FileLookupScope::Found* t_found = nullptr;
+
+QString LookUp(Folder folder, const QString& name);
+
+} // namespace
+
+FileLookupScope::FileLookupScope()
+{
+    if (!t_found)
+        t_found = m_found = new Found;
+}
+
+FileLookupScope::~FileLookupScope()
+{
+    if (m_found)
+        t_found = nullptr;
+    delete m_found;
+}
+
 QString FindFile(Folder folder, const QString& name)
+{
+    if (!t_found || !InfoOf(folder).suppliedPath)
+        return LookUp(folder, name);
+    auto key = std::pair(folder, name);
+    if (const auto known = t_found->paths.find(key); known != t_found->paths.end())
+        return known->second;
+    return t_found->paths.emplace(std::move(key), LookUp(folder, name)).first->second;
+}
+
+namespace {
+
+QString LookUp(Folder folder, const QString& name)
 {
     const QString relative = Normalised(name);
     if (relative.isEmpty() || QDir::isAbsolutePath(relative) || relative.startsWith("../"))
@@ -129,6 +168,8 @@ QString FindFile(Folder folder, const QString& name)
     }
     return {};
 }
+
+} // namespace
 
 QString CleanFileName(const QString& text)
 {
