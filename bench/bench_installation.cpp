@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr char kReferenceOffer[] = "offers/unita_di_riferimento.txp";
+constexpr char kReferenceOffer[] = "unita_di_riferimento.txp";
 
 } // namespace
 
@@ -48,13 +48,18 @@ std::optional<QString> BenchInstallation::AskText(const QString&, const QString&
     return proposal;
 }
 
-int ImportReferenceOffer(int intoOfferId)
+int ImportSampleOffer(const QString& file, int intoOfferId)
 {
     const std::optional<ImportResult> imported =
-        ImportOfferta(CDBOfferte(), SuppliedDataFolder() + kReferenceOffer, {.intoOfferId = intoOfferId});
+        ImportOfferta(CDBOfferte(), SuppliedDataFolder() + "offers/" + file, {.intoOfferId = intoOfferId});
     if (!imported)
-        throw std::runtime_error("the reference offer does not import");
+        throw std::runtime_error(qPrintable("the sample offer " + file + " does not import"));
     return imported->offerId;
+}
+
+int ImportReferenceOffer(int intoOfferId)
+{
+    return ImportSampleOffer(kReferenceOffer, intoOfferId);
 }
 
 double MedianMs(int runs, const std::function<void()>& work)

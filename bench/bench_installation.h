@@ -23,8 +23,10 @@ private:
     QTemporaryDir m_home;
 };
 
-/// Imports the reference offer of the sample offers, into a new offer or after the units of another, and answers the
-/// key of the offer.
+/// Imports a sample offer (a file of data/offers), into a new offer or after the units of another, and answers the key
+/// of the offer.
+int ImportSampleOffer(const QString& file, int intoOfferId = -1);
+/// The same with the reference offer of the sample offers.
 int ImportReferenceOffer(int intoOfferId = -1);
 
 /// Milliseconds that one run of the work takes: the median of so many runs.

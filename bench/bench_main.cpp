@@ -1,6 +1,8 @@
-// zelnor_bench prepare-start | start | engine | peak-memory: see scripts/bench.sh, which runs them.
+// zelnor_bench prepare-start | start | engine | peak-memory: see scripts/bench.sh, which runs them; and
+// zelnor_bench print OFFER COPIES [PDF], for a profiler (print_bench.cpp).
 
 #include <QApplication>
+#include <QString>
 
 #include <clocale>
 #include <cstdio>
@@ -11,6 +13,7 @@ int PrepareStart();
 int RunStart();
 int RunEngineBench();
 int RunPeakMemoryBench();
+int RunPrintBench(const QString& offer, int copies, const QString& copyTo);
 
 int main(int argc, char* argv[])
 {
@@ -26,10 +29,12 @@ int main(int argc, char* argv[])
             return RunEngineBench();
         if (std::strcmp(mode, "peak-memory") == 0)
             return RunPeakMemoryBench();
+        if (std::strcmp(mode, "print") == 0 && argc >= 4)
+            return RunPrintBench(argv[2], QString(argv[3]).toInt(), argc > 4 ? argv[4] : "");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "zelnor_bench: %s\n", error.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: zelnor_bench prepare-start|start|engine|peak-memory\n");
+    std::fprintf(stderr, "usage: zelnor_bench prepare-start|start|engine|peak-memory|print OFFER COPIES [PDF]\n");
     return 2;
 }

@@ -101,10 +101,10 @@ double OpenInWindowMs(int offerId)
     });
 }
 
-/// Printing to PDF, all the offer's units and its summary.
-double PrintOfferMs(CZELDoc& document, int* pages = nullptr)
+/// Printing to PDF, all the offer's units and its summary: the median of so many runs.
+double PrintOfferMs(CZELDoc& document, int runs, int* pages = nullptr)
 {
-    return MedianMs(3, [&] {
+    return MedianMs(runs, [&] {
         OfferPrinter printer(document);
         const std::optional<PagedDocument> printed = printer.PrintOffer();
         if (!printed || printer.WriteFile(*printed).isEmpty())
@@ -112,6 +112,22 @@ double PrintOfferMs(CZELDoc& document, int* pages = nullptr)
         if (pages)
             *pages = static_cast<int>(printed->pages.size());
     });
+}
+
+/// The time of one work over another's, the median of a few rounds. The load of a shared machine changes from one
+/// second to the next: each round times the second work before and after the first, so that both meet about the same
+/// load.
+double InterleavedRatio(const std::function<double()>& timeWork, const std::function<double()>& timeBase)
+{
+    constexpr int kRounds = 3;
+    std::vector<double> ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        const double before = timeBase();
+        const double ms = timeWork();
+        ratios.push_back(ms / ((before + timeBase()) / 2));
+    }
+    std::ranges::sort(ratios);
+    return ratios[ratios.size() / 2];
 }
 
 /// A bare page of 240 ruled text cells, as the offer's pages have them.
@@ -208,8 +224,9 @@ int RunEngineBench()
         Report("open_ms", OpenInWindowMs(offerId));
 
         int pages = 0;
-        const double unitMs = PrintOfferMs(document, &pages);
-        Report("pdf_page_ratio", unitMs / pages / BarePageMs());
+        PrintOfferMs(document, 1, &pages);
+        Report("pdf_page_ratio",
+               InterleavedRatio([&] { return PrintOfferMs(document, 1) / pages; }, [] { return BarePageMs(); }));
     }
     {
         const BenchInstallation installation;
@@ -217,7 +234,9 @@ int RunEngineBench()
         CZELDoc fifty;
         OpenOrThrow(five, OfferOfUnits(5));
         OpenOrThrow(fifty, OfferOfUnits(50));
-        Report("print_scaling", PrintOfferMs(fifty) / PrintOfferMs(five));
+        PrintOfferMs(five, 1); // fills the catalogue's caches, which the first print of a unit is timed with
+        Report("print_scaling",
+               InterleavedRatio([&] { return PrintOfferMs(fifty, 1); }, [&] { return PrintOfferMs(five, 1); }));
     }
     double few = 0;
     {

@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <map>
+
 namespace {
 
 struct FolderInfo {
@@ -54,7 +56,24 @@ QString Normalised(const QString& path)
     return QDir::cleanPath(QString(path).replace('\\', '/'));
 }
 
-QString WithCaseOnDisk(const QString& absolutePath)
+/// Folders' names by path, sorted as a folder lists them.
+using Listings = std::map<QString, QStringList>;
+
+QStringList EntriesOf(const QDir& folder, Listings* listings)
+{
+    const auto list = [&] {
+        return folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    if (!listings)
+        return list();
+    const auto [known, isNew] = listings->try_emplace(folder.path());
+    if (isNew)
+        known->second = list();
+    return known->second;
+}
+
+/// With `listings`, each folder is listed once.
+QString WithCaseOnDisk(const QString& absolutePath, Listings* listings = nullptr)
 {
     if (QFileInfo::exists(absolutePath))
         return absolutePath;
@@ -62,12 +81,18 @@ QString WithCaseOnDisk(const QString& absolutePath)
     const QFileInfo wanted(absolutePath);
     if (wanted.path() == absolutePath)
         return absolutePath;
-    const QDir parent(WithCaseOnDisk(wanted.path()));
-    for (const QString& entry : parent.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
+    const QDir parent(WithCaseOnDisk(wanted.path(), listings));
+    for (const QString& entry : EntriesOf(parent, listings)) {
         if (entry.compare(wanted.fileName(), Qt::CaseInsensitive) == 0)
             return parent.filePath(entry);
     }
     return parent.filePath(wanted.fileName());
+}
+
+QString Resolve(const QString& path, const QString& base, Listings* listings)
+{
+    const QDir start(base.isEmpty() ? InstallationFolder() : Resolve(base, {}, listings));
+    return WithCaseOnDisk(QDir::cleanPath(start.filePath(Normalised(path))), listings);
 }
 
 } // namespace
@@ -110,11 +135,48 @@ void SetFolderPath(Folder folder, const QString& path)
 
 QString ResolvePath(const QString& path, const QString& base)
 {
-    const QDir start(base.isEmpty() ? InstallationFolder() : ResolvePath(base));
-    return WithCaseOnDisk(QDir::cleanPath(start.filePath(Normalised(path))));
+    return Resolve(path, base, nullptr);
+}
+
+struct FileLookupScope::Found {
+    std::map<std::pair<Folder, QString>, QString> paths;
+    Listings listings; ///< a name that is missing lists its folder, where the next one is looked for too
+};
+
+namespace {
+
+thread_local FileLookupScope::Found* t_found = nullptr;
+
+QString LookUp(Folder folder, const QString& name, Listings* listings = nullptr);
+
+} // namespace
+
+FileLookupScope::FileLookupScope()
+{
+    if (!t_found)
+        t_found = m_found = new Found;
+}
+
+FileLookupScope::~FileLookupScope()
+{
+    if (m_found)
+        t_found = nullptr;
+    delete m_found;
 }
 
 QString FindFile(Folder folder, const QString& name)
+{
+    if (!t_found || !InfoOf(folder).suppliedPath)
+        return LookUp(folder, name);
+    auto key = std::pair(folder, name);
+    if (const auto known = t_found->paths.find(key); known != t_found->paths.end())
+        return known->second;
+    return t_found->paths.emplace(std::move(key), LookUp(folder, name, &t_found->listings)).first->second;
+}
+
+namespace {
+
+QString LookUp(Folder folder, const QString& name, Listings* listings)
 {
     const QString relative = Normalised(name);
     if (relative.isEmpty() || QDir::isAbsolutePath(relative) || relative.startsWith("../"))
@@ -124,11 +186,13 @@ QString FindFile(Folder folder, const QString& name)
     if (const char* supplied = InfoOf(folder).suppliedPath)
         places << SuppliedDataFolder() + supplied;
     for (const QString& place : places) {
-        if (const QString path = ResolvePath(relative, place); QFileInfo(path).isFile())
+        if (const QString path = Resolve(relative, place, listings); QFileInfo(path).isFile())
             return path;
     }
     return {};
 }
+
+} // namespace
 
 QString CleanFileName(const QString& text)
 {

@@ -45,6 +45,23 @@ QString ResolvePath(const QString& path, const QString& base = {});
 /// files behind it. Empty when there is none, or when the name leads out of the folder.
 QString FindFile(Folder folder, const QString& name);
 
+/// While one lives, FindFile on this thread answers a name in a folder backed by supplied files (the layouts, pictures,
+/// drawings and templates, which the program only reads) with what it found the first time. A print looks for the same
+/// few hundred names for every unit, and each name that is missing lists its folder; it takes these folders as they
+/// stand when it starts. A scope inside another adds nothing.
+class FileLookupScope {
+public:
+    FileLookupScope();
+    ~FileLookupScope();
+    FileLookupScope(const FileLookupScope&) = delete;
+    FileLookupScope& operator=(const FileLookupScope&) = delete;
+
+    struct Found;
+
+private:
+    Found* m_found = nullptr; ///< null when an outer scope remembers
+};
+
 /// Makes any text fit to be one file name, which cannot leave its folder.
 QString CleanFileName(const QString& text);
 

@@ -29,6 +29,25 @@ TEST_F(ServicesTest, FilesAreFoundInAnyCaseButNeverOutsideTheirFolder)
     EXPECT_TRUE(FindFile(Folder::Reports, "house.ogs").startsWith(InstallationFolder()));
 }
 
+TEST_F(ServicesTest, ALookupScopeKeepsItsAnswersOnlyForSuppliedFoldersAndOnlyWhileItLives)
+{
+    const QString layout = FolderPath(Folder::Reports) + "Late.ogl";
+    const QString document = FolderPath(Folder::Documents) + "late.txt";
+    {
+        const FileLookupScope outer;
+        EXPECT_EQ(FindFile(Folder::Reports, "late.ogl"), "");
+        EXPECT_EQ(FindFile(Folder::Documents, "late.txt"), "");
+        WriteFile(layout, "x");
+        WriteFile(document, "x");
+        {
+            const FileLookupScope inner;
+        }
+        EXPECT_EQ(FindFile(Folder::Reports, "late.ogl"), "") << "the scope takes the folder as it stood";
+        EXPECT_EQ(FindFile(Folder::Documents, "late.txt"), document) << "a folder that the program writes";
+    }
+    EXPECT_EQ(FindFile(Folder::Reports, "late.ogl"), layout);
+}
+
 TEST_F(ServicesTest, AnyTextMakesAFileInsideItsFolder)
 {
     for (const QString& name : QStringList{"../../x.pdf", "..", "", "a\\b:c\n.pdf", QString(300, u'è') + ".pdf"}) {

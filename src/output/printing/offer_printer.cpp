@@ -146,6 +146,7 @@ std::optional<PagedDocument> OfferPrinter::Finish(CPrnGridView& view)
 
 std::optional<PagedDocument> OfferPrinter::PrintUnit()
 {
+    const FileLookupScope sameFiles;
     COffer& offer = m_document.Offer();
     CPrnGridView view(offer, StartRun(false));
     if (!AppendPricedUnit(view, offer, IndexOfOpenUnit(offer)) || !GoOn({}, 1, 1))
@@ -155,6 +156,7 @@ std::optional<PagedDocument> OfferPrinter::PrintUnit()
 
 std::optional<PagedDocument> OfferPrinter::PrintOffer()
 {
+    const FileLookupScope sameFiles;
     COffer& offer = m_document.Offer();
     const PrintSettings settings = StartRun(true);
     const int first = std::max(0, settings.firstUnit);

@@ -4,7 +4,6 @@
 #include "core/data_faults.h"
 #include "core/paths.h"
 #include "core/profile.h"
-#include "formats/pages/layout_file.h"
 #include "model/offer/offer.h"
 #include "output/printing/page_footer.h"
 #include "output/printing/page_margins.h"
@@ -59,12 +58,16 @@ GridDocument CPrnGridView::Fill(const QString& name, TokenValues& values)
     const QString path = FindFile(Folder::Reports, GetReportTemplate(*m_context.offer, name));
     if (path.isEmpty())
         return {};
-    LoadedLayout layout = LoadLayout(path, QFileInfo(FindFile(Folder::Reports, "house.ogs")).path());
+    auto [read, isNew] = m_layouts.try_emplace(path);
+    if (isNew)
+        read->second = LoadLayout(path, QFileInfo(FindFile(Folder::Reports, "house.ogs")).path());
+    const LoadedLayout& layout = read->second;
     if (!layout && m_error.isEmpty())
         m_error = layout.error;
-    ExpandTokens(layout.grid, values);
-    FitRowHeights(layout.grid, m_setup.BodyWidth());
-    return std::move(layout.grid);
+    GridDocument grid = layout.grid;
+    ExpandTokens(grid, values);
+    FitRowHeights(grid, m_setup.BodyWidth());
+    return grid;
 }
 
 GridDocument CPrnGridView::FillTemplate(const QString& name)

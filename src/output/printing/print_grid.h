@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/pages/layout_file.h"
 #include "formats/pages/paginator.h"
 #include "model/sections/section_report.h"
 #include "output/printing/print_context.h"
@@ -53,6 +54,8 @@ private:
     double m_usedHeight = 0; ///< on the page being filled
     int m_headerRows = 0;
     std::vector<int> m_wideSheetRows;
+    /// Each layout is read once a print, by its path; every unit fills a copy.
+    std::map<QString, LoadedLayout> m_layouts;
 };
 
 /// The room that the continuation header takes on a page.
