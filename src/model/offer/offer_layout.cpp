@@ -21,6 +21,12 @@ int FindReturnSection(const std::vector<CBaseSect*>& sections)
     return found == sections.end() ? kNoSection : static_cast<int>(found - sections.begin());
 }
 
+/// The streams change rows in a plate pack; in two packs in series they change back.
+bool CrossesRows(const CBaseSect* joint)
+{
+    return joint && joint->Is(PlateExchanger) && joint->GetValAccessorio(acc::PlatePacks) != val::PacksInSeries;
+}
+
 bool TurnsTheAir(const CBaseSect& section)
 {
     return section.Is(EmptySection) &&
@@ -71,14 +77,11 @@ bool IsInSecondStream(const COffer& offer, int position)
     const bool before = position <= offer.unit.PosRipresa;
     if (!offer.layout.onTop)
         return before;
-    // The streams change rows in a plate pack; in two packs in series they change back.
-    const CBaseSect* joint = offer.GetReturnSection();
-    const bool crossed =
-        joint && joint->Is(PlateExchanger) && joint->GetValAccessorio(acc::PlatePacks) != val::PacksInSeries;
-    return crossed && before ? !section->IsOnTop() : section->IsOnTop();
+    return CrossesRows(offer.GetReturnSection()) && before ? !section->IsOnTop() : section->IsOnTop();
 }
 
-/// As seen in the drawing of the unit. A fan on top behind the return section drives its stream against the other.
+/// As seen in the drawing of the unit. A fan on top behind the return section drives its stream against the other,
+/// unless the streams cross in the plates: then both run from the inlet end, each leaving on the other row.
 bool RunsRightToLeft(const COffer& offer, int position, bool counterflow)
 {
     if (offer.unit.Verticale)
@@ -91,8 +94,9 @@ bool RunsRightToLeft(const COffer& offer, int position, bool counterflow)
 void MarkSections(COffer& offer)
 {
     const std::vector<CBaseSect*> parts = offer.Sections(true);
+    const CBaseSect* joint = offer.GetReturnSection();
     const bool counterflow =
-        offer.GetReturnSection() && std::ranges::any_of(parts, [&](const CBaseSect* section) {
+        joint && !CrossesRows(joint) && std::ranges::any_of(parts, [&](const CBaseSect* section) {
             return section->Is(Fan) && section->IsOnTop() && section->GetPosition() > offer.unit.PosRipresa;
         });
     const auto mark = [&](CBaseSect& section) {
