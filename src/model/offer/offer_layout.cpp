@@ -80,8 +80,7 @@ bool IsInSecondStream(const COffer& offer, int position)
     return CrossesRows(offer.GetReturnSection()) && before ? !section->IsOnTop() : section->IsOnTop();
 }
 
-/// As seen in the drawing of the unit. A fan on top behind the return section drives its stream against the other,
-/// unless the streams cross in the plates: then both run from the inlet end, each leaving on the other row.
+/// As seen in the drawing of the unit. A fan on top behind the return section drives its stream against the other.
 bool RunsRightToLeft(const COffer& offer, int position, bool counterflow)
 {
     if (offer.unit.Verticale)
@@ -94,9 +93,12 @@ bool RunsRightToLeft(const COffer& offer, int position, bool counterflow)
 void MarkSections(COffer& offer)
 {
     const std::vector<CBaseSect*> parts = offer.Sections(true);
+    // Where the streams cross in the plates and the second one has sections ahead of them below, it enters there: both
+    // then run from the same end, and the fan on top draws the second stream out of the plates.
     const CBaseSect* joint = offer.GetReturnSection();
+    const bool entersBelow = CrossesRows(joint) && !offer.layout.lowerBefore.IsEmpty();
     const bool counterflow =
-        joint && !CrossesRows(joint) && std::ranges::any_of(parts, [&](const CBaseSect* section) {
+        joint && !entersBelow && std::ranges::any_of(parts, [&](const CBaseSect* section) {
             return section->Is(Fan) && section->IsOnTop() && section->GetPosition() > offer.unit.PosRipresa;
         });
     const auto mark = [&](CBaseSect& section) {
