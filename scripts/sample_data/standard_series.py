@@ -104,8 +104,9 @@ def unit_coefficients(size):
 
 
 # Who each template unit is: (unit row, offer, reference, series, plant kind, sections). A section marked ON_TOP is
-# in the upper deck, the exhaust line: a compact unit draws its return air through a filter and its fan to the plates,
-# which give its heat to the outdoor air, filtered below and blown by the supply fan.
+# in the upper deck. In a compact unit both streams cross the plates from the inlet end, each to the other deck: the
+# outdoor air is filtered above and blown out below by the supply fan, which comes first so that an option's coil
+# follows it; the return air is filtered below and drawn out above by the exhaust fan.
 CELL_FILTER, BAG_FILTER, FAN, PLATE, MIXING_BOX = 10, 11, 21, 22, 6
 ON_TOP = 1000
 
@@ -117,7 +118,7 @@ def on_top(section):
 TEMPLATES = [
     (1, 1, "ZD due tubi", DUCTED, TWO_PIPES, [CELL_FILTER, COLD_WATER, FAN]),
     (2, 1, "ZD quattro tubi", DUCTED, FOUR_PIPES, [CELL_FILTER, COLD_WATER, HOT_WATER, FAN]),
-    (3, 2, "ZC con recuperatore a piastre", COMPACT, TWO_PIPES, [on_top(CELL_FILTER), on_top(FAN), CELL_FILTER, PLATE, FAN]),
+    (3, 2, "ZC con recuperatore a piastre", COMPACT, TWO_PIPES, [on_top(CELL_FILTER), CELL_FILTER, PLATE, FAN, on_top(FAN)]),
     (4, 3, "ZM mandata con batterie", MODULAR, FOUR_PIPES, [CELL_FILTER, COLD_WATER, HOT_WATER, FAN]),
     (5, 3, "ZM ricircolo con filtro a tasche", MODULAR, TWO_PIPES, [MIXING_BOX, BAG_FILTER, HOT_WATER, FAN]),
 ]

@@ -21,6 +21,12 @@ int FindReturnSection(const std::vector<CBaseSect*>& sections)
     return found == sections.end() ? kNoSection : static_cast<int>(found - sections.begin());
 }
 
+/// The streams change rows in a plate pack; in two packs in series they change back.
+bool CrossesRows(const CBaseSect* joint)
+{
+    return joint && joint->Is(PlateExchanger) && joint->GetValAccessorio(acc::PlatePacks) != val::PacksInSeries;
+}
+
 bool TurnsTheAir(const CBaseSect& section)
 {
     return section.Is(EmptySection) &&
@@ -71,11 +77,7 @@ bool IsInSecondStream(const COffer& offer, int position)
     const bool before = position <= offer.unit.PosRipresa;
     if (!offer.layout.onTop)
         return before;
-    // The streams change rows in a plate pack; in two packs in series they change back.
-    const CBaseSect* joint = offer.GetReturnSection();
-    const bool crossed =
-        joint && joint->Is(PlateExchanger) && joint->GetValAccessorio(acc::PlatePacks) != val::PacksInSeries;
-    return crossed && before ? !section->IsOnTop() : section->IsOnTop();
+    return CrossesRows(offer.GetReturnSection()) && before ? !section->IsOnTop() : section->IsOnTop();
 }
 
 /// As seen in the drawing of the unit. A fan on top behind the return section drives its stream against the other.
@@ -91,8 +93,12 @@ bool RunsRightToLeft(const COffer& offer, int position, bool counterflow)
 void MarkSections(COffer& offer)
 {
     const std::vector<CBaseSect*> parts = offer.Sections(true);
+    // Where the streams cross in the plates and the second one has sections ahead of them below, it enters there: both
+    // then run from the same end, and the fan on top draws the second stream out of the plates.
+    const CBaseSect* joint = offer.GetReturnSection();
+    const bool entersBelow = CrossesRows(joint) && !offer.layout.lowerBefore.IsEmpty();
     const bool counterflow =
-        offer.GetReturnSection() && std::ranges::any_of(parts, [&](const CBaseSect* section) {
+        joint && !entersBelow && std::ranges::any_of(parts, [&](const CBaseSect* section) {
             return section->Is(Fan) && section->IsOnTop() && section->GetPosition() > offer.unit.PosRipresa;
         });
     const auto mark = [&](CBaseSect& section) {

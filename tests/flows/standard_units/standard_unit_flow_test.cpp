@@ -125,7 +125,7 @@ TEST_F(StandardUnitFlow, ANewUserPicksACompactUnitWithItsPlatesAddsAnElectricReh
     }
     EXPECT_EQ(Offer().unit.SERIEMAC, 8);
     EXPECT_TRUE(Offer().unit.sigla.startsWith("ZC20")) << Offer().unit.sigla.toStdString();
-    EXPECT_THAT(Types(), ElementsAre(CellFilter, Fan, CellFilter, PlateExchanger, Fan));
+    EXPECT_THAT(Types(), ElementsAre(CellFilter, CellFilter, PlateExchanger, Fan, Fan));
     EXPECT_EQ(Offer().unit.Portatarip, 2800) << "as much air leaves as comes in";
 
     // The results of a compact unit come in pages, one after the other.

@@ -130,6 +130,32 @@ TEST_F(UnitLayoutTest, AFanOnTopBehindTheWheelDrivesItsRowBackwards)
     EXPECT_THAT(reversed, testing::ElementsAre(true, false, false, true, true, false));
 }
 
+TEST_F(UnitLayoutTest, AStreamThatCrossesThePlatesRunsFromTheEndWhereItEnters)
+{
+    struct Case {
+        const char* chain;
+        const char* lines;    ///< a letter for each section, each fan followed by its plenum
+        const char* reversed; ///< '<' for a section drawn from right to left
+    };
+    const Case cases[] = {
+        // The return air comes in above at the far end and its fan blows it into the plates.
+        {"^filter plate fan ^fan ^filter", "SSSSRRR", ">>>><<<"},
+        // The return air comes in below at the near end and its fan draws it out of the plates above.
+        {"^filter filter plate fan ^fan", "SRSSSRR", ">>>>>>>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chain);
+        TestUnit unit;
+        Build(unit, c.chain);
+        ASSERT_EQ(unit.offer.GetSectionCount(), std::strlen(c.lines));
+        for (const CBaseSect* section : unit.offer.Sections()) {
+            const int index = section->GetPosition() - 1;
+            EXPECT_EQ(section->m_returnLine, c.lines[index] == 'R') << index + 1;
+            EXPECT_EQ(section->m_reversedFlow, c.reversed[index] == '<') << index + 1;
+        }
+    }
+}
+
 TEST_F(UnitLayoutTest, TheReturnRowIsLoweredToItsFlowButNotBelowItsSections)
 {
     TestUnit unit;

@@ -4,6 +4,7 @@
 #include "formats/pages/paginator.h"
 #include "model/catalogue/series.h"
 #include "model/offer/option_sections.h"
+#include "model/offer/section_roles.h"
 #include "model/pricing/price_run.h"
 #include "model/wizard/plant_choices.h"
 #include "model/wizard/standard_unit_options.h"
@@ -196,6 +197,66 @@ TEST_F(StandardTemplateUnit, ACompactUnitsChangeOverCoilIsRatedFromItsTableAndPr
     EXPECT_TRUE(text.contains(UiText(UnitAccessories::Caption(kChangeOverCoil))));
     for (const char* zero : {"\t0.00\tm/s", "\t0.00\tm²", "\t0.0\tdm³"})
         EXPECT_FALSE(text.contains(zero)) << zero;
+}
+
+/// Where the section stands and which air it handles, in the order of the unit's list.
+struct PlacedSection {
+    SectionType type;
+    bool upperDeck;
+    AirLine line;
+};
+
+// The outdoor air enters the upper deck, crosses the plates and leaves the lower deck through the supply fan and the
+// option's coil; the return air enters the lower deck and leaves the upper one through the exhaust fan.
+constexpr PlacedSection kCompactWithCoil[] = {
+    {SectionType::CellFilter, true, AirLine::Supply},
+    {SectionType::CellFilter, false, AirLine::Return},
+    {SectionType::PlateExchanger, false, AirLine::Supply},
+    {SectionType::Fan, false, AirLine::Supply},
+    {SectionType::Fan, true, AirLine::Return},
+    {SectionType::ColdWaterCoil, false, AirLine::Supply},
+};
+
+TEST_F(StandardTemplateUnit, ACompactUnitsOptionCoilFollowsTheSupplyFanAndTakesTheAirThatLeavesThePlates)
+{
+    MakeUnit({catalogue::kCompactSeries, plant::kTwoPipes, 2800, ""});
+    for (const int option : {kWaterReheater, kChangeOverCoil}) {
+        SCOPED_TRACE(testing::Message() << "option " << option);
+        Tick(option, true);
+        ASSERT_GT(offer.GetPrice(), Money());
+
+        ASSERT_EQ(offer.GetSectionCount(), std::ssize(kCompactWithCoil));
+        for (size_t index = 0; index < std::size(kCompactWithCoil); ++index) {
+            const CBaseSect* section = offer.GetSection(int(index));
+            const PlacedSection& expected = kCompactWithCoil[index];
+            SCOPED_TRACE(testing::Message() << "section " << section->GetPosition());
+            EXPECT_EQ(section->GetSectType(), expected.type);
+            EXPECT_EQ(section->IsOnTop(), expected.upperDeck);
+            EXPECT_EQ(offer.LineAt(section->GetPosition()), expected.line);
+            EXPECT_FALSE(section->m_reversedFlow) << "both streams run from the end where they enter";
+        }
+
+        const auto& coil = dynamic_cast<const CBatteriaSect&>(*offer.FindSection(SectionType::ColdWaterCoil));
+        const auto* plates = dynamic_cast<const AirOutletRole*>(offer.GetReturnSection());
+        ASSERT_TRUE(plates && plates->OutletAir(true));
+        // Outdoor air of 32 °C against return air of 26 °C, about half the difference recovered.
+        EXPECT_NEAR(coil.Tgin, plates->OutletAir(true)->temperature, 0.01);
+        EXPECT_GT(coil.Tgin, 28);
+        EXPECT_LT(coil.Tgin, 30);
+
+        const QString text = PrintedText();
+        const qsizetype supply = text.indexOf("Sezioni di mandata");
+        const qsizetype back = text.indexOf("Sezioni di ripresa");
+        ASSERT_TRUE(supply >= 0 && back > supply);
+        for (const CBaseSect* section : offer.Sections()) {
+            const qsizetype heading = text.indexOf(QString("\n%1\t").arg(section->GetVisibleNumber()), supply);
+            EXPECT_EQ(heading > back, offer.LineAt(section->GetPosition()) == AirLine::Return)
+                << "section " << section->GetPosition() << " prints with its own line";
+        }
+        EXPECT_TRUE(text.contains("\n4\tVentilatore di mandata"));
+        EXPECT_TRUE(text.contains("\n5\tVentilatore di ripresa"));
+        Tick(option, false);
+    }
 }
 
 } // namespace

@@ -386,12 +386,12 @@ TEST_F(StandardUnit, ACompactUnitTakesTheSectionsAndTheFansOfItsModel)
     const int machine = RunWizard(1500);
     ASSERT_EQ(machine, 801);
     document.Editor().ApplySize(machine);
-    // The return air passes its filter and fan in the upper deck to the plates; the outdoor air, below.
-    EXPECT_THAT(Types(), testing::ElementsAre(CellFilter, Fan, CellFilter, PlateExchanger, Fan));
+    // The outdoor air is filtered above and leaves below through the supply fan; the return air, the other way up.
+    EXPECT_THAT(Types(), testing::ElementsAre(CellFilter, CellFilter, PlateExchanger, Fan, Fan));
     std::vector<bool> upper;
     for (const CBaseSect* section : offer.Sections())
         upper.push_back(section->IsOnTop());
-    EXPECT_THAT(upper, testing::ElementsAre(true, true, false, false, false));
+    EXPECT_THAT(upper, testing::ElementsAre(true, false, false, false, true));
     EXPECT_TRUE(offer.HasReturnLine());
     EXPECT_EQ(unit.Portatarip, 1500) << "as much air leaves as comes in";
     ASSERT_TRUE(CurrentCatalogueModel(offer));
