@@ -2,11 +2,14 @@
 
 #include "core/prices.h"
 #include "model/offer/document.h"
+#include "ui/controls/column_groups.h"
 #include "ui/controls/label.h"
 #include "ui/controls/layouts.h"
 #include "ui/controls/look.h"
 #include "ui/controls/result_table.h"
 #include "ui/unit/standard_unit_captions.h"
+
+#include <tuple>
 
 namespace {
 
@@ -19,6 +22,7 @@ constexpr TextId kUnitGroup{2500487};
 // The columns of the table: the unit's two, the cooling coil's six, the fan's four, the post-heating coil's five and
 // the electric heater's three.
 constexpr int kFirstCoolingColumn = 2;
+constexpr int kFirstFanColumn = 8;
 constexpr int kFirstHeatingColumn = 12;
 constexpr int kFirstHeaterColumn = 17;
 constexpr int kColumnCount = 20;
@@ -33,7 +37,7 @@ QList<QColor> MarkedColumns(const StandardUnitRow& row)
         for (int column = first; marked && column < end; ++column)
             colours[column] = kMarked;
     };
-    mark(row.coolingMarked, kFirstCoolingColumn, kFirstCoolingColumn + 6);
+    mark(row.coolingMarked, kFirstCoolingColumn, kFirstFanColumn);
     mark(row.heatingMarked, kFirstHeatingColumn, kFirstHeaterColumn);
     mark(row.heaterMarked, kFirstHeaterColumn, kColumnCount);
     return colours;
@@ -80,19 +84,19 @@ CDlgSelAhuStd::CDlgSelAhuStd(CZELDoc& document, QWidget* parent)
 
     const bool hotWater = m_selection.HasHotWaterCoil();
     const bool heater = m_selection.HasElectricHeater();
-    QBoxLayout* groups = HBox({});
-    for (const auto& [caption, shown] :
-         {std::pair{kUnitGroup, true},
-          {standard_caption::PrimaryCoil, true},
-          {standard_caption::Fan, true},
-          {hotWater ? standard_caption::HotWaterCoil : standard_caption::SecondCoil, true},
-          {standard_caption::ElectricHeater, heater}})
-        if (shown) {
-            auto* label = new CLabel;
-            label->SetFontBold(true).SetTextColor(look::kAccent);
-            m_binder.Bind(label, caption);
-            groups->addWidget(label, 1);
-        }
+    // Made in the dialog: captions made in a widget without a window lose their font and colour when it is placed.
+    auto* groups = new ColumnGroups(*m_table, this);
+    for (const auto& [name, caption, first, end] :
+         {std::tuple{"unitGroup", kUnitGroup, 0, kFirstCoolingColumn},
+          {"coolingGroup", standard_caption::PrimaryCoil, kFirstCoolingColumn, kFirstFanColumn},
+          {"fanGroup", standard_caption::Fan, kFirstFanColumn, kFirstHeatingColumn},
+          {"heatingGroup", hotWater ? standard_caption::HotWaterCoil : standard_caption::SecondCoil,
+           kFirstHeatingColumn, kFirstHeaterColumn},
+          {"heaterGroup", standard_caption::ElectricHeater, kFirstHeaterColumn, kColumnCount}}) {
+        CLabel& label = groups->Add(name, first, end);
+        label.SetFontBold(true).SetTextColor(look::kAccent);
+        m_binder.Bind(&label, caption);
+    }
     auto* hint = new CLabel;
     m_binder.Bind(hint, kChooseModel);
     SetContent(VBox({hint, groups, {m_table, 1}}));

@@ -13,7 +13,9 @@
 #include "ui/controls/drawing_control.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <gmock/gmock.h>
@@ -78,6 +80,26 @@ TEST_F(StandardUnitFlow, ANewUserPicksADuctedUnitFromTheTableAddsAnOptionAndPrin
         const ui::WhenDialogOpens table("standardUnits", [](QWidget& dialog) {
             auto& rows = ui::Find<QTableWidget>(dialog, "standardUnitTable");
             EXPECT_EQ(rows.rowCount(), 12);
+            // The caption of each group of columns stands over those of its columns that are in sight, and follows
+            // them when the table is scrolled.
+            const QHeaderView& header = *rows.horizontalHeader();
+            const auto expectOverColumns = [&](const char* group, int first, int last) {
+                const QWidget& columns = *header.viewport();
+                const auto x = [&](int column, int offset) {
+                    const int inSight = std::clamp(header.sectionViewportPosition(column) + offset, 0, columns.width());
+                    return columns.mapTo(&dialog, QPoint(inSight, 0)).x();
+                };
+                const QWidget& caption = ui::Find<QWidget>(dialog, group);
+                EXPECT_EQ(caption.mapTo(&dialog, QPoint()).x(), x(first, 0)) << group;
+                EXPECT_EQ(caption.mapTo(&dialog, QPoint(caption.width(), 0)).x(), x(last, header.sectionSize(last)))
+                    << group;
+            };
+            for (const int scrolled : {0, 1}) {
+                rows.horizontalScrollBar()->setValue(scrolled * rows.horizontalScrollBar()->maximum());
+                expectOverColumns("coolingGroup", 2, 7);
+                expectOverColumns("fanGroup", 8, 11);
+            }
+            rows.horizontalScrollBar()->setValue(0);
             ui::Screenshot(dialog, "standard_units");
             ui::ClickRow(dialog, "standardUnitTable", 8);
             ui::Click(dialog, "ok");
