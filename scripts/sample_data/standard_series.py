@@ -239,8 +239,10 @@ def steam_producers():
 
 
 # A ducted size's electric heater fills the width of its air passage, and is no higher than lets the size's lowest
-# flow cross it at the least velocity that keeps its elements from overheating (VELMINBATTERIAELETTRICA). The modular
-# sizes' heaters are numbered from 1; these follow well after them.
+# flow cross it at the least velocity that keeps its elements from overheating (VELMINBATTERIAELETTRICA). Like the
+# modular sizes' heaters, which are numbered from 1, they are rows for every size, since a heater picked by its stages
+# is looked for among those alone: the widest that fits is taken, and no modular heater is as narrow as these, so a
+# modular size keeps its own. A compact size's heaters come with its recovery figures.
 HEATER_LEAST_VELOCITY = 1.5  # m/s
 FIRST_HEATER_MODEL = 9001
 
@@ -262,9 +264,10 @@ def electric_heaters():
 
 
 def heater_prices():
+    """Priced and weighed as the modular sizes' heaters are; DIMENSIONE, the length that an option's part adds, stays
+    empty."""
     for power, width, height, code in electric_heaters():
-        code, price, text, weight, unit = heater_article(code, width * height / 1e6, power)
-        yield code, price, text, weight, None
+        yield *heater_article(code, width * height / 1e6, power)[:4], None
 
 
 # Options of the units, by their place in the unit's options (see unit_accessories.h). Each is a part of group 50000
