@@ -1,11 +1,10 @@
 #!/usr/bin/env python3
 """Writes what coil sections and electric heaters read. Needs a C++ compiler, for the table of performances."""
 
-from itertools import product
-
 from accessories import Accessory, Value, write_accessories
 from coil_ratings import BEA_COLUMNS, performances
 from common import DATA, SIZES, write_table
+from electric_heaters import HEATER_COLUMNS, heater_article, heater_powers, heater_rows
 
 EVAPORATOR, CONDENSER, COOLER, HEATER, ELECTRIC = 1, 2, 3, 4, 5
 ALL_COILS = (EVAPORATOR, CONDENSER, COOLER, HEATER, 29)
@@ -23,17 +22,12 @@ def rated_coils():
             [round(size.nominal_flow * share, -1) for share in (0.5, 0.9, 1.4)]
 
 
-POWERS = (2, 3, 4, 6, 9, 12, 15, 18, 24, 30, 36, 45, 54, 66, 78, 90, 108, 132, 156, 180, 210, 240, 300, 360, 420, 500)
-
-
 def heaters():
     """Each size has those for a rise of about 5 to 50 K. The widest is preferred, so no two frames share a width."""
     for size in SIZES:
         width = size.passage_width - 10 * sum(s.passage_width == size.passage_width for s in SIZES[size.number:])
-        per_kelvin = size.nominal_flow * 0.335 / 1000
-        for power in POWERS:
-            if 5 * per_kelvin <= power <= 50 * per_kelvin:
-                yield size, power, width, f"E{size.number:02}-{power:03}"
+        for power in heater_powers(size.nominal_flow):
+            yield size, power, width, f"E{size.number:02}-{power:03}"
 
 
 def articles():
@@ -49,7 +43,7 @@ def articles():
                                  (0.5, 0.75, 1, 1.25, 1.5, 2, 2.5, 3, 4, 5))).items():
         yield "GHIERA" + code, round(1.5 + 1.8 * inches, 1), 912032, None, "NR"
     for size, power, _, code in heaters():
-        yield code, round(160 + 70 * face(size) + 21 * power), 10240, round(5 + 9 * face(size) + 0.75 * power), "NR"
+        yield heater_article(code, face(size), power)
     yield "COSTOSTADIO", 38, 545842, None, "NR"
     yield "BATELETBASE", 260, 14661, 14, "NR"
     yield "COSTOKW", 22, 14662, None, "NR"
@@ -78,9 +72,8 @@ def curve(number, name, at_nominal, exponent):
 
 
 write_table("catalogue/coils/bea.tsv", BEA_COLUMNS, performances(rated_coils()))
-write_table("catalogue/coils/batterie_elettriche.tsv", "IDMODELLO POTENZA NSTADI NSTADIBASE BASE ALT CODICE",
-            [(number, power, stages, 1, width, size.passage_height, code)
-             for number, ((size, power, width, code), stages) in enumerate(product(heaters(), range(1, 7)), 1)])
+write_table("catalogue/coils/batterie_elettriche.tsv", HEATER_COLUMNS,
+            heater_rows([(power, width, size.passage_height, code) for size, power, width, code in heaters()], 1))
 write_table("catalogue/coils/lunghezze_batteria_elettrica.tsv", "NUMSTADI LEN", [(2, 400), (4, 500), (6, 600)])
 write_table("catalogue/coils/separatoribatterie.tsv", "ID DESCRIZIONE IDDESCR VELMIN VELMAX IDPERDITE IDDESCRSTAMPA SPESSORE",
             [(0, "None", 912040, 0, 2.5, 0, 0, 0),

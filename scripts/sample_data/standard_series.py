@@ -12,6 +12,7 @@ from dataclasses import dataclass
 
 from coil_ratings import BEA_COLUMNS, performances
 from common import DATA, write_table
+from electric_heaters import HEATER_COLUMNS, heater_article, heater_powers, heater_rows
 from fan_section import limits
 from steam_humidifiers import FIRST_FLOW_TEXT, FLOWS, standard_flows
 
@@ -236,6 +237,38 @@ def steam_producers():
         if size.series == DUCTED:
             for number, flow in enumerate(standard_flows(size), 1):
                 yield 10 * size.number + number, flow, FIRST_FLOW_TEXT + FLOWS.index(flow), size.number
+
+
+# A ducted size's electric heater fills the width of its air passage, and is no higher than lets the size's lowest
+# flow cross it at the least velocity that keeps its elements from overheating (VELMINBATTERIAELETTRICA). Like the
+# modular sizes' heaters, which are numbered from 1, they are rows for every size, since a heater picked by its stages
+# is looked for among those alone: the widest that fits is taken, and no modular heater is as narrow as these, so a
+# modular size keeps its own. A compact size's heaters come with its recovery figures.
+HEATER_LEAST_VELOCITY = 1.5  # m/s
+FIRST_HEATER_MODEL = 9001
+
+
+def heater_frame(size):
+    """Width and height of a ducted size's heater, mm; the height is cut to whole centimetres."""
+    height = size.lowest_flow / 3600 / HEATER_LEAST_VELOCITY / (size.side / 1000) * 1000
+    return size.side, min(size.side, int(height // 10 * 10))
+
+
+def electric_heaters():
+    """(power, width, height, code) of the ducted sizes' heaters, for a rise of about 5 to 50 K at the nominal flow."""
+    for size in SIZES:
+        if size.series == DUCTED:
+            width, height = heater_frame(size)
+            for power in heater_powers(size.nominal_flow):
+                # Seven characters, as many as the page prints of a heater's code.
+                yield power, width, height, f"Z{size.code}-{power:03}"
+
+
+def heater_prices():
+    """Priced and weighed as the modular sizes' heaters are; DIMENSIONE, the length that an option's part adds, stays
+    empty."""
+    for power, width, height, code in electric_heaters():
+        yield *heater_article(code, width * height / 1e6, power)[:4], None
 
 
 # Options of the units, by their place in the unit's options (see unit_accessories.h). Each is a part of group 50000
@@ -509,6 +542,8 @@ write_table("catalogue/unit/recupero_standard.tsv",
             "IDMacchina PORTATARIF ESP1 ESP2 K1 K2 VARIANTE RENDRIF PORTATAREND K3 K4 Q1 Q2 OPZIONEQ TIPORESISTENZA "
             "TAGLIARESISTENZA POTPRE1 POTPRE2 POTPOST1 POTPOST2 ARIAUSCITA", recovery_figures())
 write_table("catalogue/coils/bea.standard.tsv", BEA_COLUMNS, coil_performances())
+write_table("catalogue/coils/batterie_elettriche.standard.tsv", HEATER_COLUMNS,
+            heater_rows(electric_heaters(), FIRST_HEATER_MODEL))
 write_table("catalogue/steam/umidificatore_std.standard.tsv", "IDPRODUTTORESTD PORTATA IDDESCR IDMACCHINA",
             steam_producers())
 write_table("catalogue/sezione_batteria.standard.tsv", "IDMACCHINA SECTTYPE RANGHI", coils())
@@ -517,7 +552,7 @@ write_table("catalogue/ventilatore.standard.tsv", "IDMacchina MAXDIAM MINDIAM MA
 write_table("catalogue/lamierati.standard_series.tsv", "IDSEZIONE TIPO ORDER CODICE Q15 COND MATERIALE SPESSORE",
             [*option_parts(), *ducted_parts()])
 write_table("prices/prezzi.standard_series.tsv", "CODINTERNO PREZZO IDDESCR PESO DIMENSIONE UM",
-            [(*row[:5], "NR") for row in [*option_prices(), *ducted_prices()]])
+            [(*row[:5], "NR") for row in [*option_prices(), *ducted_prices(), *heater_prices()]])
 write_table("texts/standard_series.tsv", "id it en", texts())
 write_table("templates/offerte.tsv", "IDOffer Cliente Riferimento ANNO PROGR",
             [(offer, name, name, 2026, offer) for offer, name in TEMPLATE_OFFERS])

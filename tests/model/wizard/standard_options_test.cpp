@@ -11,6 +11,7 @@
 #include "model/wizard/unit_accessories.h"
 #include "output/printing/offer_printer.h"
 #include "sections/coils/coil_section.h"
+#include "sections/coils/electric_heater.h"
 #include "sections/humidifiers/steam/steam_humidifier.h"
 
 #include <QRegularExpression>
@@ -83,6 +84,28 @@ protected:
         const auto pages = OfferPrinter(document).PrintUnit();
         return pages ? pages->grid.ToPlainText() : QString();
     }
+
+    inline static const QRegularExpression kNotANumber{"\\b(nan|inf)\\b", QRegularExpression::CaseInsensitiveOption};
+
+    /// Ticking the option raises the unit's price above `plain` by parts that the printed page names, and clearing
+    /// it takes them off again.
+    void ExpectPricedAndPrinted(int option, Money plain, const QStringList& plainParts)
+    {
+        Tick(option, true);
+        const Money price = offer.GetPrice();
+        EXPECT_GT(price, plain) << "every option brings a part";
+        EXPECT_TRUE(std::isfinite(offer.totals.m_peso));
+        QStringList added = PartNames();
+        for (const QString& name : plainParts)
+            added.removeOne(name);
+        ASSERT_FALSE(added.isEmpty());
+        const QString text = PrintedText();
+        EXPECT_FALSE(text.contains(kNotANumber));
+        for (const QString& name : added)
+            EXPECT_TRUE(text.contains(name)) << name.toStdString();
+        Tick(option, false);
+        EXPECT_EQ(offer.GetPrice(), plain) << "clearing the option takes it off again";
+    }
 };
 
 /// Each template given each option that its options dialog offers, one at a time: the exclusive groups' members too,
@@ -97,27 +120,13 @@ TEST_P(EveryStandardOption, IsPricedAndNamedOnThePrintedPage)
     const Money plain = offer.GetPrice();
     ASSERT_GT(plain, Money());
     const QStringList plainParts = PartNames();
-    const QRegularExpression notANumber("\\b(nan|inf)\\b", QRegularExpression::CaseInsensitiveOption);
-    EXPECT_FALSE(PrintedText().contains(notANumber));
+    EXPECT_FALSE(PrintedText().contains(kNotANumber));
 
     const std::vector<int> offered = OfferedOptions();
     EXPECT_GE(offered.size(), GetParam().series == catalogue::kCompactSeries ? 6 : 20);
     for (const int option : offered) {
         SCOPED_TRACE(testing::Message() << "option " << option);
-        Tick(option, true);
-        const Money price = offer.GetPrice();
-        EXPECT_GT(price, plain) << "every option brings a part";
-        EXPECT_TRUE(std::isfinite(offer.totals.m_peso));
-        QStringList added = PartNames();
-        for (const QString& name : plainParts)
-            added.removeOne(name);
-        ASSERT_FALSE(added.isEmpty());
-        const QString text = PrintedText();
-        EXPECT_FALSE(text.contains(notANumber));
-        for (const QString& name : added)
-            EXPECT_TRUE(text.contains(name)) << name.toStdString();
-        Tick(option, false);
-        EXPECT_EQ(offer.GetPrice(), plain) << "clearing the option takes it off again";
+        ExpectPricedAndPrinted(option, plain, plainParts);
     }
 }
 
@@ -149,6 +158,30 @@ TEST_F(StandardTemplateUnit, OnlyTheSmallDuctedSizesOfferASinglePhaseHeater)
         const auto& lines = offer.UnitState<PriceRun>().m_bomLines;
         EXPECT_NE(std::ranges::find(lines, QString("BELM-ZD"), &elemdistbase::code), lines.end());
         Tick(kSinglePhaseHeater, false);
+    }
+}
+
+TEST_F(StandardTemplateUnit, TheSmallestDuctedSizeHasElectricHeatersThatFitItsAirPassage)
+{
+    MakeUnit({catalogue::kDuctedSeries, plant::kTwoPipes, 1200, ""});
+    ASSERT_EQ(unit.IDMacchina, 81);
+    const Money plain = offer.GetPrice();
+    ASSERT_GT(plain, Money());
+    const QStringList plainParts = PartNames();
+    for (const int option : {kElectricHeater, kSinglePhaseHeater}) {
+        SCOPED_TRACE(testing::Message() << "option " << option);
+        Tick(option, true);
+        offer.GetPrice();
+        const auto& heater =
+            dynamic_cast<const CBatteriaElettricaSect&>(*offer.FindSection(SectionType::ElectricHeater));
+        ASSERT_FALSE(heater.heaterCode.isEmpty());
+        EXPECT_LE(heater.BASE, offer.GetBase1(heater.GetPosition()));
+        EXPECT_LE(heater.ALT, offer.GetAlt1(heater.GetPosition()));
+        // 1,200 m³/h of air at 1.2 kg/m³ and 1.005 kJ/(kg·K) warmed by the heater's rise.
+        EXPECT_NEAR(heater.potenza, 1200 * 1.2 / 3600 * 1.005 * heater.DELTA, 0.02 * heater.potenza);
+        EXPECT_TRUE(PrintedText().contains(heater.heaterCode)) << "the page prints the whole code";
+        Tick(option, false);
+        ExpectPricedAndPrinted(option, plain, plainParts);
     }
 }
 
