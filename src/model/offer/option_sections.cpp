@@ -95,6 +95,20 @@ void Recalculate(CZELDoc& document)
     document.UpdateVentViews(kWholeUnit);
 }
 
+/// The single-phase electric heater is the same heater section as the three-phase one, on the 240 V supply.
+void TakeHeaterSupply(COffer& offer)
+{
+    constexpr size_t kSinglePhaseOption = 39;
+    constexpr int kHeaterCode = 200;
+    constexpr int kSupplyAccessory = 383;
+    constexpr int kSupplyThreePhase = 912003;
+    constexpr int kSupplySinglePhase = 3137;
+    const bool singlePhase = offer.m_accessori[kSinglePhaseOption].value;
+    for (CBaseSect* section : offer.Sections())
+        if (section->IDACCHRH == kHeaterCode && section->HasAccessorio(kSupplyAccessory))
+            section->SetValAccessorio(kSupplyAccessory, singlePhase ? kSupplySinglePhase : kSupplyThreePhase);
+}
+
 } // namespace
 
 void ApplyAccessori(CZELDoc& document)
@@ -117,6 +131,7 @@ void ApplyAccessori(CZELDoc& document)
 void ApplyAccessoriQuilmar(CZELDoc& document)
 {
     AdjustSections(document, kDuctedSections);
+    TakeHeaterSupply(document.Offer());
     document.UpdateAllViews(Hint::SizeChanged);
     Recalculate(document);
     document.UpdateAllViews(Hint::ReloadAccessories);

@@ -180,6 +180,9 @@ TEST_F(StandardTemplateUnit, TheSmallestDuctedSizeHasElectricHeatersThatFitItsAi
         // 1,200 m³/h of air at 1.2 kg/m³ and 1.005 kJ/(kg·K) warmed by the heater's rise.
         EXPECT_NEAR(heater.potenza, 1200 * 1.2 / 3600 * 1.005 * heater.DELTA, 0.02 * heater.potenza);
         EXPECT_TRUE(PrintedText().contains(heater.heaterCode)) << "the page prints the whole code";
+        const bool singlePhase = option == kSinglePhaseHeater;
+        EXPECT_EQ(heater.supplyOption, singlePhase ? 2 : -1) << "240 V single-phase, or the 400 V three-phase supply";
+        EXPECT_EQ(PrintedText().contains("240 V"), singlePhase);
         Tick(option, false);
         ExpectPricedAndPrinted(option, plain, plainParts);
     }
