@@ -306,7 +306,7 @@ bool CoilVerification::IsRequirementMet() const
 /// The control valve lets the coil give no more than is asked.
 void CoilVerification::ReduceToRequirement()
 {
-    constexpr double kPressure = 1.013; // bar
+    constexpr double kPressure = CGas::kRoundedPressure;
     constexpr double kJoulesPerKcal = 4185;
     CBatteriaSect& coil = Coil();
     const double kgPerHour = coil.PORT * physics::AirStream::kStandardDensity;
