@@ -31,7 +31,10 @@ int RunPrintBench(const QString& offer, int copies, const QString& copyTo)
                  laidOut, timer.elapsed());
     if (path.isEmpty())
         throw std::runtime_error("the offer does not print");
-    if (!copyTo.isEmpty() && !(QFile::remove(copyTo), QFile::copy(path, copyTo)))
+    if (copyTo.isEmpty())
+        return 0;
+    QFile::remove(copyTo); // QFile::copy does not overwrite
+    if (!QFile::copy(path, copyTo))
         throw std::runtime_error("the printed offer cannot be copied");
     return 0;
 }

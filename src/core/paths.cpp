@@ -147,7 +147,21 @@ namespace {
 
 thread_local FileLookupScope::Found* t_found = nullptr;
 
-QString LookUp(Folder folder, const QString& name, Listings* listings = nullptr);
+QString LookUp(Folder folder, const QString& name, Listings* listings = nullptr)
+{
+    const QString relative = Normalised(name);
+    if (relative.isEmpty() || QDir::isAbsolutePath(relative) || relative.startsWith("../"))
+        return {};
+
+    QStringList places{FolderPath(folder)};
+    if (const char* supplied = InfoOf(folder).suppliedPath)
+        places << SuppliedDataFolder() + supplied;
+    for (const QString& place : places) {
+        if (const QString path = Resolve(relative, place, listings); QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
+}
 
 } // namespace
 
@@ -173,26 +187,6 @@ QString FindFile(Folder folder, const QString& name)
         return known->second;
     return t_found->paths.emplace(std::move(key), LookUp(folder, name, &t_found->listings)).first->second;
 }
-
-namespace {
-
-QString LookUp(Folder folder, const QString& name, Listings* listings)
-{
-    const QString relative = Normalised(name);
-    if (relative.isEmpty() || QDir::isAbsolutePath(relative) || relative.startsWith("../"))
-        return {};
-
-    QStringList places{FolderPath(folder)};
-    if (const char* supplied = InfoOf(folder).suppliedPath)
-        places << SuppliedDataFolder() + supplied;
-    for (const QString& place : places) {
-        if (const QString path = Resolve(relative, place, listings); QFileInfo(path).isFile())
-            return path;
-    }
-    return {};
-}
-
-} // namespace
 
 QString CleanFileName(const QString& text)
 {

@@ -7,6 +7,9 @@
 class CGas {
 public:
     static constexpr double kStandardPressure = 1.01325;
+    /// The standard pressure as the trade's charts and the makers' tables round it, at which the sections work out the
+    /// air when no altitude is given.
+    static constexpr double kRoundedPressure = 1.013;
     /// What GetDensity answers for a state that cannot exist.
     static constexpr double kNoDensity = -999;
 

@@ -59,7 +59,8 @@ public:
     using Builder = std::function<QByteArray(QStringList& errors)>;
 
     /// One that only looks writes nothing, and tells whether there is anything to write.
-    explicit Installer(bool looksOnly) : m_looksOnly(looksOnly) {}
+    enum class Mode { LookOnly, Install };
+    explicit Installer(Mode mode) : m_looksOnly(mode == Mode::LookOnly) {}
 
     void Install(const QString& path, const Source& source, bool replaceable, const Builder& build)
     {
@@ -150,7 +151,7 @@ void InstallEach(Installer& installer, const QString& folder)
 
 bool IsAnythingDue(const QString& folder)
 {
-    Installer look(true);
+    Installer look(Installer::Mode::LookOnly);
     InstallEach(look, folder);
     return look.due;
 }
@@ -179,7 +180,7 @@ QStringList InstallSampleData()
     if (!lock.lock())
         return {"Unable to write to " + InstallationFolder()};
 
-    Installer installer(false);
+    Installer installer(Installer::Mode::Install);
     InstallEach(installer, folder);
     installer.errors.removeDuplicates();
     return installer.errors;

@@ -32,12 +32,17 @@ constexpr bool ServesEurovent(EuroventColumn column, bool euroventUnit)
     return !column || *column == euroventUnit;
 }
 
+/// The values of TEMPLATE in [SERIE MACCHINE], besides 0: a series whose units are copies of a template, and one whose
+/// units are all copies of templates, each kept in its template's mode.
+inline constexpr int kTemplateUnits = 1;
+inline constexpr int kTemplateCopiesOnly = 2;
+
 /// A row of [SERIE MACCHINE].
 struct Series {
     int id = -1;
     QString name;
     TextId descriptionText{};
-    int templateKind = 0;  ///< 1 or 2: the units are copies of a template
+    int templateKind = 0;  ///< kTemplateUnits or kTemplateCopiesOnly: the units are copies of a template
     QString picture;       ///< BMPSTAMPA
     QString prefix;        ///< written before a size's code
     QString suffix;        ///< written after it
@@ -46,7 +51,7 @@ struct Series {
     EuroventColumn euroventColumn;
     bool fixedDimensions = false;
 
-    bool IsTemplate() const { return templateKind == 1 || templateKind == 2; }
+    bool IsTemplate() const { return templateKind == kTemplateUnits || templateKind == kTemplateCopiesOnly; }
 };
 
 /// A row of MACCHINE: one size of a series. Mind the crossed names: a unit keeps `NumeroMacchina` of this row as its

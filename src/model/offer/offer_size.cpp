@@ -155,7 +155,7 @@ bool COffer::IsSerieTemplate(int seriesId, bool apply)
         modes.BMPSTAMPA = series && seriesId != catalogue::kDuctedSeries ? series->picture : QString();
         if (series && GetConfigInt("TEMPLATE") == 1)
             modes.templateMode = 0;
-        if (isTemplate && series->templateKind == 2)
+        if (isTemplate && series->templateKind == catalogue::kTemplateCopiesOnly)
             modes.templateMode = kCopiedTemplateMode;
     }
     return isTemplate;

@@ -167,10 +167,10 @@ struct UnitModes {
 /// How the offer is being worked on. Outlasts the units.
 struct OfferModes {
     bool m_bTemplateEditing = false; ///< offers are read from and written to the template database
-    int templateKind = 0;
-    bool standardUnit = false;   ///< the unit came from the list of standard units
-    int m_nSeriePreset = 0;      ///< above 0: the only series offered for new units
-    int m_idOfferRighePrev = -1; ///< the template that the unit was copied from
+    int templateKind = 0;            ///< while templates are edited, the TEMPLATE setting of the configuration
+    bool standardUnit = false;       ///< the unit came from the list of standard units
+    int m_nSeriePreset = 0;          ///< above 0: the only series offered for new units
+    int m_idOfferRighePrev = -1;     ///< the template that the unit was copied from
     bool termsFollowLanguage = true;
 
     bool quiet = false;      ///< calculations show no messages

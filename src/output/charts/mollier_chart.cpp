@@ -13,7 +13,7 @@ namespace {
 constexpr int kTempMin = -20;
 constexpr int kTempMax = 50;
 constexpr int kRatioMax = 28; // g/kg
-constexpr double kPressure = 1.013;
+constexpr double kPressure = CGas::kRoundedPressure;
 constexpr double kJoulePerKcal = 4185;
 constexpr QMarginsF kMargins(20, 20, 50, 20);
 

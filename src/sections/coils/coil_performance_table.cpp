@@ -14,7 +14,7 @@ namespace {
 constexpr TextId kNoCoolingData{3000933};
 constexpr TextId kOutsideTable{3000934};
 constexpr TextId kNoHeatingData{3000937};
-constexpr double kTablePressure = 1.013; // bar
+constexpr double kTablePressure = CGas::kRoundedPressure;
 
 enum Input { kAirIn = 1, kHumidityIn = 2, kAirFlow = 5, kLiquidIn = 26, kLiquidOutWanted = 27 };
 enum Output {

@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "model/catalogue/series.h"
 #include "model/offer/offer.h"
+#include "model/wizard/plant_choices.h"
 #include "physics/air.h"
 #include "physics/gas.h"
 #include "sections/coils/coil_selection.h"
@@ -20,7 +21,6 @@ constexpr TextId kWinterVerification{10238};
 constexpr TextId kNotVerified{30310};
 constexpr int kByOutletTemperature = 0;
 constexpr int kByFlow = 1;
-constexpr int kRecoverySeries = 8;
 
 /// The conditions at which the unit checks its coils, where it sets them. A ducted unit's winter coil conditions,
 /// which its options dialog edits, are those at which its change-over coil heats.
@@ -123,14 +123,13 @@ void CoilVerification::TakeDesignFlow()
 
 bool CoilVerification::IsVerifiedByDefault() const
 {
-    // A unit that heats by other means has no use for it.
-    constexpr int kFourPipePlant = 40;
-    constexpr int kHeatingOnlyModel = 51;
+    // A unit that heats by other means, or whose water coil only heats, has no use for it.
     const COffer& offer = Coil().Offer();
     const auto has = [&](int option) { return offer.m_accessori[option].value == 1; };
-    if (offer.unit.SERIEMAC == kRecoverySeries)
+    if (offer.unit.SERIEMAC == catalogue::kCompactSeries)
         return !has(1) && !has(40) && !has(49);
-    return offer.unit.TIPOBATTERIA < kFourPipePlant && offer.unit.TIPOBATTMACFREDDA != kHeatingOnlyModel && !has(42);
+    return offer.unit.TIPOBATTERIA < plant::kFourPipes && offer.unit.TIPOBATTMACFREDDA != plant::kExpansionCoil &&
+           !has(42);
 }
 
 void CoilVerification::TakeUnitConditions(CoilCondition& conditions)
@@ -141,7 +140,7 @@ void CoilVerification::TakeUnitConditions(CoilCondition& conditions)
     COffer& offer = coil.Offer();
     const bool table = coil.UsesPerformanceTable();
     coil.VERIFICA = IsVerifiedByDefault();
-    coil.STAMPAVERIFICA = coil.VERIFICA && !(table && offer.unit.SERIEMAC == kRecoverySeries);
+    coil.STAMPAVERIFICA = coil.VERIFICA && !(table && offer.unit.SERIEMAC == catalogue::kCompactSeries);
 
     if (table)
         conditions.air.temperature = std::clamp(conditions.air.temperature, kTableFrom, kTableTo);
@@ -307,7 +306,7 @@ bool CoilVerification::IsRequirementMet() const
 /// The control valve lets the coil give no more than is asked.
 void CoilVerification::ReduceToRequirement()
 {
-    constexpr double kPressure = 1.013; // bar
+    constexpr double kPressure = CGas::kRoundedPressure;
     constexpr double kJoulesPerKcal = 4185;
     CBatteriaSect& coil = Coil();
     const double kgPerHour = coil.PORT * physics::AirStream::kStandardDensity;

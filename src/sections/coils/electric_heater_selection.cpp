@@ -23,8 +23,8 @@ constexpr TextId kStages{102360};
 
 constexpr double kAirDensity = 1.2;       // kg/m³
 constexpr double kAirSpecificHeat = 0.24; // kcal/(kg K)
-constexpr double kAirPressure = 1.013;    // bar
-constexpr double kHighestPower = 500;     // kW
+constexpr double kAirPressure = CGas::kRoundedPressure;
+constexpr double kHighestPower = 500; // kW
 constexpr int kPhases = 3;
 constexpr int kMineralWool = 2;
 constexpr int kFixedTemplate = 2;

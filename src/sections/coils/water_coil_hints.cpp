@@ -2,14 +2,12 @@
 
 #include "model/catalogue/series.h"
 #include "model/offer/offer.h"
+#include "model/wizard/plant_choices.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kStandardSeries = 9;
-/// From this plant type on, a standard unit heats with a coil of its own.
-constexpr int kFourPipePlant = 40;
 // The unit's options that bring a coil with them.
 constexpr int kCoolingCoilOption = 29;
 constexpr int kHeatingCoilOption = 40;
@@ -94,16 +92,17 @@ void WaterCoilSelection::KeepDesignConditions()
     COffer& offer = Offer();
     auto& kept = offer.air.CondizioniBatterie;
     const CoilCondition design{{m_coil.Tgin, m_coil.Umgin}, m_coil.Tlin, m_coil.Tlout};
-    const bool standard = offer.unit.SERIEMAC == kStandardSeries;
+    const bool ducted = offer.unit.SERIEMAC == catalogue::kDuctedSeries;
     // A coil taken from the gallery, not brought by a unit option, says by its type what it does.
     const bool byOption = IsOneOf(m_coil.IDACCHRH, kCoolingCoilOption, kHeatingCoilOption);
-    if (standard || !byOption ? m_coil.IsHeating() : m_coil.IDACCHRH == kHeatingCoilOption) {
+    if (ducted || !byOption ? m_coil.IsHeating() : m_coil.IDACCHRH == kHeatingCoilOption) {
         kept.winter = design;
         return;
     }
     kept.summer = design;
-    // Without a heating coil of its own, a two-pipe unit heats with the cooling coil: its check case is the winter.
-    const bool twoPipes = offer.unit.SERIEMAC != kStandardSeries || offer.unit.TIPOBATTERIA < kFourPipePlant;
+    // Without a heating coil of its own, a two-pipe unit heats with the cooling coil: its check case is the winter. A
+    // ducted unit of a four-pipe plant heats with a coil of its own.
+    const bool twoPipes = !ducted || offer.unit.TIPOBATTERIA < plant::kFourPipes;
     const bool heater = std::ranges::any_of(
         offer.Sections(true), [](const CBaseSect* section) { return section->Is(SectionType::HotWaterCoil); });
     if (twoPipes && !heater) {
@@ -118,7 +117,7 @@ void WaterCoilSelection::OnFirstReheatPass()
 {
     COffer& offer = Offer();
     const auto& kept = offer.air.CondizioniBatterie;
-    if (offer.unit.SERIEMAC == kStandardSeries) {
+    if (offer.unit.SERIEMAC == catalogue::kDuctedSeries) {
         TakeDesign(m_coil, m_coil.IsCooling() ? kept.summer : kept.winter);
     } else if (m_coil.IDACCHRH == kCoolingCoilOption) {
         TakeDesign(m_coil, kept.summer);

@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "model/offer/section_roles.h"
 #include "model/sections/base_sect.h"
+#include "physics/gas.h"
 
 namespace acc {
 inline constexpr int PackSeparator = 68;
@@ -39,7 +40,7 @@ inline constexpr int TwoSprayBanks = 445;
 class CUmidificatore : public CBaseSectGrid, public AirOutletRole {
 public:
     /// Moist air is always reckoned at this pressure, bar.
-    static constexpr double kAirPressure = 1.013;
+    static constexpr double kAirPressure = CGas::kRoundedPressure;
 
     // The air (humidifier_air.cpp)
 

@@ -39,10 +39,9 @@ void CTemplateTree::FillTree()
         node->setIcon(0, Icon("folder"));
         const int id = offer.Int("IDOFFER");
         for (const Row& unit : CDBTemplate().OpenQuery(
-                 "SELECT R.IDOFFERRIGHE, R.RIFERIMENTO, R.posRipresa, R.SERIEMAC, EXISTS (SELECT 1 FROM "
-                 "OFFERTA_SEZIONI S "
-                 "WHERE S.IDOFFERRIGHE = R.IDOFFERRIGHE AND S.TOPVV = 1) AS UPPERROW FROM OFFERTE_RIGHE R "
-                 "WHERE R.IDOFFER = ? ORDER BY R.RIFERIMENTO, R.IDOFFERRIGHE",
+                 "SELECT R.IDOFFERRIGHE, R.RIFERIMENTO, R.posRipresa, R.SERIEMAC, "
+                 "EXISTS (SELECT 1 FROM OFFERTA_SEZIONI S WHERE S.IDOFFERRIGHE = R.IDOFFERRIGHE AND S.TOPVV = 1) "
+                 "AS UPPERROW FROM OFFERTE_RIGHE R WHERE R.IDOFFER = ? ORDER BY R.RIFERIMENTO, R.IDOFFERRIGHE",
                  {id}))
             new UnitNode(node, unit.Text("RIFERIMENTO"),
                          {id, unit.Int("IDOFFERRIGHE"), unit.Int("posRipresa"), unit.Int("SERIEMAC", -1),

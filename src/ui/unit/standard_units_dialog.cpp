@@ -22,10 +22,10 @@ constexpr TextId kUnitGroup{2500487};
 // The columns of the table: the unit's two, the cooling coil's six, the fan's four, the post-heating coil's five and
 // the electric heater's three.
 constexpr int kFirstCoolingColumn = 2;
-constexpr int kFirstFanColumn = 8;
-constexpr int kFirstHeatingColumn = 12;
-constexpr int kFirstHeaterColumn = 17;
-constexpr int kColumnCount = 20;
+constexpr int kFirstFanColumn = kFirstCoolingColumn + 6;
+constexpr int kFirstHeatingColumn = kFirstFanColumn + 4;
+constexpr int kFirstHeaterColumn = kFirstHeatingColumn + 5;
+constexpr int kColumnCount = kFirstHeaterColumn + 3;
 constexpr const char* kNone = "//";
 const QColor kMarked = Qt::red;
 

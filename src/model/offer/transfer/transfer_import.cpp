@@ -44,14 +44,20 @@ SqlValue Stored(const QVariant& value, TxpType type)
     }
 }
 
+/// Column names are matched as the archive matches them, whatever their case.
+auto IsOfColumn(const QString& column)
+{
+    return [&column](const SqlField& field) { return EqualsNoCase(field.column, column); };
+}
+
 bool Has(const SqlFields& fields, const QString& column)
 {
-    return std::ranges::any_of(fields, [&](const SqlField& field) { return EqualsNoCase(field.column, column); });
+    return std::ranges::any_of(fields, IsOfColumn(column));
 }
 
 void Set(SqlFields& fields, const QString& column, const SqlValue& value)
 {
-    std::erase_if(fields, [&](const SqlField& field) { return EqualsNoCase(field.column, column); });
+    std::erase_if(fields, IsOfColumn(column));
     fields.push_back({column, value});
 }
 
@@ -207,8 +213,8 @@ private:
     const TransferFile& m_file;
     const ImportRequest& m_request;
     ImportResult m_result;
-    std::map<qint64, int> m_sectionIds; ///< of the unit at hand: the new key for each of the file's
-    std::map<QString, QStringList> m_requiredColumns;
+    std::map<qint64, int> m_sectionIds;               ///< of the unit at hand: the new key for each of the file's
+    std::map<QString, QStringList> m_requiredColumns; ///< by table, read from the archive once
 };
 
 } // namespace

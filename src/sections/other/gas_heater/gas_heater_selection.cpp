@@ -29,7 +29,7 @@ constexpr TextId DoesNotFit{166805};
 constexpr TextId NoBurner{920040};
 } // namespace txt
 
-constexpr double kPressure = 1.013;
+constexpr double kPressure = CGas::kRoundedPressure;
 constexpr double kWantedPressureDrop = 400;
 constexpr double kHighestPressureDrop = 1000;
 constexpr double kHottestOutlet = 80;
