@@ -50,6 +50,12 @@ class StandardSize:
     def nominal_flow(self):
         return (self.lowest_flow + self.highest_flow) / 2
 
+    @property
+    def deck_height(self):
+        """A compact casing holds its two decks in halves of its inner height, parted by a sheet; each has room for
+        the square passage, and together for the plates set on their corner. 0 for a casing of one deck."""
+        return self.inner_height // 2 if self.series == COMPACT else 0
+
 
 # A size's machine id is unique in the whole catalogue, where the modular sizes hold 1 to 16. Up to 90 a ducted
 # size's electric heater may be a single-phase one; from 91 on it needs three phases.
@@ -78,7 +84,7 @@ def machine(size):
     curve = available_pressure(size) if size.series == DUCTED else (-1, -1, -1, -1)
     packing_minutes = round(15 + 12 * (size.inner_width + size.inner_height) / 1000)
     return (size.number, size.number, size.code, size.inner_height, size.inner_width, size.side, size.lowest_flow,
-            size.highest_flow, *curve, 0, 1, packing_minutes, size.series)
+            size.highest_flow, *curve, 0, 1, packing_minutes, size.series, size.deck_height)
 
 
 def pressure_curves():
@@ -518,7 +524,9 @@ class FanSize:
     """What the fan limits of the modular series need to know of a size."""
 
     def __init__(self, size):
-        self.number, self.inner_width, self.inner_height = size.number, size.inner_width, size.inner_height
+        # A fan of a compact unit stands in one deck.
+        self.number, self.inner_width = size.number, size.inner_width
+        self.inner_height = size.deck_height or size.inner_height
 
 
 # The wizard leads a unit of these series through all its pages, and asks for its plant in place of its casing.
@@ -528,7 +536,7 @@ write_table("catalogue/unit/serie_macchine.standard.tsv",
              for series in (COMPACT, DUCTED)])
 write_table("catalogue/unit/macchine.standard.tsv",
             "IDMacchina NumeroMacchina Sigla HMacchina BMacchina IDTelaio H1 B1 moltmin1 percmin1 moltmin2 percmin2 "
-            "NFILTRIMEZZI NFILTRIINTERI TEMPOIMBALLO IDSERIE", map(machine, SIZES))
+            "NFILTRIMEZZI NFILTRIINTERI TEMPOIMBALLO IDSERIE HPIANO", map(machine, SIZES))
 write_table("catalogue/unit/macchine_catalogo.tsv",
             "IDMacchina TIPOBATTERIA IDOFFERRIGHE PREZZO LUNGHEZZA PESO Serie SpessorePannelli Isolante MatInterno "
             "MatEsterno", catalogue_models())

@@ -39,7 +39,8 @@ Machine ReadMachine(const Row& row)
             .NFILTRIMEZZI = row.Int("NFILTRIMEZZI"),
             .NFILTRIINTERI = row.Int("NFILTRIINTERI"),
             .TEMPOIMBALLO = row.Double("TEMPOIMBALLO"),
-            .IDSERIE = row.Int("IDSERIE", kAny)};
+            .IDSERIE = row.Int("IDSERIE", kAny),
+            .HPIANO = row.Int("HPIANO")};
 }
 
 ExcludedSection ReadExcludedSection(const Row& row)

@@ -75,6 +75,12 @@ struct Machine {
     int NFILTRIINTERI = 0;
     double TEMPOIMBALLO = 0; ///< packing time, minutes
     int IDSERIE = kAny;
+    int HPIANO = 0; ///< a casing of two decks: the inner height of each, mm; 0 for a casing of one
+
+    /// Inner height of the row that a section stands in, mm: one deck's, or the whole casing's.
+    int RowHeight() const { return HPIANO > 0 ? HPIANO : HMacchina; }
+    /// What the other deck takes of the casing's inner height, mm: 0 for a casing of one.
+    int OtherDeckHeight() const { return HMacchina - RowHeight(); }
 };
 
 /// A row of [SEZIONI PER SERIE]: a section type that the series does not allow.

@@ -29,12 +29,14 @@ std::optional<StoredModel> ReadModel(int machine, int plant)
     if (rows.empty())
         return std::nullopt;
     const Row& row = rows[0];
+    const catalogue::Machine* size = catalogue::FindMachine(machine);
     return StoredModel{{.machine = machine,
                         .plant = plant,
                         .templateUnit = row.Int("IDOFFERRIGHE", -1),
                         .price = row.Currency("PREZZO"),
                         .baseLength = row.Int("LUNGHEZZA"),
-                        .weight = row.Double("PESO")},
+                        .weight = row.Double("PESO"),
+                        .decksHeight = size && size->HPIANO > 0 ? size->HMacchina : 0},
                        row};
 }
 

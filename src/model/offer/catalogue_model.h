@@ -16,6 +16,8 @@ struct CatalogueModel {
     Money price;        ///< in the price-list currency
     int baseLength = 0; ///< mm, without the options
     double weight = 0;  ///< kg, without the options
+    /// Inside height, mm, of a casing that holds two decks, each a row of its own height; 0 for a casing of one row.
+    int decksHeight = 0;
     /// What the parts of the unit's options add to it, mm, as the unit's last price found them.
     double addedLength = 0;
     double addedHeight = 0;

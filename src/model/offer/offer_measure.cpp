@@ -47,7 +47,8 @@ int LengthSavedBySplit(const COffer& offer)
 }
 
 /// A unit of a standard series has the sizes of its catalogue model and options, whatever room its sections would
-/// take: the two decks of a compact unit share the casing of the size's inner height. Null for other units.
+/// take: the two decks of a compact unit, each of its own height, share the casing of the size's inner height. Null
+/// for other units.
 const CatalogueModel* StandardModel(COffer& offer)
 {
     return offer.modes.m_isTemplateUnit ? CurrentCatalogueModel(offer) : nullptr;
@@ -98,8 +99,10 @@ int COffer::CalcolaLunghezzaMacchina()
 
 int COffer::CalcolaAltezzaMacchina()
 {
-    if (const CatalogueModel* model = StandardModel(*this))
-        return unit.AltezzaMacchina = WholePart(GetAltInt(kWholeUnit) + GetSpessPannPos() + model->addedHeight);
+    if (const CatalogueModel* model = StandardModel(*this)) {
+        const int inside = model->decksHeight > 0 ? model->decksHeight : GetAltInt(kWholeUnit);
+        return unit.AltezzaMacchina = WholePart(inside + GetSpessPannPos() + model->addedHeight);
+    }
     const bool split = layout.splitIndex != kNoSection;
     const bool twoRows = layout.onTop || (unit.Verticale && unit.PosRipresa != kNoSection);
     int lower = unit.Altezza > 0 ? WholePart(GetAltEsterna(kWholeUnit)) : 0;

@@ -137,6 +137,8 @@ void SizeSelection::StoreSize(const ProposedSize& size)
     const CasingSpan& base = dimensions.base;
     const CasingSpan& height = dimensions.height;
     const int walls = m_offer.GetSpessPannPos();
+    // Each deck of a two-deck casing is a row of its own height; the casing holds both.
+    const int otherDeck = machine.OtherDeckHeight();
 
     unit.IDMacchina = machine.NumeroMacchina;
     unit.EXTRAINFOMAC1 = machine.moltmin1;
@@ -145,12 +147,12 @@ void SizeSelection::StoreSize(const ProposedSize& size)
     unit.EXTRAINFOMAC4 = machine.percmin2;
     m_offer.build.packingTime = machine.TEMPOIMBALLO;
     m_offer.build.sideMargin = base.external - base.passage;
-    m_offer.build.topMargin = height.external - height.passage;
+    m_offer.build.topMargin = height.external - otherDeck - height.passage;
 
     m_offer.SetPortata(flows.supply, kWholeUnit);
     m_offer.SetDatiMacchina({.description = size.description,
                              .faceVelocity = GetFaceVelocity(),
-                             .height = height.external - walls,
+                             .height = height.external - walls - otherDeck,
                              .base = base.external - walls,
                              .machineNumber = machine.IDMacchina,
                              .passageHeight = height.passage,
@@ -177,7 +179,7 @@ void SizeSelection::StoreReturnSide(const ProposedSize& size)
         const int passageHeight = height.passage - (height.external - returnHeight);
         m_offer.SetDatiMacchina({.supplySide = false,
                                  .faceVelocity = RoundDecimals(FaceVelocity(extract, passageHeight, base.passage), 2),
-                                 .height = returnHeight - walls,
+                                 .height = returnHeight - walls - size.machine.OtherDeckHeight(),
                                  .base = returnBase - walls,
                                  .machineNumber = size.machine.IDMacchina,
                                  .passageHeight = passageHeight,

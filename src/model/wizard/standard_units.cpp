@@ -165,14 +165,15 @@ void StandardUnitSelection::ApplyMachine(const catalogue::Machine& machine)
     unit.EXTRAINFOMAC3 = machine.moltmin2;
     unit.EXTRAINFOMAC4 = machine.percmin2;
     offer.build.sideMargin = machine.BMacchina + walls - machine.IDTelaio;
-    offer.build.topMargin = machine.HMacchina + walls - machine.IDTelaio;
-    // The return line of a compact unit passes the same square as its supply line, with the unit's return flow.
+    offer.build.topMargin = machine.RowHeight() + walls - machine.IDTelaio;
+    // The return line of a compact unit passes the same square as its supply line, in a deck of the same height,
+    // with the unit's return flow.
     const int returnFlow = offer.HasReturnLine() ? (unit.Portatarip > 0 ? unit.Portatarip : flow) : 0;
     const auto side = [&](bool supply, int sideFlow) {
         return MachineData{.supplySide = supply,
                            .description = unit.NOMESERIEMAC + machine.Sigla,
                            .faceVelocity = RoundDecimals(FaceVelocity(sideFlow, machine.IDTelaio, machine.IDTelaio), 2),
-                           .height = machine.HMacchina,
+                           .height = machine.RowHeight(),
                            .base = machine.BMacchina,
                            .machineNumber = machine.IDMacchina,
                            .passageHeight = machine.IDTelaio,

@@ -154,11 +154,13 @@ std::optional<int> TemplateUnitSelection::ApplyTemplate()
     const bool standard = offer.modes.m_isTemplateUnit;
     const int passageHeight = standard ? machine.IDTelaio : machine.H1;
     const int passageBase = standard ? machine.IDTelaio : machine.B1;
+    // Each deck of a two-deck casing is a row of its own height; the casing holds both.
+    const int rowHeight = size.externalHeight - walls - machine.OtherDeckHeight();
     const auto side = [&](bool supply, int flow) {
         return MachineData{.supplySide = supply,
                            .description = supply ? size.description : QString(),
                            .faceVelocity = RoundDecimals(FaceVelocity(flow, passageHeight, passageBase), 2),
-                           .height = size.externalHeight - walls,
+                           .height = rowHeight,
                            .base = size.externalBase - walls,
                            .machineNumber = machine.IDMacchina,
                            .passageHeight = passageHeight,

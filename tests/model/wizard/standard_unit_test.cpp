@@ -8,6 +8,7 @@
 #include "model/pricing/multipliers.h"
 #include "model/pricing/price_run.h"
 #include "model/pricing/price_steps.h"
+#include "model/ratings/energy_class.h"
 #include "model/sections/air_state.h"
 #include "model/sections/section_report.h"
 #include "model/sections/section_selection.h"
@@ -416,8 +417,8 @@ TEST_F(StandardUnit, ACompactUnitTakesTheSectionsAndTheFansOfItsModel)
     EXPECT_TRUE(StandardUnitOptions(offer).FrostWarning().contains("brina"));
 }
 
-// ZC20 is 1,300 mm high and 1,200 wide inside: room for two decks of 630 mm square passages, through which its
-// 2,800 m³/h pass at 2 m/s. With 50 mm walls it is 1,400 mm high, and 1,900 long with 350 more for the reheater.
+// ZC20 is 1,300 mm high and 1,200 wide inside: room for two decks of 650 mm with 630 mm square passages, through which
+// its 2,800 m³/h pass at 2 m/s. With 50 mm walls it is 1,400 mm high, and 1,900 long with 350 more for the reheater.
 TEST_F(StandardUnit, ACompactUnitHasTheHeightOfOneCasingForBothDecksAndShipsInBlocksOfItsSizeAndWeight)
 {
     offer.session.m_nSeriePreset = unit.SERIEMAC = catalogue::kCompactSeries;
@@ -431,6 +432,20 @@ TEST_F(StandardUnit, ACompactUnitHasTheHeightOfOneCasingForBothDecksAndShipsInBl
     EXPECT_EQ(offer.CalcolaAltezzaMacchina(), 1400);
     EXPECT_EQ(offer.CalcolaLunghezzaMacchina(), 1900 + 350);
     EXPECT_EQ(offer.GetBaseEsternaTot(), 1300);
+    // Each deck is a row of half the casing's 1,300 mm, which its own air passes: the 2,800 m³/h at about 1 m/s
+    // through 1.2 x 0.65 m. The plates stand in both decks.
+    EXPECT_EQ(offer.GetAltInt(kWholeUnit), 650);
+    EXPECT_EQ(offer.GetAltInt(kReturnSide), 650);
+    const EnergyInputs& ecodesign = CalcoloClasseEnergetica(offer).inputs;
+    const double deckVelocity = 2800 / 3600.0 / (1.2 * 0.65);
+    EXPECT_NEAR(ecodesign.supply.faceVelocity, deckVelocity, 0.005);
+    EXPECT_NEAR(ecodesign.exhaust.faceVelocity, deckVelocity, 0.005);
+    CBaseSect& returnFan = *offer.GetSection(1);
+    CBaseSect& supplyFan = *offer.GetSection(4);
+    ASSERT_TRUE(returnFan.Is(SectionType::Fan) && supplyFan.Is(SectionType::Fan));
+    EXPECT_EQ(offer.FindSection(SectionType::PlateExchanger)->GetHeight(),
+              returnFan.GetHeight() + supplyFan.GetHeight());
+    EXPECT_LT(supplyFan.GetHeight(), 1300) << "a deck, not the whole casing";
 
     const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
     ASSERT_EQ(modules.size(), 1) << "well within the lorry's 3,600 mm and the block's 2,600";
