@@ -440,8 +440,8 @@ TEST_F(StandardUnit, ACompactUnitHasTheHeightOfOneCasingForBothDecksAndShipsInBl
     const double deckVelocity = 2800 / 3600.0 / (1.2 * 0.65);
     EXPECT_NEAR(ecodesign.supply.faceVelocity, deckVelocity, 0.005);
     EXPECT_NEAR(ecodesign.exhaust.faceVelocity, deckVelocity, 0.005);
-    CBaseSect& returnFan = *offer.GetSection(1);
-    CBaseSect& supplyFan = *offer.GetSection(4);
+    CBaseSect& supplyFan = *offer.GetSection(3);
+    CBaseSect& returnFan = *offer.GetSection(4);
     ASSERT_TRUE(returnFan.Is(SectionType::Fan) && supplyFan.Is(SectionType::Fan));
     EXPECT_EQ(offer.FindSection(SectionType::PlateExchanger)->GetHeight(),
               returnFan.GetHeight() + supplyFan.GetHeight());
@@ -466,7 +466,7 @@ TEST_F(StandardUnit, ACompactUnitHasTheHeightOfOneCasingForBothDecksAndShipsInBl
     ASSERT_EQ(modules.size(), 2);
     EXPECT_EQ(modules[1].sezioni.front(), offer.FindSection(SectionType::PlateExchanger));
     EXPECT_NEAR(modules[0].lunghezza + modules[1].lunghezza + 2 * frame, 2250, 1e-9);
-    EXPECT_LT(modules[0].lunghezza, modules[1].lunghezza) << "the return deck's filter and fan, and a filter below";
+    EXPECT_LT(modules[0].lunghezza, modules[1].lunghezza) << "the two filters ahead of the plates";
     EXPECT_NEAR(modules[0].peso + modules[1].peso, offer.totals.m_peso, 1e-9);
     EXPECT_EQ(offer.layout.length, 2250);
     for (const infoPannelliSezione& part : modules)
