@@ -2,14 +2,13 @@
 
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
+#include "model/wizard/plant_choices.h"
 
 namespace {
 
 using enum SectionType;
 
-// Values of TIPOBATTERIA and of TIPOBATTMACFREDDA.
-constexpr int kFourPipeBlock = 20;
-constexpr int kSeparateHeatingCoil = 40;
+/// The value of TIPOBATTMACFREDDA where the hot-water coil is the unit's only coil.
 constexpr int kHeatingOnly = 51;
 /// The option that brings a humidifier with its re-heating coil.
 constexpr int kReheatOption = 203;
@@ -27,11 +26,12 @@ void AddCoil(UnitSummary& summary, const UnitRow& unit, SectionType type, const 
         (type == HotWaterCoil && unit.TIPOBATTMACFREDDA == kHeatingOnly))
         summary.primaryCoil = block.coil;
 
-    if (type == ColdWaterCoil && unit.TIPOBATTERIA == kFourPipeBlock) {
+    // A two-pipe unit's change-over coil heats in winter: its winter results are the post-heating ones.
+    if (type == ColdWaterCoil && unit.TIPOBATTERIA == plant::kTwoPipes) {
         summary.secondaryCoil = block.secondCoil;
         summary.secondaryCoil->rows = block.coil.rows;
         summary.secondaryCoil->sensibleCapacity = block.secondCoil.totalCapacity;
-    } else if (type == HotWaterCoil && unit.TIPOBATTERIA == kSeparateHeatingCoil) {
+    } else if (type == HotWaterCoil && unit.TIPOBATTERIA == plant::kFourPipes) {
         summary.secondaryCoil = block.coil;
         summary.secondaryIsOwnSection = true;
     }
