@@ -237,11 +237,23 @@ def coil_performances():
                         for size in SIZES if size.series == COMPACT)
 
 
+# The coldest air that reaches a ducted unit's humidifier in winter: where the coil falls short of its winter target
+# at the size's higher flows, the air leaves it as it came, the winter mix of about 7.6 °C and 72 %, which holds
+# 4.65 g/kg and saturates at 6.49 g/kg (1046 Pa of vapour at 7.6 °C, 101325 Pa).
+COLDEST_AIR_MOISTURE = 4.65  # g of water per kg of dry air
+COLDEST_AIR_SATURATION = 6.49
+
+
 def steam_producers():
-    """The producers that a ducted unit's steam humidifier offers, as for a modular size of its flow."""
+    """The producers that a ducted unit's steam humidifier offers. The first, which a new unit takes, is the largest
+    that the coldest air takes at the size's nominal flow; then those nearest 3 and 5 g/kg, for air that the coil
+    heats."""
     for size in SIZES:
         if size.series == DUCTED:
-            for number, flow in enumerate(standard_flows(size), 1):
+            room = (COLDEST_AIR_SATURATION - COLDEST_AIR_MOISTURE) * size.nominal_flow * AIR_DENSITY / 1000  # kg/h
+            first = max(flow for flow in FLOWS if flow <= room)
+            flows = [first] + [flow for flow in standard_flows(size) if flow != first]
+            for number, flow in enumerate(flows, 1):
                 yield 10 * size.number + number, flow, FIRST_FLOW_TEXT + FLOWS.index(flow), size.number
 
 

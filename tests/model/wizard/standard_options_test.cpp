@@ -235,6 +235,46 @@ TEST_F(StandardTemplateUnit, ACompactUnitsChangeOverCoilIsRatedFromItsTableAndPr
         EXPECT_FALSE(text.contains(zero)) << zero;
 }
 
+struct DuctedFlow {
+    int flow; // m³/h
+    int size;
+};
+
+/// At the first flow of each ducted size whose coil falls short of its winter target, the humidifier gets the
+/// coldest, unheated air: the winter mix of 7.56 °C and 71.8 %.
+class DuctedSteamHumidifier : public StandardTemplateUnit, public testing::WithParamInterface<DuctedFlow> {};
+
+TEST_P(DuctedSteamHumidifier, AddsWaterThatTheColdestWinterAirTakes)
+{
+    const auto [flow, size] = GetParam();
+    MakeUnit({catalogue::kDuctedSeries, plant::kTwoPipes, flow, ""});
+    ASSERT_EQ(unit.IDMacchina, size);
+    const Money plain = offer.GetPrice();
+    ASSERT_GT(plain, Money());
+    ExpectPricedAndPrinted(kSteamHumidifier, plain, PartNames());
+
+    Tick(kSteamHumidifier, true);
+    offer.GetPrice();
+    const auto& steam = dynamic_cast<const CUmidifVapore&>(*offer.FindSection(SectionType::SteamHumidifier));
+    EXPECT_TRUE(steam.RisultatoValido);
+    EXPECT_GT(steam.UmOut, steam.UmRel);
+    EXPECT_LT(steam.UmOut, 100);
+    if (size == 81) {
+        EXPECT_NEAR(steam.TempIn, 7.56, 0.01);
+        // The 2 kg/h producer in 1,200 m³/h of air at 1.2 kg/m³ adds 1.39 g/kg; to the 4.65 g/kg of the mix
+        // that makes 6.04 g/kg, a vapour pressure of 6.04 × 101325 / (622 + 6.04) = 975 Pa, 93 % of the
+        // 1046 Pa that saturates air at 7.56 °C.
+        EXPECT_EQ(steam.portataVapore, 2);
+        EXPECT_NEAR(steam.DeltaX, 2 * 1000 / (1200 * 1.2), 0.05);
+        EXPECT_NEAR(steam.UmOut, 93, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DuctedSteamHumidifier,
+                         testing::Values(DuctedFlow{1200, 81}, DuctedFlow{2700, 82}, DuctedFlow{4400, 83},
+                                         DuctedFlow{6500, 91}),
+                         [](const auto& info) { return "Machine" + std::to_string(info.param.size); });
+
 /// Where the section stands and which air it handles, in the order of the unit's list.
 struct PlacedSection {
     SectionType type;
