@@ -18,22 +18,23 @@ constexpr TextId kNoSuitableSize{3000932};
 /// Gas constant of dry air times 20 °C in kelvin, J/kg.
 constexpr double kPressurePerDensity = 84134.05;
 constexpr double kProposedCompartmentSide = 600;
-
-/// A unit that keeps no external pressure is offered the one its fans are selected for by default, Pa.
-double KeptOrDefault(double pressure)
-{
-    return pressure > 0 ? pressure : FanRequest::kDefaultPressure;
-}
 /// Its air does not change direction with the side of its connections.
 constexpr int kSymmetricSeries = 10;
+
+/// A unit that keeps no supply pressure is offered the one its fan is selected for by default, Pa. A return line
+/// without one keeps its fan's own.
+double ProposedSupplyPressure(double kept)
+{
+    return kept > 0 ? kept : FanRequest::kDefaultPressure;
+}
 
 } // namespace
 
 SizeSelection::SizeSelection(COffer& offer)
     : m_offer(offer), m_initial(offer.unit), flows(m_initial.Portata, m_initial.Portatarip, m_initial.UMPORTATA),
       dimensions(offer), casing(offer), plant(offer.unit), maxVelocity(m_initial.MAXVELAIR),
-      altitude(WholePart(m_initial.ALTITUDINE)), supplyPressure(KeptOrDefault(m_initial.PRESSMANDATA)),
-      returnPressure(KeptOrDefault(m_initial.PRESSRIPRESA)), invertFlows(m_initial.INVERTIMANDATA),
+      altitude(WholePart(m_initial.ALTITUDINE)), supplyPressure(ProposedSupplyPressure(m_initial.PRESSMANDATA)),
+      returnPressure(m_initial.PRESSRIPRESA), invertFlows(m_initial.INVERTIMANDATA),
       m_initialHeight(dimensions.height.external), m_initialBase(dimensions.base.external)
 {
     if (m_initial.IDMacchina != -1) {

@@ -139,8 +139,10 @@ void CVentMandata::InitMachine(int machineId)
 {
     const COffer& offer = Offer();
     UpdateAirData();
-    if (TakesUnitPressures(offer))
-        request.staUtile = duty.ripresa ? offer.unit.PRESSRIPRESA : offer.unit.PRESSMANDATA;
+    // A line for which the unit keeps no pressure keeps the template's.
+    if (const double given = duty.ripresa ? offer.unit.PRESSRIPRESA : offer.unit.PRESSMANDATA;
+        given > 0 && TakesUnitPressures(offer))
+        request.staUtile = given;
     if (IsSetUpFor(machineId))
         return;
 

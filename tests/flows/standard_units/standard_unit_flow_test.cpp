@@ -158,6 +158,13 @@ TEST_F(StandardUnitFlow, ANewUserPicksACompactUnitWithItsPlatesAddsAnElectricReh
     EXPECT_TRUE(Offer().unit.sigla.startsWith("ZC20")) << Offer().unit.sigla.toStdString();
     EXPECT_THAT(Types(), ElementsAre(CellFilter, CellFilter, PlateExchanger, Fan, Fan));
     EXPECT_EQ(Offer().unit.Portatarip, 2800) << "as much air leaves as comes in";
+    // The supply fan takes the pressure that the wizard offered; the return line, given none, keeps its template's.
+    std::vector<double> pressures;
+    for (const CBaseSect* section : Offer().Sections())
+        if (const auto* fan = dynamic_cast<const CVentMandata*>(section))
+            pressures.push_back(fan->request.staUtile);
+    EXPECT_THAT(pressures, ElementsAre(150, 200));
+    EXPECT_EQ(Offer().unit.PRESSRIPRESA, 200) << "the unit keeps what its return fan is selected for";
 
     // The results of a compact unit come in pages, one after the other.
     ui::Click(Frame(), "results");
