@@ -7,6 +7,7 @@
 #include "model/offer/offer.h"
 #include "model/sections/hint.h"
 #include "physics/atmosphere.h"
+#include "sections/fans/fan_data.h"
 
 #include <QScopedValueRollback>
 
@@ -20,12 +21,19 @@ constexpr double kProposedCompartmentSide = 600;
 /// Its air does not change direction with the side of its connections.
 constexpr int kSymmetricSeries = 10;
 
+/// A unit that keeps no supply pressure is offered the one its fan is selected for by default, Pa. A return line
+/// without one keeps its fan's own.
+double ProposedSupplyPressure(double kept)
+{
+    return kept > 0 ? kept : FanRequest::kDefaultPressure;
+}
+
 } // namespace
 
 SizeSelection::SizeSelection(COffer& offer)
     : m_offer(offer), m_initial(offer.unit), flows(m_initial.Portata, m_initial.Portatarip, m_initial.UMPORTATA),
       dimensions(offer), casing(offer), plant(offer.unit), maxVelocity(m_initial.MAXVELAIR),
-      altitude(WholePart(m_initial.ALTITUDINE)), supplyPressure(m_initial.PRESSMANDATA),
+      altitude(WholePart(m_initial.ALTITUDINE)), supplyPressure(ProposedSupplyPressure(m_initial.PRESSMANDATA)),
       returnPressure(m_initial.PRESSRIPRESA), invertFlows(m_initial.INVERTIMANDATA),
       m_initialHeight(dimensions.height.external), m_initialBase(dimensions.base.external)
 {

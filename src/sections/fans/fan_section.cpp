@@ -5,6 +5,7 @@
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/numbers.h"
+#include "model/catalogue/series.h"
 #include "model/offer/offer.h"
 #include "model/sections/section_report.h"
 #include "model/sections/section_storage.h"
@@ -23,6 +24,13 @@ constexpr int kGuidedTemplate = 1;
 /// The series whose models all have their fans listed in the catalogue.
 constexpr int kListedFansSeries = 8;
 constexpr int kSmallestAcEbmFan = 630;
+
+/// A copy of a template of a series of template units is selected for the external pressures given for the unit.
+bool TakesUnitPressures(const COffer& offer)
+{
+    const catalogue::Series* series = catalogue::FindSeries(offer.unit.SERIEMAC);
+    return offer.modes.m_isTemplateUnit && series && series->templateKind == catalogue::kTemplateUnits;
+}
 
 FanMaker ToMaker(int number)
 {
@@ -131,8 +139,10 @@ void CVentMandata::InitMachine(int machineId)
 {
     const COffer& offer = Offer();
     UpdateAirData();
-    if (offer.modes.m_isTemplateUnit && offer.modes.templateMode == kGuidedTemplate)
-        request.staUtile = duty.ripresa ? offer.unit.PRESSRIPRESA : offer.unit.PRESSMANDATA;
+    // A line for which the unit keeps no pressure keeps the template's.
+    if (const double given = duty.ripresa ? offer.unit.PRESSRIPRESA : offer.unit.PRESSMANDATA;
+        given > 0 && TakesUnitPressures(offer))
+        request.staUtile = given;
     if (IsSetUpFor(machineId))
         return;
 

@@ -7,6 +7,7 @@
 #include "model/wizard/plant_choices.h"
 #include "model/wizard/unit_accessories.h"
 #include "output/printing/offer_printer.h"
+#include "sections/fans/fan_section.h"
 #include "sections/recovery/recovery_section.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -66,6 +68,9 @@ TEST_F(StandardUnitFlow, ANewUserPicksADuctedUnitFromTheTableAddsAnOptionAndPrin
             ui::Click(wizard, "select");
             ui::ClickRow(wizard, "sizes", 0);
             ui::Screenshot(wizard, "standard_wizard");
+            // A new unit is offered the pressure its fan would be selected for; the user asks for more.
+            EXPECT_EQ(ui::Find<QLineEdit>(wizard, "supplyPressure").text(), "150");
+            ui::Enter(wizard, "supplyPressure", "300");
             // Through the design conditions and the options, which stay as they are.
             for (int page = 0; page < 3 && wizard.isVisible(); ++page)
                 ui::Click(wizard, "ok");
@@ -107,6 +112,9 @@ TEST_F(StandardUnitFlow, ANewUserPicksADuctedUnitFromTheTableAddsAnOptionAndPrin
         ui::Click(Frame(), "results");
     }
     EXPECT_EQ(Offer().unit.sigla, "ZD30");
+    const auto& fan = static_cast<const CVentMandata&>(*Offer().FindSection(Fan));
+    EXPECT_EQ(fan.request.staUtile, 300) << "the template's own 150 Pa gives way to the pressure asked for";
+    EXPECT_EQ(Offer().unit.PRESSMANDATA, 300);
     const Money tableChoice = Offer().totals.m_price;
     EXPECT_GT(tableChoice, Money());
 
@@ -128,7 +136,8 @@ TEST_F(StandardUnitFlow, ANewUserPicksADuctedUnitFromTheTableAddsAnOptionAndPrin
     EXPECT_GT(price, tableChoice) << "the silencer and the control panel";
     ui::Screenshot(Frame(), "standard_unit");
 
-    PrintUnit("standard_unit", "ZD30", "3000");
+    const QString printed = PrintUnit("standard_unit", "ZD30", "3000");
+    EXPECT_TRUE(printed.contains(QRegularExpression("\\b300\\b"))) << "the external pressure on the page";
 }
 
 TEST_F(StandardUnitFlow, ANewUserPicksACompactUnitWithItsPlatesAddsAnElectricReheaterAndTheAntifrostHeaterAndPrintsIt)
@@ -149,6 +158,13 @@ TEST_F(StandardUnitFlow, ANewUserPicksACompactUnitWithItsPlatesAddsAnElectricReh
     EXPECT_TRUE(Offer().unit.sigla.startsWith("ZC20")) << Offer().unit.sigla.toStdString();
     EXPECT_THAT(Types(), ElementsAre(CellFilter, CellFilter, PlateExchanger, Fan, Fan));
     EXPECT_EQ(Offer().unit.Portatarip, 2800) << "as much air leaves as comes in";
+    // The supply fan takes the pressure that the wizard offered; the return line, given none, keeps its template's.
+    std::vector<double> pressures;
+    for (const CBaseSect* section : Offer().Sections())
+        if (const auto* fan = dynamic_cast<const CVentMandata*>(section))
+            pressures.push_back(fan->request.staUtile);
+    EXPECT_THAT(pressures, ElementsAre(150, 200));
+    EXPECT_EQ(Offer().unit.PRESSRIPRESA, 200) << "the unit keeps what its return fan is selected for";
 
     // The results of a compact unit come in pages, one after the other.
     ui::Click(Frame(), "results");
