@@ -32,8 +32,11 @@ struct StandardTemplate {
 /// A new unit of a template of the standard series, as the wizard leaves it.
 class StandardTemplateUnit : public WizardTest {
 protected:
+    /// As the command for a new unit does: choosing the size again for the unit that there is would keep its
+    /// sections, by which the wizard takes the unit's own return flow as its recirculated air.
     void MakeUnit(const StandardTemplate& kind)
     {
+        document.Editor().NewUnit();
         offer.session.m_nSeriePreset = unit.SERIEMAC = kind.series;
         unit.TIPOBATTERIA = kind.plant;
         UnitWizard wizard(offer);
@@ -211,6 +214,25 @@ TEST_F(StandardTemplateUnit, ATwoPipeDuctedUnitsCoilHeatsTheAirOfItsSteamHumidif
     offer.GetPrice();
     EXPECT_DOUBLE_EQ(coil.TGINVER, 12);
     EXPECT_DOUBLE_EQ(coil.TGOUTVER, coil.TEMPUSCITAFREDDAVER);
+}
+
+TEST_F(StandardTemplateUnit, ANewUnitAfterAnotherTakesTheSameWinterMix)
+{
+    MakeUnit({catalogue::kDuctedSeries, plant::kTwoPipes, 1200, ""});
+    Tick(kSteamHumidifier, true);
+    offer.GetPrice();
+    const AirCondition first = offer.air.winterInlet;
+    // Outdoor air of -5 °C and the same flow of room air at 20 °C.
+    EXPECT_NEAR(first.temperature, 7.56, 0.01);
+
+    MakeUnit({catalogue::kDuctedSeries, plant::kTwoPipes, 2500, ""});
+    Tick(kSteamHumidifier, true);
+    offer.GetPrice();
+    EXPECT_DOUBLE_EQ(offer.air.winterInlet.temperature, first.temperature);
+    const auto& coil = dynamic_cast<const CBatteriaSect&>(*offer.FindSection(SectionType::ColdWaterCoil));
+    const auto& steam = dynamic_cast<const CUmidifVapore&>(*offer.FindSection(SectionType::SteamHumidifier));
+    EXPECT_DOUBLE_EQ(coil.TGINVER, first.temperature);
+    EXPECT_NEAR(steam.TempIn, coil.TGOUTVER, 0.01);
 }
 
 TEST_F(StandardTemplateUnit, ACompactUnitsChangeOverCoilIsRatedFromItsTableAndPrintsNoConstructionThatItLacks)
