@@ -237,9 +237,9 @@ def coil_performances():
                         for size in SIZES if size.series == COMPACT)
 
 
-# The coldest air that reaches a ducted unit's humidifier in winter: where the coil falls short of its winter target
-# at the size's higher flows, the air leaves it as it came, the winter mix of about 7.6 °C and 72 %, which holds
-# 4.65 g/kg and saturates at 6.49 g/kg (1046 Pa of vapour at 7.6 °C, 101325 Pa).
+# The coldest air that can reach a ducted unit's humidifier in winter: where the coil gives no winter heat, the air
+# leaves it as it came, the winter mix of about 7.6 °C and 72 %, which holds 4.65 g/kg and saturates at 6.49 g/kg
+# (1046 Pa of vapour at 7.6 °C, 101325 Pa). A coil that falls short of its target still heats the air well above it.
 COLDEST_AIR_MOISTURE = 4.65  # g of water per kg of dry air
 COLDEST_AIR_SATURATION = 6.49
 

@@ -51,9 +51,15 @@ bool IsChosenWaterCooler(CBatteriaSect& coil)
     return coil.Is(ColdWaterCoil) && coil.IsInitialized();
 }
 
+/// A checked coil gives the air of its check, also where it falls short of what was asked: it still heats that far.
+bool GivesCheckedAir(const CBatteriaSect& coil)
+{
+    return coil.Is(ColdWaterCoil) && (coil.VERIFICA || coil.verification.shortOfTarget);
+}
+
 bool IsVerifiedCooler(CBatteriaSect& coil)
 {
-    return IsChosenWaterCooler(coil) && coil.VERIFICA;
+    return IsChosenWaterCooler(coil) && GivesCheckedAir(coil);
 }
 
 /// Where a coil's air comes from, by the sections before it on its line and the unit's treatment data.
@@ -275,7 +281,7 @@ std::optional<AirCondition> CBatteriaSect::HeatedAir() const
 {
     if (IsHeating())
         return Outlet(*this);
-    return Is(ColdWaterCoil) && VERIFICA ? std::optional(VerifiedOutlet(*this)) : std::nullopt;
+    return GivesCheckedAir(*this) ? std::optional(VerifiedOutlet(*this)) : std::nullopt;
 }
 
 void CBatteriaSect::PropagateAirConditions()

@@ -183,5 +183,6 @@ struct CoilData {
         double liquidPressureDrop = 0; ///< kPa
         double airPressureDrop = 0;    ///< Pa
         double refrigerantResult = 0;
+        bool shortOfTarget = false; ///< Rated, but short of what was asked: the air leaves as rated.
     } verification;
 };

@@ -244,6 +244,7 @@ void CoilVerification::OnCalcola()
     if (coil.PORTATALIQVER <= 0)
         TakeDesignFlow();
     coil.VERIFICA = 0;
+    coil.verification.shortOfTarget = false;
     m_failed = false;
     const bool needsCooling =
         coil.TIPOPOTENZAVER == coil_target::OutletTemperature && coil.TGINVER > coil.TEMPUSCITAFREDDAVER;
@@ -283,6 +284,7 @@ void CoilVerification::CalcolaVerifica()
         coil.TEMPUSCITAFREDDAVER = coil.TGOUTVER;
     } else if (!IsRequirementMet()) {
         m_failed = true;
+        coil.verification.shortOfTarget = true;
     } else {
         ReduceToRequirement();
         if (coil.liquidInputKind == kByOutletTemperature)

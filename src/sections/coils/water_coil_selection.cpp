@@ -115,6 +115,7 @@ void WaterCoilSelection::OnAutoCoilChanged()
 void WaterCoilSelection::UpdateCheckConditions(bool first)
 {
     m_coil.VERIFICA = 0;
+    m_coil.verification.shortOfTarget = false;
     if (m_coil.TGINVER >= m_coil.TLINVER)
         return;
     constexpr double kWarmestBeforeFan = 60;

@@ -32,8 +32,11 @@ struct StandardTemplate {
 /// A new unit of a template of the standard series, as the wizard leaves it.
 class StandardTemplateUnit : public WizardTest {
 protected:
+    /// As the command for a new unit does: choosing the size again for the unit that there is would keep its
+    /// sections, by which the wizard takes the unit's own return flow as its recirculated air.
     void MakeUnit(const StandardTemplate& kind)
     {
+        document.Editor().NewUnit();
         offer.session.m_nSeriePreset = unit.SERIEMAC = kind.series;
         unit.TIPOBATTERIA = kind.plant;
         UnitWizard wizard(offer);
@@ -213,6 +216,25 @@ TEST_F(StandardTemplateUnit, ATwoPipeDuctedUnitsCoilHeatsTheAirOfItsSteamHumidif
     EXPECT_DOUBLE_EQ(coil.TGOUTVER, coil.TEMPUSCITAFREDDAVER);
 }
 
+TEST_F(StandardTemplateUnit, ANewUnitAfterAnotherTakesTheSameWinterMix)
+{
+    MakeUnit({catalogue::kDuctedSeries, plant::kTwoPipes, 1200, ""});
+    Tick(kSteamHumidifier, true);
+    offer.GetPrice();
+    const AirCondition first = offer.air.winterInlet;
+    // Outdoor air of -5 °C and the same flow of room air at 20 °C.
+    EXPECT_NEAR(first.temperature, 7.56, 0.01);
+
+    MakeUnit({catalogue::kDuctedSeries, plant::kTwoPipes, 2500, ""});
+    Tick(kSteamHumidifier, true);
+    offer.GetPrice();
+    EXPECT_DOUBLE_EQ(offer.air.winterInlet.temperature, first.temperature);
+    const auto& coil = dynamic_cast<const CBatteriaSect&>(*offer.FindSection(SectionType::ColdWaterCoil));
+    const auto& steam = dynamic_cast<const CUmidifVapore&>(*offer.FindSection(SectionType::SteamHumidifier));
+    EXPECT_DOUBLE_EQ(coil.TGINVER, first.temperature);
+    EXPECT_NEAR(steam.TempIn, coil.TGOUTVER, 0.01);
+}
+
 TEST_F(StandardTemplateUnit, ACompactUnitsChangeOverCoilIsRatedFromItsTableAndPrintsNoConstructionThatItLacks)
 {
     MakeUnit({catalogue::kCompactSeries, plant::kTwoPipes, 2800, ""});
@@ -240,11 +262,11 @@ struct DuctedFlow {
     int size;
 };
 
-/// At the first flow of each ducted size whose coil falls short of its winter target, the humidifier gets the
-/// coldest, unheated air: the winter mix of 7.56 °C and 71.8 %.
+/// At the first flow of each ducted size, the humidifier adds its first producer's water to the air that the coil
+/// hands on in winter, also where the coil falls short of its winter target.
 class DuctedSteamHumidifier : public StandardTemplateUnit, public testing::WithParamInterface<DuctedFlow> {};
 
-TEST_P(DuctedSteamHumidifier, AddsWaterThatTheColdestWinterAirTakes)
+TEST_P(DuctedSteamHumidifier, AddsWaterToTheAirThatTheCoilHandsOn)
 {
     const auto [flow, size] = GetParam();
     MakeUnit({catalogue::kDuctedSeries, plant::kTwoPipes, flow, ""});
@@ -255,18 +277,27 @@ TEST_P(DuctedSteamHumidifier, AddsWaterThatTheColdestWinterAirTakes)
 
     Tick(kSteamHumidifier, true);
     offer.GetPrice();
+    const auto& coil = dynamic_cast<const CBatteriaSect&>(*offer.FindSection(SectionType::ColdWaterCoil));
     const auto& steam = dynamic_cast<const CUmidifVapore&>(*offer.FindSection(SectionType::SteamHumidifier));
+    EXPECT_NEAR(steam.TempIn, coil.TGOUTVER, 0.01) << "the air that the coil gives";
+    EXPECT_GT(steam.TempIn, offer.air.winterInlet.temperature);
     EXPECT_TRUE(steam.RisultatoValido);
     EXPECT_GT(steam.UmOut, steam.UmRel);
     EXPECT_LT(steam.UmOut, 100);
     if (size == 81) {
-        EXPECT_NEAR(steam.TempIn, 7.56, 0.01);
-        // The 2 kg/h producer in 1,200 m³/h of air at 1.2 kg/m³ adds 1.39 g/kg; to the 4.65 g/kg of the mix
-        // that makes 6.04 g/kg, a vapour pressure of 6.04 × 101325 / (622 + 6.04) = 975 Pa, 93 % of the
-        // 1046 Pa that saturates air at 7.56 °C.
+        // The coil falls short of its 25 °C and says so, yet heats the air from the winter mix of 7.56 °C to
+        // 24.32 °C: 1,200 m³/h at 1.2 kg/m³ and 1.01 kJ/(kg·K) over 16.76 K take 0.4 × 1.01 × 16.76 = 6.77 kW.
+        EXPECT_FALSE(coil.VERIFICA);
+        EXPECT_NEAR(coil.TGINVER, 7.56, 0.01);
+        EXPECT_LT(coil.TGOUTVER, coil.TEMPUSCITAFREDDAVER);
+        EXPECT_NEAR(coil.TGOUTVER, 24.32, 0.05);
+        EXPECT_NEAR(coil.POTENZAVER / kKcalPerKw, 0.4 * 1.01 * (coil.TGOUTVER - coil.TGINVER), 0.03 * 6.77);
+        // The 2 kg/h producer in 1,440 kg/h of air adds 1.39 g/kg; to the 4.65 g/kg of the mix that makes
+        // 6.04 g/kg, a vapour pressure of 6.04 × 101325 / (622 + 6.04) = 974 Pa, 32 % of the 3044 Pa that
+        // saturates air at 24.32 °C.
         EXPECT_EQ(steam.portataVapore, 2);
         EXPECT_NEAR(steam.DeltaX, 2 * 1000 / (1200 * 1.2), 0.05);
-        EXPECT_NEAR(steam.UmOut, 93, 1);
+        EXPECT_NEAR(steam.UmOut, 32, 1);
     }
 }
 
