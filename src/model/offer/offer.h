@@ -298,6 +298,8 @@ public:
     /// Reads the header, the list of units and one unit's row (`kNotSaved`: the first). UnitEditor reads the sections.
     /// A failure leaves the open offer as it was.
     bool LoadOfferta(int offerId, int unitId = kNotSaved);
+    /// The same with a header and a list of units already read, as a print reads each unit of an open offer.
+    bool LoadOfferta(const OfferHeader& storedHeader, const std::vector<RigheOffertaS>& storedUnits, int unitId);
     bool LoadTestataOfferta(int offerId);
     bool LoadRigheOfferta();
     bool LoadUnit(int unitId);

@@ -44,15 +44,20 @@ bool COffer::LoadOfferta(int offerId, int unitId)
 {
     const Row row = HeaderRow(Archive(), offerId);
     const auto stored = ReadUnitList(Archive(), offerId);
-    if (!row || !stored || stored->empty())
+    return row && stored && LoadOfferta(ReadHeader(row), *stored, unitId);
+}
+
+bool COffer::LoadOfferta(const OfferHeader& storedHeader, const std::vector<RigheOffertaS>& storedUnits, int unitId)
+{
+    if (storedUnits.empty())
         return false;
     if (unitId == kNotSaved)
-        unitId = stored->front().IDOFFERRIGHE;
-    if (std::ranges::find(*stored, unitId, &RigheOffertaS::IDOFFERRIGHE) == stored->end() || !LoadUnit(unitId))
+        unitId = storedUnits.front().IDOFFERRIGHE;
+    if (std::ranges::find(storedUnits, unitId, &RigheOffertaS::IDOFFERRIGHE) == storedUnits.end() || !LoadUnit(unitId))
         return false;
 
-    header = ReadHeader(row);
-    units = *stored;
+    header = storedHeader;
+    units = storedUnits;
     session.standardUnit = false;
     m_offerStates.clear();
     return true;

@@ -34,6 +34,9 @@ public:
     void NewUnit();
     /// Opens a unit of an offer (`kNotSaved`: its first), calculates it and recomposes its modules.
     bool OpenOffer(int offerId, int unitId = kNotSaved);
+    /// The same for a unit of an offer whose header and list of units another document has open, without reading
+    /// them again: a print opens every unit of the offer so.
+    bool OpenOffer(const COffer& open, int unitId);
     /// Makes another unit of the open offer the current one.
     bool OpenUnit(int unitId);
     /// The same after the save question and a confirmation that names the unit. False when it stays as it was.
@@ -85,6 +88,8 @@ public:
     void SetAutoRecalc(bool on);
 
 private:
+    /// Reads the sections of the unit whose row the offer has just read, calculates it and recomposes its modules.
+    bool OpenLoadedUnit();
     COffer& Offer() const;
     void StartEmptyUnit(ResetScope scope);
     bool LoadSections(int unitId);

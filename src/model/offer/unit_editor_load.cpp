@@ -107,8 +107,16 @@ void UnitEditor::StartEmptyUnit(ResetScope scope)
 
 bool UnitEditor::OpenOffer(int offerId, int unitId)
 {
-    if (!Offer().LoadOfferta(offerId, unitId))
-        return RefuseToOpen();
+    return Offer().LoadOfferta(offerId, unitId) ? OpenLoadedUnit() : RefuseToOpen();
+}
+
+bool UnitEditor::OpenOffer(const COffer& open, int unitId)
+{
+    return Offer().LoadOfferta(open.header, open.units, unitId) ? OpenLoadedUnit() : RefuseToOpen();
+}
+
+bool UnitEditor::OpenLoadedUnit()
+{
     if (!LoadRigaOfferta())
         return false;
     m_document.UpdateAllViews(Hint::ReloadAccessories);

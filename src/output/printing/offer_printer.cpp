@@ -69,10 +69,7 @@ bool OpenUnitBeside(const COffer& open, int unitId, CZELDoc& other)
 {
     other.Offer().session = open.session;
     other.Offer().UseArchive(&open.Archive());
-    if (!other.Editor().OpenOffer(open.header.IDOffer, unitId))
-        return false;
-    other.Offer().header = open.header;
-    return true;
+    return other.Editor().OpenOffer(open, unitId);
 }
 
 OfferPrinter::OfferPrinter(CZELDoc& document, Watcher watcher) : m_document(document), m_watcher(std::move(watcher)) {}
