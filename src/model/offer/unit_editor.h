@@ -34,9 +34,10 @@ public:
     void NewUnit();
     /// Opens a unit of an offer (`kNotSaved`: its first), calculates it and recomposes its modules.
     bool OpenOffer(int offerId, int unitId = kNotSaved);
-    /// The same for a unit of an offer whose header and list of units another document has open, without reading
-    /// them again: a print opens every unit of the offer so.
-    bool OpenOffer(const COffer& open, int unitId);
+    /// Loads a unit of an offer whose header and list of units another document has open, without reading them
+    /// again, as the print and the price detail of every unit do: its sections are read, calculated and priced
+    /// once. The open command's own steps (recomposing the modules, pricing again) are left to the caller.
+    bool LoadUnitOf(const COffer& open, int unitId);
     /// Makes another unit of the open offer the current one.
     bool OpenUnit(int unitId);
     /// The same after the save question and a confirmation that names the unit. False when it stays as it was.

@@ -110,9 +110,9 @@ bool UnitEditor::OpenOffer(int offerId, int unitId)
     return Offer().LoadOfferta(offerId, unitId) ? OpenLoadedUnit() : RefuseToOpen();
 }
 
-bool UnitEditor::OpenOffer(const COffer& open, int unitId)
+bool UnitEditor::LoadUnitOf(const COffer& open, int unitId)
 {
-    return Offer().LoadOfferta(open.header, open.units, unitId) ? OpenLoadedUnit() : RefuseToOpen();
+    return Offer().LoadOfferta(open.header, open.units, unitId) ? LoadRigaOfferta() : RefuseToOpen();
 }
 
 bool UnitEditor::OpenLoadedUnit()

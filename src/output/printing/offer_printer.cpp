@@ -69,7 +69,7 @@ bool OpenUnitBeside(const COffer& open, int unitId, CZELDoc& other)
 {
     other.Offer().session = open.session;
     other.Offer().UseArchive(&open.Archive());
-    return other.Editor().OpenOffer(open, unitId);
+    return other.Editor().LoadUnitOf(open, unitId);
 }
 
 OfferPrinter::OfferPrinter(CZELDoc& document, Watcher watcher) : m_document(document), m_watcher(std::move(watcher)) {}

@@ -7,7 +7,8 @@ class CPrnGridView;
 class CZELDoc;
 class COffer;
 
-/// Opens a saved unit of the open offer in another document, under the header as it is on the screen.
+/// Loads a saved unit of the open offer into another document, under the header as it is on the screen, and prices
+/// it: a print or a run over every unit then prices it once more with its own choices.
 bool OpenUnitBeside(const COffer& open, int unitId, CZELDoc& other);
 
 /// The sequences of printing, with the choices that the offer holds as its PrintSettings. It needs no window; a
