@@ -99,7 +99,7 @@ PrintSettings OfferPrinter::StartRun(bool wholeOffer)
     return settings;
 }
 
-bool OfferPrinter::AppendPricedUnit(CPrnGridView& view, COffer& offer, int index)
+bool OfferPrinter::AppendPricedUnit(CPrnGridView& view, COffer& offer, int index, bool pricedByLoad)
 {
     const double discount = view.Context().settings.discount;
     view.SetOffer(offer);
@@ -109,7 +109,10 @@ bool OfferPrinter::AppendPricedUnit(CPrnGridView& view, COffer& offer, int index
             offer.GetPrice();
     });
 
-    if (offer.GetPrice({.discountOverride = discount}).IsNegative()) {
+    // A unit that its load has just priced keeps that price, unless the print grants a discount of its own: the same
+    // inputs would only give the same price again.
+    const bool priced = pricedByLoad && discount <= 0 && offer.HasPrice();
+    if (!priced && offer.GetPrice({.discountOverride = discount}).IsNegative()) {
         const QString unit = Format("%s/%s", ShortOfferNumber(offer.header), UnitLetters(offer.unit.POSMACCHINA));
         ShowError(Format(UiText(txt::UnitHasNoPrice), unit));
         return false;
@@ -124,7 +127,8 @@ bool OfferPrinter::AppendSavedUnit(CPrnGridView& view, int index)
     const COffer& open = m_document.Offer();
     WriteLog(Format("PrintOffer: riga: %d - LoadInfoSezioni", index + 1));
     CZELDoc other;
-    return OpenUnitBeside(open, open.units[index].IDOFFERRIGHE, other) && AppendPricedUnit(view, other.Offer(), index);
+    return OpenUnitBeside(open, open.units[index].IDOFFERRIGHE, other) &&
+           AppendPricedUnit(view, other.Offer(), index, true);
 }
 
 std::optional<PagedDocument> OfferPrinter::Finish(CPrnGridView& view)

@@ -96,6 +96,9 @@ TEST_F(OfferPrinting, SummaryRowsAddUpWithExtraLinesDiscountsAndCurrencies)
 
     Settings().discount = 100;
     EXPECT_THAT(OfferText(), HasSubstr("Palestra\n"));
+    Drop("riepprezzi.ogl", "row | 20: /v512 | 20: /v515");
+    EXPECT_THAT(OfferText(), HasSubstr("UTA 1/2\t" + Euro(Money()))) << "also on a unit that its load has priced";
+    Drop("riepprezzi.ogl", "row | 20: /v512 | 20: /v5155");
     EXPECT_EQ(offer.totals.m_price, prices[1]) << "the printout's discount is not the unit's";
 
     Settings().discount = 0;
