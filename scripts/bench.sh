@@ -8,29 +8,40 @@ build zelnor_bench bench_empty_window
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 bench=build/bench-bin
 
-# Milliseconds of the median of nine runs of a command; one run before them warms the caches. A run that fails, or
-# that meets a message, would time something else: it stops the benchmark.
-median_ms() {
-  local times=() start end
+# Milliseconds of one run of a command. A run that fails, or that meets a message, would time something else: it stops
+# the benchmark.
+run_ms() {
+  local start end
+  start=$(date +%s%N)
+  if ! "$@" >/dev/null 2>"$home/run.err" || grep -q '^message:' "$home/run.err"; then
+    echo "bench: $* failed" >&2
+    cat "$home/run.err" >&2
+    exit 1
+  fi
+  end=$(date +%s%N)
+  echo $(((end - start) / 1000))
+}
+
+median() { sort -n | sed -n 5p | awk '{printf "%.1f", $1 / 1000}'; }
+
+# The median of nine runs of the program's start over that of nine of the empty window, after one of each that warms
+# the caches. The two take turns, so that both meet about the same load of a shared machine.
+start_ratio() {
+  local program=() empty=()
   for run in 0 1 2 3 4 5 6 7 8 9; do
-    start=$(date +%s%N)
-    if ! "$@" >/dev/null 2>"$home/run.err" || grep -q '^message:' "$home/run.err"; then
-      echo "bench: $* failed" >&2
-      cat "$home/run.err" >&2
-      exit 1
-    fi
-    end=$(date +%s%N)
-    ((run == 0)) || times+=($(((end - start) / 1000)))
+    local one other
+    one=$(ZELNOR_HOME=$home run_ms "$bench/zelnor_bench" start)
+    other=$(run_ms "$bench/bench_empty_window")
+    ((run == 0)) || { program+=("$one"); empty+=("$other"); }
   done
-  printf '%s\n' "${times[@]}" | sort -n | sed -n 5p | awk '{printf "%.1f", $1 / 1000}'
+  awk -v program="$(printf '%s\n' "${program[@]}" | median)" -v empty="$(printf '%s\n' "${empty[@]}" | median)" \
+    'BEGIN { printf "start_ratio %.2f\n", program / empty }'
 }
 
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 ZELNOR_HOME=$home "$bench/zelnor_bench" prepare-start
-program=$(ZELNOR_HOME=$home median_ms "$bench/zelnor_bench" start)
-empty=$(median_ms "$bench/bench_empty_window")
-awk -v program="$program" -v empty="$empty" 'BEGIN { printf "start_ratio %.2f\n", program / empty }'
+start_ratio
 
 "$bench/zelnor_bench" engine 2>/dev/null
 "$bench/zelnor_bench" peak-memory 2>/dev/null
