@@ -13,6 +13,7 @@
 #include "production/casing/casing_state.h"
 #include "production/casing/compartment.h"
 #include "production/casing/roof_price.h"
+#include "production/casing/roof_sheets.h"
 #include "production/casing/sheet_parts.h"
 
 #include <QScopedValueRollback>
@@ -155,7 +156,7 @@ std::optional<Roof> PriceSheetRoof(Pricing& pricing)
         return std::nullopt;
 
     Roof roof{{}, sheet->dealerExclusion};
-    if (offer.IsCoperturaConLamiera()) {
+    if (casing::IsRoofInSheets(offer)) {
         const casing::RoofPrice sheets = casing::GetPrezzoCopertura(offer, true);
         if (sheets.price <= Money()) {
             ShowWarning("Invalid cover price.");
@@ -239,7 +240,7 @@ bool PriceRoof(Pricing& pricing)
     pricing.Charge(roof->cost);
     pricing.Summarise(CostKind::Roof, roof->cost.full, roof->exclusion, roof->factor);
 
-    if (!offer.IsCoperturaConLamiera()) {
+    if (!casing::IsRoofInSheets(offer)) {
         const double share = 1.0 / static_cast<double>(pricing.modules.size());
         for (infoPannelliSezione& module : pricing.modules) {
             module.peso += run.m_pesiStruttura[component::Roof] * share;

@@ -82,7 +82,7 @@ RoofPrice GetPrezzoCopertura(COffer& offer, bool accumulate)
         return {.price = Money::FromUnits(-1), .withCoefficient = Money::FromUnits(-1)};
 
     RoofPrice total{.exclusion = stock->dealerExclusion};
-    const bool inSheets = offer.IsCoperturaConLamiera();
+    const bool inSheets = IsRoofInSheets(offer);
     int running = 0;
     for (int number = 1; number <= std::ssize(state.m_moduli); ++number) {
         infoPannelliSezione& module = state.m_moduli[number - 1];

@@ -25,7 +25,7 @@ constexpr int kPartsPerSheet = 5;
 
 bool HasRoofSheets(const COffer& offer)
 {
-    return HasRoof(offer) && offer.build.TIPOST != kCoveredFrame && offer.IsCoperturaConLamiera();
+    return HasRoof(offer) && IsRoofInSheets(offer);
 }
 
 double BothOverhangs(const COffer& offer)
@@ -203,6 +203,11 @@ void AddFlaps(const COffer& offer, Module& module, const FlapRow& row, bool alon
 bool HasRoof(const COffer& offer)
 {
     return offer.unit.Costruzione != catalogue::kNoRoof && offer.unit.Costruzione != kRoofByOthers;
+}
+
+bool IsRoofInSheets(const COffer& offer)
+{
+    return offer.build.TIPOST != kCoveredFrame && offer.IsCoperturaConLamiera();
 }
 
 double GetMaxAltLamieraCopertura(const COffer& offer)

@@ -15,6 +15,10 @@ namespace casing {
 /// The unit has a roof, of whatever make.
 bool HasRoof(const COffer& offer);
 
+/// The brand lays its roofs in sheets (`COffer::IsCoperturaConLamiera`) and the unit's panels leave the frame free to
+/// carry them. Panels that cover the frame take a roof of one sheet, priced and weighed by its area.
+bool IsRoofInSheets(const COffer& offer);
+
 /// The largest piece of a module's top that one sheet covers, with its overhangs.
 double GetMaxAltLamieraCopertura(const COffer& offer);
 double GetMaxLenLamieraCopertura(const COffer& offer);

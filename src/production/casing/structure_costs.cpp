@@ -414,7 +414,7 @@ void CalcolaPesoStrutturaModulo(COffer& offer, Module& module, int number)
     // Pricing the base frame and the roof sheets adds their weights to the module's.
     const QScopedValueRollback scope(offer.Casing().m_moduloSel, number);
     pricing::GetPrezzoBasamento(offer);
-    if (offer.IsCoperturaConLamiera())
+    if (IsRoofInSheets(offer))
         GetPrezzoCopertura(offer, true);
     else
         module.pesoCopertura = module.strutturaVal.at(component::Roof).peso;

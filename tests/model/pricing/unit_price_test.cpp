@@ -1,3 +1,4 @@
+#include "core/format.h"
 #include "model/pricing/small_unit.h"
 #include "model/pricing/structure_prices.h"
 
@@ -246,6 +247,48 @@ TEST_F(CatalogueUnit, EverySizeHasAPriceThatGrowsWithItAndRepeats)
         EXPECT_DOUBLE_EQ(offer.totals.m_peso, weight) << size;
         EXPECT_TRUE(std::ranges::equal(offer.UnitState<PriceRun>().m_bomLines, first.m_bomLines, {},
                                        &elemdistbase::quantity, &elemdistbase::quantity));
+    }
+}
+
+TEST_F(CatalogueUnit, ARoofIsCutIntoSheetsUnlessThePanelsCoverTheFrame)
+{
+    ASSERT_EQ(GetConfigValue("COPERTURACONLAMIERA"), 1);
+    // Sheets of galvanised 0.8 mm (6.28 kg/m², 1.35 EUR/kg, 10 % scrap), aluminium 1 mm (2.7, 4.60, 10 %) and
+    // stainless 0.8 mm (6.32, 4.20, 8 %). The unit is 1680 mm long over its frame, in one module of 1580 mm, and
+    // 1270 mm wide inside; walls and profiles are 50 mm.
+    const struct {
+        int profileKind;
+        int roof;
+        double area; ///< m²
+        double price;
+        double weight; ///< kg
+    } cases[] = {
+        // One cut sheet, 1270 + 2 x 50 + 60 mm and two folds of 20 mm less 1.4 mm each, by 1580 mm and the same.
+        {0, 1, 1.4672 * 1.7772, 1.4672 * 1.7772 * 6.28 * 1.35, 1.4672 * 1.7772 * 6.28},
+        // Panels over the frame leave no room for cut sheets: one sheet over the unit and its walls, 70 mm beyond them
+        // all round, bought with its scrap.
+        {1, 1, 1.820 * 1.510, 1.820 * 1.510 * 1.10 * 6.28 * 1.35, 1.820 * 1.510 * 6.28},
+        {1, 2, 1.820 * 1.510, 1.820 * 1.510 * 1.10 * 2.70 * 4.60, 1.820 * 1.510 * 2.70},
+        {1, 3, 1.820 * 1.510, 1.820 * 1.510 * 1.08 * 6.32 * 4.20, 1.820 * 1.510 * 6.32},
+    };
+    for (const auto& [profileKind, roof, area, price, weight] : cases) {
+        SCOPED_TRACE(testing::Message() << "profile kind " << profileKind << ", roof " << roof);
+        Edit(CDBMacchine(), Format("UPDATE PROFILI SET TIPOSERIE = %d", profileKind));
+        TestUnit unit(6, 0, {SectionType::CellFilter, SectionType::Silencer});
+        COffer& offer = unit.offer;
+        unit.Find<StandInSection>(1).length = 1080;
+        ASSERT_EQ(offer.build.TIPOST, profileKind);
+        const Money bare = offer.GetPrice();
+        const double bareWeight = offer.totals.m_peso;
+
+        offer.unit.Costruzione = roof;
+        const Money roofed = offer.GetPrice();
+        const PriceRun& run = offer.UnitState<PriceRun>();
+        ASSERT_EQ(offer.layout.length, 1680);
+        EXPECT_NEAR(run.roofArea, area, 1e-6);
+        EXPECT_NEAR(run.Amount(CostKind::Roof).ToDouble(), price, 0.005);
+        EXPECT_GT(roofed, bare);
+        EXPECT_NEAR(offer.totals.m_peso - bareWeight, weight, 0.01);
     }
 }
 

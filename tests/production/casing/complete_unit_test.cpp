@@ -6,6 +6,7 @@
 #include "model/sections/section_selection.h"
 #include "production/casing/casing_state.h"
 #include "production/casing/house_rules.h"
+#include "production/casing/roof_sheets.h"
 #include "production/casing/wall_panels.h"
 #include "sections/fans/fan_section.h"
 #include "sections/fans/selection/fan_selection.h"
@@ -121,11 +122,7 @@ TEST_F(CompleteUnit, EveryWayOfBuildingTheCasingClosesItsWallsAndReopensAlike)
              SetConfigValue("TIPOCOSTRUZIONE", 1);
              offer.build.construction = ConstructionType::Monoblock;
          }},
-        {"panels over the frame",
-         [this] {
-             Edit(CDBMacchine(), "UPDATE PROFILI SET TIPOSERIE = 1");
-             SetConfigValue("COPERTURACONLAMIERA", 0);
-         }},
+        {"panels over the frame", [this] { Edit(CDBMacchine(), "UPDATE PROFILI SET TIPOSERIE = 1"); }},
     };
     for (const auto& [name, shape] : ways) {
         SCOPED_TRACE(name);
@@ -135,7 +132,7 @@ TEST_F(CompleteUnit, EveryWayOfBuildingTheCasingClosesItsWallsAndReopensAlike)
             offer.LoadDatiPannello();
         });
         ExpectTheSameAfterReopening();
-        if (offer.IsCoperturaConLamiera())
+        if (casing::IsRoofInSheets(offer))
             ExpectTheRoofCutWhereTheTopIsOpen();
     }
 }

@@ -78,6 +78,17 @@ TEST_F(StructureCosts, ARoofAndABaseFrameRaiseTheWeight)
         SetConfigValue("COPERTURACONLAMIERA", inSheets);
         EXPECT_NEAR(offer.CalcolaPeso(true) - onFrame, 6 * 1.5 * 6.28, 5) << "0.8 mm of steel";
     }
+
+    // Panels over the frame take no roof sheets, but a roof all the same.
+    Edit(CDBMacchine(), "UPDATE PROFILI SET TIPOSERIE = 1");
+    offer.LoadDatiPannello();
+    offer.unit.Costruzione = 0;
+    const double covered = offer.CalcolaPeso(true);
+    offer.unit.Costruzione = 1;
+    for (const int inSheets : {1, 0}) {
+        SetConfigValue("COPERTURACONLAMIERA", inSheets);
+        EXPECT_NEAR(offer.CalcolaPeso(true) - covered, 6 * 1.5 * 6.28, 5) << inSheets;
+    }
 }
 
 TEST_F(StructureCosts, AreTheSameHoweverOftenComputed)
