@@ -208,14 +208,21 @@ def plate_packs():
             yield size.number, size.inner_width, size.side, 1, 0
 
 
-# The fans that a compact model is built with: a model name holds the code, so "THLZ 2" stands for the double-inlet
-# backward-curved fans from 200 to 280 mm.
-COMPACT_FANS = {801: "THLZ 2", 802: "THLZ 3", 803: "THLZ 4"}
+# The fan that a compact model is built with: the largest backward-curved double-inlet fan that its deck takes with
+# its base frame, by the room that the fan limits give a housed fan (1.8 impeller diameters and 130 mm of frame high).
+# The catalogue allows no larger one, and a model name holds the code.
+COMPACT_FAN_SERIES = "THLZ"
+
+
+def compact_fan(size):
+    _, largest_single, *_ = limits(FanSize(size))
+    return f"{COMPACT_FAN_SERIES} {largest_single}"
 
 
 def catalogue_fans():
-    for machine, code in COMPACT_FANS.items():
-        yield machine, machine, COMPACT, code, COMEFRI, 0, 1
+    for size in SIZES:
+        if size.series == COMPACT:
+            yield size.number, size.number, COMPACT, compact_fan(size), COMEFRI, 0, 1
 
 
 # The coils of a standard size, tried by their rows.

@@ -261,6 +261,15 @@ bool CVentMandata::IsNotInCatalogue(const RISVENT& candidate) const
     return !limits.ventTabella.empty() && std::ranges::none_of(limits.ventTabella, matches);
 }
 
+ImpellerRange CVentMandata::AllowedImpellers() const
+{
+    ImpellerRange allowed = WantsPlugFan() ? (request.doppio ? limits.twinPlug : limits.singlePlug)
+                                           : (request.doppio ? limits.twin : limits.single);
+    if (IsMadeBy(FanMaker::EbmPapst) && limits.largestEbm > 0)
+        allowed.largest = limits.largestEbm;
+    return allowed;
+}
+
 bool CVentMandata::IsLastOfUnit() const
 {
     return GetPosition() == Offer().GetSectionCount();

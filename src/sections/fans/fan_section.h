@@ -64,6 +64,8 @@ public:
     bool IsCatalogoDefault() const { return limits.catalogoDefault; }
     /// The catalogue prescribes fans for this unit, and the candidate is none of them.
     bool IsNotInCatalogue(const RISVENT& candidate) const;
+    /// The impellers that the catalogue allows in the unit's size for a fan of this kind, mm; 0 for no limit.
+    ImpellerRange AllowedImpellers() const;
 
     bool IsMadeBy(FanMaker maker) const { return request.marca == maker; }
     bool Has(int accessory, int value) const { return GetValAccessorio(accessory) == value; }

@@ -19,6 +19,8 @@
 #include "output/printing/offer_printer.h"
 #include "production/casing/casing_state.h"
 #include "sections/coils/coil_section.h"
+#include "sections/fans/fan_section.h"
+#include "sections/fans/selection/fan_selection.h"
 #include "sections/filters/cell_filter.h"
 #include "sections/recovery/plate/plate_section.h"
 #include "sections/recovery/recovery_section.h"
@@ -471,6 +473,62 @@ TEST_F(StandardUnit, ACompactUnitHasTheHeightOfOneCasingForBothDecksAndShipsInBl
     EXPECT_EQ(offer.layout.length, 2250);
     for (const infoPannelliSezione& part : modules)
         EXPECT_DOUBLE_EQ(part.altezza, 1400);
+}
+
+// A compact size is built with the largest backward-curved fan that one deck takes on its base frame, which needs 1.8
+// impeller diameters and 130 mm: THLZ 200 in the 500 mm deck of ZC10, THLZ 280 in the 650 mm of ZC20 (634 mm, where a
+// THLZ 315 would need 697) and THLZ 355 in the 800 mm of ZC35. At 2,800 m³/h the supply fan of ZC20 is that THLZ 280
+// at 1,898 rpm, 367 Pa total at 74.9 %: 0.778 m³/s x 367 Pa / 0.749 = 381 W at its shaft, on a 0.55 kW motor.
+TEST_F(StandardUnit, EachFanOfACompactUnitFitsItsDeckAndMeetsItsDutyOverTheFlowsOfItsSize)
+{
+    const struct {
+        int machine;
+        std::array<int, 3> flows; ///< m³/h; the middle one is the size's nominal flow
+    } kSizes[] = {{801, {800, 1400, 1750}}, {802, {2100, 2800, 3300}}, {803, {3900, 4950, 6500}}};
+    for (const auto& [machine, flows] : kSizes) {
+        for (const int flow : flows) {
+            SCOPED_TRACE(testing::Message() << machine << " at " << flow << " m³/h");
+            CZELDoc compact;
+            COffer& unit = compact.Offer();
+            unit.session.m_nSeriePreset = unit.unit.SERIEMAC = catalogue::kCompactSeries;
+            unit.unit.TIPOBATTERIA = plant::kTwoPipes;
+            UnitWizard wizard(unit);
+            Choose(wizard.size, flow, 0);
+            while (!wizard.OnOK()) {
+            }
+            ASSERT_EQ(wizard.Machine(), machine);
+            compact.Editor().ApplySize(machine);
+
+            int fans = 0;
+            for (CBaseSect* section : unit.Sections()) {
+                auto* fan = dynamic_cast<CVentMandata*>(section);
+                if (!fan)
+                    continue;
+                ++fans;
+                ASSERT_TRUE(fan->IsInitialized()) << fan->GetMessage().toStdString();
+                const RISVENT& chosen = fan->m_RisVent;
+                const int largest = fan->AllowedImpellers().largest;
+                for (const FanRow& row : static_cast<FanSelection&>(fan->Selection()).Rows())
+                    EXPECT_LE(row.fan.fanSize, largest) << row.name.toStdString();
+                EXPECT_LE(fan->GetAltezzaNecessaria(), unit.GetAltInt(section->GetPosition())) << "within its deck";
+                ASSERT_EQ(fan->limits.ventTabella.size(), 1);
+                const QString built = fan->limits.ventTabella.front().code;
+                EXPECT_EQ(built, QString("THLZ %1").arg(largest)) << "the catalogue's fan is the largest it allows";
+                if (flow == flows[1]) {
+                    EXPECT_EQ(chosen.modelName, built) << "at the nominal flow";
+                }
+
+                EXPECT_NEAR(chosen.staticPressure, fan->duty.designPressure, 1);
+                EXPECT_EQ(fan->duty.designPressure,
+                          fan->duty.perditeInterne + fan->request.staUtile + fan->request.pressAgg);
+                const double shaftPower = flow / 3600.0 * chosen.totalPressure / (chosen.totalEfficiency / 100);
+                EXPECT_NEAR(chosen.absorbedPower * 1000, shaftPower, 0.005 * shaftPower);
+                EXPECT_GE(fan->infoMotore.kw, chosen.absorbedPower);
+                EXPECT_LT(chosen.speed, chosen.maxSpeed);
+            }
+            EXPECT_EQ(fans, 2) << "a supply and an exhaust fan";
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/user.h"
 #include "makers/fans/comefri.h"
+#include "model/offer/catalogue_model.h"
 #include "model/offer/offer.h"
 #include "model/ratings/ecodesign.h"
 #include "sections/fans/fan_section.h"
@@ -88,7 +89,7 @@ void FanSelection::FillResultList(const std::vector<RISVENT>& candidates)
     {
         const QScopedValueRollback filling(m_bFilling, true);
         for (const RISVENT& candidate : candidates) {
-            if (!FitsInCasing(candidate) || !IsWithinLimits(candidate))
+            if (!FitsInCasing(candidate) || !IsWithinLimits(candidate) || !CheckCandidateSize(candidate))
                 continue;
             if (std::optional<FanRow> row = MakeRow(candidate); row && TryOut(*row))
                 m_rows.push_back(*row);
@@ -117,6 +118,21 @@ bool FanSelection::IsWithinLimits(const RISVENT& candidate) const
         builtIn ? candidate.outletVelocity : RoundDecimals(VelocityOf(candidate.dynamicPressure), 1);
     return candidate.speed < candidate.maxSpeed && candidate.dynamicPressure <= GetConfigValue("MAXDYNPRESSURE") &&
            velocity >= GetConfigValue("MINVELFAN");
+}
+
+bool FanSelection::CheckCandidateSize(const RISVENT& candidate) const
+{
+    // A fan wall is judged by its layout.
+    if (m_fan.IsFanWall() || candidate.fanSize <= 0)
+        return true;
+    // A unit of a standard series keeps the casing of its catalogue model, which grows to no fan larger than the
+    // catalogue allows.
+    const bool fixedCasing = Offer().modes.m_isTemplateUnit && CurrentCatalogueModel(Offer());
+    const ImpellerRange allowed = m_fan.AllowedImpellers();
+    const bool checksLargest = fixedCasing || GetConfigInt("CHECKDIAMVENTMAX") == 1;
+    const bool checksSmallest = GetConfigInt("CHECKDIAMVENTMIN") == 1;
+    return !(checksLargest && allowed.largest > 0 && candidate.fanSize > allowed.largest) &&
+           !(checksSmallest && allowed.smallest > 0 && candidate.fanSize < allowed.smallest);
 }
 
 bool FanSelection::FitsInCasing(const RISVENT& candidate) const

@@ -113,6 +113,8 @@ private:
     void FillResultList(const std::vector<RISVENT>& candidates);
     bool IsWithinLimits(const RISVENT& candidate) const;
     bool FitsInCasing(const RISVENT& candidate) const;
+    /// False for an impeller outside those that the catalogue allows in the unit's size, where that is checked.
+    bool CheckCandidateSize(const RISVENT& candidate) const;
     std::optional<FanRow> MakeRow(const RISVENT& candidate) const;
     bool TryOut(FanRow& row);
     void CheckErpComefri();

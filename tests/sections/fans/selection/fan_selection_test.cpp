@@ -202,6 +202,78 @@ TEST_F(FanSelectionTest, TheSettingsBoundTheOutletOfEveryFanOffered)
     messages.Take();
 }
 
+// ZM131 allows impellers of 280 to 560 mm for a single housed fan, 160 to 280 for a double one, 400 to 800 for a single
+// plug fan and 200 to 400 for a double one; an EBM-Papst fan up to 800.
+TEST_F(FanSelectionTest, TheCatalogueGivesEachKindOfFanItsImpellers)
+{
+    FanUnit unit;
+    CVentMandata& fan = unit.Fan();
+    const struct {
+        int type;
+        bool doppio;
+        FanMaker maker;
+        int smallest, largest;
+    } kCases[] = {{val::BackwardFan, false, FanMaker::Comefri, 280, 560},
+                  {val::ForwardFan, true, FanMaker::Comefri, 160, 280},
+                  {val::PlugFan, false, FanMaker::ZiehlAbegg, 400, 800},
+                  {val::PlugFan, true, FanMaker::Comefri, 200, 400},
+                  {val::BackwardFan, false, FanMaker::EbmPapst, 280, 800}};
+    for (const auto& [type, doppio, maker, smallest, largest] : kCases) {
+        fan.SetValAccessorio(acc::FanType, type);
+        fan.request.doppio = doppio;
+        fan.request.marca = maker;
+        const ImpellerRange allowed = fan.AllowedImpellers();
+        EXPECT_EQ(std::pair(allowed.smallest, allowed.largest), std::pair(smallest, largest))
+            << type << (doppio ? " double" : " single");
+    }
+}
+
+TEST_F(FanSelectionTest, WhereTheBrandAsksOnlyTheImpellersOfTheCatalogueAreOffered)
+{
+    FanUnit unit;
+    const auto sizes = [&] {
+        std::vector<int> found;
+        for (const FanRow& row : unit.Selection().Rows())
+            found.push_back(row.fan.fanSize);
+        return found;
+    };
+    for (const Range& range : kRanges) {
+        if (range.wall > 1)
+            continue; // a fan wall is judged by its layout
+        SCOPED_TRACE(range.name);
+        ASSERT_TRUE(unit.Select(range, 200));
+        const std::vector<int> all = sizes();
+        FanLimits& limits = unit.Fan().limits;
+        if (range.type == val::BackwardFan) {
+            ASSERT_GT(std::ranges::max(all), unit.Fan().AllowedImpellers().largest) << "a larger fan is offered";
+        }
+        // None is smaller than the catalogue's smallest: raise it to the middle one offered.
+        const FanLimits catalogue = limits;
+        for (ImpellerRange* kind : {&limits.single, &limits.twin, &limits.singlePlug, &limits.twinPlug})
+            kind->smallest = std::max(kind->smallest, all[all.size() / 2]);
+        const ImpellerRange allowed = unit.Fan().AllowedImpellers();
+
+        const struct {
+            const char* setting;
+            bool (*keeps)(int size, ImpellerRange allowed);
+        } kChecks[] = {{"CHECKDIAMVENTMAX", [](int size, ImpellerRange allowed) { return size <= allowed.largest; }},
+                       {"CHECKDIAMVENTMIN", [](int size, ImpellerRange allowed) { return size >= allowed.smallest; }}};
+        for (const auto& [setting, keeps] : kChecks) {
+            SetConfigValue(setting, 1);
+            unit.Selection().OnCalcola();
+            std::vector<int> expected;
+            std::ranges::copy_if(all, std::back_inserter(expected), [&](int size) { return keeps(size, allowed); });
+            EXPECT_EQ(sizes(), expected) << setting;
+            EXPECT_EQ(unit.Fan().IsInitialized(), !expected.empty()) << setting;
+            SetConfigValue(setting, 0);
+        }
+        unit.Selection().OnCalcola();
+        EXPECT_EQ(sizes(), all) << "the casing grows to the fan";
+        limits = catalogue;
+    }
+    messages.Take();
+}
+
 TEST_F(FanSelectionTest, EachLineOfAUnitHasItsOwnDuty)
 {
     TestUnit unit(8);
