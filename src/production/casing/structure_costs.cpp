@@ -356,6 +356,18 @@ double PanelWeight(const Module& module)
     return weight;
 }
 
+/// A section shipped in parts is held by each of them, but weighs once, as the unit's weight has it: in the first
+/// ordinary module that holds it, or, when the arrangement has left none, in the first part that does.
+bool WeighsIn(const std::vector<Module>& modules, const Module& module, const CBaseSect* section)
+{
+    const auto holds = [&](const Module& other) { return other.Holds(section); };
+    const auto ordinary = [&](const Module& other) { return other.tipoModulo == 0 && other.Holds(section); };
+    auto weighing = std::ranges::find_if(modules, ordinary);
+    if (weighing == modules.end())
+        weighing = std::ranges::find_if(modules, holds);
+    return weighing == modules.end() || &*weighing == &module;
+}
+
 } // namespace
 
 double CutLength(const infoOmega& profile, const pricing::StructurePrices& prices)
@@ -402,11 +414,12 @@ void CalcolaPesoStrutturaModuli(COffer& offer)
 
 void CalcolaPesoStrutturaModulo(COffer& offer, Module& module, int number)
 {
-    // A junction stands in no module's sections, but it ships with the module it closes, as the unit's weight has it.
-    module.peso = module.tipoModulo == 0 ? module.pesoGiunzione : 0;
+    // A junction stands in no module's sections; the split has given its weight to the one module it ships with.
+    module.peso = module.pesoGiunzione;
     module.pesoBasamento = module.pesoCopertura = 0;
+    const std::vector<Module>& modules = offer.Casing().m_moduli;
     for (CBaseSect* section : module.sezioni)
-        if (module.tipoModulo == 0)
+        if (WeighsIn(modules, module, section))
             module.peso += section->GetWeight();
     module.pesoPannelli = PanelWeight(module);
     module.pesoStruttura = FrameWeight(offer, module);
