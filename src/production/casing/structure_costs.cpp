@@ -332,14 +332,16 @@ double FrameWeight(COffer& offer, const Module& module)
     const double frameMetres = std::accumulate(edges.begin(), edges.end(), 0.0) / 1000;
 
     double weight = frameMetres * each(component::FrameProfiles) + prices.cornersPerModule * each(component::Corners);
+    // Gaskets run along the frame and the omega profiles, as they are bought; a line between two panels has none.
     double sealedMetres = frameMetres;
     for (const infoPareteSezione& face : module.pareti) {
         for (const infoOmega& profile : face) {
+            if (!IsRealProfile(profile))
+                continue;
             const double metres = CutLength(profile, prices) / 1000;
             sealedMetres += metres;
-            if (IsRealProfile(profile))
-                weight +=
-                    metres * each(component::OmegaProfiles) + (prices.endPieces ? 2 * each(component::OmegaJoints) : 0);
+            weight +=
+                metres * each(component::OmegaProfiles) + (prices.endPieces ? 2 * each(component::OmegaJoints) : 0);
         }
     }
     return weight + 2 * sealedMetres * each(component::Gaskets);
