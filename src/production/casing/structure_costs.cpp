@@ -54,6 +54,18 @@ FrameCuts CutsBetweenCorners(const COffer& offer, const Module& module)
     return {module.lunghezza - corners, module.altezza - 2 * offer.GetProf() - corners, module.larghezza - corners};
 }
 
+/// A section shipped in parts is held by each of them, but ships with one, which weighs it as the unit's weight has
+/// it: the first ordinary module that holds it, or, when the arrangement has left none, the first part that does.
+bool Ships(const std::vector<Module>& modules, const Module& module, const CBaseSect* section)
+{
+    const auto holds = [&](const Module& other) { return other.Holds(section); };
+    const auto ordinary = [&](const Module& other) { return other.tipoModulo == 0 && other.Holds(section); };
+    auto shipping = std::ranges::find_if(modules, ordinary);
+    if (shipping == modules.end())
+        shipping = std::ranges::find_if(modules, holds);
+    return shipping == modules.end() || &*shipping == &module;
+}
+
 /// Not merely a line between two panels.
 bool IsRealProfile(const infoOmega& profile)
 {
@@ -133,7 +145,7 @@ public:
         AddRoof(roofAreas);
         ClearRow(component::Roof + 1);
         for (CBaseSect* section : m_module.sezioni)
-            if (m_module.tipoModulo == 0)
+            if (Ships(m_state.m_moduli, m_module, section))
                 AddSheetMetalOf(*section, m_module.structureShare.voci);
         CreaCostiElementi(m_offer, m_module.strutturaVal, m_module.structureShare.voci);
     }
@@ -358,18 +370,6 @@ double PanelWeight(const Module& module)
     return weight;
 }
 
-/// A section shipped in parts is held by each of them, but weighs once, as the unit's weight has it: in the first
-/// ordinary module that holds it, or, when the arrangement has left none, in the first part that does.
-bool WeighsIn(const std::vector<Module>& modules, const Module& module, const CBaseSect* section)
-{
-    const auto holds = [&](const Module& other) { return other.Holds(section); };
-    const auto ordinary = [&](const Module& other) { return other.tipoModulo == 0 && other.Holds(section); };
-    auto weighing = std::ranges::find_if(modules, ordinary);
-    if (weighing == modules.end())
-        weighing = std::ranges::find_if(modules, holds);
-    return weighing == modules.end() || &*weighing == &module;
-}
-
 } // namespace
 
 double CutLength(const infoOmega& profile, const pricing::StructurePrices& prices)
@@ -421,7 +421,7 @@ void CalcolaPesoStrutturaModulo(COffer& offer, Module& module, int number)
     module.pesoBasamento = module.pesoCopertura = 0;
     const std::vector<Module>& modules = offer.Casing().m_moduli;
     for (CBaseSect* section : module.sezioni)
-        if (WeighsIn(modules, module, section))
+        if (Ships(modules, module, section))
             module.peso += section->GetWeight();
     module.pesoPannelli = PanelWeight(module);
     module.pesoStruttura = FrameWeight(offer, module);
