@@ -16,6 +16,8 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace pricing {
 namespace {
 
@@ -148,13 +150,21 @@ bool PriceUnitParts(Pricing& pricing)
     PriceRun& run = pricing.run;
     if (!LoadParts(pricing.offer, kUnitParts, run.m_quoteLamiera))
         return pricing.Fail();
+    double weight = 0;
     for (CQuotaLamiera& part : run.m_quoteLamiera) {
         const PartPrice result = PricePart(pricing, part, CostKind::UnitParts);
         if (result == PartPrice::Missing)
             return pricing.Fail();
+        if (result == PartPrice::Priced)
+            weight += part.peso;
         if (result == PartPrice::Priced && IsCharged(part, CostKind::UnitParts))
             run.m_unitPartsPrice += pricing.CostOf(part.prezzo, part.esclusione).charged;
     }
+    // The unit's own parts, such as its rating plates and manual, travel with its first module, so that the modules
+    // weigh what the unit does.
+    const auto shipped = std::ranges::find_if(pricing.modules, [](const auto& module) { return !module.nascosto; });
+    if (shipped != pricing.modules.end())
+        shipped->peso += weight;
     pricing.price += run.m_unitPartsPrice;
     return true;
 }

@@ -145,7 +145,7 @@ struct infoPannelliSezione {
     Share panelShare;
 
     double peso = 0;          ///< the sections after the split; everything once the structure is weighed
-    double pesoGiunzione = 0; ///< of the junction that closes the module and ships with it
+    double pesoGiunzione = 0; ///< of the junctions that ship with it, which stand in no module's sections
     double pesoPannelli = 0;
     double pesoStruttura = 0;
     double pesoBasamento = 0;

@@ -24,6 +24,9 @@ struct OpenModule {
     double height = 0;
     double width = 0;
     double weight = 0;
+    /// Of the junctions met on the line since the module opened, which ship with it: the one that closes it, and any
+    /// that closed nothing, standing first on the line or right after a module that ended by itself.
+    double junctions = 0;
     double sectionArea = 0;
 
     /// Begins the next module. It is never narrower than this one.
@@ -60,6 +63,7 @@ private:
     void Note(CBaseSect& split, int part);
     void Advance(CBaseSect& last);
     void CloseRest(OpenModule& line);
+    void ShipLastJunctions(const OpenModule& line);
 
     std::vector<infoPannelliSezione>& m_modules;
     OpenModule m_lower;
@@ -81,7 +85,9 @@ bool ModuleSplit::Run()
         section->Layout().placed = true;
         if (section->GetLength() < 0)
             return false;
-        if (!IsJunction(section))
+        if (IsJunction(section))
+            LineOf(*section).junctions += section->GetWeight();
+        else
             Build(*section);
         if (!EndsModule(*section, LineOf(*section).length) && !HasBuiltParts(*section))
             continue;
@@ -164,7 +170,7 @@ void ModuleSplit::ClosePart(CBaseSect& last, int part)
 
     ModuleMeasures measures{.height = line.height, .width = line.width};
     if (part == 0) {
-        record.pesoGiunzione = IsJunction(&last) ? last.GetWeight() : 0;
+        record.pesoGiunzione += line.junctions;
         record.peso = line.weight + record.pesoGiunzione;
         measures.length = MainLength(last);
         measures.sectionArea = line.sectionArea;
@@ -241,6 +247,7 @@ void ModuleSplit::TakeChamber(infoPannelliSezione& record)
     record.oggettiCad.insert(record.oggettiCad.end(), chamber.oggettiCad.begin(), chamber.oggettiCad.end());
     record.disegno.insert(record.disegno.end(), chamber.disegno.begin(), chamber.disegno.end());
     m_lower.weight += m_upper.weight;
+    record.pesoGiunzione += m_upper.junctions;
     m_upper.Restart();
     m_chamberWaits = false;
 }
@@ -417,15 +424,18 @@ void ModuleSplit::Advance(CBaseSect& last)
 void ModuleSplit::CloseRest(OpenModule& line)
 {
     infoPannelliSezione& record = line.records[0];
-    if (record.sezioni.empty())
+    if (record.sezioni.empty()) {
+        ShipLastJunctions(line);
         return;
+    }
     if (line.length > 0) {
         Close(*record.sezioni.back());
         return;
     }
 
     record.posX = line.start;
-    record.peso = line.weight;
+    record.pesoGiunzione = line.junctions;
+    record.peso = line.weight + record.pesoGiunzione;
     ChiudiModulo(offer, record, {.height = line.height, .width = line.width, .sectionArea = line.sectionArea});
     SortWalls(record);
     m_modules.push_back(record);
@@ -433,6 +443,22 @@ void ModuleSplit::CloseRest(OpenModule& line)
     while (neighbour > 0 && m_modules[neighbour].superiore != record.superiore)
         --neighbour;
     UnisciModuli(offer, LastIndex(), neighbour, false);
+}
+
+/// Junctions that close nothing and open nothing, at the end of a line, ship with the line's last module.
+void ModuleSplit::ShipLastJunctions(const OpenModule& line)
+{
+    if (line.junctions <= 0 || m_modules.empty())
+        return;
+    const bool onTop = &line == &m_upper;
+    const auto onLine = [&](const infoPannelliSezione& module) {
+        return std::ranges::any_of(module.sezioni,
+                                   [&](const CBaseSect* section) { return section->IsOnTop() == onTop; });
+    };
+    const auto last = std::find_if(m_modules.rbegin(), m_modules.rend(), onLine);
+    infoPannelliSezione& module = last != m_modules.rend() ? *last : m_modules.back();
+    module.pesoGiunzione += line.junctions;
+    module.peso += line.junctions;
 }
 
 } // namespace

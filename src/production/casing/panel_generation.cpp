@@ -139,9 +139,10 @@ private:
     double AddInsulation(std::vector<infoEl>& layers, const svilPann& panel, double wallThickness) const
     {
         const auto skin = [](double own, const Skin& ofUnit) { return own > 0 ? own : ofUnit.thickness; };
-        const double thickness =
-            wallThickness - skin(panel.spessoreLamInterno, m_inner) - skin(panel.spessoreLamEsterno, m_outer);
-        const double edges = 2 * (panel.spessoreLamInterno + panel.spessoreLamEsterno);
+        const double skins = skin(panel.spessoreLamInterno, m_inner) + skin(panel.spessoreLamEsterno, m_outer);
+        const double thickness = wallThickness - skins;
+        // The skins fold round the insulation's edges, whether their thickness is the panel's own or the unit's.
+        const double edges = 2 * skins;
         const double area = (panel.x - edges) * (panel.y - edges) / 1e6;
         const double weight = pricing::CalcolaPesoIsolante(panel.Isolamento, thickness, area);
 

@@ -54,6 +54,18 @@ FrameCuts CutsBetweenCorners(const COffer& offer, const Module& module)
     return {module.lunghezza - corners, module.altezza - 2 * offer.GetProf() - corners, module.larghezza - corners};
 }
 
+/// A section shipped in parts is held by each of them, but ships with one, which weighs it as the unit's weight has
+/// it: the first ordinary module that holds it, or, when the arrangement has left none, the first part that does.
+bool Ships(const std::vector<Module>& modules, const Module& module, const CBaseSect* section)
+{
+    const auto holds = [&](const Module& other) { return other.Holds(section); };
+    const auto ordinary = [&](const Module& other) { return other.tipoModulo == 0 && other.Holds(section); };
+    auto shipping = std::ranges::find_if(modules, ordinary);
+    if (shipping == modules.end())
+        shipping = std::ranges::find_if(modules, holds);
+    return shipping == modules.end() || &*shipping == &module;
+}
+
 /// Not merely a line between two panels.
 bool IsRealProfile(const infoOmega& profile)
 {
@@ -133,7 +145,7 @@ public:
         AddRoof(roofAreas);
         ClearRow(component::Roof + 1);
         for (CBaseSect* section : m_module.sezioni)
-            if (m_module.tipoModulo == 0)
+            if (Ships(m_state.m_moduli, m_module, section))
                 AddSheetMetalOf(*section, m_module.structureShare.voci);
         CreaCostiElementi(m_offer, m_module.strutturaVal, m_module.structureShare.voci);
     }
@@ -332,14 +344,16 @@ double FrameWeight(COffer& offer, const Module& module)
     const double frameMetres = std::accumulate(edges.begin(), edges.end(), 0.0) / 1000;
 
     double weight = frameMetres * each(component::FrameProfiles) + prices.cornersPerModule * each(component::Corners);
+    // Gaskets run along the frame and the omega profiles, as they are bought; a line between two panels has none.
     double sealedMetres = frameMetres;
     for (const infoPareteSezione& face : module.pareti) {
         for (const infoOmega& profile : face) {
+            if (!IsRealProfile(profile))
+                continue;
             const double metres = CutLength(profile, prices) / 1000;
             sealedMetres += metres;
-            if (IsRealProfile(profile))
-                weight +=
-                    metres * each(component::OmegaProfiles) + (prices.endPieces ? 2 * each(component::OmegaJoints) : 0);
+            weight +=
+                metres * each(component::OmegaProfiles) + (prices.endPieces ? 2 * each(component::OmegaJoints) : 0);
         }
     }
     return weight + 2 * sealedMetres * each(component::Gaskets);
@@ -402,11 +416,12 @@ void CalcolaPesoStrutturaModuli(COffer& offer)
 
 void CalcolaPesoStrutturaModulo(COffer& offer, Module& module, int number)
 {
-    // A junction stands in no module's sections, but it ships with the module it closes, as the unit's weight has it.
-    module.peso = module.tipoModulo == 0 ? module.pesoGiunzione : 0;
+    // A junction stands in no module's sections; the split has given its weight to the one module it ships with.
+    module.peso = module.pesoGiunzione;
     module.pesoBasamento = module.pesoCopertura = 0;
+    const std::vector<Module>& modules = offer.Casing().m_moduli;
     for (CBaseSect* section : module.sezioni)
-        if (module.tipoModulo == 0)
+        if (Ships(modules, module, section))
             module.peso += section->GetWeight();
     module.pesoPannelli = PanelWeight(module);
     module.pesoStruttura = FrameWeight(offer, module);

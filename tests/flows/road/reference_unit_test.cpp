@@ -3,6 +3,7 @@
 // artifacts, to be looked at.
 
 #include "model/offer/document.h"
+#include "production/casing/casing_state.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
 #include "support/ui/opened_files.h"
@@ -140,6 +141,11 @@ protected:
         EXPECT_EQ(ui::TextOf(View(), "winterLiquid"), "70.0 °C - 60.0 °C");
         const QString printed = Print(language);
         EXPECT_FALSE(printed.isEmpty());
+        // The junction on the upper deck past the plate exchanger ships too: the modules weigh what the unit does.
+        double modules = 0;
+        for (const infoPannelliSezione& module : Offer().Casing().m_moduli)
+            modules += module.peso;
+        EXPECT_NEAR(modules, Offer().totals.m_peso, 1e-6);
         EXPECT_EQ(QRegularExpression(R"(\b(nan|inf)\b)").match(printed).captured(), "");
         EXPECT_TRUE(printed.contains(kCustomer));
         EXPECT_TRUE(printed.contains(topDeck));

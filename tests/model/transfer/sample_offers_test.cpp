@@ -7,10 +7,13 @@
 #include "model/sections/accessory_list.h"
 #include "model/sections/base_sect.h"
 #include "output/printing/offer_printer.h"
+#include "production/casing/casing_state.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
 
 #include <gmock/gmock.h>
+
+#include <QRegularExpression>
 
 #include <set>
 
@@ -116,4 +119,36 @@ TEST_F(SampleOffers, ARevisionAndACopiedUnitAreTheReferenceUnitAgain)
     ASSERT_TRUE(document.Editor().OpenUnit(document.Offer().units.at(1).IDOFFERRIGHE));
     EXPECT_EQ(document.Offer().header.IDOffer, otherOffer);
     EXPECT_EQ(ContentOf(document), original);
+}
+
+TEST_F(SampleOffers, TheirTransportModulesWeighWhatTheirUnitsDo)
+{
+    // As a customer checks the printed page: the rows of the table of transport modules, 0.1 kg each, against the
+    // unit's weight in whole kilograms.
+    const QRegularExpression moduleRow(R"(^\S+ \d+ [TB]\t.*\t(\d+\.\d) kg$)", QRegularExpression::MultilineOption);
+    const QRegularExpression unitWeight(R"(\tPeso\t(\d+)\tkg$)", QRegularExpression::MultilineOption);
+    for (const char* file : {kSupplyUnitOffer, kReferenceUnitOffer, kWheelUnitsOffer}) {
+        ASSERT_TRUE(document.Editor().OpenOffer(ImportSampleOffer(document, file)));
+        for (const RigheOffertaS& saved : std::vector(document.Offer().units)) {
+            SCOPED_TRACE(testing::Message() << file << ", " << saved.RIFERIMENTO.toStdString());
+            ASSERT_TRUE(document.Editor().OpenUnit(saved.IDOFFERRIGHE));
+            const COffer& offer = document.Offer();
+            double modules = 0;
+            for (const infoPannelliSezione& module : offer.Casing().m_moduli)
+                modules += module.peso;
+            EXPECT_NEAR(modules, offer.totals.m_peso, 1e-6);
+
+            const std::optional<PagedDocument> pages = OfferPrinter(document).PrintUnit();
+            ASSERT_TRUE(pages);
+            const QString printed = pages->grid.ToPlainText();
+            double printedModules = 0;
+            int rows = 0;
+            for (auto row = moduleRow.globalMatch(printed); row.hasNext(); ++rows)
+                printedModules += row.next().captured(1).toDouble();
+            EXPECT_EQ(rows, std::ssize(offer.Casing().m_moduli));
+            const QRegularExpressionMatch weight = unitWeight.match(printed);
+            ASSERT_TRUE(weight.hasMatch());
+            EXPECT_NEAR(printedModules, weight.captured(1).toDouble(), 0.5 + 0.05 * rows);
+        }
+    }
 }

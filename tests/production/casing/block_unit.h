@@ -13,7 +13,8 @@ class Block : public CBaseSect {
 public:
     static constexpr double kWeight = 100;
 
-    Block(COffer& offer, SectionType type, int length) : CBaseSect(offer, type)
+    Block(COffer& offer, SectionType type, int length)
+        : CBaseSect(offer, type), weight(type == SectionType::Junction ? 0 : kWeight)
     {
         m_length = length;
         m_initialised = true;
@@ -21,7 +22,7 @@ public:
 
     int GetLength() override { return m_length; }
     int GetHeight() override { return height > 0 ? height : int(Offer().GetAltEsterna(GetPosition())); }
-    double GetWeight() override { return Is(SectionType::Junction) ? 0 : kWeight; }
+    double GetWeight() override { return weight; }
     double GetSplitLengthFirst() override { return firstPart; }
     Monoblocco GetMonoblocco() override { return parts > 1 ? Monoblocco::Split : Monoblocco::OneBlock; }
     ModuleJoin GetModuleJoin(SectionEnd) override { return ModuleJoin::None; }
@@ -37,6 +38,7 @@ public:
     }
     void SetDoorPanels(infoPannelliSezione&) override { doorSides.push_back(Offer().unit.latoispezione); }
 
+    double weight;
     int height = 0;
     int parts = 1;
     double firstPart = 0;

@@ -1,5 +1,6 @@
 #include "block_unit.h"
 #include "production/casing/modules.h"
+#include "production/casing/structure_costs.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -78,6 +79,72 @@ TEST_F(ModuleSplit, SomeSectionsEndTheirModuleByThemselves)
         EXPECT_EQ(Split().size(), c.modules);
         if (c.setting)
             SetConfigValue(c.setting, 0);
+    }
+}
+
+TEST_F(ModuleSplit, EachSectionAndJunctionWeighsInOneModule)
+{
+    const auto junction = [this](double weight, bool onTop = kBelow) { AddJunction(onTop).weight = weight; };
+    const std::pair<const char*, std::function<void()>> units[] = {
+        {"a junction on the upper row past a recovery in two parts",
+         [&] {
+             AddPlain(600, kAbove);
+             junction(1, kAbove);
+             AddPlain(1500);
+             junction(2);
+             AddInTwoParts(PlateExchanger, 1800).height = 2400;
+             junction(4);
+             junction(8, kAbove);
+             AddPlain(1000, kAbove);
+             AddPlain(2000);
+         }},
+        {"a junction past a section that ends its module by itself",
+         [&] {
+             AddPlain(500);
+             Add(Multizone, 900);
+             junction(1);
+             AddPlain(700);
+         }},
+        {"junctions at both ends",
+         [&] {
+             junction(1);
+             AddPlain(500);
+             junction(2);
+             AddPlain(500);
+             junction(4);
+             junction(8);
+         }},
+        {"a recovery in two parts that both rows take",
+         [&] {
+             SetConfigValue("TIPODIVISONEREC", 2);
+             offer.build.ALTMONOBLOCCO = 1000;
+             AddPlain(600, kAbove);
+             AddPlain(900);
+             AddInTwoParts(PlateExchanger, 1000).height = 2400;
+             AddPlain(700, kAbove);
+             AddPlain(1200);
+         }},
+        {"a box in two parts that opens both rows",
+         [&] {
+             offer.build.TIPODIVISIONE3SERR = 1;
+             AddInTwoParts(ThreeWayMixingBox, 800);
+             AddPlain(700, kAbove);
+             AddPlain(1200);
+         }},
+    };
+    for (const auto& [name, build] : units) {
+        SCOPED_TRACE(name);
+        Clear();
+        build();
+        double weight = 0;
+        for (CBaseSect* section : offer.Sections())
+            weight += section->GetWeight();
+        Split();
+        casing::CalcolaPesoStrutturaModuli(offer);
+        double shipped = 0;
+        for (const infoPannelliSezione& module : offer.Casing().m_moduli)
+            shipped += module.peso - module.pesoPannelli - module.pesoStruttura - module.pesoBasamento;
+        EXPECT_DOUBLE_EQ(shipped, weight);
     }
 }
 
