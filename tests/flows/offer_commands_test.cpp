@@ -3,6 +3,7 @@
 #include "support/sample_offers.h"
 #include "support/ui/flow_test.h"
 #include "ui/controls/result_table.h"
+#include "ui/frame/strip_view.h"
 
 #include <QLineEdit>
 
@@ -83,6 +84,7 @@ TEST_F(OfferCommands, ANewOfferIsOfThePresetSeries)
 
 TEST_F(OfferCommands, TheUnitListAlwaysNamesTheCurrentUnit)
 {
+    EXPECT_TRUE(Frame().Strip().Invitation().startsWith("Start a new offer"));
     SaveNewUnit("Aria Nova", "First");
     SaveNewUnit("Aria Nova", "Second", "newUnit");
     AddSection(SectionType::Separator);
@@ -101,6 +103,9 @@ TEST_F(OfferCommands, TheUnitListAlwaysNamesTheCurrentUnit)
     ui::Trigger(Frame(), "deleteUnit");
     ASSERT_EQ(Offer().units.size(), 1);
     EXPECT_EQ(Offer().units[0].RIFERIMENTO, "Second");
+    // The offer stays open, so the empty unit does not invite the user to start one.
+    EXPECT_EQ(Frame().Strip().Invitation(),
+              "Choose a unit in the offer's list of units, or add one with Unit › New unit in the offer.");
 }
 
 TEST_F(OfferCommands, AUnitWithProductionDataIsSavedOnlyAfterAQuestion)

@@ -16,6 +16,9 @@ namespace {
 
 constexpr TextId kStartAnOffer{907030};
 constexpr TextId kAddSections{907031};
+constexpr TextId kChooseOrAddUnit{907035};
+constexpr TextId kUnitMenu{12580};
+constexpr TextId kNewUnitCommand{12505};
 constexpr TextId kDelete{907032};
 constexpr TextId kToUpperDeck{907033};
 constexpr TextId kToLowerDeck{907034};
@@ -143,8 +146,19 @@ void CZELView::PaintInvitation(QPainter& painter) const
     painter.setPen(QPen(look::kBorder, 1.5, Qt::DashLine));
     painter.drawRoundedRect(frame, look::kSpacing, look::kSpacing);
     painter.setPen(look::kMutedText);
-    const bool sized = m_document.Offer().unit.IDMacchina > 0;
-    painter.drawText(frame, Qt::AlignCenter | Qt::TextWordWrap, UiText(sized ? kAddSections : kStartAnOffer));
+    painter.drawText(frame, Qt::AlignCenter | Qt::TextWordWrap, Invitation());
+}
+
+QString CZELView::Invitation() const
+{
+    const COffer& offer = m_document.Offer();
+    if (offer.unit.IDMacchina > 0)
+        return UiText(kAddSections);
+    // A unit deleted, or a new one whose size was not chosen, leaves the offer open with its other units.
+    if (offer.units.empty())
+        return UiText(kStartAnOffer);
+    const auto command = [](TextId id) { return UiText(id).remove('&'); };
+    return Format(UiText(kChooseOrAddUnit), command(kUnitMenu) + " › " + command(kNewUnitCommand));
 }
 
 void CZELView::PaintHighlights(QPainter& painter, const Picture& picture) const

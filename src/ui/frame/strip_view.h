@@ -23,6 +23,9 @@ public:
     /// Where a section is drawn in this widget.
     QRectF SectionRect(const CBaseSect& section) const;
 
+    /// What an empty unit invites the user to do next.
+    QString Invitation() const;
+
     /// Writes the drawing as a bitmap among the print pictures. Answers the file, or nothing after a message.
     QString SaveUnitBitmap() const;
 

@@ -66,6 +66,20 @@ TEST_F(PriceDialog, CancelKeepsTheExtraLinesButNotTheTerms)
     EXPECT_EQ(offer.totals.m_price, Money::FromUnits(643));
 }
 
+TEST_F(PriceDialog, ADiscountBeyondNoughtToAHundredIsRefusedInWords)
+{
+    offer.unit.Sconto = 10;
+    CDlgPrezziSheet dialog(unit.document, nullptr);
+    ui::Open(dialog);
+    for (const char* typed : {"150", "-20"}) {
+        messages.Expect("0.00");
+        ui::Enter(dialog, "discount", typed);
+        EXPECT_EQ(ui::TextOf(dialog, "discount"), "10.00") << typed;
+    }
+    ui::Click(dialog, "ok");
+    EXPECT_EQ(offer.unit.Sconto, 10);
+}
+
 using PriceCommand = SampleTest;
 
 TEST_F(PriceCommand, OnlyUsersWhoMaySeePricesGetTheDialog)

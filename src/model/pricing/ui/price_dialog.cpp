@@ -128,7 +128,8 @@ Form* CDlgPrezziSheet::MakeTerms()
         m_rate = m_currencies.GetSelectedValue("CAMBIO");
     });
     form->Number("rate", txt::Rate, m_rate, "€", 4).Range(0.0001, 1e6);
-    form->Number("discount", txt::Discount, m_discount, "%", 2);
+    // As the print's discount: pricing would quietly take one above 100 % as none.
+    form->Number("discount", txt::Discount, m_discount, "%", 2).Range(0, 100);
     form->Number("margin", txt::Margin, m_margin, "%", 2).VisibleIf([] {
         return GetConfigValue("SET_MARGINE_GUADAGNO") > 0;
     });
