@@ -32,6 +32,7 @@ constexpr Tier kTier2018{{73, 1100, 800}, {68, 1600, 1300}, 190, 150, 230};
 constexpr double kLargeUnitFlow = 2;    // m³/s
 constexpr double kBonusPerPercent = 30; // W/(m³/s) for efficiency above the minimum
 constexpr double kCutPerFlow = 150;     // W/(m³/s) for each m³/s of a small unit
+constexpr double kWattsPerKilowatt = 1000;
 
 double PowerOf(const CVentMandata& fan, SfpKind kind)
 {
@@ -81,13 +82,14 @@ void TakeRecoveryDrops(const COffer& offer, InternalSfp& sfp)
     }
 }
 
-/// `booster` is a fan before this one that moves the same air.
+/// `booster` is a fan before this one that moves the same air. The regulation wants every fan of the unit under speed
+/// control, so a fan sold for the mains counts the losses of the inverter that it will run on.
 void TakeFan(SfpSide& side, const CVentMandata& fan, double flow, double filterDrop, const SfpSide& booster = {})
 {
     side.internalDrop = filterDrop + side.recoveryDrop;
     side.fanPower = fan.GetPotenzaAssorbita() + booster.fanPower;
     side.fanPressure = fan.request.pressAgg + fan.request.staUtile + booster.fanPressure;
-    side.fanEfficiency = SafeDivide((fan.m_RisVent.totalPressure + booster.fanPressure) * flow, side.fanPower * 1000);
+    side.fanEfficiency = OverallEfficiency(fan.m_RisVent.totalPressure + booster.fanPressure, flow, side.fanPower);
     side.part = SafeDivide(side.internalDrop, side.fanEfficiency);
 }
 
@@ -147,6 +149,17 @@ double CalcolaSFP(const COffer& offer, SfpKind kind)
         power += PowerOf(*fan, kind);
     }
     return SafeDivide(power, FlowPerSecond(offer, kWholeUnit));
+}
+
+double OverallEfficiency(double totalPressure, double flowPerSecond, double electricPower)
+{
+    return SafeDivide(totalPressure * flowPerSecond, electricPower * kWattsPerKilowatt);
+}
+
+double OverallEfficiency(const CVentMandata& fan)
+{
+    return OverallEfficiency(fan.m_RisVent.totalPressure, fan.duty.portata / kSecondsPerHour,
+                             fan.electrics.absorbedPower);
 }
 
 int GetClasseSFP(double wattsPerFlow)

@@ -14,6 +14,11 @@ enum class SfpKind { AsSelected, Current };
 /// kW/(m³/s) of one fan, or of the unit's first two over the supply flow; 0 while one is not chosen.
 double CalcolaSFP(const CVentMandata& fan, SfpKind kind = SfpKind::AsSelected);
 double CalcolaSFP(const COffer& offer, SfpKind kind = SfpKind::AsSelected);
+
+/// The share of the electric input that reaches the air as total pressure: Pa, m³/s and kW in, a fraction out.
+double OverallEfficiency(double totalPressure, double flowPerSecond, double electricPower);
+/// Of one fan as it is built and as its sheet gives its electric input and SFP: on the mains without an inverter.
+double OverallEfficiency(const CVentMandata& fan);
 /// The category, 1 to 7, of a specific fan power in W/(m³/s).
 int GetClasseSFP(double wattsPerFlow);
 

@@ -64,14 +64,15 @@ QString SfpClassText(const CVentMandata& fan)
     return Format("%d/%.*f", GetClasseSFP(sfp * 1000), factor > 1 ? 0 : 2, sfp * factor);
 }
 
+/// The overall efficiency of the fan on its own sheet: its air power over the electric input that the sheet prints, so
+/// that a fan sold for the mains counts no inverter here, where the unit's Ecodesign sheet counts the one it needs.
 QString EcodesignField(CVentMandata& fan, int field)
 {
     if (fan.Offer().GetLivelloErp() == 0)
         return {};
     if (field != 1377)
         return field == 1376 ? Text(911093) : "%";
-    const InternalSfp sfp = CalcolaSFPint(fan.Offer());
-    return Format("%.1f", 100 * (fan.duty.ripresa ? sfp.exhaust : sfp.supply).fanEfficiency);
+    return Format("%.1f", 100 * OverallEfficiency(fan));
 }
 
 QString FlowText(const CVentMandata& fan, double flow)

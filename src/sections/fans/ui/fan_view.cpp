@@ -235,8 +235,9 @@ std::vector<ResultTable::Line> CVentilView::Lines() const
             line.cells += row.price && !row.price->IsNegative() ? QVariant(row.price->ToDouble()) : QVariant("N.A.");
         line.cells << row.sfp << fan.fanCount;
         line.cells += fan.erpYear > 0 ? QVariant(fan.erpYear) : QVariant();
-        if (row.widensUnit || row.heightensUnit)
-            line.colour = look::kAlert;
+        // The name of a fan that a casing of fixed size lacks room for; choosing it says how many mm.
+        if (row.missingWidth > 0)
+            line.cellColours = {look::kAlert};
         if (m_fan.Offer().unit.ECODESIGN && fan.erpYear < kCurrentErpTier)
             line.background = kBelowErpTier;
     }

@@ -51,6 +51,44 @@ TEST_F(FanReport, TheInputPowerCountsAnInverterOnlyWhenThereIsOne)
     EXPECT_NEAR(printed(), CalcolaSFP(fan) * fan.duty.portata / 3600, 0.01);
 }
 
+// An engineer checks a fan's sheet by hand: the air power is flow x total pressure, the electric input adds the
+// losses of motor, belts and an inverter where there is one, and the overall efficiency and the SFP follow from it.
+// The unit's Ecodesign sheet counts an inverter for every fan, as the regulation wants them all under speed control.
+TEST_F(FanReport, TheFiguresOfAFansSheetAgreeAsAnEngineerChecksThem)
+{
+    for (const Range& range : kRanges) {
+        for (const int inverter : {val::NoInverter, val::InverterIp21}) {
+            SCOPED_TRACE(testing::Message() << range.name << " inverter " << inverter);
+            FanUnit unit;
+            unit.offer.unit.ECODESIGN = true;
+            ASSERT_TRUE(unit.Select(range));
+            unit.Selection().ChooseAccessory(acc::FanInverter, inverter);
+            CVentMandata& fan = unit.Fan();
+            const auto printed = [&](int field) { return fan.GetReportField(field).section(' ', 0, 0).toDouble(); };
+
+            const double flow = printed(1) / 3600;                                       // m³/s
+            const double airPower = flow * printed(4) / 1000;                            // kW
+            const double electric = printed(137) * (fan.IsFanWall() ? fan.nVentTot : 1); // kW
+            const double rounding = 0.005 / printed(137) + 0.5 / printed(4);
+            const double overall = 100 * airPower / electric;
+            EXPECT_NEAR(printed(1377), overall, overall * rounding + 0.05);
+            EXPECT_NEAR(printed(145), electric / flow * SfpUnit().factor, 0.01 * SfpUnit().factor);
+
+            const DATIMOTORE& motor = fan.infoMotore;
+            const bool onMains = inverter == val::NoInverter && !fan.IsPlugFan();
+            if (!fan.IsMadeBy(FanMaker::ZiehlAbegg)) {
+                const double drive = fan.IsPlugFan() ? 1 : motor.driveEfficiency;
+                const double losses = motor.efficiency * drive * (onMains ? 1 : motor.inverterEfficiency);
+                EXPECT_NEAR(electric, fan.m_RisVent.absorbedPower / losses, 0.01);
+            }
+            const SfpSide erp = CalcolaSFPint(unit.offer).supply;
+            const double inverterLosses = onMains ? motor.inverterEfficiency : 1;
+            EXPECT_NEAR(erp.fanEfficiency, OverallEfficiency(fan) * inverterLosses, 1e-6);
+            EXPECT_NEAR(erp.fanPower, fan.electrics.absorbedPower / inverterLosses, 1e-6);
+        }
+    }
+}
+
 TEST_F(FanReport, ThePrintedBandsAddUpToTheirTotal)
 {
     FanUnit unit;
