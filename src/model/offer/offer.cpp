@@ -77,6 +77,24 @@ UnitBuild DefaultBuild()
     return build;
 }
 
+/// The water of a new unit's coils, °C, until the user gives the unit other temperatures: chilled water in summer,
+/// the brand's hot water in winter.
+constexpr double kChilledWaterIn = 7;
+constexpr double kChilledWaterOut = 12;
+
+UnitAir DefaultAir(const UnitRow& unit)
+{
+    UnitAir air;
+    air.heating.temperature = GetConfigValue("TRATT_TEMPRISC");
+    air.secondHeating.temperature = GetConfigValue("TRATT_TEMPRISC2");
+    air.cooling.temperature = GetConfigValue("TRATT_TEMPRAFF");
+    air.CondizioniBatterie.summer = {{unit.TEMPESTRICIR, unit.UMESTRICIR}, kChilledWaterIn, kChilledWaterOut};
+    air.CondizioniBatterie.winter = {{unit.TEMPINVRICIR, unit.UMINVRICIR},
+                                     GetConfigValue("STD_IN_LIQTEMP_HEATING"),
+                                     GetConfigValue("STD_OUT_LIQTEMP_HEATING")};
+    return air;
+}
+
 } // namespace
 
 COffer::COffer(CZELDoc* document) : m_document(nullptr)
@@ -112,12 +130,7 @@ void COffer::InitUnita(ResetScope scope)
     unit.POSMACCHINA = static_cast<int>(units.size()) + 1;
     layout = {};
     build = DefaultBuild();
-    air = {};
-    air.heating.temperature = GetConfigValue("TRATT_TEMPRISC");
-    air.secondHeating.temperature = GetConfigValue("TRATT_TEMPRISC2");
-    air.cooling.temperature = GetConfigValue("TRATT_TEMPRAFF");
-    air.CondizioniBatterie.summer.air = {unit.TEMPESTRICIR, unit.UMESTRICIR};
-    air.CondizioniBatterie.winter.air = {unit.TEMPINVRICIR, unit.UMINVRICIR};
+    air = DefaultAir(unit);
     totals = {};
     modes = {};
     m_accessori = {};

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr double kChilledWaterIn = 7;
-constexpr double kChilledWaterOut = 12;
 constexpr int kInternalUseLevel = 10;
 /// The unit accessory that brings a heating coil of two rows.
 constexpr int kTwoRowCoilAccessory = 203;
@@ -55,6 +53,13 @@ bool SelectThickness(ChoiceList& list, double thickness, double least)
     return index >= 0 && list.SelectIndex(index);
 }
 
+/// A new coil heats with the unit's winter water and cools with its summer water, as the unit's wizard gives them.
+void TakeWater(CoilData& coil, const CoilCondition& season)
+{
+    coil.Tlin = season.liquidIn;
+    coil.Tlout = season.liquidOut;
+}
+
 } // namespace
 
 CBatteriaSect::CBatteriaSect(COffer& offer, SectionType type) : CBaseSect(offer, type)
@@ -83,8 +88,7 @@ void CBatteriaSect::InitCoilType(SectionType type)
         kind = CoilKind::Heating;
         Tgin = fromUnit ? unit.TEMPINVESTERNA : GetConfigValue("TRATT_TEMPINVESTERNA");
         Umgin = fromUnit ? unit.UMINVESTERNA : GetConfigValue("TRATT_UMINVESTERNA");
-        Tlin = GetConfigValue("STD_IN_LIQTEMP_HEATING");
-        Tlout = GetConfigValue("STD_OUT_LIQTEMP_HEATING");
+        TakeWater(*this, Offer().air.CondizioniBatterie.winter);
         SetSeparator(0);
         return;
     }
@@ -93,8 +97,7 @@ void CBatteriaSect::InitCoilType(SectionType type)
     kind = CoilKind::Cooling;
     Tgin = fromUnit ? unit.TEMPESTESTERNA : GetConfigValue("TRATT_TEMPESTESTERNA");
     Umgin = fromUnit ? unit.UMESTESTERNA : GetConfigValue("TRATT_UMESTESTERNA");
-    Tlin = kChilledWaterIn;
-    Tlout = kChilledWaterOut;
+    TakeWater(*this, Offer().air.CondizioniBatterie.summer);
 }
 
 void CBatteriaSect::InitDefaults()

@@ -731,6 +731,9 @@ TEST_F(CompactOptions, AUnitWithItsOwnHeatingCoilShowsItsDutyAsTheWinterRow)
     auto* coil = dynamic_cast<CBatteriaSect*>(
         document.Editor().OnAddSection(SectionType::HotWaterCoil, {.accessoryCode = kOwnHeatingCoil}));
     ASSERT_TRUE(coil);
+    // It heats with the compact unit's winter water, 45/40 °C, the air that leaves the plates.
+    EXPECT_EQ(std::pair(coil->Tlin, coil->Tlout), std::pair(45.0, 40.0));
+    ASSERT_TRUE(coil->Selection().OnCalcola());
     coil->Potenza = 8600;
     coil->Tgout = 24.5;
     const StandardUnitOptions options(offer);

@@ -1,6 +1,8 @@
 #include "wizard_test.h"
 
+#include "model/sections/section_selection.h"
 #include "model/wizard/plant_choices.h"
+#include "sections/coils/coil_section.h"
 
 using namespace unit_option;
 using Page = UnitWizard::Page;
@@ -66,6 +68,40 @@ TEST_F(WizardPages, DesignTemperaturesMustSuitEverySection)
     EXPECT_TRUE(wizard.OnOK());
     EXPECT_EQ(offer.air.CondizioniBatterie.summer.air.temperature, 27);
     EXPECT_EQ(offer.m_accessori[kWaterReheater].value, 0) << "the accessories were never shown";
+}
+
+TEST_F(WizardPages, EachNewCoilTakesTheUnitsWaterAndKeepsItsOwnAfterwards)
+{
+    auto& [summer, winter] = offer.air.CondizioniBatterie;
+    UnitWizard wizard(offer);
+    Choose(wizard.size);
+    ASSERT_TRUE(wizard.ShowPage(Page::Conditions));
+    std::tie(summer.liquidIn, summer.liquidOut, winter.liquidIn, winter.liquidOut) = std::tuple(6, 11, 45, 40);
+    ASSERT_TRUE(wizard.OnOK());
+    document.Editor().ApplySize(wizard.Machine());
+    const auto add = [this](SectionType type) -> CBatteriaSect& {
+        return dynamic_cast<CBatteriaSect&>(*document.Editor().OnAddSection(type, {}));
+    };
+    const auto water = [](const CBatteriaSect& coil) { return std::pair(coil.Tlin, coil.Tlout); };
+    CBatteriaSect& heater = add(SectionType::HotWaterCoil);
+    EXPECT_EQ(water(add(SectionType::ColdWaterCoil)), std::pair(6.0, 11.0));
+    EXPECT_EQ(water(heater), std::pair(45.0, 40.0));
+
+    // Water given to the unit later is for the coils added after it.
+    winter.liquidIn = 50;
+    EXPECT_EQ(water(add(SectionType::HotWaterCoil)), std::pair(50.0, 40.0));
+    EXPECT_EQ(water(heater), std::pair(45.0, 40.0));
+
+    // Two rows heat the 10,000 m³/h of outdoor air at the water typed. By hand, Q = m·cp·ΔT for the air, as 1.2 kg/m³
+    // and 1.01 kJ/(kg·K), and the water gives it as l/h / 3600 · 4.19 kJ/(kg·K) · 5 K, to within its density.
+    heater.TipoPotenza = coil_target::Rows;
+    heater.target = 2;
+    ASSERT_TRUE(heater.Selection().OnCalcola());
+    EXPECT_EQ(water(heater), std::pair(45.0, 40.0));
+    EXPECT_NEAR(heater.TLOUT1, 40, 0.5);
+    const double kilowatts = heater.PORT / 3600 * 1.2 * 1.01 * (heater.Tgout - heater.Tgin);
+    EXPECT_NEAR(heater.GetReportField(4).toDouble(), kilowatts, 0.02 * kilowatts) << "the printed capacity, kW";
+    EXPECT_NEAR(heater.PortataLiq / 3600 * 4.19 * (heater.Tlin - heater.TLOUT1), kilowatts, 0.02 * kilowatts);
 }
 
 TEST_F(WizardPages, CancelKeepsTheDesignConditionsAndAsksForASave)

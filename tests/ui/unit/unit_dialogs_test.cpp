@@ -4,6 +4,7 @@
 #include "model/offer/document.h"
 #include "model/sections/base_sect.h"
 #include "model/wizard/unit_accessories.h"
+#include "sections/coils/coil_section.h"
 #include "support/printers.h"
 #include "support/sample_test.h"
 #include "support/ui/driver.h"
@@ -64,6 +65,34 @@ TEST_F(UnitDialogs, AUserTakesAProposedSize)
     EXPECT_EQ(offer.unit.Base1, 1400);
     EXPECT_EQ(offer.unit.TEMPESTESTERNA, 34.5);
     EXPECT_EQ(offer.m_accessori[21].value, 1);
+}
+
+// The page proposes the water that a new coil would take, and the water typed there is what the coils added after
+// it take.
+TEST_F(UnitDialogs, TheWaterTypedForTheCoilsReachesTheCoilsAddedAfterwards)
+{
+    const ui::WhenDialogOpens user("unitWizard", [](QWidget& wizard) {
+        ChooseSize(wizard);
+        Pages(wizard).setCurrentIndex(1);
+        const std::pair<const char*, const char*> fields[] = {
+            {"summerWaterIn", "6"}, {"summerWaterOut", "11"}, {"winterWaterIn", "45"}, {"winterWaterOut", "40"}};
+        QStringList proposed;
+        for (const auto& [name, typed] : fields) {
+            proposed << ui::TextOf(wizard, name);
+            ui::Type(wizard, name, typed);
+        }
+        EXPECT_EQ(proposed, QStringList({"7.0", "12.0", "70.0", "60.0"}));
+        ui::Click(wizard, "ok");
+    });
+    const int machine = RunUnitWizard(offer, nullptr);
+    ASSERT_NE(machine, -1);
+    document.Editor().ApplySize(machine);
+    for (const auto& [type, water] :
+         {std::pair(SectionType::ColdWaterCoil, std::pair(6.0, 11.0)), {SectionType::HotWaterCoil, {45.0, 40.0}}}) {
+        const auto* coil = dynamic_cast<const CBatteriaSect*>(document.Editor().OnAddSection(type, {}));
+        ASSERT_TRUE(coil);
+        EXPECT_EQ(std::pair(coil->Tlin, coil->Tlout), water) << Code(type);
+    }
 }
 
 TEST_F(UnitDialogs, EnterWalksThroughTheFieldsInReadingOrder)
