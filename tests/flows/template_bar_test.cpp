@@ -4,6 +4,7 @@
 #include "support/ui/flow_test.h"
 #include "ui/controls/drawing_control.h"
 
+#include <QPushButton>
 #include <QTableWidget>
 
 namespace {
@@ -65,6 +66,15 @@ TEST_F(TemplateBar, ASavedTemplateHasThePictureOfItsUnitUntilTheUnitIsDeleted)
     // The bar goes on with a new template.
     EXPECT_TRUE(Offer().session.m_bTemplateEditing);
     EXPECT_EQ(Offer().GetSectionCount(), 0);
+}
+
+// A template of one's own is worked on as a unit, but its electric heater keeps the power that it was saved with.
+TEST_F(TemplateBar, AnElectricHeaterOfOnesOwnTemplateIsNotCalculated)
+{
+    ui::Trigger(Frame(), "newTemplate");
+    QWidget& view = OpenView(AddSection(SectionType::ElectricHeater));
+    ui::Screenshot(view, "template_electric_heater");
+    EXPECT_FALSE(ui::Find<QPushButton>(view, "calculate").isEnabled());
 }
 
 // The chooser of the bar lists the groups of the template archive, whoever saved them and in whatever year, with the

@@ -84,6 +84,12 @@ double Cubic(const std::array<double, 4>& c, double flow)
 
 } // namespace
 
+bool IsOfTemplateUnitsSeries(const COffer& offer)
+{
+    const catalogue::Series* series = catalogue::FindSeries(offer.unit.SERIEMAC);
+    return offer.modes.m_isTemplateUnit && series && series->templateKind == catalogue::kTemplateUnits;
+}
+
 bool LoadMacchinaCatalogo(COffer& offer, int machine, bool sameTemplate, int plant)
 {
     const std::optional<StoredModel> stored = ReadModel(machine, plant);

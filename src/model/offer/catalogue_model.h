@@ -37,6 +37,10 @@ struct PressureCurves {
     std::vector<PressureCurveTerm> terms;
 };
 
+/// The unit is a template unit of a series whose units are copies of a template (TEMPLATE 1 of [SERIE MACCHINE]), as
+/// the standard series are: its fans are those of its model and it prints its sections in their order.
+bool IsOfTemplateUnitsSeries(const COffer& offer);
+
 /// Told when a unit of a standard series has no model in the catalogue.
 inline constexpr const char* kModelMissing = "UTA missing. Operation aborted";
 

@@ -1,5 +1,6 @@
 #include "model/offer/offer.h"
 
+#include "core/config.h"
 #include "core/format.h"
 #include "core/messages.h"
 #include "model/offer/offer_archive.h"
@@ -33,6 +34,18 @@ CDBCmdBase& COffer::Archive() const
     if (m_archive)
         return *m_archive;
     return session.m_bTemplateEditing ? CDBTemplate() : CDBOfferte();
+}
+
+void OfferModes::StartTemplates()
+{
+    m_bTemplateEditing = true;
+    templateKind = GetConfigInt("TEMPLATE");
+}
+
+void OfferModes::EndTemplates()
+{
+    m_bTemplateEditing = false;
+    templateKind = 0;
 }
 
 QString COffer::GetNumero() const

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int kFramelessProfile = 3;
-constexpr int kCopiedTemplateMode = 3;
 
 /// What a coil's frame and bends add to its finned face, mm.
 constexpr int kCoilFrame = 80;
@@ -153,10 +152,10 @@ bool COffer::IsSerieTemplate(int seriesId, bool apply)
     if (apply) {
         modes.m_isTemplateUnit = isTemplate;
         modes.BMPSTAMPA = series && seriesId != catalogue::kDuctedSeries ? series->picture : QString();
-        if (series && GetConfigInt("TEMPLATE") == 1)
-            modes.templateMode = 0;
+        if (series && GetConfigInt("TEMPLATE") == kModelTemplates)
+            modes.templateMode = TemplateMode::None;
         if (isTemplate && series->templateKind == catalogue::kTemplateCopiesOnly)
-            modes.templateMode = kCopiedTemplateMode;
+            modes.templateMode = TemplateMode::StartedFromCopy;
     }
     return isTemplate;
 }

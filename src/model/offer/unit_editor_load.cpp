@@ -17,6 +17,7 @@
 #include "model/sections/section_storage.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -185,7 +186,9 @@ bool UnitEditor::LoadTemplateSections(int templateUnitId)
 {
     COffer& offer = Offer();
     {
-        const QScopedValueRollback fromTemplates(offer.session.m_bTemplateEditing, true);
+        // Read from the template database with the configuration's template kind, which the unit then leaves behind.
+        offer.session.StartTemplates();
+        const auto ended = qScopeGuard([&offer] { offer.session.EndTemplates(); });
         if (!LoadSections(templateUnitId)) {
             offer.RemoveAllSections();
             return RefuseToOpen();

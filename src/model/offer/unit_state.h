@@ -141,6 +141,14 @@ enum class ClearancePass { None = -1, Supply = 0, Return = 1 };
 /// As the current section: new sections go before the first.
 inline constexpr int kBeforeFirstSection = 99999;
 
+/// How a unit of a template series stands to its template, as COffer::IsSerieTemplate finds it.
+enum class TemplateMode {
+    None,
+    /// A unit of a series whose units are all copies of templates, until the wizard gives it a size: the template
+    /// only gave it its start.
+    StartedFromCopy,
+};
+
 /// What is going on with the current unit.
 struct UnitModes {
     bool m_bLoading = false;
@@ -156,7 +164,7 @@ struct UnitModes {
 
     // Set by COffer::IsSerieTemplate.
     bool m_isTemplateUnit = false; ///< of a series whose units are copies of a template
-    int templateMode = 0;
+    TemplateMode templateMode = TemplateMode::None;
     QString BMPSTAMPA;
 
     bool production = false;        ///< the production drawing is shown
@@ -164,10 +172,15 @@ struct UnitModes {
     bool m_keepCasing = false;      ///< pricing leaves the modules as edited
 };
 
+/// The values of the setting TEMPLATE, which is the offer's template kind while it reads or edits templates: the
+/// archive holds the models of the standard series, or the user also keeps templates of his own with the template bar.
+inline constexpr int kModelTemplates = 1;
+inline constexpr int kOwnTemplates = 2;
+
 /// How the offer is being worked on. Outlasts the units.
 struct OfferModes {
     bool m_bTemplateEditing = false; ///< offers are read from and written to the template database
-    int templateKind = 0;            ///< while templates are edited, the TEMPLATE setting of the configuration
+    int templateKind = 0;            ///< while templates are read or edited, the TEMPLATE setting of the configuration
     bool standardUnit = false;       ///< the unit came from the list of standard units
     int m_nSeriePreset = 0;          ///< above 0: the only series offered for new units
     int m_idOfferRighePrev = -1;     ///< the template that the unit was copied from
@@ -177,4 +190,12 @@ struct OfferModes {
     bool unattended = false; ///< no dialogs either
     bool regressionRun = false;
     bool m_bNoRefresh = false;
+
+    /// Sets the template database as the offer's archive, with the configuration's template kind, and clears both.
+    void StartTemplates();
+    void EndTemplates();
+    /// A template of the user's own is edited with the template bar.
+    bool EditsOwnTemplate() const { return m_bTemplateEditing && templateKind == kOwnTemplates; }
+    /// A model of the standard series is read from the template database, as it was stored.
+    bool ReadsModelTemplate() const { return m_bTemplateEditing && templateKind != kOwnTemplates; }
 };

@@ -21,8 +21,6 @@ constexpr TextId kBaseFrameLowered{31105};
 constexpr int kOtherHeight = 1;
 constexpr int kOtherBase = 2;
 
-/// The template only gives the unit its start; once a size is chosen it is an ordinary unit.
-constexpr int kStartingTemplateMode = 3;
 constexpr int kCoilsKeepCatalogueSize = 2;
 
 } // namespace
@@ -56,9 +54,11 @@ int SizeSelection::OnOK()
     StoreSize(size);
     StoreReturnSide(size);
 
-    if (UnitModes& modes = m_offer.modes; modes.templateMode == kStartingTemplateMode && modes.m_isTemplateUnit) {
+    // The template only gave the unit its start; with its size chosen it is an ordinary unit.
+    if (UnitModes& modes = m_offer.modes;
+        modes.templateMode == TemplateMode::StartedFromCopy && modes.m_isTemplateUnit) {
         modes.m_isTemplateUnit = false;
-        modes.templateMode = 0;
+        modes.templateMode = TemplateMode::None;
     }
     m_offer.MarkEdited();
     m_offer.SendHint({Hint::DimensionsChanged,
@@ -87,7 +87,7 @@ bool SizeSelection::StoreSeries(const catalogue::Machine& machine)
     m_offer.session.m_bTemplateEditing = false;
     StoreChoice(plant.coilType, unit.TIPOBATTERIA);
     StoreChoice(plant.modular, unit.MODULARE);
-    if (!m_offer.IsSerieTemplate(series.id, true) || m_offer.modes.templateMode == kStartingTemplateMode)
+    if (!m_offer.IsSerieTemplate(series.id, true) || m_offer.modes.templateMode == TemplateMode::StartedFromCopy)
         return true;
     // The sections come from the model's template, unless the unit has them already from the same one.
     bool sameTemplate = series.id == m_initial.SERIEMAC && m_offer.session.m_idOfferRighePrev != kNotSaved &&

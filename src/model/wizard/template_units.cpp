@@ -17,9 +17,6 @@ constexpr TextId kChooseTemplate{400100};
 constexpr int kSmallerSizes = 3;
 constexpr int kLargerSizes = 2;
 
-/// The value of TEMPLATE in a series whose units are all copies of templates.
-constexpr int kCopiesOnly = 2;
-
 int Rounded(double millimetres)
 {
     return static_cast<int>(RoundDecimals(millimetres, 0));
@@ -39,7 +36,7 @@ void TemplateUnitSelection::ReopenSize()
     COffer& offer = m_document.Offer();
     const UnitRow& unit = offer.unit;
     const catalogue::Series* series = catalogue::FindSeries(unit.SERIEMAC);
-    if (!series || series->templateKind != kCopiesOnly || !offer.IsSerieTemplate(series->id, true))
+    if (!series || series->templateKind != catalogue::kTemplateCopiesOnly || !offer.IsSerieTemplate(series->id, true))
         return;
     supplyFlow = unit.Portata;
     returnFlow = unit.Portatarip;

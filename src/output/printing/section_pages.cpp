@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/progress.h"
+#include "model/offer/catalogue_model.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "output/printing/print_grid.h"
@@ -38,7 +39,7 @@ public:
 
     void ByModules()
     {
-        if (m_offer.modes.m_isTemplateUnit && m_offer.modes.templateMode == 1) {
+        if (IsOfTemplateUnitsSeries(m_offer)) {
             for (CBaseSect* section : m_offer.Sections())
                 Append(*section);
         }

@@ -30,7 +30,6 @@ constexpr int kFirstMakerWarning = 1000000;
 
 constexpr int kGalvanised = 1;
 constexpr int kHeatProofInsulation = 2;
-constexpr int kCalculatedTemplate = 2;
 
 QString TextWith(TextId id, const QString& value)
 {
@@ -300,9 +299,11 @@ bool CoilSelection::IsInletWithinLimits() const
 
 bool CoilSelection::IsBareTemplate() const
 {
-    const COffer& offer = Offer();
-    return offer.session.m_bTemplateEditing && offer.modes.templateMode != kCalculatedTemplate &&
-           !offer.session.regressionRun;
+    const OfferModes& session = Offer().session;
+    // A model of the standard series is read as it was stored. A template of one's own is rated, once it has an air
+    // flow: a template need not have a size.
+    const bool unrated = session.ReadsModelTemplate() || (session.EditsOwnTemplate() && m_coil.PORT <= 0);
+    return unrated && !session.regressionRun;
 }
 
 bool CoilSelection::HasOtherFace() const

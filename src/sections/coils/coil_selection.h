@@ -73,7 +73,8 @@ protected:
     virtual void ApplyConstructionRules() {}
     /// Checks the size and the face velocity of a coil just calculated, and sets the status message.
     void MostraRisultati();
-    /// A template whose coils are calculated only in the units made from it.
+    /// A template whose coils are not calculated: a model of the standard series as it is read, which is calculated in
+    /// the units made from it, or a template of one's own that has no air flow yet.
     bool IsBareTemplate() const;
     /// The unit no longer has the room for which a coil was chosen by its overall size.
     virtual bool HasOtherFace() const;

@@ -27,7 +27,6 @@ constexpr double kAirPressure = CGas::kRoundedPressure;
 constexpr double kHighestPower = 500; // kW
 constexpr int kPhases = 3;
 constexpr int kMineralWool = 2;
-constexpr int kFixedTemplate = 2;
 
 /// kW for each kelvin.
 double CapacityRate(const Heater& heater)
@@ -74,7 +73,7 @@ bool ElectricHeaterSelection::AcceptsInlet() const
 void ElectricHeaterSelection::OnInitialUpdate()
 {
     SectionSelection::OnInitialUpdate();
-    m_canCalculate = !(Offer().modes.m_isTemplateUnit && Offer().modes.templateMode == kFixedTemplate);
+    m_canCalculate = !Offer().session.EditsOwnTemplate();
     m_heater.Tgin = Offer().unit.TEMPINVESTERNA;
     m_heater.Umgin = Offer().unit.UMINVESTERNA;
     m_heater.DELTA = std::max(GetConfigValue("STD_DELTAT_BATTELET"), 0.0);

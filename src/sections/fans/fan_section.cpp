@@ -5,7 +5,7 @@
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/numbers.h"
-#include "model/catalogue/series.h"
+#include "model/offer/catalogue_model.h"
 #include "model/offer/offer.h"
 #include "model/sections/section_report.h"
 #include "model/sections/section_storage.h"
@@ -20,17 +20,9 @@ constexpr TextId kSupplyFan{10403};
 constexpr TextId kReturnFan{10407};
 
 constexpr double kDefaultMargin = 20;
-constexpr int kGuidedTemplate = 1;
 /// The series whose models all have their fans listed in the catalogue.
 constexpr int kListedFansSeries = 8;
 constexpr int kSmallestAcEbmFan = 630;
-
-/// A copy of a template of a series of template units is selected for the external pressures given for the unit.
-bool TakesUnitPressures(const COffer& offer)
-{
-    const catalogue::Series* series = catalogue::FindSeries(offer.unit.SERIEMAC);
-    return offer.modes.m_isTemplateUnit && series && series->templateKind == catalogue::kTemplateUnits;
-}
 
 FanMaker ToMaker(int number)
 {
@@ -139,9 +131,10 @@ void CVentMandata::InitMachine(int machineId)
 {
     const COffer& offer = Offer();
     UpdateAirData();
-    // A line for which the unit keeps no pressure keeps the template's.
+    // A copy of a template of a series of template units is selected for the external pressures given for the unit;
+    // a line for which the unit keeps no pressure keeps the template's.
     if (const double given = duty.ripresa ? offer.unit.PRESSRIPRESA : offer.unit.PRESSMANDATA;
-        given > 0 && TakesUnitPressures(offer))
+        given > 0 && IsOfTemplateUnitsSeries(offer))
         request.staUtile = given;
     if (IsSetUpFor(machineId))
         return;
@@ -243,7 +236,8 @@ void CVentMandata::UpdateAirData()
 
 void CVentMandata::LoadVentilatoriCatalogo()
 {
-    if (Offer().modes.m_isTemplateUnit && Offer().modes.templateMode != kGuidedTemplate)
+    // Of the template units only those of a series of template units have their fans in the catalogue.
+    if (Offer().modes.m_isTemplateUnit && !IsOfTemplateUnitsSeries(Offer()))
         return;
     limits.ventTabella.clear();
     for (const Row& row : CatalogueFans(Offer())) {

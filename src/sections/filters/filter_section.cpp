@@ -74,7 +74,7 @@ void CFiltri::InitMachine(int machineId)
 {
     SetError(false);
     if (machineId != m_machineId && !IsFiltroRec) {
-        const bool ofTemplate = GetConfigInt("TEMPLATE") == 1 && Offer().modes.m_isTemplateUnit;
+        const bool ofTemplate = GetConfigInt("TEMPLATE") == kModelTemplates && Offer().modes.m_isTemplateUnit;
         const auto prescribed = FindPrescribedBank(ofTemplate ? -machineId : machineId, GetSectType());
         Offer().build.SelFiltriAuto = !prescribed;
         m_prescribed = prescribed.value_or(PrescribedBank());

@@ -38,8 +38,7 @@ enum class Tool { None, Icon, IconAndText, TemplateBar };
 
 bool IsEditingTemplate(const COffer& offer)
 {
-    constexpr int kEditableTemplate = 2;
-    return offer.session.m_bTemplateEditing && offer.session.templateKind == kEditableTemplate;
+    return offer.session.EditsOwnTemplate();
 }
 
 bool IsComposing(const COffer& offer)

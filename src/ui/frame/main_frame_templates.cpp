@@ -1,7 +1,6 @@
 // The commands of the bar of templates: offers of a kind of their own, kept in the template archive, whose units are
 // the starts of new units.
 
-#include "core/config.h"
 #include "core/messages.h"
 #include "model/offer/document.h"
 #include "model/offer/template_picture.h"
@@ -23,8 +22,7 @@ constexpr int kSaveBarSize = 40; ///< Percent of the status bar's message pane.
 
 void CMainFrame::StartTemplateEditing()
 {
-    Offer().session.m_bTemplateEditing = true;
-    Offer().session.templateKind = GetConfigInt("TEMPLATE");
+    Offer().session.StartTemplates();
 }
 
 void CMainFrame::OnNuovoTemplate()
@@ -68,8 +66,7 @@ bool CMainFrame::OpenTemplateOffer(int offerId, int unitId)
     StartTemplateEditing();
     if (!Offer().LoadOfferta(offerId, unitId)) {
         ShowError("Can't open selected template");
-        Offer().session.m_bTemplateEditing = false;
-        Offer().session.templateKind = 0;
+        Offer().session.EndTemplates();
         return false;
     }
     CWaitDialog wait(nullptr, {}, UiText(kOpeningTemplate));

@@ -1,5 +1,6 @@
 #include "wizard_test.h"
 
+#include "core/format.h"
 #include "core/money.h"
 #include "formats/pages/paginator.h"
 #include "model/catalogue/series.h"
@@ -10,8 +11,10 @@
 #include "model/wizard/standard_unit_options.h"
 #include "model/wizard/unit_accessories.h"
 #include "output/printing/offer_printer.h"
+#include "output/printing/section_pages.h"
 #include "sections/coils/coil_section.h"
 #include "sections/coils/electric_heater.h"
+#include "sections/fans/fan_section.h"
 #include "sections/humidifiers/steam/steam_humidifier.h"
 
 #include <QRegularExpression>
@@ -255,6 +258,37 @@ TEST_F(StandardTemplateUnit, ACompactUnitsChangeOverCoilIsRatedFromItsTableAndPr
     EXPECT_TRUE(text.contains(UiText(UnitAccessories::Caption(kChangeOverCoil))));
     for (const char* zero : {"\t0.00\tm/s", "\t0.00\tm²", "\t0.0\tdm³"})
         EXPECT_FALSE(text.contains(zero)) << zero;
+}
+
+// The standard series are of template units: a unit's fans are those that the catalogue gives its model, unless its
+// series is one of copies of templates only; printed by modules, its sections come in their order ahead of them.
+TEST_F(StandardTemplateUnit, TakesItsModelsFansAndPrintsItsSectionsInTheirOrder)
+{
+    MakeUnit({catalogue::kCompactSeries, plant::kTwoPipes, 2800, ""});
+    EXPECT_FALSE(offer.session.m_bTemplateEditing || offer.session.templateKind) << "the template is left behind";
+    auto& fan = dynamic_cast<CVentMandata&>(*offer.FindSection(SectionType::Fan));
+    const auto seriesKind = [](int kind) {
+        Edit(CDBMacchine(),
+             Format("UPDATE [SERIE MACCHINE] SET TEMPLATE = %d WHERE IDSERIE = %d", kind, catalogue::kCompactSeries));
+    };
+    for (const auto& [kind, listed] : {std::pair{catalogue::kTemplateUnits, 1}, {catalogue::kTemplateCopiesOnly, 0}}) {
+        seriesKind(kind);
+        fan.limits.ventTabella.clear();
+        fan.LoadVentilatoriCatalogo();
+        ASSERT_EQ(std::ssize(fan.limits.ventTabella), listed) << kind;
+        if (listed) {
+            EXPECT_TRUE(fan.limits.ventTabella.front().code.startsWith("THLZ"));
+        }
+    }
+    seriesKind(catalogue::kTemplateUnits);
+
+    SetConfigValue("ORDINASEZSTAMPA", static_cast<int>(SectionOrder::ByModules));
+    const QString text = PrintedText();
+    // The module's header gives its length, as the front sheet does the unit's.
+    const qsizetype header = text.lastIndexOf(UiText(TextId{920120}));
+    ASSERT_GT(header, text.indexOf(UiText(TextId{920120}))) << "a module's header";
+    for (const CBaseSect* section : offer.Sections())
+        EXPECT_LT(text.indexOf(section->GetSectionName()), header) << section->GetSectionName().toStdString();
 }
 
 struct DuctedFlow {

@@ -26,8 +26,6 @@ constexpr TextId Water{923508};
 constexpr TextId PressureDrop{912018};
 } // namespace txt
 
-constexpr int kFixedTemplate = 2;
-
 } // namespace
 
 CUmidificatoriView::CUmidificatoriView(AdiabaticHumidifier& section, QWidget* parent)
@@ -56,7 +54,7 @@ void CUmidificatoriView::AddButtons(AdiabaticSelection& selection)
             offer.MarkEdited();
             command();
         });
-        button->setEnabled(!offer.session.m_bTemplateEditing || offer.session.templateKind != kFixedTemplate);
+        button->setEnabled(!offer.session.EditsOwnTemplate());
         AddForm(button);
     };
     QPushButton* calculate = MakeMainButton("calculate", txt::Calculate, "calculate");

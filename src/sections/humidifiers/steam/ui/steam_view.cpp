@@ -1,6 +1,5 @@
 #include "sections/humidifiers/steam/ui/steam_view.h"
 
-#include "core/config.h"
 #include "core/format.h"
 #include "model/offer/offer.h"
 #include "model/sections/estimate_note.h"
@@ -40,8 +39,6 @@ constexpr TextId ProducerCapacity{923019};
 
 using enum SteamKind;
 
-constexpr int kFixedTemplates = 2;
-
 /// "2 x 850 mm", and so on for a second producer.
 QString DistributorsOf(const CUmidifVapore& section)
 {
@@ -77,8 +74,7 @@ QWidget* CUmidifVaporeView::MakeInletForm()
     form->Number("inletTemperature", txt::Temperature, section.TempIn, "°C", 2).Range(-50, 80).OnChange(typed);
     form->Number("inletHumidity", txt::Humidity, section.UmRel, "%", 2).Range(0, 100).OnChange(typed);
     form->Button("takeInletAir", txt::TakeInletAir, "refresh", take).EnabledIf([&offer] {
-        return offer.unit.CALCOLATRATTAMENTI &&
-               !(offer.session.m_bTemplateEditing && GetConfigInt("TEMPLATE") == kFixedTemplates);
+        return offer.unit.CALCOLATRATTAMENTI && !offer.session.EditsOwnTemplate();
     });
     return form;
 }
