@@ -41,6 +41,9 @@ start_ratio() {
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 ZELNOR_HOME=$home "$bench/zelnor_bench" prepare-start
+# A start checks again each file written in the last two seconds, as the clock of a file system is too coarse to tell
+# two quick writes apart: the warm starts come once the installation has settled.
+sleep 3
 start_ratio
 
 "$bench/zelnor_bench" engine 2>/dev/null
