@@ -7,6 +7,7 @@
 #include "model/sections/accessory_ids.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/section_layout.h"
+#include "sections/fans/fan_section.h"
 
 #include <QScopedValueRollback>
 
@@ -177,7 +178,9 @@ void UnitEditor::RecalculateAfterAdding(CBaseSect& section)
         return;
     const QScopedValueRollback resumed(g_bRecalcEnabled, true);
     const AirLine line = offer.LineAt(section.GetPosition());
-    const bool inBothLines = &section == offer.GetReturnSection() || IsDisplacedBox(&section);
+    // The fans of the other line overcome the drop of the return section, and of a three-way box or heat recovery
+    // wherever it stands.
+    const bool inBothLines = &section == offer.GetReturnSection() || CountsOnBothLines(section);
     offer.UpdateVentViewsPerLinea(line);
     if (inBothLines)
         offer.UpdateVentViewsPerLinea(line == AirLine::Supply ? AirLine::Return : AirLine::Supply);

@@ -35,11 +35,6 @@ double OptionsDrop(CVentMandata& fan)
     return std::max(drop, 0.0);
 }
 
-bool ServesBothLines(const CBaseSect& section)
-{
-    return section.Is(SectionType::ThreeWayMixingBox) || IsHeatRecovery(section.GetSectType());
-}
-
 /// The line for which a section is asked. A mixing box beside a plate exchanger sees the streams crossed.
 AirLine LineThrough(const CBaseSect& section, bool returnLine)
 {
@@ -76,6 +71,11 @@ int CasingSoundRow(double area)
 
 } // namespace
 
+bool CountsOnBothLines(const CBaseSect& section)
+{
+    return section.Is(SectionType::ThreeWayMixingBox) || IsHeatRecovery(section.GetSectType());
+}
+
 double CVentMandata::GetPressureDrop(AirLine)
 {
     outlet.damperDrop = HasOutletDamper() ? GetTablePressureDrop(kDamperCurve) * (request.doppio ? 2 : 1) : 0;
@@ -100,7 +100,7 @@ int CVentMandata::CalcPerditeCaricoUnita(bool verifica)
     double sum = 0;
     for (CBaseSect* section : offer.Sections(true)) {
         const bool onOwnLine = (offer.LineAt(section->GetPosition()) == AirLine::Return) == duty.ripresa;
-        if (twoLines && !onOwnLine && !ServesBothLines(*section))
+        if (twoLines && !onOwnLine && !CountsOnBothLines(*section))
             continue;
         const AirLine line = LineThrough(*section, duty.ripresa);
         auto* coil = dynamic_cast<CBatteriaSect*>(section);

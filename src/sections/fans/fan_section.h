@@ -260,3 +260,6 @@ public:
     bool paginaCurva = true;   ///< The fan's map is printed.
     bool curveLogScale = true; ///< Of the map on the screen, while `curveRefresh` is set.
 };
+
+/// A mixing box of three dampers and a heat recovery lie in both air lines: the fans of both overcome their drop.
+bool CountsOnBothLines(const CBaseSect& section);

@@ -5,6 +5,7 @@
 #include "model/sections/section_selection.h"
 #include "output/printing/offer_printer.h"
 #include "production/casing/casing_state.h"
+#include "sections/fans/fan_section.h"
 #include "sections/other/custom_section.h"
 #include "support/printers.h"
 #include "support/sample_offers.h"
@@ -164,8 +165,9 @@ TEST_F(Road, ARandomlyEditedTwoDeckUnitReopensAtThePriceItWasSavedWith)
     types.insert(types.end(),
                  {ThreeWayMixingBox, PackHumidifier, SprayHumidifier, PlateExchanger, RotaryExchanger, RunAroundCoil});
     // Seed 96 once reopened with other panels: after a smaller size a plate exchanger's end damper stood against the
-    // height that its cells had for the pack before.
-    for (const int seed : Seeds({96})) {
+    // height that its cells had for the pack before. Seed 171 once reopened with a stronger return motor: a second
+    // plate exchanger added on the supply line had not been counted in the return fan's pressure.
+    for (const int seed : Seeds({96, 171})) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
         TestUnit unit;
@@ -173,6 +175,34 @@ TEST_F(Road, ARandomlyEditedTwoDeckUnitReopensAtThePriceItWasSavedWith)
         EditRandomly(unit, random, types);
         ExpectReopenedAsSaved(unit);
     }
+}
+
+TEST_F(Road, AHeatRecoveryAddedAnywhereLoadsTheReturnFanToo)
+{
+    messages.Allow({});
+    TestUnit unit;
+    ImportSampleOffer(unit.document, kReferenceUnitOffer);
+    Priced(unit);
+    const auto returnFan = [&]() -> CVentMandata& {
+        for (CBaseSect* section : unit.offer.Sections())
+            if (auto* fan = dynamic_cast<CVentMandata*>(section); fan && fan->duty.ripresa)
+                return *fan;
+        throw std::logic_error("no return fan");
+    };
+    const int before = returnFan().GetPerditeInterne();
+    ASSERT_GT(before, 0);
+
+    // On the supply line, away from the return section: the return air passes its plates all the same.
+    const CBaseSect* supplyFan = nullptr;
+    for (const CBaseSect* section : unit.offer.Sections())
+        if (section->Is(Fan) && section != &returnFan())
+            supplyFan = section;
+    ASSERT_TRUE(supplyFan);
+    unit.editor.OnAddSection(PlateExchanger, {.index = supplyFan->GetPosition() - 1});
+    Priced(unit);
+    const int after = returnFan().GetPerditeInterne();
+    EXPECT_GT(after, before);
+    EXPECT_EQ(after, returnFan().CalcPerditeCaricoUnita(false));
 }
 
 using RoadFlow = FlowTest;
