@@ -22,14 +22,17 @@ constexpr TextId kNotVerified{30310};
 constexpr int kByOutletTemperature = 0;
 constexpr int kByFlow = 1;
 
-/// The conditions at which the unit checks its coils, where it sets them. A ducted unit's winter coil conditions,
-/// which its options dialog edits, are those at which its change-over coil heats.
+/// The conditions at which the unit checks its coils, where it sets them. A two-pipe ducted unit's winter coil
+/// conditions, which its options dialog edits, are those at which its change-over coil heats; a four-pipe one's are
+/// its heater's, and its cooling coil's check stays the user's.
 CoilCondition* UnitCheckConditions(COffer& offer)
 {
     if (offer.air.verification.liquidIn > 0)
         return &offer.air.verification;
     CoilCondition& winter = offer.air.CondizioniBatterie.winter;
-    if (offer.unit.SERIEMAC == catalogue::kDuctedSeries && winter.liquidIn > 0)
+    const bool changeOver =
+        offer.unit.SERIEMAC == catalogue::kDuctedSeries && offer.unit.TIPOBATTERIA < plant::kFourPipes;
+    if (changeOver && winter.liquidIn > 0)
         return &winter;
     return nullptr;
 }

@@ -160,6 +160,17 @@ TEST_F(StandardUnitTable, TheOptionsDialogShowsTheCoolingCoilsResultsOfTheSeason
     EXPECT_FALSE(options.Result(Season::Winter));
 }
 
+TEST_F(StandardUnitTable, AFourPipeUnitsCoolingCoilKeepsTheWinterCheckItsUserGives)
+{
+    // Its heating water is its heater's, not conditions at which the cooling coil heats, as a two-pipe unit's are.
+    auto& coil = dynamic_cast<CBatteriaSect&>(*offer.FindSection(SectionType::ColdWaterCoil));
+    ASSERT_GT(offer.air.CondizioniBatterie.winter.liquidIn, 0);
+    coil.TGINVER = 10;
+    coil.TLINVER = 50;
+    document.Editor().RecalcUnit();
+    EXPECT_EQ(std::pair(coil.TGINVER, coil.TLINVER), std::pair(10.0, 50.0));
+}
+
 TEST_F(StandardUnitTable, EverySizeThatHoldsTheFlowIsCalculatedWithEachRowCountOfItsCoils)
 {
     StandardUnitSelection table(document);
