@@ -3,6 +3,7 @@
 #include "core/program_state.h"
 #include "model/offer/automatic_sections.h"
 #include "model/offer/document.h"
+#include "model/sections/base_sect.h"
 
 #include <QScopedValueRollback>
 
@@ -45,6 +46,15 @@ void Recompose(UnitEditor& editor, COffer& offer)
         SplitIntoModules(editor, offer);
 }
 
+/// The sections in their order, each with its row: what a section's neighbours are.
+std::vector<std::pair<SectionType, bool>> Chain(const COffer& offer)
+{
+    std::vector<std::pair<SectionType, bool>> chain;
+    for (const CBaseSect* section : offer.Sections())
+        chain.emplace_back(section->GetSectType(), section->IsOnTop());
+    return chain;
+}
+
 } // namespace
 
 void UnitEditor::RicomponiModuli()
@@ -54,6 +64,7 @@ void UnitEditor::RicomponiModuli()
         return;
     if (offer.unit.OTTIMIZZAHRIPRESA && offer.IsStacked() && offer.GetReturnSection())
         offer.VerificaUnita();
+    const std::vector<std::pair<SectionType, bool>> chain = Chain(offer);
     {
         const QScopedValueRollback paused(g_bRecalcEnabled, false);
         const QScopedValueRollback manual(m_bAutoRecalc, false);
@@ -61,5 +72,9 @@ void UnitEditor::RicomponiModuli()
         offer.modes.m_nSezCorrente = -1;
         Recompose(*this, offer);
     }
+    // A fan that no longer stands at an end of its row loses the outlet parts that only an end allows, as it would
+    // when the unit is opened again.
+    if (Chain(offer) != chain)
+        UpdateBothLines();
     RecomputeDimensions();
 }

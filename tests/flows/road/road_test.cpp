@@ -148,14 +148,38 @@ TEST_F(Road, ARandomlyEditedUnitReopensAtThePriceItWasSavedWith)
 {
     messages.Allow({});
     // Seed 80 once reopened dearer: a steam humidifier's length follows its module joins, which a single pricing of
-    // an opened unit missed.
-    for (const int seed : Seeds({80})) {
+    // an opened unit missed. Seed 213 once reopened cheaper: the junction that pricing put between a fan and the
+    // multizone section after it took the fan from the end of its row, and with it the outlet damper.
+    for (const int seed : Seeds({80, 213})) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
         TestUnit unit(3 + static_cast<int>(random() % 7), 0, {BagFilter, Fan});
         EditRandomly(unit, random, SingleLineTypes());
         ExpectReopenedAsSaved(unit);
     }
+}
+
+TEST_F(Road, AFanThatPricingTakesFromTheEndOfItsRowIsSavedWithoutItsOutletDamper)
+{
+    messages.Allow({});
+    TestUnit unit(6, 0, {BagFilter, Fan, Multizone});
+    // The plenum goes before the fan: the multizone section then stands after it, where its own plenum would, and
+    // the fan counts as at the end of the row.
+    ASSERT_EQ(unit.Types(), (std::vector{BagFilter, Fan, Plenum, Multizone}));
+    ASSERT_TRUE(unit.editor.OnMoveSection(1, 2));
+    CalculateAll(unit.offer);
+    auto& fan = unit.Find<CVentMandata>();
+    ASSERT_TRUE(fan.IsLast()) << ListOfSections(unit.offer);
+    fan.Selection().ChooseAccessory(acc::FanDamper, val::WithFanDamper);
+    ASSERT_TRUE(fan.HasOutletDamper());
+
+    const Money price = Priced(unit);
+    ASSERT_GT(price, Money());
+    ASSERT_FALSE(fan.IsLast()) << ListOfSections(unit.offer);
+    EXPECT_FALSE(fan.HasOutletDamper());
+    EXPECT_FALSE(fan.Accessories().IsAccessorioEnabled(acc::FanDamper));
+    unit.SaveAndReopen();
+    EXPECT_EQ(unit.offer.totals.m_price, price);
 }
 
 TEST_F(Road, ARandomlyEditedTwoDeckUnitReopensAtThePriceItWasSavedWith)
