@@ -4,6 +4,8 @@
 #include "model/offer/offer.h"
 #include "model/wizard/plant_choices.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
 namespace {
@@ -132,6 +134,10 @@ void WaterCoilSelection::OnFirstReheatPass()
         OnCalcola();
         offer.air.reheat = {m_coil.Tgout, m_coil.Umgout};
     } else if (m_coil.reheater && offer.unit.CALCOLOPOST) {
+        // Sized for the winter, the re-heater is only checked on the summer air: its result stays that of its own
+        // inlet, which a unit that is opened calculates again.
+        const QScopedValueRollback designTemperature(m_coil.Tgin);
+        const QScopedValueRollback designHumidity(m_coil.Umgin);
         m_coil.SetInletAirConditions(true, false);
         UpdateCheckConditions(true);
     }

@@ -190,8 +190,10 @@ TEST_F(Road, ARandomlyEditedTwoDeckUnitReopensAtThePriceItWasSavedWith)
                  {ThreeWayMixingBox, PackHumidifier, SprayHumidifier, PlateExchanger, RotaryExchanger, RunAroundCoil});
     // Seed 96 once reopened with other panels: after a smaller size a plate exchanger's end damper stood against the
     // height that its cells had for the pack before. Seed 171 once reopened with a stronger return motor: a second
-    // plate exchanger added on the supply line had not been counted in the return fan's pressure.
-    for (const int seed : Seeds({96, 171})) {
+    // plate exchanger added on the supply line had not been counted in the return fan's pressure. Seed 201 once
+    // reopened cheaper: a size change had left a zone's re-heater on the summer air of its check, with its winter
+    // result.
+    for (const int seed : Seeds({96, 171, 201})) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
         TestUnit unit;

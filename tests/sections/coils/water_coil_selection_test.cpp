@@ -321,9 +321,12 @@ TEST_F(WaterCoilUnits, ReheatPassesCalculateTheCoolerAndCheckTheReheater)
     reheater.target = 1;
     ASSERT_TRUE(reheater.Selection().OnCalcola());
     ASSERT_TRUE(reheater.reheater);
+    const auto design = std::tuple(reheater.Tgin, reheater.Umgin, reheater.Tgout, reheater.Potenza);
 
-    // Summer: the cooler is calculated, and the re-heater is checked with the cooler's air.
+    // Summer: the cooler is calculated, and the re-heater is checked with the cooler's air. The check leaves the
+    // re-heater's own inlet with its result, which is what a unit that is opened calculates again.
     unit.offer.SendHint(Hint::SizeChanged);
+    EXPECT_EQ(std::tuple(reheater.Tgin, reheater.Umgin, reheater.Tgout, reheater.Potenza), design);
     ASSERT_TRUE(cooler.IsInitialized());
     EXPECT_EQ(std::pair(cooler.Tgin, cooler.Umgin), std::pair(32.0, 50.0));
     EXPECT_EQ(reheater.VERIFICA, 1);
