@@ -1,0 +1,78 @@
+#include "office/sharing/cloud_startup.h"
+
+#include "core/config.h"
+#include "core/database.h"
+#include "core/format.h"
+#include "core/log.h"
+#include "core/messages.h"
+#include "core/product.h"
+#include "core/profile.h"
+#include "core/texts.h"
+#include "model/offer/offer.h"
+#include "office/sharing/cloud_manager.h"
+
+#include <QVersionNumber>
+
+namespace {
+
+constexpr int kThisProgram = 1;
+constexpr TextId kNewerProgram{937000};
+constexpr TextId kReloadRates{937001};
+constexpr TextId kRatesNotLoaded{937002};
+
+/// The currency version of the rates that this installation holds.
+int LocalCurrencyVersion()
+{
+    return GetProfileInt("Settings", "VersionValuta", 0);
+}
+
+} // namespace
+
+void ConnectToCloud(CCloudManager& manager)
+{
+    manager.Initialize();
+    manager.SetCompany(GetConfigInt("COMPANY"));
+    WriteLog(manager.IsConnected() ? "Cloud connected" : "Cloud not connected");
+    infoApplication program;
+    if (manager.ReadApplicationVersion(kThisProgram, program) != 1)
+        return;
+    const QVersionNumber cloud = QVersionNumber::fromString(program.version);
+    if (!cloud.isNull() && cloud > QVersionNumber::fromString(ProgramVersion()))
+        ShowInformation(Format(UiText(kNewerProgram), program.version, program.setupAddress));
+    if (program.currencyVersion != LocalCurrencyVersion() && AskYesNo(UiText(kReloadRates)) &&
+        DownloadCurrencies(manager, CDBOfferte(), nullptr))
+        WriteProfileInt("Settings", "VersionValuta", program.currencyVersion);
+}
+
+bool DownloadCurrencies(CCloudManager& manager, CDBCmdBase& archive, COffer* open)
+{
+    const int count = manager.QueryCurrencies();
+    if (count <= 0) {
+        if (count < 0)
+            ShowError(UiText(kRatesNotLoaded) + "\n" + manager.LastError().trimmed());
+        return false;
+    }
+    std::vector<infoCurrency> currencies(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        if (!manager.GetCurrency(i, currencies[static_cast<size_t>(i)])) {
+            ShowError(UiText(kRatesNotLoaded) + "\n" + manager.LastError().trimmed());
+            return false;
+        }
+
+    Transaction transaction(archive);
+    bool written = transaction.IsActive() && archive.ExecuteSQL("DELETE FROM [VALUTE]");
+    for (const infoCurrency& currency : currencies)
+        written = written && archive.ExecuteSQL("INSERT INTO [VALUTE] (IDVALUTA, SIGLA, CAMBIO, NOME, DESCRIZIONE) "
+                                                "VALUES (?, ?, ?, ?, ?)",
+                                                {currency.id, currency.symbol.left(3), currency.rate,
+                                                 currency.name.left(10), currency.description.left(255)});
+    if (!written || !transaction.Commit()) {
+        ShowError(UiText(kRatesNotLoaded) + "\n" + archive.LastError());
+        return false;
+    }
+    if (open)
+        for (const infoCurrency& currency : currencies)
+            if (currency.id == open->unit.IDValuta)
+                open->unit.cambio = currency.rate;
+    return true;
+}
