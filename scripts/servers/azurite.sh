@@ -28,7 +28,11 @@ start() { # dir port [keep]
   install
   [[ ${3:-} == keep ]] || rm -rf "$dir"
   mkdir -p "$dir/data"
-  setsid "$server" --silent --skipApiVersionCheck --loose --disableProductStyleUrl \
+  # With ZELNOR_AZURITE_OWNER naming a process, the server stops when that process ends, however it ends.
+  local owner=${ZELNOR_AZURITE_OWNER:-}
+  setsid bash -c 'owner=$1; shift; "$@" & server=$!
+    while kill -0 "$server" 2>/dev/null && { [[ -z $owner ]] || kill -0 "$owner" 2>/dev/null; }; do sleep 1; done
+    kill "$server" 2>/dev/null; wait "$server"' azurite "$owner" "$server" --silent --skipApiVersionCheck --loose --disableProductStyleUrl \
     --location "$dir/data" \
     --blobHost 127.0.0.1 --blobPort "$port" --queueHost 127.0.0.1 --queuePort "$((port + 1))" \
     --tableHost 127.0.0.1 --tablePort "$((port + 2))" </dev/null >"$dir/azurite.log" 2>&1 &
@@ -50,9 +54,10 @@ start() { # dir port [keep]
 stop() { # dir
   local pid
   pid=$(cat "$1/pid" 2>/dev/null) || return 0
-  # setsid made the server the leader of its own group: node and whatever it started go together.
+  # setsid made the watchdog the leader of its own group, with the server in it: one signal reaches both, and the
+  # server saves what it holds before it ends.
   kill -- "-$pid" 2>/dev/null || true
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 100); do kill -0 -- "-$pid" 2>/dev/null || break; sleep 0.1; done
   kill -9 -- "-$pid" 2>/dev/null || true
   rm -f "$1/pid"
 }

@@ -23,6 +23,8 @@ constexpr int kToSend = 1;
 constexpr int kSendFailed = -1;
 constexpr int kOwnOffer = -1;
 
+int g_backgroundUploads = 0;
+
 bool RemoteProjectsOn(bool uploadsToo)
 {
     const int setting = GetConfigInt("REMOTEPROJECT");
@@ -159,6 +161,11 @@ void UpdateRemoteAfterSave(CCloudManager& manager, COffer& offer, bool runNow)
     auto copy = std::make_shared<std::optional<CloudCopy>>(PrepareCloudCopy(offer, CloudJob::Upload));
     if (!*copy)
         return;
+    // The file is the upload's own while it goes, so that a command that exports the offer meanwhile cannot clash.
+    const QString own = (*copy)->zipPath.chopped(4) + Format("-%d.zip", ++g_backgroundUploads);
+    QFile::remove(own);
+    if (QFile::rename((*copy)->zipPath, own))
+        (*copy)->zipPath = own;
     auto failure = std::make_shared<QString>();
     const auto upload = [&manager, copy, failure] { return UploadCloudCopy(manager, **copy, *failure); };
     const bool started = ApplicationJob().Start(

@@ -1,5 +1,6 @@
 #include "azurite_server.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTcpServer>
@@ -74,6 +75,10 @@ bool AzuriteServer::Run(const QStringList& arguments, QString* output) const
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A test that crashes takes its server with it.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ZELNOR_AZURITE_OWNER", QString::number(QCoreApplication::applicationPid()));
+    process.setProcessEnvironment(environment);
     process.start("/bin/bash", QStringList{kScripts + "servers/azurite.sh"} + arguments);
     const bool done = process.waitForFinished(180000) && process.exitCode() == 0;
     if (output)

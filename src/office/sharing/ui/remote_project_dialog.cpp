@@ -85,7 +85,6 @@ CDlgRemoteProject::CDlgRemoteProject(CCloudManager& manager, const QString& curr
     QPushButton* print = MakeButton("printProjects", TextOr(kPrint, "Print..."));
     connect(print, &QPushButton::clicked, this, &CDlgRemoteProject::OnPrint);
     Buttons().addButton(print, QDialogButtonBox::ResetRole);
-    Buttons().button(QDialogButtonBox::Ok)->hide();
     load->setDefault(true);
 
     auto* total = new QHBoxLayout;
@@ -98,7 +97,7 @@ CDlgRemoteProject::CDlgRemoteProject(CCloudManager& manager, const QString& curr
         m_sharedOnly->setChecked(true);
         m_sharedOnly->hide();
         m_agency->hide();
-        findChild<QLabel*>("agencyLabel")->hide();
+        m_agencyLabel->hide();
     }
     for (const RemoteProjectList::Agency& agency : m_list.Agencies())
         m_agency->addItem(agency.name, m_agency->count());
@@ -129,9 +128,8 @@ QLayout* CDlgRemoteProject::MakeFilters()
 
     auto* left = new QFormLayout;
     left->addRow(UiText(kYear), m_year);
-    auto* agencyLabel = new QLabel(UiText(kAgency));
-    agencyLabel->setObjectName("agencyLabel");
-    left->addRow(agencyLabel, m_agency);
+    m_agencyLabel = new QLabel(UiText(kAgency));
+    left->addRow(m_agencyLabel, m_agency);
     left->addRow(UiText(kUser), m_user);
     auto* right = new QFormLayout;
     right->addRow(TextOr(kNumber, "N° Project"), m_number);
@@ -191,6 +189,13 @@ void CDlgRemoteProject::OnRowDoubleClicked(int row)
     case RemoteProjectList::Pick::Refused: break;
     }
     m_picked.offerId = -1;
+}
+
+bool CDlgRemoteProject::OnOK()
+{
+    // OK picks the chosen row as a double-click does.
+    OnRowDoubleClicked(m_grid->ChosenRow());
+    return false;
 }
 
 void CDlgRemoteProject::OnPrint()

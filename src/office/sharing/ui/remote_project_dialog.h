@@ -19,6 +19,9 @@ public:
     /// After OK.
     const PickedRemoteOffer& Picked() const { return m_picked; }
 
+protected:
+    bool OnOK() override;
+
 private:
     QLayout* MakeFilters();
     void OnAgencyChanged();
@@ -33,6 +36,7 @@ private:
 
     QSpinBox* m_year = nullptr;
     CFlatComboBox* m_agency = nullptr;
+    QLabel* m_agencyLabel = nullptr;
     CFlatComboBox* m_user = nullptr;
     QSpinBox* m_number = nullptr;
     QLineEdit* m_reference = nullptr;

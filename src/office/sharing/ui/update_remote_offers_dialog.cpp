@@ -62,7 +62,7 @@ CDlgUpdateRemoteOffer::CDlgUpdateRemoteOffer(CCloudManager& manager, COffer* ope
     purpose->setWordWrap(true);
     SetContent(VBox({purpose, dates, outcome}));
 
-    QPushButton* update = Buttons().button(QDialogButtonBox::Ok);
+    QPushButton* update = Buttons().findChild<QPushButton*>("ok");
     update->setObjectName("update");
     update->setText(UiText(kUpdate));
     CancelButton().setText(UiText(kClose));
