@@ -16,7 +16,11 @@ install() {
   [[ -x $server ]] && return 0
   command -v npm >/dev/null || { echo "azurite.sh: npm is missing (Debian package npm)" >&2; return 1; }
   mkdir -p "$cache"
-  npm install --prefix "$cache" --no-audit --no-fund --loglevel=error "azurite@$version" >&2
+  # Tests that start at once install it once: the others wait for the first.
+  (
+    flock 9
+    [[ -x $server ]] || npm install --prefix "$cache" --no-audit --no-fund --loglevel=error "azurite@$version" >&2
+  ) 9>"$cache.lock"
 }
 
 answers() { # port
