@@ -37,6 +37,27 @@ std::vector<Size> SuppliedSizes()
     return sizes;
 }
 
+void CheckRanks(CDBCmdBase& catalogue, QStringList& errors)
+{
+    // The wizard walks a series' sizes by rank and stops a few sizes past the air flow, so a size ranked after
+    // larger ones would never be offered.
+    const Rows sizes = catalogue.OpenQuery("SELECT IDMacchina, IDSERIE, NumeroMacchina, Sigla, H1 * B1 AS AREA FROM "
+                                           "MACCHINE ORDER BY IDSERIE, NumeroMacchina");
+    for (int index = 1; index < sizes.size(); ++index) {
+        const Row& before = sizes[index - 1];
+        const Row& size = sizes[index];
+        if (size.Int("IDSERIE") == before.Int("IDSERIE") && size.Double("AREA") < before.Double("AREA"))
+            errors << QString("size %1 (IDMacchina %2) of series %3 is ranked %4 (NumeroMacchina) after size %5, whose "
+                              "air passage H1 x B1 is larger: the sizes of a series are offered in the order of their "
+                              "rank")
+                          .arg(size.Text("Sigla"))
+                          .arg(size.Int("IDMacchina"))
+                          .arg(size.Int("IDSERIE"))
+                          .arg(size.Int("NumeroMacchina"))
+                          .arg(before.Text("Sigla"));
+    }
+}
+
 } // namespace
 
 const std::vector<SizeTable>& SizeTables()
@@ -64,6 +85,8 @@ const std::vector<SizeTable>& SizeTables()
 
 void CheckSizeRows(CDBCmdBase& database, const QString& databaseName, QStringList& errors)
 {
+    if (databaseName == QLatin1String("macchine") && database.HasTable("MACCHINE"))
+        CheckRanks(database, errors);
     const std::vector<Size> sizes = SuppliedSizes();
     for (const SizeTable& table : SizeTables()) {
         if (databaseName != QLatin1String(table.database) || !database.HasTable(table.table))

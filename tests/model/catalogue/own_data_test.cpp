@@ -21,15 +21,15 @@ constexpr int kLargest = 16;
 constexpr int kNewSize = 17;
 
 /// A copy of the supplied data that the test may change, in use from construction to destruction.
-class NewSizeTest : public SampleTest {
+class OwnDataTest : public SampleTest {
 protected:
-    NewSizeTest()
+    OwnDataTest()
     {
         std::filesystem::copy(SuppliedDataFolder().toStdString(), m_data.path().toStdString(),
                               std::filesystem::copy_options::recursive);
         qputenv("ZELNOR_DATA", m_data.path().toUtf8());
     }
-    ~NewSizeTest() override { qunsetenv("ZELNOR_DATA"); }
+    ~OwnDataTest() override { qunsetenv("ZELNOR_DATA"); }
 
     QString Data(const QString& name) const { return m_data.filePath(name); }
 
@@ -45,14 +45,14 @@ protected:
         return errors;
     }
 
-    /// The largest size once more, 155 mm wider and of the next rank, with its unit row alone.
-    void AddUnitRow()
+    /// A size like `like`, 155 mm wider and ranked after the largest, with its unit row alone.
+    void AddUnitRow(int like = kLargest)
     {
         const QString path = Data("catalogue/unit/macchine.tsv");
         QString text = ReadFile(path);
         const TsvTable table = TsvTable::Parse(text);
         for (const TsvTable::Line& line : table.lines) {
-            if (line.cells[0] != QString::number(kLargest))
+            if (line.cells[0] != QString::number(like))
                 continue;
             QStringList cells;
             for (int column = 0; column < table.header.size(); ++column) {
@@ -106,7 +106,7 @@ private:
     QTemporaryDir m_data;
 };
 
-TEST_F(NewSizeTest, ASizeWithoutTheRowsOfItsSeriesIsRefusedAndPricedOnceItHasThem)
+TEST_F(OwnDataTest, ASizeWithoutTheRowsOfItsSeriesIsRefusedAndPricedOnceItHasThem)
 {
     AddUnitRow();
     const QStringList errors = Reinstall();
@@ -122,6 +122,39 @@ TEST_F(NewSizeTest, ASizeWithoutTheRowsOfItsSeriesIsRefusedAndPricedOnceItHasThe
     ASSERT_GT(largest.offer.GetPrice(), Money());
     EXPECT_GT(added.offer.GetPrice(), largest.offer.GetPrice()) << "155 mm wider";
     EXPECT_EQ(added.offer.GetBaseEsternaTot(), largest.offer.GetBaseEsternaTot() + 155);
+}
+
+TEST_F(OwnDataTest, ASizeRankedAfterLargerOnesIsRefused)
+{
+    constexpr int kMiddle = 8;
+    AddUnitRow(kMiddle);
+    EXPECT_EQ(Reinstall().filter("is ranked 17 (NumeroMacchina) after size 600").size(), 1);
+}
+
+TEST_F(OwnDataTest, AnUpdatedPriceListReachesTheNextStartAndTheOffersStay)
+{
+    ASSERT_EQ(Reinstall().join('\n'), "");
+    TestUnit unit(6, 0, {SectionType::TwoWayMixingBox});
+    const Money before = unit.offer.GetPrice();
+    ASSERT_GT(before, Money());
+    unit.Save();
+    const int offerId = unit.offer.header.IDOffer;
+
+    // The manufacturer's update: the same price list with dearer labour, delivered as a new data folder.
+    const QString path = Data("prices/prezzi.casing.tsv");
+    QString prices = ReadFile(path);
+    ASSERT_TRUE(prices.contains("\nMDP\t"));
+    prices.replace(QRegularExpression("\nMDP\t([0-9.]+)"), "\nMDP\t45.5");
+    WriteFile(path, prices.toUtf8());
+
+    CloseInstallation();
+    ASSERT_EQ(InstallSampleData().join('\n'), "");
+    ASSERT_TRUE(OpenConfiguration() && OpenDatabases());
+    LoadSharedTables();
+    EXPECT_EQ(CDBPrezzi().QueryRow("SELECT PREZZO FROM PREZZI WHERE CODINTERNO = 'MDP'").Double("PREZZO"), 45.5);
+    CZELDoc document;
+    ASSERT_TRUE(document.Editor().OpenOffer(offerId)) << "the user's offer survives the update";
+    EXPECT_GT(document.Offer().GetPrice(), before);
 }
 
 } // namespace
