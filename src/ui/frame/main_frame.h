@@ -117,6 +117,10 @@ private:
     void AfterOfferDeleted(const infoRemoteOffer& copy);
     bool m_bTimerJobBusy = false;
 
+    // main_frame_tests.cpp
+    void OnAutoTest();
+    void OnNextMachine();
+
     // main_frame_reports.cpp
     void OnPriceDetail(DetailKind kind);
     void ShowBill(BillKind kind);
