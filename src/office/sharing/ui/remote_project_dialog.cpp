@@ -201,7 +201,7 @@ bool CDlgRemoteProject::OnOK()
 void CDlgRemoteProject::OnPrint()
 {
     QPrinter printer;
-    printer.setDocName(kProductTitle);
+    printer.setDocName(ProductTitle());
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
