@@ -19,6 +19,8 @@ constexpr int kThisProgram = 1;
 constexpr TextId kNewerProgram{937000};
 constexpr TextId kReloadRates{937001};
 constexpr TextId kRatesNotLoaded{937002};
+constexpr TextId kRatesSent{937011};
+constexpr TextId kRatesNotSent{937012};
 
 /// The currency version of the rates that this installation holds.
 int LocalCurrencyVersion()
@@ -39,9 +41,36 @@ void ConnectToCloud(CCloudManager& manager)
     const QVersionNumber cloud = QVersionNumber::fromString(program.version);
     if (!cloud.isNull() && cloud > QVersionNumber::fromString(ProgramVersion()))
         ShowInformation(Format(UiText(kNewerProgram), program.version, program.setupAddress));
-    if (program.currencyVersion != LocalCurrencyVersion() && AskYesNo(UiText(kReloadRates)) &&
-        DownloadCurrencies(manager, CDBOfferte(), nullptr))
-        WriteProfileInt("Settings", "VersionValuta", program.currencyVersion);
+    if (program.currencyVersion != LocalCurrencyVersion() && AskYesNo(UiText(kReloadRates)))
+        DownloadCurrencies(manager, CDBOfferte(), nullptr);
+}
+
+bool UploadCurrencies(CCloudManager& manager, CDBCmdBase& archive, const std::vector<Currency>& currencies)
+{
+    constexpr int kSymbolLength = 3;
+    constexpr int kNameLength = 10;
+    constexpr int kDescriptionLength = 255;
+    for (const Currency& currency : currencies) {
+        const QString description =
+            archive.QueryRow("SELECT DESCRIZIONE FROM [VALUTE] WHERE IDVALUTA = ?", {currency.id}).Text("DESCRIZIONE");
+        const infoCurrency record{Format("%05d", currency.id),         currency.id,
+                                  currency.symbol.left(kSymbolLength), currency.rate,
+                                  currency.name.left(kNameLength),     description.left(kDescriptionLength)};
+        if (!manager.SaveCurrency(record)) {
+            ShowError(UiText(kRatesNotSent) + "\n" + manager.LastError().trimmed());
+            return false;
+        }
+    }
+    infoApplication program;
+    manager.ReadApplicationVersion(kThisProgram, program);
+    ++program.currencyVersion;
+    if (!manager.WriteCurrencyVersion(kThisProgram, program)) {
+        ShowError(UiText(kRatesNotSent) + "\n" + manager.LastError().trimmed());
+        return false;
+    }
+    WriteProfileInt("Settings", "VersionValuta", program.currencyVersion);
+    ShowInformation(UiText(kRatesSent));
+    return true;
 }
 
 bool DownloadCurrencies(CCloudManager& manager, CDBCmdBase& archive, COffer* open)
@@ -70,6 +99,9 @@ bool DownloadCurrencies(CCloudManager& manager, CDBCmdBase& archive, COffer* ope
         ShowError(UiText(kRatesNotLoaded) + "\n" + archive.LastError());
         return false;
     }
+    infoApplication program;
+    if (manager.ReadApplicationVersion(kThisProgram, program) == 1)
+        WriteProfileInt("Settings", "VersionValuta", program.currencyVersion);
     if (open)
         for (const infoCurrency& currency : currencies)
             if (currency.id == open->unit.IDValuta)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/currencies.h"
+
+#include <vector>
+
 class CCloudManager;
 class CDBCmdBase;
 class COffer;
@@ -8,6 +12,11 @@ class COffer;
 /// record: a newer program is told of, and rates older than the cloud's are offered for reloading.
 void ConnectToCloud(CCloudManager& manager);
 
+/// Sends the rates to the cloud, one entity a currency, and raises the cloud's currency version so that other
+/// installations know theirs are old; this one's is the new one. False after a message.
+bool UploadCurrencies(CCloudManager& manager, CDBCmdBase& archive, const std::vector<Currency>& currencies);
+
 /// Replaces [VALUTE] by the cloud's exchange rates, all or nothing; an empty cloud table changes nothing. The open
-/// offer, when given, takes the new rate of its currency. False after a message.
+/// offer, when given, takes the new rate of its currency, and this installation's currency version becomes the cloud's.
+/// False after a message.
 bool DownloadCurrencies(CCloudManager& manager, CDBCmdBase& archive, COffer* open);

@@ -1,12 +1,15 @@
 #include "ui/options/config_sheet.h"
 
 #include "core/config.h"
+#include "core/database.h"
 #include "core/format.h"
 #include "core/installation/databases.h"
 #include "core/messages.h"
 #include "core/profile.h"
 #include "core/units.h"
 #include "core/user.h"
+#include "office/sharing/cloud_manager.h"
+#include "office/sharing/cloud_startup.h"
 #include "output/printing/page_margins.h"
 #include "ui/controls/choose_dir.h"
 #include "ui/controls/form.h"
@@ -46,6 +49,9 @@ constexpr TextId kCurrencySymbol{900052};
 constexpr TextId kCurrencyRate{900053};
 constexpr TextId kNewCurrency{900054};
 constexpr TextId kCurrencyIncomplete{900055};
+constexpr TextId kSendRates{937008};
+constexpr TextId kLoadRates{937009};
+constexpr TextId kReplaceRates{937010};
 constexpr TextId kPrintingPage{921050};
 constexpr TextId kFooter{921051};
 constexpr TextId kMargins{921052};
@@ -194,6 +200,22 @@ QWidget* CConfigSheet::MakeCurrenciesPage()
         return m_currencies[m_chosenCurrency].id != kEuro;
     });
     form.Button("newCurrency", kNewCurrency, "add", [this] { AddCurrency(); });
+    // The cloud keeps the company's master copy of the rates.
+    const auto connected = [] { return CloudManager().IsConnected(); };
+    form.Button("sendRates", kSendRates, "cloud",
+                [this] { UploadCurrencies(CloudManager(), CDBOfferte(), m_currencies); })
+        .EnabledIf(connected);
+    form.Button("loadRates", kLoadRates, "cloud",
+                [this] {
+                    if (!AskYesNo(UiText(kReplaceRates)) || !DownloadCurrencies(CloudManager(), CDBOfferte(), nullptr))
+                        return;
+                    m_binder.UserChange([this] {
+                        m_currencies = LoadCurrencies();
+                        m_chosenCurrency = 0;
+                        m_currenciesEdited = false;
+                    });
+                })
+        .EnabledIf(connected);
     return MakePage(HBox({{table, 1}, VBox({form, kStretch})}));
 }
 

@@ -4,6 +4,7 @@
 #include "core/profile.h"
 #include "model/offer/document.h"
 #include "office/sharing/cloud_manager.h"
+#include "office/sharing/cloud_startup.h"
 #include "office/sharing/remote_copies.h"
 #include "office/sharing/remote_fetch.h"
 #include "office/sharing/remote_project_list.h"
@@ -136,4 +137,24 @@ TEST_F(RemoteFetchTest, TheUpdateSendsTheUnexportedOffersOfThePeriodAndLeavesThe
     EXPECT_EQ(CDBOfferte().QueryRow("SELECT EXPORT FROM OFFERTE WHERE IDOFFER = ?", {second}).Int("EXPORT"), 1);
     EXPECT_EQ(other.QueryRemoteOffers("0010", 11, -1, false, 0, {}, {}), 1);
     EXPECT_EQ(CountUnexportedOffers(document.Offer(), today.addDays(-60), today), 1);
+}
+
+TEST_F(RemoteFetchTest, RatesSentByOneOfficeReplaceAnothersAndTellItTheirVersion)
+{
+    std::vector<Currency> rates = LoadCurrencies();
+    ASSERT_FALSE(rates.empty());
+    rates.front().rate = 0.9346;
+    messages.Expect("inviati al cloud");
+    ASSERT_TRUE(UploadCurrencies(manager, CDBOfferte(), rates));
+    const int version = GetProfileInt("Settings", "VersionValuta");
+    EXPECT_EQ(version, 2) << "one above the seeded version";
+
+    Edit(CDBOfferte(), "INSERT INTO [VALUTE] (IDVALUTA, SIGLA, CAMBIO, NOME) VALUES (77, 'XX', 3, 'LOCAL')");
+    WriteProfileInt("Settings", "VersionValuta", 0);
+    ASSERT_TRUE(DownloadCurrencies(other, CDBOfferte(), nullptr));
+    EXPECT_FALSE(FindCurrency(77)) << "the cloud's table is the master copy";
+    ASSERT_TRUE(FindCurrency(rates.front().id));
+    EXPECT_DOUBLE_EQ(FindCurrency(rates.front().id)->rate, 0.935) << "rates travel with three decimals";
+    EXPECT_EQ(FindCurrency(kEuro)->symbol, "€");
+    EXPECT_EQ(GetProfileInt("Settings", "VersionValuta"), version);
 }
