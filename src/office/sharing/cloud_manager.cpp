@@ -31,8 +31,9 @@ bool IsNetworkFailure(const QString& error, bool timeoutsToo)
 
 CCloudManager::ThreadState& CCloudManager::State() const
 {
-    const std::lock_guard lock(m_mutex);
-    return m_threads[std::this_thread::get_id()];
+    // Each thread's own, gone with the thread: the worker's jobs leave nothing behind.
+    thread_local std::map<const CCloudManager*, ThreadState> states;
+    return states[this];
 }
 
 CCloudManager::Store CCloudManager::Snapshot() const
@@ -80,8 +81,9 @@ void CCloudManager::Initialize(const StorageAccount& account)
     m_connected = false;
     SetError(QString());
     // Each request makes its own connection, and a store that cannot be reached answers at once: there is no
-    // separate question whether the machine is online.
-    if (Probe(Snapshot()) != 0)
+    // separate question whether the machine is online. A second probe helps a store that refused the first, not one
+    // that the network does not reach.
+    if (Probe(Snapshot()) != 0 && !IsNetworkFailure(LastError(), true))
         Probe(Snapshot());
 }
 

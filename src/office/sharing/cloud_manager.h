@@ -11,7 +11,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 /// The program's one way to the cloud store of the company: the shared offers, their status messages, the users and
 /// their messages, the branches, dealers and currencies, and the programs' version records.
@@ -124,7 +123,6 @@ private:
     std::optional<StorageAccount> m_account;
     QString m_companyKey;
     std::atomic<bool> m_connected = false;
-    mutable std::map<std::thread::id, ThreadState> m_threads;
     std::function<void(const char*)> m_uploadObserver;
 };
 

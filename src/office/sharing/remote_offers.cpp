@@ -151,7 +151,8 @@ bool CCloudManager::UploadRemoteOffer(infoRemoteOffer& offer, const QString& loc
     const QString rowKey = OfferRowKey(offer);
     Entity entity;
     bool isNew = false;
-    if (!FetchOrNew(store, kOffersTable, rowKey, entity, isNew, InsertWhen::AnyFailure))
+    // Only an entity that is surely missing counts as new: one that could not be read may exist with its blob.
+    if (!FetchOrNew(store, kOffersTable, rowKey, entity, isNew, InsertWhen::NotFound))
         return false;
     WriteOffer(offer, entity);
     step("fetched");
