@@ -21,6 +21,7 @@ constexpr TextId kReloadRates{937001};
 constexpr TextId kRatesNotLoaded{937002};
 constexpr TextId kRatesSent{937011};
 constexpr TextId kRatesNotSent{937012};
+constexpr TextId kBranchesNotLoaded{937016};
 
 /// The currency version of the rates that this installation holds.
 int LocalCurrencyVersion()
@@ -106,5 +107,33 @@ bool DownloadCurrencies(CCloudManager& manager, CDBCmdBase& archive, COffer* ope
         for (const infoCurrency& currency : currencies)
             if (currency.id == open->unit.IDValuta)
                 open->unit.cambio = currency.rate;
+    return true;
+}
+
+bool ReplaceAgenciesByBranches(CCloudManager& manager, CDBCmdBase& catalogue)
+{
+    const int count = manager.QueryBranches();
+    std::vector<infoBranch> branches(static_cast<size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i)
+        if (!manager.GetBranch(i, branches[static_cast<size_t>(i)])) {
+            ShowError(UiText(kBranchesNotLoaded) + "\n" + manager.LastError().trimmed());
+            return false;
+        }
+    if (count <= 0) {
+        if (count < 0)
+            ShowError(UiText(kBranchesNotLoaded) + "\n" + manager.LastError().trimmed());
+        return false;
+    }
+    Transaction transaction(catalogue);
+    bool written = transaction.IsActive() && catalogue.ExecuteSQL("DELETE FROM [AGENZIE]");
+    for (size_t i = 0; i < branches.size(); ++i)
+        written = written && catalogue.ExecuteSQL("INSERT INTO [AGENZIE] (IDAGENZIA, AGENZIA, CODAGENZIA, COMPANY) "
+                                                  "VALUES (?, ?, ?, ?)",
+                                                  {static_cast<int>(i) + 1, branches[i].customer, branches[i].agency,
+                                                   GetConfigInt("COMPANY")});
+    if (!written || !transaction.Commit()) {
+        ShowError(UiText(kBranchesNotLoaded) + "\n" + catalogue.LastError());
+        return false;
+    }
     return true;
 }

@@ -20,3 +20,7 @@ bool UploadCurrencies(CCloudManager& manager, CDBCmdBase& archive, const std::ve
 /// offer, when given, takes the new rate of its currency, and this installation's currency version becomes the cloud's.
 /// False after a message.
 bool DownloadCurrencies(CCloudManager& manager, CDBCmdBase& archive, COffer* open);
+
+/// Replaces the catalogue's [AGENZIE] by the cloud's branches: one agency a branch, numbered from 1, named by its
+/// "cliente" and coded by its key's first four characters; an empty cloud table changes nothing. False after a message.
+bool ReplaceAgenciesByBranches(CCloudManager& manager, CDBCmdBase& catalogue);

@@ -52,6 +52,10 @@ constexpr TextId kCurrencyIncomplete{900055};
 constexpr TextId kSendRates{937008};
 constexpr TextId kLoadRates{937009};
 constexpr TextId kReplaceRates{937010};
+constexpr TextId kBranchesPage{937013};
+constexpr TextId kReplaceAgencies{937014};
+constexpr TextId kAgencyCode{937015};
+constexpr TextId kAgencyName{190010};
 constexpr TextId kPrintingPage{921050};
 constexpr TextId kFooter{921051};
 constexpr TextId kMargins{921052};
@@ -102,6 +106,8 @@ CConfigSheet::CConfigSheet(const Caption& title, QWidget* parent)
     pages->addTab(MakeFoldersPage(), Icon("folder"), UiText(kFoldersPage));
     pages->addTab(MakePrintingPage(), Icon("print"), UiText(kPrintingPage));
     pages->addTab(MakeCurrenciesPage(), Icon("price"), UiText(kCurrenciesPage));
+    if (GetConfigInt("REMOTEPROJECT") == 1)
+        pages->addTab(MakeBranchesPage(), Icon("cloud"), UiText(kBranchesPage));
     if (IsDealerMode())
         pages->addTab(MakeDealerPage(), Icon("order"), UiText(kDealerPage));
     SetContent(VBox({{pages, 1}}));
@@ -225,6 +231,27 @@ void CConfigSheet::AddCurrency()
     m_chosenCurrency = static_cast<int>(m_currencies.size()) - 1;
     m_currenciesEdited = true;
     findChild<QWidget*>("currencyName")->setFocus();
+}
+
+/// The agencies that the lists of offers offer, which the cloud's branches replace.
+QWidget* CConfigSheet::MakeBranchesPage()
+{
+    auto* table = new ResultTable("agencies", {{kAgencyCode}, {kAgencyName}});
+    const auto show = [table] {
+        std::vector<ResultTable::Line> lines;
+        for (const Row& row : CDBMacchine().OpenQuery("SELECT CODAGENZIA, AGENZIA FROM [AGENZIE] ORDER BY IDAGENZIA"))
+            lines.push_back({{row.Text("CODAGENZIA"), row.Text("AGENZIA")}});
+        table->SetRows(lines);
+    };
+    show();
+    Form& form = *new Form(m_binder);
+    form.Button("loadBranches", kLoadRates, "cloud",
+                [show] {
+                    if (AskYesNo(UiText(kReplaceAgencies)) && ReplaceAgenciesByBranches(CloudManager(), CDBMacchine()))
+                        show();
+                })
+        .EnabledIf([] { return CloudManager().IsConnected(); });
+    return MakePage(HBox({{table, 1}, VBox({form, kStretch})}));
 }
 
 QWidget* CConfigSheet::MakeDealerPage()

@@ -10,6 +10,7 @@
 #include "ui/controls/result_table.h"
 
 #include <QAction>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -93,6 +94,20 @@ TEST_F(CloudWindow, AnOfficeSavesAndSharesAnOfferThatTheListShows)
     });
     ui::Trigger(Frame(), "remoteProject");
     EXPECT_FALSE(Offer().IsSaved()) << "nothing was picked";
+
+    {
+        const ui::WhenDialogOpens options("options", [](QWidget& sheet) {
+            auto* pages = sheet.findChild<QTabWidget*>();
+            pages->setCurrentIndex(pages->count() - 1);
+            EXPECT_TRUE(ui::Find(sheet, "loadBranches").isEnabled());
+            ui::Screenshot(sheet, "cloud_branches");
+            pages->setCurrentIndex(3);
+            EXPECT_TRUE(ui::Find(sheet, "sendRates").isEnabled());
+            ui::Screenshot(sheet, "cloud_rates");
+            ui::Click(sheet, "cancel");
+        });
+        ui::Trigger(Frame(), "options");
+    }
 
     // Another office takes it and gives it back; the first sees it free again.
     const ui::WhenDialogOpens pick("remoteProject", [](QWidget& dialog) {

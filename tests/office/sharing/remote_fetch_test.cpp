@@ -158,3 +158,13 @@ TEST_F(RemoteFetchTest, RatesSentByOneOfficeReplaceAnothersAndTellItTheirVersion
     EXPECT_EQ(FindCurrency(kEuro)->symbol, "€");
     EXPECT_EQ(GetProfileInt("Settings", "VersionValuta"), version);
 }
+
+TEST_F(RemoteFetchTest, TheCloudsBranchesReplaceTheAgencies)
+{
+    ASSERT_TRUE(ReplaceAgenciesByBranches(other, CDBMacchine()));
+    const Rows agencies = CDBMacchine().OpenQuery("SELECT * FROM [AGENZIE] ORDER BY IDAGENZIA");
+    ASSERT_EQ(agencies.size(), 5);
+    EXPECT_EQ(agencies[1].Int("IDAGENZIA"), 2);
+    EXPECT_EQ(agencies[1].Text("CODAGENZIA"), "0010");
+    EXPECT_EQ(agencies[1].Text("AGENZIA"), "Agenzia Nord-Ovest");
+}
