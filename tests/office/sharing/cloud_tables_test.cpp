@@ -111,6 +111,13 @@ TEST_F(CloudTest, StatusMessagesAndUserMessagesKeepTheirLayout)
     EXPECT_TRUE(second.DownloadBlob(files.filePath("got.pdf"), "001000011", kMessagesContainer));
 
     EXPECT_EQ(first.FindUserAgency(11), "") << "only agency codes IT00 to IT99 are looked in";
+    EXPECT_EQ(first.LastError(), "");
+    const TableClient tables(server.Account());
+    for (const char* key : {"IT1200042", "IT0700042"}) {
+        Entity user{"00001", key, {}, {{"nomeutente", PropertyType::String, "Bruno"}}};
+        ASSERT_FALSE(tables.Insert(kUsersTable, user));
+    }
+    EXPECT_EQ(first.FindUserAgency(42), "IT07");
     EXPECT_TRUE(first.DeleteUser("0010", 12));
     EXPECT_EQ(second.QueryAgencyUsers("0010"), 1);
 }
