@@ -193,6 +193,11 @@ void CDBCmdBase::SetShowErrors(bool show)
     m_session->showErrors = show;
 }
 
+bool CDBCmdBase::ShowsErrors() const
+{
+    return m_session->showErrors;
+}
+
 void CDBCmdBase::SetKeepResults(bool keep)
 {
     m_session->keepResults = keep;

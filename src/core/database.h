@@ -59,6 +59,7 @@ public:
     QString LastError() const;
     /// With errors not shown, the caller tells the user in its own words, from LastError().
     void SetShowErrors(bool show);
+    bool ShowsErrors() const;
     /// Keeps the result of each query for the next one with the same text and values, for a database that the
     /// program only reads, such as the catalogue, whose lookups sit in the loops of a selection. A statement that
     /// writes, closing, and ResetCaches() forget them.

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/format.h"
+#include "core/messages.h"
 #include "core/paths.h"
 #include "core/profile.h"
 #include "core/user.h"
@@ -12,6 +13,9 @@
 #include <QStringEncoder>
 
 namespace {
+
+constexpr TextId kArchiveBusy{931000};
+constexpr TextId kReadFailed{931001};
 
 QString Literal(const Row& row, const ColumnInfo& column, int position)
 {
@@ -68,14 +72,16 @@ public:
 
     ExportOutcome Run()
     {
-        // Another program may be saving this offer; the file must show one state of it.
+        // Another program may be saving this offer; the file must show one state of it, or none.
         const Transaction snapshot(m_archive);
+        if (!snapshot.IsActive())
+            return Fail(UiText(kArchiveBusy));
         const Rows offer = m_archive.OpenQuery("SELECT * FROM [OFFERTE] WHERE IDOFFER = ?", {m_request.offerId});
         const Rows units = m_archive.OpenQuery(
             "SELECT IDOFFERRIGHE FROM OFFERTE_RIGHE WHERE IDOFFER = ? AND ? IN (IDOFFERRIGHE, ?) ORDER BY POSMACCHINA",
             {m_request.offerId, m_request.unitId, kNotSaved});
         if (offer.empty() || units.empty())
-            return ExportOutcome::Failed;
+            return Fail(UiText(kReadFailed));
 
         m_text = Format("[ID = %s]\n[VERSION = %s]\n[USER = %s]\n[COMPANY = %s]\n", GetVerTxp(),
                         GetProfileString("Options", "RELEASE", "N.A."), UserName().simplified(), GetCompany());
@@ -90,7 +96,16 @@ public:
 
     QByteArray Content() const { return QStringEncoder(QStringEncoder::Utf16LE).encode(m_text); }
 
+    /// Why it failed, in words.
+    QString error;
+
 private:
+    ExportOutcome Fail(const QString& why)
+    {
+        error = why;
+        return ExportOutcome::Failed;
+    }
+
     ExportOutcome AddUnit(int unitId, int unitsDone)
     {
         const QString title = Format("[MACCHINA = %d]", unitId);
@@ -103,7 +118,7 @@ private:
             const Rows rows = m_archive.OpenOptionalQuery(
                 Format("SELECT * FROM [%s] WHERE %s = ? ORDER BY rowid", table.name, table.unitKey), {unitId});
             if (rows.status == QueryStatus::Failed)
-                return ExportOutcome::Failed;
+                return Fail(UiText(kReadFailed));
             if (!rows.empty())
                 m_text += WriteTableBlock(table.name, m_archive.Columns(table.name), rows, table.rowIdPosition);
         }
@@ -119,10 +134,17 @@ private:
 
 ExportOutcome ExportOffer(CDBCmdBase& archive, const ExportRequest& request, const QString& path)
 {
+    // The archive's own texts would only puzzle the user; the export says in its words what went wrong.
+    const bool showedErrors = archive.ShowsErrors();
+    archive.SetShowErrors(false);
     Exporter exporter(archive, request);
-    const ExportOutcome outcome = exporter.Run();
-    return outcome == ExportOutcome::Done && !WriteFileAtomically(path, exporter.Content()) ? ExportOutcome::Failed
-                                                                                            : outcome;
+    ExportOutcome outcome = exporter.Run();
+    archive.SetShowErrors(showedErrors);
+    if (outcome == ExportOutcome::Done && !WriteFileAtomically(path, exporter.Content(), &exporter.error))
+        outcome = ExportOutcome::Failed;
+    if (outcome == ExportOutcome::Failed)
+        ShowError(UiText(kExportFailed) + "\n\n" + exporter.error);
+    return outcome;
 }
 
 ExportOutcome ExportOfferZipped(CDBCmdBase& archive, const ExportRequest& request, const QString& path)
@@ -133,5 +155,7 @@ ExportOutcome ExportOfferZipped(CDBCmdBase& archive, const ExportRequest& reques
     const QFileInfo file(path);
     const bool zipped = ZipSingleFile(file.dir().filePath(file.completeBaseName() + ".zip"), path);
     QFile::remove(path);
+    if (!zipped)
+        ShowError(UiText(kExportFailed));
     return zipped ? ExportOutcome::Done : ExportOutcome::Failed;
 }
