@@ -112,6 +112,22 @@ private:
     bool m_active = false;
 };
 
+/// While one lives, the database's failures are not shown: the caller tells the user in its own words.
+class ErrorsUnshown {
+public:
+    explicit ErrorsUnshown(CDBCmdBase& database) : m_database(database), m_shown(database.ShowsErrors())
+    {
+        database.SetShowErrors(false);
+    }
+    ~ErrorsUnshown() { m_database.SetShowErrors(m_shown); }
+    ErrorsUnshown(const ErrorsUnshown&) = delete;
+    ErrorsUnshown& operator=(const ErrorsUnshown&) = delete;
+
+private:
+    CDBCmdBase& m_database;
+    bool m_shown;
+};
+
 /// Tells the user of a failed statement, and reports it as a data fault.
 void ShowDbErrors(const QString& error, const QString& sql);
 

@@ -10,12 +10,25 @@
 #include "model/offer/transfer/transfer_tables.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QStringEncoder>
+
+#include <cmath>
 
 namespace {
 
 constexpr TextId kArchiveBusy{931000};
 constexpr TextId kReadFailed{931001};
+
+/// In full, so that every installation reads back the very double: the shortest digits that do, never an exponent,
+/// always a decimal point.
+QString DecimalLiteral(double number)
+{
+    if (!std::isfinite(number))
+        return "0.0";
+    QString text = QString::number(number, 'f', QLocale::FloatingPointShortest);
+    return text.contains('.') ? text : text + ".0";
+}
 
 QString Literal(const Row& row, const ColumnInfo& column, int position)
 {
@@ -27,7 +40,7 @@ QString Literal(const Row& row, const ColumnInfo& column, int position)
         if (isNull)
             return column.name == "LENCUSTOM" ? "-1" : "0";
         return Format("%d", IsKeyColumn(column.name) ? -row.Int(position) : row.Int(position));
-    case TxpType::Double: return isNull ? "0.0" : Format("%.3f", row.Double(position));
+    case TxpType::Double: return isNull ? "0.0" : DecimalLiteral(row.Double(position));
     case TxpType::Currency: return isNull ? "0.0" : Format("%.5f", row.Currency(position).ToDouble());
     case TxpType::Date: return isNull ? "#12-31-88#" : Format("#%s#", row.Date(position).toString("MM-dd-yyyy"));
     case TxpType::Text: return '\'' + row.Text(position).replace('\'', "''").remove('\r').remove('\n') + '\'';
@@ -135,11 +148,11 @@ private:
 ExportOutcome ExportOffer(CDBCmdBase& archive, const ExportRequest& request, const QString& path)
 {
     // The archive's own texts would only puzzle the user; the export says in its words what went wrong.
-    const bool showedErrors = archive.ShowsErrors();
-    archive.SetShowErrors(false);
     Exporter exporter(archive, request);
-    ExportOutcome outcome = exporter.Run();
-    archive.SetShowErrors(showedErrors);
+    ExportOutcome outcome = [&] {
+        const ErrorsUnshown quiet(archive);
+        return exporter.Run();
+    }();
     if (outcome == ExportOutcome::Done && !WriteFileAtomically(path, exporter.Content(), &exporter.error))
         outcome = ExportOutcome::Failed;
     if (outcome == ExportOutcome::Failed)

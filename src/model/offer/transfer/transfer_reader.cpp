@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <cmath>
+
 namespace {
 
 /// Files of this version have no company line.
@@ -53,14 +55,20 @@ QStringList SplitValues(const QString& line)
     return values;
 }
 
+/// A whole number is what the writer's 32 bits hold; a decimal has as many digits as the writer needs to give a double
+/// exactly (a few hundred at most, for the largest and the smallest).
 QVariant ToValue(const QString& literal)
 {
     static const QRegularExpression kWhole(R"(^-?[0-9]{1,10}$)");
-    static const QRegularExpression kDecimal(R"(^-?[0-9]{1,20}\.[0-9]{1,10}$)");
+    static const QRegularExpression kDecimal(R"(^-?[0-9]{1,400}\.[0-9]{1,1100}$)");
     if (kWhole.match(literal).hasMatch())
         return ToInt(literal);
-    if (kDecimal.match(literal).hasMatch())
-        return literal.toDouble();
+    if (kDecimal.match(literal).hasMatch()) {
+        bool ok = false;
+        const double number = literal.toDouble(&ok);
+        Require(ok && std::isfinite(number));
+        return number;
+    }
     if (literal == "#12-31-88#")
         return QDate();
     if (const QDate date = QDate::fromString(literal, "#MM-dd-yyyy#"); date.isValid())
