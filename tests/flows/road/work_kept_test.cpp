@@ -5,6 +5,7 @@
 #include "core/paths.h"
 #include "core/profile.h"
 #include "formats/pages/page_files.h"
+#include "model/offer/document.h"
 #include "model/offer/transfer/transfer_export.h"
 #include "model/pricing/price_command.h"
 #include "model/sections/base_sect.h"
@@ -96,4 +97,41 @@ TEST_F(WorkKept, AnExportWhileAnotherProgramHoldsTheArchiveWritesNothingAndSaysW
     other.join();
     EXPECT_FALSE(QFile::exists(exported));
     EXPECT_THAT(messages.All(), testing::SizeIs(1)) << "the archive's own text is not shown";
+}
+
+TEST_F(WorkKept, SavingAUnitThatAnotherProgramSavedMeanwhileAsksAndNeverLeavesTwoAtOnePosition)
+{
+    unit.Save();
+    const int offerId = unit.offer.header.IDOffer;
+    const auto positions = [&] {
+        std::vector<int> found;
+        for (const Row& row : CDBOfferte().OpenQuery(
+                 "SELECT POSMACCHINA FROM OFFERTE_RIGHE WHERE IDOFFER = ? ORDER BY POSMACCHINA", {offerId}))
+            found.push_back(row.Int("POSMACCHINA"));
+        return found;
+    };
+    // The other program opens the same unit, changes it and saves.
+    const auto otherSaves = [&] {
+        CZELDoc other;
+        ASSERT_TRUE(other.Editor().OpenOffer(offerId));
+        other.Editor().OnAddSection(HotWaterCoil, {.index = 2});
+        ASSERT_TRUE(other.Offer().SaveOfferta(SaveTarget::CurrentUnit));
+    };
+    otherSaves();
+    unit.editor.OnAddSection(Silencer, {.index = 2});
+    const int sections = unit.offer.GetSectionCount();
+
+    messages.Expect("Un altro programma ha salvato o eliminato questa unità", Answer::Cancel);
+    EXPECT_FALSE(unit.offer.SaveOfferta(SaveTarget::CurrentUnit));
+    EXPECT_THAT(positions(), testing::ElementsAre(1));
+    EXPECT_EQ(unit.offer.GetSectionCount(), sections) << "the work stays in the window";
+
+    messages.Expect("Un altro programma ha salvato o eliminato questa unità", Answer::Ok);
+    EXPECT_TRUE(unit.offer.SaveOfferta(SaveTarget::CurrentUnit));
+    EXPECT_THAT(positions(), testing::ElementsAre(1, 2));
+    EXPECT_EQ(unit.offer.unit.POSMACCHINA, 2);
+
+    // Saved again with nobody in between, it stays where it is.
+    EXPECT_TRUE(unit.offer.SaveOfferta(SaveTarget::CurrentUnit));
+    EXPECT_THAT(positions(), testing::ElementsAre(1, 2));
 }
