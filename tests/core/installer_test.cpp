@@ -194,20 +194,26 @@ TEST_F(InstallerTest, AnArchiveFoundUpToDateIsComparedAgainWhenItsStructureChang
     EXPECT_FALSE(Start());
 }
 
-TEST_F(InstallerTest, AnArchiveFoundWholeIsCheckedAgainOnceItIsWritten)
+TEST_F(InstallerTest, ADamagedPageIsFoundAtTheNextStartThoughTheFileKeepsItsSizeAndTime)
 {
-    ASSERT_TRUE(Start());
-    const QString archive = CDBOfferte().Path();
-    CloseInstallation();
-    Age(archive, 2);
-    ASSERT_TRUE(Start());
+    {
+        ASSERT_TRUE(Start());
+        const QString path = CDBMacchine().Path();
+        CloseInstallation();
+        Age(path, 2);
+        ASSERT_TRUE(Start());
 
-    CloseInstallation();
-    QByteArray content = ReadFile(archive);
-    const int pageSize = (static_cast<uchar>(content[16]) << 8) | static_cast<uchar>(content[17]);
-    content.replace(pageSize, 8, QByteArray(8, '\xff')); // the header of the table's page
-    WriteFile(archive, content);
-    Age(archive, 1);
-    messages.Expect("The file is damaged.");
-    EXPECT_FALSE(Start());
+        CloseInstallation();
+        const QDateTime modified = QFileInfo(path).lastModified();
+        QByteArray content = ReadFile(path);
+        const int pageSize = (static_cast<uchar>(content[16]) << 8) | static_cast<uchar>(content[17]);
+        for (qsizetype page = pageSize; page < content.size(); page += pageSize)
+            content.replace(page, 8, QByteArray(8, '\xff')); // the header of every page but the first
+        WriteFile(path, content);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(modified, QFile::FileModificationTime));
+        file.close();
+        messages.Expect("The file is damaged.");
+        EXPECT_FALSE(Start()) << path.toStdString();
+    }
 }
