@@ -1,3 +1,5 @@
+#include "core/cipher.h"
+#include "core/config.h"
 #include "core/database.h"
 #include "core/installation/installation.h"
 #include "core/installation/installer.h"
@@ -30,6 +32,7 @@ protected:
     ~InstallerTest() override { qunsetenv("ZELNOR_DATA"); }
 
     void Supply(const QString& name, const QByteArray& content) { WriteFile(m_data.filePath(name), content); }
+    void Withdraw(const QString& folder) { QDir(m_data.filePath(folder)).removeRecursively(); }
 
     /// As if every supplied file had last been written so many hours ago.
     void AgeSuppliedFiles(int hours)
@@ -78,6 +81,15 @@ TEST_F(InstallerTest, JoinsTheFilesOfATableAndOfTheConfiguration)
     EXPECT_EQ(ReportFieldMap("Fan", 3), -1);
     EXPECT_EQ(ReportFieldMap("Fan", 4), std::nullopt);
     EXPECT_FALSE(ReadFile(BrandConfigurationPath()).contains("RATE"));
+}
+
+TEST_F(InstallerTest, AnInstalledProgramTakesItsConfigurationEnciphered)
+{
+    Withdraw("brand");
+    Supply("zelnortolvena.cfg", Encipher("[SETTINGS]\nRATE = 2.5\n"));
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(GetConfigValue("RATE"), 2.5);
+    EXPECT_EQ(ReadFile(BrandConfigurationPath()), ReadFile(SuppliedDataFolder() + "zelnortolvena.cfg"));
 }
 
 TEST_F(InstallerTest, ListsEveryMistakeWithItsPlace)
