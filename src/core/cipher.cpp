@@ -4,7 +4,6 @@
 
 #include <sodium.h>
 
-
 namespace {
 
 constexpr qsizetype kNonceSize = crypto_secretbox_NONCEBYTES;
