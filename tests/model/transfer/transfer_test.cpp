@@ -165,6 +165,16 @@ TEST_F(Transfer, ABadFileIsRefusedAndNothingIsStored)
         EXPECT_EQ(RowCount(), rows);
     }
 
+    // Cut between two blocks, of one unit or of two: the header counts the blocks.
+    for (const char* next : {"\n[TABLE", "\n[MACCHINA"}) {
+        for (qsizetype at = sound.indexOf(next, 1); at > 0; at = sound.indexOf(next, at + 1)) {
+            ASSERT_TRUE(WriteFileAtomically(path, Encoded(sound.left(at + 1))));
+            messages.Expect("Not a valid file");
+            EXPECT_FALSE(ImportOfferta(archive, path, {})) << sound.mid(at, 40).toStdString();
+        }
+    }
+    EXPECT_EQ(RowCount(), rows);
+
     ASSERT_TRUE(QFile::resize(path, kLargestTransferFile + 1));
     messages.Expect("Not a valid file");
     EXPECT_FALSE(ImportOfferta(archive, path, {}));

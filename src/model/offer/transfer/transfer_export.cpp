@@ -96,14 +96,16 @@ public:
         if (offer.empty() || units.empty())
             return Fail(UiText(kReadFailed));
 
-        m_text = Format("[ID = %s]\n[VERSION = %s]\n[USER = %s]\n[COMPANY = %s]\n", GetVerTxp(),
-                        GetProfileString("Options", "RELEASE", "N.A."), UserName().simplified(), GetCompany());
-        m_text += WriteTableBlock(kOfferTable, m_archive.Columns(kOfferTable), offer, 1);
+        AddBlock(WriteTableBlock(kOfferTable, m_archive.Columns(kOfferTable), offer, 1));
         for (int n = 0; n < units.size(); ++n) {
             const ExportOutcome outcome = AddUnit(units[n].Int("IDOFFERRIGHE"), 100 * (n + 1) / units.size());
             if (outcome != ExportOutcome::Done)
                 return outcome;
         }
+        // The version's line, which readers pass over, announces the blocks: a file cut between two of them is known.
+        const QString version = GetProfileString("Options", "RELEASE", "N.A.").remove(']');
+        m_text.prepend(Format("[ID = %s]\n[VERSION = %s%s%d]\n[USER = %s]\n[COMPANY = %s]\n", GetVerTxp(), version,
+                              kBlockCountMark, m_blocks, UserName().simplified(), GetCompany()));
         return ExportOutcome::Done;
     }
 
@@ -133,14 +135,21 @@ private:
             if (rows.status == QueryStatus::Failed)
                 return Fail(UiText(kReadFailed));
             if (!rows.empty())
-                m_text += WriteTableBlock(table.name, m_archive.Columns(table.name), rows, table.rowIdPosition);
+                AddBlock(WriteTableBlock(table.name, m_archive.Columns(table.name), rows, table.rowIdPosition));
         }
         return ExportOutcome::Done;
+    }
+
+    void AddBlock(const QString& block)
+    {
+        m_text += block;
+        ++m_blocks;
     }
 
     CDBCmdBase& m_archive;
     const ExportRequest& m_request;
     QString m_text;
+    int m_blocks = 0;
 };
 
 } // namespace

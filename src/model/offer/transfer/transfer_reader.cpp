@@ -93,7 +93,7 @@ public:
     void Read(TransferFile& file)
     {
         const bool namesCompany = Take("ID") != kOldestVersion;
-        Take("VERSION");
+        const QString version = Take("VERSION");
         file.user = Take("USER");
         if (namesCompany && EstraiValore(NextLine(), "COMPANY") != GetCompany()) {
             file.status = TransferFile::Status::OtherEdition;
@@ -110,6 +110,9 @@ public:
                     unit.blocks[0].rows.size() == 1);
         } while (!AtEnd());
         Require(m_lines.last().isEmpty());
+        // Older files announce nothing, and one cut between two blocks still reads as a shorter offer.
+        if (const qsizetype mark = version.lastIndexOf(kBlockCountMark); mark >= 0)
+            Require(version.mid(mark + qstrlen(kBlockCountMark)) == QString::number(m_blocks));
         file.status = TransferFile::Status::Read;
     }
 
@@ -145,6 +148,7 @@ private:
 
     TransferBlock ReadBlock()
     {
+        ++m_blocks;
         TransferBlock block;
         for (int remaining = LeggiIntestazione(block); remaining > 0; --remaining) {
             TransferRow& row = block.rows.emplace_back(TransferRow{ToInt(Take("IDVALUE"))});
@@ -172,6 +176,7 @@ private:
 
     QStringList m_lines;
     qsizetype m_next = 0;
+    int m_blocks = 0;
 };
 
 } // namespace
