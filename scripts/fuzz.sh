@@ -23,7 +23,7 @@ cp -n data/offers/*.txp "$out/corpus/"
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -DQT_NO_DEBUG -Isrc \
   $(pkg-config --cflags Qt6Core) tests/fuzz/transfer_reader_fuzz.cpp src/model/offer/transfer/transfer_reader.cpp \
   src/model/offer/transfer/transfer_tables.cpp build/src/libzelnor_core.a \
-  $(pkg-config --libs Qt6Core Qt6Sql Qt6Gui libsodium muparser minizip) -lqt6keychain -o "$out/fuzz_transfer_reader"
+  $(pkg-config --libs Qt6Core Qt6Sql Qt6Gui Qt6DBus libsodium muparser minizip) -lqt6keychain -o "$out/fuzz_transfer_reader"
 (cd "$out" && ./fuzz_transfer_reader -max_total_time="$seconds" -max_len=1000000 corpus)
 
 [[ -f build/sanitize/build.ninja ]] || cmake --preset sanitize
