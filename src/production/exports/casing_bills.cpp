@@ -101,7 +101,7 @@ int DistintaPannelli(COffer& offer, Writer& out)
     const catalogue::SkinSheet* inner = catalogue::FindSkinSheet(offer.unit.SpessViteriaInt);
     const catalogue::Panel* panel = catalogue::FindPanel(offer.unit.SpessorePannelli);
     const auto skin = [](const QString& material, const catalogue::SkinSheet* sheet) {
-        return Format("%s %d/10", material, sheet ? static_cast<int>(sheet->thickness * kTenths) : 0);
+        return Format("%s %d/10", material, sheet ? static_cast<int>(sheet->thickness * kTenths) : 0).trimmed();
     };
     // Computed once: each reads the unit's skin parts afresh.
     const double corrections[2][2] = {{GetCorrezioneLamiera(offer, 0, true), GetCorrezioneLamiera(offer, 0, false)},
