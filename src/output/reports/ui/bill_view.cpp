@@ -36,35 +36,6 @@ constexpr TextId Code{79160};
 constexpr TextId NoGroups{921038};
 } // namespace txt
 
-enum Column {
-    kDescription,
-    kSecondPart,
-    kThirdPart,
-    kUnit,
-    kQuantity,
-    kUnitPrice,
-    kTotal,
-    kCode,
-    kMadeToMeasurePrice,
-    kNeedsCode,
-    kMadeToMeasure,
-    kCost,
-    kSupplier,
-    kGroupNumber,
-    kModuleNumber,
-    kDealerFlag,
-};
-
-QStringList Headings()
-{
-    QStringList headings;
-    for (const int text :
-         {79110, 921030, 921031, 79120, 79130, 921032, 79150, 79160, 79170, 79180, 79190, 79171, 921033})
-        headings << UiText(TextId{text});
-    return headings << "Group"
-                    << "N° Sections" << UiText(TextId{79172});
-}
-
 QString SupplierOf(const BillRow& row)
 {
     return UiText(row.exclusion == 1 ? txt::ByDealer : txt::ByFactory);
@@ -199,7 +170,7 @@ void CReportDemoView::OnFillReport()
 
 void CReportDemoView::FillComponents()
 {
-    m_grid->setHeaderLabels(Headings());
+    m_grid->setHeaderLabels(BillHeadings());
     AlignRight(*m_grid->headerItem(),
                {kQuantity, kUnitPrice, kTotal, kMadeToMeasurePrice, kCost, kGroupNumber, kModuleNumber, kDealerFlag});
 
