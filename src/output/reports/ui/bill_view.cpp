@@ -4,8 +4,10 @@
 #include "core/texts.h"
 #include "core/user.h"
 #include "model/offer/offer.h"
+#include "office/orders/ui/order_commands.h"
 #include "output/printing/ui/print_commands.h"
 #include "output/reports/detail_sheet.h"
+#include "output/reports/ui/sheet_commands.h"
 #include "ui/controls/layouts.h"
 #include "ui/controls/look.h"
 
@@ -34,6 +36,9 @@ constexpr TextId ComponentGroup{79090};
 constexpr TextId SuppliedBy{921033};
 constexpr TextId Code{79160};
 constexpr TextId NoGroups{921038};
+constexpr TextId TransferOrder{936030};
+constexpr TextId Export{936032};
+constexpr TextId EconomicSummaryBill{936033};
 } // namespace txt
 
 QString SupplierOf(const BillRow& row)
@@ -125,6 +130,10 @@ CReportDemoView::CReportDemoView(COffer& offer, QWidget* parent)
     const auto add = [&](const char* name, const char* icon, TextId text, auto handler) {
         bar->addAction(Icon(icon), UiText(text).remove('&'), this, handler)->setObjectName(name);
     };
+    add("transferOrder", "order", txt::TransferOrder, [this] {
+        if (m_offer.Document())
+            OnTransferOrder(*m_offer.Document(), this);
+    });
     add("previewBill", "print-preview", txt::Preview, [this] { ShowPrintPreview(Pages(), this); });
     add("printBill", "print", txt::Print, [this] { PrintOnPaper(Pages(), this); });
     if (!IsDealerMode() || IsInternalUser())
@@ -137,6 +146,9 @@ CReportDemoView::CReportDemoView(COffer& offer, QWidget* parent)
     bar->addSeparator();
     m_groupingLabel = bar->addWidget(new QLabel(UiText(txt::GroupBy) + ' '));
     m_groupingBox = bar->addWidget(m_grouping);
+    bar->addSeparator();
+    add("economicSummaryBill", "chart", txt::EconomicSummaryBill, [this] { OnEconomicSummaryBill(m_offer); });
+    add("exportBill", "offer-export", txt::Export, [this] { OnExportBill(&m_offer, this); });
 
     setLayout(VBox({bar, {m_grid, 1}}));
     layout()->setContentsMargins({});
