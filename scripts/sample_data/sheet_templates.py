@@ -21,12 +21,17 @@ VALUE = Font(name=FONT, size=9)
 TITLE = Font(name=FONT, size=13, bold=True, color="FF1F3A5F")
 
 
-def sheet(title, widths):
+def sheet(title, widths, landscape=True):
+    """A workbook of one sheet, printed a page wide."""
     book = Workbook()
     ws = book.active
     ws.title = title
     for column, width in widths.items():
         ws.column_dimensions[column].width = width
+    ws.page_setup.orientation = "landscape" if landscape else "portrait"
+    ws.sheet_properties.pageSetUpPr.fitToPage = True
+    ws.page_setup.fitToWidth = 1
+    ws.page_setup.fitToHeight = 0
     return book, ws
 
 
@@ -99,7 +104,7 @@ def economic_summary():
 
 def sheet_metal():
     """A page of 17 rows: two parts with their pictures, then the total of the thickness."""
-    book, ws = sheet("Lamierati", {c: w for c, w in zip("ABCDEFGHIJKL", (7, 16, 2, 12, 2, 12, 9, 9, 10, 10, 28, 28))})
+    book, ws = sheet("Lamierati", {c: w for c, w in zip("ABCDEFGHIJKL", (7, 22, 2, 12, 2, 12, 11, 11, 26, 10, 28, 28))})
     header(ws, "DISTINTA LAMIERATI", {(2, 8): "Data", (3, 9): "Offerta", (4, 9): "Matricola", (5, 9): "Cliente",
                                       (6, 9): "Unità", (7, 9): "Riferimento", (2, 12): "Utente",
                                       (3, 12): "Materiale", (4, 12): "Spessore"})
@@ -109,7 +114,7 @@ def sheet_metal():
 
 
 def base_frame():
-    book, ws = sheet("Basamento", {c: w for c, w in zip("ABCDEFGHIJKL", (7, 3, 3, 4, 3, 16, 11, 9, 11, 28, 28, 28))})
+    book, ws = sheet("Basamento", {c: w for c, w in zip("ABCDEFGHIJKL", (7, 3, 3, 4, 3, 16, 11, 26, 11, 28, 28, 28))})
     header(ws, "DISTINTA BASAMENTO", {(2, 8): "Data", (3, 8): "Offerta", (4, 8): "Matricola", (5, 8): "Cliente",
                                       (6, 8): "Unità", (7, 8): "Riferimento", (2, 12): "Utente",
                                       (3, 12): "Spessore", (4, 12): "Materiale"})
@@ -119,7 +124,7 @@ def base_frame():
 
 
 def roof():
-    book, ws = sheet("Copertura", {c: w for c, w in zip("ABCDEFGHIJ", (7, 14, 10, 12, 3, 3, 9, 14, 12, 4))})
+    book, ws = sheet("Copertura", {c: w for c, w in zip("ABCDEFGHIJ", (7, 24, 10, 24, 3, 3, 9, 20, 12, 4))})
     header(ws, "DISTINTA COPERTURA", {(2, 3): "Data", (3, 4): "Offerta", (4, 4): "Matricola", (5, 2): "Cliente",
                                       (6, 4): "Unità", (7, 4): "Riferimento", (2, 8): "Utente",
                                       (3, 8): "Spessore", (4, 8): "Materiale"})

@@ -50,6 +50,12 @@ struct Worksheet {
     std::map<std::pair<int, int>, QString> formulas; ///< without "="; the grid holds the value
     std::vector<SheetPicture> pictures;
 
+    // How it is printed.
+    bool landscape = false;
+    int fitToWidth = 0;       ///< pages across; 0 prints at its own size
+    int fitToHeight = 0;      ///< pages down; 0 as many as it takes
+    std::set<int> pageStarts; ///< rows that begin a printed page
+
     SheetCellFormat& Format(int row, int column) { return formats[{row, column}]; }
     const SheetCellFormat* FindFormat(int row, int column) const;
 

@@ -370,6 +370,8 @@ struct SheetReader {
     const QStringList& strings;
     Worksheet& sheet;
     double defaultHeight = 15; ///< points
+    bool fitToPage = false;
+    bool inRowBreaks = false;
 
     void ReadColumn(QXmlStreamReader& xml)
     {
@@ -471,6 +473,15 @@ struct SheetReader {
         sheet.grid.Merge({top, left, bottom, right});
     }
 
+    void ReadPageSetup(QXmlStreamReader& xml)
+    {
+        sheet.landscape = xml.attributes().value("orientation") == u"landscape";
+        if (fitToPage) {
+            sheet.fitToWidth = IntAttribute(xml, u"fitToWidth", 1);
+            sheet.fitToHeight = IntAttribute(xml, u"fitToHeight", 1);
+        }
+    }
+
     QString Read(const QByteArray& content)
     {
         QXmlStreamReader xml(content);
@@ -487,6 +498,16 @@ struct SheetReader {
                 ReadCell(xml);
             else if (name == u"mergeCell")
                 ReadMerge(xml);
+            else if (name == u"pageSetUpPr")
+                fitToPage = BoolAttribute(xml, u"fitToPage");
+            else if (name == u"pageSetup")
+                ReadPageSetup(xml);
+            else if (name == u"brk" && inRowBreaks)
+                sheet.pageStarts.insert(IntAttribute(xml, u"id") + 1);
+            else if (name == u"rowBreaks")
+                inRowBreaks = true;
+            else if (name == u"colBreaks")
+                inRowBreaks = false;
             else if (name == u"drawing")
                 drawing = xml.attributes()
                               .value("http://schemas.openxmlformats.org/officeDocument/2006/relationships", "id")

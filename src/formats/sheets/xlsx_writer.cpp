@@ -173,10 +173,28 @@ public:
         }
         for (const SheetPicture& picture : sheet.pictures)
             WritePicture(target, picture);
+        WritePageSetup(sheet, target);
         return LXW_NO_ERROR;
     }
 
 private:
+    void WritePageSetup(const Worksheet& sheet, lxw_worksheet* target)
+    {
+        if (sheet.landscape)
+            worksheet_set_landscape(target);
+        if (sheet.fitToWidth > 0 || sheet.fitToHeight > 0)
+            worksheet_fit_to_pages(target, sheet.fitToWidth, sheet.fitToHeight);
+        // The library reads the list, ended by 0, when the workbook is closed.
+        std::vector<lxw_row_t>& breaks = m_breaks.emplace_back();
+        for (const int row : sheet.pageStarts)
+            if (row > 1)
+                breaks.push_back(row - 1);
+        if (!breaks.empty()) {
+            breaks.push_back(0);
+            worksheet_set_h_pagebreaks(target, breaks.data());
+        }
+    }
+
     static void WriteColumns(const Worksheet& sheet, lxw_worksheet* target)
     {
         for (const auto& [column, width] : sheet.columnWidths) {
@@ -231,6 +249,7 @@ private:
     lxw_workbook* m_workbook;
     Formats& m_formats;
     std::deque<QByteArray>& m_keep;
+    std::deque<std::vector<lxw_row_t>> m_breaks;
 };
 
 } // namespace

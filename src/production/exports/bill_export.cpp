@@ -112,8 +112,10 @@ QString BillFileName(const COffer& offer, BillKind kind)
 void RepeatPage(Workbook& workbook, const PageSize& page, int pages)
 {
     Worksheet& sheet = workbook.sheets.front();
-    for (int p = 1; p < pages; ++p)
+    for (int p = 1; p < pages; ++p) {
         sheet.CopyRange({1, 1, page.rows, page.columns}, p * page.rows + 1, 1);
+        sheet.pageStarts.insert(p * page.rows + 1);
+    }
 }
 
 void WriteGridColumns(const GridDocument& grid, Workbook& workbook, int sheetIndex)

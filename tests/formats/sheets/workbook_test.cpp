@@ -67,7 +67,10 @@ TEST(Workbook, ReadsATemplateWithItsLookAndWritesItBackForAnOutsideReader)
     EXPECT_EQ(sheet.grid.Text(1, 1), "DISTINTA LAMIERATI");
     EXPECT_TRUE(sheet.grid.Find(14, 1)->style.bold);
     EXPECT_NEAR(sheet.RowHeightPoints(15), 145, 0.01);
-    EXPECT_NEAR(sheet.ColumnWidth(2), 16, 0.01);
+    EXPECT_NEAR(sheet.ColumnWidth(2), 22, 0.01);
+    EXPECT_TRUE(sheet.landscape);
+    EXPECT_EQ(sheet.fitToWidth, 1);
+    EXPECT_EQ(sheet.fitToHeight, 0);
     ASSERT_NE(sheet.FindFormat(15, 1), nullptr);
     EXPECT_EQ(sheet.FindFormat(15, 1)->top, SheetLine::Thin);
     EXPECT_EQ(sheet.FindFormat(17, 1)->bottom, SheetLine::Medium);

@@ -29,7 +29,8 @@ using bills::BillKind;
 constexpr char kBillReader[] = R"(
 import json, re, sys, zipfile, openpyxl
 ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
-out = {"values": {}, "look": {}, "pictures": []}
+out = {"values": {}, "look": {}, "pictures": [], "breaks": [b.id for b in ws.row_breaks.brk],
+       "landscape": ws.page_setup.orientation == "landscape"}
 for row in ws.iter_rows():
     for c in row:
         if c.value is not None:
@@ -101,6 +102,11 @@ TEST_F(Bills, SheetMetalPartsFillPagesOfTheTemplateWithTheirGroupsWeights)
         const QString thickness = values[QString("L%1").arg(top + 4)].toString();
         EXPECT_TRUE(thickness.isEmpty() || thickness.section(' ', 0, 0).toDouble() > 0) << thickness.toStdString();
     }
+
+    // Printed a page of the bill on a sheet of paper.
+    EXPECT_TRUE(bill["landscape"].toBool());
+    ASSERT_EQ(bill["breaks"].toArray().size(), pages - 1);
+    EXPECT_EQ(bill["breaks"].toArray().first().toInt(), 17);
 
     // The parts of each material and thickness, and their weight, as the sections have them.
     struct Group {
