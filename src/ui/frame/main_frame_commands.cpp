@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/format.h"
 #include "core/product.h"
+#include "core/profile.h"
 #include "core/user.h"
 #include "office/orders/ui/order_commands.h"
 #include "output/printing/ui/print_commands.h"
@@ -136,6 +137,12 @@ bool KeepsTemplates(CMainFrame&)
     return GetConfigInt("TEMPLATE") == kTemplateBar;
 }
 
+/// The manufacturer's own staff switch the regression tests on with Options KEYTEST.
+bool IsTesting(CMainFrame&)
+{
+    return GetProfileInt("Options", "KEYTEST") != 0;
+}
+
 /// The numbers by which the setting MENUITEMTODELETE names the commands that it takes out of the menus.
 constexpr std::pair<int, const char*> kMenuCommandIds[] = {
     {32778, "price"},           {32859, "saveTemplate"}, {32865, "newTemplate"},     {32866, "openTemplate"},
@@ -233,6 +240,8 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
          [](F& f) { return f.m_document.Editor().IsAutoRecalc(); }},
         {"glossary", Options, 2, 907003, "glossary", "", Tool::None, &F::OnGlossario},
         {"archives", Options, 2, 907004, "archives", "", Tool::None, &F::OnGestioneArchivi},
+        {"regressionTest", Options, 3, 938080, "", "F9", Tool::None, &F::OnAutoTest, nullptr, {}, IsTesting},
+        {"nextMachine", Options, 3, 938081, "", "F4", Tool::None, &F::OnNextMachine, HasSections, {}, IsTesting},
 
         {"showToolBar", View, 1, 12620, "", "", Tool::None,
          [](F& f) { f.m_wndToolBar->setVisible(f.m_wndToolBar->isHidden()); }, nullptr,
