@@ -10,7 +10,6 @@ using namespace dbm;
 
 namespace {
 
-constexpr int kCoilDropCurve = 3;
 constexpr int kTableLookUpOption = 7;
 /// The price structure prices a built-in coil; this only marks it as chosen.
 constexpr double kTokenPrice = 1;
@@ -26,11 +25,6 @@ std::optional<Output> CallLibrary(const Input& input)
 }
 
 } // namespace
-
-double StandardCoilDrop(CBatteriaSect& coil)
-{
-    return coil.GetTablePressureDrop(kCoilDropCurve);
-}
 
 std::optional<Output> BuiltInCoil::Design()
 {
@@ -135,7 +129,6 @@ void BuiltInCoil::Store(const Output& output)
 void BuiltInCoil::StoreExtended(const Output& output)
 {
     CBatteriaSect& coil = m_coil;
-    coil.DpAir = StandardCoilDrop(coil);
     coil.shownDpAir = output[out::ShownAirDrop];
     coil.dryDpAir = output[out::DryAirDrop];
     coil.PORTATALIQKG = output[out::LiquidMassFlow];

@@ -77,5 +77,3 @@ constexpr bool IsBuiltInSeparator(int type)
 {
     return type >= 40 && type <= 42;
 }
-/// The air pressure drop that a unit with extended results counts for any coil, Pa.
-double StandardCoilDrop(CBatteriaSect& coil);
