@@ -88,7 +88,7 @@ std::optional<Output> BuiltInCoil::Rate(const CoilOperatingPoint& point)
     return Calculate(input, output) ? std::optional(output) : std::nullopt;
 }
 
-void BuiltInCoil::Store(const Output& output)
+void BuiltInCoil::StorePerformance(const Output& output)
 {
     const auto rounded = [&](int place) { return RoundDecimals(output[place], 2); };
     CBatteriaSect& coil = m_coil;
@@ -103,6 +103,15 @@ void BuiltInCoil::Store(const Output& output)
     coil.PortataLiq = rounded(out::LiquidFlow);
     coil.DpLiq = rounded(out::LiquidDrop);
     coil.Velliq = rounded(out::LiquidVelocity);
+    if (coil.UsesExtendedResult())
+        coil.PORTATALIQKG = output[out::LiquidMassFlow];
+}
+
+void BuiltInCoil::Store(const Output& output)
+{
+    const auto rounded = [&](int place) { return RoundDecimals(output[place], 2); };
+    CBatteriaSect& coil = m_coil;
+    StorePerformance(output);
 
     coil.Ranghi = WholePart(output[out::Rows]);
     coil.NCircuiti = WholePart(output[out::Circuits]);
