@@ -18,11 +18,11 @@ int WriteCloudAccountFromInput()
         return EXIT_FAILURE;
     }
     CreateFolderIfMissing(InstallationFolder());
-    const QString path = InstallationFolder() + kCredentialsFile;
-    if (!WriteCloudCredentials(path, account, key)) {
-        output << "Cannot write " << path << "\n";
+    QString error;
+    if (!StoreCloudAccount(account, key, &error)) {
+        output << "The account could not be kept: " << error << "\n";
         return EXIT_FAILURE;
     }
-    output << "The account " << account << " is in " << path << "\n";
+    output << "The program uses the account " << account << " from its next start.\n";
     return EXIT_SUCCESS;
 }

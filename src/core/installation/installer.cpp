@@ -146,12 +146,19 @@ void InstallEach(Installer& installer, const QString& folder)
             brand = JoinBrandConfiguration(brandErrors);
         return *brand;
     };
-    installer.Install(BrandConfigurationPath(), {BrandStamp(), [&] { return Digest(joined()); }}, true,
-                      [&](QStringList& errors) {
-                          const QByteArray enciphered = Encipher(joined());
-                          errors << brandErrors;
-                          return enciphered;
-                      });
+    // An installed program is supplied the configuration enciphered; the source tree has its clear files.
+    if (const QString supplied = SuppliedDataFolder() + "zelnortolvena.cfg";
+        !QFileInfo::exists(SuppliedDataFolder() + "brand") && QFileInfo::exists(supplied)) {
+        installer.Install(BrandConfigurationPath(), {{}, [&] { return Digest(ContentOf(supplied)); }}, true,
+                          [&](QStringList&) { return ContentOf(supplied); });
+    } else {
+        installer.Install(BrandConfigurationPath(), {BrandStamp(), [&] { return Digest(joined()); }}, true,
+                          [&](QStringList& errors) {
+                              const QByteArray enciphered = Encipher(joined());
+                              errors << brandErrors;
+                              return enciphered;
+                          });
+    }
 
     for (const DatabaseInfo& info : Databases()) {
         const Source source{DatabaseSource::Stamp(info), [&info] { return DatabaseSource::Fingerprint(info); }};

@@ -3,6 +3,7 @@
 #include "core/cipher.h"
 #include "core/config.h"
 #include "core/profile.h"
+#include "core/secret_store.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -28,8 +29,13 @@ std::optional<StorageAccount> Account(const QString& name, const QByteArray& key
 std::optional<StorageAccount> ReadCloudCredentials(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) {
+        const QString account = GetProfileString("Cloud", "Account");
+        if (account.isEmpty())
+            return std::nullopt;
+        const std::optional<QString> key = SecretStore::Load(kCloudKeySecret);
+        return key ? Account(account, key->toLatin1()) : std::nullopt;
+    }
     const std::optional<QByteArray> plain = Decipher(file.readAll());
     if (!plain)
         return std::nullopt;
@@ -42,6 +48,14 @@ bool WriteCloudCredentials(const QString& path, const QString& account, const QS
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(Encipher((account + "\n" + key + "\n").toUtf8())) >= 0 &&
            file.commit();
+}
+
+bool StoreCloudAccount(const QString& account, const QString& key, QString* error)
+{
+    if (!SecretStore::Save(kCloudKeySecret, key, error))
+        return false;
+    WriteProfileString("Cloud", "Account", account);
+    return true;
 }
 
 std::optional<StorageAccount> DefaultCloudAccount()

@@ -5,9 +5,11 @@
 #include "core/product.h"
 #include "core/profile.h"
 #include "core/user.h"
+#include "office/orders/ui/order_commands.h"
 #include "office/sharing/cloud_manager.h"
 #include "output/printing/ui/print_commands.h"
 #include "output/reports/ui/report_commands.h"
+#include "output/reports/ui/sheet_commands.h"
 #include "ui/controls/binder.h"
 #include "ui/controls/look.h"
 #include "ui/frame/info_bar.h"
@@ -76,6 +78,11 @@ bool CanSelectSize(const COffer& offer)
 bool HasSavedUnits(const COffer& offer)
 {
     return !offer.units.empty();
+}
+
+bool CanTransferOrder(const COffer& offer)
+{
+    return offer.HasPrice() && offer.header.IDOffer != kNotSaved;
 }
 
 bool IsSaved(const COffer& offer)
@@ -240,6 +247,10 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
          [](F& f) { f.ShowBill(BillKind::Components); }, HasPrice, {}, SeesCosts},
         {"reducedCost", Unit, 8, 12699, "chart", "", Tool::Icon,
          [](F& f) { f.ShowBill(BillKind::ReducedCost); }, CanShowReducedCost, {}, SeesReducedCost},
+        {"transferOrder", Unit, 8, 936030, "order", "", Tool::Icon,
+         [](F& f) { OnTransferOrder(f.Document(), &f); }, CanTransferOrder, {}, SeesCosts},
+        {"casingBills", Unit, 8, 936031, "", "", Tool::None, [](F& f) { OnCasingBills(f.Offer(), &f); }, HasPrice, {},
+         SeesCosts},
         {"priceDetailFiles", Unit, 8, 921002, "", "F7", Tool::None,
          [](F& f) { OnPdfTutteUnita(f.Document()); }, HasSections, {}, SeesCosts},
         {"structureDetail", Unit, 8, 921003, "", "", Tool::None, [](F& f) { OnDumpDettaglioPrezzi(f.Offer(), &f); },

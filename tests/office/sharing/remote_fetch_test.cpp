@@ -1,8 +1,10 @@
 #include "azurite_server.h"
 
 #include "core/database.h"
+#include "core/paths.h"
 #include "core/profile.h"
 #include "model/offer/document.h"
+#include "office/sharing/cloud_credentials.h"
 #include "office/sharing/cloud_manager.h"
 #include "office/sharing/cloud_startup.h"
 #include "office/sharing/remote_copies.h"
@@ -11,6 +13,8 @@
 #include "office/sharing/remote_update.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
+
+#include <QDir>
 
 namespace {
 
@@ -167,4 +171,28 @@ TEST_F(RemoteFetchTest, TheCloudsBranchesReplaceTheAgencies)
     EXPECT_EQ(agencies[1].Int("IDAGENZIA"), 2);
     EXPECT_EQ(agencies[1].Text("CODAGENZIA"), "0010");
     EXPECT_EQ(agencies[1].Text("AGENZIA"), "Agenzia Nord-Ovest");
+}
+
+TEST_F(RemoteFetchTest, TheAccountComesFromItsFileElseFromTheSecretStoreAndNeverLiesInTheClear)
+{
+    const QString file = InstallationFolder() + kCredentialsFile;
+    EXPECT_FALSE(ReadCloudCredentials(file)) << "no account: never connected";
+
+    QString error;
+    ASSERT_TRUE(StoreCloudAccount("officeaccount", kAzuriteKey, &error)) << error.toStdString();
+    auto account = ReadCloudCredentials(file);
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->name, "officeaccount");
+    EXPECT_EQ(account->key, QByteArray::fromBase64(kAzuriteKey));
+    EXPECT_EQ(account->tableEndpoint, QUrl("https://officeaccount.table.core.windows.net"));
+
+    ASSERT_TRUE(WriteCloudCredentials(file, "fileaccount", kAzuriteKey));
+    account = ReadCloudCredentials(file);
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->name, "fileaccount");
+    for (const QFileInfo& stored : QDir(InstallationFolder()).entryInfoList(QDir::Files)) {
+        QFile content(stored.filePath());
+        ASSERT_TRUE(content.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(content.readAll().contains(QByteArray(kAzuriteKey).left(20))) << stored.fileName().toStdString();
+    }
 }
