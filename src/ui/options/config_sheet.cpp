@@ -106,10 +106,10 @@ CConfigSheet::CConfigSheet(const Caption& title, QWidget* parent)
     pages->addTab(MakeFoldersPage(), Icon("folder"), UiText(kFoldersPage));
     pages->addTab(MakePrintingPage(), Icon("print"), UiText(kPrintingPage));
     pages->addTab(MakeCurrenciesPage(), Icon("price"), UiText(kCurrenciesPage));
-    if (GetConfigInt("REMOTEPROJECT") == 1)
-        pages->addTab(MakeBranchesPage(), Icon("cloud"), UiText(kBranchesPage));
     if (IsDealerMode())
         pages->addTab(MakeDealerPage(), Icon("order"), UiText(kDealerPage));
+    if (GetConfigInt("REMOTEPROJECT") == 1)
+        pages->addTab(MakeBranchesPage(), Icon("cloud"), UiText(kBranchesPage));
     SetContent(VBox({{pages, 1}}));
     resize(kInitialSize);
     findChild<QWidget*>("userName")->setFocus();
