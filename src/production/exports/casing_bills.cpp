@@ -149,15 +149,18 @@ int DistintaPannelli(COffer& offer, Writer& out)
             out.Text(offset + 7, 3, values.reference);
         }
         const int r = offset + 15 + line;
+        // A list merged from the walls keeps its cut sizes where a copied one recomputes them.
+        const double length = row.taglio1 > 0 ? row.taglio1 : row.x;
+        const double width = row.taglio2 > 0 ? row.taglio2 : row.y;
         if (row.bDoor >= 1)
             out.Text(r, 8, "PORTA");
-        out.Number(r, 9, row.taglio1, 1);
-        out.Number(r, 10, row.taglio2, 1);
+        out.Number(r, 9, length, 1);
+        out.Number(r, 10, width, 1);
         out.Number(r, 7, row.quantita, 0);
-        out.Number(r, 2, row.taglio1 + corrections[0][0], 1);
-        out.Number(r, 3, row.taglio2 + corrections[0][1], 1);
-        out.Number(r, 5, row.taglio1 + corrections[1][0], 1);
-        out.Number(r, 6, row.taglio2 + corrections[1][1], 1);
+        out.Number(r, 2, length + corrections[0][0], 1);
+        out.Number(r, 3, width + corrections[0][1], 1);
+        out.Number(r, 5, length + corrections[1][0], 1);
+        out.Number(r, 6, width + corrections[1][1], 1);
     }
     return out.RowCount();
 }
