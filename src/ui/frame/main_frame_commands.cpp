@@ -346,7 +346,7 @@ void CMainFrame::UpdateCommands()
 
 void CMainFrame::TranslateMenuBar()
 {
-    setWindowTitle(Format("%s - ", kProductTitle) + UiText(kTitle) + "[*]");
+    setWindowTitle(Format("%s - ", ProductTitle()) + UiText(kTitle) + "[*]");
     for (const auto& [menu, title] : m_menus)
         menu->setTitle(UiText(title));
     for (const auto& [action, command] : m_actions) {
