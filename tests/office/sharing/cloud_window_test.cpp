@@ -57,6 +57,13 @@ TEST_F(CloudWindow, TheProgramWorksWholeWithoutAStore)
     EXPECT_EQ(Offer().header.EXPORT, 0);
     for (const char* command : {"remoteProject", "remoteSend", "remoteRelease"})
         EXPECT_FALSE(IsEnabled(command)) << command;
+    const ui::WhenDialogOpens about("about", [](QWidget& dialog) {
+        EXPECT_THAT(ui::TextOf(dialog, "aboutText").toStdString(), testing::HasSubstr("Cloud store not connected"));
+        EXPECT_FALSE(ui::Find(dialog, "updateRemoteOffers").isEnabled());
+        ui::Screenshot(dialog, "about_without_cloud");
+        ui::Click(dialog, "ok");
+    });
+    ui::Trigger(Frame(), "about");
     EXPECT_TRUE(messages.Take().isEmpty());
 }
 
