@@ -410,6 +410,7 @@ Money COffer::GetPrice(const PriceRequest& request)
             return totals.m_price = totals.m_priceNet = run.failure;
         }
         totals.m_price = run.price;
+        totals.priced = true;
         if (casingRun == kMostCasingRuns || SectionLengths(*this) == lengths)
             return totals.m_price;
     }

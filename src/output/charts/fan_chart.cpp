@@ -15,7 +15,9 @@ using Axes = CGXFanGraphControl::Axes;
 using Kind = linea::Kind;
 using Label = linea::Label;
 
-constexpr QMarginsF kMargins(50, 30, 30, 50);
+constexpr double kLeftMargin = 50;
+constexpr double kTopMargin = 30;
+constexpr double kBottomMargin = 50;
 constexpr double kPlotInset = 20; // between the frame's left side and the lowest flow
 constexpr int kDivisions = 6;
 constexpr int kMostPoints = 60;
@@ -56,8 +58,8 @@ std::vector<double> EvenMarks(int first, int last, double low, double high)
 /// Draws the chart's pieces into one rectangle.
 class FanPlot {
 public:
-    FanPlot(QPainter& painter, const QRectF& area, const Axes& axes, bool logarithmic)
-        : m_painter(painter), m_area(area), m_frame(area.marginsRemoved(kMargins)), m_axes(axes), m_log(logarithmic)
+    FanPlot(QPainter& painter, const QRectF& area, const QRectF& frame, const Axes& axes, bool logarithmic)
+        : m_painter(painter), m_area(area), m_frame(frame), m_axes(axes), m_log(logarithmic)
     {
     }
 
@@ -128,7 +130,7 @@ private:
     {
         return m_frame.bottom() - Share(std::max(pressure, m_axes.yLow), m_axes.yLow, m_axes.yHigh) * m_frame.height();
     }
-    double TopMarginMiddle() const { return m_area.top() + kMargins.top() / 2; }
+    double TopMarginMiddle() const { return m_area.top() + kTopMargin / 2; }
 
     QPolygonF Pixels(const linea& line) const
     {
@@ -252,9 +254,14 @@ void CGXFanGraphControl::Draw(QPainter& painter, const QRectF& area) const
         picture.Render(painter, target);
 }
 
+QRectF CGXFanGraphControl::PlotFrame(const QRectF& area) const
+{
+    return area.marginsRemoved({kLeftMargin, kTopMargin, m_RightMargin, kBottomMargin});
+}
+
 void CGXFanGraphControl::DrawChart(QPainter& painter, const QRectF& area) const
 {
-    FanPlot plot(painter, area, AxisRanges(), m_LogScale);
+    FanPlot plot(painter, area, PlotFrame(area), AxisRanges(), m_LogScale);
     if (m_Lines.empty() || !plot.HasRoom())
         return;
 

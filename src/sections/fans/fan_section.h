@@ -251,7 +251,7 @@ public:
     bool SelectReportTemplate() override;
     bool SkipCurvePage() const;
     void UpdateCurvePageFlag();
-    void DrawReportGraph(QPainter& painter, const QRectF& area) override;
+    void DrawReportGraph(QPainter& painter, const QRectF& area, bool printed) override;
     QString GetReportField(int field) override;
     QString GetReportLabel(ReportTag tag) override;
     void WriteOfferLines(OfferLines& lines) override;

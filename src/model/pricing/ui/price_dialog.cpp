@@ -274,7 +274,7 @@ bool CDlgPrezziSheet::OnOK()
 void CDlgPrezziSheet::reject()
 {
     StoreExtraLines();
-    if (m_offer.totals.m_price.IsZero()) {
+    if (m_offer.totals.m_price.IsZero() && !m_offer.totals.priced) {
         m_offer.GetPrice();
         m_document.UpdateAllViews({Hint::PriceComputed});
     }

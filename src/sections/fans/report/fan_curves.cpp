@@ -125,9 +125,10 @@ CGXFanGraphControl BuildFanChart(CVentMandata& fan)
     return chart;
 }
 
-void CVentMandata::DrawReportGraph(QPainter& painter, const QRectF& area)
+void CVentMandata::DrawReportGraph(QPainter& painter, const QRectF& area, bool printed)
 {
     CGXFanGraphControl chart = BuildFanChart(*this);
+    chart.m_RightMargin = printed ? CGXFanGraphControl::kGridRightMargin : CGXFanGraphControl::kWindowRightMargin;
     chart.m_LogScale = curveRefresh ? curveLogScale : GetConfigInt("TIPOGRAFICOVENT") != 0;
     chart.Draw(painter, area);
 }
