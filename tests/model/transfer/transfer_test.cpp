@@ -248,6 +248,19 @@ TEST_F(Transfer, AValueThatTheProgramNeverWritesIsRefusedByNameAndNothingIsStore
     }
 }
 
+TEST_F(Transfer, AnImportThatTheArchiveRefusesSaysSoInItsOwnWordsFirst)
+{
+    Exported();
+    const int rows = RowCount();
+    ASSERT_TRUE(archive.ExecuteSQL("PRAGMA query_only = 1")); // as a full disk or a read-only share
+    messages.Expect("Operazione non riuscita");
+    EXPECT_FALSE(ImportOfferta(archive, path, {}));
+    ASSERT_TRUE(archive.ExecuteSQL("PRAGMA query_only = 0"));
+    ASSERT_THAT(messages.All(), testing::SizeIs(1)) << "the archive's own text came first";
+    EXPECT_THAT(messages.All().front().text.toStdString(), HasSubstr("readonly"));
+    EXPECT_EQ(RowCount(), rows);
+}
+
 TEST_F(Transfer, NumbersComeBackExactly)
 {
     offer.extraPrices = {{"Terzo", Money::FromDouble(1), 1.0 / 3},
