@@ -17,6 +17,7 @@
 #include "model/offer/document.h"
 #include "model/offer/offer_archive.h"
 #include "model/offer/transfer/transfer_import.h"
+#include "model/offer/transfer/transfer_reader.h"
 #include "model/pricing/price_command.h"
 #include "output/printing/offer_printer.h"
 
@@ -72,21 +73,6 @@ QString Decoded(const QByteArray& content)
     return text.startsWith("[ID") ? text : QString::fromLatin1(content).remove('\r');
 }
 
-/// Commas between apostrophes belong to a text.
-QStringList Cells(const QString& line)
-{
-    QStringList cells{QString()};
-    bool inText = false;
-    for (const QChar character : line) {
-        inText ^= character == '\'';
-        if (character == ',' && !inText)
-            cells << QString();
-        else
-            cells.last() += character;
-    }
-    return cells;
-}
-
 /// A few values of the rows pushed to their limits.
 QString Mutated(const QString& seed, std::mt19937& random)
 {
@@ -100,7 +86,7 @@ QString Mutated(const QString& seed, std::mt19937& random)
     const int changes = 1 + static_cast<int>(random() % 4);
     for (int change = 0; change < changes && !rows.empty(); ++change) {
         QString& line = lines[rows[random() % rows.size()]];
-        QStringList cells = Cells(line);
+        QStringList cells = SplitTransferValues(line);
         QString& cell = cells[static_cast<qsizetype>(random() % cells.size())];
         if (kWhole.match(cell).hasMatch())
             cell = kWholeLimits[static_cast<qsizetype>(random() % kWholeLimits.size())];

@@ -189,16 +189,7 @@ QString WithValue(const QString& text, const QString& table, const QString& colu
     const int names = lines[1].startsWith("[IDFIELD") ? 3 : 2;
     const int values = names + 2;
     const qsizetype index = lines[names].split(',').indexOf('[' + column + ']');
-    QStringList cells;
-    bool inText = false;
-    cells << QString();
-    for (const QChar character : lines[values]) {
-        inText ^= character == '\'';
-        if (character == ',' && !inText)
-            cells << QString();
-        else
-            cells.last() += character;
-    }
+    QStringList cells = SplitTransferValues(lines[values]);
     cells[index] = literal;
     lines[values] = cells.join(',');
     return text.left(block) + lines.join('\n');
