@@ -14,6 +14,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 
 #include <set>
@@ -156,5 +157,20 @@ TEST_F(SampleOffers, TheirTransportModulesWeighWhatTheirUnitsDo)
             ASSERT_TRUE(weight.hasMatch());
             EXPECT_NEAR(printedModules, weight.captured(1).toDouble(), 0.5 + 0.05 * rows);
         }
+    }
+}
+
+TEST_F(SampleOffers, AnyShortestBaseFramePieceThatTheFormTakesPricesAtOnce)
+{
+    // The form takes any length from 0 (a whole sheet) to 30 m.
+    for (const double longest : {0.1, 1e-10}) {
+        SCOPED_TRACE(longest);
+        const int offerId = ImportSampleOffer(document, kReferenceUnitOffer);
+        Edit(archive, QString("UPDATE OFFERTE_RIGHE SET LENMAXBAS = %1 WHERE IDOFFER = %2").arg(longest).arg(offerId));
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_TRUE(document.Editor().OpenOffer(offerId));
+        EXPECT_GT(document.Offer().GetPrice(), Money());
+        EXPECT_LT(timer.elapsed(), 5000);
     }
 }
