@@ -1,5 +1,6 @@
 #include "output/charts/fan_chart.h"
 
+#include "core/format.h"
 #include "core/numbers.h"
 #include "core/texts.h"
 #include "formats/pictures/picture_image.h"
@@ -195,7 +196,8 @@ private:
             return;
 
         m_lastLabel[line.kind] = at;
-        PlotText(at, FormatNumber(line.labelValue, line.kind == Kind::Efficiency ? 0 : 1), align, line.color);
+        const QString value = FormatNumber(line.labelValue, line.kind == Kind::Efficiency ? 0 : 1);
+        PlotText(at, WithDecimalSignOf(PrintLanguage().Locale(), value), align, line.color);
         const Kind captioned = line.kind == Kind::Working ? Kind::Speed : line.kind;
         if (captioned == Kind::Sound || !m_anchors.contains(captioned))
             m_anchors[captioned] = {at, line.color};

@@ -72,7 +72,7 @@ TEST_F(OfferPrinting, EachUnitHasItsOwnPagesAndTheSummaryAddsThemUp)
     }
     EXPECT_THAT(numbers.toStdString(), testing::MatchesRegex("-1+2+-"));
     const auto last = std::to_string(document.pages.size() + 2);
-    EXPECT_EQ(document.pages.front().footer[2][0].toStdString(), "Page 3 of " + last);
+    EXPECT_EQ(document.pages.front().footer[2][0].toStdString(), "Pagina 3 di " + last);
 
     const std::string summary = document.BodyGrid(document.pages.back()).ToPlainText().toStdString();
     EXPECT_THAT(summary, HasSubstr("Rossi /t /b Impianti"));
