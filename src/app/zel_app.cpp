@@ -15,10 +15,10 @@
 #include "makers/fans/comefri.h"
 #include "makers/fans/fanselect.h"
 #include "makers/recovery/plate_server.h"
+#include "ui/controls/toolkit_texts.h"
 #include "ui/frame/main_frame.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 
 namespace {
 
@@ -103,13 +103,6 @@ bool CZELApp::InstallAndOpen()
     return OpenConfiguration() && OpenDatabases() && CheckDatabases();
 }
 
-/// Qt's own buttons and dialogs follow the interface language.
-void CZELApp::TranslateToolkit()
-{
-    if (m_toolkitTexts.load("qtbase_" + InterfaceLanguage().Code(), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&m_toolkitTexts);
-}
-
 void CZELApp::ExitInstance()
 {
     if (!m_frame)
@@ -117,7 +110,7 @@ void CZELApp::ExitInstance()
 
     ApplicationJob().Wait();
     m_frame.reset();
-    QApplication::removeTranslator(&m_toolkitTexts);
+    ForgetToolkitTexts();
     DeleteFolderFiles(FolderPath(Folder::FanCurves));
     WriteLog("Program stopped");
     CloseInstallation();

@@ -226,6 +226,10 @@ TEST_F(FirstOffers, AreBuiltAndPrintedInEitherLanguageAsOneLanguageAndOneSetOfFi
         StartAsUser(language.name);
         MakeReadmeOffer();
         TakeScreenshots(QString("readme_offer_") + language.name);
+        for (const CBaseSect* section : Offer().Sections())
+            if (section->Is(BagFilter))
+                OpenView(*section);
+        TakeScreenshots(QString("bag_filter_") + language.name);
         CheckPrinted(QString("readme_offer_") + language.name, language);
 
         OpenTwoDeckSample();

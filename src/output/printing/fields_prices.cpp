@@ -149,9 +149,8 @@ void AddSummaryFields(FieldTable& t)
               return u.returnFlow > 0 ? Format("%.f/%.f", u.supplyFlow, u.returnFlow) : Format("%.f", u.supplyFlow);
           }));
     t.Add({515, 530}, IfPriced(OfSummary([](S, Summary u) { return Amount(u.IDValuta, u.price); })));
-    t.Add(5155, IfPriced(OfSummary([](S, Summary u) {
-              return u.discount < 100 ? Amount(u.IDValuta, u.price / (1 - u.discount / 100)) : QString();
-          })));
+    t.Add(5155, IfPriced(OfSummary(
+                    [](S, Summary u) { return u.discount < 100 ? Amount(u.IDValuta, u.listPrice) : QString(); })));
     t.Add(516, IfPriced(OfSummary([](S, Summary u) {
               return Amount(u.IDValuta, (ListsExtraLines() ? u.price - u.extraTotal : u.price) * u.NMACCHINE);
           })));

@@ -5,6 +5,7 @@
 #include "model/offer/offer.h"
 #include "model/pricing/offer_currency.h"
 #include "model/pricing/price_run.h"
+#include "model/pricing/price_steps.h"
 #include "model/ratings/unit_sound.h"
 #include "model/sections/base_sect.h"
 #include "output/printing/print_grid.h"
@@ -157,6 +158,7 @@ cip1 SummaryOf(CPrnGridView& view, int number)
                  .IDValuta = unit.IDValuta,
                  .discount = view.Context().Discount(),
                  .price = offer.totals.m_price,
+                 .listPrice = pricing::AsOffered(offer, offer.totals.m_listPrice),
                  .extraLines = offer.extraPrices};
     for (przextra& line : summary.extraLines) {
         line.price = DoubleToCurrency(ToOfferCurrency(offer, line.price * (1 - summary.discount / 100)).ToDouble());

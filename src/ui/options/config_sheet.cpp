@@ -13,6 +13,7 @@
 #include "ui/controls/layouts.h"
 #include "ui/controls/look.h"
 #include "ui/controls/result_table.h"
+#include "ui/controls/toolkit_texts.h"
 
 #include <QFileInfo>
 #include <QTabWidget>
@@ -256,5 +257,6 @@ bool CConfigSheet::OnOK()
         return false;
     StoreProfile();
     LoadLanguages();
+    TranslateToolkit();
     return true;
 }
