@@ -8,6 +8,7 @@
 #include "support/ui/opened_files.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -262,6 +263,41 @@ TEST_F(FirstOffers, ASecondPrintOfTheSameNameAsksBeforeReplacingTheFirst)
     });
     ui::Trigger(Frame(), "printOffer");
     EXPECT_TRUE(opened.paths.isEmpty()) << "nothing was written";
+}
+
+TEST_F(FirstOffers, TheirInputsKeepAnEmptiedValueNameTheirLimitsAndAskAboutAnOddSize)
+{
+    StartAsUser();
+    NewUnit(10000);
+    CBaseSect& coil = AddSection(HotWaterCoil);
+    const QString inlet = ui::TextOf(View(), "airInlet");
+    ui::Enter(View(), "airInlet", "");
+    EXPECT_EQ(ui::TextOf(OpenView(coil), "airInlet"), inlet) << "an emptied field keeps its value";
+
+    // The heading gives the limits of the modular series, which the field applies.
+    messages.Expect("Inlet temp.: enter a value between -30.0 and 65.0.");
+    ui::Enter(View(), "airInlet", "70");
+    EXPECT_EQ(ui::TextOf(OpenView(coil), "airInlet"), inlet);
+
+    // A size far too large for its air is marked red, and taken only when the user says so.
+    const int size = Offer().unit.IDMacchina;
+    messages.Expect("face velocity", Answer::No);
+    {
+        const ui::WhenDialogOpens wizard("unitWizard", [](QWidget& dialog) {
+            ChooseSize(dialog, 12);
+            EXPECT_TRUE(dialog.isVisible()) << "the size is not taken";
+            ui::Click(dialog, "cancel");
+        });
+        ui::Trigger(Frame(), "selectSize");
+    }
+    EXPECT_EQ(Offer().unit.IDMacchina, size);
+
+    ui::Click(OpenView(coil), "calculate");
+    Price();
+    const ui::WhenDialogOpens sheet("offerSheet", [](QWidget& dialog) {
+        EXPECT_TRUE(ui::Find<QLineEdit>(dialog, "customer").toolTip().contains("255")) << "the cut is told";
+    });
+    ui::Trigger(Frame(), "save");
 }
 
 } // namespace

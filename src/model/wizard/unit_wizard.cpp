@@ -42,7 +42,8 @@ constexpr double kFastestSensible = 5;
 /// The list marks such a size in red, but it can still be taken: the user confirms it knowingly.
 bool UnitWizard::ConfirmsVelocity() const
 {
-    const double velocity = size.GetFaceVelocity();
+    const ProposedSize* chosen = size.CheckedSize();
+    const double velocity = chosen ? chosen->faceVelocity : 0;
     if (m_page != Page::Size || velocity <= 0 || (velocity >= kSlowestSensible && velocity <= kFastestSensible))
         return true;
     return AskYesNo(Format(UiText(kOddVelocity), velocity, kSlowestSensible, kFastestSensible));
