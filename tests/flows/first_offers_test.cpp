@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTableWidget>
 
 using enum SectionType;
 
@@ -298,6 +299,27 @@ TEST_F(FirstOffers, TheirInputsKeepAnEmptiedValueNameTheirLimitsAndAskAboutAnOdd
         EXPECT_TRUE(ui::Find<QLineEdit>(dialog, "customer").toolTip().contains("255")) << "the cut is told";
     });
     ui::Trigger(Frame(), "save");
+}
+
+TEST_F(FirstOffers, ALongCustomersNameLeavesTheOtherColumnsOfTheOpenListInSight)
+{
+    StartAsUser(kItalian);
+    NewUnit(10000);
+    AddSection(Inspection);
+    Price();
+    Save("Consorzio per la Gestione degli Impianti Tecnologici dell'Ospedale Civile Maggiore di San Bonifacio e Valli "
+         "Limitrofe",
+         "UTA 1");
+    const ui::WhenDialogOpens chooser("offerChooser", [](QWidget& dialog) {
+        auto& offers = ui::Find<QTableWidget>(dialog, "offers");
+        int right = 0;
+        for (int column = 0; column < offers.columnCount(); ++column)
+            if (!offers.isColumnHidden(column))
+                right = std::max(right, offers.columnViewportPosition(column) + offers.columnWidth(column));
+        EXPECT_LE(right, offers.viewport()->width()) << "every column is in sight";
+        ui::Screenshot(dialog, "open_list_long_customer");
+    });
+    ui::Trigger(Frame(), "openOffer");
 }
 
 } // namespace

@@ -136,6 +136,17 @@ void ResultTable::FitColumns()
             widths[column] = widest;
         }
     }
+    if (spare < 0) {
+        // Still too wide: the widest of them gives up the rest.
+        int widestColumn = 0;
+        for (int column = 0; column < columnCount(); ++column)
+            if (!isColumnHidden(column) && widths[column] > widths[widestColumn])
+                widestColumn = column;
+        const int least = horizontalHeader()->sectionSizeHint(widestColumn);
+        const int taken = std::min(-spare, std::max(widths[widestColumn] - least, 0));
+        widths[widestColumn] -= taken;
+        spare += taken;
+    }
     for (int column = 0; column < columnCount(); ++column) {
         const int share = isColumnHidden(column) ? 0 : std::max(spare, 0) / shown--;
         spare -= share;
