@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QTranslator>
 
 #include <memory>
 
@@ -26,8 +25,6 @@ public:
 
 private:
     static bool InstallAndOpen();
-    void TranslateToolkit();
 
-    QTranslator m_toolkitTexts;
     std::unique_ptr<CMainFrame> m_frame;
 };

@@ -124,6 +124,7 @@ struct UnitAir {
 struct UnitTotals {
     Money m_price; ///< 0 while not calculated, negative when it cannot be
     Money m_priceNet;
+    Money m_listPrice;   ///< in the price list's currency, before the discount, as `m_priceNet` after it
     bool priced = false; ///< The last run found every price: 0 is a price after a full discount.
     double m_peso = 0;   ///< kg
     double area = 0;     ///< of the casing, m²

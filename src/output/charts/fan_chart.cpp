@@ -1,6 +1,8 @@
 #include "output/charts/fan_chart.h"
 
+#include "core/format.h"
 #include "core/numbers.h"
+#include "core/texts.h"
 #include "formats/pictures/picture_image.h"
 #include "output/charts/chart_text.h"
 
@@ -10,6 +12,13 @@
 #include <map>
 
 namespace {
+
+constexpr TextId kStaticPressure{932006};
+constexpr TextId kTotalPressure{932007};
+constexpr TextId kFlowAxis{932008};
+constexpr TextId kSpeedUnit{932009};
+constexpr TextId kPowerUnit{932010};
+constexpr TextId kSoundUnit{932011};
 
 using Axes = CGXFanGraphControl::Axes;
 using Kind = linea::Kind;
@@ -105,11 +114,12 @@ public:
 
     void DrawCaptions(bool staticPressure)
     {
-        Text({m_area.left() + 5, TopMarginMiddle()}, staticPressure ? "P Stat. [Pa]" : "P Tot. [Pa]", CellAlign::Left);
-        Text({m_frame.right(), m_area.bottom() - 19}, "Qx1000 [m3/h]", CellAlign::Right);
-        UnitCaption(Kind::Speed, {-25, 14}, "[RPM]", CellAlign::Left);
-        UnitCaption(Kind::Power, {0, 14}, "[kW]", CellAlign::Right);
-        UnitCaption(Kind::Sound, {0, 14}, "[dB]", CellAlign::Left);
+        Text({m_area.left() + 5, TopMarginMiddle()}, PrintText(staticPressure ? kStaticPressure : kTotalPressure),
+             CellAlign::Left);
+        Text({m_frame.right(), m_area.bottom() - 19}, PrintText(kFlowAxis), CellAlign::Right);
+        UnitCaption(Kind::Speed, {-25, 14}, PrintText(kSpeedUnit), CellAlign::Left);
+        UnitCaption(Kind::Power, {0, 14}, PrintText(kPowerUnit), CellAlign::Right);
+        UnitCaption(Kind::Sound, {0, 14}, PrintText(kSoundUnit), CellAlign::Left);
     }
 
 private:
@@ -188,7 +198,8 @@ private:
             return;
 
         m_lastLabel[line.kind] = at;
-        PlotText(at, FormatNumber(line.labelValue, line.kind == Kind::Efficiency ? 0 : 1), align, line.color);
+        const QString value = FormatNumber(line.labelValue, line.kind == Kind::Efficiency ? 0 : 1);
+        PlotText(at, WithDecimalSignOf(PrintLanguage().Locale(), value), align, line.color);
         const Kind captioned = line.kind == Kind::Working ? Kind::Speed : line.kind;
         if (captioned == Kind::Sound || !m_anchors.contains(captioned))
             m_anchors[captioned] = {at, line.color};

@@ -132,7 +132,7 @@ TEST_F(SampleOffers, TheirTransportModulesWeighWhatTheirUnitsDo)
 {
     // As a customer checks the printed page: the rows of the table of transport modules, 0.1 kg each, against the
     // unit's weight in whole kilograms.
-    const QRegularExpression moduleRow(R"(^\S+ \d+ [TB]\t.*\t(\d+\.\d) kg$)", QRegularExpression::MultilineOption);
+    const QRegularExpression moduleRow(R"(^\S+ \d+ [TB]\t.*\t(\d+,\d) kg$)", QRegularExpression::MultilineOption);
     const QRegularExpression unitWeight(R"(\tPeso\t(\d+)\tkg$)", QRegularExpression::MultilineOption);
     for (const char* file : {kSupplyUnitOffer, kReferenceUnitOffer, kWheelUnitsOffer}) {
         ASSERT_TRUE(document.Editor().OpenOffer(ImportSampleOffer(document, file)));
@@ -151,7 +151,7 @@ TEST_F(SampleOffers, TheirTransportModulesWeighWhatTheirUnitsDo)
             double printedModules = 0;
             int rows = 0;
             for (auto row = moduleRow.globalMatch(printed); row.hasNext(); ++rows)
-                printedModules += row.next().captured(1).toDouble();
+                printedModules += row.next().captured(1).replace(',', '.').toDouble();
             EXPECT_EQ(rows, std::ssize(offer.Casing().m_moduli));
             const QRegularExpressionMatch weight = unitWeight.match(printed);
             ASSERT_TRUE(weight.hasMatch());
