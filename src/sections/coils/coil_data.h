@@ -155,6 +155,7 @@ struct CoilData {
     double Velliq = 0;       ///< m/s
     double DpLiq = 0;        ///< kPa
     int skippedTubes = 0;
+    int tubesPerRow = 0;                ///< As a maker that counts them has answered.
     std::array<QString, 3> resultTexts; ///< Remarks of the maker's library.
     std::vector<COILMULTIRESULT> candidates;
     int SELPOS = -1;         ///< The candidate that the user chose, from 1.

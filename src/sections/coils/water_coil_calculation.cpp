@@ -61,7 +61,7 @@ bool WaterCoilSelection::OnCalcola()
 WaterCoilSelection::Outcome WaterCoilSelection::SelectCoil()
 {
     // The catalogue holds no coils of a maker that chooses its own.
-    if (m_coil.COSTRUTTORE == coil_maker::Tps)
+    if (IsOneOf(m_coil.COSTRUTTORE, coil_maker::Tps, coil_maker::Intersam))
         return CalculateWithMaker();
     const SqlValues size{Code(m_coil.GetSectType()), Offer().GetIdMacchina(m_coil.GetPosition())};
     const QString ofSize = "SELECT * FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND IDMACCHINA = ?";
@@ -118,7 +118,14 @@ WaterCoilSelection::Outcome WaterCoilSelection::CalculateWithMaker()
     m_coil.ALTBATT = m_coil.ALT;
     m_coil.BASEBATT = m_coil.BASE;
     // A maker without an adapter of its own is answered by the built-in calculation.
-    return m_coil.COSTRUTTORE == coil_maker::Tps ? CalcolaTPS() : CalculateBuiltIn();
+    switch (m_coil.COSTRUTTORE) {
+    case coil_maker::Tps: return CalcolaTPS();
+    case coil_maker::Intersam:
+        if (!ControllaDati())
+            return Outcome::BadInput;
+        return CalcolaIntersam() ? Outcome::Calculated : Outcome::NoCoil;
+    default: return CalculateBuiltIn();
+    }
 }
 
 WaterCoilSelection::Outcome WaterCoilSelection::CalculateBuiltIn()

@@ -44,6 +44,8 @@ void WaterCoilSelection::ImpostaListe()
         m_coil.MODOCALCOLO = GetConfigInt("MODALITADBM");
     if (m_coil.COSTRUTTORE == coil_maker::Tps)
         ImpostaListeTps();
+    else if (m_coil.COSTRUTTORE == coil_maker::Intersam)
+        ImpostaListeIntersam();
     EnableOverallSize(!Offer().unit.MISUREFISSATE);
     ShowConstruction();
 }

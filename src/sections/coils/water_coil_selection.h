@@ -24,6 +24,10 @@ public:
     void ApplyResult(int number) override;
     std::optional<VerifiedCoil> RateAtVerification() override;
 
+    /// The maker is asked for an outlet humidity too, and may be given glycol.
+    bool TakesOutletHumidity() const { return m_coil.COSTRUTTORE == coil_maker::Intersam; }
+    bool TakesGlycol() const { return m_coil.COSTRUTTORE != coil_maker::Intersam; }
+
     void OnAutoCoilChanged();
     bool OffersAutoCoil() const;
     bool OffersCalculationMode() const;
@@ -50,6 +54,11 @@ private:
     Outcome CalculateBuiltIn();
     std::optional<dbm::Output> DesignCheapestGeometry();
     void AcceptCoil();
+
+    // water_coil_intersam.cpp
+    void ImpostaListeIntersam();
+    /// False when no count of circuits keeps the water drop within the section's limit.
+    bool CalcolaIntersam();
 
     // water_coil_tps.cpp
     void ImpostaListeTps();
