@@ -25,6 +25,9 @@ constexpr CoilMaterialEntry kOtherFins[] = {{47170, {1, 120}},  {47180, {2, 120}
                                             {167380, {3, 200}}, {167390, {4, 200}}};
 constexpr int kFirstHeavyFin = 4;
 
+constexpr CoilMaterialEntry kRoenEstTubes[] = {{47664, {1, 300}}, {47660, {1, 350}}, {47663, {1, 500}}};
+constexpr CoilMaterialEntry kRoenEstFins[] = {{47174, {1, 100}}, {47173, {2, 100}}, {47176, {3, 100}}};
+
 ChoiceList TubesOf(bool dbm, int geometry)
 {
     if (geometry == P3012)
@@ -129,6 +132,8 @@ CoilConstruction CoilConstruction::Of(int maker, int geometry)
 {
     if (maker == coil_maker::Tps)
         return TpsConstruction(geometry);
+    if (maker == coil_maker::RoenEst)
+        return {ListOfMaterials(kRoenEstTubes), ListOfMaterials(kRoenEstFins), PitchesOf(false, geometry)};
     const bool dbm = maker == coil_maker::Dbm;
     return {TubesOf(dbm, geometry), FinsOf(dbm, geometry), PitchesOf(dbm, geometry)};
 }

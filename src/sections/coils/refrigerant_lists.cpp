@@ -66,6 +66,8 @@ ChoiceList Geometries(const RefrigerantCoilSect& coil)
 {
     if (IsTps(coil))
         return ListOfTpsGeometries();
+    if (coil.COSTRUTTORE == coil_maker::RoenEst)
+        return {{P3012, "S22-10"}, {kRoenEstS3012, "S30.12"}};
     return {{P60, "P60"}, {P3012, "P3012"}, {P40, "P40"}};
 }
 
@@ -77,6 +79,8 @@ CoilConstruction Construction(const RefrigerantCoilSect& coil)
         lists.tubes.RemoveIf([=](const Choice& tube) { return CoilMaterial::FromId(tube.id).microns < thinnest; });
         return lists;
     }
+    if (coil.COSTRUTTORE == coil_maker::RoenEst)
+        return CoilConstruction::Of(coil_maker::RoenEst, coil.TipoBatt);
     CoilConstruction lists = CoilConstruction::Of(coil_maker::Dbm, coil.TipoBatt);
     if (coil.TipoBatt != P3012)
         lists.tubes.Add(CoilMaterial{dbm_tube::TinnedCopper, 1000}.Id(), UiText(kHeavyTinnedTube));

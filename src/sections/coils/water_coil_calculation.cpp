@@ -81,7 +81,9 @@ WaterCoilSelection::Outcome WaterCoilSelection::TryCandidates(const Rows& candid
     for (const Row& candidate : candidates) {
         request.PutBack(m_coil);
         ScambiaCandidato(candidate);
-        const Outcome outcome = CalculateWithMaker();
+        const Outcome outcome = CalculateWithMaker(&candidate, &request);
+        if (outcome == Outcome::EndOfCandidates)
+            return Outcome::NoCoil;
         // What is wrong with the inputs is wrong for every coil, and so is a duty that the table lacks: say it once.
         if (outcome == Outcome::BadInput || (outcome == Outcome::NoCoil && m_coil.UsesPerformanceTable()))
             return outcome;
@@ -112,7 +114,7 @@ void WaterCoilSelection::ScambiaCandidato(const Row& candidate)
     ShowConstruction();
 }
 
-WaterCoilSelection::Outcome WaterCoilSelection::CalculateWithMaker()
+WaterCoilSelection::Outcome WaterCoilSelection::CalculateWithMaker(const Row* candidate, const CoilRequest* asked)
 {
     m_coil.Ranghi = 0;
     m_coil.ALTBATT = m_coil.ALT;
@@ -124,6 +126,12 @@ WaterCoilSelection::Outcome WaterCoilSelection::CalculateWithMaker()
         if (!ControllaDati())
             return Outcome::BadInput;
         return CalcolaIntersam() ? Outcome::Calculated : Outcome::NoCoil;
+    case coil_maker::RoenEst:
+        switch (CalcolaRoenEst(candidate, asked)) {
+        case kRoenEstCalculated: return Outcome::Calculated;
+        case kRoenEstNotCalculated: return Outcome::NoCoil;
+        default: return Outcome::EndOfCandidates;
+        }
     default: return CalculateBuiltIn();
     }
 }

@@ -46,6 +46,8 @@ void WaterCoilSelection::ImpostaListe()
         ImpostaListeTps();
     else if (m_coil.COSTRUTTORE == coil_maker::Intersam)
         ImpostaListeIntersam();
+    else if (m_coil.COSTRUTTORE == coil_maker::RoenEst)
+        ImpostaListeRoenEst();
     EnableOverallSize(!Offer().unit.MISUREFISSATE);
     ShowConstruction();
 }

@@ -39,7 +39,7 @@ public:
     void UpdateCheckConditions(bool first);
 
 private:
-    enum class Outcome { Calculated, NoCoil, BadInput };
+    enum class Outcome { Calculated, NoCoil, BadInput, EndOfCandidates };
 
     void ApplyConstructionRules() override;
     /// Brings the construction lists to the section's values.
@@ -50,7 +50,7 @@ private:
     Outcome TryCandidates(const Rows& candidates);
     void ScambiaCandidato(const Row& candidate);
     /// Has the section's maker calculate the coil that the section describes.
-    Outcome CalculateWithMaker();
+    Outcome CalculateWithMaker(const Row* candidate = nullptr, const struct CoilRequest* asked = nullptr);
     Outcome CalculateBuiltIn();
     std::optional<dbm::Output> DesignCheapestGeometry();
     void AcceptCoil();
@@ -59,6 +59,12 @@ private:
     void ImpostaListeIntersam();
     /// False when no count of circuits keeps the water drop within the section's limit.
     bool CalcolaIntersam();
+
+    // water_coil_roen_est.cpp
+    enum RoenEstResult { kRoenEstCalculated, kRoenEstNotCalculated, kRoenEstGlycolOutOfRange, kRoenEstNoPrice };
+    void ImpostaListeRoenEst();
+    /// With the catalogue's candidate and what the user asked for, while the catalogue's coils are tried.
+    int CalcolaRoenEst(const Row* candidate, const struct CoilRequest* asked);
 
     // water_coil_tps.cpp
     void ImpostaListeTps();

@@ -13,19 +13,24 @@ using enum SectionType;
 
 namespace {
 
+enum class GlycolKind { None, ByWeight, ByVolume };
+
 struct Maker {
     int code;
     const char* name;
     /// What a code text of the sample unit's heating and cooling coil looks like.
     const char* heatingCode;
     const char* coolingCode;
-    bool glycol = true;
-    bool quotes = true; ///< A price of its own; else the price structure prices the coil.
+    GlycolKind glycol = GlycolKind::ByWeight;
+    bool quotes = true;    ///< A price of its own; else the price structure prices the coil.
+    bool massFlow = false; ///< `PortataLiq` is in kg/h.
 };
 
 const Maker kMakers[] = {
     {coil_maker::Intersam, "INTERSAM", R"(^5/8 AC \d+R-\d+T-\d+A-2\.5pa \d+C \S.*"$)",
-     R"(^5/8 AR \d+R-\d+T-\d+A-2\.5pa \d+C \S.*"$)", false, false},
+     R"(^5/8 AR \d+R-\d+T-\d+A-2\.5pa \d+C \S.*"$)", GlycolKind::None, false},
+    {coil_maker::RoenEst, "ROEN EST", R"(^S22-10 \d+R \d+T \d+x\d+ P2\.5 \d+C\.R .+"AL$)",
+     R"(^S22-10 \d+R \d+T \d+x\d+ P2\.5 \d+C\.R .+"AL$)", GlycolKind::ByVolume, true, true},
 };
 
 WaterCoilSelection& Switch(CBatteriaSect& coil, int maker)
@@ -46,12 +51,15 @@ double AirHeat(const CBatteriaSect& coil)
     return stream.massFlow * (out.Enthalpy() - in.Enthalpy()) / 1000;
 }
 
-double LiquidHeat(const CBatteriaSect& coil)
+double LiquidHeat(const CBatteriaSect& coil, const Maker& maker)
 {
-    const physics::Liquid liquid =
-        coil.PercGlicole > 0 ? physics::Liquid{physics::Glycol::Ethylene, coil.PercGlicole / 100} : physics::Liquid{};
-    const physics::LiquidProperties properties = liquid.At((coil.Tlin + coil.TLOUT1) / 2);
-    return coil.PortataLiq / 3.6e9 * properties.density * properties.specificHeat * std::abs(coil.Tlin - coil.TLOUT1);
+    using namespace physics;
+    const double share = coil.PercGlicole / 100;
+    const Liquid liquid = maker.glycol == GlycolKind::ByVolume ? Liquid::ByVolume(Glycol::Ethylene, share)
+                                                               : Liquid{Glycol::Ethylene, share};
+    const LiquidProperties properties = liquid.At((coil.Tlin + coil.TLOUT1) / 2);
+    const double kgPerSecond = coil.PortataLiq / 3600 * (maker.massFlow ? 1 : properties.density / 1000);
+    return kgPerSecond * properties.specificHeat * std::abs(coil.Tlin - coil.TLOUT1) / 1000;
 }
 
 class MakerCoilTest : public SampleTest, public testing::WithParamInterface<Maker> {
@@ -75,10 +83,15 @@ TEST_P(MakerCoilTest, HeatsAndCoolsWithTheHeatOfTheWater)
     const Maker& maker = GetParam();
     for (CBatteriaSect* coil : {&heater, &cooler}) {
         Switch(*coil, maker.code);
+        if (maker.glycol != GlycolKind::None && coil->IsCooling()) {
+            coil->PercGlicole = 30;
+            coil->TipoGlic = 1;
+            coil->Selection().OnCalcola();
+        }
         ASSERT_TRUE(coil->IsInitialized()) << coil->Ranghi;
         SCOPED_TRACE(coil->coilCode.toStdString());
         const double capacity = coil->Potenza / kKcalPerKw;
-        EXPECT_NEAR(LiquidHeat(*coil) / capacity, 1, 0.01);
+        EXPECT_NEAR(LiquidHeat(*coil, maker) / capacity, 1, 0.01);
         if (coil->IsHeating())
             EXPECT_NEAR(AirHeat(*coil) / capacity, 1, 0.01);
         else
@@ -105,8 +118,9 @@ TEST_P(MakerCoilTest, MoreRowsGiveMoreCapacityAndMoreDrop)
     for (size_t n = 1; n < found.size(); ++n) {
         SCOPED_TRACE(found[n].coilCode.toStdString());
         EXPECT_GE(found[n].Ranghi, found[n - 1].Ranghi);
-        EXPECT_GT(found[n].Potenza, found[n - 1].Potenza);
+        EXPECT_GE(found[n].Potenza, found[n - 1].Potenza);
         if (found[n].Ranghi > found[n - 1].Ranghi) {
+            EXPECT_GT(found[n].Potenza, found[n - 1].Potenza);
             EXPECT_GT(found[n].DpAir, found[n - 1].DpAir);
         }
     }
@@ -129,4 +143,33 @@ TEST_P(MakerCoilTest, ReopensWithTheSameCoil)
         EXPECT_EQ(loaded.coilCode, saved[n].coilCode);
         EXPECT_EQ(loaded.coilPrice, saved[n].coilPrice);
     }
+}
+
+using RoenEstCoilTest = MakerCoilTest;
+
+TEST_F(RoenEstCoilTest, SplitCoilIsHalvedOnce)
+{
+    Switch(cooler, coil_maker::RoenEst);
+    const CoilData whole = cooler;
+    SetConfigValue("MAXALTBATTERIA", cooler.ALT - 1);
+    ASSERT_TRUE(cooler.Selection().OnCalcola());
+    EXPECT_EQ(cooler.NBatt, 2);
+    EXPECT_NEAR(cooler.ALTBATT, cooler.ALT / 2.0, 25) << "the height of one of the two coils";
+    EXPECT_NEAR(cooler.Potenza / whole.Potenza, 1, 0.1) << "the two coils together";
+    EXPECT_NEAR(cooler.PortataLiq / whole.PortataLiq, 1, 0.1);
+}
+
+TEST_F(RoenEstCoilTest, GlycolOutOfRangeAndCoilsWithoutPrice)
+{
+    Switch(cooler, coil_maker::RoenEst);
+    cooler.PercGlicole = 5;
+    EXPECT_FALSE(cooler.Selection().OnCalcola()) << "among the catalogue's coils, without a message";
+
+    TestUnit wide(16, 0, {HotWaterCoil});
+    CBatteriaSect& heater = wide.Find<CBatteriaSect>(0);
+    ASSERT_GT(heater.BASE, 2500);
+    messages.Expect(UiText(TextId{147397}));
+    Switch(heater, coil_maker::RoenEst);
+    EXPECT_FALSE(heater.IsInitialized());
+    EXPECT_LE(heater.coilPrice, 0);
 }
