@@ -35,7 +35,7 @@ inline constexpr int P60 = 1;
 inline constexpr int P3012 = 2;
 inline constexpr int P30 = 13;
 inline constexpr int P40 = 94;
-inline constexpr int kRoenEstS3012 = 3; ///< The maker's second geometry; its first is P3012's code.
+inline constexpr int G3 = 3; ///< The second geometry of ROEN EST (S30.12), 3S (P40), FACO (P4016) and HCCOILS (5/8").
 } // namespace coil_geometry
 
 /// Values of a water coil's `TipoPotenza`. Refrigerant and steam coils count the same four from 1.

@@ -25,6 +25,8 @@ constexpr CoilMaterialEntry kOtherFins[] = {{47170, {1, 120}},  {47180, {2, 120}
                                             {167380, {3, 200}}, {167390, {4, 200}}};
 constexpr int kFirstHeavyFin = 4;
 
+constexpr CoilMaterialEntry kThreeSFins[] = {
+    {47170, {1, 120}}, {47190, {3, 120}}, {47200, {4, 120}}, {47180, {2, 120}}};
 constexpr CoilMaterialEntry kRoenEstTubes[] = {{47664, {1, 300}}, {47660, {1, 350}}, {47663, {1, 500}}};
 constexpr CoilMaterialEntry kRoenEstFins[] = {{47174, {1, 100}}, {47173, {2, 100}}, {47176, {3, 100}}};
 
@@ -134,6 +136,16 @@ CoilConstruction CoilConstruction::Of(int maker, int geometry)
         return TpsConstruction(geometry);
     if (maker == coil_maker::RoenEst)
         return {ListOfMaterials(kRoenEstTubes), ListOfMaterials(kRoenEstFins), PitchesOf(false, geometry)};
+    if (maker == coil_maker::ThreeS) {
+        // The thin fin of the small geometry stands first.
+        const bool small = geometry == P3012;
+        std::vector fins(std::begin(kThreeSFins), std::end(kThreeSFins));
+        if (small)
+            fins.front() = {47172, {1, 100}};
+        const CoilMaterialEntry tube = small ? CoilMaterialEntry{47228, {4, 1000}} : CoilMaterialEntry{47220, {1, 400}};
+        return {ListOfMaterials(std::array{tube}), ListOfMaterials(fins),
+                ListOfPitches(std::array{2.0, 2.5, 3.0, 4.0})};
+    }
     const bool dbm = maker == coil_maker::Dbm;
     return {TubesOf(dbm, geometry), FinsOf(dbm, geometry), PitchesOf(dbm, geometry)};
 }

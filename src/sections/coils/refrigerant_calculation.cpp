@@ -71,7 +71,7 @@ RefrigerantCoilSelection::Outcome RefrigerantCoilSelection::TryCandidates(const 
         ApplyCandidate(candidate);
         outcome = CalculateWithMaker(&candidate, &request);
         // A maker with a library of its own calculates them all, and the last one stays.
-        if (IsTps())
+        if (CalculatesEveryCandidate())
             continue;
         if (outcome == Outcome::EndOfCandidates)
             return Outcome::Failed;
@@ -120,6 +120,8 @@ RefrigerantCoilSelection::Outcome RefrigerantCoilSelection::CalculateWithMaker(c
         return !CheckCalcInput() ? Outcome::BadInput : CalcolaTPS();
     if (m_coil.COSTRUTTORE == coil_maker::RoenEst && m_coil.IsEvaporator())
         return !CheckCalcInput() ? Outcome::BadInput : CalcolaRoenEst(candidate, asked);
+    if (m_coil.COSTRUTTORE == coil_maker::ThreeS)
+        return !CheckCalcInput() ? Outcome::BadInput : Calcola3S();
     // A maker without an adapter of its own is answered by the built-in calculation.
     return m_coil.TIPOSELEZIONE == kBestGeometry ? CalculateCheapestGeometry() : CalculateBuiltIn();
 }

@@ -57,7 +57,11 @@ ChoiceList Fluids(const RefrigerantCoilSect& coil)
     const ChoiceList ofDbm{{5, "R22"}, {4, "R134a"}, {12, "R407c"}, {13, "R404a"}, {16, "R410A"}, {15, "R507A"}};
     const ChoiceList ofTps{{13, "R404a"}, {12, "R407c"}, {4, "R134a"}, {16, "R410A"},
                            {15, "R507A"}, {5, "R22"},    {7, "R12"}};
-    for (const Choice& fluid : IsTps(coil) ? ofTps : ofDbm)
+    // 3S condenses only steam.
+    const ChoiceList ofThreeS =
+        coil.IsEvaporator() ? ChoiceList{{16, "R410A"}, {4, "R134a"}, {12, "R407C"}, {13, "R404A"}} : ChoiceList{};
+    const bool threeS = coil.COSTRUTTORE == coil_maker::ThreeS;
+    for (const Choice& fluid : IsTps(coil) ? ofTps : threeS ? ofThreeS : ofDbm)
         list.Add(fluid.id, fluid.text);
     return list;
 }
@@ -67,7 +71,9 @@ ChoiceList Geometries(const RefrigerantCoilSect& coil)
     if (IsTps(coil))
         return ListOfTpsGeometries();
     if (coil.COSTRUTTORE == coil_maker::RoenEst)
-        return {{P3012, "S22-10"}, {kRoenEstS3012, "S30.12"}};
+        return {{P3012, "S22-10"}, {G3, "S30.12"}};
+    if (coil.COSTRUTTORE == coil_maker::ThreeS)
+        return {{P60, "P60"}, {G3, "P40"}};
     return {{P60, "P60"}, {P3012, "P3012"}, {P40, "P40"}};
 }
 
@@ -81,6 +87,12 @@ CoilConstruction Construction(const RefrigerantCoilSect& coil)
     }
     if (coil.COSTRUTTORE == coil_maker::RoenEst)
         return CoilConstruction::Of(coil_maker::RoenEst, coil.TipoBatt);
+    if (coil.COSTRUTTORE == coil_maker::ThreeS) {
+        CoilConstruction lists = CoilConstruction::Of(coil_maker::ThreeS, coil.TipoBatt);
+        if (!coil.IsEvaporator())
+            lists.tubes = ListOfMaterials(std::array{CoilMaterialEntry{47210, {2, 1500}}});
+        return lists;
+    }
     CoilConstruction lists = CoilConstruction::Of(coil_maker::Dbm, coil.TipoBatt);
     if (coil.TipoBatt != P3012)
         lists.tubes.Add(CoilMaterial{dbm_tube::TinnedCopper, 1000}.Id(), UiText(kHeavyTinnedTube));
@@ -111,7 +123,10 @@ ChoiceList GasCircuits(const RefrigerantCoilSect& coil)
 {
     ChoiceList list{{0, UiText(kByMaker)}};
     const bool any = IsTps(coil) && coil.IsEvaporator();
-    for (const int count : any ? std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} : std::vector{1, 2, 3, 4, 6})
+    const bool threeS = coil.COSTRUTTORE == coil_maker::ThreeS && coil.IsEvaporator();
+    for (const int count : any      ? std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}
+                           : threeS ? std::vector{1, 2}
+                                    : std::vector{1, 2, 3, 4, 6})
         list.Add(count, QString::number(count));
     return list;
 }

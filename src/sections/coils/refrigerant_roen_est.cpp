@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/numbers.h"
 #include "model/offer/offer.h"
+#include "sections/coils/coil_humidity.h"
 #include "sections/coils/coil_request.h"
 #include "sections/coils/refrigerant_selection.h"
 #include "sections/coils/roen_est_coil.h"

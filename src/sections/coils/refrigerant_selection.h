@@ -47,6 +47,8 @@ private:
     enum class Outcome { Calculated, Failed, BadInput, NoCandidateFits, EndOfCandidates };
 
     bool IsTps() const { return m_coil.COSTRUTTORE == coil_maker::Tps; }
+    /// Makers that calculate every catalogue coil, of which the last stays.
+    bool CalculatesEveryCandidate() const { return IsOneOf(m_coil.COSTRUTTORE, coil_maker::Tps, coil_maker::ThreeS); }
     void ApplyConstructionRules() override;
     bool HasOtherFace() const override;
     void SettleTpsValues();
@@ -76,6 +78,9 @@ private:
     void CheckOutlet();
     /// Drops a coil that is larger than the unit.
     void CheckFit();
+
+    // refrigerant_3s.cpp
+    Outcome Calcola3S();
 
     // refrigerant_roen_est.cpp
     /// With the catalogue's candidate and what the user asked for, while the catalogue's coils are tried.

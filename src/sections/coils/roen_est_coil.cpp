@@ -7,7 +7,7 @@
 #include "core/numbers.h"
 #include "core/texts.h"
 #include "model/offer/offer.h"
-#include "physics/gas.h"
+#include "sections/coils/coil_humidity.h"
 #include "sections/coils/coil_section.h"
 
 #include <exception>
@@ -241,18 +241,6 @@ void StoreSize(const roen_est::Answer& a, CBatteriaSect& coil)
     coil.manifoldSpacingDepth = coil.TipoBatt == 2 ? 26.0 * coil.Ranghi - 26 : 30.0 * coil.Ranghi - 30;
     coil.manifoldSpacingHeight = 0;
     coil.frameThickness = 1.5;
-}
-
-double InletRelativeHumidity(const CBatteriaSect& coil)
-{
-    constexpr double kBar = 1.013;
-    switch (coil.TipoUmgin) {
-    case kWetBulb:
-        return CGas::GetRelHumidityFromRatio(coil.Tgin, CGas::GetHumidityRatioFromWetBulb(coil.Umgin, coil.Tgin, kBar),
-                                             kBar);
-    case kHumidityRatio: return CGas::GetRelHumidityFromRatio(coil.Tgin, coil.Umgin, kBar);
-    default: return coil.Umgin;
-    }
 }
 
 } // namespace roen_est_coil

@@ -12,8 +12,6 @@ namespace roen_est_coil {
 int FinPitchCode(double pitch);
 /// From `TipoAletta`.
 int FinCode(int fin);
-/// %, whatever the kind of humidity that the section's inlet is given by.
-double InletRelativeHumidity(const CBatteriaSect& coil);
 /// Sets the section's `NBatt` from its height, and the finned length and height of one coil.
 void PutSize(CBatteriaSect& coil, roen_est::Request& request);
 

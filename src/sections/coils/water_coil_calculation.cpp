@@ -47,11 +47,13 @@ bool WaterCoilSelection::OnCalcola()
     ResetStatus();
     m_coil.SetSeparator(m_coil.Separatore);
     m_calculatedSeparator = m_coil.Separatore;
-    if (SelectCoil() == Outcome::Calculated && m_coil.Ranghi <= GetConfigInt("NMAXRANGHI")) {
+    const Outcome outcome = SelectCoil();
+    if (outcome == Outcome::Calculated && m_coil.Ranghi <= GetConfigInt("NMAXRANGHI")) {
         AcceptCoil();
     } else {
         m_coil.Ranghi = 0;
-        SetStatus(kNoCoilFits);
+        if (outcome != Outcome::Refused)
+            SetStatus(kNoCoilFits);
     }
     verification.Repeat();
     PublishChange();
@@ -61,7 +63,7 @@ bool WaterCoilSelection::OnCalcola()
 WaterCoilSelection::Outcome WaterCoilSelection::SelectCoil()
 {
     // The catalogue holds no coils of a maker that chooses its own.
-    if (IsOneOf(m_coil.COSTRUTTORE, coil_maker::Tps, coil_maker::Intersam))
+    if (IsOneOf(m_coil.COSTRUTTORE, coil_maker::Tps, coil_maker::Intersam, coil_maker::ThreeS))
         return CalculateWithMaker();
     const SqlValues size{Code(m_coil.GetSectType()), Offer().GetIdMacchina(m_coil.GetPosition())};
     const QString ofSize = "SELECT * FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND IDMACCHINA = ?";
@@ -126,6 +128,12 @@ WaterCoilSelection::Outcome WaterCoilSelection::CalculateWithMaker(const Row* ca
         if (!ControllaDati())
             return Outcome::BadInput;
         return CalcolaIntersam() ? Outcome::Calculated : Outcome::NoCoil;
+    case coil_maker::ThreeS:
+        if (!ControllaDati())
+            return Outcome::BadInput;
+        if (!Calcola3S())
+            return Outcome::Refused;
+        return m_coil.Ranghi > 0 ? Outcome::Calculated : Outcome::NoCoil;
     case coil_maker::RoenEst:
         switch (CalcolaRoenEst(candidate, asked)) {
         case kRoenEstCalculated: return Outcome::Calculated;

@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/numbers.h"
 #include "model/offer/offer.h"
+#include "sections/coils/coil_humidity.h"
 #include "sections/coils/coil_request.h"
 #include "sections/coils/roen_est_coil.h"
 #include "sections/coils/water_coil_selection.h"
@@ -45,8 +46,8 @@ void PutRequirement(CBatteriaSect& coil, const CoilRequest* asked, Request& requ
 
 void WaterCoilSelection::ImpostaListeRoenEst()
 {
-    geometries = {{coil_geometry::P3012, "S22-10"}, {coil_geometry::kRoenEstS3012, "S30.12"}};
-    if (!IsOneOf(m_coil.TipoBatt, coil_geometry::P3012, coil_geometry::kRoenEstS3012))
+    geometries = {{coil_geometry::P3012, "S22-10"}, {coil_geometry::G3, "S30.12"}};
+    if (!IsOneOf(m_coil.TipoBatt, coil_geometry::P3012, coil_geometry::G3))
         m_coil.TipoBatt = coil_geometry::P3012;
     if (m_coil.TipoTubo > 3)
         m_coil.TipoTubo = 0;

@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/numbers.h"
 #include "model/offer/offer.h"
+#include "sections/coils/three_s_coil.h"
 #include "sections/coils/tps_coil.h"
 
 #include <cmath>
@@ -48,6 +49,8 @@ void WaterCoilSelection::ImpostaListe()
         ImpostaListeIntersam();
     else if (m_coil.COSTRUTTORE == coil_maker::RoenEst)
         ImpostaListeRoenEst();
+    else if (m_coil.COSTRUTTORE == coil_maker::ThreeS)
+        ImpostaListe3S();
     EnableOverallSize(!Offer().unit.MISUREFISSATE);
     ShowConstruction();
 }
@@ -164,6 +167,8 @@ std::optional<VerifiedCoil> WaterCoilSelection::RateAtVerification()
 {
     if (m_coil.COSTRUTTORE == coil_maker::Tps)
         return TpsCoil::Verify(m_coil);
+    if (m_coil.COSTRUTTORE == coil_maker::ThreeS)
+        return three_s_coil::Verify(m_coil);
 
     using namespace dbm;
     CoilOperatingPoint point{m_coil.TGINVER, m_coil.UMGINVER, m_coil.TLINVER, m_coil.PORTATALIQVER};

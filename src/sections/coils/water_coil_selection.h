@@ -39,7 +39,8 @@ public:
     void UpdateCheckConditions(bool first);
 
 private:
-    enum class Outcome { Calculated, NoCoil, BadInput, EndOfCandidates };
+    /// Refused: the maker has said why, in the section's message.
+    enum class Outcome { Calculated, NoCoil, BadInput, EndOfCandidates, Refused };
 
     void ApplyConstructionRules() override;
     /// Brings the construction lists to the section's values.
@@ -54,6 +55,11 @@ private:
     Outcome CalculateBuiltIn();
     std::optional<dbm::Output> DesignCheapestGeometry();
     void AcceptCoil();
+
+    // water_coil_3s.cpp
+    void ImpostaListe3S();
+    /// False when the library failed or found no coil.
+    bool Calcola3S();
 
     // water_coil_intersam.cpp
     void ImpostaListeIntersam();

@@ -3,11 +3,14 @@
 #include "model/offer/offer.h"
 #include "physics/air.h"
 #include "physics/liquid.h"
+#include "sections/coils/three_s_coil.h"
 #include "sections/coils/water_coil_selection.h"
 #include "support/sample_test.h"
 #include "support/test_unit.h"
 
 #include <QRegularExpression>
+
+#include <limits>
 
 using enum SectionType;
 
@@ -31,6 +34,8 @@ const Maker kMakers[] = {
      R"(^5/8 AR \d+R-\d+T-\d+A-2\.5pa \d+C \S.*"$)", GlycolKind::None, false},
     {coil_maker::RoenEst, "ROEN EST", R"(^S22-10 \d+R \d+T \d+x\d+ P2\.5 \d+C\.R .+"AL$)",
      R"(^S22-10 \d+R \d+T \d+x\d+ P2\.5 \d+C\.R .+"AL$)", GlycolKind::ByVolume, true, true},
+    {coil_maker::ThreeS, "3S", R"(^P[46]0 \d+R \d+T L\d+ P\d\.\d AL NC \d+$)",
+     R"(^P[46]0 \d+R \d+T L\d+ P\d\.\d AL NC \d+$)", GlycolKind::ByVolume},
 };
 
 WaterCoilSelection& Switch(CBatteriaSect& coil, int maker)
@@ -86,9 +91,10 @@ TEST_P(MakerCoilTest, HeatsAndCoolsWithTheHeatOfTheWater)
         if (maker.glycol != GlycolKind::None && coil->IsCooling()) {
             coil->PercGlicole = 30;
             coil->TipoGlic = 1;
+            coil->target = 18; // glycol carries less heat
             coil->Selection().OnCalcola();
         }
-        ASSERT_TRUE(coil->IsInitialized()) << coil->Ranghi;
+        ASSERT_TRUE(coil->IsInitialized()) << coil->Ranghi << coil->Selection().MessageText().toStdString();
         SCOPED_TRACE(coil->coilCode.toStdString());
         const double capacity = coil->Potenza / kKcalPerKw;
         EXPECT_NEAR(LiquidHeat(*coil, maker) / capacity, 1, 0.01);
@@ -172,4 +178,60 @@ TEST_F(RoenEstCoilTest, GlycolOutOfRangeAndCoilsWithoutPrice)
     Switch(heater, coil_maker::RoenEst);
     EXPECT_FALSE(heater.IsInitialized());
     EXPECT_LE(heater.coilPrice, 0);
+}
+
+using ThreeSCoilTest = MakerCoilTest;
+
+TEST_F(ThreeSCoilTest, RequestAndAnswerAreLaidOutAsTheLibraryReadsThem)
+{
+    using namespace three_s;
+    Switch(cooler, coil_maker::ThreeS);
+    cooler.Tgin = 0;
+    cooler.TipoUmgin = kWetBulb;
+    cooler.Umgin = -2;
+    const Request request = three_s_coil::DesignRequest(cooler, kind::Water);
+    EXPECT_FLOAT_EQ(request.Float(in::AirTemperature), 0.01f);
+    EXPECT_EQ(std::pair(request.Float(in::AirHumidity), request.Float(in::WetBulb)), std::pair(0.0, -2.0));
+    EXPECT_EQ(request.Float(in::AirDensity), 0) << "at sea level";
+
+    three_s::Answer answer;
+    answer.PutText(out::Code, 80, "ABCDEF");
+    answer.PutShort(out::Circuits, 6);
+    answer.PutShort(out::Rows, 4);
+    const CoilData before = cooler;
+    EXPECT_FALSE(three_s_coil::Read(answer, cooler, true)) << "no price, no coil";
+    EXPECT_EQ(std::pair(cooler.Ranghi, cooler.coilCode), std::pair(0, before.coilCode));
+
+    answer.PutText(out::Code, 80, "ABCDEF        ");
+    answer.PutFloat(out::Price, 500);
+    answer.PutFloat(out::AirDrop, 120);
+    answer.PutFloat(out::SensibleRatio, 0.3);
+    ASSERT_TRUE(three_s_coil::Read(answer, cooler, true));
+    EXPECT_EQ(cooler.coilCode, "ABCDEF NC 6");
+    EXPECT_EQ(std::pair(cooler.DpAir, cooler.shownDpAir), std::pair(120.0, 60.0));
+}
+
+TEST_F(ThreeSCoilTest, AFailedCallVerifiesNothing)
+{
+    auto& selection = Switch(cooler, coil_maker::ThreeS);
+    ASSERT_TRUE(cooler.IsInitialized());
+    cooler.RESAMAX = 0;
+    cooler.TEMPUSCITAFREDDAVER = 20;
+    selection.verification.OnCalcola();
+    ASSERT_TRUE(cooler.VERIFICA);
+    EXPECT_GT(cooler.POTENZAVER, 0);
+
+    cooler.PORT = std::numeric_limits<double>::quiet_NaN(); // the library gives up on it
+    selection.verification.OnCalcola();
+    EXPECT_FALSE(cooler.VERIFICA);
+    EXPECT_EQ(cooler.POTENZAVER, 0) << "nothing was calculated";
+}
+
+TEST_F(ThreeSCoilTest, TheLibrarysRefusalIsShownAsItSaysIt)
+{
+    Switch(heater, coil_maker::ThreeS);
+    heater.TipoPotenza = coil_target::Rows;
+    heater.target = 0;
+    EXPECT_FALSE(heater.Selection().OnCalcola());
+    EXPECT_TRUE(heater.Selection().MessageText().startsWith("ERR 2")) << heater.Selection().MessageText().toStdString();
 }

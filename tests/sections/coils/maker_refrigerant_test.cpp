@@ -23,10 +23,12 @@ struct Maker {
     int code;
     const char* name;
     const char* evaporatorCode; ///< What the code text of the sample unit's evaporator looks like.
+    bool steam = false;         ///< The maker also builds steam coils.
 };
 
 const Maker kMakers[] = {
     {coil_maker::RoenEst, "ROEN EST", R"(^S22-10 \d+R \d+T \d+x\d+ P2\.5 \d+C\.R \d+ mmAL$)"},
+    {coil_maker::ThreeS, "3S", R"(^P[46]0 \d+R \d+T L\d+ P\d\.\d AL NC \d+$)", true},
 };
 
 RefrigerantCoilSelection& Switch(RefrigerantCoilSect& coil, int maker)
@@ -81,6 +83,23 @@ TEST_P(MakerEvaporatorTest, CoolsWithTheHeatOfTheRefrigerant)
     EXPECT_NEAR(RefrigerantHeat(cooler) / capacity, 1, 0.01);
     EXPECT_TRUE(QRegularExpression(GetParam().evaporatorCode).match(cooler.coilCode).hasMatch());
     EXPECT_GT(cooler.coilPrice, 100);
+}
+
+TEST_P(MakerEvaporatorTest, HeatsWithSteam)
+{
+    if (!GetParam().steam)
+        GTEST_SKIP() << "the maker builds no steam coils";
+    TestUnit heating(6, 0, {CondenserCoil});
+    auto& heater = heating.Find<CBatteriaCondSect>();
+    Switch(heater, GetParam().code).SetFluid(kSteam);
+    ASSERT_TRUE(Ask(heater, coil_target::Kilowatt, 60)) << heater.Selection().MessageText().toStdString();
+    SCOPED_TRACE(heater.coilCode.toStdString());
+    const double capacity = heater.Potenza / kKcalPerKw;
+    EXPECT_GE(capacity, 60);
+    EXPECT_NEAR(AirHeat(heater) / capacity, 1, 0.01);
+    // Saturated steam gives up its heat of condensation, some 2200 kJ/kg.
+    const double latent = physics::Steam().LatentHeat(heater.TempCond);
+    EXPECT_NEAR(heater.PortataLiq / 3600 * latent / 1000 / capacity, 1, 0.01);
 }
 
 TEST_P(MakerEvaporatorTest, MoreRowsGiveMoreCapacityAndMoreDrop)
