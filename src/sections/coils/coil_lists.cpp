@@ -5,9 +5,11 @@
 #include "core/numbers.h"
 #include "core/user.h"
 #include "sections/coils/coil_data.h"
+#include "sections/coils/hccoils_coil.h"
 #include "sections/coils/tps_coil.h"
 
 using namespace coil_geometry;
+using coil_geometry::G3;
 
 namespace {
 
@@ -136,6 +138,15 @@ CoilConstruction CoilConstruction::Of(int maker, int geometry)
         return TpsConstruction(geometry);
     if (maker == coil_maker::RoenEst)
         return {ListOfMaterials(kRoenEstTubes), ListOfMaterials(kRoenEstFins), PitchesOf(false, geometry)};
+    if (maker == coil_maker::HcCoils) {
+        constexpr CoilMaterialEntry kFins[] = {{48400, {1, 0}}, {48410, {2, 0}}, {48445, {3, 0}}, {105420, {4, 0}}};
+        const CoilMaterialEntry tube =
+            geometry == G3 ? CoilMaterialEntry{49091, {0, 410}} : CoilMaterialEntry{49090, {0, 350}};
+        ChoiceList pitches;
+        for (const int fins : hccoils_coil::FinsPerInch(geometry))
+            pitches.Add(pitches.Count(), Format("%d by inch", fins));
+        return {ListOfMaterials(std::array{tube}), ListOfMaterials(kFins), std::move(pitches)};
+    }
     if (maker == coil_maker::ThreeS) {
         // The thin fin of the small geometry stands first.
         const bool small = geometry == P3012;

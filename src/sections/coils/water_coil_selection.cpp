@@ -51,6 +51,8 @@ void WaterCoilSelection::ImpostaListe()
         ImpostaListeRoenEst();
     else if (m_coil.COSTRUTTORE == coil_maker::ThreeS)
         ImpostaListe3S();
+    else if (m_coil.COSTRUTTORE == coil_maker::HcCoils)
+        ImpostaListeHcCoils();
     EnableOverallSize(!Offer().unit.MISUREFISSATE);
     ShowConstruction();
 }
@@ -110,7 +112,7 @@ bool WaterCoilSelection::OffersAutoCoil() const
 
 bool WaterCoilSelection::OffersCalculationMode() const
 {
-    return IsOneOf(m_coil.COSTRUTTORE, coil_maker::Dbm, coil_maker::Faco);
+    return IsOneOf(m_coil.COSTRUTTORE, coil_maker::Dbm, coil_maker::Faco, coil_maker::HcCoils);
 }
 
 void WaterCoilSelection::OnAutoCoilChanged()

@@ -13,6 +13,13 @@ public:
     ChoiceList glycols;
     ChoiceList liquidInputs;
     ChoiceList calculationModes;
+    ChoiceList connectionSizes; ///< HCCOILS's, when the rows are given; the place is `COLLDIMENSIONE` - 1
+
+    /// The maker names the size of the connection only with the rows.
+    bool OffersConnectionSize() const
+    {
+        return m_coil.COSTRUTTORE == coil_maker::HcCoils && m_coil.TipoPotenza == coil_target::Rows;
+    }
 
     void OnInitialUpdate() override;
     void OnUpdate(const HintMessage& message) override;
@@ -60,6 +67,12 @@ private:
     void ImpostaListe3S();
     /// False when the library failed or found no coil.
     bool Calcola3S();
+
+    // water_coil_hccoils.cpp
+    /// Of a coil whose maker has said, in the section's message, which input is out of its range.
+    static constexpr int kRefusedByMaker = 9999;
+    void ImpostaListeHcCoils();
+    bool CalcolaHCCoils();
 
     // water_coil_intersam.cpp
     void ImpostaListeIntersam();

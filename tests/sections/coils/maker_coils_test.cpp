@@ -1,8 +1,10 @@
 // The water coils of the makers that answer through a library of their own, over one table of cases.
 
+#include "core/database.h"
 #include "model/offer/offer.h"
 #include "physics/air.h"
 #include "physics/liquid.h"
+#include "sections/coils/hccoils_coil.h"
 #include "sections/coils/three_s_coil.h"
 #include "sections/coils/water_coil_selection.h"
 #include "support/sample_test.h"
@@ -25,8 +27,9 @@ struct Maker {
     const char* heatingCode;
     const char* coolingCode;
     GlycolKind glycol = GlycolKind::ByWeight;
-    bool quotes = true;    ///< A price of its own; else the price structure prices the coil.
-    bool massFlow = false; ///< `PortataLiq` is in kg/h.
+    bool quotes = true;      ///< A price of its own; else the price structure prices the coil.
+    bool massFlow = false;   ///< `PortataLiq` is in kg/h.
+    double coolingPitch = 0; ///< A finer one than the maker's first, as a cooling coil takes.
 };
 
 const Maker kMakers[] = {
@@ -36,6 +39,8 @@ const Maker kMakers[] = {
      R"(^S22-10 \d+R \d+T \d+x\d+ P2\.5 \d+C\.R .+"AL$)", GlycolKind::ByVolume, true, true},
     {coil_maker::ThreeS, "3S", R"(^P[46]0 \d+R \d+T L\d+ P\d\.\d AL NC \d+$)",
      R"(^P[46]0 \d+R \d+T L\d+ P\d\.\d AL NC \d+$)", GlycolKind::ByVolume},
+    {coil_maker::HcCoils, "HCCOILS", R"(^HC5/8-\d+R-\d+T-\d+x\d+-4FPI$)", R"(^HC5/8-\d+R-\d+T-\d+x\d+-10FPI$)",
+     GlycolKind::ByVolume, true, false, 10},
 };
 
 WaterCoilSelection& Switch(CBatteriaSect& coil, int maker)
@@ -44,6 +49,17 @@ WaterCoilSelection& Switch(CBatteriaSect& coil, int maker)
     coil.COSTRUTTORE = maker;
     selection.OnSelchangeCostruttore();
     return selection;
+}
+
+/// With the construction that the maker's coils of that kind take.
+void SwitchTo(CBatteriaSect& coil, const Maker& maker)
+{
+    WaterCoilSelection& selection = Switch(coil, maker.code);
+    if (maker.coolingPitch > 0 && coil.IsCooling()) {
+        selection.construction.pitches.SelectNumber(maker.coolingPitch);
+        selection.OnConstructionChanged();
+        selection.OnCalcola();
+    }
 }
 
 /// kW that the air takes up, at the outlet humidity that its absolute humidity gives.
@@ -87,7 +103,7 @@ TEST_P(MakerCoilTest, HeatsAndCoolsWithTheHeatOfTheWater)
 {
     const Maker& maker = GetParam();
     for (CBatteriaSect* coil : {&heater, &cooler}) {
-        Switch(*coil, maker.code);
+        SwitchTo(*coil, maker);
         if (maker.glycol != GlycolKind::None && coil->IsCooling()) {
             coil->PercGlicole = 30;
             coil->TipoGlic = 1;
@@ -137,8 +153,8 @@ TEST_P(MakerCoilTest, ReopensWithTheSameCoil)
 {
     Switch(heater, coil_maker::Tps);
     ASSERT_GT(heater.coilPrice, 100) << "a maker's quote, which the next maker must not keep";
-    Switch(heater, GetParam().code);
-    Switch(cooler, GetParam().code);
+    SwitchTo(heater, GetParam());
+    SwitchTo(cooler, GetParam());
     ASSERT_TRUE(heater.IsInitialized() && cooler.IsInitialized());
     const CoilData saved[] = {heater, cooler};
     unit.SaveAndReopen();
@@ -234,4 +250,29 @@ TEST_F(ThreeSCoilTest, TheLibrarysRefusalIsShownAsItSaysIt)
     heater.target = 0;
     EXPECT_FALSE(heater.Selection().OnCalcola());
     EXPECT_TRUE(heater.Selection().MessageText().startsWith("ERR 2")) << heater.Selection().MessageText().toStdString();
+}
+
+using HcCoilsCoilTest = MakerCoilTest;
+
+TEST_F(HcCoilsCoilTest, QuotesInItsCurrencyAndNamesWhatIsOutOfRange)
+{
+    Switch(heater, coil_maker::HcCoils);
+    ASSERT_TRUE(heater.IsInitialized());
+    EXPECT_GT(heater.Velliq, 0.2) << "the water's velocity, not its flow";
+    EXPECT_LT(heater.Velliq, 2.5);
+    const double price = heater.coilPrice;
+    Edit(CDBOfferte(), "UPDATE [VALUTE] SET CAMBIO = 0.268 WHERE IDVALUTA = 14");
+    ASSERT_TRUE(heater.Selection().OnCalcola());
+    EXPECT_NEAR(heater.coilPrice, 2 * price, 0.01) << "a quote in kroner, at the archive's rate";
+
+    heater.TipoPotenza = coil_target::Rows;
+    heater.target = 3;
+    heater.COLLDIMENSIONE = 12;
+    EXPECT_FALSE(heater.Selection().OnCalcola());
+    EXPECT_EQ(heater.Selection().MessageText(), UiText(TextId{49160}) + " (1.00 - 9.00)");
+
+    using hccoils_coil::ConnectionIndex;
+    constexpr const char* kSizes[] = {"1/2", "3/4", "1", "1¼", "1½", "2", "2½", "3", "4"};
+    for (const auto& [text, index] : {std::pair{"1½\"", 5}, {"3/4\"", 2}, {"DN50", 1}})
+        EXPECT_EQ(ConnectionIndex(QString::fromUtf8(text), kSizes, 1), index) << text;
 }

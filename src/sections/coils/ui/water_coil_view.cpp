@@ -10,6 +10,7 @@ constexpr TextId kFluid{47080};
 constexpr TextId kCheapestGeometry{913021};
 constexpr TextId kCalculationMode{168140};
 constexpr TextId kOutletHumidity{80850};
+constexpr TextId kConnectionSize{912015};
 
 } // namespace
 
@@ -27,6 +28,10 @@ CBatteriaBaseView::CBatteriaBaseView(WaterCoilSelection& selection) : CoilView(s
     Input(construction.Choice("mode", kCalculationMode, selection.calculationModes, m_coil.MODOCALCOLO)).VisibleIf([&] {
         return selection.OffersCalculationMode();
     });
+    const Field<int> connectionSize{[this] { return m_coil.COLLDIMENSIONE - 1; },
+                                    [this](int place) { m_coil.COLLDIMENSIONE = place + 1; }};
+    Input(construction.Choice("connectionSize", kConnectionSize, selection.connectionSizes, connectionSize))
+        .VisibleIf([&] { return selection.OffersConnectionSize(); });
     Form& options = MakeOptionsForm();
     options.Check("autoCoil", kCheapestGeometry, m_coil.AUTOCOIL)
         .OnChange([&] { selection.OnAutoCoilChanged(); })
