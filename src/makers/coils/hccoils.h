@@ -109,9 +109,9 @@ enum {
     Price = 36, ///< in `kCurrency`, of one coil
     Coils = 38,
     CondensingTemperature = 43, ///< of a refrigerant; the steam's pressure for steam
-    FluidDrop = 44,             ///< kPa of a refrigerant; the steam's temperature for steam; else the outlet humidity
-    SensibleRatio = 45,         ///< of a water coil or an evaporator; the steam's flow, kg/h, of a steam coil
-    RefrigerantFlow = 46,       ///< kg/h
+    FluidDrop = 44,       ///< kPa of a condensing refrigerant; the steam's temperature; else the outlet humidity, %
+    SensibleRatio = 45,   ///< of a water coil or an evaporator; the steam's flow, kg/h, of a steam coil
+    RefrigerantFlow = 46, ///< kg/h
 };
 }
 

@@ -284,6 +284,7 @@ void Describe(const CoilExchangeInput& input, const Selection& selection, const 
         r[out::FluidDrop] = gas.pressureDrop / 1000;
         last.connection = CopperSize(gas.vapourLine);
     } else {
+        r[out::FluidDrop] = std::min(leaving.RelHumidity(), 100.0);
         r[out::SensibleRatio] = air.sensibleRatio;
         last.connection = CopperSize(gas.vapourLine);
     }

@@ -122,6 +122,8 @@ RefrigerantCoilSelection::Outcome RefrigerantCoilSelection::CalculateWithMaker(c
         return !CheckCalcInput() ? Outcome::BadInput : CalcolaRoenEst(candidate, asked);
     if (m_coil.COSTRUTTORE == coil_maker::ThreeS)
         return !CheckCalcInput() ? Outcome::BadInput : Calcola3S();
+    if (m_coil.COSTRUTTORE == coil_maker::HcCoils)
+        return !CheckCalcInput() ? Outcome::BadInput : CalcolaHCCoils();
     // A maker without an adapter of its own is answered by the built-in calculation.
     return m_coil.TIPOSELEZIONE == kBestGeometry ? CalculateCheapestGeometry() : CalculateBuiltIn();
 }

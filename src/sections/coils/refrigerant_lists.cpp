@@ -74,6 +74,8 @@ ChoiceList Geometries(const RefrigerantCoilSect& coil)
         return {{P3012, "S22-10"}, {G3, "S30.12"}};
     if (coil.COSTRUTTORE == coil_maker::ThreeS)
         return {{P60, "P60"}, {G3, "P40"}};
+    if (coil.COSTRUTTORE == coil_maker::HcCoils)
+        return {{P3012, "1/2inch"}, {G3, "5/8inch"}};
     return {{P60, "P60"}, {P3012, "P3012"}, {P40, "P40"}};
 }
 
@@ -87,6 +89,8 @@ CoilConstruction Construction(const RefrigerantCoilSect& coil)
     }
     if (coil.COSTRUTTORE == coil_maker::RoenEst)
         return CoilConstruction::Of(coil_maker::RoenEst, coil.TipoBatt);
+    if (coil.COSTRUTTORE == coil_maker::HcCoils)
+        return CoilConstruction::Of(coil_maker::HcCoils, coil.TipoBatt);
     if (coil.COSTRUTTORE == coil_maker::ThreeS) {
         CoilConstruction lists = CoilConstruction::Of(coil_maker::ThreeS, coil.TipoBatt);
         if (!coil.IsEvaporator())
@@ -111,11 +115,15 @@ CoilConstruction Construction(const RefrigerantCoilSect& coil)
 
 ChoiceList Frames(const RefrigerantCoilSect& coil)
 {
+    if (coil.COSTRUTTORE == coil_maker::HcCoils)
+        return ListOfTexts({49130, 49140, 49150});
     return IsTps(coil) ? ListOfTpsFrames() : ListOfTexts({47221, 47222, 47223, 47224});
 }
 
 ChoiceList HumidityKinds(const RefrigerantCoilSect& coil)
 {
+    if (coil.COSTRUTTORE == coil_maker::HcCoils)
+        return ListOfTexts({47130, 47160});
     return IsTps(coil) ? ListOfTexts({47130}) : ListOfTexts({47130, 47150, 47160});
 }
 

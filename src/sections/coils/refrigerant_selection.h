@@ -48,7 +48,10 @@ private:
 
     bool IsTps() const { return m_coil.COSTRUTTORE == coil_maker::Tps; }
     /// Makers that calculate every catalogue coil, of which the last stays.
-    bool CalculatesEveryCandidate() const { return IsOneOf(m_coil.COSTRUTTORE, coil_maker::Tps, coil_maker::ThreeS); }
+    bool CalculatesEveryCandidate() const
+    {
+        return IsOneOf(m_coil.COSTRUTTORE, coil_maker::Tps, coil_maker::ThreeS, coil_maker::HcCoils);
+    }
     void ApplyConstructionRules() override;
     bool HasOtherFace() const override;
     void SettleTpsValues();
@@ -78,6 +81,9 @@ private:
     void CheckOutlet();
     /// Drops a coil that is larger than the unit.
     void CheckFit();
+
+    // refrigerant_hccoils.cpp
+    Outcome CalcolaHCCoils();
 
     // refrigerant_3s.cpp
     Outcome Calcola3S();

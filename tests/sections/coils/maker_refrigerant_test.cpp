@@ -24,11 +24,13 @@ struct Maker {
     const char* name;
     const char* evaporatorCode; ///< What the code text of the sample unit's evaporator looks like.
     bool steam = false;         ///< The maker also builds steam coils.
+    bool condensing = false;    ///< And condensers.
 };
 
 const Maker kMakers[] = {
     {coil_maker::RoenEst, "ROEN EST", R"(^S22-10 \d+R \d+T \d+x\d+ P2\.5 \d+C\.R \d+ mmAL$)"},
     {coil_maker::ThreeS, "3S", R"(^P[46]0 \d+R \d+T L\d+ P\d\.\d AL NC \d+$)", true},
+    {coil_maker::HcCoils, "HCCOILS", R"(^HC(1/2|5/8)-\d+R-\d+T-\d+x\d+-\d+FPI$)", true, true},
 };
 
 RefrigerantCoilSelection& Switch(RefrigerantCoilSect& coil, int maker)
@@ -100,6 +102,21 @@ TEST_P(MakerEvaporatorTest, HeatsWithSteam)
     // Saturated steam gives up its heat of condensation, some 2200 kJ/kg.
     const double latent = physics::Steam().LatentHeat(heater.TempCond);
     EXPECT_NEAR(heater.PortataLiq / 3600 * latent / 1000 / capacity, 1, 0.01);
+}
+
+TEST_P(MakerEvaporatorTest, CondensesARefrigerant)
+{
+    if (!GetParam().condensing)
+        GTEST_SKIP() << "the maker builds no condensers";
+    TestUnit heating(6, 0, {CondenserCoil});
+    auto& heater = heating.Find<CBatteriaCondSect>();
+    Switch(heater, GetParam().code).SetFluid(kR410A);
+    ASSERT_TRUE(Ask(heater, coil_target::Kilowatt, 60)) << heater.Selection().MessageText().toStdString();
+    SCOPED_TRACE(heater.coilCode.toStdString());
+    const double capacity = heater.Potenza / kKcalPerKw;
+    EXPECT_GE(capacity, 60) << "in kcal/h whatever the tube";
+    EXPECT_NEAR(AirHeat(heater) / capacity, 1, 0.01);
+    EXPECT_GT(heater.coilPrice, 100);
 }
 
 TEST_P(MakerEvaporatorTest, MoreRowsGiveMoreCapacityAndMoreDrop)
@@ -184,4 +201,20 @@ TEST_F(RoenEstEvaporatorTest, AWetBulbInletIsSentAsItsRelativeHumidity)
     ASSERT_TRUE(Ask(cooler, coil_target::Rows, 4));
     EXPECT_NEAR(Logged("UMIDITA2IN"), 0.50, 0.01);
     EXPECT_NEAR(cooler.UMGIN1, 50, 1);
+}
+
+using HcCoilsCondenserTest = SampleTest;
+
+TEST_F(HcCoilsCondenserTest, WithTheThickTubeCountsInKcal)
+{
+    TestUnit heating(6, 0, {CondenserCoil});
+    auto& heater = heating.Find<CBatteriaCondSect>();
+    RefrigerantCoilSelection& selection = Switch(heater, coil_maker::HcCoils);
+    selection.SetFluid(kR410A);
+    heater.TipoBatt = coil_geometry::G3;
+    selection.OnGeometryChanged();
+    ASSERT_EQ(CoilMaterial::FromId(heater.SELTUBO).microns, 410);
+    ASSERT_TRUE(Ask(heater, coil_target::Kilowatt, 60)) << heater.Selection().MessageText().toStdString();
+    EXPECT_GE(heater.Potenza / kKcalPerKw, 60);
+    EXPECT_NEAR(AirHeat(heater) / (heater.Potenza / kKcalPerKw), 1, 0.01);
 }
