@@ -11,7 +11,7 @@ namespace hccoils {
 inline constexpr int kAnswer = 1;
 inline constexpr int kAnswerWithRemarks = -99;
 inline constexpr int kRefused = 0;
-/// The currency of its prices.
+/// The currency of its prices, of the currency table.
 inline constexpr int kCurrency = 14;
 
 /// Of `in::Kind`.

@@ -1,10 +1,10 @@
 // Answers for the coils of the maker HCCOILS from the finned-coil model: 1/2" and 5/8" coils of up to ten rows, for
-// water, glycol, steam and four refrigerants, priced in Danish kroner.
+// water, glycol, steam and five refrigerants, priced in euros.
 
 #include "core/format.h"
 #include "core/numbers.h"
-#include "makers/coils/air_balance.h"
 #include "makers/coils/hccoils.h"
+#include "makers/coils/stand_in_rating.h"
 #include "physics/gas.h"
 #include "physics/refrigerant_coil.h"
 
@@ -45,17 +45,9 @@ constexpr Limit kLimits[] = {
     {in::GlycolShare, "GlycolShare", 0, 50}, {in::Coils, "Coils", 1, 2},
 };
 
-using Rating = std::variant<LiquidCoilRating, RefrigerantCoilRating>;
-
-const CoilAirSide& AirOf(const Rating& rating)
-{
-    return std::visit([](const auto& r) -> const CoilAirSide& { return r.air; }, rating);
-}
-
-const FinnedCoil& CoilOf(const Rating& rating)
-{
-    return std::visit([](const auto& r) -> const FinnedCoil& { return r.coil; }, rating);
-}
+using coil_makers::AirOf;
+using coil_makers::CoilOf;
+using coil_makers::Rating;
 
 const Refrigerant* RefrigerantOf(double code)
 {
@@ -220,15 +212,15 @@ QString CopperSize(double diameter)
     return "3,1/8\"";
 }
 
-/// Danish kroner.
+/// Euros.
 double PriceOf(const FinnedCoil& coil)
 {
-    constexpr double kSetUp = 1250;
-    constexpr double kPerTube = 19;
-    constexpr double kPerCircuit = 24;
-    const double finPerKg = coil.fin.density == kCopper.density ? 115 : 62;
+    constexpr double kSetUp = 170;
+    constexpr double kPerTube = 2.6;
+    constexpr double kPerCircuit = 3.2;
+    const double finPerKg = coil.fin.density == kCopper.density ? 15.5 : 8.5;
     return RoundDecimals(kSetUp + kPerTube * coil.rows * coil.tubesPerRow + kPerCircuit * coil.circuits +
-                             95 * coil.TubeWeight() + finPerKg * coil.FinWeight() + 40 * coil.FrameWeight(),
+                             12.5 * coil.TubeWeight() + finPerKg * coil.FinWeight() + 5.5 * coil.FrameWeight(),
                          0);
 }
 

@@ -3,8 +3,8 @@
 
 #include "core/format.h"
 #include "core/numbers.h"
-#include "makers/coils/air_balance.h"
 #include "makers/coils/roen_est.h"
+#include "makers/coils/stand_in_rating.h"
 #include "physics/refrigerant_coil.h"
 
 #include <algorithm>
@@ -46,17 +46,10 @@ struct Case {
     bool Heats() const { return kind == kind::Heating; }
 };
 
-using Rating = std::variant<LiquidCoilRating, RefrigerantCoilRating>;
-
-const CoilAirSide& AirOf(const Rating& rating)
-{
-    return std::visit([](const auto& r) -> const CoilAirSide& { return r.air; }, rating);
-}
-
-const FinnedCoil& CoilOf(const Rating& rating)
-{
-    return std::visit([](const auto& r) -> const FinnedCoil& { return r.coil; }, rating);
-}
+using coil_makers::AirOf;
+using coil_makers::CoilOf;
+using coil_makers::CopperSize;
+using coil_makers::Rating;
 
 const char* RefrigerantName(int code)
 {
@@ -169,13 +162,6 @@ std::variant<Rating, Error> Selection::Run() const
             return *rating;
     }
     return NoCoil;
-}
-
-QString CopperSize(double diameter)
-{
-    constexpr int kSizes[] = {12, 16, 18, 22, 28, 35, 42, 54, 64, 76};
-    const auto size = std::ranges::find_if(kSizes, [&](int mm) { return mm >= diameter * 1000 - 0.5; });
-    return Format("%d mm", size == std::end(kSizes) ? kSizes[std::size(kSizes) - 1] : *size);
 }
 
 QString CodeOf(const Case& c, const Rating& rating)

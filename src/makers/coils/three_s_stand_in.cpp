@@ -3,7 +3,7 @@
 
 #include "core/format.h"
 #include "core/numbers.h"
-#include "makers/coils/air_balance.h"
+#include "makers/coils/stand_in_rating.h"
 #include "makers/coils/three_s.h"
 #include "physics/gas.h"
 #include "physics/refrigerant_coil.h"
@@ -40,17 +40,10 @@ struct Refusal {
     int error;
 };
 
-using Rating = std::variant<LiquidCoilRating, RefrigerantCoilRating>;
-
-const CoilAirSide& AirOf(const Rating& rating)
-{
-    return std::visit([](const auto& r) -> const CoilAirSide& { return r.air; }, rating);
-}
-
-const FinnedCoil& CoilOf(const Rating& rating)
-{
-    return std::visit([](const auto& r) -> const FinnedCoil& { return r.coil; }, rating);
-}
+using coil_makers::AirOf;
+using coil_makers::CoilOf;
+using coil_makers::CopperSize;
+using coil_makers::Rating;
 
 class Selection {
 public:
@@ -201,13 +194,6 @@ Rating Selection::Run() const
         if (const std::optional<Rating> rating = Rate(coil); rating && Meets(*rating))
             return *rating;
     throw Refusal{1};
-}
-
-QString CopperSize(double diameter)
-{
-    constexpr int kSizes[] = {12, 16, 18, 22, 28, 35, 42, 54, 64, 76};
-    const auto size = std::ranges::find_if(kSizes, [&](int mm) { return mm >= diameter * 1000 - 0.5; });
-    return Format("%d mm", size == std::end(kSizes) ? kSizes[std::size(kSizes) - 1] : *size);
 }
 
 QString SteelSize(double diameter)

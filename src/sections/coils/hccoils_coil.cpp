@@ -1,12 +1,12 @@
 #include "sections/coils/hccoils_coil.h"
 
 #include "core/config.h"
-#include "core/currencies.h"
 #include "core/format.h"
 #include "core/log.h"
 #include "core/numbers.h"
 #include "core/texts.h"
 #include "model/offer/offer.h"
+#include "model/pricing/offer_currency.h"
 #include "sections/coils/coil_section.h"
 
 #include <cmath>
@@ -94,10 +94,9 @@ void Store(const COILMULTIRESULT& result, CBatteriaSect& coil)
     coil.liquidVolume = r2(out::Volume) / 1000;
     coil.Superficie = 0;
 
-    // The maker quotes in its own currency.
+    // The maker quotes in a currency of its own; an archive without it has it in euros.
     const double price = result.Number(out::Price);
-    const std::optional<Currency> currency = FindCurrency(kCurrency);
-    coil.coilPrice = price <= 0 ? price : currency ? price * currency->rate : -1;
+    coil.coilPrice = price <= 0 ? price : price * GetValuta(coil.Offer(), kCurrency).rate;
     coil.Collin = coil.Collout = HCCOILSGetSuctionConnection();
 }
 

@@ -261,9 +261,9 @@ TEST_F(HcCoilsCoilTest, QuotesInItsCurrencyAndNamesWhatIsOutOfRange)
     EXPECT_GT(heater.Velliq, 0.2) << "the water's velocity, not its flow";
     EXPECT_LT(heater.Velliq, 2.5);
     const double price = heater.coilPrice;
-    Edit(CDBOfferte(), "UPDATE [VALUTE] SET CAMBIO = 0.268 WHERE IDVALUTA = 14");
+    Edit(CDBOfferte(), "INSERT INTO [VALUTE] (IDVALUTA, SIGLA, CAMBIO, NOME) VALUES (14, 'kr', 0.134, 'DKK')");
     ASSERT_TRUE(heater.Selection().OnCalcola());
-    EXPECT_NEAR(heater.coilPrice, 2 * price, 0.01) << "a quote in kroner, at the archive's rate";
+    EXPECT_NEAR(heater.coilPrice, 0.134 * price, 0.01) << "a quote in the maker's currency, at the archive's rate";
 
     heater.TipoPotenza = coil_target::Rows;
     heater.target = 3;
