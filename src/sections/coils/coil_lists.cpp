@@ -138,6 +138,19 @@ CoilConstruction CoilConstruction::Of(int maker, int geometry)
         return TpsConstruction(geometry);
     if (maker == coil_maker::RoenEst)
         return {ListOfMaterials(kRoenEstTubes), ListOfMaterials(kRoenEstFins), PitchesOf(false, geometry)};
+    if (maker == coil_maker::Kfl) {
+        constexpr CoilMaterialEntry kTubes[] = {
+            {48730, {0, 280}}, {48740, {0, 300}},  {48750, {0, 350}},  {48760, {0, 410}}, {48770, {0, 500}},
+            {48780, {0, 700}}, {48790, {0, 1000}}, {48800, {1, 330}},  {48810, {1, 350}}, {48820, {2, 500}},
+            {48830, {2, 700}}, {48840, {3, 700}},  {48850, {3, 1000}}, {48860, {4, 700}}, {48870, {4, 1000}}};
+        constexpr CoilMaterialEntry kFins[] = {
+            {48880, {0, 100}}, {48890, {0, 120}}, {48900, {0, 150}}, {48910, {0, 180}}, {48920, {0, 200}},
+            {48930, {0, 250}}, {48940, {1, 100}}, {48950, {1, 120}}, {48960, {1, 150}}, {48970, {1, 200}},
+            {48980, {2, 100}}, {48990, {2, 120}}, {49000, {2, 150}}, {49010, {2, 200}}, {49020, {3, 100}},
+            {49030, {3, 150}}, {49040, {3, 200}}, {49050, {4, 120}}, {49060, {4, 150}}, {49070, {5, 120}},
+            {49080, {5, 150}}};
+        return {ListOfMaterials(kTubes), ListOfMaterials(kFins), ListOfPitches(KflFinPitches())};
+    }
     if (maker == coil_maker::HcCoils) {
         constexpr CoilMaterialEntry kFins[] = {{48400, {1, 0}}, {48410, {2, 0}}, {48445, {3, 0}}, {105420, {4, 0}}};
         const CoilMaterialEntry tube =

@@ -63,7 +63,8 @@ bool WaterCoilSelection::OnCalcola()
 WaterCoilSelection::Outcome WaterCoilSelection::SelectCoil()
 {
     // The catalogue holds no coils of a maker that chooses its own.
-    if (IsOneOf(m_coil.COSTRUTTORE, coil_maker::Tps, coil_maker::Intersam, coil_maker::ThreeS, coil_maker::HcCoils))
+    if (IsOneOf(m_coil.COSTRUTTORE, coil_maker::Tps, coil_maker::Intersam, coil_maker::ThreeS, coil_maker::HcCoils,
+                coil_maker::Kfl))
         return CalculateWithMaker();
     const SqlValues size{Code(m_coil.GetSectType()), Offer().GetIdMacchina(m_coil.GetPosition())};
     const QString ofSize = "SELECT * FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND IDMACCHINA = ?";
@@ -134,6 +135,10 @@ WaterCoilSelection::Outcome WaterCoilSelection::CalculateWithMaker(const Row* ca
         if (!Calcola3S())
             return Outcome::Refused;
         return m_coil.Ranghi > 0 ? Outcome::Calculated : Outcome::NoCoil;
+    case coil_maker::Kfl:
+        if (!ControllaDati())
+            return Outcome::BadInput;
+        return CalcolaKFL(candidate) ? Outcome::Calculated : Outcome::NoCoil;
     case coil_maker::HcCoils:
         if (!ControllaDati())
             return Outcome::BadInput;

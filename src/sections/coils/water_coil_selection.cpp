@@ -53,6 +53,8 @@ void WaterCoilSelection::ImpostaListe()
         ImpostaListe3S();
     else if (m_coil.COSTRUTTORE == coil_maker::HcCoils)
         ImpostaListeHcCoils();
+    else if (m_coil.COSTRUTTORE == coil_maker::Kfl)
+        ImpostaListeKfl();
     EnableOverallSize(!Offer().unit.MISUREFISSATE);
     ShowConstruction();
 }

@@ -77,6 +77,10 @@ private:
     void ImpostaListeHcCoils();
     bool CalcolaHCCoils();
 
+    // water_coil_kfl.cpp
+    void ImpostaListeKfl();
+    bool CalcolaKFL(const Row* candidate);
+
     // water_coil_intersam.cpp
     void ImpostaListeIntersam();
     /// False when no count of circuits keeps the water drop within the section's limit.

@@ -1,15 +1,18 @@
 // The water coils of the makers that answer through a library of their own, over one table of cases.
 
 #include "core/database.h"
+#include "core/paths.h"
 #include "model/offer/offer.h"
 #include "physics/air.h"
 #include "physics/liquid.h"
 #include "sections/coils/hccoils_coil.h"
+#include "sections/coils/kfl_coil.h"
 #include "sections/coils/three_s_coil.h"
 #include "sections/coils/water_coil_selection.h"
 #include "support/sample_test.h"
 #include "support/test_unit.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <limits>
@@ -41,6 +44,8 @@ const Maker kMakers[] = {
      R"(^P[46]0 \d+R \d+T L\d+ P\d\.\d AL NC \d+$)", GlycolKind::ByVolume},
     {coil_maker::HcCoils, "HCCOILS", R"(^HC5/8-\d+R-\d+T-\d+x\d+-4FPI$)", R"(^HC5/8-\d+R-\d+T-\d+x\d+-10FPI$)",
      GlycolKind::ByVolume, true, false, 10},
+    {coil_maker::Kfl, "KFL", R"(^KFL 25-10S \d+R \d+T \d+x\d+ \d\.\d \.R .+"$)",
+     R"(^KFL 25-10S \d+R \d+T \d+x\d+ \d\.\d \.R .+"$)", GlycolKind::ByVolume, false},
 };
 
 WaterCoilSelection& Switch(CBatteriaSect& coil, int maker)
@@ -275,4 +280,37 @@ TEST_F(HcCoilsCoilTest, QuotesInItsCurrencyAndNamesWhatIsOutOfRange)
     constexpr const char* kSizes[] = {"1/2", "3/4", "1", "1¼", "1½", "2", "2½", "3", "4"};
     for (const auto& [text, index] : {std::pair{"1½\"", 5}, {"3/4\"", 2}, {"DN50", 1}})
         EXPECT_EQ(ConnectionIndex(QString::fromUtf8(text), kSizes, 1), index) << text;
+}
+
+using KflCoilTest = MakerCoilTest;
+
+TEST_F(KflCoilTest, LeavesItsTwoExchangeFilesAsTheLibraryReadsAndWritesThem)
+{
+    QFile::remove(OutputPath(Folder::CoilExchange, "KFLCOILin.cfg"));
+    Switch(cooler, coil_maker::Kfl);
+    ASSERT_TRUE(cooler.IsInitialized()) << "a request file that is not there yet counts as deleted";
+
+    QFile request(OutputPath(Folder::CoilExchange, "KFLCOILin.cfg"));
+    ASSERT_TRUE(request.open(QIODevice::ReadOnly));
+    const QString line = QString::fromLatin1(request.readAll());
+    EXPECT_FALSE(line.contains('\n'));
+    const QStringList fields = line.split(';');
+    ASSERT_EQ(fields.size(), 33);
+    EXPECT_EQ(fields[0], "2") << "a cooling coil";
+    EXPECT_EQ(fields[20], QString::number(cooler.Tgin, 'f', 3).replace('.', ',')) << "with a decimal comma";
+    EXPECT_TRUE(fields[25].contains(',') && fields[25].section(',', 1).size() == 7);
+
+    QFile answer(OutputPath(Folder::CoilExchange, "KFLCOILout.cfg"));
+    ASSERT_TRUE(answer.open(QIODevice::ReadOnly));
+    const QStringList answered = QString::fromLatin1(answer.readLine()).split(';');
+    ASSERT_EQ(answered.size(), 34);
+    EXPECT_EQ(answered[31], cooler.coilCode);
+    EXPECT_TRUE(cooler.coilCode.contains(".R " + cooler.Collin + '"'));
+
+    CoilExchangeInput refused{};
+    refused[0] = 2;
+    refused[7] = 3;
+    refused[8] = 5; // % of glycol: 10 to 100 are allowed
+    COILMULTIRESULT result;
+    EXPECT_EQ(CallKFLCoils(refused, result), -98);
 }
