@@ -39,6 +39,7 @@ constexpr FolderInfo kFolders[] = {
     {Folder::SheetMetalCad, "DWGLAMPATH", "DWG"},
     {Folder::Spreadsheets, "ExcelPath", "excel", "sheets"},
     {Folder::FanCurves, nullptr, "EBMGraphic"},
+    {Folder::CoilExchange, nullptr, "CoilMakers"},
 };
 
 const FolderInfo& InfoOf(Folder folder)

@@ -32,6 +32,7 @@ enum class Folder {
     SheetMetalCad, ///< DWGLAMPATH
     Spreadsheets,  ///< ExcelPath
     FanCurves,     ///< where the fan makers' libraries leave their charts
+    CoilExchange,  ///< where a coil maker's library and the program exchange their files
 };
 
 QString FolderPath(Folder folder);
