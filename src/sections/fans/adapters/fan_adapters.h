@@ -17,3 +17,12 @@ bool CalcolaComefri(CVentMandata& fan, std::vector<RISVENT>& candidates, bool pr
 
 /// False when the maker is another, or does not build the chosen motor class.
 bool CalcolaZiehlJson(CVentMandata& fan, std::vector<RISVENT>& candidates, const QString& articleFilter = {});
+
+/// False when the service does not run, or a request finds nothing and there is nothing left to vary. The price test
+/// lifts the limits of the casing. May move the section to another series.
+bool CalcolaGebhardt(CVentMandata& fan, std::vector<RISVENT>& candidates, bool priceTest = false);
+/// Appends the fans of one reply that may be offered, at most 30.
+void LeggiRisultatiGebhardt(CVentMandata& fan, const QString& reply, std::vector<RISVENT>& candidates);
+/// Asks the service once more for the chosen fan with its map, which goes into the section's curves. False when the
+/// service does not run or gives nothing.
+bool RefreshGebhardtCurves(CVentMandata& fan);

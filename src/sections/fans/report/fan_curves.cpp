@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 namespace {
 
 constexpr QRgb kWorkingPointColor = 0xd32f2f;
@@ -78,10 +80,11 @@ linea Sampled(const ComefriCurve& curve, const Family& family, bool toEnd)
     return line;
 }
 
-void AddComefriLines(CGXFanGraphControl& chart, const RISVENT& chosen)
+void AddLines(CGXFanGraphControl& chart, const RISVENT& chosen,
+              const std::function<std::optional<std::vector<FanCurve>>(FanCurveKind)>& curvesOf)
 {
     for (const Family& family : kComefriFamilies) {
-        const auto curves = Comefri().GetCurves(family.source, chosen);
+        const auto curves = curvesOf(family.source);
         if (!curves)
             return;
         for (const ComefriCurve& curve : *curves) {
@@ -99,6 +102,8 @@ void AddComefriLines(CGXFanGraphControl& chart, const RISVENT& chosen)
 
 bool RefreshCurveData(CVentMandata& fan)
 {
+    if (fan.IsMadeBy(FanMaker::Gebhardt))
+        return RefreshGebhardtCurves(fan);
     if (fan.IsMadeBy(FanMaker::ZiehlAbegg))
         return HasCurvePicture(fan) && !fan.m_RisVent.fanCode.startsWith("RE") && !IsZiehlRhv(fan);
     return fan.IsMadeBy(FanMaker::Comefri);
@@ -115,7 +120,12 @@ CGXFanGraphControl BuildFanChart(CVentMandata& fan)
     if (HasCurvePicture(fan))
         chart.m_PicturePath = CreateZiehlChartPicture(fan);
     else if (fan.IsMadeBy(FanMaker::Comefri))
-        AddComefriLines(chart, fan.m_RisVent);
+        AddLines(chart, fan.m_RisVent, [&](FanCurveKind kind) { return Comefri().GetCurves(kind, fan.m_RisVent); });
+    else if (fan.IsMadeBy(FanMaker::Gebhardt) && RefreshGebhardtCurves(fan))
+        AddLines(chart, fan.m_RisVent, [&](FanCurveKind kind) {
+            const std::vector<FanCurve>& curves = fan.curveBuffers[static_cast<size_t>(kind)];
+            return curves.empty() ? std::nullopt : std::optional(curves);
+        });
 
     if (!chart.Lines().empty()) {
         chart.AddLine({.points = QList{QPointF(FlowOfOneFan(fan), std::trunc(fan.m_RisVent.totalPressure))},

@@ -81,6 +81,17 @@ void TakeZiehlDimensions(CVentMandata& fan)
     size.pesoVent = fan.m_RisVent.weight;
 }
 
+/// The service gives a plug fan's room, and the catalogue the inlet that the table lists with it.
+void TakeGebhardtPlugFanSizes(CVentMandata& fan)
+{
+    FanDimensions& size = fan.dimensions;
+    const RISVENT& chosen = fan.m_RisVent;
+    TakeInstallationSizes(fan);
+    size.lBocca = size.aBocca = WholePart(chosen.auxValue6) - GetConfigInt("RIDUZIONEANTIVIBRANTE");
+    size.pesoVent = chosen.weight;
+    fan.LoadDimensioniVentilatore();
+}
+
 void TakeDimensions(CVentMandata& fan, const FanDrawing& drawing)
 {
     FanDimensions& size = fan.dimensions;
@@ -91,6 +102,12 @@ void TakeDimensions(CVentMandata& fan, const FanDrawing& drawing)
     }
     if (fan.IsMadeBy(FanMaker::EbmPapst))
         TakeInstallationSizes(fan);
+    if (fan.IsMadeBy(FanMaker::Gebhardt) && fan.WantsPlugFan()) {
+        TakeGebhardtPlugFanSizes(fan);
+        return;
+    }
+    if (fan.IsMadeBy(FanMaker::Gebhardt))
+        size.pesoVent = fan.m_RisVent.weight;
     if (!fan.IsPlugFan())
         fan.ApplyBuiltInDimensions(fan.diametro);
     if (fan.IsMadeBy(FanMaker::Ferrari))
@@ -147,6 +164,12 @@ void ComputeFrequencies(CVentMandata& fan)
     const RISVENT& chosen = fan.m_RisVent;
     const DATIMOTORE& motor = fan.infoMotore;
     double frequency = 0;
+    if (fan.HasMotor() && fan.IsMadeBy(FanMaker::Gebhardt) && fan.WantsPlugFan()) {
+        // The service gives the plug fan's frequency on its inverter, and the highest, in this order.
+        fan.electrics.operatingFrequency = chosen.maxFrequency;
+        fan.electrics.maxFrequency = chosen.operatingFrequency;
+        return;
+    }
     if (fan.HasMotor() && !motor.code.isEmpty()) {
         const bool fromMaker = fan.IsMadeBy(FanMaker::ZiehlAbegg) && GetConfigInt("ZIEHLSERIE") == 0;
         frequency = fromMaker ? chosen.operatingFrequency

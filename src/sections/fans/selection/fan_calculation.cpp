@@ -8,6 +8,7 @@
 #include "sections/fans/fan_section.h"
 #include "sections/fans/selection/built_in_selection.h"
 
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -66,12 +67,14 @@ bool FanSelection::Calculate(bool verifyUnit)
         m_fan.tipoVentola = KindOf(m_fan.GetValAccessorio(acc::FanType), m_fan.tipoVentola);
         InitDoppioVentilatore();
         ApplyCalculationLocks();
+        m_fan.noFanReason.clear();
         if (std::vector<RISVENT> candidates; AskMaker(candidates)) {
             m_fan.selezioneValida = m_bCalculated = true;
             FillResultList(candidates);
         }
         if (m_rows.empty())
-            ShowMessage(UiText(txt::NoFanFound));
+            ShowMessage(
+                QStringList{m_fan.noFanReason, UiText(txt::NoFanFound)}.filter(QRegularExpression(".")).join(' '));
         m_bRefreshing = false;
     }
     Offer().ResetPrice();
@@ -131,6 +134,7 @@ bool FanSelection::AskMaker(std::vector<RISVENT>& candidates)
         return !candidates.empty();
     }
     switch (m_fan.request.marca) {
+    case FanMaker::Gebhardt: return CalcolaGebhardt(m_fan, candidates);
     case FanMaker::Comefri: return CalcolaComefri(m_fan, candidates);
     case FanMaker::ZiehlAbegg: return CalcolaZiehlJson(m_fan, candidates);
     case FanMaker::Ferrari: return CalcolaFerrari(m_fan, candidates);

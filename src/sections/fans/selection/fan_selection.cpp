@@ -87,6 +87,8 @@ void FanSelection::FillMakerCombo()
 {
     const auto add = [this](FanMaker maker, const QString& name) { makers.Add(static_cast<int>(maker), name); };
     makers.Clear();
+    if (MakerFlag(MakerColumn::Gebhardt) == 1)
+        add(FanMaker::Gebhardt, "NICOTRA GEBHARDT");
     if (MakerFlag(MakerColumn::Comefri) == 1)
         add(FanMaker::Comefri, "COMEFRI");
     const int ziehl = MakerFlag(MakerColumn::ZiehlAbegg);
