@@ -232,6 +232,7 @@ class ZiehlAbegg:
                            round(weight, 1)))
         price_fan(article, cost, f"Plug fan {name}")
         price_fittings(article, size)
+        price_painting(article, size)
 
     def add_motorised(self, size):
         top, side = speed_at(size, PLUG.max_tip_speed), plug_side(size)

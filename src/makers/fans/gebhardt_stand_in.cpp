@@ -5,6 +5,8 @@
 #include "makers/fans/gebhardt.h"
 #include "makers/fans/stand_in_tools.h"
 
+#include <QSet>
+
 #include <cmath>
 #include <cstring>
 
@@ -62,6 +64,41 @@ private:
     QString m_text;
 };
 
+/// A fan of the range; a plug fan once for each motor that it is built with.
+struct Model {
+    QString designation;
+    QString letters;
+    QString code;
+    QString family; ///< Of a plug fan: its line, poles and size, which its motors share.
+    physics::Impeller impeller{};
+    int size = 0;
+    int sizeCode = 0; ///< 0 for a fan in a scroll.
+    double minSpeed = 0;
+    double maxSpeed = 0;
+    double powerFactor = 1;
+    double motor = 0; ///< kW
+    int poles = 0;
+    double width = 0;
+    double height = 0;
+    double weight = 0;
+
+    bool IsPlugFan() const { return sizeCode != 0; }
+    bool IsExplosionProof() const { return code.endsWith("-2G"); }
+};
+
+std::vector<Model> ReadModels()
+{
+    constexpr int kFamilyLength = 12;
+    std::vector<Model> models;
+    for (const Row& row : ReadRange("gebhardt"))
+        models.push_back({row.Text("DESIGNATION"), row.Text("LETTERS"), row.Text("CODE"),
+                          row.Text("CODE").left(kFamilyLength), static_cast<physics::Impeller>(row.Int("IMPELLER")),
+                          row.Int("SIZE"), row.Int("SIZECODE"), row.Double("MINSPEED"), row.Double("MAXSPEED"),
+                          row.Double("POWERFACTOR", 1), row.Double("MOTOR"), row.Int("POLES"), row.Double("WIDTH"),
+                          row.Double("HEIGHT"), row.Double("WEIGHT")});
+    return models;
+}
+
 /// Answers a selection with estimates from the fan laws, for the range in data/makers/gebhardt.
 class GebhardtStandIn final : public GebhardtLibrary {
 public:
@@ -75,9 +112,16 @@ public:
         if (!m_running)
             return 0;
         QString fans;
-        for (const Row& row : Offered(arguments))
-            if (const std::optional<QString> line = Describe(row, arguments))
+        QSet<QString> served; // plug fans whose smallest strong enough motor is found
+        for (const Model& model : m_range) {
+            if (!IsAsked(model, arguments) || served.contains(model.family))
+                continue;
+            if (const std::optional<QString> line = Describe(model, arguments)) {
                 fans += *line + kFanEnd;
+                if (model.IsPlugFan())
+                    served.insert(model.family);
+            }
+        }
         m_reply = fans.isEmpty() ? QByteArray("KEIN ERGEBNIS") : fans.toLatin1();
         return static_cast<int>(m_reply.size());
     }
@@ -92,59 +136,46 @@ public:
     }
 
 private:
-    /// The rows that the designation, the letters and the sizes ask for: of a plug fan, one for each motor.
-    std::vector<Row> Offered(const Arguments& arguments) const
+    /// Whether the designation, the letters and the sizes ask for the model.
+    bool IsAsked(const Model& model, const Arguments& arguments) const
     {
-        const QString designation = QString::fromLatin1(arguments[kDesignation]);
-        const QString letters = QString::fromLatin1(arguments[kLetters]);
-        const bool explosionProof = arguments[kMotor] == kExplosionProof;
+        const QByteArray& designation = arguments[kDesignation];
         const QByteArray& from = arguments[kSizeFrom];
-        const double largest = Number(arguments[kSizeTo]);
-        std::vector<Row> rows;
-        for (const Row& row : m_range) {
-            // The curves of a plug fan are asked by its line alone.
-            const bool sameLine = m_polynomials && designation.startsWith("RLM") && row.Int("SIZECODE") != 0;
-            if (row.Text("DESIGNATION") != designation && !sameLine)
-                continue;
-            if (row.Int("SIZECODE") == 0) {
-                // A size of its own asks for that fan alone.
-                const int size = row.Int("SIZE");
-                if (row.Text("LETTERS") == letters && (largest <= 0 || size <= largest) &&
-                    (Number(from) <= 0 || size == WholePart(Number(from))))
-                    rows.push_back(row);
-                continue;
-            }
-            const bool sizeAsked = from == kPlugFanSizes ? row.Int("SIZECODE") != 1011 && row.Int("SIZECODE") != 1112
-                                                         : row.Text("SIZECODE").toLatin1() == from;
-            if (sizeAsked && row.Text("CODE").endsWith("-2G") == explosionProof)
-                rows.push_back(row);
+        // The curves of a plug fan are asked by its line alone.
+        const bool sameLine = m_polynomials && designation.startsWith("RLM") && model.IsPlugFan();
+        if (model.designation.toLatin1() != designation && !sameLine)
+            return false;
+        if (!model.IsPlugFan()) {
+            // A size of its own asks for that fan alone.
+            const double largest = Number(arguments[kSizeTo]);
+            return model.letters.toLatin1() == arguments[kLetters] && (largest <= 0 || model.size <= largest) &&
+                   (Number(from) <= 0 || model.size == WholePart(Number(from)));
         }
-        return rows;
+        const bool sizeAsked = from == kPlugFanSizes ? model.sizeCode != 1011 && model.sizeCode != 1112
+                                                     : QByteArray::number(model.sizeCode) == from;
+        return sizeAsked && model.IsExplosionProof() == (arguments[kMotor] == kExplosionProof);
     }
 
-    std::optional<QString> Describe(const Row& row, const Arguments& arguments)
+    std::optional<QString> Describe(const Model& model, const Arguments& arguments)
     {
-        const bool plug = row.Int("SIZECODE") != 0;
         const double density = Number(arguments[kDensity]);
-        const FanMap map{{static_cast<physics::Impeller>(row.Int("IMPELLER")), row.Double("SIZE") / 1000},
-                         row.Double("MAXSPEED"),
-                         row.Double("POWERFACTOR", 1),
-                         density};
+        const FanMap map{{model.impeller, model.size / 1000.0}, model.maxSpeed, model.powerFactor, density};
         const double width = Number(arguments[kWidth]);
         const double height = Number(arguments[kHeight]);
-        if ((width > 0 && row.Double("WIDTH") > width) || (height > 0 && row.Double("HEIGHT") > height))
+        if ((width > 0 && model.width > width) || (height > 0 && model.height > height))
             return std::nullopt;
         std::optional<physics::FanPoint> point =
             FindDuty(map.fan, Number(arguments[kFlow]), Number(arguments[kPressure]), density);
-        if (!point || point->speed > map.maxSpeed || (plug && point->speed < row.Double("MINSPEED")))
+        if (!point || point->speed > map.maxSpeed || (model.IsPlugFan() && point->speed < model.minSpeed))
             return std::nullopt;
         point->shaftPower *= map.powerFactor;
         const double needed = point->shaftPower / 1000 * (1 + Number(arguments[kMargin]) / 100);
-        if (plug && !IsSmallestMotor(row, needed, arguments))
+        // A plug fan comes with the smallest of its motors that is strong enough.
+        if (model.IsPlugFan() && model.motor < needed)
             return std::nullopt;
-        QString fields = Fields(row, map, *point, needed, arguments);
+        QString fields = Fields(model, map, *point, needed, arguments);
         if (m_polynomials)
-            fields += Polynomials(map, point->speed);
+            fields += Polynomials(map, std::round(point->speed));
         return fields;
     }
 
@@ -166,37 +197,23 @@ private:
         return ';' + line.Text();
     }
 
-    /// A plug fan comes with the smallest motor of its size that is strong enough at that speed.
-    bool IsSmallestMotor(const Row& row, double needed, const Arguments& arguments) const
-    {
-        if (row.Double("MOTOR") < needed)
-            return false;
-        const QString family = row.Text("CODE").left(12);
-        return std::ranges::none_of(m_range, [&](const Row& other) {
-            return other.Text("DESIGNATION") == row.Text("DESIGNATION") && other.Text("CODE").left(12) == family &&
-                   other.Text("CODE").endsWith("-2G") == (arguments[kMotor] == kExplosionProof) &&
-                   other.Double("MOTOR") >= needed && other.Double("MOTOR") < row.Double("MOTOR");
-        });
-    }
-
-    static QString Fields(const Row& row, const FanMap& map, const physics::FanPoint& point, double needed,
+    static QString Fields(const Model& model, const FanMap& map, const physics::FanPoint& point, double needed,
                           const Arguments& arguments)
     {
-        const bool plug = row.Int("SIZECODE") != 0;
+        const bool plug = model.IsPlugFan();
         const bool atex = arguments[kMotor] == kExplosionProof || arguments[kDesignation].endsWith("-Z");
-        const QString code = row.Text("CODE");
+        const QString code = model.code;
         const double flow = point.flow * kSecondsPerHour;
         const double electric = point.shaftPower / 1000 / kMotorEfficiency / (plug ? kInverterEfficiency : 1);
         const double topFrequency =
-            plug ? kMainsFrequency * map.maxSpeed / (row.Int("POLES") > 0 ? 6000.0 / row.Int("POLES") : 1)
-                 : kMainsFrequency;
+            plug ? kMainsFrequency * map.maxSpeed / (model.poles > 0 ? 6000.0 / model.poles : 1) : kMainsFrequency;
         const bool erp2015 = MeetsEcodesign(map.fan, point.speed, kMotorEfficiency, plug);
 
         Line line;
-        line.Add("BAUREIHE", plug ? Format("%s-%s-%d", row.Text("DESIGNATION"), row.Text("SIZECODE"), row.Int("POLES"))
-                                  : row.Text("DESIGNATION"));
-        line.Add("BAUGROESSE", plug ? row.Text("SIZECODE") : row.Text("SIZE"));
-        line.Add("LAUFRAD", row.Text("LETTERS"));
+        line.Add("BAUREIHE", plug ? Format("%s-%s-%d", model.designation, QString::number(model.sizeCode), model.poles)
+                                  : model.designation);
+        line.Add("BAUGROESSE", plug ? QString::number(model.sizeCode) : QString::number(model.size));
+        line.Add("LAUFRAD", model.letters);
         line.Add("TYP", code);
         line.Add("ERP", erp2015 ? "ErP 2015" : "ErP 2013");
         line.Add("DICHTE", map.density, 3);
@@ -222,21 +239,21 @@ private:
         line.Bands("LW5_", point.inletSound);
         line.Add("U_STEUER", plug ? 10.0 : 0.0, 0);
         line.Add("C2", point.outletVelocity);
-        line.Add("PN", plug ? row.Double("MOTOR") : needed, 2);
+        line.Add("PN", plug ? model.motor : needed, 2);
         if (!plug)
             line.Add("PN_EMPF", needed, 2);
         line.Add("T_MIN", QString());
         line.Add("T_MAX", QString());
         line.Skip("TB", 2);
-        line.Add("MASSE", row.Double("WEIGHT"));
+        line.Add("MASSE", model.weight);
         line.Skip("MASSE_M");
         line.Add("P1", electric, 3);
         line.Add("N_MAX", map.maxSpeed, 0);
         line.Add("I_N", electric / (std::sqrt(3) * 0.4 * 0.85), 1);
         line.Skip("BG");
-        line.Add("ZOLL", row.Double("SIZE"), 0);
-        line.Add("B_EINBAU", row.Double("WIDTH"), 0);
-        line.Add("H_EINBAU", row.Double("HEIGHT"), 0);
+        line.Add("ZOLL", model.size, 0);
+        line.Add("B_EINBAU", model.width, 0);
+        line.Add("H_EINBAU", model.height, 0);
         if (point.speed > kNearTopSpeed * map.maxSpeed)
             line.Add("WARNUNG", "Drehzahl nahe am Maximum");
         if (!atex)
@@ -254,7 +271,7 @@ private:
         return line.Text();
     }
 
-    const std::vector<Row> m_range = ReadRange("gebhardt");
+    const std::vector<Model> m_range = ReadModels();
     bool m_running = !m_range.empty(); // the start-up of the program has started it
     bool m_polynomials = false;
     QByteArray m_reply;

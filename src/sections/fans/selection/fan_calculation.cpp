@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/log.h"
+#include "core/profile.h"
 #include "core/program_state.h"
 #include "model/offer/offer.h"
 #include "sections/fans/adapters/fan_adapters.h"
@@ -35,6 +36,8 @@ FanKind KindOf(int fanType, FanKind fallback)
 
 bool FanSelection::OnCalcola()
 {
+    if (GetProfileInt("Options", "KEYTESTPRICEFAN") == 1 && TestPrezzi())
+        return m_fan.IsInitialized();
     return Calculate(true);
 }
 

@@ -2,9 +2,13 @@
 #include "core/format.h"
 #include "core/profile.h"
 #include "core/texts.h"
+#include "formats/pages/grid_document.h"
+#include "formats/pages/page_files.h"
 #include "makers/fans/gebhardt.h"
+#include "output/printing/offer_printer.h"
 #include "sections/fans/adapters/fan_adapters.h"
 #include "sections/fans/fan_unit.h"
+#include "sections/fans/report/fan_curves.h"
 #include "sections/fans/supply/fan_bench.h"
 #include "support/printers.h"
 #include "support/sample_test.h"
@@ -255,5 +259,31 @@ TEST_F(SampleTest, GebhardtAndTheBuiltInRangeExcludeEachOther)
         const ChoiceList& makers = unit.Selection().makers;
         EXPECT_EQ(makers.IndexOf(static_cast<int>(FanMaker::Gebhardt)) >= 0, flag == 1);
         EXPECT_EQ(makers.IndexOf(static_cast<int>(FanMaker::Ferrari)) >= 0, flag == 10);
+    }
+}
+
+TEST_F(GebhardtEdition, TheCurvePageShowsTheWorkingPointOnTheFansSpeed)
+{
+    for (const Range& range : kGebhardtRanges) {
+        SCOPED_TRACE(range.name);
+        FanUnit unit;
+        unit.Fan().SetValAccessorio(acc::FanType, range.type);
+        ASSERT_TRUE(unit.Select(range, 500));
+        const CGXFanGraphControl chart = BuildFanChart(unit.Fan());
+        ASSERT_FALSE(chart.Lines().empty());
+        const QPointF duty = chart.Lines().back().points.front();
+        const auto own = std::ranges::find_if(chart.Lines(), [&](const linea& line) {
+            return line.kind == linea::Kind::Working && qRound(line.labelValue) == unit.Fan().m_RisVent.speed;
+        });
+        ASSERT_NE(own, chart.Lines().end());
+        const auto right = std::ranges::find_if(own->points, [&](QPointF point) { return point.x() >= duty.x(); });
+        ASSERT_TRUE(right != own->points.begin() && right != own->points.end());
+        const QLineF stretch(*(right - 1), *right);
+        EXPECT_NEAR(stretch.pointAt((duty.x() - stretch.x1()) / stretch.dx()).y(), duty.y(), 0.03 * duty.y());
+
+        const auto pages = OfferPrinter(unit.document).PrintUnit();
+        ASSERT_TRUE(pages);
+        EXPECT_TRUE(unit.Fan().paginaCurva);
+        EXPECT_TRUE(WritePdf(*pages, ArtifactPath(QString("fan-gebhardt-%1.pdf").arg(range.name)), range.name));
     }
 }
