@@ -11,6 +11,7 @@ from dataclasses import dataclass
 
 from common import DATA, write_table
 from fan_motors import (PLUG_SPEEDS, POLES, POWERS, Motor, power_for, write_drives, write_electrics, write_motors)
+from ebm_fans import EbmPapst
 from gebhardt_fans import PLUG_SIZES, Gebhardt
 
 FAN_DISCOUNT = 0.25  # as in catalogue/sconti.tsv
@@ -327,6 +328,7 @@ def main():
     Comefri().write()
     add_ferrari()
     Gebhardt(sys.modules[__name__], {"FORWARD": FORWARD, "BACKWARD": BACKWARD, "PLUG": PLUG}).write()
+    EbmPapst(sys.modules[__name__], PLUG).write()
     write_table("catalogue/fans/dimensioni_ventilatori.tsv",
                 "CODICE m_diametro LHORZ LALTO LBOCCA LARGHEZZATOT ABOCCA PESOVENT DIAMALB1 DIAMALB2 DIAMALB3 "
                 "DIAMALB4 INTERASSEFORIX INTERASSEFORIY QUOTAF Q1 LARGHEZZA POSALBEROX POSALBEROY PIASTRA POSAMMO "

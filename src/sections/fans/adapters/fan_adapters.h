@@ -26,3 +26,7 @@ void LeggiRisultatiGebhardt(CVentMandata& fan, const QString& reply, std::vector
 /// Asks the service once more for the chosen fan with its map, which goes into the section's curves. False when the
 /// service does not run or gives nothing.
 bool RefreshGebhardtCurves(CVentMandata& fan);
+
+/// False when the library finds no fan. Keeps only the fans of the program's list that may be offered, when the list
+/// has any. A negative tolerance becomes the brand's.
+bool CalcolaEbmPapst(CVentMandata& fan, std::vector<RISVENT>& candidates);

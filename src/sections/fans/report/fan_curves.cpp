@@ -6,6 +6,7 @@
 #include "core/profile.h"
 #include "core/text_tools.h"
 #include "makers/fans/comefri.h"
+#include "makers/fans/ebmpapst.h"
 #include "makers/fans/fanselect.h"
 #include "model/offer/offer.h"
 #include "output/printing/print_settings.h"
@@ -106,20 +107,23 @@ bool RefreshCurveData(CVentMandata& fan)
         return RefreshGebhardtCurves(fan);
     if (fan.IsMadeBy(FanMaker::ZiehlAbegg))
         return HasCurvePicture(fan) && !fan.m_RisVent.fanCode.startsWith("RE") && !IsZiehlRhv(fan);
-    return fan.IsMadeBy(FanMaker::Comefri);
+    return IsOneOf(fan.request.marca, FanMaker::Comefri, FanMaker::EbmPapst);
 }
 
 bool HasCurvePicture(const CVentMandata& fan)
 {
-    return fan.IsMadeBy(FanMaker::ZiehlAbegg) && GetConfigInt("ZIEHL2014") == 1;
+    return fan.IsMadeBy(FanMaker::EbmPapst) || (fan.IsMadeBy(FanMaker::ZiehlAbegg) && GetConfigInt("ZIEHL2014") == 1);
 }
 
 CGXFanGraphControl BuildFanChart(CVentMandata& fan)
 {
     CGXFanGraphControl chart;
-    if (HasCurvePicture(fan))
+    if (fan.IsMadeBy(FanMaker::EbmPapst)) {
+        const QString picture = EbmPapstChartFolder() + CleanFileName(fan.m_RisVent.fanCode.trimmed()) + ".svg";
+        chart.m_PicturePath = QFileInfo::exists(picture) ? picture : QString();
+    } else if (HasCurvePicture(fan)) {
         chart.m_PicturePath = CreateZiehlChartPicture(fan);
-    else if (fan.IsMadeBy(FanMaker::Comefri))
+    } else if (fan.IsMadeBy(FanMaker::Comefri))
         AddLines(chart, fan.m_RisVent, [&](FanCurveKind kind) { return Comefri().GetCurves(kind, fan.m_RisVent); });
     else if (fan.IsMadeBy(FanMaker::Gebhardt) && RefreshGebhardtCurves(fan))
         AddLines(chart, fan.m_RisVent, [&](FanCurveKind kind) {

@@ -81,6 +81,21 @@ void TakeZiehlDimensions(CVentMandata& fan)
     size.pesoVent = fan.m_RisVent.weight;
 }
 
+/// The program's list of EBM-Papst fans gives their room, inlet and mounts.
+void TakeEbmDimensions(CVentMandata& fan)
+{
+    FanDimensions& size = fan.dimensions;
+    const RISVENT& chosen = fan.m_RisVent;
+    TakeInstallationSizes(fan);
+    size.lBocca = size.aBocca = WholePart(chosen.auxValue6);
+    size.pesoVent = chosen.weight;
+    size.interasseForiX = chosen.auxValue11;
+    size.interasseForiY = chosen.auxValue8;
+    size.posAmmo = WholePart(chosen.auxValue9);
+    size.distAmmo = WholePart(chosen.auxValue10);
+    size.offsetPF = fan.diametro / 2;
+}
+
 /// The service gives a plug fan's room, and the catalogue the inlet that the table lists with it.
 void TakeGebhardtPlugFanSizes(CVentMandata& fan)
 {
@@ -98,6 +113,10 @@ void TakeDimensions(CVentMandata& fan, const FanDrawing& drawing)
     size = DimensionsOf(drawing);
     if (fan.IsMadeBy(FanMaker::ZiehlAbegg)) {
         TakeZiehlDimensions(fan);
+        return;
+    }
+    if (fan.IsMadeBy(FanMaker::EbmPapst) && !fan.m_RisVent.fanCode.isEmpty()) {
+        TakeEbmDimensions(fan);
         return;
     }
     if (fan.IsMadeBy(FanMaker::EbmPapst))

@@ -2,8 +2,10 @@
 
 #include "core/format.h"
 #include "core/log.h"
+#include "core/paths.h"
 #include "core/profile.h"
 #include "core/program_state.h"
+#include "makers/fans/ebmpapst.h"
 #include "model/offer/offer.h"
 #include "sections/fans/adapters/fan_adapters.h"
 #include "sections/fans/fan_section.h"
@@ -130,7 +132,7 @@ void FanSelection::InitDoppioVentilatore()
 bool FanSelection::AskMaker(std::vector<RISVENT>& candidates)
 {
     m_fan.nVentTot = MakesOnlyPlugFans() ? std::max(1, m_fan.request.nVentParete) : 1;
-    m_fromCoefficients = m_fan.IsMadeBy(FanMaker::EbmPapst) && !m_fan.IsFanWall();
+    m_fromCoefficients = m_fan.IsMadeBy(FanMaker::EbmPapst) && !m_fan.IsFanWall() && HasUnitFanCurves(m_fan);
     if (m_fromCoefficients) {
         if (const std::optional<RISVENT> found = SelectFromCoefficients(m_fan))
             candidates.push_back(*found);
@@ -140,6 +142,11 @@ bool FanSelection::AskMaker(std::vector<RISVENT>& candidates)
     case FanMaker::Gebhardt: return CalcolaGebhardt(m_fan, candidates);
     case FanMaker::Comefri: return CalcolaComefri(m_fan, candidates);
     case FanMaker::ZiehlAbegg: return CalcolaZiehlJson(m_fan, candidates);
+    case FanMaker::EbmPapst:
+        // The library draws the curves of each fan that it describes.
+        if (!Offer().modes.m_bLoading)
+            DeleteFolderFiles(EbmPapstChartFolder());
+        return CalcolaEbmPapst(m_fan, candidates);
     case FanMaker::Ferrari: return CalcolaFerrari(m_fan, candidates);
     default: return true;
     }
