@@ -13,6 +13,7 @@ from common import DATA, write_table
 from fan_motors import (PLUG_SPEEDS, POLES, POWERS, Motor, power_for, write_drives, write_electrics, write_motors)
 from ebm_fans import EbmPapst
 from gebhardt_fans import PLUG_SIZES, Gebhardt
+from nicotra_fans import AT_SIZES, Nicotra
 
 FAN_DISCOUNT = 0.25  # as in catalogue/sconti.tsv
 SIZES = [125, 140, 160, 180, 200, 225, 250, 280, 315, 355, 400, 450, 500, 560, 630, 710, 800, 900, 1000, 1120, 1250]
@@ -314,7 +315,8 @@ def write_frames():
 
 
 def price_accessories():
-    for size in sorted(set(SIZES + FERRARI_SIZES + list(PLUG_SIZES.values()))):
+    inch_sizes = [round(25.4 * inches) for inches in AT_SIZES]
+    for size in sorted(set(SIZES + FERRARI_SIZES + list(PLUG_SIZES.values()) + inch_sizes)):
         price(f"GIUNTO{size}", 12 + 0.06 * size, f"Giunto antivibrante, ventilatore {size}")
         price(f"RETE{size}", 8 + 70 * (size / 1000) ** 2, f"Rete di protezione, ventilatore {size}")
         price(f"FANDOOR{size}", 20 + 0.04 * size, f"Portella di ispezione, ventilatore {size}")
@@ -329,6 +331,7 @@ def main():
     add_ferrari()
     Gebhardt(sys.modules[__name__], {"FORWARD": FORWARD, "BACKWARD": BACKWARD, "PLUG": PLUG}).write()
     EbmPapst(sys.modules[__name__], PLUG).write()
+    Nicotra(sys.modules[__name__], {"FORWARD": FORWARD, "BACKWARD": BACKWARD}).write()
     write_table("catalogue/fans/dimensioni_ventilatori.tsv",
                 "CODICE m_diametro LHORZ LALTO LBOCCA LARGHEZZATOT ABOCCA PESOVENT DIAMALB1 DIAMALB2 DIAMALB3 "
                 "DIAMALB4 INTERASSEFORIX INTERASSEFORIY QUOTAF Q1 LARGHEZZA POSALBEROX POSALBEROY PIASTRA POSAMMO "

@@ -64,7 +64,9 @@ inline void ExpectARealFan(CVentMandata& fan)
     EXPECT_NEAR(chosen.staticPressure, fan.duty.designPressure, 0.02 * fan.duty.designPressure);
     const double airPower = fan.duty.portata / 3600 * chosen.totalPressure / 1000;
     EXPECT_THAT(airPower / (chosen.absorbedPower * fan.nVentTot), testing::AllOf(testing::Gt(0.3), testing::Lt(0.9)));
-    EXPECT_THAT(chosen.soundPowerA, testing::AllOf(testing::Gt(60), testing::Lt(120)));
+    // Nicotra gives the level at the inlet alone.
+    const double level = fan.IsMadeBy(FanMaker::Nicotra) ? chosen.soundPowerInletA : chosen.soundPowerA;
+    EXPECT_THAT(level, testing::AllOf(testing::Gt(60), testing::Lt(120)));
     EXPECT_GE(fan.infoMotore.kw, chosen.absorbedPower * (fan.IsECFan() ? 0.9 : 1)) << "an EC fan is rated at its shaft";
     EXPECT_GT(std::min({fan.dimensions.lHorz, fan.dimensions.altVent, fan.dimensions.lBocca}), 100);
     EXPECT_GT(fan.dimensions.pesoVent, 0);

@@ -30,3 +30,8 @@ bool RefreshGebhardtCurves(CVentMandata& fan);
 /// False when the library finds no fan. Keeps only the fans of the program's list that may be offered, when the list
 /// has any. A negative tolerance becomes the brand's.
 bool CalcolaEbmPapst(CVentMandata& fan, std::vector<RISVENT>& candidates);
+
+/// Asks each of Nicotra's series that the fan type and series stand for. The air is taken at 60 °C at most.
+bool CalcolaNicotra(CVentMandata& fan, std::vector<RISVENT>& candidates);
+/// The map of the chosen fan, into the section's curves.
+bool RefreshNicotraCurves(CVentMandata& fan);

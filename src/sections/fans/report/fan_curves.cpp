@@ -105,6 +105,8 @@ bool RefreshCurveData(CVentMandata& fan)
 {
     if (fan.IsMadeBy(FanMaker::Gebhardt))
         return RefreshGebhardtCurves(fan);
+    if (fan.IsMadeBy(FanMaker::Nicotra))
+        return RefreshNicotraCurves(fan);
     if (fan.IsMadeBy(FanMaker::ZiehlAbegg))
         return HasCurvePicture(fan) && !fan.m_RisVent.fanCode.startsWith("RE") && !IsZiehlRhv(fan);
     return IsOneOf(fan.request.marca, FanMaker::Comefri, FanMaker::EbmPapst);
@@ -125,7 +127,7 @@ CGXFanGraphControl BuildFanChart(CVentMandata& fan)
         chart.m_PicturePath = CreateZiehlChartPicture(fan);
     } else if (fan.IsMadeBy(FanMaker::Comefri))
         AddLines(chart, fan.m_RisVent, [&](FanCurveKind kind) { return Comefri().GetCurves(kind, fan.m_RisVent); });
-    else if (fan.IsMadeBy(FanMaker::Gebhardt) && RefreshGebhardtCurves(fan))
+    else if (IsOneOf(fan.request.marca, FanMaker::Gebhardt, FanMaker::Nicotra) && RefreshCurveData(fan))
         AddLines(chart, fan.m_RisVent, [&](FanCurveKind kind) {
             const std::vector<FanCurve>& curves = fan.curveBuffers[static_cast<size_t>(kind)];
             return curves.empty() ? std::nullopt : std::optional(curves);

@@ -91,6 +91,8 @@ void FanSelection::FillMakerCombo()
         add(FanMaker::Gebhardt, "NICOTRA GEBHARDT");
     if (MakerFlag(MakerColumn::Comefri) == 1)
         add(FanMaker::Comefri, "COMEFRI");
+    if (MakerFlag(MakerColumn::Nicotra) == 1)
+        add(FanMaker::Nicotra, "NICOTRA");
     const int ziehl = MakerFlag(MakerColumn::ZiehlAbegg);
     if (ziehl == 1 || GetProfileInt("Options", "KEYTEST") != 0)
         add(FanMaker::ZiehlAbegg, ziehl == 0 ? "ZIEHL ABEGG (TEST)" : "ZIEHL ABEGG");
