@@ -14,6 +14,7 @@ from fan_motors import (PLUG_SPEEDS, POLES, POWERS, Motor, power_for, write_driv
 from ebm_fans import EbmPapst
 from gebhardt_fans import PLUG_SIZES, Gebhardt
 from nicotra_fans import AT_SIZES, Nicotra
+from punker_fans import PunkerRange
 
 FAN_DISCOUNT = 0.25  # as in catalogue/sconti.tsv
 SIZES = [125, 140, 160, 180, 200, 225, 250, 280, 315, 355, 400, 450, 500, 560, 630, 710, 800, 900, 1000, 1120, 1250]
@@ -332,6 +333,7 @@ def main():
     Gebhardt(sys.modules[__name__], {"FORWARD": FORWARD, "BACKWARD": BACKWARD, "PLUG": PLUG}).write()
     EbmPapst(sys.modules[__name__], PLUG).write()
     Nicotra(sys.modules[__name__], {"FORWARD": FORWARD, "BACKWARD": BACKWARD}).write()
+    PunkerRange(sys.modules[__name__], PLUG).write()
     write_table("catalogue/fans/dimensioni_ventilatori.tsv",
                 "CODICE m_diametro LHORZ LALTO LBOCCA LARGHEZZATOT ABOCCA PESOVENT DIAMALB1 DIAMALB2 DIAMALB3 "
                 "DIAMALB4 INTERASSEFORIX INTERASSEFORIY QUOTAF Q1 LARGHEZZA POSALBEROX POSALBEROY PIASTRA POSAMMO "

@@ -76,20 +76,22 @@ struct RISVENT {
     double auxValue6 = 0; ///< The side of the inlet opening, where the maker gives it.
 
     // What single makers add; each says what it keeps here.
-    int auxCode = 0;       ///< EBM-Papst: the variant of the program's list.
-    double auxValue1 = 0;  ///< EBM-Papst: the shaft power, W.
-    double auxValue3 = 0;  ///< The motor's power as another field gives it, kW.
-    double auxValue4 = 0;  ///< EBM-Papst: the dynamic pressure, Pa.
-    double auxValue8 = 0;  ///< EBM-Papst: the mounting holes' distance across the flow, mm.
-    double auxValue9 = 0;  ///< EBM-Papst: where the mounts stand, mm.
-    double auxValue10 = 0; ///< EBM-Papst: the distance between the mounts, mm.
-    double auxValue11 = 0; ///< EBM-Papst: the mounting holes' distance along the flow, mm.
-    double auxValue5 = 0;  ///< Gebhardt: the impeller's length, mm.
-    double auxValue7 = 0;  ///< Gebhardt: the plate's side, mm.
-    double auxValue13 = 0; ///< Gebhardt: the motor's efficiency, %.
-    double auxValue14 = 0; ///< Gebhardt: the motor's current, A.
-    double auxValue15 = 0; ///< Gebhardt: the length over the profiles, mm.
-    double auxValue16 = 0; ///< Gebhardt: the density that the service worked with, kg/m³.
+    int auxCode = 0;               ///< EBM-Papst: the variant of the program's list.
+    double auxValue1 = 0;          ///< EBM-Papst: the shaft power, W.
+    double auxValue3 = 0;          ///< The motor's power as another field gives it, kW.
+    double auxValue4 = 0;          ///< EBM-Papst: the dynamic pressure, Pa.
+    double auxValue8 = 0;          ///< EBM-Papst: the mounting holes' distance across the flow, mm.
+    double auxValue9 = 0;          ///< EBM-Papst: where the mounts stand, mm.
+    double auxValue10 = 0;         ///< EBM-Papst: the distance between the mounts, mm.
+    double auxValue11 = 0;         ///< EBM-Papst: the mounting holes' distance along the flow, mm.
+    double auxValue12 = 0;         ///< Punker: the largest motor that the fan takes, kW.
+    std::array<int, 5> tailInts{}; ///< Punker: the first holds the fan's place in the search, as a float's bits.
+    double auxValue5 = 0;          ///< Gebhardt: the impeller's length, mm.
+    double auxValue7 = 0;          ///< Gebhardt: the plate's side, mm.
+    double auxValue13 = 0;         ///< Gebhardt: the motor's efficiency, %.
+    double auxValue14 = 0;         ///< Gebhardt: the motor's current, A.
+    double auxValue15 = 0;         ///< Gebhardt: the length over the profiles, mm.
+    double auxValue16 = 0;         ///< Gebhardt: the density that the service worked with, kg/m³.
 };
 
 /// The lines of a fan map; each keeps one quantity constant.

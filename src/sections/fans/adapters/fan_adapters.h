@@ -35,3 +35,7 @@ bool CalcolaEbmPapst(CVentMandata& fan, std::vector<RISVENT>& candidates);
 bool CalcolaNicotra(CVentMandata& fan, std::vector<RISVENT>& candidates);
 /// The map of the chosen fan, into the section's curves.
 bool RefreshNicotraCurves(CVentMandata& fan);
+
+/// False when the catalogue cannot be opened. Each fan gets the smallest motor that the program lists for it above
+/// its power with the margin; a fan without one is not offered.
+bool CalcolaPunker(CVentMandata& fan, std::vector<RISVENT>& candidates);

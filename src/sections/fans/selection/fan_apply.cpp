@@ -125,6 +125,12 @@ void TakeDimensions(CVentMandata& fan, const FanDrawing& drawing)
         TakeGebhardtPlugFanSizes(fan);
         return;
     }
+    if (fan.IsMadeBy(FanMaker::Punker)) {
+        // Its dimensions are listed with each motor that it takes.
+        fan.LoadDimensioniVentilatore();
+        fan.m_RisVent.installLength = size.lHorz;
+        return;
+    }
     if (fan.IsMadeBy(FanMaker::Gebhardt))
         size.pesoVent = fan.m_RisVent.weight;
     if (!fan.IsPlugFan())

@@ -142,6 +142,7 @@ bool FanSelection::AskMaker(std::vector<RISVENT>& candidates)
     case FanMaker::Gebhardt: return CalcolaGebhardt(m_fan, candidates);
     case FanMaker::Comefri: return CalcolaComefri(m_fan, candidates);
     case FanMaker::Nicotra: return CalcolaNicotra(m_fan, candidates);
+    case FanMaker::Punker: return CalcolaPunker(m_fan, candidates);
     case FanMaker::ZiehlAbegg: return CalcolaZiehlJson(m_fan, candidates);
     case FanMaker::EbmPapst:
         // The library draws the curves of each fan that it describes.

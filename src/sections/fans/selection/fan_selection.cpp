@@ -93,6 +93,8 @@ void FanSelection::FillMakerCombo()
         add(FanMaker::Comefri, "COMEFRI");
     if (MakerFlag(MakerColumn::Nicotra) == 1)
         add(FanMaker::Nicotra, "NICOTRA");
+    if (MakerFlag(MakerColumn::Punker) == 1)
+        add(FanMaker::Punker, "PUNKER");
     const int ziehl = MakerFlag(MakerColumn::ZiehlAbegg);
     if (ziehl == 1 || GetProfileInt("Options", "KEYTEST") != 0)
         add(FanMaker::ZiehlAbegg, ziehl == 0 ? "ZIEHL ABEGG (TEST)" : "ZIEHL ABEGG");

@@ -158,6 +158,23 @@ std::vector<DATIMOTORE> GebhardtPlugFanMotor(CVentMandata& fan)
     return motors;
 }
 
+/// Punker lists the motors that each fan takes; the speed chooses their poles, as for a plug fan.
+std::vector<DATIMOTORE> PunkerMotors(CVentMandata& fan, int makerId)
+{
+    const RISVENT& chosen = fan.m_RisVent;
+    const PoleChoice choice = AutoSelezionaPoli(fan, chosen.speed, makerId);
+    if (choice.code == PoleChoice::kNoneFits || (choice.code == PoleChoice::kNotAutomatic && chosen.speed < 100))
+        return {};
+    int code = choice.code;
+    if (code == PoleChoice::kNotAutomatic)
+        code = chosen.speed >= 2560 ? TwoPoles : chosen.speed >= 1060 ? FourPoles : SixPoles;
+    fan.request.motore = TypeOf(PolesOf(code));
+    const QString poles = QString::number(PolesOf(code));
+    return SmallestOfEachPoleGroup(makerId, chosen.motorPower - kPowerTolerance, [&](const CatalogueMotor& entry) {
+        return entry.active && entry.motor.poles == poles && entry.motor.kw <= chosen.auxValue12 + kPowerTolerance;
+    });
+}
+
 void SetElectricPower(FanElectrics& electrics, double first, double second)
 {
     electrics.absorbedPower = electrics.thirdPower = first;
@@ -246,6 +263,8 @@ std::vector<DATIMOTORE> FindMotors(CVentMandata& fan, bool choosePoles)
         return ComefriPlugFanMotors(fan, makerId);
     if (fan.IsMadeBy(FanMaker::Gebhardt))
         return GebhardtPlugFanMotor(fan);
+    if (fan.IsMadeBy(FanMaker::Punker))
+        return PunkerMotors(fan, makerId);
     if (!fan.IsMadeBy(FanMaker::ZiehlAbegg) || fan.request.serie != fan_series::ZiehlEr)
         return {};
     switch (GetConfigInt("ZIEHLSERIE")) {
