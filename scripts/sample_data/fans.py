@@ -236,6 +236,12 @@ class ZiehlAbegg:
         price_fan(article, cost, f"Plug fan {name}")
         price_fittings(article, size)
         price_painting(article, size)
+        # The price list of the older selection writes the maker's own motors with "F".
+        if "/0Z" in article:
+            older = article.replace("/0Z", "/0F")
+            price_fan(older, cost, f"Plug fan {name}")
+            price_fittings(older, size)
+            price_painting(older, size)
 
     def add_motorised(self, size):
         top, side = speed_at(size, PLUG.max_tip_speed), plug_side(size)

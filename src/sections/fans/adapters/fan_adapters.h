@@ -39,3 +39,7 @@ bool RefreshNicotraCurves(CVentMandata& fan);
 /// False when the catalogue cannot be opened. Each fan gets the smallest motor that the program lists for it above
 /// its power with the margin; a fan without one is not offered.
 bool CalcolaPunker(CVentMandata& fan, std::vector<RISVENT>& candidates);
+
+/// With the older library of Ziehl-Abegg. False for a series that it does not have; the price test keeps fans beyond
+/// their speed and size limits.
+bool CalcolaZiehl(CVentMandata& fan, std::vector<RISVENT>& candidates, bool priceTest = false);

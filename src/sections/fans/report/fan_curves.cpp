@@ -8,6 +8,7 @@
 #include "makers/fans/comefri.h"
 #include "makers/fans/ebmpapst.h"
 #include "makers/fans/fanselect.h"
+#include "makers/fans/zrv.h"
 #include "model/offer/offer.h"
 #include "output/printing/print_settings.h"
 #include "sections/fans/adapters/fan_adapters.h"
@@ -107,6 +108,14 @@ bool RefreshCurveData(CVentMandata& fan)
         return RefreshGebhardtCurves(fan);
     if (fan.IsMadeBy(FanMaker::Nicotra))
         return RefreshNicotraCurves(fan);
+    if (fan.IsMadeBy(FanMaker::ZiehlAbegg) && GetConfigInt("ZIEHL2014") == 0) {
+        if (fan.m_RisVent.fanCode.startsWith("RE") || IsZiehlRhv(fan))
+            return false;
+        constexpr double kChartDensity = 1.203;
+        Zrv().Curve(fan.m_RisVent.fanCode.toLatin1(), {kChartDensity, 10, 10, double(fan.m_RisVent.speed)},
+                    fan.curveBuffers[static_cast<size_t>(FanCurveKind::Speed)]);
+        return true;
+    }
     if (fan.IsMadeBy(FanMaker::ZiehlAbegg))
         return HasCurvePicture(fan) && !fan.m_RisVent.fanCode.startsWith("RE") && !IsZiehlRhv(fan);
     return IsOneOf(fan.request.marca, FanMaker::Comefri, FanMaker::EbmPapst);
@@ -127,7 +136,9 @@ CGXFanGraphControl BuildFanChart(CVentMandata& fan)
         chart.m_PicturePath = CreateZiehlChartPicture(fan);
     } else if (fan.IsMadeBy(FanMaker::Comefri))
         AddLines(chart, fan.m_RisVent, [&](FanCurveKind kind) { return Comefri().GetCurves(kind, fan.m_RisVent); });
-    else if (IsOneOf(fan.request.marca, FanMaker::Gebhardt, FanMaker::Nicotra) && RefreshCurveData(fan))
+    else if ((IsOneOf(fan.request.marca, FanMaker::Gebhardt, FanMaker::Nicotra) ||
+              fan.IsMadeBy(FanMaker::ZiehlAbegg)) &&
+             RefreshCurveData(fan))
         AddLines(chart, fan.m_RisVent, [&](FanCurveKind kind) {
             const std::vector<FanCurve>& curves = fan.curveBuffers[static_cast<size_t>(kind)];
             return curves.empty() ? std::nullopt : std::optional(curves);

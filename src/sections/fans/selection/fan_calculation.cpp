@@ -1,5 +1,6 @@
 #include "sections/fans/selection/fan_selection.h"
 
+#include "core/config.h"
 #include "core/format.h"
 #include "core/log.h"
 #include "core/paths.h"
@@ -143,7 +144,8 @@ bool FanSelection::AskMaker(std::vector<RISVENT>& candidates)
     case FanMaker::Comefri: return CalcolaComefri(m_fan, candidates);
     case FanMaker::Nicotra: return CalcolaNicotra(m_fan, candidates);
     case FanMaker::Punker: return CalcolaPunker(m_fan, candidates);
-    case FanMaker::ZiehlAbegg: return CalcolaZiehlJson(m_fan, candidates);
+    case FanMaker::ZiehlAbegg:
+        return GetConfigInt("ZIEHL2014") == 1 ? CalcolaZiehlJson(m_fan, candidates) : CalcolaZiehl(m_fan, candidates);
     case FanMaker::EbmPapst:
         // The library draws the curves of each fan that it describes.
         if (!Offer().modes.m_bLoading)

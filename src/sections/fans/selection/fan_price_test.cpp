@@ -118,6 +118,8 @@ std::vector<RISVENT> FanSelection::SweepForPriceTest()
             case FanMaker::ZiehlAbegg:
                 if (series == 0 && GetConfigInt("ZIEHL2014") == 1)
                     CalcolaZiehlJson(m_fan, candidates);
+                else if (series == 0)
+                    CalcolaZiehl(m_fan, candidates, true);
                 break;
             default: break;
             }
