@@ -105,6 +105,10 @@ private:
     void OnGlossario();
     void OnRefresh();
 
+    // main_frame_tests.cpp
+    void OnAutoTest();
+    void OnNextMachine();
+
     // main_frame_reports.cpp
     void OnPriceDetail(DetailKind kind);
     void ShowBill(BillKind kind);
