@@ -5,6 +5,7 @@
 #include "makers/fans/ebmpapst.h"
 #include "output/printing/offer_printer.h"
 #include "sections/fans/adapters/fan_adapters.h"
+#include "sections/fans/fan_editions.h"
 #include "sections/fans/fan_unit.h"
 #include "sections/fans/report/fan_curves.h"
 #include "sections/fans/supply/fan_bench.h"
@@ -14,11 +15,7 @@
 
 namespace {
 
-/// The sample edition that sells EBM-Papst's fans.
-class EbmEdition : public SampleTest {
-protected:
-    EbmEdition() { Edit(CDBMacchine(), "UPDATE COSTRUTTORI SET EBM = 1"); }
-};
+using EbmEdition = FanMakersEdition;
 
 class EbmAtEverySize : public EbmEdition, public testing::WithParamInterface<int> {};
 

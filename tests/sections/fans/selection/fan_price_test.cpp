@@ -1,6 +1,7 @@
 #include "core/database.h"
 #include "core/format.h"
 #include "core/profile.h"
+#include "sections/fans/fan_editions.h"
 #include "sections/fans/fan_unit.h"
 #include "support/sample_test.h"
 
@@ -9,10 +10,8 @@
 
 namespace {
 
-class FanPriceTest : public SampleTest {
+class FanPriceTest : public FanMakersEdition {
 protected:
-    FanPriceTest() { Edit(CDBMacchine(), "UPDATE COSTRUTTORI SET GEBHARDT = 1"); }
-
     /// Runs the fan test; the codes that lack a price, as written to the file that the user names.
     QStringList MissingFanPrices(FanUnit& unit, bool anyMissing)
     {

@@ -7,6 +7,7 @@
 #include "makers/fans/gebhardt.h"
 #include "output/printing/offer_printer.h"
 #include "sections/fans/adapters/fan_adapters.h"
+#include "sections/fans/fan_editions.h"
 #include "sections/fans/fan_unit.h"
 #include "sections/fans/report/fan_curves.h"
 #include "sections/fans/supply/fan_bench.h"
@@ -18,11 +19,7 @@
 
 namespace {
 
-/// The sample edition that sells Gebhardt's fans in place of the built-in range.
-class GebhardtEdition : public SampleTest {
-protected:
-    GebhardtEdition() { Edit(CDBMacchine(), "UPDATE COSTRUTTORI SET GEBHARDT = 1"); }
-};
+using GebhardtEdition = FanMakersEdition;
 
 class GebhardtAtEverySize : public GebhardtEdition, public testing::WithParamInterface<int> {};
 

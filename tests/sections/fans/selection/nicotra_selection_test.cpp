@@ -1,6 +1,7 @@
 #include "core/database.h"
 #include "makers/fans/nicotra.h"
 #include "sections/fans/adapters/fan_adapters.h"
+#include "sections/fans/fan_editions.h"
 #include "sections/fans/fan_unit.h"
 #include "sections/fans/report/fan_curves.h"
 #include "sections/fans/supply/fan_bench.h"
@@ -8,11 +9,7 @@
 
 namespace {
 
-/// The sample edition that sells Nicotra's fans.
-class NicotraEdition : public SampleTest {
-protected:
-    NicotraEdition() { Edit(CDBMacchine(), "UPDATE COSTRUTTORI SET NICOTRA = 1"); }
-};
+using NicotraEdition = FanMakersEdition;
 
 class NicotraAtEverySize : public NicotraEdition, public testing::WithParamInterface<int> {};
 

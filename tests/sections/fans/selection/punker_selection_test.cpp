@@ -1,6 +1,7 @@
 #include "core/database.h"
 #include "makers/fans/punker.h"
 #include "sections/fans/adapters/fan_adapters.h"
+#include "sections/fans/fan_editions.h"
 #include "sections/fans/fan_unit.h"
 #include "sections/fans/supply/fan_bench.h"
 #include "support/sample_test.h"
@@ -9,11 +10,7 @@
 
 namespace {
 
-/// The sample edition that sells Punker's fans.
-class PunkerEdition : public SampleTest {
-protected:
-    PunkerEdition() { Edit(CDBMacchine(), "UPDATE COSTRUTTORI SET PUNKER = 1"); }
-};
+using PunkerEdition = FanMakersEdition;
 
 class PunkerAtEverySize : public PunkerEdition, public testing::WithParamInterface<int> {};
 

@@ -1,6 +1,7 @@
 #include "core/config.h"
 #include "makers/fans/zrv.h"
 #include "sections/fans/adapters/fan_adapters.h"
+#include "sections/fans/fan_editions.h"
 #include "sections/fans/fan_unit.h"
 #include "sections/fans/report/fan_curves.h"
 #include "sections/fans/supply/fan_bench.h"
@@ -8,11 +9,7 @@
 
 namespace {
 
-/// The sample edition whose Ziehl-Abegg fans come from the older library.
-class OlderZiehl : public SampleTest {
-protected:
-    OlderZiehl() { SetConfigValue("ZIEHL2014", 0); }
-};
+using OlderZiehl = OlderZiehlEdition;
 
 class OlderZiehlAtEverySize : public OlderZiehl, public testing::WithParamInterface<int> {};
 
