@@ -32,7 +32,7 @@ def entity(e):
         d.update(style=e.dxf.dimstyle, text=e.dxf.text, kind=e.dimtype,
                  p1=[e.dxf.defpoint2.x, e.dxf.defpoint2.y], p2=[e.dxf.defpoint3.x, e.dxf.defpoint3.y])
     elif t in ('TEXT', 'MTEXT'):
-        d.update(text=e.dxf.text if t == 'TEXT' else e.text, x=e.dxf.insert.x, y=e.dxf.insert.y)
+        d.update(text=ezdxf.decode_dxf_unicode(e.plain_text()), x=e.dxf.insert.x, y=e.dxf.insert.y)
     elif t == 'LINE':
         d.update(start=[e.dxf.start.x, e.dxf.start.y], end=[e.dxf.end.x, e.dxf.end.y])
     elif t == 'LEADER':

@@ -105,8 +105,10 @@ std::vector<Vertex> Outline(const Graphic& graphic)
 
 void Drawing::Placement::Map(double x, double y, double& outX, double& outY) const
 {
-    outX = a * x + c * y + e;
-    outY = b * x + d * y + f;
+    const double mappedX = a * x + c * y + e;
+    const double mappedY = b * x + d * y + f;
+    outX = mappedX;
+    outY = mappedY;
 }
 
 Drawing::Placement Drawing::Placement::Then(const Placement& outer) const
@@ -190,6 +192,11 @@ Block& Drawing::AddBlock(const QString& name, double baseX, double baseY, Graphi
     block->baseY = baseY;
     block->graphics = std::move(graphics);
     return *block;
+}
+
+void Drawing::RemoveBlock(const QString& name)
+{
+    std::erase_if(m_blocks, [&](const auto& block) { return SameName(block->name, name); });
 }
 
 Block& Drawing::AddBlockFromGroup(const QString& name, Graphic& group, double baseX, double baseY)
@@ -359,6 +366,41 @@ Drawing::Placement Drawing::PlacementOf(const Graphic& reference) const
     p.e = at.x - (p.a * baseX + p.c * baseY);
     p.f = at.y - (p.b * baseX + p.d * baseY);
     return p;
+}
+
+namespace {
+
+void Place(Graphic& graphic, const Drawing::Placement& placement)
+{
+    for (Vertex& vertex : graphic.vertices)
+        placement.Map(vertex.x, vertex.y, vertex.x, vertex.y);
+    const double turn = std::atan2(placement.b, placement.a);
+    const double stretchX = std::hypot(placement.a, placement.b), stretchY = std::hypot(placement.c, placement.d);
+    graphic.rotation += turn;
+    graphic.textHeight *= stretchY;
+    if (graphic.kind == Kind::BlockReference) {
+        graphic.scaleX *= stretchX;
+        graphic.scaleY *= stretchY;
+    }
+    for (auto& child : graphic.children)
+        Place(*child, placement);
+}
+
+} // namespace
+
+GraphicList Drawing::Explode(const Graphic& reference) const
+{
+    GraphicList pieces;
+    const Block* block = FindBlock(reference.block);
+    if (!block)
+        return pieces;
+    const Placement placement = PlacementOf(reference);
+    for (const auto& graphic : block->graphics) {
+        auto piece = std::make_unique<Graphic>(*graphic);
+        Place(*piece, placement);
+        pieces.push_back(std::move(piece));
+    }
+    return pieces;
 }
 
 void Drawing::WalkList(const GraphicList& list, const Placement& placement,

@@ -38,6 +38,8 @@ public:
     explicit Drawing(QString path = {}) : path(std::move(path)) {}
     Drawing(const Drawing& other);
     Drawing& operator=(const Drawing&) = delete;
+    Drawing(Drawing&&) = default;
+    Drawing& operator=(Drawing&&) = default;
 
     QString path;          ///< the file it was read from or last written to
     Properties properties; ///< of the drawing as a whole ("TileMode")
@@ -60,6 +62,7 @@ public:
     const std::vector<std::unique_ptr<Block>>& Blocks() const { return m_blocks; }
     /// Replaces a block of the same name.
     Block& AddBlock(const QString& name, double baseX, double baseY, GraphicList graphics = {});
+    void RemoveBlock(const QString& name);
     /// Makes a block of the group's children, which leave the group; the group stays, empty.
     Block& AddBlockFromGroup(const QString& name, Graphic& group, double baseX, double baseY);
 
@@ -108,6 +111,8 @@ public:
     void Walk(const std::function<void(const Graphic&, const Placement&)>& visit, bool visibleOnly = true) const;
     /// The placement of a block reference's block into the drawing.
     Placement PlacementOf(const Graphic& reference) const;
+    /// Copies of the graphics of a reference's block, placed as the reference places them.
+    GraphicList Explode(const Graphic& reference) const;
 
 private:
     void WalkList(const GraphicList& list, const Placement& placement,

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
@@ -21,9 +22,23 @@ using namespace dxf;
 
 constexpr double kRadians = std::numbers::pi / 180;
 
+/// A text of the file: UTF-8 where it is that (as newer files are), else the Western code page, with its \U+XXXX.
 QString FromUtf8(const std::string& text)
 {
-    return QString::fromStdString(text);
+    static const QRegularExpression kEscape(QStringLiteral(R"(\\[Uu]\+([0-9A-Fa-f]{4}))"));
+    QString decoded = QString::fromUtf8(text);
+    if (decoded.contains(QChar::ReplacementCharacter))
+        decoded = QString::fromLatin1(text);
+    if (!decoded.contains(QLatin1String("\\")))
+        return decoded;
+    QString result;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& match : kEscape.globalMatch(decoded)) {
+        result += decoded.mid(from, match.capturedStart() - from);
+        result += QChar(match.captured(1).toUShort(nullptr, 16));
+        from = match.capturedEnd();
+    }
+    return result + decoded.mid(from);
 }
 
 int RgbOf(const DL_Attributes& attributes)

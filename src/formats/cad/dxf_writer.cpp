@@ -19,9 +19,19 @@ using namespace dxf;
 
 constexpr double kDegrees = 180 / std::numbers::pi;
 
+/// DXF 2000 is read in the drawing's code page, Windows' Western one: what it shares with Latin-1 goes as such, and
+/// anything else beyond ASCII as \U+XXXX.
 std::string Utf8(const QString& text)
 {
-    return text.toStdString();
+    std::string out;
+    out.reserve(text.size());
+    for (const char32_t code : text.toUcs4()) {
+        if (code < 0x80 || (code >= 0xA0 && code < 0x100))
+            out += static_cast<char>(code);
+        else
+            out += QStringLiteral("\\U+%1").arg(static_cast<uint>(code), 4, 16, QChar('0')).toUpper().toStdString();
+    }
+    return out;
 }
 
 int ColourNumber(int rgb)
@@ -82,6 +92,8 @@ private:
 void Writer::Header()
 {
     m_dxf.writeHeader(m_out);
+    m_out.dxfString(9, "$DWGCODEPAGE");
+    m_out.dxfString(3, "ANSI_1252");
     m_out.dxfString(9, "$INSUNITS");
     m_out.dxfInt(70, 4); // mm
     const QVariant tileMode = m_drawing.properties.count(QStringLiteral("TileMode"))

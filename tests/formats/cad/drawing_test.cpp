@@ -46,7 +46,7 @@ std::unique_ptr<Drawing> Sample()
     drawing->AddLine(0, 0, 1000, 0).layer = QStringLiteral("PROFILI");
     drawing->AddCircle(500, 500, 50);
     drawing->AddArc(500, 500, 80, 0, kQuarterTurn);
-    drawing->AddText(0, -100, QStringLiteral("AHU 1"), 40).layer = QStringLiteral("int");
+    drawing->AddText(0, -100, QStringLiteral("AHU 1 – 10000 m³/h"), 40).layer = QStringLiteral("int");
 
     Graphic* horizontal = drawing->AddDimension(QStringLiteral("TCW25DimLin"), DimensionKind::Horizontal);
     for (const auto& [x, y, flags] : {std::tuple{333.3, 110.0, 0u},
@@ -163,6 +163,9 @@ TEST_F(CadDrawing, AnOutsideReaderFindsLayersBlocksInsertionsDimensionsAndOurDat
     EXPECT_EQ(leaders[0]["vertices"].toArray()[0].toArray()[1].toDouble(), 210); // the arrow's point
     const auto texts = EntitiesOfType(entities, "TEXT");
     EXPECT_TRUE(std::ranges::any_of(texts, [](const QJsonObject& text) { return text["text"].toString() == "3"; }));
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const QJsonObject& text) {
+        return text["text"].toString() == QStringLiteral("AHU 1 – 10000 m³/h");
+    }));
 
     // The double line as its two lines, 60 apart.
     const auto lines = EntitiesOfType(entities, "LINE");
@@ -199,6 +202,7 @@ TEST_F(CadDrawing, ReadingBackKeepsKindsVerticesPropertiesAndVisibility)
         }
     }
     EXPECT_EQ(read->Item(0)->block, "ANG40");
+    EXPECT_EQ(read->Item(4)->text, QStringLiteral("AHU 1 – 10000 m³/h"));
     EXPECT_THAT(read->Item(0)->rotation, DoubleNear(kQuarterTurn, 1e-9));
     EXPECT_EQ(read->Item(5)->dimension, DimensionKind::Horizontal);
     EXPECT_EQ(read->Item(6)->dimension, DimensionKind::Vertical);
