@@ -22,18 +22,29 @@ struct TitleText {
     const char* code;
 };
 
-// The sheet is 420 x 297; the title box fills its lower right corner. Labels are the print texts of the offer ("/d"),
-// values its fields ("/v").
-constexpr double kSheetWidth = 420, kSheetHeight = 297, kBoxWidth = 180, kBoxHeight = 56, kRow = 14;
+// The sheet is an A1 sheet, 841 x 594, whose top left corner lies so that the production drawing's table of sections
+// hangs down its left side from (-2.35, 36.95); the drawing is centred in it, and the title box fills its lower right
+// corner. Labels are the print texts of the offer ("/d"), values its fields ("/v").
+constexpr double kSheetLeft = -12.35, kSheetTop = 46.95, kSheetWidth = 841, kSheetHeight = 594;
+constexpr double kMargin = 10, kBoxWidth = 300, kRow = 22;
+constexpr double kSheetRight = kSheetLeft + kSheetWidth, kSheetBottom = kSheetTop - kSheetHeight;
+constexpr double kBoxLeft = kSheetRight - kMargin - kBoxWidth, kBoxBottom = kSheetBottom + kMargin;
 constexpr TitleText kTitleTexts[] = {
-    {244, 45, 7, "/v2222"},                          // the drawing's title
-    {244, 33, 3, "/d90000"},  {244, 26, 5, "/v1"},   // offer number
-    {289, 33, 3, "/d935010"}, {289, 26, 5, "/v2"},   // date
-    {334, 33, 3, "/d935011"}, {334, 26, 5, "/v3"},   // drawn by
-    {244, 19, 3, "/d920101"}, {244, 12, 5, "/v7"},   // customer
-    {334, 19, 3, "/d935012"}, {334, 12, 5, "/v997"}, // air flow
-    {244, 5, 3, "/d935013"},  {270, 5, 3, "/v8889"}, // series
-    {334, 5, 3, "/d935014"},  {360, 5, 3, "/v889"},  // scale
+    {kBoxLeft + 6, kBoxBottom + 3 * kRow + 7, 10, "/v2222"}, // the drawing's title
+    {kBoxLeft + 6, kBoxBottom + 2 * kRow + 14, 5, "/d90000"},
+    {kBoxLeft + 6, kBoxBottom + 2 * kRow + 4, 8, "/v1"},
+    {kBoxLeft + 106, kBoxBottom + 2 * kRow + 14, 5, "/d935010"},
+    {kBoxLeft + 106, kBoxBottom + 2 * kRow + 4, 8, "/v2"},
+    {kBoxLeft + 206, kBoxBottom + 2 * kRow + 14, 5, "/d935011"},
+    {kBoxLeft + 206, kBoxBottom + 2 * kRow + 4, 8, "/v3"},
+    {kBoxLeft + 6, kBoxBottom + kRow + 14, 5, "/d920101"},
+    {kBoxLeft + 6, kBoxBottom + kRow + 4, 8, "/v7"},
+    {kBoxLeft + 206, kBoxBottom + kRow + 14, 5, "/d935012"},
+    {kBoxLeft + 206, kBoxBottom + kRow + 4, 8, "/v997"},
+    {kBoxLeft + 6, kBoxBottom + 8, 5, "/d935013"},
+    {kBoxLeft + 50, kBoxBottom + 8, 8, "/v8889"},
+    {kBoxLeft + 206, kBoxBottom + 8, 5, "/d935014"},
+    {kBoxLeft + 250, kBoxBottom + 8, 8, "/v889"},
 };
 
 } // namespace
@@ -56,14 +67,15 @@ void AddTitleBlock(cad::Drawing& drawing)
     drawing.AddStyle("TCW25DblLine").properties["$DLINEWID"] = 40.0;
 
     const auto onTable = [](cad::Graphic& graphic) { graphic.layer = "TABELLA"; };
-    onTable(drawing.AddRectangle(0, 0, kSheetWidth, kSheetHeight));
-    onTable(drawing.AddRectangle(10, 10, kSheetWidth - 10, kSheetHeight - 10));
-    const double left = kSheetWidth - 10 - kBoxWidth, bottom = 10;
-    onTable(drawing.AddRectangle(left, bottom, kSheetWidth - 10, bottom + kBoxHeight));
+    onTable(drawing.AddRectangle(kSheetLeft, kSheetBottom, kSheetRight, kSheetTop));
+    onTable(
+        drawing.AddRectangle(kSheetLeft + kMargin, kSheetBottom + kMargin, kSheetRight - kMargin, kSheetTop - kMargin));
+    onTable(drawing.AddRectangle(kBoxLeft, kBoxBottom, kSheetRight - kMargin, kBoxBottom + 4 * kRow));
     for (int row = 1; row < 4; ++row)
-        onTable(drawing.AddLine(left, bottom + row * kRow, kSheetWidth - 10, bottom + row * kRow));
-    for (const double x : {left + 45, left + 90})
-        onTable(drawing.AddLine(x, bottom, x, bottom + 3 * kRow));
+        onTable(drawing.AddLine(kBoxLeft, kBoxBottom + row * kRow, kSheetRight - kMargin, kBoxBottom + row * kRow));
+    for (const double x : {kBoxLeft + 100, kBoxLeft + 200})
+        onTable(drawing.AddLine(x, kBoxBottom + kRow, x, kBoxBottom + 3 * kRow));
+    onTable(drawing.AddLine(kBoxLeft + 200, kBoxBottom, kBoxLeft + 200, kBoxBottom + kRow));
     for (const TitleText& text : kTitleTexts) {
         cad::Graphic& graphic = drawing.AddText(text.x, text.y, text.code, text.height);
         graphic.SetProperty("Info", QString::fromLatin1(text.code));
