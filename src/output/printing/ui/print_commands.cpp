@@ -9,6 +9,7 @@
 #include "ui/frame/info_offer_sheet.h"
 
 #include <QDesktopServices>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -132,6 +133,24 @@ void ShowPrintPreview(const PagedDocument& pages, QWidget* parent)
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&pages](QPrinter* device) {
         if (PrintPages(*device, pages) == PrintOutcome::Failed)
             ShowError(kCannotPrint);
+    });
+    preview.exec();
+}
+
+void ShowLandscapePagePreview(const PagePainting& paint, QWidget* parent)
+{
+    const auto printer = MakePrinter();
+    printer->setPageOrientation(QPageLayout::Landscape);
+    printer->setFromTo(1, 1);
+    QPrintPreviewDialog preview(printer.get(), parent);
+    preview.setObjectName("drawingPreview");
+    preview.setWindowTitle(UiText(txt::PrintPreview));
+    const int height = preview.screen()->availableSize().height() * 9 / 10;
+    preview.resize(height * 6 / 5, height);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&paint](QPrinter* device) {
+        device->setPageOrientation(QPageLayout::Landscape);
+        QPainter painter(device);
+        paint(painter, QRectF(QPointF(), device->pageLayout().paintRectPixels(device->resolution()).size()));
     });
     preview.exec();
 }
