@@ -116,6 +116,10 @@ private:
     /// Between the strip and the production drawing.
     void OnSwitchProduzione();
 
+    // main_frame_tests.cpp
+    void OnAutoTest();
+    void OnNextMachine();
+
     // main_frame_reports.cpp
     void OnPriceDetail(DetailKind kind);
     void ShowBill(BillKind kind);

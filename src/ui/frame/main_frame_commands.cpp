@@ -3,9 +3,12 @@
 #include "core/config.h"
 #include "core/format.h"
 #include "core/product.h"
+#include "core/profile.h"
 #include "core/user.h"
+#include "office/orders/ui/order_commands.h"
 #include "output/printing/ui/print_commands.h"
 #include "output/reports/ui/report_commands.h"
+#include "output/reports/ui/sheet_commands.h"
 #include "production/drawing/ui/production_drawing_view.h"
 #include "ui/controls/binder.h"
 #include "ui/controls/look.h"
@@ -78,6 +81,11 @@ bool HasSavedUnits(const COffer& offer)
     return !offer.units.empty();
 }
 
+bool CanTransferOrder(const COffer& offer)
+{
+    return offer.HasPrice() && offer.header.IDOffer != kNotSaved;
+}
+
 bool IsSaved(const COffer& offer)
 {
     return offer.IsSaved();
@@ -141,6 +149,12 @@ bool KeepsTemplates(CMainFrame&)
 {
     constexpr int kTemplateBar = 2;
     return GetConfigInt("TEMPLATE") == kTemplateBar;
+}
+
+/// The manufacturer's own staff switch the regression tests on with Options KEYTEST.
+bool IsTesting(CMainFrame&)
+{
+    return GetProfileInt("Options", "KEYTEST") != 0;
 }
 
 /// The numbers by which the setting MENUITEMTODELETE names the commands that it takes out of the menus.
@@ -218,6 +232,10 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
          [](F& f) { f.ShowBill(BillKind::Components); }, HasPrice, {}, SeesCosts},
         {"reducedCost", Unit, 8, 12699, "chart", "", Tool::Icon,
          [](F& f) { f.ShowBill(BillKind::ReducedCost); }, CanShowReducedCost, {}, SeesReducedCost},
+        {"transferOrder", Unit, 8, 936030, "order", "", Tool::Icon,
+         [](F& f) { OnTransferOrder(f.Document(), &f); }, CanTransferOrder, {}, SeesCosts},
+        {"casingBills", Unit, 8, 936031, "", "", Tool::None, [](F& f) { OnCasingBills(f.Offer(), &f); }, HasPrice, {},
+         SeesCosts},
         {"priceDetailFiles", Unit, 8, 921002, "", "F7", Tool::None,
          [](F& f) { OnPdfTutteUnita(f.Document()); }, HasSections, {}, SeesCosts},
         {"structureDetail", Unit, 8, 921003, "", "", Tool::None, [](F& f) { OnDumpDettaglioPrezzi(f.Offer(), &f); },
@@ -238,6 +256,8 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
          [](F& f) { return f.m_document.Editor().IsAutoRecalc(); }},
         {"glossary", Options, 2, 907003, "glossary", "", Tool::None, &F::OnGlossario},
         {"archives", Options, 2, 907004, "archives", "", Tool::None, &F::OnGestioneArchivi},
+        {"regressionTest", Options, 3, 938080, "", "F9", Tool::None, &F::OnAutoTest, nullptr, {}, IsTesting},
+        {"nextMachine", Options, 3, 938081, "", "F4", Tool::None, &F::OnNextMachine, HasSections, {}, IsTesting},
 
         {"showToolBar", View, 1, 12620, "", "", Tool::None,
          [](F& f) { f.m_wndToolBar->setVisible(f.m_wndToolBar->isHidden()); }, nullptr,
@@ -357,7 +377,7 @@ void CMainFrame::UpdateCommands()
 
 void CMainFrame::TranslateMenuBar()
 {
-    setWindowTitle(Format("%s - ", kProductTitle) + UiText(kTitle) + "[*]");
+    setWindowTitle(Format("%s - ", ProductTitle()) + UiText(kTitle) + "[*]");
     for (const auto& [menu, title] : m_menus)
         menu->setTitle(UiText(title));
     for (const auto& [action, command] : m_actions) {

@@ -33,7 +33,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : FormDialog("about", Format(UiText(kTitle
     icon->setPixmap(Icon("application").pixmap(kIconSize));
     icon->setAlignment(Qt::AlignTop);
 
-    auto* text = new QLabel(Format("<h2>%s %s</h2>", kProductName, kProductTitle) +
+    auto* text = new QLabel(Format("<h2>%s %s</h2>", kProductName, ProductTitle()) +
                             Paragraph({UiText(kPurpose), Format(UiText(kVersion), ProgramVersion())}) +
                             Paragraph({GetConfigString("CFGBRAND_NAME"), GetConfigString("CFGBRAND_ADDRESS"),
                                        GetConfigString("CFGBRAND_WEBSITE")}) +
