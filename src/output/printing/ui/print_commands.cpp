@@ -122,14 +122,24 @@ void PrintOnPaper(const PagedDocument& pages, QWidget* parent)
         ShowError(kCannotPrint);
 }
 
+namespace {
+
+/// The preview's name, its title, and nine tenths of the screen's height.
+void PreparePreview(QPrintPreviewDialog& preview, const char* name)
+{
+    preview.setObjectName(name);
+    preview.setWindowTitle(UiText(txt::PrintPreview));
+    const int height = preview.screen()->availableSize().height() * 9 / 10;
+    preview.resize(height * 6 / 5, height);
+}
+
+} // namespace
+
 void ShowPrintPreview(const PagedDocument& pages, QWidget* parent)
 {
     const auto printer = MakePrinter();
     QPrintPreviewDialog preview(printer.get(), parent);
-    preview.setObjectName("printPreview");
-    preview.setWindowTitle(UiText(txt::PrintPreview));
-    const int height = preview.screen()->availableSize().height() * 9 / 10;
-    preview.resize(height * 6 / 5, height);
+    PreparePreview(preview, "printPreview");
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&pages](QPrinter* device) {
         if (PrintPages(*device, pages) == PrintOutcome::Failed)
             ShowError(kCannotPrint);
@@ -143,10 +153,7 @@ void ShowLandscapePagePreview(const PagePainting& paint, QWidget* parent)
     printer->setPageOrientation(QPageLayout::Landscape);
     printer->setFromTo(1, 1);
     QPrintPreviewDialog preview(printer.get(), parent);
-    preview.setObjectName("drawingPreview");
-    preview.setWindowTitle(UiText(txt::PrintPreview));
-    const int height = preview.screen()->availableSize().height() * 9 / 10;
-    preview.resize(height * 6 / 5, height);
+    PreparePreview(preview, "drawingPreview");
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&paint](QPrinter* device) {
         device->setPageOrientation(QPageLayout::Landscape);
         QPainter painter(device);
