@@ -74,8 +74,9 @@ constexpr double kSymbolOverlap = 26.5;
 constexpr double kNarrowestOverlapping = 15;
 /// The room above the drawing's top that the unit drawing keeps for its marks.
 constexpr double kMarksRoom = 12;
-/// Where the sections that stand on others are drawn: a row above the symbols, which are 250 high.
-constexpr double kUpperRowLift = 300;
+/// Where the upper row is drawn: above the symbols, which are 250 high, and above the first row of dimensions
+/// along them, whose line stands at 410 with its text.
+constexpr double kUpperRowLift = 480;
 
 } // namespace
 
@@ -140,16 +141,32 @@ double DrawUnit(COffer& offer, ProductionDrawing& drawing, double left, double t
     if (sections.empty() || !drawing.Current())
         return 0;
     // No device context: the marks' room is kept above the symbols.
-    const double rowTop = top + kMarksRoom;
-    double lower = left, upper = left;
-    for (CBaseSect* section : sections) {
-        const bool onTop = section->IsOnTop();
-        double& x = onTop ? upper : lower;
-        const double symbolTop = onTop ? rowTop + kUpperRowLift : rowTop;
-        double width = DrawCadSymbol(drawing, *section, x, x, symbolTop, symbolTop, false);
+    const double lowerTop = top + kMarksRoom, upperTop = lowerTop + kUpperRowLift;
+    const auto draw = [&](CBaseSect& section, double& x, double rowTop) {
+        double width = DrawCadSymbol(drawing, section, x, x, rowTop, rowTop, false);
+        // Neighbours overlap by the frame profile they share.
         if (width > kNarrowestOverlapping)
             width -= kSymbolOverlap;
         x += width;
+    };
+
+    double lower = left, upper = left;
+    const int joint = offer.unit.PosRipresa;
+    const bool twoDecks = joint >= 0 && joint < std::ssize(sections) && (offer.layout.onTop || offer.unit.Verticale);
+    if (twoDecks) {
+        // The return section starts both rows; the return line runs above from it back to the first section.
+        draw(*sections[joint], lower, lowerTop);
+        upper = lower;
+        for (int index = joint - 1; index >= 0; --index)
+            draw(*sections[index], upper, upperTop);
+        for (int index = joint + 1; index < std::ssize(sections); ++index)
+            draw(*sections[index], lower, lowerTop);
+        return lower - left;
+    }
+    // One row; a section standing on another goes on the row above.
+    for (CBaseSect* section : sections) {
+        const bool onTop = section->IsOnTop();
+        draw(*section, onTop ? upper : lower, onTop ? upperTop : lowerTop);
     }
     return lower - left;
 }
