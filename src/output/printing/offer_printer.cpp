@@ -10,6 +10,7 @@
 #include "output/printing/offer_numbers.h"
 #include "output/printing/offer_pages.h"
 #include "output/printing/print_grid.h"
+#include "production/drawing/cad_sheet.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -120,6 +121,9 @@ bool OfferPrinter::AppendPricedUnit(CPrnGridView& view, COffer& offer, int index
         return false;
     }
     offer.SendHint({Hint::BeforePrint});
+    // The CAD sheet shows the drawing that is written here.
+    if (view.Context().settings.cadSheet && !drawing::SaveProductionDrawings(offer))
+        return false;
     AppendUnit(view, index + 1);
     return true;
 }
