@@ -63,7 +63,8 @@ void AddStructureBlocks(cad::Drawing& library, const CatalogueSizes& sizes)
         Omega(d, 60, 45);
         d.AddLine(0, 45 / 2.0, 60, 45 / 2.0).layer = "0"; // the thermal break
     });
-    AddBlock(library, "FrecciaDx", [](cad::Drawing& d) { Arrow(d, 200, true); });
+    // Ten units long: the drawing scales it with the unit, and leaves ten times that room for it.
+    AddBlock(library, "FrecciaDx", [](cad::Drawing& d) { Arrow(d, 10, true); });
     AddTableArrow(library);
     AddBlock(library, "Aletta", [](cad::Drawing& d) {
         d.AddLine(0, 0, 40, 0).layer = "0";

@@ -5,6 +5,7 @@
 #include "core/paths.h"
 #include "model/offer/offer.h"
 #include "production/drawing/drawing_files.h"
+#include "production/drawing/structure_drawing.h"
 #include "production/drawing/title_block.h"
 #include "production/drawing/unit_symbols.h"
 
@@ -155,6 +156,11 @@ void ProductionDrawing::DrawUnitSymbols(COffer& offer)
     drawingKind = kSymbolDrawing;
     drawing::DrawUnit(offer, *this, 0, 0, 0);
     AddSymbolDimensions(offer);
+    // The casing's structure, in the faces and the plan, below the chain of symbols.
+    constexpr double kGapBelowSymbols = 2000;
+    const cad::Extents symbols = m_current->ExtentsOf();
+    const double bottom = symbols.empty ? 0 : symbols.bottom;
+    drawing::DrawUnitDrawing(*this, offer, bottom - kGapBelowSymbols - offer.unit.AltezzaMacchina);
 }
 
 void ProductionDrawing::AddSymbolDimensions(COffer& offer)

@@ -63,8 +63,7 @@ TEST(ReferenceUnitDrawing, WrittenByTheBatchRunAndReadByAnOutsideReader)
             EXPECT_EQ(insert["sx"].toDouble(), 1);
             EXPECT_EQ(insert["sy"].toDouble(), 1);
             EXPECT_EQ(insert["angle"].toDouble(), 0);
-        } else {
-            EXPECT_EQ(block, "ARROWL");
+        } else if (block == "ARROWL") {
             EXPECT_EQ(insert["sx"].toDouble(), 10);
         }
     }
