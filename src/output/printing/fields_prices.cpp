@@ -2,6 +2,7 @@
 
 #include "core/currencies.h"
 #include "core/numbers.h"
+#include "model/pricing/multipliers.h"
 #include "model/pricing/offer_currency.h"
 #include "model/pricing/price_run.h"
 #include "output/printing/field_table.h"
@@ -168,6 +169,13 @@ void AddSummaryFields(FieldTable& t)
 
 using Part = const CQuotaLamiera&;
 
+/// A part's price as the unit's price counts it, at the list's multiplier, so that the parts add up to the unit.
+Money Listed(S s, Money partPrice)
+{
+    return DoubleToCurrency(
+        RoundDecimals(partPrice.ToDouble() * pricing::GetMoltiplicatore(s.offer, pricing::Multiplier::List), 2));
+}
+
 Rule OfPart(QString (*rule)(S, Part))
 {
     return [rule](S s) {
@@ -195,9 +203,9 @@ void AddUnitPartFields(FieldTable& t)
     t.Add(5516, OfPart([](S, Part part) { return part.testo2; }));
     t.Add(5517, OfPart([](S, Part part) { return part.testo3; }));
     t.Add(5513, IfAllowed(OfPart([](S s, Part part) {
-              return part.area > 0 ? Amount(s, LessDiscount(s, part.prezzo / part.area)) : QString();
+              return part.area > 0 ? Amount(s, LessDiscount(s, Listed(s, part.prezzo) / part.area)) : QString();
           })));
-    t.Add(5515, IfAllowed(OfPart([](S s, Part part) { return Amount(s, LessDiscount(s, part.prezzo)); })));
+    t.Add(5515, IfAllowed(OfPart([](S s, Part part) { return Amount(s, LessDiscount(s, Listed(s, part.prezzo))); })));
     t.AddRange(155001, 155060, 1, [](S s) { return ListedPart(s, s.field - 155001); });
 }
 

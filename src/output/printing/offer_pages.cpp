@@ -114,16 +114,22 @@ void AppendTemplatePriceSummary(CPrnGridView& view)
     const auto& parts = context.offer->UnitState<PriceRun>().m_quoteLamiera;
     // A unit without options prints no empty table of them.
     const bool printsPart = std::ranges::any_of(parts, &CQuotaLamiera::attivo);
-    if (!printsPart || !context.offer->modes.m_isTemplateUnit || !context.IsPriced())
+    // A ducted unit has no price page: its price and total stand below its parts, which it is the sum of.
+    const bool isDucted = IsDucted(*context.offer);
+    if (!(printsPart || isDucted) || !context.offer->modes.m_isTemplateUnit || !context.IsPriced())
         return;
-    if (IsDucted(*context.offer))
+    if (isDucted)
         view.InsertPageBreak(true);
-    view.AppendTemplateFile("RiepPrezziHeadTemplate.ogl");
-    for (context.sheetPartIndex = 0; context.sheetPartIndex < std::ssize(parts); ++context.sheetPartIndex) {
-        if (parts[context.sheetPartIndex].attivo)
-            view.AppendTemplateFile("riepprezziTemplate.ogl");
+    if (printsPart) {
+        view.AppendTemplateFile("RiepPrezziHeadTemplate.ogl");
+        for (context.sheetPartIndex = 0; context.sheetPartIndex < std::ssize(parts); ++context.sheetPartIndex) {
+            if (parts[context.sheetPartIndex].attivo)
+                view.AppendTemplateFile("riepprezziTemplate.ogl");
+        }
+        context.sheetPartIndex = PrintContext::kNone;
     }
-    context.sheetPartIndex = PrintContext::kNone;
+    if (isDucted)
+        view.AppendTemplateFile("PrezzoTemplate.ogl", Fit::KeepTogether);
     view.AppendTemplateFile("RiepPrezziFootTemplate.ogl");
     view.InsertPageBreak(false);
 }

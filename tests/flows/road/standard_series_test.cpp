@@ -1,0 +1,114 @@
+// The units of the two standard series as a new user builds them, in English, priced and printed in both languages.
+
+#include "core/money.h"
+#include "core/profile.h"
+#include "core/texts.h"
+#include "formats/pages/grid_document.h"
+#include "formats/pages/page_files.h"
+#include "model/offer/offer.h"
+#include "model/wizard/plant_choices.h"
+#include "model/wizard/unit_accessories.h"
+#include "output/printing/offer_printer.h"
+#include "output/printing/print_settings.h"
+#include "support/ui/driver.h"
+#include "support/ui/flow_test.h"
+
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::HasSubstr;
+
+/// The amounts of the parts' lines of an English page: the last figure of each line between the parts' heading and
+/// the unit's price.
+double PartsTotal(const std::string& page)
+{
+    const QString text = QString::fromStdString(page);
+    const qsizetype from = text.indexOf("Options of the unit");
+    const qsizetype to = text.indexOf("List price, EURO", from);
+    double total = 0;
+    const QRegularExpression amount(R"(€ ([\d,]+\.\d\d)\s*$)");
+    for (const QString& line : text.mid(from, to - from).split('\n'))
+        if (const auto match = amount.match(line); match.hasMatch())
+            total += match.captured(1).remove(',').toDouble();
+    return total;
+}
+
+class StandardSeriesAsSold : public FlowTest {
+protected:
+    /// The unit's page in the language, as its text; its PDF goes among the artifacts.
+    std::string PrintIn(const char* language, const QString& name)
+    {
+        Offer().OfferState<PrintSettings>().language = language;
+        const auto pages = OfferPrinter(*Offer().Document()).PrintUnit();
+        if (!pages) {
+            ADD_FAILURE() << "not printed";
+            return {};
+        }
+        WritePdf(*pages, ArtifactPath(name + '_' + language + ".pdf"), name);
+        return pages->grid.ToPlainText().toStdString();
+    }
+
+    /// A ducted ZD18 for 2,500 m³/h with four pipes, its filter, the valve kit and a silencer.
+    void BuildDuctedUnit()
+    {
+        WriteProfileInt("Options", "GUIDA", 1);
+        {
+            const ui::WhenDialogOpens series("startDialog", [](QWidget& dialog) { ui::Click(dialog, "series9"); });
+            const ui::WhenDialogOpens size("unitWizard", [](QWidget& wizard) {
+                ui::Choose(wizard, "coilType", plant::kFourPipes);
+                ui::Enter(wizard, "supplyFlow", "2500");
+                ui::Click(wizard, "select");
+                ui::ClickRow(wizard, "sizes", 0);
+                for (int page = 0; page < 3 && wizard.isVisible(); ++page)
+                    ui::Click(wizard, "ok");
+            });
+            StartAsUser(kEnglish);
+        }
+        ASSERT_EQ(Offer().unit.sigla, "ZD18");
+        const ui::WhenDialogOpens options("unitOptions", [](QWidget& dialog) {
+            ui::Click(dialog, QString("option%1").arg(unit_option::kSilencer));
+            ui::Click(dialog, QString("option%1").arg(unit_option::kValves230V));
+            ui::Click(dialog, "ok");
+        });
+        {
+            // The results of a ducted unit are the table of its series, the chosen size in it.
+            const ui::WhenDialogOpens table("standardUnits", [](QWidget& dialog) {
+                auto& rows = ui::Find<QTableWidget>(dialog, "standardUnitTable");
+                const auto found = rows.findItems("ZD18", Qt::MatchExactly);
+                ASSERT_FALSE(found.isEmpty());
+                ui::ClickRow(dialog, "standardUnitTable", found.front()->row());
+                ui::Click(dialog, "ok");
+            });
+            ui::Click(Frame(), "results");
+        }
+        EXPECT_EQ(Offer().unit.sigla, "ZD18");
+        OpenView(*Offer().FindSection(SectionType::Fan));
+        ui::Click(Frame(), "accessories");
+        Price();
+    }
+};
+
+TEST_F(StandardSeriesAsSold, TheDuctedUnitsPageGivesItsPriceAndTotalBelowItsParts)
+{
+    BuildDuctedUnit();
+    const Money price = Offer().totals.m_price;
+    ASSERT_GT(price, Money());
+    for (const char* language : {kEnglish, kItalian}) {
+        const std::string page = PrintIn(language, "ducted_unit");
+        const bool english = language == std::string(kEnglish);
+        const QString amount = FormatCurrency(price, QLocale(english ? QLocale::English : QLocale::Italian));
+        EXPECT_THAT(page, HasSubstr(english ? "Options of the unit" : "Accessori dell'unità"));
+        EXPECT_THAT(page, HasSubstr(english ? "List price, EURO" : "Prezzo di listino, EURO")) << page;
+        EXPECT_THAT(page, HasSubstr(english ? "Unit list price" : "Prezzo unitario di listino"));
+        EXPECT_THAT(page, HasSubstr(english ? "List prices, VAT excluded." : "Prezzi di listino, IVA esclusa."));
+        EXPECT_THAT(page, HasSubstr(amount.toStdString())) << language;
+        if (english) {
+            EXPECT_NEAR(PartsTotal(page), price.ToDouble(), 1) << "the parts add up to the price\n" << page;
+        }
+    }
+}
+
+} // namespace
