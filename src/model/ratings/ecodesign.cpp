@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/numbers.h"
+#include "core/texts.h"
 #include "model/catalogue/series.h"
 #include "model/offer/offer.h"
 #include "model/ratings/rated_sections.h"
@@ -29,6 +30,14 @@ struct Tier {
 
 constexpr Tier kTier2016{{67, 1200, 900}, {63, 1700, 1400}, 200, 160, 250};
 constexpr Tier kTier2018{{73, 1100, 800}, {68, 1600, 1300}, 190, 150, 230};
+/// The second tier applies to units placed on the market since 2018, and so to every unit sold today.
+constexpr int kYearInForce = 2018;
+constexpr const Tier& kTierInForce = kTier2018;
+
+// Why a unit falls short of the tier in force.
+constexpr TextId kRecoveryShortfall{941000};
+constexpr TextId kSfpShortfall{941001};
+constexpr TextId kFanShortfall{941002};
 constexpr double kLargeUnitFlow = 2;    // m³/s
 constexpr double kBonusPerPercent = 30; // W/(m³/s) for efficiency above the minimum
 constexpr double kCutPerFlow = 150;     // W/(m³/s) for each m³/s of a small unit
@@ -258,4 +267,35 @@ ErpTier ErpTierMet(COffer& offer)
     if (IsUnitaBidirezionale(offer))
         return tier;
     return std::min(tier, VerificaEfficienzaVentilatore(CalcolaSFPint(offer).supply).grade);
+}
+
+TierInForce CurrentErpTier()
+{
+    return {kYearInForce, kTierInForce.exchanger.minimumEfficiency, kTierInForce.runAround.minimumEfficiency};
+}
+
+QString ErpShortfall(COffer& offer, const CLanguage& language)
+{
+    const auto number = [&language](double value, int decimals) {
+        return language.Locale().toString(value, 'f', decimals);
+    };
+    if (offer.GetLivelloErp() == 0)
+        return {};
+    const QString year = QString::number(kYearInForce);
+    if (IsUnitaBidirezionale(offer)) {
+        const TierCheck check = CheckTier(offer, kTierInForce);
+        if (check.passed)
+            return {};
+        const bool runAround =
+            !offer.FindSection(SectionType::PlateExchanger) && !offer.FindSection(SectionType::RotaryExchanger);
+        const double minimum = (runAround ? kTierInForce.runAround : kTierInForce.exchanger).minimumEfficiency;
+        if (check.limit <= 0)
+            return language.GetText(kRecoveryShortfall)
+                .arg(year, number(check.recoveryEfficiency, 1), number(minimum, 0));
+        return language.GetText(kSfpShortfall).arg(year, number(CalcolaSFPint(offer).value, 0), number(check.limit, 0));
+    }
+    const FanEfficiencyCheck fan = VerificaEfficienzaVentilatore(CalcolaSFPint(offer).supply);
+    if (fan.grade == ErpTier::Of2018 || fan.efficiency <= 0)
+        return {};
+    return language.GetText(kFanShortfall).arg(year, number(fan.efficiency, 1), number(fan.minimum2018, 1));
 }

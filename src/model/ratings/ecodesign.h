@@ -6,6 +6,7 @@
 #include <QString>
 
 class COffer;
+class CLanguage;
 class CVentMandata;
 
 /// Which of a fan's electric powers counts.
@@ -87,3 +88,15 @@ FanEfficiencyCheck VerificaEfficienzaVentilatore(const SfpSide& supply);
 
 /// The verdict that screen and pages give. A unit to which the rules are not applied meets none.
 ErpTier ErpTierMet(COffer& offer);
+
+/// The tier in force, whose rules a unit sold today must meet, and its least heat-recovery efficiency, %.
+struct TierInForce {
+    int year = 0;
+    double exchangerMinimum = 0;
+    double runAroundMinimum = 0;
+};
+TierInForce CurrentErpTier();
+
+/// Why a unit does not meet the tier in force, naming it: its recovery, its internal SFP or its supply fan. Empty
+/// when it meets it, or when the rules are not applied to it. In the language of the screen or of the page.
+QString ErpShortfall(COffer& offer, const CLanguage& language);

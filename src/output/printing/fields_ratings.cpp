@@ -203,7 +203,10 @@ void AddVerdict(FieldTable& t)
     t.Add(911113, [](S s) {
         if (!s.unit.ECODESIGN)
             return TextIf(IsExempt(s), 34007);
-        return TextOf(static_cast<int>(ErpTierMet(s.offer)), {{1, 911111}, {2, 911112}}, 911113);
+        const ErpTier met = ErpTierMet(s.offer);
+        // Short of every tier, the page says which rule of the tier in force the unit misses.
+        const QString shortfall = met == ErpTier::None ? ErpShortfall(s.offer, PrintLanguage()) : QString();
+        return shortfall.isEmpty() ? TextOf(static_cast<int>(met), {{1, 911111}, {2, 911112}}, 911113) : shortfall;
     });
     t.Add({911114, 911117}, [](S s) {
         const auto& uses = catalogue::Applications();

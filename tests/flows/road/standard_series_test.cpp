@@ -1,5 +1,6 @@
 // The units of the two standard series as a new user builds them, in English, priced and printed in both languages.
 
+#include "core/format.h"
 #include "core/money.h"
 #include "core/profile.h"
 #include "core/texts.h"
@@ -10,6 +11,7 @@
 #include "model/wizard/unit_accessories.h"
 #include "output/printing/offer_printer.h"
 #include "output/printing/print_settings.h"
+#include "sections/fans/fan_section.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
 
@@ -89,7 +91,64 @@ protected:
         ui::Click(Frame(), "accessories");
         Price();
     }
+
+    /// A compact ZC20-P for 3,000 m³/h with its plate exchanger and the hot-water re-heating module.
+    void BuildCompactUnit()
+    {
+        WriteProfileInt("Options", "GUIDA", 1);
+        {
+            const ui::WhenDialogOpens series("startDialog", [](QWidget& dialog) { ui::Click(dialog, "series8"); });
+            const ui::WhenDialogOpens size("unitWizard", [](QWidget& wizard) {
+                ui::Enter(wizard, "supplyFlow", "3000");
+                ui::Click(wizard, "select");
+                ui::ClickRow(wizard, "sizes", 0);
+                for (int page = 0; page < 3 && wizard.isVisible(); ++page)
+                    ui::Click(wizard, "ok");
+            });
+            StartAsUser(kEnglish);
+        }
+        ASSERT_EQ(Offer().unit.sigla.trimmed(), "ZC20-P");
+        ui::Click(Frame(), "results");
+        const ui::WhenDialogOpens options("unitOptions", [](QWidget& dialog) {
+            ui::Click(dialog, QString("option%1").arg(unit_option::kWaterReheater));
+            ui::Click(dialog, "ok");
+        });
+        ui::Click(Frame(), "accessories");
+        Price();
+    }
 };
+
+TEST_F(StandardSeriesAsSold, TheCompactUnitsFansCountEveryComponentOfTheirLine)
+{
+    BuildCompactUnit();
+    // Each line's fan counts its own filter and the plates, which both airs cross.
+    CBaseSect& plates = *Offer().FindSection(SectionType::PlateExchanger);
+    const double exhaustDrop = plates.GetPressureDrop(AirLine::Return);
+    EXPECT_GT(exhaustDrop, 100) << "the plates' tested drop, some 365 Pa at 3,000 m³/h";
+    std::vector<double> filters;
+    std::vector<const CVentMandata*> fans;
+    for (CBaseSect* section : Offer().Sections()) {
+        if (section->Is(SectionType::CellFilter))
+            filters.push_back(section->GetPressureDrop());
+        if (const auto* fan = dynamic_cast<const CVentMandata*>(section))
+            fans.push_back(fan);
+    }
+    ASSERT_EQ(filters.size(), 2U);
+    ASSERT_EQ(fans.size(), 2U);
+    const CVentMandata& returnFan = fans[0]->duty.ripresa ? *fans[0] : *fans[1];
+    const CVentMandata& supplyFan = fans[0]->duty.ripresa ? *fans[1] : *fans[0];
+    EXPECT_NEAR(returnFan.GetPerditeInterne(), filters[1] + exhaustDrop, 1);
+    EXPECT_GE(supplyFan.GetPerditeInterne(), filters[0] + plates.GetPressureDrop(AirLine::Supply) - 1);
+
+    for (const char* language : {kEnglish, kItalian}) {
+        const std::string page = PrintIn(language, "compact_unit");
+        const QString drop = QString::number(exhaustDrop, 'f', 0);
+        EXPECT_THAT(page, HasSubstr(Format("\tPa\t%s\t%s\n", drop, drop).toStdString())) << page;
+        EXPECT_THAT(
+            page,
+            HasSubstr(Format("%.0f+%d\tPa", returnFan.request.staUtile, returnFan.GetPerditeInterne()).toStdString()));
+    }
+}
 
 TEST_F(StandardSeriesAsSold, TheDuctedUnitsPageGivesItsPriceAndTotalBelowItsParts)
 {

@@ -73,6 +73,14 @@ QString SpecificFanPowerText(double kilowattsPerFlow)
     return Format("SFP: %.2f  %s", kilowattsPerFlow * unit.factor, unit.label);
 }
 
+/// The tier met or, short of every tier, which rule of the one in force the unit misses: as the page says it.
+QString ErpVerdictText(COffer& offer)
+{
+    const ErpTier met = ErpTierMet(offer);
+    const QString shortfall = met == ErpTier::None ? ErpShortfall(offer, InterfaceLanguage()) : QString();
+    return shortfall.isEmpty() ? UiText(txt::ErpVerdicts[static_cast<int>(met)]) : shortfall;
+}
+
 QString EnergyClassText(int energyClass)
 {
     constexpr const char* names[] = {" A+", " A", " B", " C", " D", " E", " N.A.", " E"};
@@ -159,7 +167,7 @@ Form* CDlgPrezziSheet::MakeResults()
     form->Note("sfp", [&run] { return SpecificFanPowerText(run.specificFanPower.value_or(0)); }).VisibleIf([&run] {
         return run.specificFanPower && GetConfigInt("SHOWSFP") == 1;
     });
-    form->Note("ecodesign", [this] { return UiText(txt::ErpVerdicts[static_cast<int>(ErpTierMet(m_offer))]); })
+    form->Note("ecodesign", [this] { return ErpVerdictText(m_offer); })
         .VisibleIf([this] { return m_offer.GetLivelloErp() != 0 && m_offer.HasPrice(); })
         .Widget<CLabel>()
         ->SetTextColor(look::kMessage);

@@ -46,7 +46,9 @@ TEST_F(ErpViews, ThePaneTheDialogAndThePageGiveOneVerdict)
     const std::tuple<double, const char*, const char*> cases[] = {
         {85, "ErP 2018", "Complies with ErP 2018"},
         {72, "ErP 2016", "Complies with ErP 2016, not with ErP 2018"},
-        {60, "Not compliant", "Does not comply with the ErP requirements"}};
+        // Short of both, the verdict says which rule of the tier in force the unit misses.
+        {60, "Not compliant",
+         "Does not comply with ErP 2018: the heat recovery's efficiency is 60.0 %, below the 73 % required"}};
     for (const auto& [efficiency, pane, verdict] : cases) {
         SetEfficiency(efficiency);
         ASSERT_GT(offer.GetPrice(), Money());

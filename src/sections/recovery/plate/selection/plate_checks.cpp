@@ -2,6 +2,8 @@
 
 #include "sections/recovery/plate/selection/plate_selection.h"
 
+#include "model/ratings/ecodesign.h"
+
 #include "core/config.h"
 #include "core/format.h"
 #include "core/numbers.h"
@@ -22,13 +24,12 @@ constexpr TextId kPressureTooHigh{19520};
 constexpr TextId kReinforcePlates{19530};
 constexpr TextId kNoFilterFits{29525};
 constexpr TextId kNoSummerRating{29535};
-constexpr TextId kBelowEcodesign{131016};
+constexpr TextId kBelowEcodesign{941003};
 constexpr TextId kBypassRequired{148061};
 constexpr TextId kAllowedDifference{157000};
 constexpr TextId kDifference{157001};
 constexpr TextId kTemperatureOutOfRange{919500};
 
-constexpr int kLeastEcodesignEfficiency = 67;
 constexpr int kEuro = 11;
 
 /// The static pressure that a fan gives its stream at the exchanger.
@@ -83,6 +84,14 @@ QString WithNumber(TextId text, double number)
     return line;
 }
 
+QString BelowTierInForce()
+{
+    const TierInForce tier = CurrentErpTier();
+    QString line = WithNumber(kBelowEcodesign, tier.exchangerMinimum);
+    ReplacePlaceholder("(V2)", line, QString::number(tier.year));
+    return line;
+}
+
 } // namespace
 
 bool PlateSelection::AreTemperaturesAllowed() const
@@ -110,7 +119,8 @@ bool PlateSelection::CheckPressioneDifferenziale()
 
 bool PlateSelection::FailsEcodesign(const SRecuResult& candidate) const
 {
-    return Offer().unit.ECODESIGN && candidate.ecodesignEfficiency < kLeastEcodesignEfficiency;
+    // Against the tier in force: the first tier's 67 % no longer admits a unit to the market.
+    return Offer().unit.ECODESIGN && candidate.ecodesignEfficiency < CurrentErpTier().exchangerMinimum;
 }
 
 std::optional<double> PlateSelection::ShownPrice(const SRecuResult& candidate) const
@@ -150,7 +160,7 @@ QStringList PlateSelection::Warnings() const
     say(!m_plate.m_pressureCheckPassed,
         m_plate.GetValAccessorio(acc::PlateStrength) == val::StandardPlates ? kReinforcePlates : kPressureTooHigh);
     if (FailsEcodesign(chosen))
-        lines += WithNumber(kBelowEcodesign, kLeastEcodesignEfficiency);
+        lines += BelowTierInForce();
     return lines;
 }
 
