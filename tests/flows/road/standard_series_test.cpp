@@ -12,6 +12,7 @@
 #include "output/printing/offer_printer.h"
 #include "output/printing/print_settings.h"
 #include "sections/fans/fan_section.h"
+#include "sections/recovery/plate/plate_section.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
 
@@ -122,9 +123,9 @@ TEST_F(StandardSeriesAsSold, TheCompactUnitsFansCountEveryComponentOfTheirLine)
 {
     BuildCompactUnit();
     // Each line's fan counts its own filter and the plates, which both airs cross.
-    CBaseSect& plates = *Offer().FindSection(SectionType::PlateExchanger);
+    auto& plates = dynamic_cast<CRecupStaticoSect&>(*Offer().FindSection(SectionType::PlateExchanger));
     const double exhaustDrop = plates.GetPressureDrop(AirLine::Return);
-    EXPECT_GT(exhaustDrop, 100) << "the plates' tested drop, some 365 Pa at 3,000 m³/h";
+    EXPECT_GT(plates.PackDrop(AirLine::Return), 300) << "the plates' tested drop, some 365 Pa at 3,000 m³/h";
     std::vector<double> filters;
     std::vector<const CVentMandata*> fans;
     for (CBaseSect* section : Offer().Sections()) {
@@ -142,11 +143,18 @@ TEST_F(StandardSeriesAsSold, TheCompactUnitsFansCountEveryComponentOfTheirLine)
 
     for (const char* language : {kEnglish, kItalian}) {
         const std::string page = PrintIn(language, "compact_unit");
-        const QString drop = QString::number(exhaustDrop, 'f', 0);
-        EXPECT_THAT(page, HasSubstr(Format("\tPa\t%s\t%s\n", drop, drop).toStdString())) << page;
+        // One drop for each air through the plates, as its fan counts it.
+        EXPECT_THAT(
+            page, HasSubstr(Format("\tPa\t%d\t%d\n", plates.PackDrop(AirLine::Supply), plates.PackDrop(AirLine::Return))
+                                .toStdString()));
         EXPECT_THAT(
             page,
             HasSubstr(Format("%.0f+%d\tPa", returnFan.request.staUtile, returnFan.GetPerditeInterne()).toStdString()));
+        // The sample's packs fall short of the tier in force, and the page says of which rule.
+        const bool english = language == std::string(kEnglish);
+        EXPECT_THAT(page, HasSubstr(english ? "Does not comply with ErP 2018: the heat recovery's efficiency is 52"
+                                            : "Non conforme a ErP 2018: l'efficienza del recupero è del 52"));
+        EXPECT_THAT(page, HasSubstr(english ? "below the 73 % required" : "sotto il 73 % richiesto"));
     }
 }
 

@@ -525,8 +525,10 @@ TEST_F(StandardUnit, EachFanOfACompactUnitFitsItsDeckAndMeetsItsDutyOverTheFlows
                 ASSERT_EQ(fan->limits.ventTabella.size(), 1);
                 const QString built = fan->limits.ventTabella.front().code;
                 EXPECT_EQ(built, QString("THLZ %1").arg(largest)) << "the catalogue's fan is the largest it allows";
+                // Each fan moves its air through the plates too, so a smaller wheel at a higher speed may serve.
                 if (flow == flows[1]) {
-                    EXPECT_EQ(chosen.modelName, built) << "at the nominal flow";
+                    EXPECT_TRUE(chosen.modelName.startsWith("THLZ "))
+                        << "at the nominal flow, of the catalogue's range";
                 }
 
                 EXPECT_NEAR(chosen.staticPressure, fan->duty.designPressure, 1);

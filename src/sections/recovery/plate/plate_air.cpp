@@ -3,8 +3,11 @@
 #include "sections/recovery/plate/plate_section.h"
 
 #include "core/config.h"
+#include "core/numbers.h"
+#include "model/offer/offer.h"
 #include "model/sections/accessory_list.h"
 #include "model/sections/damper.h"
+#include "sections/recovery/plate/selection/standard_unit_recovery.h"
 
 namespace {
 constexpr int kGrilleCurve = 234;
@@ -15,6 +18,20 @@ double CRecupStaticoSect::GetEliminatorDrop()
     const int curve = static_cast<int>(Accessories().Chosen(acc::PlateEliminator).VAL1);
     const bool fitted = GetValAccessorio(acc::PlateEliminator) != val::NoPlateEliminator && curve > 0;
     return fitted ? GetTablePressureDrop(curve) : 0;
+}
+
+double CRecupStaticoSect::TemplatePlatesDrop(AirLine line) const
+{
+    COffer& offer = Offer();
+    if (!offer.modes.m_isTemplateUnit || offer.UnitState<StandardUnitRecovery>().referenceFlow <= 0)
+        return 0;
+    return line == AirLine::Supply ? m_risultato.supplyPressureDropActual : m_risultato.exhaustPressureDropActual;
+}
+
+int CRecupStaticoSect::PackDrop(AirLine line) const
+{
+    const int options = line == AirLine::Supply ? m_risultato.supplyPressureDrop : m_risultato.exhaustPressureDrop;
+    return options + WholePart(TemplatePlatesDrop(line));
 }
 
 double CRecupStaticoSect::GetPressureDrop(AirLine line)
@@ -30,10 +47,10 @@ double CRecupStaticoSect::GetPressureDrop(AirLine line)
     if (damper.Has(acc::RecoveryDamperGrille, val::RecoveryDamperGrille))
         opening += GetDamperDrop(damper, kGrilleCurve);
     if (!outdoor)
-        return m_risultato.exhaustPressureDrop + GetEliminatorDrop() + opening;
+        return PackDrop(AirLine::Return) + GetEliminatorDrop() + opening;
 
     m_dpFiltro = RecirculationDamper().Exists() ? GetDamperDrop(RecirculationDamper()) : 0;
-    return m_risultato.supplyPressureDrop + (HasInnerFilter() ? m_filtroRec.GetPressureDrop() : 0) + opening +
+    return PackDrop(AirLine::Supply) + (HasInnerFilter() ? m_filtroRec.GetPressureDrop() : 0) + opening +
            (GetConfigValue("CONSIDERADPSERRIC") == 1 ? m_dpFiltro : 0);
 }
 

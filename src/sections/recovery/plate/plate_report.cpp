@@ -58,7 +58,7 @@ Field PerformanceField(CRecupStaticoSect& section, int field)
     case 4: return Humidity(section.m_urEsterna);
     case 5: return Temperature(result.supplyOutletTemp);
     case 1062: return Humidity(result.supplyOutletRH);
-    case 6: return QString::number(result.supplyPressureDrop);
+    case 6: return QString::number(section.PackDrop(AirLine::Supply));
     case 9601: return DropOrNone(result.supplyPressureDropActual);
 
     case 8: return FlowText(section, section.m_portEspulsa);
@@ -66,7 +66,7 @@ Field PerformanceField(CRecupStaticoSect& section, int field)
     case 10: return Humidity(section.m_urEspulsa);
     case 11: return Temperature(result.exhaustOutletTemp);
     case 105: return Humidity(result.exhaustOutletRH);
-    case 12: return QString::number(result.exhaustPressureDrop);
+    case 12: return QString::number(section.PackDrop(AirLine::Return));
     case 9602: return DropOrNone(result.exhaustPressureDropActual);
 
     case 7: return FormatNumber(result.power, GetDecimals(1, DecimalsOf::Power));
