@@ -19,6 +19,7 @@ class CWorkspacePropsBar;
 class CZELView;
 class QComboBox;
 class QStackedWidget;
+struct infoRemoteOffer;
 
 /// The program's main window. It owns the document and shows its current unit: the information bar and the strip in
 /// the middle, the section gallery at the left, the unit's properties at the right, and below them the view of the
@@ -115,6 +116,17 @@ private:
     void OnRefresh();
     /// Between the strip and the production drawing.
     void OnSwitchProduzione();
+
+    // main_frame_remote.cpp
+    void StartCloudTimer();
+    void OnRemoteProject();
+    void OnRemoteSend();
+    void OnRemoteRelease();
+    /// The cloud's copy follows the archive: after a save, after a unit or the whole offer is deleted.
+    void AfterOfferSaved();
+    void AfterUnitDeleted(const infoRemoteOffer& copy);
+    void AfterOfferDeleted(const infoRemoteOffer& copy);
+    bool m_bTimerJobBusy = false;
 
     // main_frame_tests.cpp
     void OnAutoTest();
