@@ -37,7 +37,7 @@ constexpr FolderInfo kFolders[] = {
     {Folder::Rtf, "RTFPATH", "documents/RTF"},
     {Folder::Cad, "DWGPATH", "DWG"},
     {Folder::SheetMetalCad, "DWGLAMPATH", "DWG"},
-    {Folder::Spreadsheets, "ExcelPath", "excel"},
+    {Folder::Spreadsheets, "ExcelPath", "excel", "sheets"},
     {Folder::FanCurves, nullptr, "EBMGraphic"},
 };
 

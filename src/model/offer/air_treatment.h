@@ -14,6 +14,9 @@ AirCondition MixAir(const AirCondition& first, double firstFlow, const AirCondit
 /// Sets the air ahead of the coils from the design conditions: the outdoor air mixed with the recirculated air.
 void UpdateTreatmentInlet(COffer& offer);
 
+/// A mixing box stands before the section on its line while the unit recirculates air: the section's air is the mix.
+bool IsBehindMixingBox(const CBaseSect& section);
+
 /// What the air crosses at a section, the last first: the parts of a multi-section, or the section itself.
 std::vector<CBaseSect*> LastPartsFirst(CBaseSect* section);
 

@@ -178,7 +178,7 @@ std::optional<VerifiedCoil> WaterCoilSelection::RateAtVerification()
     return VerifiedCoil{
         .air = {result[out::AirTemperature], result[out::AirHumidity]},
         .capacity = result[out::Capacity],
-        .airPressureDrop = extended ? StandardCoilDrop(m_coil) : result[out::AirDrop],
+        .airPressureDrop = result[out::AirDrop],
         .liquidOut = result[out::LiquidOut],
         .liquidFlow = result[out::LiquidFlow],
         .liquidVelocity = result[out::LiquidVelocity],

@@ -48,7 +48,7 @@ bool Mail(const QFileInfo& file)
 {
     MapiMailSender mail;
     mail.AddRecipient(GetProfileString("Options", "DefMail"));
-    mail.SetSubject(Format("Send Offer %s TXP n° %s - See attachment", kProductTitle, file.fileName()));
+    mail.SetSubject(Format("Send Offer %s TXP n° %s - See attachment", ProductTitle(), file.fileName()));
     mail.AddAttachment(file.filePath());
     return mail.Send();
 }

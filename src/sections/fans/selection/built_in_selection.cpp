@@ -143,9 +143,11 @@ bool CalcolaFerrari(const CVentMandata& fan, std::vector<RISVENT>& candidates)
         found.dynamicPressure = family.GetDynamicPressure(flow, density, row);
         found.totalPressure = found.staticPressure + found.dynamicPressure;
         found.soundPowerA = found.soundPowerInletA = family.GetSoundPower(diameter, speed);
-        found.staticEfficiency = found.systemEfficiency = found.totalEfficiency = efficiency;
-        found.absorbedPower = family.GetAbsorbedPower(density, flow, found.totalPressure, efficiency);
-        found.outletVelocity = 1;
+        // The family's curve is of the total efficiency.
+        found.systemEfficiency = found.totalEfficiency = efficiency;
+        found.staticEfficiency = efficiency * found.staticPressure / found.totalPressure;
+        found.absorbedPower = family.GetAbsorbedPower(flow, found.totalPressure, efficiency);
+        found.outletVelocity = family.GetOutletVelocity(flow, row);
     }
     return true;
 }
