@@ -55,6 +55,8 @@ void WaterCoilSelection::ImpostaListe()
         ImpostaListeHcCoils();
     else if (m_coil.COSTRUTTORE == coil_maker::Kfl)
         ImpostaListeKfl();
+    else if (m_coil.COSTRUTTORE == coil_maker::Hidria)
+        ImpostaListeHidria();
     EnableOverallSize(!Offer().unit.MISUREFISSATE);
     ShowConstruction();
 }
