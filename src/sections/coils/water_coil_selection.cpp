@@ -57,6 +57,8 @@ void WaterCoilSelection::ImpostaListe()
         ImpostaListeKfl();
     else if (m_coil.COSTRUTTORE == coil_maker::Hidria)
         ImpostaListeHidria();
+    else if (m_coil.COSTRUTTORE == coil_maker::Faco)
+        ImpostaListeFaco();
     EnableOverallSize(!Offer().unit.MISUREFISSATE);
     ShowConstruction();
 }

@@ -49,6 +49,8 @@ const Maker kMakers[] = {
      R"(^KFL 25-10S \d+R \d+T \d+x\d+ \d\.\d \.R .+"$)", GlycolKind::ByVolume, false, false, 0, "MAXHALETTATO"},
     {coil_maker::Hidria, "HIDRIA", R"(^H16I-\d+R-\d+T-\d+x\d+-\d\.\d - \d+$)",
      R"(^H16I-\d+R-\d+T-\d+x\d+-\d\.\d - \d+$)", GlycolKind::ByWeight, true, false, 0, "MAXHALETTATO"},
+    {coil_maker::Faco, "FACO", R"(^FC4016-\d+R-\d+T-\d+x\d+-\d\.\d - .+"$)",
+     R"(^FC4016-\d+R-\d+T-\d+x\d+-\d\.\d - .+"$)", GlycolKind::ByVolume, false, false, 0, "MAXHALETTATO"},
 };
 
 WaterCoilSelection& Switch(CBatteriaSect& coil, int maker)
@@ -319,4 +321,17 @@ TEST_F(KflCoilTest, LeavesItsTwoExchangeFilesAsTheLibraryReadsAndWritesThem)
     refused[8] = 5; // % of glycol: 10 to 100 are allowed
     COILMULTIRESULT result;
     EXPECT_EQ(CallKFLCoils(refused, result), -98);
+}
+
+using FacoCoilTest = MakerCoilTest;
+
+TEST_F(FacoCoilTest, TheOutletHumidityIsNotTheWatersVelocity)
+{
+    Switch(cooler, coil_maker::Faco);
+    ASSERT_TRUE(cooler.IsInitialized());
+    EXPECT_GT(cooler.Umgout, 70) << "air that leaves a wet coil is nearly saturated";
+    EXPECT_LT(cooler.Velliq, 3);
+    Switch(heater, coil_maker::Faco);
+    ASSERT_TRUE(heater.IsInitialized());
+    EXPECT_LT(heater.Umgout, heater.Umgin) << "warmed air holds the same water";
 }
