@@ -6,6 +6,7 @@
 #include "core/profile.h"
 #include "core/user.h"
 #include "office/orders/ui/order_commands.h"
+#include "office/sharing/cloud_manager.h"
 #include "output/printing/ui/print_commands.h"
 #include "output/reports/ui/report_commands.h"
 #include "output/reports/ui/sheet_commands.h"
@@ -137,6 +138,36 @@ bool KeepsTemplates(CMainFrame&)
     return GetConfigInt("TEMPLATE") == kTemplateBar;
 }
 
+/// The cloud's commands: fetching an offer where REMOTEPROJECT is 1, sharing one where it is 1 or 2.
+bool FetchesRemote(CMainFrame&)
+{
+    return GetConfigInt("REMOTEPROJECT") == 1;
+}
+
+bool SharesRemote(CMainFrame&)
+{
+    return GetConfigInt("REMOTEPROJECT") == 1 || GetConfigInt("REMOTEPROJECT") == 2;
+}
+
+bool CanFetchRemote(const COffer&)
+{
+    return CloudManager().IsConnected();
+}
+
+/// An offer of this user's own, not yet shared, with its price.
+bool CanShareRemote(const COffer& offer)
+{
+    return CloudManager().IsConnected() && offer.IsSaved() && offer.header.EXPORT != 2 && offer.header.LOCKED == -1 &&
+           offer.HasPrice();
+}
+
+/// An offer taken from another office.
+bool CanGiveBackRemote(const COffer& offer)
+{
+    return CloudManager().IsConnected() && offer.IsSaved() && offer.header.EXPORT != 2 && offer.header.LOCKED > 0 &&
+           offer.HasPrice();
+}
+
 /// The manufacturer's own staff switch the regression tests on with Options KEYTEST.
 bool IsTesting(CMainFrame&)
 {
@@ -230,6 +261,9 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
         {"saveBitmap", Unit, 5, 12765, "picture", "", Tool::None, &F::OnSaveUnitBitmap, HasSections},
         {"exportOffer", Unit, 6, 12750, "offer-export", "", Tool::None, [](F& f) { OnEsportaOfferta(f.Document()); }, IsSaved},
         {"importOffer", Unit, 6, 12760, "offer-import", "", Tool::None, [](F& f) { OnImportaOfferta(f.Document(), &f); }},
+        {"remoteProject", Unit, 6, 937003, "cloud", "", Tool::Icon, &F::OnRemoteProject, CanFetchRemote, {}, FetchesRemote},
+        {"remoteSend", Unit, 6, 937004, "", "", Tool::None, &F::OnRemoteSend, CanShareRemote, {}, SharesRemote},
+        {"remoteRelease", Unit, 6, 937005, "", "", Tool::None, &F::OnRemoteRelease, CanGiveBackRemote, {}, SharesRemote},
         {"newRevision", Unit, 7, 12502, "offer-revision", "", Tool::None, [](F& f) { OnNuovaRevisione(f.Document(), &f); }, IsSaved},
         {"newUnitRevision", Unit, 7, 12504, "unit-revision", "", Tool::None,
          [](F& f) { OnNuovaRevisioneUnita(f.Document(), &f); }, IsSaved},
@@ -251,7 +285,7 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
          [](F& f) { return !f.statusBar()->isHidden(); }},
         {"refresh", View, 2, 907005, "refresh", "F5", Tool::None, &F::OnRefresh},
 
-        {"about", Help, 1, 12640, "about", "", Tool::None, [](F& f) { CAboutDlg(&f).exec(); }},
+        {"about", Help, 1, 12640, "about", "", Tool::None, [](F& f) { CAboutDlg(&f, &f.Offer()).exec(); }},
     };
     // clang-format on
     return commands;
