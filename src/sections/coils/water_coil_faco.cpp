@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "makers/coils/faco.h"
 #include "model/offer/offer.h"
+#include "sections/coils/maker_exchange.h"
 #include "sections/coils/water_coil_selection.h"
 
 #include <cmath>
@@ -55,17 +56,7 @@ bool WaterCoilSelection::CalcolaFaco()
     namespace in = faco::in;
     namespace out = faco::out;
     CBatteriaSect& coil = m_coil;
-    const int limit = WholePart(GetConfigValue("MAXHALETTATO"));
-    const int highest = std::abs(limit);
-    coil.NBatt = !coil.DIMFT && coil.ALT > highest && limit > 0 ? 2 : 1;
-    double length = coil.BASE;
-    double height = coil.NBatt == 2 ? coil.ALT / 2 : coil.ALT > highest && limit < 0 ? highest : coil.ALT;
-    if (coil.DIMFT) {
-        const COffer& offer = Offer();
-        length =
-            10 * std::floor((offer.GetBaseEsterna(coil.GetPosition()) - offer.GetRiduzioneBaseBatteria(&coil)) / 10);
-        height = 5 * std::floor((offer.GetAltEsterna(coil.GetPosition()) - offer.GetRiduzioneAltBatteria(&coil)) / 5);
-    }
+    const auto [length, height] = maker_exchange::SplitCoilSize(coil);
     const CoilMaterial fin = CoilMaterial::FromId(coil.SELALETTA);
     const CoilMaterial tube = CoilMaterial::FromId(coil.SELTUBO);
     const bool glycol = coil.PercGlicole > 0;
@@ -110,8 +101,7 @@ bool WaterCoilSelection::CalcolaFaco()
         input[in::Rows] = coil.target;
     input[in::Safety] = coil.safety;
     input[in::GlycolShare] = coil.PercGlicole;
-    for (int place = 0; place < std::ssize(input); ++place)
-        WriteLog(Format("aInp[%d] = %.2f\n", place, input[place]));
+    maker_exchange::LogInput(input);
 
     COILMULTIRESULT result;
     const int answer = faco::FACOCoils(input, result);
@@ -121,12 +111,7 @@ bool WaterCoilSelection::CalcolaFaco()
             Refuse(message);
         return false;
     }
-    for (int place = 0; place < std::ssize(result.values); ++place) {
-        if (const auto* number = std::get_if<double>(&result.values[place]))
-            WriteLog(Format("aRis[%d] = %.2f\n", place, *number));
-        else if (const auto* text = std::get_if<QString>(&result.values[place]))
-            WriteLog(Format("aRis[%d] = %s\n", place, *text));
-    }
+    maker_exchange::LogResult(result);
     const auto r2 = [&](int place) { return RoundDecimals(result.Number(place), 2); };
     const int coils = coil.NBatt; // the library rates one of them
     coil.Collin = result.Text(out::InletConnection);

@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "makers/coils/hidria.h"
 #include "model/offer/offer.h"
+#include "sections/coils/maker_exchange.h"
 #include "sections/coils/water_coil_selection.h"
 
 #include <cmath>
@@ -78,17 +79,7 @@ bool WaterCoilSelection::CalcolaHidria()
     namespace in = hidria::in;
     namespace out = hidria::out;
     CBatteriaSect& coil = m_coil;
-    const int limit = WholePart(GetConfigValue("MAXHALETTATO"));
-    const int highest = std::abs(limit);
-    coil.NBatt = !coil.DIMFT && coil.ALT > highest && limit > 0 ? 2 : 1;
-    double length = coil.BASE;
-    double height = coil.NBatt == 2 ? coil.ALT / 2 : coil.ALT > highest && limit < 0 ? highest : coil.ALT;
-    if (coil.DIMFT) {
-        const COffer& offer = Offer();
-        length =
-            10 * std::floor((offer.GetBaseEsterna(coil.GetPosition()) - offer.GetRiduzioneBaseBatteria(&coil)) / 10);
-        height = 5 * std::floor((offer.GetAltEsterna(coil.GetPosition()) - offer.GetRiduzioneAltBatteria(&coil)) / 5);
-    }
+    const auto [length, height] = maker_exchange::SplitCoilSize(coil);
     const CoilMaterial fin = CoilMaterial::FromId(coil.SELALETTA);
     const CoilMaterial tube = CoilMaterial::FromId(coil.SELTUBO);
     const int target = coil.TipoPotenza == coil_target::Rows                                 ? 0
@@ -134,18 +125,12 @@ bool WaterCoilSelection::CalcolaHidria()
     if (coil.PercGlicole > 0)
         input[in::Glycol] = coil.TipoGlic == 0 ? 1 : coil.TipoGlic == 2 ? 2 : 0;
     input[in::ByOverallSize] = coil.DIMFT ? 1 : 0;
-    for (int place = 0; place < std::ssize(input); ++place)
-        WriteLog(Format("aInp[%d] = %.2f\n", place, input[place]));
+    maker_exchange::LogInput(input);
 
     COILMULTIRESULT result;
     if (hidria::HidriaCoils(input, result) < 0 || !result.HasCoil())
         return false;
-    for (int place = 0; place < std::ssize(result.values); ++place) {
-        if (const auto* number = std::get_if<double>(&result.values[place]))
-            WriteLog(Format("aRis[%d] = %.2f\n", place, *number));
-        else if (const auto* text = std::get_if<QString>(&result.values[place]))
-            WriteLog(Format("aRis[%d] = %s\n", place, *text));
-    }
+    maker_exchange::LogResult(result);
     const auto r2 = [&](int place) { return RoundDecimals(result.Number(place), 2); };
     const int coils = coil.NBatt; // the library rates one of them
     coil.Collin = Format("%.0f", result.Number(out::InletSize));
