@@ -36,20 +36,9 @@ std::optional<LiquidCoilRating> Select(const CoilExchangeInput& input, const Air
                                        const LiquidSupply& supply, bool heats)
 {
     const double limit = input[in::MaxLiquidDrop] > 0 ? input[in::MaxLiquidDrop] : 30;
-    const auto rate = [&](int rows) -> std::optional<LiquidCoilRating> {
-        FinnedCoil coil = CoilOf(input, rows);
-        if (!coil.IsBuildable())
-            return std::nullopt;
-        std::optional<LiquidCoilRating> rating;
-        if (input[in::Circuits] > 0) {
-            coil.circuits = std::clamp(WholePart(input[in::Circuits]), 1, coil.tubesPerRow * rows);
-            rating = RateCoil(coil, stream, supply);
-        } else {
-            rating = SelectCircuits(coil, stream, supply, limit * 1000);
-        }
-        if (!rating || rating->liquidOut < supply.liquid.FreezingPoint())
-            return std::nullopt;
-        return rating;
+    const auto rate = [&](int rows) {
+        return coil_makers::RateLiquidCoil(CoilOf(input, rows), stream, supply, WholePart(input[in::Circuits]),
+                                           limit * 1000);
     };
     const int target = WholePart(input[in::Target]);
     if (target == 0)
