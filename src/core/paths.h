@@ -28,7 +28,7 @@ enum class Folder {
     Export,        ///< ExportPath
     Pdf,           ///< PDFPath
     Rtf,           ///< RTFPATH
-    Cad,           ///< DWGPATH
+    Cad,           ///< DWGPATH, backed by cad/
     SheetMetalCad, ///< DWGLAMPATH
     Spreadsheets,  ///< ExcelPath
     FanCurves,     ///< where the fan makers' libraries leave their charts

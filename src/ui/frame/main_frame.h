@@ -12,11 +12,13 @@
 
 class CLabel;
 class CMyDialogBar;
+class CProduzioneDwgView;
 class CSelSectionView;
 class CWorkspaceBar;
 class CWorkspacePropsBar;
 class CZELView;
 class QComboBox;
+class QStackedWidget;
 struct infoRemoteOffer;
 
 /// The program's main window. It owns the document and shows its current unit: the information bar and the strip in
@@ -33,6 +35,7 @@ public:
     CZELDoc& Document() { return m_document; }
     COffer& Offer() { return m_document.Offer(); }
     CZELView& Strip() const { return *m_pStripView; }
+    CProduzioneDwgView& ProductionDrawingView() const { return *m_pProdDwgView; }
     CWorkspaceBar& Workspace() const { return *m_wndWorkspace; }
 
     /// Asks a new user for their name, then shows the start dialog unless they have switched it off.
@@ -41,6 +44,12 @@ public:
     void ShowSectionView(CBaseSect* section);
 
     void ShowPriceDetail(DetailKind kind);
+    /// Shows the strip again in place of the production drawing; nothing when the strip is shown.
+    void LeaveProductionMode();
+    /// The same before a print that draws the unit, on a page or on the CAD sheet.
+    void LeaveProductionModeToPrint();
+    /// Paints a saved drawing file into a box of a page, through the production drawing.
+    static void DrawCadFile(QPainter& painter, const QRectF& box, const QString& path);
 
     void OnUpdate(const HintMessage& message) override;
     void OnUnitChanged() override;
@@ -105,6 +114,8 @@ private:
     void OnGestioneArchivi();
     void OnGlossario();
     void OnRefresh();
+    /// Between the strip and the production drawing.
+    void OnSwitchProduzione();
 
     // main_frame_remote.cpp
     void StartCloudTimer();
@@ -134,6 +145,10 @@ private:
     StatusBarProgress m_progress;
 
     CZELView* m_pStripView = nullptr;
+    CProduzioneDwgView* m_pProdDwgView = nullptr;
+    QStackedWidget* m_centre = nullptr; ///< the strip, or the production drawing
+    QToolBar* m_wndCadBar = nullptr;
+    bool m_bCadPaneShown = false;
     CMyDialogBar* m_wndDialogBar = nullptr;
     CWorkspaceBar* m_wndWorkspace = nullptr;
     CWorkspacePropsBar* m_wndPropsBar = nullptr;

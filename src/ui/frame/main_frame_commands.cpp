@@ -10,6 +10,7 @@
 #include "output/printing/ui/print_commands.h"
 #include "output/reports/ui/report_commands.h"
 #include "output/reports/ui/sheet_commands.h"
+#include "production/drawing/ui/production_drawing_view.h"
 #include "ui/controls/binder.h"
 #include "ui/controls/look.h"
 #include "ui/frame/info_bar.h"
@@ -37,8 +38,9 @@ constexpr int kUnitListWidth = 300;
 
 /// Each is also the number of the menu's title.
 enum class Menu { File = 12501, Unit = 12580, Options = 12650, View = 12610, Help = 907001 };
-/// Where a command's button is: nowhere, on the tool bar, or on the bar of templates.
-enum class Tool { None, Icon, IconAndText, TemplateBar };
+/// Where a command's button is: nowhere, on the tool bar, on the bar of templates or on the bar of the production
+/// drawing.
+enum class Tool { None, Icon, IconAndText, TemplateBar, CadBar };
 
 bool IsEditingTemplate(const COffer& offer)
 {
@@ -103,6 +105,18 @@ bool CanPrintOffer(const COffer& offer)
 bool HasPrice(const COffer& offer)
 {
     return offer.HasPrice();
+}
+
+bool IsInProduction(const COffer& offer)
+{
+    return offer.modes.production;
+}
+
+/// The production drawing is that of a priced unit.
+bool CanSwitchProduction(const COffer& offer)
+{
+    const bool checked = offer.CheckSezioni();
+    return (checked && offer.HasPrice()) || offer.modes.production;
 }
 
 bool CanShowReducedCost(const COffer& offer)
@@ -228,13 +242,15 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
         {"selectSize", Unit, 2, 12590, "unit-size", "", Tool::IconAndText, &F::OnSelezioneGrandezza, CanSelectSize},
         {"price", Unit, 2, 12600, "price", "F3", Tool::IconAndText, &F::OnCalcoloPrezzo, HasSections},
 
-        {"print", File, 3, 12540, "print", "Ctrl+P", Tool::IconAndText, [](F& f) { OnStampa(f.Document(), &f); }, CanPrint},
+        {"print", File, 3, 12540, "print", "Ctrl+P", Tool::IconAndText,
+         [](F& f) { f.LeaveProductionModeToPrint(); OnStampa(f.Document(), &f); }, CanPrint},
         {"printPreview", File, 3, 12550, "print-preview", "", Tool::Icon,
-         [](F& f) { f.m_nReportMode = ReportMode::Unit; OnAnteprima(f.Document(), &f); }, CanPrint},
+         [](F& f) { f.LeaveProductionModeToPrint(); f.m_nReportMode = ReportMode::Unit; OnAnteprima(f.Document(), &f); }, CanPrint},
         {"printOffer", File, 3, 12555, "print-complete", "", Tool::Icon,
-         [](F& f) { OnStampaOffertaCompleta(f.Document(), &f); }, CanPrintOffer},
+         [](F& f) { f.LeaveProductionModeToPrint(); OnStampaOffertaCompleta(f.Document(), &f); }, CanPrintOffer},
         {"previewOffer", File, 3, 920010, "print-units", "", Tool::Icon,
-         [](F& f) { f.m_nReportMode = ReportMode::Offer; OnAnteprimaOffertaCompleta(f.Document(), &f); }, CanPrintOffer},
+         [](F& f) { f.LeaveProductionModeToPrint(); f.m_nReportMode = ReportMode::Offer; OnAnteprimaOffertaCompleta(f.Document(), &f); },
+         CanPrintOffer},
         {"printPreviewed", File, 3, 921001, "", "", Tool::None, &F::OnFilePrint, CanPrint, {},
          [](F& f) { return f.m_nReportMode != ReportMode::None; }},
         {"printerSetup", File, 3, 12560, "printer-setup", "", Tool::None, [](F& f) { OnPrinterSetup(&f); }},
@@ -284,6 +300,16 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
          [](F& f) { f.statusBar()->setVisible(f.statusBar()->isHidden()); }, nullptr,
          [](F& f) { return !f.statusBar()->isHidden(); }},
         {"refresh", View, 2, 907005, "refresh", "F5", Tool::None, &F::OnRefresh},
+        {"switchProduction", View, 3, 935015, "production-drawing", "", Tool::CadBar, &F::OnSwitchProduzione,
+         CanSwitchProduction, [](F& f) { return f.m_bCadPaneShown; }},
+        {"redrawDrawing", View, 3, 935021, "refresh", "", Tool::CadBar, [](F& f) { f.m_pProdDwgView->OnRedraw(); },
+         IsInProduction},
+        {"saveDrawing", View, 3, 935022, "offer-save", "", Tool::CadBar, [](F& f) { f.m_pProdDwgView->OnSaveDwg(); },
+         IsInProduction},
+        {"zoomDrawing", View, 3, 935023, "zoom-in", "", Tool::CadBar, [](F& f) { f.m_pProdDwgView->OnZoomStep(); },
+         IsInProduction},
+        {"previewDrawing", View, 3, 935024, "print-preview", "", Tool::CadBar,
+         [](F& f) { f.m_pProdDwgView->OnPrintPreview(); }, IsInProduction},
 
         {"about", Help, 1, 12640, "about", "", Tool::None, [](F& f) { CAboutDlg(&f, &f.Offer()).exec(); }},
     };
@@ -338,6 +364,11 @@ void CMainFrame::CreateMenusAndToolBar()
     m_templateBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     fill(m_templateBar, [](const Command& command) { return command.tool == Tool::TemplateBar; });
     m_templateBar->setVisible(KeepsTemplates(*this));
+
+    m_wndCadBar = addToolBar("CAD bar");
+    m_wndCadBar->setObjectName("cadBar");
+    m_wndCadBar->setIconSize(kToolIconSize);
+    fill(m_wndCadBar, [](const Command& command) { return command.tool == Tool::CadBar; });
 }
 
 QAction* CMainFrame::CreateAction(const Command& command)

@@ -16,6 +16,7 @@
 #include "ui/controls/layouts.h"
 #include "ui/controls/look.h"
 #include "ui/controls/result_table.h"
+#include "ui/controls/toolkit_texts.h"
 
 #include <QFileInfo>
 #include <QTabWidget>
@@ -305,5 +306,6 @@ bool CConfigSheet::OnOK()
         return false;
     StoreProfile();
     LoadLanguages();
+    TranslateToolkit();
     return true;
 }
