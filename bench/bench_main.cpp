@@ -1,5 +1,6 @@
 // zelnor_bench prepare-start | start | engine | peak-memory: see scripts/bench.sh, which runs them; and
-// zelnor_bench print OFFER COPIES [PDF], for a profiler (print_bench.cpp).
+// zelnor_bench print OFFER COPIES [PDF], for a profiler (print_bench.cpp); zelnor_bench sheets TRANSFER FOLDER, the
+// office's spreadsheets of an offer (sheets_bench.cpp).
 
 #include <QApplication>
 #include <QString>
@@ -14,6 +15,7 @@ int RunStart();
 int RunEngineBench();
 int RunPeakMemoryBench();
 int RunPrintBench(const QString& offer, int copies, const QString& copyTo);
+int RunSheetsBench(const QString& transferFile, const QString& folder);
 
 int main(int argc, char* argv[])
 {
@@ -31,10 +33,14 @@ int main(int argc, char* argv[])
             return RunPeakMemoryBench();
         if (std::strcmp(mode, "print") == 0 && argc >= 4)
             return RunPrintBench(argv[2], QString(argv[3]).toInt(), argc > 4 ? argv[4] : "");
+        if (std::strcmp(mode, "sheets") == 0 && argc >= 4)
+            return RunSheetsBench(argv[2], argv[3]);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "zelnor_bench: %s\n", error.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: zelnor_bench prepare-start|start|engine|peak-memory|print OFFER COPIES [PDF]\n");
+    std::fprintf(
+        stderr,
+        "usage: zelnor_bench prepare-start|start|engine|peak-memory|print OFFER COPIES [PDF]|sheets TRANSFER FOLDER\n");
     return 2;
 }

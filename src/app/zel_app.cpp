@@ -15,6 +15,8 @@
 #include "makers/fans/comefri.h"
 #include "makers/fans/fanselect.h"
 #include "makers/recovery/plate_server.h"
+#include "office/sharing/cloud_manager.h"
+#include "office/sharing/cloud_startup.h"
 #include "ui/frame/main_frame.h"
 
 #include <QApplication>
@@ -82,6 +84,7 @@ bool CZELApp::InitInstance()
 
     OpenFanLibraries();
     RegisterRecoveryServers();
+    ConnectToCloud(CloudManager());
 
     m_frame = std::make_unique<CMainFrame>();
     m_frame->showMaximized();

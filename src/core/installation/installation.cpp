@@ -30,18 +30,12 @@ bool RefuseDatabase(const DatabaseInfo& info, const QString& reason)
     return Stop(info.openFailure + '\n' + info.Path() + '\n' + reason);
 }
 
-/// The check reads the whole file, which for the catalogue took a tenth of a start: a file that passed it is checked
-/// again once it has been written.
+/// SQLite's quick check of every page, at each start: a page damaged since the last start would otherwise make a query
+/// fail in the middle of a price. A file's stamp (size, time) does not show such damage. It reads the whole file, a few
+/// milliseconds for each of ours.
 bool IsWhole(const DatabaseInfo& info)
 {
-    const CheckRecord record(info);
-    const QByteArray stamp = record.FileStamp();
-    if (record.Holds("whole", stamp))
-        return true;
-    if (info.holder().QueryRow("PRAGMA quick_check(1)").Text(1) != "ok")
-        return false;
-    record.Remember("whole", stamp);
-    return true;
+    return info.holder().QueryRow("PRAGMA quick_check(1)").Text(1) == "ok";
 }
 
 bool CheckDatabase(const DatabaseInfo& info)

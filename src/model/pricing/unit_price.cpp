@@ -1,5 +1,6 @@
 // The price of the unit: the order of the steps, the sections, labour, and the way from cost to price.
 
+#include "core/cached.h"
 #include "core/config.h"
 #include "core/format.h"
 #include "core/log.h"
@@ -399,7 +400,12 @@ Money COffer::GetPrice(const PriceRequest& request)
         ResetPrice();
         const double weight = totals.m_peso;
         pricing::Pricing run(*this);
-        if (!pricing::Run(run, request)) {
+        // A statement that fails leaves out what it would have read (labour, a part): the price would be too low.
+        const int failedBefore = FailedStatementCount();
+        bool priced = pricing::Run(run, request);
+        if (priced && FailedStatementCount() != failedBefore)
+            priced = run.Fail(pricing::kBadPrice);
+        if (!priced) {
             totals.m_peso = weight; // not that of half a casing
             return totals.m_price = totals.m_priceNet = run.failure;
         }

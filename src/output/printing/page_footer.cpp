@@ -1,6 +1,7 @@
 #include "output/printing/page_footer.h"
 
 #include "core/config.h"
+#include "core/product.h"
 #include "core/profile.h"
 #include "model/offer/offer.h"
 #include "output/printing/offer_numbers.h"
@@ -42,7 +43,7 @@ Lines ConfiguredBrandLines()
 QString VersionText()
 {
     const bool namesProduct = GetConfigInt("CFGBRAND") == 0 || GetConfigString("CFGBRAND_EUROVENT") == "1";
-    return (namesProduct ? "Quilmar DOV " : "") + GetProfileString("Settings", "Version");
+    return (namesProduct ? ProductTitle() + ' ' : QString()) + GetProfileString("Settings", "Version");
 }
 
 /// A unit's pages carry its number; the summary, which comes after them all, carries none.

@@ -60,6 +60,7 @@ CMainFrame::CMainFrame() : m_progress(statusBar())
 
     m_document.AddView(*this);
     m_document.Editor().NewOffer();
+    StartCloudTimer();
     // Any edit takes the price away, and few of them tell the document's views.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &CMainFrame::UpdateCommands);

@@ -17,6 +17,7 @@ class CWorkspaceBar;
 class CWorkspacePropsBar;
 class CZELView;
 class QComboBox;
+struct infoRemoteOffer;
 
 /// The program's main window. It owns the document and shows its current unit: the information bar and the strip in
 /// the middle, the section gallery at the left, the unit's properties at the right, and below them the view of the
@@ -104,6 +105,21 @@ private:
     void OnGestioneArchivi();
     void OnGlossario();
     void OnRefresh();
+
+    // main_frame_remote.cpp
+    void StartCloudTimer();
+    void OnRemoteProject();
+    void OnRemoteSend();
+    void OnRemoteRelease();
+    /// The cloud's copy follows the archive: after a save, after a unit or the whole offer is deleted.
+    void AfterOfferSaved();
+    void AfterUnitDeleted(const infoRemoteOffer& copy);
+    void AfterOfferDeleted(const infoRemoteOffer& copy);
+    bool m_bTimerJobBusy = false;
+
+    // main_frame_tests.cpp
+    void OnAutoTest();
+    void OnNextMachine();
 
     // main_frame_reports.cpp
     void OnPriceDetail(DetailKind kind);

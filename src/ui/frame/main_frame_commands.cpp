@@ -3,9 +3,13 @@
 #include "core/config.h"
 #include "core/format.h"
 #include "core/product.h"
+#include "core/profile.h"
 #include "core/user.h"
+#include "office/orders/ui/order_commands.h"
+#include "office/sharing/cloud_manager.h"
 #include "output/printing/ui/print_commands.h"
 #include "output/reports/ui/report_commands.h"
+#include "output/reports/ui/sheet_commands.h"
 #include "ui/controls/binder.h"
 #include "ui/controls/look.h"
 #include "ui/frame/info_bar.h"
@@ -76,6 +80,11 @@ bool HasSavedUnits(const COffer& offer)
     return !offer.units.empty();
 }
 
+bool CanTransferOrder(const COffer& offer)
+{
+    return offer.HasPrice() && offer.header.IDOffer != kNotSaved;
+}
+
 bool IsSaved(const COffer& offer)
 {
     return offer.IsSaved();
@@ -127,6 +136,42 @@ bool KeepsTemplates(CMainFrame&)
 {
     constexpr int kTemplateBar = 2;
     return GetConfigInt("TEMPLATE") == kTemplateBar;
+}
+
+/// The cloud's commands: fetching an offer where REMOTEPROJECT is 1, sharing one where it is 1 or 2.
+bool FetchesRemote(CMainFrame&)
+{
+    return GetConfigInt("REMOTEPROJECT") == 1;
+}
+
+bool SharesRemote(CMainFrame&)
+{
+    return GetConfigInt("REMOTEPROJECT") == 1 || GetConfigInt("REMOTEPROJECT") == 2;
+}
+
+bool CanFetchRemote(const COffer&)
+{
+    return CloudManager().IsConnected();
+}
+
+/// An offer of this user's own, not yet shared, with its price.
+bool CanShareRemote(const COffer& offer)
+{
+    return CloudManager().IsConnected() && offer.IsSaved() && offer.header.EXPORT != 2 && offer.header.LOCKED == -1 &&
+           offer.HasPrice();
+}
+
+/// An offer taken from another office.
+bool CanGiveBackRemote(const COffer& offer)
+{
+    return CloudManager().IsConnected() && offer.IsSaved() && offer.header.EXPORT != 2 && offer.header.LOCKED > 0 &&
+           offer.HasPrice();
+}
+
+/// The manufacturer's own staff switch the regression tests on with Options KEYTEST.
+bool IsTesting(CMainFrame&)
+{
+    return GetProfileInt("Options", "KEYTEST") != 0;
 }
 
 /// The numbers by which the setting MENUITEMTODELETE names the commands that it takes out of the menus.
@@ -202,6 +247,10 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
          [](F& f) { f.ShowBill(BillKind::Components); }, HasPrice, {}, SeesCosts},
         {"reducedCost", Unit, 8, 12699, "chart", "", Tool::Icon,
          [](F& f) { f.ShowBill(BillKind::ReducedCost); }, CanShowReducedCost, {}, SeesReducedCost},
+        {"transferOrder", Unit, 8, 936030, "order", "", Tool::Icon,
+         [](F& f) { OnTransferOrder(f.Document(), &f); }, CanTransferOrder, {}, SeesCosts},
+        {"casingBills", Unit, 8, 936031, "", "", Tool::None, [](F& f) { OnCasingBills(f.Offer(), &f); }, HasPrice, {},
+         SeesCosts},
         {"priceDetailFiles", Unit, 8, 921002, "", "F7", Tool::None,
          [](F& f) { OnPdfTutteUnita(f.Document()); }, HasSections, {}, SeesCosts},
         {"structureDetail", Unit, 8, 921003, "", "", Tool::None, [](F& f) { OnDumpDettaglioPrezzi(f.Offer(), &f); },
@@ -212,6 +261,9 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
         {"saveBitmap", Unit, 5, 12765, "picture", "", Tool::None, &F::OnSaveUnitBitmap, HasSections},
         {"exportOffer", Unit, 6, 12750, "offer-export", "", Tool::None, [](F& f) { OnEsportaOfferta(f.Document()); }, IsSaved},
         {"importOffer", Unit, 6, 12760, "offer-import", "", Tool::None, [](F& f) { OnImportaOfferta(f.Document(), &f); }},
+        {"remoteProject", Unit, 6, 937003, "cloud", "", Tool::Icon, &F::OnRemoteProject, CanFetchRemote, {}, FetchesRemote},
+        {"remoteSend", Unit, 6, 937004, "", "", Tool::None, &F::OnRemoteSend, CanShareRemote, {}, SharesRemote},
+        {"remoteRelease", Unit, 6, 937005, "", "", Tool::None, &F::OnRemoteRelease, CanGiveBackRemote, {}, SharesRemote},
         {"newRevision", Unit, 7, 12502, "offer-revision", "", Tool::None, [](F& f) { OnNuovaRevisione(f.Document(), &f); }, IsSaved},
         {"newUnitRevision", Unit, 7, 12504, "unit-revision", "", Tool::None,
          [](F& f) { OnNuovaRevisioneUnita(f.Document(), &f); }, IsSaved},
@@ -222,6 +274,8 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
          [](F& f) { return f.m_document.Editor().IsAutoRecalc(); }},
         {"glossary", Options, 2, 907003, "glossary", "", Tool::None, &F::OnGlossario},
         {"archives", Options, 2, 907004, "archives", "", Tool::None, &F::OnGestioneArchivi},
+        {"regressionTest", Options, 3, 938080, "", "F9", Tool::None, &F::OnAutoTest, nullptr, {}, IsTesting},
+        {"nextMachine", Options, 3, 938081, "", "F4", Tool::None, &F::OnNextMachine, HasSections, {}, IsTesting},
 
         {"showToolBar", View, 1, 12620, "", "", Tool::None,
          [](F& f) { f.m_wndToolBar->setVisible(f.m_wndToolBar->isHidden()); }, nullptr,
@@ -231,7 +285,7 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
          [](F& f) { return !f.statusBar()->isHidden(); }},
         {"refresh", View, 2, 907005, "refresh", "F5", Tool::None, &F::OnRefresh},
 
-        {"about", Help, 1, 12640, "about", "", Tool::None, [](F& f) { CAboutDlg(&f).exec(); }},
+        {"about", Help, 1, 12640, "about", "", Tool::None, [](F& f) { CAboutDlg(&f, &f.Offer()).exec(); }},
     };
     // clang-format on
     return commands;
@@ -326,7 +380,7 @@ void CMainFrame::UpdateCommands()
 
 void CMainFrame::TranslateMenuBar()
 {
-    setWindowTitle(Format("%s - ", kProductTitle) + UiText(kTitle) + "[*]");
+    setWindowTitle(Format("%s - ", ProductTitle()) + UiText(kTitle) + "[*]");
     for (const auto& [menu, title] : m_menus)
         menu->setTitle(UiText(title));
     for (const auto& [action, command] : m_actions) {

@@ -35,7 +35,7 @@ QLayout* MakeHeading()
 {
     auto* logo = new QLabel;
     logo->setPixmap(Icon("application").pixmap(QSize(kLogoPixels, kLogoPixels), logo->devicePixelRatio()));
-    auto* title = new CLabel(kProductTitle);
+    auto* title = new CLabel(ProductTitle());
     title->SetFontSize(kTitlePixels).SetFontBold(true);
     auto* purpose = new CLabel(UiText(kPurpose));
     purpose->SetTextColor(look::kMutedText);
@@ -49,7 +49,7 @@ QLayout* MakeHeading()
 CDlgStart::CDlgStart(QWidget* parent) : QDialog(parent)
 {
     setObjectName("startDialog");
-    setWindowTitle(QString(kProductTitle) + "  Startup ");
+    setWindowTitle(ProductTitle() + "  Startup ");
 
     auto* pictures = new QGroupBox(UiText(kChooseSeries));
     auto* grid = new QGridLayout(pictures);

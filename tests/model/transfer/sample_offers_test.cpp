@@ -8,6 +8,7 @@
 #include "model/sections/base_sect.h"
 #include "output/printing/offer_printer.h"
 #include "production/casing/casing_state.h"
+#include "support/files.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
 
@@ -79,8 +80,13 @@ protected:
 
 TEST_F(SampleOffers, EachIsPricedAndPrintedAndTravelsWhole)
 {
-    for (const auto& [file, units] :
-         {std::pair{kSupplyUnitOffer, 1u}, {kReferenceUnitOffer, 1u}, {kWheelUnitsOffer, 2u}}) {
+    // The README tells a newcomer what each holds.
+    const QString readme =
+        QString::fromUtf8(ReadFile(QFileInfo(SuppliedDataFolder()).canonicalFilePath() + "/../README.md")).simplified();
+    for (const auto& [file, units, told] : {std::tuple{kSupplyUnitOffer, 1u, ", a supply unit"},
+                                            {kReferenceUnitOffer, 1u, ", a two-deck unit"},
+                                            {kWheelUnitsOffer, 2u, ", two units"}}) {
+        EXPECT_TRUE(readme.contains(QString("`%1`%2").arg(file, told))) << file;
         const int offerId = ImportSampleOffer(document, file);
         const std::vector<UnitContent> imported = ContentOfOffer(document, offerId);
         ASSERT_EQ(imported.size(), units) << file;

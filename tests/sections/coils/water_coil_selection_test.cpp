@@ -456,4 +456,3 @@ TEST_F(WaterCoilSelectionTest, ReopenedUnitHasTheSameCoilsPriceAndPages)
     EXPECT_EQ(unit.offer.GetPrice(), price);
     EXPECT_EQ(DataSheet(unit), sheet);
 }
-
