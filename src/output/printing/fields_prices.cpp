@@ -169,9 +169,12 @@ void AddSummaryFields(FieldTable& t)
 
 using Part = const CQuotaLamiera&;
 
-/// A part's price as the unit's price counts it, at the list's multiplier, so that the parts add up to the unit.
+/// A part of a unit from the catalogue at the list's multiplier, as the unit's price counts it, so that its parts add
+/// up to the unit's price.
 Money Listed(S s, Money partPrice)
 {
+    if (!s.offer.modes.m_isTemplateUnit)
+        return partPrice;
     return DoubleToCurrency(
         RoundDecimals(partPrice.ToDouble() * pricing::GetMoltiplicatore(s.offer, pricing::Multiplier::List), 2));
 }
