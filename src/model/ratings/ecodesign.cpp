@@ -198,7 +198,8 @@ InternalSfp CalcolaSFPint(COffer& offer)
 
     if (sfp.supply.fanPower > 0 && supplyFilter <= 0 && sfp.exhaust.fanPower <= 0)
         sfp.value = InternalSfp::kNotApplicable;
-    else if (offer.unit.SERIEMAC == catalogue::kCompactSeries)
+    // A compact unit takes what its fan selection gave, and where it gave nothing its fans' parts as any other unit.
+    else if (offer.unit.SERIEMAC == catalogue::kCompactSeries && offer.UnitState<SeriesSfp>().value > 0)
         sfp.value = offer.UnitState<SeriesSfp>().value;
     else
         sfp.value = sfp.supply.part + sfp.exhaust.part;

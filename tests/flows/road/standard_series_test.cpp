@@ -7,6 +7,7 @@
 #include "formats/pages/grid_document.h"
 #include "formats/pages/page_files.h"
 #include "model/offer/offer.h"
+#include "model/ratings/ecodesign.h"
 #include "model/wizard/plant_choices.h"
 #include "model/wizard/unit_accessories.h"
 #include "output/printing/offer_printer.h"
@@ -141,8 +142,14 @@ TEST_F(StandardSeriesAsSold, TheCompactUnitsFansCountEveryComponentOfTheirLine)
     EXPECT_NEAR(returnFan.GetPerditeInterne(), filters[1] + exhaustDrop, 1);
     EXPECT_GE(supplyFan.GetPerditeInterne(), filters[0] + plates.GetPressureDrop(AirLine::Supply) - 1);
 
+    // Its internal SFP, which the regulation asks of a unit with recovery, from the two fans' parts.
+    const InternalSfp sfp = CalcolaSFPint(Offer());
+    EXPECT_GT(sfp.value, 0);
+    EXPECT_DOUBLE_EQ(sfp.value, sfp.supply.part + sfp.exhaust.part);
+
     for (const char* language : {kEnglish, kItalian}) {
         const std::string page = PrintIn(language, "compact_unit");
+        EXPECT_THAT(page, HasSubstr(language == std::string(kEnglish) ? "Internal SFP" : "SFP interna"));
         // One drop for each air through the plates, as its fan counts it.
         EXPECT_THAT(
             page, HasSubstr(Format("\tPa\t%d\t%d\n", plates.PackDrop(AirLine::Supply), plates.PackDrop(AirLine::Return))
