@@ -179,7 +179,7 @@ TEST_F(RegressionTest, TheDetailsShowTheDeviationsAndOpenTheValidTestsPdfs)
     RegressionCheck check;
     Edit(CDBPrezzi(), "UPDATE PREZZI SET PREZZO = PREZZO + 400 WHERE CODINTERNO LIKE 'HUMIDIFIER%'");
     TestRunRequest request = FullTest();
-    request.offerPdfs = request.priceDetailPdfs = true;
+    request.drawings = request.offerPdfs = request.priceDetailPdfs = true;
     request.unitId = 4;
     request.firstOfferId = 3;
     Run(check, request);
@@ -200,6 +200,14 @@ TEST_F(RegressionTest, TheDetailsShowTheDeviationsAndOpenTheValidTestsPdfs)
         differing += static_cast<int>(std::ranges::count(row, true));
     EXPECT_GE(differing, 1);
 
+    // The reference chosen as the unit in test is equal to itself everywhere.
+    details.Select(details.ReferenceTestId());
+    EXPECT_EQ(details.DeviationLabel(TestDetails::Price), "OK");
+    for (const TestDetails::GridId grid : {TestDetails::Sections, TestDetails::Times, TestDetails::PanelsGrid})
+        for (const std::vector<bool>& row : details.GridOf(grid).differs)
+            EXPECT_EQ(std::ranges::count(row, true), 0) << grid;
+    details.Select(check.CurrentTestId());
+
     // The run's own PDFs are in the folder of its test; those of the valid test are looked for in its own.
     const QString results = CustomerFolder("TEST/CL1/");
     EXPECT_TRUE(details.PdfPath(results, true, "").isEmpty());
@@ -207,6 +215,7 @@ TEST_F(RegressionTest, TheDetailsShowTheDeviationsAndOpenTheValidTestsPdfs)
     ASSERT_FALSE(runFolder.isEmpty());
     EXPECT_FALSE(QDir(runFolder + "OFFERID3/PDF/").entryList({"*OFFER3-4-*"}).isEmpty());
     EXPECT_FALSE(QDir(runFolder + "OFFERID3/PDF/").entryList({"*DettaglioPrezzi3-4-*"}).isEmpty());
+    EXPECT_FALSE(QDir(runFolder + "OFFERID3/DWG/").entryList({"*CAD3-4-*.dxf"}).isEmpty()) << "the unit's drawing";
     QDir().rename(runFolder, results + "TEST1");
     EXPECT_TRUE(details.PdfPath(results, true, "").contains("DettaglioPrezzi3-4-"));
     EXPECT_TRUE(details.PdfPath(results, false, "").contains("OFFER3-4-"));
