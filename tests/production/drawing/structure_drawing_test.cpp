@@ -6,6 +6,8 @@
 #include "production/drawing/structure_drawing.h"
 #include "support/outside_dxf_reader.h"
 #include "support/sample_offers.h"
+#include "support/stand_in_sections.h"
+#include "support/test_unit.h"
 
 #include <QImage>
 #include <QPainter>
@@ -120,6 +122,28 @@ TEST_F(StructureDrawingTest, TheProfilesOfTheSideWallAreDimensionedAsTheCasingPl
     profile->posx += 100;
     const std::vector<int> after = gaps();
     EXPECT_THAT(after, testing::Contains(static_cast<int>(std::lround(profile->posx))));
+}
+
+TEST_F(StructureDrawingTest, AVerticalUnitsUpperLineIsMeasuredOverTheModulesBeforeItsReturn)
+{
+    using enum SectionType;
+    const StandInSections standIns;
+    TestUnit unit;
+    unit.offer.unit.Verticale = true;
+    for (const auto& [type, length] :
+         {std::pair{CellFilter, 600}, {Fan, 1100}, {ThreeWayMixingBox, 900}, {HotWaterCoil, 400}, {Fan, 1500}}) {
+        auto& section = static_cast<StandInSection&>(unit.Add(type));
+        section.length = length;
+        section.endsModule = true;
+    }
+    unit.editor.RicomponiModuli();
+    unit.offer.CalcolaPeso(true);
+    // The upper line holds the filter and fan before the return (600 + 1100) and the mixing box at it (900), each
+    // module with its two frame profiles; the lower line, the coil and fan after it, is not part of it.
+    const double P = unit.offer.GetDimProfilo();
+    const double upper = 600 + 1100 + 2 * P + 900 + 2 * P;
+    DrawStructure(unit.offer);
+    EXPECT_THAT(Measured(DimensionKind::Horizontal), testing::Contains(static_cast<int>(std::lround(upper))));
 }
 
 TEST_F(StructureDrawingTest, TheOutsideReaderFindsTheStructureBlocksAndDimensions)
