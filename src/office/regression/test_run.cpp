@@ -103,16 +103,6 @@ Rows UnitsToTest(CDBCmdBase& offers, const TestRunRequest& request, int offerId)
     return offers.OpenQuery("SELECT * FROM OFFERTE_RIGHE WHERE IDOFFER = ? ORDER BY IDOFFERRIGHE", {offerId});
 }
 
-/// Writes the unit's production drawing into the DWG folder of the offer's output folder.
-void WriteDrawing(COffer& offer, const QString& folder)
-{
-    ProductionDrawing& drawing = ProductionDrawing::Instance();
-    if (!drawing.OnStartCadEngine())
-        return;
-    drawing.Redraw(offer);
-    drawing::OnSaveDrawing(drawing, offer, drawing::SaveMode::Filed, {.active = true, .folder = folder});
-}
-
 } // namespace
 
 std::vector<double> VelocitySteps(double first, double last)
@@ -157,7 +147,11 @@ void RegressionRun::WriteOutputs(int offerId)
     COffer& offer = m_document.Offer();
     if (m_request.drawings) {
         WriteLog(Format("Crea DWG Offer %d", offerId));
-        WriteDrawing(offer, folder);
+        ProductionDrawing& drawing = ProductionDrawing::Instance();
+        if (drawing.OnStartCadEngine()) {
+            drawing.Redraw(offer);
+            drawing::OnSaveDrawing(drawing, offer, drawing::SaveMode::Filed, {.active = true, .folder = folder});
+        }
     }
     if (m_request.offerPdfs) {
         WriteLog(Format("Crea PDF Offer %d", offerId));
