@@ -67,16 +67,17 @@ TopoDS_Shape Panel(const SolidPart& part)
     return Box(0, 0, 0, Required(part, "LEN"), Required(part, "ALT"), Required(part, "SP"));
 }
 
-// A door is a panel with its frame on the outer face, the feature TELAIO.
+// A door is a panel with its frame on the inner face (below z = 0), the feature TELAIO.
 TopoDS_Shape Door(const SolidPart& part)
 {
     TopoDS_Shape door = Panel(part);
     if (part.Suppressed("TELAIO"))
         return door;
-    const double len = part.Parameter("LEN"), alt = part.Parameter("ALT"), sp = part.Parameter("SP");
+    const double len = part.Parameter("LEN"), alt = part.Parameter("ALT");
     const double width = std::min(kDoorFrameWidth, std::min(len, alt) / 4);
-    TopoDS_Shape frame = Box(0, 0, sp, len, alt, kDoorFrameThickness);
-    frame = Cut(frame, Box(width, width, sp - 1, len - 2 * width, alt - 2 * width, kDoorFrameThickness + 2));
+    TopoDS_Shape frame = Box(0, 0, -kDoorFrameThickness, len, alt, kDoorFrameThickness);
+    frame = Cut(frame,
+                Box(width, width, -kDoorFrameThickness - 1, len - 2 * width, alt - 2 * width, kDoorFrameThickness + 2));
     return Fuse(door, frame);
 }
 

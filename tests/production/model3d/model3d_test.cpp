@@ -1,0 +1,157 @@
+#include "core/paths.h"
+#include "model/offer/offer.h"
+#include "production/casing/casing_state.h"
+#include "production/model3d/placements.h"
+#include "production/model3d/solid_exporter.h"
+#include "support/files.h"
+#include "support/sample_offers.h"
+#include "support/sample_test.h"
+#include "support/step_reader.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+class CopyPartFileTest : public testing::Test {
+protected:
+    QString Path(const QString& name) const { return folder.filePath(name); }
+    QTemporaryDir folder;
+    C3DSolidExporter exporter;
+};
+
+TEST_F(CopyPartFileTest, AnswersWhatWasCopied)
+{
+    WriteFile(Path("source.part"), "new");
+    WriteFile(Path("existing.part"), "old");
+    WriteFile(Path("file"), "a file, not a folder");
+    struct Case {
+        const char* destination;
+        bool overwrite;
+        int code;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"fresh.part", false, copy_code::Copied, "new"},
+        {"existing.part", false, copy_code::Existing, "old"},
+        {"existing.part", true, copy_code::Copied, "new"},
+        // Cannot be opened, and not for its absence: nothing was copied, so it is no fresh copy.
+        {"file/inside.part", false, copy_code::Failed, ""},
+        {"file/inside.part", true, copy_code::Failed, ""},
+        {"missing/inside.part", false, copy_code::Failed, ""},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(exporter.CopyPartFile(Path("source.part"), Path(each.destination), each.overwrite), each.code)
+            << each.destination << " " << each.overwrite;
+        EXPECT_EQ(ReadFile(Path(each.destination)), each.after) << each.destination;
+    }
+    EXPECT_EQ(exporter.CopyPartFile("", Path("fresh.part"), true), copy_code::NoName);
+    EXPECT_EQ(exporter.CopyPartFile(Path("source.part"), "", true), copy_code::NoName);
+}
+
+TEST(Model3dOptions, NewExportHasEveryOptionButTheBase)
+{
+    const C3DSolidExporter exporter;
+    for (const bool option : {exporter.assemblaLamiere, exporter.assemblaComponenti, exporter.modelliSemplificati,
+                              exporter.assemblaPannelli, exporter.assemblaOmega, exporter.lavorazioniLamiere,
+                              exporter.lavorazioniPannelli, exporter.lavorazioniProfili})
+        EXPECT_TRUE(option);
+    EXPECT_FALSE(exporter.assemblaBasamento);
+    EXPECT_EQ(exporter.moduleIndex, -1);
+}
+
+TEST(PanelFileNames, TellEveryCutThatMakesThePanelAnother)
+{
+    C3DSolidExporter exporter;
+    exporter.outputFolder = "/out";
+    MyModule::Panel panel;
+    panel.x = 1000;
+    panel.y = 800;
+    panel.spessoreExport = 50;
+    EXPECT_EQ(exporter.PanelFileName("PANN50", panel), "/out/PANN50_50-1000X800-F.part");
+    exporter.lavorazioniPannelli = false;
+    EXPECT_EQ(exporter.PanelFileName("PANN50", panel), "/out/PANN50_50-1000X800-S.part");
+
+    panel.lavorazioni.push_back({.tipo = machining::CutOut, .x = 100, .y = 200, .sx = 300, .sy = 400});
+    const QString oneCut = exporter.PanelFileName("PANN50", panel);
+    EXPECT_EQ(oneCut, "/out/PANN50_50-1000X800-300X400X100X200-1-S.part");
+    // A second cut-out gets a name of its own, as does a panel machining once machinings are made.
+    panel.lavorazioni.push_back({.tipo = machining::RoundHole, .x = 600, .y = 200, .sx = 150});
+    const QString twoCuts = exporter.PanelFileName("PANN50", panel);
+    EXPECT_NE(twoCuts, oneCut);
+    EXPECT_TRUE(twoCuts.startsWith("/out/PANN50_50-1000X800-300X400X100X200-1-M")) << twoCuts.toStdString();
+    EXPECT_TRUE(twoCuts.endsWith("-S.part"));
+    panel.lavorazioni.pop_back();
+    panel.lavorazioni2.push_back({.tipo = machining::RoundHole, .x = 50, .y = 50, .sx = 8});
+    EXPECT_EQ(exporter.PanelFileName("PANN50", panel), oneCut) << "panel machinings are not made";
+    exporter.lavorazioniPannelli = true;
+    EXPECT_NE(exporter.PanelFileName("PANN50", panel), "/out/PANN50_50-1000X800-300X400X100X200-1-F.part");
+}
+
+class ReferenceModel : public SampleTest {
+protected:
+    ReferenceModel()
+    {
+        EXPECT_GT(unit.offer.GetPrice(), Money());
+        exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
+        exporter.outputFolder = output.path();
+    }
+
+    std::optional<StepNode> Export()
+    {
+        exporter.ExportUnit(unit.offer);
+        return ReadStepFile(exporter.StepFile());
+    }
+
+    ReferenceUnit unit;
+    QTemporaryDir output;
+    C3DSolidExporter exporter;
+};
+
+StepBounds BoxOf(const MyModule& module)
+{
+    return {{module.x, module.y, module.z}, {module.x + module.L, module.y + module.P, module.z + module.H}};
+}
+
+TEST_F(ReferenceModel, EachModuleHoldsItsFramePanelsAndWeight)
+{
+    const auto root = Export();
+    ASSERT_TRUE(root);
+    const std::vector<infoPannelliSezione>& casing = unit.offer.Casing().m_moduli;
+    ASSERT_EQ(root->children.size(), casing.size());
+    ASSERT_EQ(exporter.modules.size(), casing.size());
+    double priced = 0, modelled = 0;
+    for (size_t m = 0; m < casing.size(); ++m) {
+        const MyModule& record = exporter.modules[m];
+        const StepNode& module = root->children[m];
+        SCOPED_TRACE(module.name.toStdString());
+        EXPECT_TRUE(module.assembly);
+        int profiles = 0, corners = 0, panels = 0, omegas = 0;
+        QStringList codes;
+        for (const MyModule::Panel& panel : record.pannelli)
+            codes << panel.codice;
+        for (const StepNode& part : module.children) {
+            EXPECT_TRUE(part.bounds.Inside(BoxOf(record), 1.0)) << part.name.toStdString();
+            if (part.name.startsWith(record.info.profilo))
+                ++profiles;
+            else if (part.name.startsWith(record.info.angolo))
+                ++corners;
+            else if (part.name.startsWith(record.info.pannello) || part.name.startsWith(record.info.porta1) ||
+                     part.name.startsWith(record.info.porta2)) {
+                ++panels;
+                EXPECT_TRUE(codes.contains(part.product)) << "the part code " << part.product.toStdString();
+            } else if (part.name.startsWith(record.info.omega))
+                ++omegas;
+        }
+        EXPECT_EQ(profiles, 12);
+        EXPECT_EQ(corners, 8);
+        EXPECT_EQ(panels, static_cast<int>(record.pannelli.size()));
+        EXPECT_GT(panels, 0);
+        EXPECT_EQ(omegas, static_cast<int>(record.omega.size()));
+        priced += casing[m].pesoPannelli + casing[m].pesoStruttura;
+        modelled += module.Mass();
+    }
+    EXPECT_NEAR(modelled, priced, 0.02 * priced);
+    std::printf("casing priced %.1f kg, modelled %.1f kg\n", priced, modelled);
+}
+
+} // namespace
