@@ -24,6 +24,54 @@ SERIES = [
 PANEL_THICKNESSES = {25, 40, 50, 60}
 
 
+# The component templates of each family: generator, the sizes along the part's own x, y and z (or a cylinder's
+# diameter and length), and every parameter that the builders set, with a starting value. Each part lands in its
+# module by the placement of its builder, which decides which of its sizes runs along which axis.
+COMPONENT_COLOUR, COIL_COLOUR, FAN_COLOUR = "#8a9bb0", "#c87533", "#2f6f9f"
+COMPONENTS = {
+    "SERRANDA": {"SERRANDA": ("box", "LSERR HSERR CASSA", "LSERR HSERR CASSA SPALLALEFT SPALLARIGHT SPALLATOP "
+                                                            "SPALLABOTTOM", COMPONENT_COLOUR, 0.4)},
+    "BATTERIA": {
+        "BATTERIA": ("box", "BASE ALT SPESSORE", "BASE ALT SPESSORE LENATTSX LENATTDX LENCOLLSX LENCOLLDX DIAMCOLLSX "
+                                                 "DIAMCOLLDX IX IY POSXCSX POSYCSX QUOTAD SPALLA_ALTO SPALLA_BASSO "
+                                                 "PIASTRA_CURVE", COIL_COLOUR, 1.1),
+        "BATTERIAEL": ("box", "BASE ALT SPESSORE", "BASE ALT SPESSORE SPALLA_ALTO SPALLA_BASSO PIASTRA_CURVE",
+                       COIL_COLOUR, 0.5),
+    },
+    "FILTRI": {model: ("box", "BASE ALT SPESSORE", "BASE ALT SPESSORE TELX TELY TELZ", "#e8e2c8", 0.1)
+               for model in ("PIEG", "TASCHE", "COMPATTO", "ONDULATO")},
+    "SEPARATORI": {model: ("box", "BASE ALT SPESSORE", "TELR TELL TELUP TELDOWN PASSO SPESSORE ALT BASE",
+                           COMPONENT_COLOUR, 0.2) for model in ("SepPVC", "SepALU")},
+    "UMIDIFICATORI": {"PACCO": ("box", "BASE ALT SPESSORE", "BASE ALT SPESSORE TELUP TELDOWN TELL TELR",
+                                COMPONENT_COLOUR, 0.2)},
+    "SILENZIATORI": {"SETTO": ("box", "LEN ALT SETTO", "LEN ALT SETTO", "#d0d0c0", 0.15)},
+    "VENTILATORI": {
+        "VENT": ("box", "LHORZ LARGHEZZATOT LALTO", "LALTO LARGHEZZA LARGHEZZATOT LHORZ DIAMETRO IXFORI IYFORI "
+                                                    "POSXALBERO POSYALBERO LBOCCA ABOCCA Q1 QUOTAF", FAN_COLOUR, 0.5),
+        "SLITTA": ("box", "LSLITTA PSLITTA ALTSLITTA", "LSLITTA PSLITTA ALTSLITTA PERNO", COMPONENT_COLOUR, 2.0),
+        "CONO": ("box", "ALT LARG LEN", "LEN ALT LARG", FAN_COLOUR, 0.3),
+        "BOCCA": ("cylinder", "DIAMETRO ALTEZZA", "ALTEZZA DIAMETRO", FAN_COLOUR, 0.3),
+    },
+    "MOTORI": {"MOTORE": ("box", "HALBERO HALBERO LEN", "LEN HALBERO LALBERO", "#4a5a6a", 3.0)},
+    "GIUNTI": {"GIUNTO": ("box", "HGIUNTO LGIUNTO SPESGIUNTO", "HGIUNTO LGIUNTO SPESGIUNTO", "#303030", 0.3)},
+    "RECUPERATORI": {
+        "PIASTRE": ("box", "LATOREC LATOREC LENREC", "LENREC LATOREC", "#b0b8c0", 0.3),
+        "ROTATIVO": ("cylinder", "DIAMETRO SPESSORE", "SPESSORE DIAMETRO TELAIO", "#b0b8c0", 0.3),
+    },
+}
+START_VALUE = 100  # mm, until the builder sets the real one
+
+
+def component(generator, envelope, parameters, colour, density):
+    values = {name: 0 if name.startswith("TEL") else START_VALUE for name in parameters.split()}
+    values.setdefault("ALT", START_VALUE)
+    values.setdefault("LARG", START_VALUE)
+    if generator == "box" and envelope.split()[:2] == ["ALT", "LARG"]:
+        values.update(ALT=300, LARG=300)
+    text = part(generator, values, colour, density)
+    return text.replace("generator " + generator + "\n", f"generator {generator}\nenvelope {envelope}\n")
+
+
 def part(generator, parameters, colour, density, code=""):
     lines = ["# zelnor part", f"generator {generator}"]
     lines += [f"parameter {name} {value}" for name, value in sorted(parameters.items())]
@@ -78,6 +126,9 @@ def main():
         rows.append("\t".join(str(v) for v in (size, wall, n["profile"], n["omega"], n["corner"], n["panel"],
                                                 n["door1"], n["door2"], omega_offset, wall, "modulo")))
     write(FOLDER / "series.tsv", "\n".join(rows) + "\n")
+    for family, templates in COMPONENTS.items():
+        for name, (generator, envelope, parameters, colour, density) in templates.items():
+            write(FOLDER / family / f"{name}.part", component(generator, envelope, parameters, colour, density))
     write(FOLDER / "Centrale.assembly", "# zelnor assembly\n# the unit, to which the export adds its modules\n"
                                         "assembly centrale1\n")
 

@@ -111,15 +111,24 @@ TopoDS_Shape Omega(const SolidPart& part)
     return Fuse(omega, Box(foot, height - t, 0, width - 2 * foot, t, len));
 }
 
-// A component's envelope: LEN along x, ALT along y, PROF along z.
+// A component's envelope: three sizes along x, y and z, LEN, ALT and PROF unless the part names others. Its frame
+// TELAIO, where the part has one (TELX, TELY, TELZ), stands centred on it from z = 0.
 TopoDS_Shape Envelope(const SolidPart& part)
 {
-    return Box(0, 0, 0, Required(part, "LEN"), Required(part, "ALT"), Required(part, "PROF"));
+    const QStringList names = part.envelope.size() == 3 ? part.envelope : QStringList{"LEN", "ALT", "PROF"};
+    const double dx = Required(part, qPrintable(names[0])), dy = Required(part, qPrintable(names[1]));
+    TopoDS_Shape box = Box(0, 0, 0, dx, dy, Required(part, qPrintable(names[2])));
+    const double frameX = part.Parameter("TELX"), frameY = part.Parameter("TELY"), frameZ = part.Parameter("TELZ");
+    if (!part.Suppressed("TELAIO") && frameX > 0 && frameY > 0 && frameZ > 0)
+        box = Fuse(box, Box(-(frameX - dx) / 2, -(frameY - dy) / 2, 0, frameX, frameY, frameZ));
+    return box;
 }
 
+// A cylinder along z from the origin: DIAM and LEN unless the part names others.
 TopoDS_Shape Cylinder(const SolidPart& part)
 {
-    const double diameter = Required(part, "DIAM"), len = Required(part, "LEN");
+    const QStringList names = part.envelope.size() == 2 ? part.envelope : QStringList{"DIAM", "LEN"};
+    const double diameter = Required(part, qPrintable(names[0])), len = Required(part, qPrintable(names[1]));
     if (diameter <= 0 || len <= 0)
         throw std::invalid_argument("a size is not positive");
     return BRepPrimAPI_MakeCylinder(diameter / 2, len).Shape();

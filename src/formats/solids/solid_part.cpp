@@ -85,6 +85,8 @@ std::optional<SolidPart> ReadSolidPart(const QString& path, QString* error)
         else if (key == "parameter")
             ok =
                 words.size() == 3 && ReadNumber(words[2], value) && (part.parameters[words[1].toUpper()] = value, true);
+        else if (key == "envelope")
+            part.envelope = rest.split(' ', Qt::SkipEmptyParts);
         else if (key == "suppress")
             part.suppressed << rest;
         else if (key == "cut") {
@@ -120,6 +122,8 @@ bool WriteSolidPart(const SolidPart& part, const QString& path)
     out << "generator " << part.generator << "\n";
     for (const auto& [name, value] : part.parameters)
         out << "parameter " << name << " " << Number(value) << "\n";
+    if (!part.envelope.isEmpty())
+        out << "envelope " << part.envelope.join(' ') << "\n";
     for (const QString& feature : part.suppressed)
         out << "suppress " << feature << "\n";
     for (const SolidCut& cut : part.cuts) {

@@ -29,6 +29,7 @@ struct SolidPart {
     QString generator;                    ///< one of SolidGenerators()
     std::map<QString, double> parameters; ///< named parameters in mm, names in capitals
     QStringList suppressed;               ///< features left out of the solid
+    QStringList envelope; ///< a box's three sizes or a cylinder's diameter and length, by parameter name
     std::vector<SolidCut> cuts;
     QString code;               ///< the part code carried into the assembly
     std::optional<double> mass; ///< kg; without it the mass follows from the density

@@ -356,3 +356,51 @@ void C3DSolidExporter::Weigh()
             WriteSolidPart(part, file);
         }
 }
+
+int C3DSolidExporter::MakeLibraryPart(const QString& templ, const QString& file, const std::vector<infoPar>& parameters,
+                                      bool suppressFrame)
+{
+    const int code = CopyPartFile(templ, file, false);
+    if (code != copy_code::Copied && code != copy_code::Existing)
+        return 1;
+    auto part = ReadSolidPart(file);
+    bool made = part.has_value();
+    if (made && code == copy_code::Copied)
+        for (const infoPar& parameter : parameters) {
+            if (!part->HasParameter(parameter.nome)) {
+                made = false; // the template has no such parameter
+                break;
+            }
+            part->parameters[parameter.nome] = parameter.valore;
+        }
+    // A filter without a frame loses it also when its part is reused.
+    if (made && suppressFrame && !part->Suppressed("TELAIO"))
+        part->suppressed << "TELAIO";
+    made = made && SolidPartVolume(*part).has_value() && WriteSolidPart(*part, file);
+    if (made)
+        return 0;
+    // A part that could not be made must not be reused by the next component of its sizes.
+    ShowError(Format("Error while creating part %s", file));
+    QFile::remove(file);
+    return 2;
+}
+
+int C3DSolidExporter::BuildComponentAt(ComponentKind kind, int module, const C3DComponent& component, int face,
+                                       double x, double y)
+{
+    MyModule& record = modules.at(module);
+    const ComponentPart part = MakeComponentPart(kind, component, record, face, x, y);
+    const QString templ = PartFile(libraryFolder + '/' + part.family, part.templ);
+    const QString file = PartFile(outputFolder, part.file);
+    if (const int code = MakeLibraryPart(templ, file, part.parameters, part.suppressFrame)) {
+        ShowError(code == 1 && !QFileInfo::exists(templ) ? Format("Err %d: template missing %s", code, templ)
+                                                         : Format("Err %d", code));
+        return code;
+    }
+    const QString assemblyFile = ModuleAssemblyFile(record.info.modulo, module + 1);
+    const auto assembly = ReadSolidAssembly(assemblyFile);
+    const int number = assembly ? static_cast<int>(assembly->occurrences.size()) + 1 : 1;
+    AddToModule(module + 1, record.info,
+                {part.file + ":" + QString::number(number), Relative(outputFolder, file), part.placement, true});
+    return 0;
+}

@@ -24,6 +24,12 @@ public:
     int BuildSheetPart(int module, MyModule& record, const CModuleInfo& info, bool compartment) override;
     int CreateAssembly(const QString& source, const QString& target) override;
     int PrepareSession(bool begin, bool skipFiles) override;
+    int BuildComponentAt(ComponentKind kind, int module, const C3DComponent& component, int face = 0, double x = 0,
+                         double y = 0) override;
+
+    /// Copies the template and sets its parameters: 0 ready or reused, 1 not copied, 2 not made (and no file left).
+    int MakeLibraryPart(const QString& templ, const QString& file, const std::vector<infoPar>& parameters,
+                        bool suppressFrame);
 
     /// Prepares one frame profile; its file, or "-1" when the library part cannot be copied, "-2" when it cannot
     /// be set.

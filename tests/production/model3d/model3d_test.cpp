@@ -1,4 +1,5 @@
 #include "core/paths.h"
+#include "formats/solids/solid_model.h"
 #include "model/offer/offer.h"
 #include "production/casing/casing_state.h"
 #include "production/model3d/placements.h"
@@ -152,6 +153,84 @@ TEST_F(ReferenceModel, EachModuleHoldsItsFramePanelsAndWeight)
     }
     EXPECT_NEAR(modelled, priced, 0.02 * priced);
     std::printf("casing priced %.1f kg, modelled %.1f kg\n", priced, modelled);
+}
+
+} // namespace
+
+namespace {
+
+C3DComponent Coil(double x)
+{
+    C3DComponent coil;
+    coil.X = x;
+    coil.Y = 100;
+    coil.Z = 50;
+    coil.values = {{"BASE", 800}, {"ALT", 600}, {"SPESSORE", 200}, {"DIAMCOLLDX", 42}, {"DIAMCOLLSX", 42}};
+    return coil;
+}
+
+TEST_F(ReferenceModel, ComponentsLandInTheirModuleAndAMissingTemplateStopsOnlyItself)
+{
+    exporter.ExportUnit(unit.offer);
+    ASSERT_EQ(exporter.BuildCoilAt(0, Coil(300)), 0);
+    C3DComponent filter = Coil(900);
+    filter.model = "TASCHE";
+    filter.values["TELX"] = -1;
+    ASSERT_EQ(exporter.BuildFilterAt(0, filter), 0);
+    messages.Expect("template missing");
+    filter.model = "GONE/../../x";
+    EXPECT_EQ(exporter.BuildFilterAt(0, filter), 1);
+    EXPECT_FALSE(QFileInfo::exists(exporter.outputFolder + "/x_800X600X200-0.part"));
+    EXPECT_THROW(exporter.BuildCoilAt(static_cast<int>(exporter.modules.size()), Coil(300)), std::out_of_range);
+
+    // A template without a parameter that the builder sets makes no part, and leaves no copy to be reused.
+    const QTemporaryDir library;
+    WriteFile(library.filePath("FILTRI/TASCHE.part"), "generator box\nparameter LEN 1\n");
+    C3DSolidExporter broken;
+    broken.libraryFolder = library.path();
+    broken.outputFolder = output.path();
+    broken.modules = exporter.modules;
+    messages.Expect("Error while creating part");
+    messages.Expect("Err 2");
+    filter.model = "TASCHE";
+    filter.values["BASE"] = 700;
+    EXPECT_EQ(broken.BuildFilterAt(0, filter), 2);
+    EXPECT_FALSE(QFileInfo::exists(output.filePath("TASCHE_700X600X200-0.part")));
+
+    exporter.PrepareSession(false, false);
+    const auto root = ReadStepFile(exporter.StepFile());
+    ASSERT_TRUE(root);
+    const StepNode& first = root->children.front();
+    const StepNode* coil = first.Child("BATTERIA_800X600X200-42-42:" + QString::number(first.children.size() - 1));
+    ASSERT_TRUE(coil);
+    EXPECT_TRUE(coil->bounds.Inside(BoxOf(exporter.modules[0]), 1.0));
+    // The coil stands across the air from 300 mm along the module, 200 mm deep, its base across the module.
+    const MyModule& module = exporter.modules[0];
+    const double U = module.info.offsetTelaio;
+    EXPECT_NEAR(coil->bounds.min[0], module.x + 300 + U, 1);
+    EXPECT_NEAR(coil->bounds.max[0] - coil->bounds.min[0], 200, 1);
+    EXPECT_NEAR(coil->bounds.max[1] - coil->bounds.min[1], 800, 1);
+    EXPECT_NEAR(coil->bounds.max[2] - coil->bounds.min[2], 600, 1);
+    const StepNode* bag = first.Child("TASCHE_800X600X200-0:" + QString::number(first.children.size()));
+    ASSERT_TRUE(bag);
+    EXPECT_TRUE(bag->bounds.Inside(BoxOf(module), 1.0));
+}
+
+TEST_F(ReferenceModel, ACutOutTakesMaterialFromThePanel)
+{
+    exporter.ExportUnit(unit.offer);
+    MyModule::Panel panel = exporter.modules[0].pannelli.front();
+    panel.lavorazioni.clear();
+    panel.x = 900;
+    panel.y = 700;
+    ASSERT_EQ(exporter.PreparePanelPart("PANN50", panel, exporter.modules[0].info.LibrarySubfolder()), 0);
+    const auto plain = ReadSolidPart(exporter.PanelFileName("PANN50", panel));
+    panel.lavorazioni.push_back({.tipo = machining::CutOut, .x = 100, .y = 100, .sx = 300, .sy = 200});
+    ASSERT_EQ(exporter.PreparePanelPart("PANN50", panel, exporter.modules[0].info.LibrarySubfolder()), 0);
+    const auto cut = ReadSolidPart(exporter.PanelFileName("PANN50", panel));
+    ASSERT_TRUE(plain && cut);
+    const double thickness = panel.spessoreExport;
+    EXPECT_NEAR(*SolidPartVolume(*plain) - *SolidPartVolume(*cut), 300 * 200 * thickness, 1);
 }
 
 } // namespace
