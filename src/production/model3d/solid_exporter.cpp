@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kUnitAssembly = "centrale1";
 constexpr const char* kStepFile = "centrale1.step";
+const QStringList kStructure{"profile", "corner", "omega"};
 constexpr double kPanelDensity = 40; // kg/m3 of the insulation, the weight of a panel that the casing did not price
 
 QString PartFile(const QString& folder, const QString& stem)
@@ -339,6 +340,8 @@ void C3DSolidExporter::Weigh()
         if (part->generator == "panel" || part->generator == "door") {
             area += count * part->Parameter("LEN") * part->Parameter("ALT") / 1e6;
             panels[file] = *part;
+        } else if (!kStructure.contains(part->generator)) {
+            continue; // a component weighs what its template says
         } else if (const auto solid = SolidPartVolume(*part)) {
             volume += count * *solid / 1e6;
             structure[file] = *part;

@@ -4,6 +4,7 @@
 #include "production/casing/casing_state.h"
 #include "production/model3d/placements.h"
 #include "production/model3d/solid_exporter.h"
+#include "sections/coils/coil_section.h"
 #include "support/files.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
@@ -121,17 +122,23 @@ TEST_F(ReferenceModel, EachModuleHoldsItsFramePanelsAndWeight)
     ASSERT_EQ(root->children.size(), casing.size());
     ASSERT_EQ(exporter.modules.size(), casing.size());
     double priced = 0, modelled = 0;
+    int coils = 0, coilSections = 0;
     for (size_t m = 0; m < casing.size(); ++m) {
+        for (CBaseSect* section : casing[m].sezioni)
+            coilSections += dynamic_cast<CBatteriaSect*>(section) != nullptr;
         const MyModule& record = exporter.modules[m];
         const StepNode& module = root->children[m];
         SCOPED_TRACE(module.name.toStdString());
         EXPECT_TRUE(module.assembly);
         int profiles = 0, corners = 0, panels = 0, omegas = 0;
+        double casingMass = 0; // of the frame, the omegas and the panels
         QStringList codes;
         for (const MyModule::Panel& panel : record.pannelli)
             codes << panel.codice;
         for (const StepNode& part : module.children) {
             EXPECT_TRUE(part.bounds.Inside(BoxOf(record), 1.0)) << part.name.toStdString();
+            const bool casingPart = !part.name.startsWith("BATTERIA") && !part.name.startsWith("SepPVC");
+            casingMass += casingPart ? part.Mass() : 0;
             if (part.name.startsWith(record.info.profilo))
                 ++profiles;
             else if (part.name.startsWith(record.info.angolo))
@@ -142,6 +149,8 @@ TEST_F(ReferenceModel, EachModuleHoldsItsFramePanelsAndWeight)
                 EXPECT_TRUE(codes.contains(part.product)) << "the part code " << part.product.toStdString();
             } else if (part.name.startsWith(record.info.omega))
                 ++omegas;
+            else if (part.name.startsWith("BATTERIA"))
+                ++coils;
         }
         EXPECT_EQ(profiles, 12);
         EXPECT_EQ(corners, 8);
@@ -149,9 +158,11 @@ TEST_F(ReferenceModel, EachModuleHoldsItsFramePanelsAndWeight)
         EXPECT_GT(panels, 0);
         EXPECT_EQ(omegas, static_cast<int>(record.omega.size()));
         priced += casing[m].pesoPannelli + casing[m].pesoStruttura;
-        modelled += module.Mass();
+        modelled += casingMass;
     }
     EXPECT_NEAR(modelled, priced, 0.02 * priced);
+    EXPECT_EQ(coils, coilSections);
+    EXPECT_GT(coils, 0);
     std::printf("casing priced %.1f kg, modelled %.1f kg\n", priced, modelled);
 }
 
