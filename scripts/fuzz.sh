@@ -8,8 +8,9 @@
 # that crash it are left in build/fuzz/.
 #
 # The values: the sample offers with numbers and texts pushed to the limits of their columns and past them, each
-# imported, opened, priced and printed by the program built with the sanitizers (`cmake --preset sanitize`). A file
-# that takes over 5 s, a crash or a sanitizer's report fails the run; the file is left in build/fuzz/values/.
+# imported, opened, priced and printed, first by the program as it is shipped, where a file that takes over 5 s fails
+# the run, then by the program built with the sanitizers (`cmake --preset sanitize`), some ten times slower, where a
+# crash or a sanitizer's report fails it. The file is left in build/fuzz/values/.
 source "$(dirname "$0")/common.sh"
 
 command -v clang++ >/dev/null || { echo "The fuzzer is built with clang: apt-get install clang" >&2; exit 1; }
@@ -26,8 +27,10 @@ clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
   $(pkg-config --libs Qt6Core Qt6Sql Qt6Gui Qt6DBus libsodium muparser minizip) -lqt6keychain -o "$out/fuzz_transfer_reader"
 (cd "$out" && ./fuzz_transfer_reader -max_total_time="$seconds" -max_len=1000000 corpus)
 
+build fuzz_transfer_values
+build/test-bin/fuzz_transfer_values "$value_seconds" build/sample data/offers "$out/values"
 [[ -f build/sanitize/build.ninja ]] || cmake --preset sanitize
 cmake --build --preset sanitize --parallel "$(nproc)" --target fuzz_transfer_values
 # Qt keeps some memory to the end on purpose: only errors count, not what is left at exit.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  build/sanitize/test-bin/fuzz_transfer_values "$value_seconds" build/sanitize/sample data/offers "$out/values"
+  build/sanitize/test-bin/fuzz_transfer_values "$value_seconds" build/sanitize/sample data/offers "$out/values" 60000

@@ -35,10 +35,11 @@ constexpr FolderInfo kFolders[] = {
     {Folder::Export, "ExportPath", "EXPORT"},
     {Folder::Pdf, "PDFPath", "documents/PDF"},
     {Folder::Rtf, "RTFPATH", "documents/RTF"},
-    {Folder::Cad, "DWGPATH", "DWG"},
+    {Folder::Cad, "DWGPATH", "DWG", "cad"},
     {Folder::SheetMetalCad, "DWGLAMPATH", "DWG"},
     {Folder::Spreadsheets, "ExcelPath", "excel", "sheets"},
     {Folder::FanCurves, nullptr, "EBMGraphic"},
+    {Folder::CoilExchange, nullptr, "CoilMakers"},
 };
 
 const FolderInfo& InfoOf(Folder folder)

@@ -28,10 +28,11 @@ enum class Folder {
     Export,        ///< ExportPath
     Pdf,           ///< PDFPath
     Rtf,           ///< RTFPATH
-    Cad,           ///< DWGPATH
+    Cad,           ///< DWGPATH, backed by cad/
     SheetMetalCad, ///< DWGLAMPATH
     Spreadsheets,  ///< ExcelPath
     FanCurves,     ///< where the fan makers' libraries leave their charts
+    CoilExchange,  ///< where a coil maker's library and the program exchange their files
 };
 
 QString FolderPath(Folder folder);

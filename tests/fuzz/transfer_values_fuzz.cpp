@@ -1,8 +1,10 @@
 // Fuzzes the values of transfer files, not their form: it takes the sample offers, pushes numbers and texts of their
 // rows to the limits of what a column may hold and beyond, and imports each file into a copy of the sample
-// installation. An offer that is taken must open, price and print each of its units within five seconds.
+// installation. An offer that is taken must open, price and print each of its units within five seconds (longer in a
+// build with the sanitizers, which runs some ten times slower: scripts/fuzz.sh gives it its own limit).
 //
-//     fuzz_transfer_values <seconds> <sample installation> <folder of seed offers> <folder for findings>
+//     fuzz_transfer_values <seconds> <sample installation> <folder of seed offers> <folder for findings> [longest ms]
+//     fuzz_transfer_values replay <sample installation> <file>...      times each file, as it was found
 //
 // scripts/fuzz.sh builds it with the sanitizers. A file that hangs is left in the findings' folder as hang-N.txp; the
 // one being tried when the program crashed or a sanitizer stopped it is current.txp.
@@ -15,6 +17,7 @@
 #include "model/offer/document.h"
 #include "model/offer/offer_archive.h"
 #include "model/offer/transfer/transfer_import.h"
+#include "model/offer/transfer/transfer_reader.h"
 #include "model/pricing/price_command.h"
 #include "output/printing/offer_printer.h"
 
@@ -35,7 +38,7 @@
 
 namespace {
 
-constexpr qint64 kLongestFileMs = 5000;
+constexpr qint64 kLongestUserWaitMs = 5000;
 
 /// Whole numbers and decimals at the edges of the columns' ranges, and past them.
 const QStringList kWholeLimits{"0",        "-1",       "1",         "2",     "-2147483648", "2147483647",
@@ -70,21 +73,6 @@ QString Decoded(const QByteArray& content)
     return text.startsWith("[ID") ? text : QString::fromLatin1(content).remove('\r');
 }
 
-/// Commas between apostrophes belong to a text.
-QStringList Cells(const QString& line)
-{
-    QStringList cells{QString()};
-    bool inText = false;
-    for (const QChar character : line) {
-        inText ^= character == '\'';
-        if (character == ',' && !inText)
-            cells << QString();
-        else
-            cells.last() += character;
-    }
-    return cells;
-}
-
 /// A few values of the rows pushed to their limits.
 QString Mutated(const QString& seed, std::mt19937& random)
 {
@@ -98,7 +86,7 @@ QString Mutated(const QString& seed, std::mt19937& random)
     const int changes = 1 + static_cast<int>(random() % 4);
     for (int change = 0; change < changes && !rows.empty(); ++change) {
         QString& line = lines[rows[random() % rows.size()]];
-        QStringList cells = Cells(line);
+        QStringList cells = SplitTransferValues(line);
         QString& cell = cells[static_cast<qsizetype>(random() % cells.size())];
         if (kWhole.match(cell).hasMatch())
             cell = kWholeLimits[static_cast<qsizetype>(random() % kWholeLimits.size())];
@@ -137,11 +125,13 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    if (argc != 5) {
+    const bool replay = argc >= 4 && qstrcmp(argv[1], "replay") == 0;
+    if ((argc != 5 && argc != 6) && !replay) {
         std::fprintf(stderr, "usage: fuzz_transfer_values <seconds> <installation> <seeds> <findings>\n");
         return 2;
     }
     const qint64 seconds = QString(argv[1]).toLongLong();
+    const qint64 longestMs = argc == 6 ? QString(argv[5]).toLongLong() : kLongestUserWaitMs;
     const QTemporaryDir home;
     std::filesystem::copy(argv[2], home.path().toStdString(), std::filesystem::copy_options::recursive);
     qputenv("ZELNOR_HOME", home.path().toUtf8());
@@ -150,15 +140,25 @@ int main(int argc, char* argv[])
     if (!OpenConfiguration() || !OpenDatabases())
         return 2;
     LoadSharedTables();
+    if (replay) {
+        for (int n = 3; n < argc; ++n) {
+            QElapsedTimer timer;
+            timer.start();
+            const bool taken = Try(QDir(argv[n]).absolutePath());
+            std::printf("%s: %s in %lld ms\n", argv[n], taken ? "taken" : "refused", timer.elapsed());
+        }
+        CloseInstallation();
+        return 0;
+    }
 
     std::vector<QString> seeds;
-    const QDir seedFolder(argv[3]);
+    const QDir seedFolder(QDir(argv[3]).absolutePath());
     for (const QString& name : seedFolder.entryList({"*.txp"}, QDir::Files)) {
         QFile file(seedFolder.filePath(name));
         if (file.open(QIODevice::ReadOnly))
             seeds.push_back(Decoded(file.readAll()));
     }
-    const QDir findings(argv[4]);
+    const QDir findings(QDir(argv[4]).absolutePath());
     QDir().mkpath(findings.path());
     const QString current = findings.filePath("current.txp");
     if (seeds.empty())
@@ -174,9 +174,9 @@ int main(int argc, char* argv[])
         while (!done) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             const qint64 started = startedMs;
-            if (started >= 0 && clock.elapsed() - started > 10 * kLongestFileMs) {
+            if (started >= 0 && clock.elapsed() - started > 10 * longestMs) {
                 std::fprintf(stderr, "fuzz_transfer_values: %s still runs after %lld s\n", qPrintable(current),
-                             10 * kLongestFileMs / 1000);
+                             10 * longestMs / 1000);
                 std::abort();
             }
         }
@@ -188,14 +188,16 @@ int main(int argc, char* argv[])
     qint64 slowest = 0;
     while (clock.elapsed() < seconds * 1000) {
         const QString text = Mutated(seeds[random() % seeds.size()], random);
-        if (!WriteFileAtomically(current, QStringEncoder(QStringEncoder::Utf16LE).encode(text)))
-            return 2;
+        if (!WriteFileAtomically(current, QStringEncoder(QStringEncoder::Utf16LE).encode(text))) {
+            std::fprintf(stderr, "fuzz_transfer_values: %s cannot be written\n", qPrintable(current));
+            break;
+        }
         startedMs = clock.elapsed();
         taken += Try(current) ? 1 : 0;
         const qint64 took = clock.elapsed() - startedMs;
         startedMs = -1;
         slowest = std::max(slowest, took);
-        if (took > kLongestFileMs) {
+        if (took > longestMs) {
             QFile::copy(current, findings.filePath(QString("hang-%1.txp").arg(++hangs)));
             std::fprintf(stderr, "fuzz_transfer_values: a file took %lld ms\n", took);
         }
@@ -206,6 +208,6 @@ int main(int argc, char* argv[])
     QFile::remove(current);
     CloseInstallation();
     std::printf("fuzz_transfer_values: %ld files in %lld s, %ld of them taken, the slowest %lld ms, %d over %lld ms\n",
-                runs, seconds, taken, slowest, hangs, kLongestFileMs);
+                runs, seconds, taken, slowest, hangs, longestMs);
     return hangs == 0 ? 0 : 1;
 }

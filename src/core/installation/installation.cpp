@@ -30,12 +30,18 @@ bool RefuseDatabase(const DatabaseInfo& info, const QString& reason)
     return Stop(info.openFailure + '\n' + info.Path() + '\n' + reason);
 }
 
-/// SQLite's quick check of every page, at each start: a page damaged since the last start would otherwise make a query
-/// fail in the middle of a price. A file's stamp (size, time) does not show such damage. It reads the whole file, a few
-/// milliseconds for each of ours.
+/// SQLite's quick check reads the whole file, a good part of a start for all of them. A file whose pages have the
+/// checksum that it had when it last passed is whole; its size and time are no proof, since a damaged page keeps them.
 bool IsWhole(const DatabaseInfo& info)
 {
-    return info.holder().QueryRow("PRAGMA quick_check(1)").Text(1) == "ok";
+    const CheckRecord record(info);
+    const QByteArray stamp = record.ContentStamp();
+    if (record.Holds("pages", stamp))
+        return true;
+    if (info.holder().QueryRow("PRAGMA quick_check(1)").Text(1) != "ok")
+        return false;
+    record.Remember("pages", stamp);
+    return true;
 }
 
 bool CheckDatabase(const DatabaseInfo& info)

@@ -87,21 +87,24 @@ public:
 private:
     static void SetBorders(lxw_format* format, const CellStyle& style, const SheetCellFormat& sheet)
     {
-        if (const uint8_t line = BorderOf(sheet.top, style.top.width)) {
-            format_set_top(format, line);
-            format_set_top_color(format, Rgb(style.top.color));
-        }
-        if (const uint8_t line = BorderOf(sheet.bottom, style.bottom.width)) {
-            format_set_bottom(format, line);
-            format_set_bottom_color(format, Rgb(style.bottom.color));
-        }
-        if (const uint8_t line = BorderOf(sheet.left, style.left.width)) {
-            format_set_left(format, line);
-            format_set_left_color(format, Rgb(style.left.color));
-        }
-        if (const uint8_t line = BorderOf(sheet.right, style.right.width)) {
-            format_set_right(format, line);
-            format_set_right_color(format, Rgb(style.right.color));
+        struct Edge {
+            SheetLine SheetCellFormat::*line;
+            CellBorder CellStyle::*border;
+            void (*setLine)(lxw_format*, uint8_t);
+            void (*setColor)(lxw_format*, lxw_color_t);
+        };
+        static constexpr Edge kEdges[] = {
+            {&SheetCellFormat::top, &CellStyle::top, format_set_top, format_set_top_color},
+            {&SheetCellFormat::bottom, &CellStyle::bottom, format_set_bottom, format_set_bottom_color},
+            {&SheetCellFormat::left, &CellStyle::left, format_set_left, format_set_left_color},
+            {&SheetCellFormat::right, &CellStyle::right, format_set_right, format_set_right_color},
+        };
+        for (const Edge& edge : kEdges) {
+            const CellBorder& border = style.*edge.border;
+            if (const uint8_t line = BorderOf(sheet.*edge.line, border.width)) {
+                edge.setLine(format, line);
+                edge.setColor(format, Rgb(border.color));
+            }
         }
     }
 

@@ -366,7 +366,10 @@ void UnitEditor::ApplySize(int machine)
 
 void UnitEditor::CalculateTotals()
 {
-    if (Offer().GetSectionCount() > 0 && Offer().GetPrice() <= Money())
+    if (Offer().GetSectionCount() == 0)
+        return;
+    Offer().GetPrice();
+    if (!Offer().HasPrice())
         Offer().CalcolaPeso(true);
 }
 

@@ -394,7 +394,8 @@ public:
     QString GetAccessorioText(ReportTag tag) const;
     /// The field that the brand prints in place of `field` of a block; -1 hides it.
     static int MapReportField(const QString& block, int field);
-    virtual void DrawReportGraph(QPainter&, const QRectF&) {}
+    /// In a window, or in a printed grid.
+    virtual void DrawReportGraph(QPainter&, const QRectF&, bool /*printed*/) {}
 
     // Sketch of the unit
 
@@ -406,7 +407,20 @@ public:
 
     // Production drawing and 3-D model
 
-    virtual void DrawProduction(infoPannelliSezione& /*module*/) {}
+    /// Puts the section's objects into the module's production drawing data; the base draws the connection flange
+    /// of the unit's first and last section.
+    virtual void DrawProduction(infoPannelliSezione& module);
+    /// Where the production drawing numbers the section along its length, mm.
+    double GetMidLength();
+    /// How far the section's dampers, flanges and hoods stand out of the casing at the inlet end, at the outlet end
+    /// and above the top, and the width of its symbol (not above 0 when it draws none), mm; set by its drawing.
+    struct DrawingReach {
+        double inlet = 0;
+        double outlet = 0;
+        double top = 0;
+        double symbol = 1;
+    };
+    DrawingReach m_drawingReach;
     void BuildDrainTrays(infoPannelliSezione& module, double x = 0);
     /// Adds `object` mirrored into the view of the outlet end.
     void AddCadVistaUscita(infoPannelliSezione& module, infoOggettiCad object, bool onlyAtEnd) const;

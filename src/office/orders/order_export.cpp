@@ -18,13 +18,6 @@ constexpr int kDeliveryDays = 15;
 constexpr int kCasingComponent = 3;
 constexpr int kOrderedForEachJob = 2;
 
-/// With the profile's KEY002, each step is shown as it is reached.
-void Trace(const QString& step)
-{
-    if (GetProfileInt("Options", "KEY002") != 0)
-        ShowInformation(step);
-}
-
 void ShowDbErrors(const OrderDatabase& database)
 {
     ShowError(database.LastError());
@@ -135,6 +128,12 @@ bool InsertLine(OrderDatabase& database, OrderState& state, int jobOrder, const 
 
 } // namespace
 
+void TraceStep(const QString& step)
+{
+    if (GetProfileInt("Options", "KEY002") != 0)
+        ShowInformation(step);
+}
+
 int GetNuovoNumeroCommessa(OrderDatabase& database)
 {
     const auto largest =
@@ -150,7 +149,7 @@ int CheckCommessa(OrderDatabase& database, int number, int year)
 {
     const auto id =
         database.Value("SELECT idcommessa FROM dbo_COMTESTA WHERE anno = ? AND commessa = ?", {year, number});
-    Trace("query1");
+    TraceStep("query1");
     if (!id) {
         ShowDbErrors(database);
         return kRefused;
@@ -159,7 +158,7 @@ int CheckCommessa(OrderDatabase& database, int number, int year)
         return kNoJobOrder;
     // A job order whose lines have all been started in the workshop stays as it is.
     const auto active = database.Value("SELECT bool_and(attivaf) FROM dbo_COMRIGHE WHERE idcommessa = ?", {*id});
-    Trace("query1");
+    TraceStep("query1");
     if (!active) {
         ShowDbErrors(database);
         return kRefused;
@@ -185,7 +184,7 @@ int InsertTestataCommessa(OrderDatabase& database, const COffer& offer, int year
 {
     const QString sql = "INSERT INTO dbo_COMTESTA (anno, commessa, cliente, compilatoil, compilatoda, rifcliente, "
                         "idagenzia, lavora) VALUES (?, ?, ?, ?, ?, ?, 0, TRUE) RETURNING idcommessa";
-    Trace(sql);
+    TraceStep(sql);
     return database.InsertReturning(sql, {year, number, offer.header.Cliente.left(kCustomerLength),
                                           QDate::currentDate(), UserName(), offer.header.Riferimento});
 }
@@ -202,7 +201,7 @@ bool InsertRigheCommessa(OrderDatabase& database, COffer& offer, int jobOrder)
 bool AggiornaDbaseCommessa(OrderDatabase& database, int jobOrder)
 {
     for (const char* procedure : {"AGGIORNARIGADBASE", "SOMMAQTAMATERIALI"}) {
-        Trace(procedure);
+        TraceStep(procedure);
         // A procedure call cannot be prepared; its one value is a number.
         if (!database.Execute(QString("CALL %1(%2)").arg(procedure).arg(jobOrder)))
             return false;

@@ -37,6 +37,9 @@ bool AggiornaDbaseCommessa(OrderDatabase& database, int jobOrder);
 int GetArticoloElemento(OrderDatabase& database, OrderState& state, const elemdistbase& line, int& category);
 int GetArticoloComponente(OrderDatabase& database, OrderState& state, const infoCompStrut& component, int& category);
 
+/// With the profile's Options "KEY002", shows each step of a transfer as it is reached.
+void TraceStep(const QString& step);
+
 /// 1 kg, 2 pieces, 3 m², 4 m, 0 anything else; the text is compared whole, letter case included.
 int GetCodiceUnitaPrezzo(const QString& unit);
 

@@ -2,7 +2,6 @@
 
 #include "core/format.h"
 #include "core/messages.h"
-#include "core/profile.h"
 #include "core/texts.h"
 #include "model/offer/document.h"
 #include "model/offer/offer.h"
@@ -19,12 +18,6 @@ constexpr TextId NotSetUp{936001};
 constexpr TextId UnitNotLoaded{936002};
 constexpr TextId ProceduresFailed{936003};
 } // namespace txt
-
-void Trace(const QString& step)
-{
-    if (GetProfileInt("Options", "KEY002") != 0)
-        ShowInformation(step);
-}
 
 /// Loads and prices each ticked unit into its order line. False when one cannot be, or the user stops.
 bool CollectLines(CZELDoc& document, const GoOn& goOn)
@@ -43,7 +36,7 @@ bool CollectLines(CZELDoc& document, const GoOn& goOn)
         if (goOn && !goOn())
             return false;
         const Money price = offer.GetPrice();
-        Trace("prezzo");
+        TraceStep("prezzo");
         if (price < Money()) {
             ShowError(Format("Errore nel calcolo del prezzo macchina n. %d", n + 1));
             return false;
@@ -70,14 +63,14 @@ TransferResult WriteJobOrder(OrderDatabase& database, COffer& offer, const Order
     if (existing > 0) {
         if (!DeleteCommessa(database, existing))
             return fail();
-        Trace("elim");
+        TraceStep("elim");
     }
     const int jobOrder = InsertTestataCommessa(database, offer, request.year, request.number);
-    Trace("testa");
+    TraceStep("testa");
     if (jobOrder < 0)
         return fail();
     const bool lines = InsertRigheCommessa(database, offer, jobOrder);
-    Trace("riga");
+    TraceStep("riga");
     if (!lines || !database.Commit())
         return fail();
 
@@ -85,7 +78,7 @@ TransferResult WriteJobOrder(OrderDatabase& database, COffer& offer, const Order
         ShowError(Format(UiText(txt::ProceduresFailed), database.LastError()));
         return TransferResult::WrittenWithoutProcedures;
     }
-    Trace("udl");
+    TraceStep("udl");
     if (state.AnyCounted())
         ShowInformation(Format("Inserimento completato\n\nArticoli nuovi inseriti: %d.\nArticoli senza codice: "
                                "%d.\nArticoli senza categoria: %d.",

@@ -10,7 +10,9 @@
 #include "output/printing/offer_numbers.h"
 #include "output/printing/offer_pages.h"
 #include "output/printing/print_grid.h"
+#include "production/drawing/cad_sheet.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -24,6 +26,7 @@ constexpr TextId LayoutNotValid{920001};
 constexpr TextId FileNotWritten{920002};
 constexpr TextId NothingToPrint{920003};
 constexpr TextId WritingPages{920004};
+constexpr TextId ReplaceFile{932021};
 } // namespace txt
 
 /// A unit that has not been saved comes after the others.
@@ -118,6 +121,9 @@ bool OfferPrinter::AppendPricedUnit(CPrnGridView& view, COffer& offer, int index
         return false;
     }
     offer.SendHint({Hint::BeforePrint});
+    // The CAD sheet shows the drawing that is written here.
+    if (view.Context().settings.cadSheet && !drawing::SaveProductionDrawings(offer))
+        return false;
     AppendUnit(view, index + 1);
     return true;
 }
@@ -197,6 +203,9 @@ QString OfferPrinter::WriteFile(const PagedDocument& pages)
 {
     COffer& offer = m_document.Offer();
     const QString path = OutputFilePath();
+    // A file of the same name may be a print sent already: it is replaced only when the user says so, as a save asks.
+    if (!offer.session.unattended && QFileInfo::exists(path) && !AskYesNo(Format(UiText(txt::ReplaceFile), path)))
+        return {};
     const auto write = offer.OfferState<PrintSettings>().destination == PrintDestination::Rtf ? WriteRtf : WritePdf;
     const WriteResult result =
         write(pages, path, Format("%s %s", ShortOfferNumber(offer.header), offer.header.Cliente).trimmed(),

@@ -12,6 +12,8 @@
 #include "model/sections/base_sect.h"
 #include "output/charts/mollier_chart.h"
 #include "output/printing/print_fields.h"
+#include "production/drawing/cad_sheet.h"
+#include "production/drawing/drawing_files.h"
 
 #include <QDir>
 #include <QPainter>
@@ -90,6 +92,12 @@ std::optional<CellDrawing> OfferTokenValues::Drawing(QChar token, const QSizeF&)
 {
     if (token == 'M')
         return std::bind_front(&CGXMollierControl::Draw, CGXMollierControl(m_context.offer->air.chartPoints));
+    if (token == 'Z') {
+        // The unit's production drawing, which the print has written as its temporary drawing.
+        return [path = drawing::TemporaryDrawingPath(*m_context.offer)](QPainter& painter, const QRectF& box) {
+            drawing::DrawCadFile(painter, box, path);
+        };
+    }
     if (token != 'w' && token != 'x')
         return CellDrawing();
     if (!m_context.settings.drawing)
@@ -126,7 +134,7 @@ std::optional<CellDrawing> SectionTokenValues::Drawing(QChar token, const QSizeF
     chart.Record([&](QPainter& painter) {
         const QRectF box({}, size);
         painter.fillRect(box, Qt::white);
-        m_section.DrawReportGraph(painter, box);
+        m_section.DrawReportGraph(painter, box, true);
     });
     return Centred(chart);
 }

@@ -5,6 +5,7 @@
 #include "core/paths.h"
 #include "core/user.h"
 #include "formats/pages/layout_file.h"
+#include "formats/sheets/grid_exchange.h"
 #include "formats/sheets/xlsx_reader.h"
 #include "formats/sheets/xlsx_writer.h"
 #include "model/offer/offer.h"
@@ -16,7 +17,6 @@ namespace bills {
 namespace {
 
 constexpr char kLayout[] = "pannelli.ogl";
-constexpr int kExchangeColumns = 16;
 
 struct KindNames {
     BillKind kind;
@@ -118,22 +118,6 @@ void RepeatPage(Workbook& workbook, const PageSize& page, int pages)
     }
 }
 
-void WriteGridColumns(const GridDocument& grid, Workbook& workbook, int sheetIndex)
-{
-    Worksheet& sheet = workbook.sheets.at(sheetIndex);
-    for (int row = 1; row <= grid.RowCount(); ++row) {
-        for (const auto& [column, cell] : grid.Row(row).cells) {
-            if (column > kExchangeColumns || cell.kind != CellKind::Text || cell.text.isEmpty())
-                continue;
-            if (cell.number)
-                sheet.grid.SetNumber(row, column, *cell.number);
-            else
-                sheet.grid.SetText(row, column, cell.text);
-            sheet.formulas.erase({row, column});
-        }
-    }
-}
-
 QString ExportDistintaExcel(COffer& offer, BillKind kind)
 {
     const KindNames* names = NamesOf(kind);
@@ -166,7 +150,7 @@ QString ExportDistintaExcel(COffer& offer, BillKind kind)
     if (count < 1)
         return {};
 
-    WriteGridColumns(*grid, *workbook);
+    CExcelExchange(*grid, *workbook).WriteGridColumns();
     if (names->firstPictureColumn)
         PlacePictures(workbook->sheets.front(), pictures, names->firstPictureColumn);
 

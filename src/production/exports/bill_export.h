@@ -26,8 +26,4 @@ QString TemplateName(BillKind kind);
 /// heights.
 void RepeatPage(Workbook& workbook, const PageSize& page, int pages);
 
-/// Copies the grid's cells into the sheet, one to one from A1 over 16 columns: numbers as numbers, texts as texts.
-/// Empty cells leave the sheet's own, and the sheet's formats stay.
-void WriteGridColumns(const GridDocument& grid, Workbook& workbook, int sheet = 0);
-
 } // namespace bills

@@ -52,6 +52,16 @@ struct HeaderValues {
     }
 };
 
+/// The columns of a page header's values, on its rows 2 to 7: the date and the user on row 2, the order, the serial
+/// number, the customer, the unit and its reference on rows 3 to 7.
+struct HeaderColumns {
+    int date, user, order, serial, customer, unit, reference;
+};
+
+constexpr HeaderColumns kSheetMetalHeader{8, 12, 9, 9, 9, 9, 9};
+constexpr HeaderColumns kBaseFrameHeader{8, 12, 8, 8, 8, 8, 8};
+constexpr HeaderColumns kRoofHeader{3, 8, 4, 4, 2, 4, 4};
+
 /// Writes into a grid, or only counts when there is none.
 class Writer {
 public:
@@ -70,6 +80,17 @@ public:
             m_grid->SetNumber(row, column, RoundDecimals(value, decimals));
     }
     int RowCount() const { return m_grid ? m_grid->RowCount() : 0; }
+    /// The header of a page whose first row is `top` + 1.
+    void Header(int top, const HeaderValues& values, const HeaderColumns& columns)
+    {
+        Text(top + 2, columns.date, values.date);
+        Text(top + 2, columns.user, values.user);
+        Text(top + 3, columns.order, values.orderNumber);
+        Text(top + 4, columns.serial, values.serialNumber);
+        Text(top + 5, columns.customer, values.customer);
+        Text(top + 6, columns.unit, values.unitCode);
+        Text(top + 7, columns.reference, values.reference);
+    }
     void Pictures(int row, const QString& files)
     {
         if (m_pictures && m_grid && !files.isEmpty())
@@ -128,15 +149,18 @@ int DistintaPannelli(COffer& offer, Writer& out)
             out.Text(offset + 7, 3, values.reference);
         }
         const int r = offset + 15 + line;
+        // A list merged from the walls keeps its cut sizes where a copied one recomputes them.
+        const double length = row.taglio1 > 0 ? row.taglio1 : row.x;
+        const double width = row.taglio2 > 0 ? row.taglio2 : row.y;
         if (row.bDoor >= 1)
             out.Text(r, 8, "PORTA");
-        out.Number(r, 9, row.taglio1, 1);
-        out.Number(r, 10, row.taglio2, 1);
+        out.Number(r, 9, length, 1);
+        out.Number(r, 10, width, 1);
         out.Number(r, 7, row.quantita, 0);
-        out.Number(r, 2, row.taglio1 + corrections[0][0], 1);
-        out.Number(r, 3, row.taglio2 + corrections[0][1], 1);
-        out.Number(r, 5, row.taglio1 + corrections[1][0], 1);
-        out.Number(r, 6, row.taglio2 + corrections[1][1], 1);
+        out.Number(r, 2, length + corrections[0][0], 1);
+        out.Number(r, 3, width + corrections[0][1], 1);
+        out.Number(r, 5, length + corrections[1][0], 1);
+        out.Number(r, 6, width + corrections[1][1], 1);
     }
     return out.RowCount();
 }
@@ -234,13 +258,7 @@ int DistintaLamierati(COffer& offer, Writer& out)
         const int offset = (n / 2) * kPageRows;
         if (n % 2 == 0) {
             ++pages;
-            out.Text(offset + 2, 8, values.date);
-            out.Text(offset + 2, 12, values.user);
-            out.Text(offset + 3, 9, values.orderNumber);
-            out.Text(offset + 4, 9, values.serialNumber);
-            out.Text(offset + 5, 9, values.customer);
-            out.Text(offset + 6, 9, values.unitCode);
-            out.Text(offset + 7, 9, values.reference);
+            out.Header(offset, values, kSheetMetalHeader);
             out.Text(offset + 3, 12, SheetMetalMaterial(material));
             out.Text(offset + 4, 12, Format("%.2f mm", thickness));
         }
@@ -327,13 +345,7 @@ int DistintaBasamento(COffer& offer, Writer& out)
         if (place.startsPage) {
             ++pageCount;
             const int v = place.offset > 0 ? place.offset - 1 : 0;
-            out.Text(v + 2, 8, values.date);
-            out.Text(v + 2, 12, values.user);
-            out.Text(v + 3, 8, values.orderNumber);
-            out.Text(v + 4, 8, values.serialNumber);
-            out.Text(v + 5, 8, values.customer);
-            out.Text(v + 6, 8, values.unitCode);
-            out.Text(v + 7, 8, values.reference);
+            out.Header(v, values, kBaseFrameHeader);
             out.Text(v + 3, 12, Format("%.2f mm", thickness));
             out.Text(v + 4, 12,
                      entry.mat == 2
@@ -382,13 +394,7 @@ int DistintaCopertura(COffer& offer, Writer& out)
             if (line == 0 || first) {
                 ++pageCount;
                 const int v = offset > 0 ? offset - 1 : 0;
-                out.Text(v + 2, 3, values.date);
-                out.Text(v + 2, 8, values.user);
-                out.Text(v + 3, 4, values.orderNumber);
-                out.Text(v + 4, 4, values.serialNumber);
-                out.Text(v + 5, 2, values.customer);
-                out.Text(v + 6, 4, values.unitCode);
-                out.Text(v + 7, 4, values.reference);
+                out.Header(v, values, kRoofHeader);
                 out.Text(v + 3, 8, Format("%.2f mm", thickness));
                 out.Text(v + 4, 8, MaterialText(material));
             }

@@ -28,6 +28,7 @@ constexpr TextId kCheckFrameMaterial{131380};
 constexpr TextId kCoilTooLarge{700130};
 constexpr TextId kFaceVelocityHigh{700140};
 constexpr int kFirstMakerWarning = 1000000;
+constexpr TextId kAboveMakersLimit{30316};
 
 constexpr int kGalvanised = 1;
 constexpr int kHeatProofInsulation = 2;
@@ -250,8 +251,9 @@ void CoilSelection::ControllaSeparatore()
             m_coil.Ranghi = 0;
     }
 
-    if (m_coil.COSTRUTTORE == coil_maker::Dbm && m_warningCode != 0) {
-        const QString warning = UiText(TextId{kFirstMakerWarning + m_warningCode});
+    if ((m_coil.COSTRUTTORE == coil_maker::Dbm && m_warningCode != 0) || m_makersWarning) {
+        const QString warning =
+            UiText(m_makersWarning ? kAboveMakersLimit : TextId{kFirstMakerWarning + m_warningCode});
         m_coil.SetMessage((MessageText() + "\n\n" + warning).trimmed());
         UpdateMessage(MessageSource::Text, true);
     }

@@ -99,6 +99,7 @@ protected:
 
     CBatteriaSect& m_coil;
     int m_warningCode = 0;         ///< The maker's, about the last coil calculated.
+    bool m_makersWarning = false;  ///< ROEN EST's, about a capacity above its limit.
     int m_calculatedSeparator = 0; ///< The one with which it was calculated.
 
 private:

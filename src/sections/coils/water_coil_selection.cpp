@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/numbers.h"
 #include "model/offer/offer.h"
+#include "sections/coils/three_s_coil.h"
 #include "sections/coils/tps_coil.h"
 
 #include <cmath>
@@ -44,6 +45,16 @@ void WaterCoilSelection::ImpostaListe()
         m_coil.MODOCALCOLO = GetConfigInt("MODALITADBM");
     if (m_coil.COSTRUTTORE == coil_maker::Tps)
         ImpostaListeTps();
+    else if (m_coil.COSTRUTTORE == coil_maker::Intersam)
+        ImpostaListeIntersam();
+    else if (m_coil.COSTRUTTORE == coil_maker::RoenEst)
+        ImpostaListeRoenEst();
+    else if (m_coil.COSTRUTTORE == coil_maker::ThreeS)
+        ImpostaListe3S();
+    else if (m_coil.COSTRUTTORE == coil_maker::HcCoils)
+        ImpostaListeHcCoils();
+    else if (m_coil.COSTRUTTORE == coil_maker::Kfl)
+        ImpostaListeKfl();
     EnableOverallSize(!Offer().unit.MISUREFISSATE);
     ShowConstruction();
 }
@@ -103,7 +114,7 @@ bool WaterCoilSelection::OffersAutoCoil() const
 
 bool WaterCoilSelection::OffersCalculationMode() const
 {
-    return IsOneOf(m_coil.COSTRUTTORE, coil_maker::Dbm, coil_maker::Faco);
+    return IsOneOf(m_coil.COSTRUTTORE, coil_maker::Dbm, coil_maker::Faco, coil_maker::HcCoils);
 }
 
 void WaterCoilSelection::OnAutoCoilChanged()
@@ -160,6 +171,8 @@ std::optional<VerifiedCoil> WaterCoilSelection::RateAtVerification()
 {
     if (m_coil.COSTRUTTORE == coil_maker::Tps)
         return TpsCoil::Verify(m_coil);
+    if (m_coil.COSTRUTTORE == coil_maker::ThreeS)
+        return three_s_coil::Verify(m_coil);
 
     using namespace dbm;
     CoilOperatingPoint point{m_coil.TGINVER, m_coil.UMGINVER, m_coil.TLINVER, m_coil.PORTATALIQVER};

@@ -6,9 +6,11 @@
 #include "core/profile.h"
 #include "core/user.h"
 #include "office/orders/ui/order_commands.h"
+#include "office/sharing/cloud_manager.h"
 #include "output/printing/ui/print_commands.h"
 #include "output/reports/ui/report_commands.h"
 #include "output/reports/ui/sheet_commands.h"
+#include "production/drawing/ui/production_drawing_view.h"
 #include "production/model3d/ui/export_dialog.h"
 #include "ui/controls/binder.h"
 #include "ui/controls/look.h"
@@ -37,8 +39,9 @@ constexpr int kUnitListWidth = 300;
 
 /// Each is also the number of the menu's title.
 enum class Menu { File = 12501, Unit = 12580, Options = 12650, View = 12610, Help = 907001 };
-/// Where a command's button is: nowhere, on the tool bar, or on the bar of templates.
-enum class Tool { None, Icon, IconAndText, TemplateBar };
+/// Where a command's button is: nowhere, on the tool bar, on the bar of templates or on the bar of the production
+/// drawing.
+enum class Tool { None, Icon, IconAndText, TemplateBar, CadBar };
 
 bool IsEditingTemplate(const COffer& offer)
 {
@@ -105,6 +108,18 @@ bool HasPrice(const COffer& offer)
     return offer.HasPrice();
 }
 
+bool IsInProduction(const COffer& offer)
+{
+    return offer.modes.production;
+}
+
+/// The production drawing is that of a priced unit.
+bool CanSwitchProduction(const COffer& offer)
+{
+    const bool checked = offer.CheckSezioni();
+    return (checked && offer.HasPrice()) || offer.modes.production;
+}
+
 bool CanShowReducedCost(const COffer& offer)
 {
     return offer.HasPrice() && (IsInternalUser() || !IsDealerMode() || offer.unit.ASSEMBLEDUNIT);
@@ -136,6 +151,36 @@ bool KeepsTemplates(CMainFrame&)
 {
     constexpr int kTemplateBar = 2;
     return GetConfigInt("TEMPLATE") == kTemplateBar;
+}
+
+/// The cloud's commands: fetching an offer where REMOTEPROJECT is 1, sharing one where it is 1 or 2.
+bool FetchesRemote(CMainFrame&)
+{
+    return GetConfigInt("REMOTEPROJECT") == 1;
+}
+
+bool SharesRemote(CMainFrame&)
+{
+    return GetConfigInt("REMOTEPROJECT") == 1 || GetConfigInt("REMOTEPROJECT") == 2;
+}
+
+bool CanFetchRemote(const COffer&)
+{
+    return CloudManager().IsConnected();
+}
+
+/// An offer of this user's own, not yet shared, with its price.
+bool CanShareRemote(const COffer& offer)
+{
+    return CloudManager().IsConnected() && offer.IsSaved() && offer.header.EXPORT != 2 && offer.header.LOCKED == -1 &&
+           offer.HasPrice();
+}
+
+/// An offer taken from another office.
+bool CanGiveBackRemote(const COffer& offer)
+{
+    return CloudManager().IsConnected() && offer.IsSaved() && offer.header.EXPORT != 2 && offer.header.LOCKED > 0 &&
+           offer.HasPrice();
 }
 
 /// The manufacturer's own staff switch the regression tests on with Options KEYTEST.
@@ -198,13 +243,15 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
         {"selectSize", Unit, 2, 12590, "unit-size", "", Tool::IconAndText, &F::OnSelezioneGrandezza, CanSelectSize},
         {"price", Unit, 2, 12600, "price", "F3", Tool::IconAndText, &F::OnCalcoloPrezzo, HasSections},
 
-        {"print", File, 3, 12540, "print", "Ctrl+P", Tool::IconAndText, [](F& f) { OnStampa(f.Document(), &f); }, CanPrint},
+        {"print", File, 3, 12540, "print", "Ctrl+P", Tool::IconAndText,
+         [](F& f) { f.LeaveProductionModeToPrint(); OnStampa(f.Document(), &f); }, CanPrint},
         {"printPreview", File, 3, 12550, "print-preview", "", Tool::Icon,
-         [](F& f) { f.m_nReportMode = ReportMode::Unit; OnAnteprima(f.Document(), &f); }, CanPrint},
+         [](F& f) { f.LeaveProductionModeToPrint(); f.m_nReportMode = ReportMode::Unit; OnAnteprima(f.Document(), &f); }, CanPrint},
         {"printOffer", File, 3, 12555, "print-complete", "", Tool::Icon,
-         [](F& f) { OnStampaOffertaCompleta(f.Document(), &f); }, CanPrintOffer},
+         [](F& f) { f.LeaveProductionModeToPrint(); OnStampaOffertaCompleta(f.Document(), &f); }, CanPrintOffer},
         {"previewOffer", File, 3, 920010, "print-units", "", Tool::Icon,
-         [](F& f) { f.m_nReportMode = ReportMode::Offer; OnAnteprimaOffertaCompleta(f.Document(), &f); }, CanPrintOffer},
+         [](F& f) { f.LeaveProductionModeToPrint(); f.m_nReportMode = ReportMode::Offer; OnAnteprimaOffertaCompleta(f.Document(), &f); },
+         CanPrintOffer},
         {"printPreviewed", File, 3, 921001, "", "", Tool::None, &F::OnFilePrint, CanPrint, {},
          [](F& f) { return f.m_nReportMode != ReportMode::None; }},
         {"printerSetup", File, 3, 12560, "printer-setup", "", Tool::None, [](F& f) { OnPrinterSetup(&f); }},
@@ -233,6 +280,9 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
         {"saveBitmap", Unit, 5, 12765, "picture", "", Tool::None, &F::OnSaveUnitBitmap, HasSections},
         {"exportOffer", Unit, 6, 12750, "offer-export", "", Tool::None, [](F& f) { OnEsportaOfferta(f.Document()); }, IsSaved},
         {"importOffer", Unit, 6, 12760, "offer-import", "", Tool::None, [](F& f) { OnImportaOfferta(f.Document(), &f); }},
+        {"remoteProject", Unit, 6, 937003, "cloud", "", Tool::Icon, &F::OnRemoteProject, CanFetchRemote, {}, FetchesRemote},
+        {"remoteSend", Unit, 6, 937004, "", "", Tool::None, &F::OnRemoteSend, CanShareRemote, {}, SharesRemote},
+        {"remoteRelease", Unit, 6, 937005, "", "", Tool::None, &F::OnRemoteRelease, CanGiveBackRemote, {}, SharesRemote},
         {"newRevision", Unit, 7, 12502, "offer-revision", "", Tool::None, [](F& f) { OnNuovaRevisione(f.Document(), &f); }, IsSaved},
         {"newUnitRevision", Unit, 7, 12504, "unit-revision", "", Tool::None,
          [](F& f) { OnNuovaRevisioneUnita(f.Document(), &f); }, IsSaved},
@@ -253,8 +303,18 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
          [](F& f) { f.statusBar()->setVisible(f.statusBar()->isHidden()); }, nullptr,
          [](F& f) { return !f.statusBar()->isHidden(); }},
         {"refresh", View, 2, 907005, "refresh", "F5", Tool::None, &F::OnRefresh},
+        {"switchProduction", View, 3, 935015, "production-drawing", "", Tool::CadBar, &F::OnSwitchProduzione,
+         CanSwitchProduction, [](F& f) { return f.m_bCadPaneShown; }},
+        {"redrawDrawing", View, 3, 935021, "refresh", "", Tool::CadBar, [](F& f) { f.m_pProdDwgView->OnRedraw(); },
+         IsInProduction},
+        {"saveDrawing", View, 3, 935022, "offer-save", "", Tool::CadBar, [](F& f) { f.m_pProdDwgView->OnSaveDwg(); },
+         IsInProduction},
+        {"zoomDrawing", View, 3, 935023, "zoom-in", "", Tool::CadBar, [](F& f) { f.m_pProdDwgView->OnZoomStep(); },
+         IsInProduction},
+        {"previewDrawing", View, 3, 935024, "print-preview", "", Tool::CadBar,
+         [](F& f) { f.m_pProdDwgView->OnPrintPreview(); }, IsInProduction},
 
-        {"about", Help, 1, 12640, "about", "", Tool::None, [](F& f) { CAboutDlg(&f).exec(); }},
+        {"about", Help, 1, 12640, "about", "", Tool::None, [](F& f) { CAboutDlg(&f, &f.Offer()).exec(); }},
     };
     // clang-format on
     return commands;
@@ -307,6 +367,11 @@ void CMainFrame::CreateMenusAndToolBar()
     m_templateBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     fill(m_templateBar, [](const Command& command) { return command.tool == Tool::TemplateBar; });
     m_templateBar->setVisible(KeepsTemplates(*this));
+
+    m_wndCadBar = addToolBar("CAD bar");
+    m_wndCadBar->setObjectName("cadBar");
+    m_wndCadBar->setIconSize(kToolIconSize);
+    fill(m_wndCadBar, [](const Command& command) { return command.tool == Tool::CadBar; });
 }
 
 QAction* CMainFrame::CreateAction(const Command& command)

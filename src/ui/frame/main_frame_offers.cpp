@@ -8,6 +8,7 @@
 #include "core/user.h"
 #include "model/offer/option_sections.h"
 #include "model/pricing/ui/price_command.h"
+#include "office/sharing/remote_copies.h"
 #include "ui/controls/wait_dialog.h"
 #include "ui/frame/glossary_dialog.h"
 #include "ui/frame/main_frame.h"
@@ -115,8 +116,8 @@ void CMainFrame::OnApriOfferta()
 
 void CMainFrame::OnSalva()
 {
-    if (!HasProductionData(Offer()) || AskYesNo(UiText(kHasProductionData)))
-        m_document.SaveOffer();
+    if ((!HasProductionData(Offer()) || AskYesNo(UiText(kHasProductionData))) && m_document.SaveOffer())
+        AfterOfferSaved();
     m_document.NotifyUnitChanged();
 }
 
@@ -173,8 +174,11 @@ void CMainFrame::OnEliminaMacchina()
         return;
     const bool editingTemplate = Offer().session.m_bTemplateEditing;
     const int unitId = Offer().unit.IDOfferRighe;
+    const infoRemoteOffer copy = LocalRemoteRecord(Offer());
     if (!m_document.Editor().DeleteUnit())
         return;
+    if (!editingTemplate)
+        AfterUnitDeleted(copy);
     if (editingTemplate)
         OnTemplateUnitDeleted(unitId);
     else if (!Offer().IsSaved())
@@ -183,8 +187,9 @@ void CMainFrame::OnEliminaMacchina()
 
 void CMainFrame::OnEliminaOfferta()
 {
-    if (AskYesNo(UiText(kDeleteOfferQuestion)))
-        m_document.Editor().DeleteOffer();
+    const infoRemoteOffer copy = LocalRemoteRecord(Offer());
+    if (AskYesNo(UiText(kDeleteOfferQuestion)) && m_document.Editor().DeleteOffer())
+        AfterOfferDeleted(copy);
 }
 
 void CMainFrame::OnSaveUnitBitmap()

@@ -14,6 +14,7 @@
 
 namespace {
 
+constexpr TextId kTitle{932031};
 constexpr TextId kPurpose{25010};
 constexpr TextId kChooseSeries{47810};
 constexpr TextId kNewOffer{47820};
@@ -49,7 +50,7 @@ QLayout* MakeHeading()
 CDlgStart::CDlgStart(QWidget* parent) : QDialog(parent)
 {
     setObjectName("startDialog");
-    setWindowTitle(ProductTitle() + "  Startup ");
+    setWindowTitle(Format(UiText(kTitle), ProductTitle()));
 
     auto* pictures = new QGroupBox(UiText(kChooseSeries));
     auto* grid = new QGridLayout(pictures);

@@ -45,12 +45,16 @@ HandAir Mix(const HandAir& a, double shareOfA, const HandAir& b)
 /// The figures that follow a label on the page, each before its unit: "150+130\tPa" gives 150 and 130.
 std::vector<double> Figures(const QString& page, const QString& label, const QString& unit)
 {
-    const QRegularExpression pattern(QRegularExpression::escape(label) + R"([\t ]([-\d.+]+)[\t ])" +
+    const QRegularExpression pattern(QRegularExpression::escape(label) + R"([\t ]([-\d.,+]+)[\t ])" +
                                      QRegularExpression::escape(unit) + R"((?=\t|\n|$))");
     std::vector<double> found;
     for (auto match = pattern.globalMatch(page); match.hasNext();)
-        for (const QString& figure : match.next().captured(1).split('+'))
+        for (QString figure : match.next().captured(1).split('+')) {
+            // An Italian page writes its decimals after a comma.
+            if (figure.contains(','))
+                figure.remove('.').replace(',', '.');
             found.push_back(figure.toDouble());
+        }
     return found;
 }
 

@@ -1,4 +1,5 @@
 #include "core/paths.h"
+#include "formats/sheets/grid_exchange.h"
 #include "formats/sheets/xlsx_reader.h"
 #include "formats/sheets/xlsx_writer.h"
 #include "support/files.h"
@@ -159,6 +160,35 @@ TEST(Workbook, CopiedSheetsGetNamesOfTheirOwn)
     };
     for (const auto& test : cases)
         EXPECT_EQ(workbook.SheetName(test.wanted), test.name) << test.wanted.toStdString();
+}
+
+TEST(Workbook, TheGridGoesIntoTheSheetCellForCellAndKeepsItsLook)
+{
+    Workbook workbook = ReadTemplate("lamierati.xlsx");
+    GridDocument grid;
+    grid.SetNumber(15, 7, 12.5);
+    grid.SetText(15, 2, "=SUM(A1:A2)");
+    grid.SetText(40, 17, "beyond the bill's columns");
+    grid.SetText(16, 2, "Totale");
+    grid.SetBold(16, 2);
+    grid.Cell(16, 3).style.bottom = {2, 0xff000000};
+    grid.SetText(16, 3, "x");
+    CExcelExchange(grid, workbook).WriteGridColumns();
+
+    const Worksheet& sheet = workbook.sheets.front();
+    EXPECT_EQ(sheet.grid.Find(15, 7)->number, 12.5);
+    EXPECT_FALSE(sheet.grid.Find(15, 2)->number);
+    EXPECT_FALSE(sheet.formulas.contains({15, 2}));
+    EXPECT_EQ(sheet.grid.Text(14, 2), "Sezione"); // the template's own, where the grid has nothing
+    EXPECT_EQ(sheet.grid.Find(40, 17), nullptr);
+    EXPECT_TRUE(sheet.grid.Find(16, 2)->style.bold);
+    EXPECT_EQ(sheet.FindFormat(16, 3)->bottom, SheetLine::Medium);
+    EXPECT_EQ(sheet.FindFormat(15, 7)->top, SheetLine::Thin); // the template's box stays
+
+    GridDocument back;
+    CExcelExchange(back, workbook).ReadGrid();
+    EXPECT_EQ(back.Text(1, 1), "DISTINTA LAMIERATI");
+    EXPECT_EQ(back.Find(15, 7)->number, 12.5);
 }
 
 TEST(Workbook, CellNames)

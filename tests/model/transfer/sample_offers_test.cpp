@@ -14,6 +14,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 
 #include <set>
@@ -131,7 +132,7 @@ TEST_F(SampleOffers, TheirTransportModulesWeighWhatTheirUnitsDo)
 {
     // As a customer checks the printed page: the rows of the table of transport modules, 0.1 kg each, against the
     // unit's weight in whole kilograms.
-    const QRegularExpression moduleRow(R"(^\S+ \d+ [TB]\t.*\t(\d+\.\d) kg$)", QRegularExpression::MultilineOption);
+    const QRegularExpression moduleRow(R"(^\S+ \d+ [TB]\t.*\t(\d+,\d) kg$)", QRegularExpression::MultilineOption);
     const QRegularExpression unitWeight(R"(\tPeso\t(\d+)\tkg$)", QRegularExpression::MultilineOption);
     for (const char* file : {kSupplyUnitOffer, kReferenceUnitOffer, kWheelUnitsOffer}) {
         ASSERT_TRUE(document.Editor().OpenOffer(ImportSampleOffer(document, file)));
@@ -150,11 +151,26 @@ TEST_F(SampleOffers, TheirTransportModulesWeighWhatTheirUnitsDo)
             double printedModules = 0;
             int rows = 0;
             for (auto row = moduleRow.globalMatch(printed); row.hasNext(); ++rows)
-                printedModules += row.next().captured(1).toDouble();
+                printedModules += row.next().captured(1).replace(',', '.').toDouble();
             EXPECT_EQ(rows, std::ssize(offer.Casing().m_moduli));
             const QRegularExpressionMatch weight = unitWeight.match(printed);
             ASSERT_TRUE(weight.hasMatch());
             EXPECT_NEAR(printedModules, weight.captured(1).toDouble(), 0.5 + 0.05 * rows);
         }
+    }
+}
+
+TEST_F(SampleOffers, AnyShortestBaseFramePieceThatTheFormTakesPricesAtOnce)
+{
+    // The form takes any length from 0 (a whole sheet) to 30 m.
+    for (const double longest : {0.1, 1e-10}) {
+        SCOPED_TRACE(longest);
+        const int offerId = ImportSampleOffer(document, kReferenceUnitOffer);
+        Edit(archive, QString("UPDATE OFFERTE_RIGHE SET LENMAXBAS = %1 WHERE IDOFFER = %2").arg(longest).arg(offerId));
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_TRUE(document.Editor().OpenOffer(offerId));
+        EXPECT_GT(document.Offer().GetPrice(), Money());
+        EXPECT_LT(timer.elapsed(), 5000);
     }
 }

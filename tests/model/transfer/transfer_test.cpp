@@ -189,16 +189,7 @@ QString WithValue(const QString& text, const QString& table, const QString& colu
     const int names = lines[1].startsWith("[IDFIELD") ? 3 : 2;
     const int values = names + 2;
     const qsizetype index = lines[names].split(',').indexOf('[' + column + ']');
-    QStringList cells;
-    bool inText = false;
-    cells << QString();
-    for (const QChar character : lines[values]) {
-        inText ^= character == '\'';
-        if (character == ',' && !inText)
-            cells << QString();
-        else
-            cells.last() += character;
-    }
+    QStringList cells = SplitTransferValues(lines[values]);
     cells[index] = literal;
     lines[values] = cells.join(',');
     return text.left(block) + lines.join('\n');
@@ -246,6 +237,19 @@ TEST_F(Transfer, AValueThatTheProgramNeverWritesIsRefusedByNameAndNothingIsStore
         EXPECT_FALSE(ImportOfferta(archive, path, {}));
         EXPECT_EQ(RowCount(), rows);
     }
+}
+
+TEST_F(Transfer, AnImportThatTheArchiveRefusesSaysSoInItsOwnWordsFirst)
+{
+    Exported();
+    const int rows = RowCount();
+    ASSERT_TRUE(archive.ExecuteSQL("PRAGMA query_only = 1")); // as a full disk or a read-only share
+    messages.Expect("Operazione non riuscita");
+    EXPECT_FALSE(ImportOfferta(archive, path, {}));
+    ASSERT_TRUE(archive.ExecuteSQL("PRAGMA query_only = 0"));
+    ASSERT_THAT(messages.All(), testing::SizeIs(1)) << "the archive's own text came first";
+    EXPECT_THAT(messages.All().front().text.toStdString(), HasSubstr("readonly"));
+    EXPECT_EQ(RowCount(), rows);
 }
 
 TEST_F(Transfer, NumbersComeBackExactly)

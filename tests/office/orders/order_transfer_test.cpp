@@ -106,6 +106,20 @@ TEST_F(OrderTransfer, TwoPricedUnitsBecomeAJobOrderWithTheirMaterialsAndTheProce
     EXPECT_EQ(Count("dbo_COMTESTA"), 1);
 }
 
+TEST_F(OrderTransfer, EachStepIsToldWhereTheProfileAsksForIt)
+{
+    WriteProfileInt("Options", "KEY002", 1);
+    for (const char* step : {"query1", "prezzo", "prezzo", "INSERT INTO dbo_COMTESTA", "testa", "riga",
+                             "AGGIORNARIGADBASE", "SOMMAQTAMATERIALI", "udl", "Inserimento completato"})
+        messages.Expect(step);
+    EXPECT_EQ(Transfer(), TransferResult::Written);
+    QStringList steps;
+    for (const Message& message : messages.All())
+        steps << message.text.left(12);
+    EXPECT_EQ(steps.indexOf("prezzo") < steps.indexOf("testa"), true);
+    EXPECT_EQ(steps.indexOf("riga") < steps.indexOf("udl"), true);
+}
+
 TEST_F(OrderTransfer, AFailingProcedureLeavesTheCommittedJobOrderAndSaysSo)
 {
     server.Sql("CREATE OR REPLACE PROCEDURE SOMMAQTAMATERIALI(job INTEGER) LANGUAGE plpgsql AS "

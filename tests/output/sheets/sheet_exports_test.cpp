@@ -92,6 +92,21 @@ TEST_F(SheetExports, ProductionTimesHaveASheetForEachModuleAndASummary)
     const QJsonObject values = summary["values"].toObject();
     EXPECT_EQ(values["D2"].toString(), "Taglio");
     EXPECT_EQ(values["C22"].toString(), "Modulo A");
+    EXPECT_EQ(values["C23"].toString(), "Modulo B 1/2"); // the reference unit ships its second module in two
+
+    // The second part of that module lists its section below its own times, without the section's, which the first
+    // part has; its two totals follow.
+    const QJsonObject second = sheets[2].toObject();
+    EXPECT_EQ(second["name"].toString(), "Modulo B 2");
+    const QJsonObject part = second["values"].toObject();
+    EXPECT_EQ(part["C6"].toString(), "Sezione");
+    EXPECT_FALSE(part.contains("D6"));
+    EXPECT_EQ(part["C7"].toString(), "Totale minuti");
+    EXPECT_EQ(part["D7"].toDouble(), part["D5"].toDouble());
+    EXPECT_EQ(part["C8"].toString(), "Costo totale");
+    const QJsonObject first = sheets[1].toObject()["values"].toObject();
+    EXPECT_EQ(first["B6"].toString(), part["B6"].toString());
+    EXPECT_TRUE(first["D6"].isDouble());
 
     // The total of the third block is every minute of the unit's production.
     const int totals = 28 + std::ssize(modules) + std::ssize(unit.offer.Sections());

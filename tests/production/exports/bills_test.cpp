@@ -189,7 +189,9 @@ TEST_F(Bills, PanelsAndProfilesAreThoseOfTheCasing)
     for (int i = 0; i < std::ssize(casing.m_pannelliVista); ++i) {
         const int row = 32 * (i / 18) + 15 + i % 18;
         count += panels[QString("G%1").arg(row)].toDouble();
-        EXPECT_NEAR(panels[QString("I%1").arg(row)].toDouble(), casing.m_pannelliVista[i].taglio1, 0.05);
+        const PannelliDim& panel = casing.m_pannelliVista[i];
+        EXPECT_NEAR(panels[QString("I%1").arg(row)].toDouble(), panel.taglio1 > 0 ? panel.taglio1 : panel.x, 0.05);
+        EXPECT_GT(panels[QString("J%1").arg(row)].toDouble(), 100);
         EXPECT_EQ(panels[QString("H%1").arg(row)].toString() == "PORTA", casing.m_pannelliVista[i].bDoor >= 1);
     }
     EXPECT_EQ(count, run.panelCount);

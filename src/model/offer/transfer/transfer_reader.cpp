@@ -40,22 +40,6 @@ int ToInt(const QString& text)
     return number;
 }
 
-/// A comma between apostrophes is part of a text.
-QStringList SplitValues(const QString& line)
-{
-    QStringList values{QString()};
-    bool inText = false;
-    for (const QChar character : line) {
-        inText ^= character == '\'';
-        if (character == ',' && !inText)
-            values.emplace_back();
-        else
-            values.last() += character;
-    }
-    return values;
-}
-
-/// A whole number is what the writer's 32 bits hold; a decimal has as many digits as the writer needs to give a double
 /// exactly (a few hundred at most, for the largest and the smallest).
 QVariant ToValue(const QString& literal)
 {
@@ -152,7 +136,7 @@ private:
         TransferBlock block;
         for (int remaining = LeggiIntestazione(block); remaining > 0; --remaining) {
             TransferRow& row = block.rows.emplace_back(TransferRow{ToInt(Take("IDVALUE"))});
-            for (const QString& literal : SplitValues(NextLine()))
+            for (const QString& literal : SplitTransferValues(NextLine()))
                 row.values << ToValue(literal);
             Require(row.values.size() == block.columns.size());
             if (Comes("MEMO")) {
@@ -181,6 +165,21 @@ private:
 
 } // namespace
 
+QStringList SplitTransferValues(const QString& line)
+{
+    QStringList values{QString()};
+    bool inText = false;
+    for (const QChar character : line) {
+        inText ^= character == '\'';
+        if (character == ',' && !inText)
+            values.emplace_back();
+        else
+            values.last() += character;
+    }
+    return values;
+}
+
+/// A whole number is what the writer's 32 bits hold; a decimal has as many digits as the writer needs to give a double
 QVariant TransferBlock::Value(const TransferRow& row, const QString& column) const
 {
     for (qsizetype n = 0; n < columns.size(); ++n) {

@@ -152,6 +152,15 @@ bool CalcolaFerrari(const CVentMandata& fan, std::vector<RISVENT>& candidates)
     return true;
 }
 
+bool HasUnitFanCurves(CVentMandata& fan)
+{
+    const auto& unitFans = fan.Offer().UnitState<StandardUnitFans>();
+    if (fan.Offer().unit.SERIEMAC == kStandardUnitSeries && !unitFans.curveTerms.empty())
+        return true;
+    return static_cast<bool>(CDBMacchine().QueryRow("SELECT VOLTAGGIO FROM COEFFVOLT WHERE IDMACCHINA = ? LIMIT 1",
+                                                    {fan.Offer().GetIdMacchina(kWholeUnit)}));
+}
+
 std::optional<RISVENT> SelectFromCoefficients(CVentMandata& fan)
 {
     // The stored curves allow for the unit's own additional pressure.

@@ -1,0 +1,60 @@
+#include "sample_drawings.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include <set>
+#include <stdexcept>
+
+namespace {
+
+/// The rows of a TSV file of the sample, by column name.
+std::vector<std::map<QString, QString>> ReadTable(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    QTextStream in(&file);
+    QStringList header;
+    std::vector<std::map<QString, QString>> rows;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.startsWith(u'#') || line.trimmed().isEmpty())
+            continue;
+        const QStringList cells = line.split(u'\t');
+        if (header.isEmpty()) {
+            header = cells;
+            continue;
+        }
+        auto& row = rows.emplace_back();
+        for (int i = 0; i < header.size() && i < cells.size(); ++i)
+            row[header[i]] = cells[i];
+    }
+    return rows;
+}
+
+std::vector<int> Distinct(const std::vector<std::map<QString, QString>>& rows, const QString& column)
+{
+    std::set<int> values;
+    for (const auto& row : rows)
+        if (row.contains(column) && row.at(column).toInt() > 0)
+            values.insert(row.at(column).toInt());
+    return {values.begin(), values.end()};
+}
+
+} // namespace
+
+CatalogueSizes ReadCatalogueSizes(const QString& dataFolder)
+{
+    const QString catalogue = dataFolder + "/catalogue/";
+    CatalogueSizes sizes;
+    const auto profiles = ReadTable(catalogue + "unit/profili.tsv");
+    sizes.profiles = Distinct(profiles, "DIMENSIONE");
+    sizes.omegas = Distinct(profiles, "OMEGA");
+    sizes.panels = Distinct(ReadTable(catalogue + "unit/pannelli.tsv"), "SPESSORE");
+    sizes.machines = Distinct(ReadTable(catalogue + "unit/macchine.tsv"), "IDMacchina");
+    for (const auto& row : ReadTable(catalogue + "sezioni.tsv"))
+        sizes.sections.push_back(
+            {row.at("IDSEZIONE").toInt(), row.at("DESCRIZIONE"), row.at("LEN").toInt(), row.at("IDDESCR").toInt()});
+    return sizes;
+}

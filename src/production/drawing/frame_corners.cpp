@@ -1,0 +1,106 @@
+// A module's frame in the structure drawing: corner blocks, the four frame profiles as double lines with their
+// edges, and the profiles of the wall that the view shows, dimensioned along the top.
+
+#include "core/format.h"
+#include "model/offer/offer.h"
+#include "production/casing/module.h"
+#include "production/drawing/production_drawing.h"
+#include "production/drawing/structure_drawing.h"
+#include "production/drawing/structure_geometry.h"
+
+namespace drawing {
+
+namespace {
+
+/// The size of the corner piece for a frame profile, mm.
+double CornerSize(int profile)
+{
+    if (profile == 40 || profile == 60)
+        return 30;
+    if (profile == 65 || profile == 45)
+        return 25;
+    return 20;
+}
+
+/// Above the frame, where the chain of the wall's profile dimensions stands, mm.
+constexpr double kProfileChainHeight = 200;
+constexpr int kProfileChainSide = 4;
+
+/// Mirrors a graphic about the middle of what it covers: left to right, or top to bottom.
+void Mirror(cad::Drawing& drawing, cad::Graphic& graphic, bool leftToRight)
+{
+    const cad::Extents box = drawing.ExtentsOf(graphic);
+    graphic.Scale(leftToRight ? -1 : 1, leftToRight ? 1 : -1, box.CentreX(), box.CentreY());
+}
+
+} // namespace
+
+void StructureDrawing::DrawFrameCorners(double xe, double hf, double xs, const infoPannelliSezione& m, double y,
+                                        int viewKind)
+{
+    if (!m_cad.Current())
+        return;
+    cad::Drawing& drawing = *m_cad.Current();
+    const int profile = m_offer.GetProf();
+    const double P = profile;
+    const double K = CornerSize(profile);
+    const double q = K == 25 ? 30 : 0, r = K == 25 ? 5 : 0;
+    const double o = m_cad.rowOffset;
+    const QString corner = Format("ANG%d", profile);
+    const auto insert = [&](double x, double cornerY, double rotation) {
+        return m_cad.InsertLibraryBlock(corner, x, cornerY + o, 1.0, 1.0, rotation, kProfileLayer, kStructureBlocks);
+    };
+
+    insert(xs, y, 0);
+    cad::Graphic* second = insert(xe + P - K, y, 0);
+    if (!second)
+        return;
+    Mirror(drawing, *second, true);
+    insert(xe + P - K, y + hf + P - K, -kHalfTurn);
+    cad::Graphic* fourth = insert(xs, y + hf + P - K, 0);
+    if (!fourth)
+        return;
+    Mirror(drawing, *fourth, false);
+
+    const double Y0 = y + o;
+    const auto edge = [&](double x1, double y1, double x2, double y2, double lx1, double ly1, double lx2, double ly2) {
+        m_cad.AddDoubleLine(x1, y1, x2, y2, P, kProfileLayer);
+        drawing.AddLine(lx1, ly1, lx2, ly2).layer = kProfileLayer;
+    };
+    const double bottom = Y0 + P + K - q, top = Y0 + P + hf - K + q;
+    const double left = xs + P + K - q, right = xe + P - K + q;
+    edge(xe + 1.5 * P, bottom, xe + 1.5 * P, top, xe + P + r, bottom, xe + P + r, top);
+    edge(xs + P / 2, bottom, xs + P / 2, top, xs + P - r, bottom, xs + P - r, top);
+    edge(left, Y0 + P / 2, right, Y0 + P / 2, left, Y0 + P - r, right, Y0 + P - r);
+    edge(left, Y0 + hf + 1.5 * P, right, Y0 + hf + 1.5 * P, left, Y0 + P + hf + r, right, Y0 + P + hf + r);
+
+    // The view shows the wall numbered one more than its kind.
+    if (viewKind < 0 || viewKind >= std::ssize(m.pareti) || m.pareti[viewKind].empty())
+        return;
+    const double X0 = xs + P;
+    const double Yd = static_cast<int>(y + hf + kProfileChainHeight);
+    double chain = static_cast<int>(xs + P);
+    for (const infoOmega& p : m.pareti[viewKind]) {
+        const double Yp = y + o + P + p.posy;
+        const auto line = [&](double x1, double y1, double x2, double y2) {
+            drawing.AddLine(x1, y1, x2, y2).layer = kProfileLayer;
+        };
+        if (p.orizzontale) {
+            line(X0 + p.posx, Yp, X0 + p.posx + p.lunghezza, Yp);
+            if (!p.soloDivisione)
+                line(X0 + p.posx, Yp + P, X0 + p.posx + p.lunghezza, Yp + P);
+        } else if (p.soloDivisione) {
+            line(X0 + p.posx, Yp, X0 + p.posx, Yp + p.lunghezza);
+        } else {
+            const double L = X0 + p.posx;
+            line(L, Yp, L, Yp + p.lunghezza);
+            m_cad.AddHorizontalDimension(chain, Yd, static_cast<int>(L), Yd, kProfileChainSide, -1, {}, {});
+            line(L + P, Yp, L + P, Yp + p.lunghezza);
+            m_cad.AddHorizontalDimension(static_cast<int>(L), Yd, static_cast<int>(L + P), Yd, kProfileChainSide, -1,
+                                         {}, {});
+            chain = static_cast<int>(L + P);
+        }
+    }
+}
+
+} // namespace drawing

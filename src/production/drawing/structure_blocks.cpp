@@ -1,0 +1,125 @@
+// The blocks and objects that the sections' production drawing left in the modules, placed in the structure
+// drawing with the number of their section, and gathered into groups.
+
+#include "core/format.h"
+#include "core/messages.h"
+#include "model/offer/offer.h"
+#include "production/casing/casing_state.h"
+#include "production/casing/module.h"
+#include "production/drawing/dimension_lines.h"
+#include "production/drawing/production_drawing.h"
+#include "production/drawing/structure_drawing.h"
+#include "production/drawing/structure_geometry.h"
+
+namespace drawing {
+
+namespace {
+
+constexpr char kDefaultLayer[] = "int";
+constexpr char kSectionAttribute[] = "IDSECTION";
+/// An object moved out of sight by the line offset of a one-block unit.
+constexpr int kHidden = -999;
+
+QString BlockLibrary(const COffer& offer)
+{
+    return Format("BlocchiEsecutivo%d.dxf", offer.unit.IDMacchina);
+}
+
+/// Where a module starts along its line in the views that run along the unit.
+double ModuleStart(const std::vector<infoPannelliSezione>& modules, int index, double P)
+{
+    double x = 0;
+    for (int before = 0; before < index; ++before)
+        if (modules[before].superiore == modules[index].superiore)
+            x += modules[before].lunghezza + 2 * P;
+    return x;
+}
+
+cad::Graphic* InsertObject(ProductionDrawing& cad, const infoOggettiCad& object, double x, double y)
+{
+    cad::Drawing& drawing = *cad.Current();
+    const double x1 = object.x1 + x, y1 = object.y1 + y, y2 = object.y2 + y;
+    cad::Graphic* graphic = nullptr;
+    switch (object.tipo) {
+    case cad_kind::Line: graphic = &drawing.AddLine(x1, y1, object.x2 + x, y2); break;
+    case cad_kind::Rectangle:
+    case cad_kind::Frame:
+    case cad_kind::PackOutline: graphic = &drawing.AddRectangle(x1, y1, x1 + object.x2, y2); break;
+    case cad_kind::Circle: graphic = &drawing.AddCircle(x1, y1, object.x2); break;
+    case cad_kind::VerticalDimension: return AddVerticalDimension(cad, x1, y1, x1, y2, 2, -1);
+    case cad_kind::HorizontalDimension: return cad.AddHorizontalDimension(x1, y1, object.x2 + x, y1, 3, -1, {}, {});
+    default: return nullptr;
+    }
+    graphic->layer = object.testo1.isEmpty() ? QString(kDefaultLayer) : object.testo1;
+    if (object.posizione > 0)
+        graphic->attributes[kSectionAttribute] = QString::number(object.posizione);
+    return graphic;
+}
+
+} // namespace
+
+void StructureDrawing::AddStructureBlocks()
+{
+    if (!m_cad.Current())
+        return;
+    cad::Drawing& drawing = *m_cad.Current();
+    const std::vector<infoPannelliSezione>& modules = m_offer.Casing().m_moduli;
+    const double P = m_offer.GetDimProfilo();
+    const QString library = BlockLibrary(m_offer);
+    std::vector<std::vector<cad::Graphic*>> groups;
+    int current = -1;
+    std::vector<cad::Graphic*> selected; // what the open group has gathered
+    const auto closeGroup = [&] {
+        if (current < 0)
+            return;
+        if (std::ssize(groups) <= current)
+            groups.resize(current + 1);
+        groups[current].insert(groups[current].end(), selected.begin(), selected.end());
+        selected.clear();
+    };
+
+    for (int index = 0; index < std::ssize(modules); ++index) {
+        const infoPannelliSezione& module = modules[index];
+        const double x = ModuleStart(modules, index, P);
+        for (const infoDwg& record : module.disegno) {
+            if (record.posizione == kHidden)
+                continue;
+            const int group = record.gruppo < 0 ? -1 : record.gruppo;
+            if (current >= 0 && group != current) {
+                closeGroup();
+                current = group;
+            }
+            const QString layer = record.strato.isEmpty() ? QString(kDefaultLayer) : record.strato;
+            if (!drawing.FindLayer(layer)) {
+                ShowWarning(Format("Adding block %s: Layer %s does not exist in ESECUTIVO.DWG ?", record.nome, layer));
+            } else if (cad::Graphic* block = m_cad.InsertLibraryBlock(record.nome, x + record.x, record.y, 1.0, 1.0, 0,
+                                                                      kStructureLayer, library)) {
+                block->attributes[kSectionAttribute] = QString::number(record.sezione);
+                block->layer = layer;
+                if (current < 0 && group >= 0)
+                    current = group;
+                if (group >= 0 && group == current)
+                    selected.push_back(block);
+            }
+        }
+        for (const infoOggettiCad& object : module.oggettiCad) {
+            if (object.vista == kHidden || !m_cad.Current())
+                continue;
+            InsertObject(m_cad, object, x, 0);
+        }
+    }
+    closeGroup();
+    // Blocks that belong together become one named group of the drawing.
+    for (size_t number = 0; number < groups.size(); ++number) {
+        if (groups[number].empty())
+            continue;
+        cad::Graphic& named = drawing.AddGroup();
+        named.SetProperty("Name", Format("Gruppo%d", static_cast<int>(number) + 1));
+        for (cad::Graphic* graphic : groups[number])
+            if (std::unique_ptr<cad::Graphic> taken = drawing.Remove(graphic))
+                named.AddChild(std::move(taken));
+    }
+    drawing.ClearSelection();
+}
+
+} // namespace drawing

@@ -1,0 +1,27 @@
+#pragma once
+
+class COffer;
+
+// Figures shared by the parts of the unit's structure drawing. Angles are the ones the drawing has always been made
+// with, a hair short of the exact quarter and half turns, so that the library blocks land where they always did.
+namespace drawing {
+
+inline constexpr double kHalfTurn = 3.1415926535897;
+inline constexpr double kQuarterTurn = 1.57079632679485;
+/// The rotations of the air-flow arrows.
+inline constexpr double kArrowHalfTurn = 3.1415;
+inline constexpr double kArrowQuarterTurn = 1.57075;
+/// Between the plan view's lower and upper row, mm.
+inline constexpr double kPlanRowGap = 750.0;
+/// Between two rows or columns of dimensions, as a new unit has it, mm.
+inline constexpr double kDimensionSpacing = 110.0;
+
+inline constexpr char kProfileLayer[] = "PROFILI";
+inline constexpr char kOmegaLayer[] = "OMEGA";
+inline constexpr char kStructureLayer[] = "Struttura";
+inline constexpr char kStructureBlocks[] = "BlocchiStruttura.dxf";
+
+/// How far below the side elevation the plan is drawn, mm.
+double PlanViewDrop(const COffer& offer);
+
+} // namespace drawing

@@ -1,0 +1,132 @@
+#include "production/drawing/title_block.h"
+
+#include "core/format.h"
+#include "model/offer/offer.h"
+#include "model/sections/base_sect.h"
+#include "output/printing/print_context.h"
+#include "output/printing/print_fields.h"
+#include "production/drawing/production_drawing.h"
+#include "production/drawing/unit_symbols.h"
+
+#include <QRegularExpression>
+
+namespace drawing {
+
+namespace {
+
+/// The table starts beside the title block's corner and grows downwards.
+constexpr double kTableX = -2.35;
+constexpr double kTableY = 36.95;
+const QString kTableLayer = QStringLiteral("TABELLA");
+
+/// The code with the token that starts at `at` (up to the next blank) replaced.
+QString ReplaceToken(const QString& code, qsizetype at, const QString& value)
+{
+    qsizetype end = code.indexOf(u' ', at);
+    if (end < 0)
+        end = code.size();
+    return code.left(at) + value + code.mid(end);
+}
+
+int NumberAfter(const QString& code, qsizetype at)
+{
+    static const QRegularExpression kDigits(QStringLiteral("^\\d+"));
+    return kDigits.match(code.mid(at + 2)).captured().toInt();
+}
+
+/// Takes the graphics of the reference's block, placed as it places them, into the group with their codes filled;
+/// the reference leaves the drawing.
+void FillInfoTexts(cad::Drawing& drawing, COffer& offer, const cad::Graphic& reference, CBaseSect* section,
+                   cad::Graphic& group)
+{
+    for (auto& copy : drawing.Explode(reference)) {
+        // What a block keeps on layer 0 takes the layer of its reference.
+        if (copy->layer == QLatin1String("0"))
+            copy->layer = reference.layer;
+        if (copy->kind == cad::Kind::Text) {
+            const QString code = copy->Property("Info").toString();
+            if (!code.isEmpty())
+                copy->text = FillInfoCode(offer, section, code);
+        }
+        copy->flag = false;
+        group.AddChild(std::move(copy));
+    }
+    drawing.Remove(&reference);
+}
+
+/// The table block's library: the one of the unit's size, else the common one.
+QString TableLibrary(COffer& offer, CBaseSect* section)
+{
+    return section ? Format("BlocchiEsecutivo%d.dxf", offer.unit.IDMacchina) : QStringLiteral("BlocchiEsecutivo89.dxf");
+}
+
+void InsertTableBlock(ProductionDrawing& drawing, COffer& offer, cad::Graphic& group, CBaseSect* section,
+                      const QString& name, double x, double& y)
+{
+    cad::Graphic* inserted = drawing.InsertLibraryBlock(name, x, y, 1, 1, 0, kTableLayer, TableLibrary(offer, section));
+    if (!inserted)
+        return;
+    cad::Drawing& current = *drawing.Current();
+    const cad::Extents extents = current.ExtentsOf(*inserted);
+    const double height = extents.top - extents.bottom;
+    // The block hangs below the running position.
+    current.ClearSelection();
+    current.Select(inserted);
+    drawing.MoveSelection(0, -height);
+    current.ClearSelection();
+    FillInfoTexts(current, offer, *inserted, section, group);
+    y -= height;
+}
+
+void AddSectionTableBlock(ProductionDrawing& drawing, COffer& offer, cad::Graphic& group, CBaseSect& section, double x,
+                          double& y)
+{
+    QString name = GetCarBlockName(section);
+    name = name.left(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
+    if (!name.isEmpty())
+        InsertTableBlock(drawing, offer, group, &section, name, x, y);
+}
+
+} // namespace
+
+QString FillInfoCode(COffer& offer, CBaseSect* section, const QString& code, const QString& accessory)
+{
+    if (code.contains(QLatin1String("/vAccessorio")))
+        return QString(accessory).replace(QStringLiteral("³"), QStringLiteral("3"));
+    PrintContext context{.offer = &offer};
+    QString text = code;
+    if (const qsizetype at = code.indexOf(QLatin1String("/v")); at >= 0) {
+        const int field = NumberAfter(code, at);
+        QString value = section ? section->GetReportField(field) : GetPrintFieldValue(context, field);
+        text = ReplaceToken(code, at, value.isEmpty() ? QStringLiteral(" ") : value);
+    }
+    // A "/d" is filled from the code as it was read, so with both it is the one that stays.
+    if (section && code == QLatin1String("/d0"))
+        return Format("%d", section->GetPosition());
+    if (const qsizetype at = code.indexOf(QLatin1String("/d")); at >= 0) {
+        const int number = NumberAfter(code, at);
+        text = ReplaceToken(code, at,
+                            section ? section->GetReportLabel({number, false}) : GetTestoStampa(context, number));
+    }
+    return text;
+}
+
+void FillTitleTable(ProductionDrawing& drawing, COffer& offer, cad::Graphic& titleBlock, cad::Graphic& group)
+{
+    cad::Drawing& current = *drawing.Current();
+    FillInfoTexts(current, offer, titleBlock, nullptr, group);
+    const double x = kTableX;
+    double y = kTableY;
+    for (CBaseSect* section : offer.Sections()) {
+        AddSectionTableBlock(drawing, offer, group, *section, x, y);
+        for (bool second : {false, true}) {
+            CBaseSect* tray = section->GetDrainTraySection(second);
+            if (!tray)
+                break;
+            AddSectionTableBlock(drawing, offer, group, *tray, x, y);
+        }
+    }
+    drawing.InsertLibraryBlock("ARROWL", 100, 150, 10, 10, 0, {}, "blocchiesecutivo89.dxf");
+}
+
+} // namespace drawing

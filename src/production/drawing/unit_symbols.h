@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class CBaseSect;
+class COffer;
+class ProductionDrawing;
+
+/// The sections' CAD symbols in the production drawing: which block file draws a section, where the rows of
+/// dimensions along the symbols stand (the catalogue table POSQUOTE), and the unit as the chain of its symbols.
+namespace drawing {
+
+/// The symbol block file of the section, "<name>.dxf", from the catalogue's symbol parts (SIMBOLICAD): the first of
+/// the section's type whose length is 0 or no more than the section's. Empty when there is none. `view` 1 or 2.
+QString GetCadSymbolName(CBaseSect& section, int view = 1);
+/// The name of the section's table block of the title block, "<name>_CAR"; empty when it has no symbol part.
+QString GetCarBlockName(CBaseSect& section);
+/// POSX of point `point` of dimension row `row` of the symbol (its file name, with or without ".dxf"); -1 when the
+/// table has none.
+double GetPosQuota(const QString& symbol, int point, int row);
+/// The length that the symbol's rows of dimensions carry over to the next symbol; nothing when the table has no
+/// row of it.
+std::optional<double> GetPosQuotaLength(const QString& symbol);
+/// Whether POSQUOTE has a point of that row, for any symbol.
+bool HasPosQuotaRow(int row);
+
+/// Inserts the section's symbol block into the drawing between `left` and `right` (upper row: `right` is where it
+/// ends), its top at `top`. The width it took; 0 when the section has no symbol.
+double DrawCadSymbol(ProductionDrawing& drawing, CBaseSect& section, double left, double right, double bottom,
+                     double top, bool upperRow);
+
+/// The unit as the chain of its sections' symbols in the current CAD drawing: the CAD mode of the unit drawing.
+/// Neighbouring symbols overlap by the frame profile they share. Returns the width of the lower row.
+double DrawUnit(COffer& offer, ProductionDrawing& drawing, double left, double top, double bottom);
+
+} // namespace drawing

@@ -1,0 +1,149 @@
+#include "drawing_fixture.h"
+#include "formats/cad/drawing_painter.h"
+#include "model/offer/offer.h"
+#include "production/casing/casing_state.h"
+#include "production/casing/module.h"
+#include "production/drawing/structure_drawing.h"
+#include "support/outside_dxf_reader.h"
+#include "support/sample_offers.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace cad;
+
+class StructureDrawingTest : public DrawingTest {
+protected:
+    /// Draws only the unit's structure, at the origin.
+    void DrawStructure(COffer& offer)
+    {
+        drawing.Current()->Clear();
+        drawing::DrawUnitDrawing(drawing, offer);
+    }
+
+    std::vector<const Graphic*> References(const QString& prefix) const
+    {
+        std::vector<const Graphic*> found;
+        for (const Graphic* graphic : OfKind(Kind::BlockReference))
+            if (graphic->block.startsWith(prefix))
+                found.push_back(graphic);
+        return found;
+    }
+
+    /// The measured lengths of the dimensions of one direction, rounded to mm.
+    std::vector<int> Measured(DimensionKind kind) const
+    {
+        std::vector<int> lengths;
+        for (const Graphic* dimension : OfKind(Kind::Dimension)) {
+            if (dimension->dimension != kind)
+                continue;
+            const Vertex& a = dimension->vertices[dimension_point::First];
+            const Vertex& b = dimension->vertices[dimension_point::Second];
+            lengths.push_back(static_cast<int>(std::lround(kind == DimensionKind::Vertical ? b.y - a.y : b.x - a.x)));
+        }
+        return lengths;
+    }
+
+    /// The drawn modules of the casing: all but a technical compartment.
+    static int DrawnModules(const COffer& offer)
+    {
+        int count = 0;
+        for (const infoPannelliSezione& module : offer.Casing().m_moduli)
+            count += module.IsTechnicalCompartment() ? 0 : 1;
+        return count;
+    }
+};
+
+TEST_F(StructureDrawingTest, EveryModuleHasItsFrameCornersOmegasAndTheUnitItsOverallSizes)
+{
+    ReferenceUnit unit;
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    DrawStructure(unit.offer);
+    const int modules = DrawnModules(unit.offer);
+    ASSERT_GT(modules, 3);
+
+    // Four corners a frame; each module has its frame in the elevation and in the plan.
+    const auto corners = References("ANG");
+    EXPECT_EQ(corners.size() % 4, 0u);
+    EXPECT_GE(corners.size(), 8u * modules);
+    for (const Graphic* corner : corners)
+        EXPECT_EQ(corner->block, QString("ANG%1").arg(unit.offer.GetProf()));
+    const auto omegas = References("OM");
+    ASSERT_FALSE(omegas.empty());
+    EXPECT_TRUE(omegas.front()->block.startsWith(QString("OM%1").arg(unit.offer.GetOmega())));
+    EXPECT_FALSE(References("FrecciaDx").empty()) << "the air-flow arrows";
+
+    // The overall sizes: the unit's length below the elevation, its height and its width at the inlet.
+    EXPECT_THAT(Measured(DimensionKind::Horizontal), testing::Contains(unit.offer.layout.length));
+    const std::vector<int> heights = Measured(DimensionKind::Vertical);
+    EXPECT_THAT(heights, testing::Contains(unit.offer.unit.AltezzaMacchina));
+    EXPECT_THAT(heights, testing::Contains(unit.offer.GetBaseOmega(kWholeUnit) + 2 * unit.offer.GetProf()));
+    EXPECT_FALSE(OfKind(Kind::Leader).empty()) << "the section numbers";
+
+    // For people to look at.
+    QImage picture(3200, 2400, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    cad::PaintDrawing(painter, *drawing.Current(),
+                      cad::FitTransform(drawing.Current()->ExtentsOf(), QRectF(picture.rect())));
+    painter.end();
+    picture.save(ArtifactPath("structure_drawing.png"));
+}
+
+TEST_F(StructureDrawingTest, TheProfilesOfTheSideWallAreDimensionedAsTheCasingPlacesThem)
+{
+    ReferenceUnit unit;
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    infoPannelliSezione* module = nullptr;
+    for (infoPannelliSezione& each : unit.offer.Casing().m_moduli)
+        for (const infoOmega& profile : each.pareti[wall::SideB])
+            if (!module && !profile.orizzontale && !profile.soloDivisione)
+                module = &each;
+    ASSERT_TRUE(module) << "a side wall with a frame profile";
+    infoOmega* profile = nullptr;
+    for (infoOmega& each : module->pareti[wall::SideB])
+        if (!profile && !each.orizzontale && !each.soloDivisione)
+            profile = &each;
+    const double P = unit.offer.GetProf();
+
+    // The chain runs from the frame to the profile: its first gap is the profile's place on its wall.
+    const auto gaps = [&] {
+        DrawStructure(unit.offer);
+        return Measured(DimensionKind::Horizontal);
+    };
+    const std::vector<int> before = gaps();
+    EXPECT_THAT(before, testing::Contains(static_cast<int>(std::lround(profile->posx))));
+    EXPECT_THAT(before, testing::Contains(static_cast<int>(P)));
+    profile->posx += 100;
+    const std::vector<int> after = gaps();
+    EXPECT_THAT(after, testing::Contains(static_cast<int>(std::lround(profile->posx))));
+}
+
+TEST_F(StructureDrawingTest, TheOutsideReaderFindsTheStructureBlocksAndDimensions)
+{
+    ReferenceUnit unit;
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    DrawStructure(unit.offer);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("structure.dxf");
+    ASSERT_TRUE(cad::WriteDxf(*drawing.Current(), path));
+
+    const QJsonObject read = ReadWithOutsideReader(path);
+    EXPECT_EQ(read["errors"].toInt(), 0);
+    int corners = 0, omegas = 0, onStructure = 0;
+    for (const QJsonObject& insert : EntitiesOfType(read["entities"].toArray(), "INSERT")) {
+        const QString block = insert["block"].toString();
+        corners += block.startsWith("ANG") ? 1 : 0;
+        omegas += block.startsWith("OM") ? 1 : 0;
+        onStructure += insert["layer"].toString() == "OMEGA" ? 1 : 0;
+    }
+    EXPECT_EQ(corners, static_cast<int>(References("ANG").size()));
+    EXPECT_EQ(omegas, static_cast<int>(References("OM").size()));
+    EXPECT_EQ(onStructure, omegas);
+    EXPECT_FALSE(EntitiesOfType(read["entities"].toArray(), "DIMENSION").empty());
+}
+
+} // namespace

@@ -1,0 +1,200 @@
+#include "drawing_fixture.h"
+#include "formats/cad/drawing_painter.h"
+#include "production/drawing/drawing_files.h"
+#include "production/drawing/title_block.h"
+#include "production/drawing/unit_symbols.h"
+#include "support/outside_dxf_reader.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <set>
+
+namespace {
+
+using namespace cad;
+
+class UnitDrawing : public DrawingTest {};
+
+#ifdef ZELNOR_BENCH_PROGRAM
+TEST(ReferenceUnitDrawing, WrittenByTheBatchRunAndReadByAnOutsideReader)
+{
+    QTemporaryDir folder;
+    QProcess bench;
+    bench.setProcessEnvironment([] {
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        return environment;
+    }());
+    bench.start(ZELNOR_BENCH_PROGRAM,
+                {"drawing", SuppliedDataFolder() + "offers/unita_di_riferimento.txp", folder.path()});
+    ASSERT_TRUE(bench.waitForFinished(120000));
+    ASSERT_EQ(bench.exitCode(), 0) << bench.readAllStandardError().toStdString();
+    // The bench's user answers messages; a drawing that met one would say so here.
+    EXPECT_THAT(bench.readAllStandardError().toStdString(), testing::Not(testing::HasSubstr("rror")));
+
+    const QJsonObject read = ReadWithOutsideReader(folder.filePath("1.dxf"));
+    EXPECT_EQ(read["errors"].toInt(), 0);
+    QStringList layers;
+    for (const auto& layer : read["layers"].toArray())
+        layers << layer.toObject()["name"].toString();
+    EXPECT_THAT(layers, testing::IsSupersetOf({"quote", "TABELLA", "PROFILI", "OMEGA", "PROFILIOMEGA", "QUOTEPANNELLI",
+                                               "QUOTEESECUTIVO", "SEZIONI", "Struttura", "int"}));
+
+    const QJsonArray entities = read["entities"].toArray();
+    QStringList texts;
+    for (const QJsonObject& text : EntitiesOfType(entities, "TEXT"))
+        texts << text["text"].toString();
+    // The title block with the offer's number, customer and air flow; the table with the sections' numbers.
+    EXPECT_THAT(texts, testing::IsSupersetOf({QString("0002-26"), QString("Ospedale San Marco"), QString("10000 m³/h"),
+                                              QString("Offerta n."), QString("Ventilatore")}));
+
+    const auto inserts = EntitiesOfType(entities, "INSERT");
+    QStringList symbols;
+    std::set<double> rows;
+    for (const QJsonObject& insert : inserts) {
+        const QString block = insert["block"].toString();
+        if (block.startsWith("SIM")) {
+            symbols << block;
+            rows.insert(insert["y"].toDouble());
+            EXPECT_EQ(insert["sx"].toDouble(), 1);
+            EXPECT_EQ(insert["sy"].toDouble(), 1);
+            EXPECT_EQ(insert["angle"].toDouble(), 0);
+        } else if (block == "ARROWL") {
+            EXPECT_EQ(insert["sx"].toDouble(), 10);
+        }
+    }
+    // One symbol a section, the junctions too, on two rows that start at the plate exchanger where they meet.
+    ASSERT_GE(symbols.size(), 10);
+    EXPECT_EQ(symbols.front(), "SIM22");
+    EXPECT_EQ(symbols.count("SIM21"), 2);
+    EXPECT_EQ(rows.size(), 2u);
+
+    const auto dimensions = EntitiesOfType(entities, "DIMENSION");
+    ASSERT_FALSE(dimensions.empty());
+    for (const QJsonObject& dimension : dimensions)
+        EXPECT_EQ(dimension["style"].toString(), "TCW25DimLin");
+    // The first filter's pitch, 250 less the profile that the fan's symbol overlaps.
+    EXPECT_EQ(dimensions[0]["text"].toString(), "224");
+
+    // For people to look at, as our reader and painter show it.
+    const auto drawing = ReadDxf(folder.filePath("1.dxf"));
+    ASSERT_TRUE(drawing);
+    QImage picture(2000, 1414, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    PaintDrawing(painter, *drawing, FitTransform(drawing->ExtentsOf(), QRectF(20, 20, 1960, 1374)));
+    painter.end();
+    picture.save(ArtifactPath("production_drawing/reference_unit.png"));
+}
+#endif
+
+/// The row-0 dimensions of the drawing, in order.
+std::vector<const Graphic*> FirstRow(const Drawing& drawing)
+{
+    std::vector<const Graphic*> row;
+    for (const auto& graphic : drawing.Graphics())
+        if (graphic->kind == Kind::Dimension && graphic->vertices[dimension_point::First].y == 300)
+            row.push_back(graphic.get());
+    return row;
+}
+
+TEST_F(UnitDrawing, SymbolsFollowEachOtherAndTheDimensionsRunAlongThem)
+{
+    TestUnit unit(6, 0, {SectionType::CellFilter, SectionType::Fan, SectionType::Silencer});
+    drawing.BuildDrawing(unit.offer);
+    EXPECT_EQ(drawing.drawingKind, ProductionDrawing::kSymbolDrawing);
+
+    std::vector<double> starts;
+    for (const Graphic* reference : OfKind(Kind::BlockReference))
+        starts.push_back(drawing.Current()->ExtentsOf(*reference).left);
+    ASSERT_EQ(starts.size(), unit.offer.Sections().size());
+
+    // One dimension a symbol, each from where the one before ended, over the symbol's pitch: three symbols and more,
+    // so that what one symbol carries over is not counted twice.
+    const std::vector<const Graphic*> row = FirstRow(*drawing.Current());
+    ASSERT_EQ(row.size(), starts.size());
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(row[i]->vertices[dimension_point::First].x, starts[i]);
+        const double end = i + 1 < starts.size() ? starts[i + 1] : row[i]->vertices[dimension_point::Second].x;
+        EXPECT_DOUBLE_EQ(row[i]->vertices[dimension_point::Second].x, end);
+    }
+}
+
+TEST_F(UnitDrawing, EditingALibrarySymbolChangesTheNextDrawing)
+{
+    TestUnit unit(6, 0, {SectionType::Fan});
+    drawing.Redraw(unit.offer);
+    const Block* before = drawing.Current()->FindBlock("SIM21");
+    ASSERT_TRUE(before);
+    const std::size_t graphics = before->graphics.size();
+
+    std::unique_ptr<Drawing> symbol = ReadDxf(ProductionDrawing::LibraryPath("SIM21.dxf"));
+    ASSERT_TRUE(symbol);
+    symbol->AddCircle(600, 125, 40);
+    WriteLibrary(*symbol, "SIM21.dxf");
+
+    drawing.Redraw(unit.offer);
+    const Block* after = drawing.Current()->FindBlock("SIM21");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->graphics.size(), graphics + 1);
+}
+
+TEST_F(UnitDrawing, TheTitleBlockIsFilledFromTheOfferAndFittedAroundTheDrawing)
+{
+    TestUnit unit(6, 0, {SectionType::CellFilter, SectionType::Fan});
+    unit.offer.header.Cliente = "Ospedale San Marco";
+    drawing.Redraw(unit.offer);
+    const Extents symbols = [&] {
+        Extents extents;
+        for (const Graphic* reference : OfKind(Kind::BlockReference))
+            if (reference->block.startsWith("SIM"))
+                extents.Add(drawing.Current()->ExtentsOf(*reference));
+        return extents;
+    }();
+    const std::vector<Graphic*> groups = OfKind(Kind::Group);
+    ASSERT_FALSE(groups.empty());
+    const Graphic& title = *groups.back();
+    QStringList texts;
+    for (const auto& child : title.children)
+        if (child->kind == Kind::Text)
+            texts << child->text;
+    EXPECT_TRUE(texts.contains("Ospedale San Marco"));
+    EXPECT_TRUE(texts.contains("Filtro a celle")); // the table's row of the filter
+    EXPECT_FALSE(texts.join(' ').contains("/v"));
+    // The sheet holds the drawing.
+    const Extents sheet = drawing.Current()->ExtentsOf(title);
+    EXPECT_LT(sheet.left, symbols.left);
+    EXPECT_GT(sheet.right, symbols.right);
+    EXPECT_GT(sheet.top, symbols.top);
+}
+
+struct CodeCase {
+    const char* code;
+    bool ofSection;
+    const char* text;
+};
+
+TEST_F(UnitDrawing, CodesOfTheLibraryTextsAreFilled)
+{
+    TestUnit unit(6, 0, {SectionType::Fan});
+    unit.offer.unit.RIFERIMENTO = "UTA 2";
+    CBaseSect& fan = unit.At(0);
+    const CodeCase cases[] = {
+        {"Rif. /v920 end", true, "Rif. UTA 2 end"},
+        {"/v12345", true, " "}, // a field that the section does not know
+        {"/d0", true, "1"},
+        {"/vAccessorio", true, ""},
+        {"/d90000", false, "Offerta n."},
+        {"/v1 /d90000", false, "/v1 Offerta n."}, // with both, the label stays
+    };
+    for (const CodeCase& entry : cases)
+        EXPECT_EQ(drawing::FillInfoCode(unit.offer, entry.ofSection ? &fan : nullptr, entry.code), entry.text)
+            << entry.code;
+}
+
+} // namespace
