@@ -44,7 +44,7 @@ COMPONENTS = {
                            COMPONENT_COLOUR, 0.2) for model in ("SepPVC", "SepALU")},
     "UMIDIFICATORI": {"PACCO": ("box", "BASE ALT SPESSORE", "BASE ALT SPESSORE TELUP TELDOWN TELL TELR",
                                 COMPONENT_COLOUR, 0.2)},
-    "SILENZIATORI": {"SETTO": ("box", "LEN ALT SETTO", "LEN ALT SETTO", "#d0d0c0", 0.15)},
+    "SILENZIATORI": {"Sil": ("box", "LEN ALT SETTO", "LEN ALT SETTO", "#d0d0c0", 0.15)},
     "VENTILATORI": {
         "VENT": ("box", "LHORZ LARGHEZZATOT LALTO", "LALTO LARGHEZZA LARGHEZZATOT LHORZ DIAMETRO IXFORI IYFORI "
                                                     "POSXALBERO POSYALBERO LBOCCA ABOCCA Q1 QUOTAF", FAN_COLOUR, 0.5),

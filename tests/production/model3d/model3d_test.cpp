@@ -122,7 +122,7 @@ TEST_F(ReferenceModel, EachModuleHoldsItsFramePanelsAndWeight)
     ASSERT_EQ(root->children.size(), casing.size());
     ASSERT_EQ(exporter.modules.size(), casing.size());
     double priced = 0, modelled = 0;
-    int coils = 0, coilSections = 0;
+    int coils = 0, coilSections = 0, baffles = 0;
     for (size_t m = 0; m < casing.size(); ++m) {
         for (CBaseSect* section : casing[m].sezioni)
             coilSections += dynamic_cast<CBatteriaSect*>(section) != nullptr;
@@ -136,8 +136,13 @@ TEST_F(ReferenceModel, EachModuleHoldsItsFramePanelsAndWeight)
         for (const MyModule::Panel& panel : record.pannelli)
             codes << panel.codice;
         for (const StepNode& part : module.children) {
-            EXPECT_TRUE(part.bounds.Inside(BoxOf(record), 1.0)) << part.name.toStdString();
-            const bool casingPart = !part.name.startsWith("BATTERIA") && !part.name.startsWith("SepPVC");
+            EXPECT_TRUE(part.bounds.Inside(BoxOf(record), 1.0))
+                << part.name.toStdString() << " " << part.bounds.min[0] << " " << part.bounds.min[1] << " "
+                << part.bounds.min[2] << " / " << part.bounds.max[0] << " " << part.bounds.max[1] << " "
+                << part.bounds.max[2] << " in " << record.x << " " << record.y << " " << record.z << " / "
+                << record.x + record.L << " " << record.y + record.P << " " << record.z + record.H;
+            const bool casingPart =
+                !part.name.startsWith("BATTERIA") && !part.name.startsWith("SepPVC") && !part.name.startsWith("Sil_");
             casingMass += casingPart ? part.Mass() : 0;
             if (part.name.startsWith(record.info.profilo))
                 ++profiles;
@@ -151,6 +156,8 @@ TEST_F(ReferenceModel, EachModuleHoldsItsFramePanelsAndWeight)
                 ++omegas;
             else if (part.name.startsWith("BATTERIA"))
                 ++coils;
+            else if (part.name.startsWith("Sil_"))
+                ++baffles;
         }
         EXPECT_EQ(profiles, 12);
         EXPECT_EQ(corners, 8);
@@ -163,6 +170,7 @@ TEST_F(ReferenceModel, EachModuleHoldsItsFramePanelsAndWeight)
     EXPECT_NEAR(modelled, priced, 0.02 * priced);
     EXPECT_EQ(coils, coilSections);
     EXPECT_GT(coils, 0);
+    EXPECT_GT(baffles, 0);
     std::printf("casing priced %.1f kg, modelled %.1f kg\n", priced, modelled);
 }
 
@@ -225,6 +233,28 @@ TEST_F(ReferenceModel, ComponentsLandInTheirModuleAndAMissingTemplateStopsOnlyIt
     const StepNode* bag = first.Child("TASCHE_800X600X200-0:" + QString::number(first.children.size()));
     ASSERT_TRUE(bag);
     EXPECT_TRUE(bag->bounds.Inside(BoxOf(module), 1.0));
+}
+
+// The baffles of a kind-4 silencer lie across the width apart: two end strips, two lateral baffles and the others.
+TEST_F(ReferenceModel, KindFourSilencerBafflesDoNotCoincide)
+{
+    SetConfigValue("TIPOSILENZIATORE", 4);
+    const auto root = Export();
+    ASSERT_TRUE(root);
+    for (const StepNode& module : root->children) {
+        std::vector<StepBounds> baffles;
+        for (const StepNode& part : module.children)
+            if (part.name.startsWith("Sil_"))
+                baffles.push_back(part.bounds);
+        for (size_t i = 0; i < baffles.size(); ++i)
+            for (size_t j = i + 1; j < baffles.size(); ++j)
+                EXPECT_TRUE(baffles[i].max[1] <= baffles[j].min[1] + 0.5 ||
+                            baffles[j].max[1] <= baffles[i].min[1] + 0.5)
+                    << module.name.toStdString() << " " << i << " " << j;
+        if (!baffles.empty()) {
+            EXPECT_GE(baffles.size(), 4u);
+        }
+    }
 }
 
 TEST_F(ReferenceModel, ACutOutTakesMaterialFromThePanel)
