@@ -49,3 +49,4 @@ start_ratio
 "$bench/zelnor_bench" engine 2>/dev/null
 "$bench/zelnor_bench" peak-memory 2>/dev/null
 "$bench/zelnor_bench" drawing data/offers/unita_di_riferimento.txp "$home/drawings" 2>/dev/null
+"$bench/zelnor_bench" panel data/offers/unita_di_riferimento.txp "$home/panel" 2>/dev/null
