@@ -9,6 +9,7 @@
 #include "model/offer/transfer/transfer_import.h"
 #include "production/exports/profile_punching.h"
 #include "production/exports/unit_xml.h"
+#include "production/panel/sheet_metal_export.h"
 
 #include <QDir>
 
@@ -42,6 +43,9 @@ int RunPanelBench(const QString& transferFile, const QString& folder)
                 throw std::runtime_error("the XML file cannot be written");
             if (!profile_punching::CreaFileProfili(unit->Offer(), punching))
                 throw std::runtime_error("the punching file cannot be written");
+            const std::optional<QString> parts = panel::PrepareOfferFolder(unit->Offer(), folder, true);
+            if (!parts || panel::ExportSheetParts(unit->Offer(), *parts) < 0)
+                throw std::runtime_error("the sheet-metal parts cannot be written");
         }
     };
     writeAll();

@@ -5,8 +5,11 @@
 #include "production/casing/sheet_metal.h"
 #include "production/casing/sheet_part.h"
 #include "production/drawing/production_drawing.h"
+#include "production/panel/sheet_metal_export.h"
 #include "support/python_reader.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QTemporaryDir>
 
@@ -121,6 +124,52 @@ TEST_F(FlatPattern, APartWithoutDimensionsDrawsNothing)
     CQuotaLamiera part;
     EXPECT_FALSE(drawing::DrawFlatPattern(drawing, offer, part));
     EXPECT_EQ(sheet.Count(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FlatPattern, TheExportWritesEachFlatPartIntoTheOffersOwnFolderAndClearsOnlyThat)
+{
+    offer.header.ANNO = 2026;
+    offer.header.PROGR = 14;
+    offer.header.Cliente = "Rossi/Nord";
+    offer.unit.RIFERIMENTO = "UTA 1";
+    offer.unit.IDOfferRighe = 57;
+    CQuotaLamiera skin = Skin("PANN-X40A_I");
+    skin.tipo = part_kind::Numbered;
+    State().m_lamierati = {skin};
+    const QString base = folder.filePath("dwg");
+    QDir().mkpath(base);
+    QFile library(base + "/Esecutivo.dxf");
+    ASSERT_TRUE(library.open(QIODevice::WriteOnly));
+    library.close();
+
+    const std::optional<QString> own = panel::PrepareOfferFolder(offer, base, true);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(QFileInfo(*own).fileName(), "2026-Rossi_Nord-Off20260014-UTA 1-57");
+    QFile old(*own + "/old.dxf");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    ASSERT_TRUE(panel::PrepareOfferFolder(offer, base, true));
+    EXPECT_FALSE(QFile::exists(*own + "/old.dxf"));
+
+    EXPECT_EQ(panel::ExportSheetParts(offer, *own), 1);
+    const QJsonObject flat = RunPythonReader(kReader, {*own + "/1-PANN-X40A_I.dxf"});
+    EXPECT_TRUE(flat["closed"].toBool());
+    EXPECT_EQ(flat["circles"].toArray().size(), 4);
+    EXPECT_TRUE(QFile::exists(base + "/Esecutivo.dxf"));
+}
+
+TEST_F(FlatPattern, AnOfferFolderThatCannotBeMadeEndsTheExportWithNothingDeleted)
+{
+    QFile blocker(folder.filePath("dwg"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    messages.Expect("Impossibile creare la cartella");
+    EXPECT_FALSE(panel::PrepareOfferFolder(offer, folder.filePath("dwg"), true));
+    EXPECT_TRUE(QFile::exists(folder.filePath("dwg")));
 }
 
 } // namespace
