@@ -153,7 +153,7 @@ class Comefri:
                    "n": width, "p": total_width, "q1": lip, "ød": shaft}
         self.range.append((series, code, f"{family} {size}", construction, impeller.number, size, max_speed,
                            power_factor, power_for(1.25 * impeller.power(size, max_speed)), round(weight, 1),
-                           round(cost / (1 - FAN_DISCOUNT)), listed(drawing), None))
+                           listed(drawing), None))
         price_fan(code, cost, f"Ventilatore {code}")
         price_fan(code + "-ATEX", 1.45 * cost, f"Ventilatore {code} ATEX")
         price_fittings(code, size)
@@ -186,7 +186,7 @@ class Comefri:
         drawing = {"D": side, "B": wheel + int(motors[len(motors) // 2].length), "K": plug_inlet(size), "L": side,
                    "R": size // 2}
         self.range.append((series, code, model, construction, PLUG.number, size, max_speed, power_factor,
-                           max(motor.power for motor in motors), round(weight, 1), 0, listed(drawing),
+                           max(motor.power for motor in motors), round(weight, 1), listed(drawing),
                            ";".join(f"{motor.frame}/{motor.power:g}/{motor.poles}" for motor in motors)))
         return [(code, height, weight + 0.04 * height) for height in sorted({motor.shaft_height for motor in motors})]
 
@@ -199,7 +199,7 @@ class Comefri:
             write_weight_file(series, [row for construction, limits in classes.items() for size in sizes(*limits)
                                        for row in self.add_plug(series, *factors, construction, size)])
         write_table("makers/comefri/range.tsv", "SERIES CODE MODEL CLASS IMPELLER SIZE MAXSPEED POWERFACTOR MAXMOTOR "
-                    "WEIGHT PRICE DIMENSIONS MOTORS", self.range)
+                    "WEIGHT DIMENSIONS MOTORS", self.range)
 
 
 def write_weight_file(series, rows):

@@ -68,19 +68,10 @@ std::optional<Rating> Select(const Request& r, const AirStream& stream, const Li
     const bool heats = r[1] == 1;
     const double limit = r[15] > 0 ? r[15] : 30000;
     const auto rate = [&](int rows) -> std::optional<Rating> {
-        FinnedCoil coil = CoilAsked(r, rows);
-        if (!coil.IsBuildable())
-            return std::nullopt;
-        std::optional<LiquidCoilRating> rating;
-        if (r[31] > 0) {
-            coil.circuits = std::clamp(WholePart(r[31]), 1, coil.tubesPerRow * rows);
-            rating = RateCoil(coil, stream, supply);
-        } else {
-            rating = SelectCircuits(coil, stream, supply, limit);
-        }
-        if (!rating || rating->liquidOut < supply.liquid.FreezingPoint())
-            return std::nullopt;
-        return Rating(*rating);
+        if (const auto rating =
+                coil_makers::RateLiquidCoil(CoilAsked(r, rows), stream, supply, WholePart(r[31]), limit))
+            return Rating(*rating);
+        return std::nullopt;
     };
     if (r[30] > 0)
         return rate(std::min(WholePart(r[30]), kMaxRows));

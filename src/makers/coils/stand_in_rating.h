@@ -4,6 +4,7 @@
 #include "physics/refrigerant_coil.h"
 
 #include <algorithm>
+#include <optional>
 #include <variant>
 
 // What the stand-ins of the coil makers share about a coil that they have rated, whatever flows in its tubes.
@@ -27,6 +28,27 @@ inline physics::Air BalancedOutlet(const physics::AirStream& stream, const physi
 {
     const double enthalpy = stream.air.Enthalpy() + (heats ? 1 : -1) * air.capacity / stream.massFlow;
     return physics::Air::FromEnthalpy(enthalpy, air.airOut.x, stream.air.pressure);
+}
+
+/// With `circuits` above 0, or else the fewest that keep the liquid's pressure drop (Pa) within `maxDrop`; nothing
+/// for a coil that cannot be built or a liquid that would leave it frozen.
+inline std::optional<physics::LiquidCoilRating> RateLiquidCoil(physics::FinnedCoil coil,
+                                                               const physics::AirStream& stream,
+                                                               const physics::LiquidSupply& supply, int circuits,
+                                                               double maxDrop)
+{
+    if (!coil.IsBuildable())
+        return std::nullopt;
+    std::optional<physics::LiquidCoilRating> rating;
+    if (circuits > 0) {
+        coil.circuits = std::clamp(circuits, 1, coil.tubesPerRow * coil.rows);
+        rating = physics::RateCoil(coil, stream, supply);
+    } else {
+        rating = physics::SelectCircuits(coil, stream, supply, maxDrop);
+    }
+    if (!rating || rating->liquidOut < supply.liquid.FreezingPoint())
+        return std::nullopt;
+    return rating;
 }
 
 /// "28 mm": the smallest copper tube of at least this outside diameter (m).

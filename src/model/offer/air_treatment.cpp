@@ -24,6 +24,12 @@ AirCondition MixAir(const AirCondition& first, double firstFlow, const AirCondit
     return {RoundDecimals(mixed.t, 2), RoundDecimals(mixed.RelHumidity(), 2)};
 }
 
+DesignAir DesignAirOf(const UnitRow& u)
+{
+    return {u.TEMPESTESTERNA, u.UMESTESTERNA, u.PORTESTESTERNA, u.TEMPESTRICIR, u.UMESTRICIR, u.PORTESTRICIR,
+            u.TEMPINVESTERNA, u.UMINVESTERNA, u.PORTINVESTERNA, u.TEMPINVRICIR, u.UMINVRICIR, u.PORTINVRICIR};
+}
+
 void UpdateTreatmentInlet(COffer& offer)
 {
     const UnitRow& u = offer.unit;

@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/program_state.h"
 #include "model/catalogue/series.h"
+#include "model/offer/air_treatment.h"
 #include "model/offer/document.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/base_sect.h"
@@ -361,6 +362,18 @@ void UnitEditor::ApplySize(int machine)
     RecomputeDimensions();
     CalculateTotals();
     m_document.UpdateAllViews(Hint::ReloadAccessories);
+    m_document.NotifyUnitChanged();
+}
+
+void UnitEditor::ApplyDesignConditions()
+{
+    COffer& offer = Offer();
+    offer.MarkEdited();
+    UpdateTreatmentInlet(offer);
+    m_document.UpdateAllViews(Hint::SecondReheatPass);
+    m_document.UpdateAllViews({Hint::Recalculated, RefreshHint{RefreshHint::Cause::Unit}});
+    UpdateBothLines();
+    CalculateTotals();
     m_document.NotifyUnitChanged();
 }
 

@@ -16,6 +16,8 @@
 #include "office/regression/test_results.h"
 #include "output/printing/offer_printer.h"
 #include "output/reports/price_detail_report.h"
+#include "production/drawing/drawing_files.h"
+#include "production/drawing/production_drawing.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -143,6 +145,14 @@ void RegressionRun::WriteOutputs(int offerId)
         CreateFolderIfMissing(folder + sub);
     SetFolderPath(Folder::Documents, folder);
     COffer& offer = m_document.Offer();
+    if (m_request.drawings) {
+        WriteLog(Format("Crea DWG Offer %d", offerId));
+        ProductionDrawing& drawing = ProductionDrawing::Instance();
+        if (drawing.OnStartCadEngine()) {
+            drawing.Redraw(offer);
+            drawing::OnSaveDrawing(drawing, offer, drawing::SaveMode::Filed, {.active = true, .folder = folder});
+        }
+    }
     if (m_request.offerPdfs) {
         WriteLog(Format("Crea PDF Offer %d", offerId));
         OfferPrinter printer(m_document);
@@ -290,8 +300,6 @@ bool RegressionRun::TestStep(CDBCmdBase& tests, int offerId, int unitId)
         }
         Recalculate(m_document);
         m_document.SetModifiedFlag(false);
-        if (m_request.drawings)
-            WriteLog(Format("Crea DWG Offer %d", offerId));
         WriteOutputs(offerId);
         if (m_testId >= 0 && !WriteUnitResults(tests, m_testId, {offerId, unitId}, offer))
             return false;

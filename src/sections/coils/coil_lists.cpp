@@ -138,6 +138,39 @@ CoilConstruction CoilConstruction::Of(int maker, int geometry)
         return TpsConstruction(geometry);
     if (maker == coil_maker::RoenEst)
         return {ListOfMaterials(kRoenEstTubes), ListOfMaterials(kRoenEstFins), PitchesOf(false, geometry)};
+    if (maker == coil_maker::Faco) {
+        const bool narrow = geometry == P3012;
+        const std::vector<CoilMaterialEntry> tubes =
+            narrow ? std::vector<CoilMaterialEntry>{{48450, {0, 350}}, {48460, {2, 350}}}
+                   : std::vector<CoilMaterialEntry>{{48470, {0, 400}}, {48480, {0, 700}}, {48490, {0, 1000}},
+                                                    {48500, {2, 400}}, {48510, {2, 700}}, {48520, {2, 1000}},
+                                                    {48525, {1, 1500}}};
+        const std::vector<CoilMaterialEntry> fins =
+            narrow ? std::vector<CoilMaterialEntry>{{48530, {0, 100}}, {48540, {0, 130}}, {48550, {0, 200}},
+                                                    {48560, {0, 250}}, {48580, {1, 130}}, {48610, {2, 110}},
+                                                    {48620, {2, 200}}, {48630, {3, 110}}, {48640, {3, 200}}}
+                   : std::vector<CoilMaterialEntry>{{48540, {0, 130}}, {48550, {0, 200}}, {48560, {0, 250}},
+                                                    {48570, {0, 400}}, {48580, {1, 130}}, {48590, {1, 250}},
+                                                    {48600, {1, 400}}, {48610, {2, 110}}, {48620, {2, 200}},
+                                                    {48630, {3, 110}}, {48640, {3, 200}}};
+        return {ListOfMaterials(tubes), ListOfMaterials(fins),
+                ListOfPitches(std::array{1.6, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0})};
+    }
+    if (maker == coil_maker::Hidria) {
+        const bool narrow = geometry == P3012;
+        const std::vector<CoilMaterialEntry> tubes =
+            narrow ? std::vector<CoilMaterialEntry>{{48120, {0, 350}}, {48121, {0, 400}}, {48122, {0, 700}}}
+                   : std::vector<CoilMaterialEntry>{
+                         {48140, {0, 400}}, {48141, {0, 600}}, {48142, {0, 750}}, {48143, {0, 1000}}};
+        const std::vector<CoilMaterialEntry> fins{narrow ? CoilMaterialEntry{48160, {0, 100}}
+                                                         : CoilMaterialEntry{48190, {0, 105}},
+                                                  {48170, {1, 110}},
+                                                  {48180, {2, 110}},
+                                                  {48200, {0, 180}},
+                                                  {48210, {1, 180}}};
+        return {ListOfMaterials(tubes), ListOfMaterials(fins),
+                ListOfPitches(std::array{1.6, 1.8, 2.0, 2.1, 2.4, 2.5, 3.0, 3.2, 4.0, 4.5, 4.8, 5.0})};
+    }
     if (maker == coil_maker::Kfl) {
         constexpr CoilMaterialEntry kTubes[] = {
             {48730, {0, 280}}, {48740, {0, 300}},  {48750, {0, 350}},  {48760, {0, 410}}, {48770, {0, 500}},

@@ -8,6 +8,7 @@
 #include "model/offer/offer.h"
 #include "model/pricing/offer_currency.h"
 #include "sections/coils/coil_section.h"
+#include "sections/coils/maker_exchange.h"
 
 #include <cmath>
 
@@ -19,26 +20,14 @@ namespace {
 constexpr TextId kNoSuchConnection{49160};
 constexpr const char* kConnectionSizeName = "ConnectionSizeIndex";
 
-void LogAnswer(const COILMULTIRESULT& result)
-{
-    for (int place = 0; place < std::ssize(result.values); ++place) {
-        if (const auto* number = std::get_if<double>(&result.values[place]))
-            WriteLog(Format("aRis[%d] = %.2f\n", place, *number));
-        else if (const auto* text = std::get_if<QString>(&result.values[place]))
-            WriteLog(Format("aRis[%d] = %s\n", place, *text));
-    }
-}
-
 } // namespace
 
 void PutSizeAndAir(CBatteriaSect& coil, CoilExchangeInput& input)
 {
-    const int limit = WholePart(GetConfigValue("MAXHALETTATO"));
-    const int highest = std::abs(limit);
-    coil.NBatt = !coil.DIMFT && coil.ALT > highest && limit > 0 ? 2 : 1;
+    const auto [length, height] = maker_exchange::SplitCoilSize(coil);
     if (!coil.DIMFT) {
-        input[in::Height] = coil.NBatt == 2 ? coil.ALT / 2 : coil.ALT > highest && limit < 0 ? highest : coil.ALT;
-        input[in::Length] = coil.BASE;
+        input[in::Height] = height;
+        input[in::Length] = length;
     }
     // The section's air flow is of standard air already, as the library wants it.
     input[in::AirFlow] = coil.PORT / coil.NBatt / 3600;
@@ -61,7 +50,7 @@ bool Call(const CoilExchangeInput& input, COILMULTIRESULT& result, QString& refu
     const int answer = HCCoils(input, result);
     refusal.clear();
     if (answer == kAnswer || answer == kAnswerWithRemarks) {
-        LogAnswer(result);
+        maker_exchange::LogResult(result);
         return true;
     }
     const QString name = result.Text(out::Name).trimmed();

@@ -64,7 +64,7 @@ WaterCoilSelection::Outcome WaterCoilSelection::SelectCoil()
 {
     // The catalogue holds no coils of a maker that chooses its own.
     if (IsOneOf(m_coil.COSTRUTTORE, coil_maker::Tps, coil_maker::Intersam, coil_maker::ThreeS, coil_maker::HcCoils,
-                coil_maker::Kfl))
+                coil_maker::Kfl, coil_maker::Hidria, coil_maker::Faco))
         return CalculateWithMaker();
     const SqlValues size{Code(m_coil.GetSectType()), Offer().GetIdMacchina(m_coil.GetPosition())};
     const QString ofSize = "SELECT * FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND IDMACCHINA = ?";
@@ -135,6 +135,14 @@ WaterCoilSelection::Outcome WaterCoilSelection::CalculateWithMaker(const Row* ca
         if (!Calcola3S())
             return Outcome::Refused;
         return m_coil.Ranghi > 0 ? Outcome::Calculated : Outcome::NoCoil;
+    case coil_maker::Faco:
+        if (!ControllaDati())
+            return Outcome::BadInput;
+        return CalcolaFaco() ? Outcome::Calculated : Outcome::NoCoil;
+    case coil_maker::Hidria:
+        if (!ControllaDati())
+            return Outcome::BadInput;
+        return CalcolaHidria() ? Outcome::Calculated : Outcome::NoCoil;
     case coil_maker::Kfl:
         if (!ControllaDati())
             return Outcome::BadInput;

@@ -7,6 +7,7 @@
 #include "makers/coils/exchange_places.h"
 #include "model/offer/offer.h"
 #include "sections/coils/kfl_coil.h"
+#include "sections/coils/maker_exchange.h"
 #include "sections/coils/water_coil_selection.h"
 
 #include <cmath>
@@ -86,17 +87,7 @@ bool WaterCoilSelection::CalcolaKFL(const Row* candidate)
     if (coil.PercGlicole > 0 && coil.PercGlicole < 10)
         coil.PercGlicole = 10;
     // The size, by the rule of the split coils.
-    const int limit = WholePart(GetConfigValue("MAXHALETTATO"));
-    const int highest = std::abs(limit);
-    coil.NBatt = !coil.DIMFT && coil.ALT > highest && limit > 0 ? 2 : 1;
-    double length = coil.BASE;
-    double height = coil.NBatt == 2 ? coil.ALT / 2 : coil.ALT > highest && limit < 0 ? highest : coil.ALT;
-    if (coil.DIMFT) {
-        const COffer& offer = Offer();
-        length =
-            10 * std::floor((offer.GetBaseEsterna(coil.GetPosition()) - offer.GetRiduzioneBaseBatteria(&coil)) / 10);
-        height = 5 * std::floor((offer.GetAltEsterna(coil.GetPosition()) - offer.GetRiduzioneAltBatteria(&coil)) / 5);
-    }
+    const auto [length, height] = maker_exchange::SplitCoilSize(coil);
     const bool byDrop = coil.TipoCircuiti == 0;
     const bool rows = coil.TipoPotenza == coil_target::Rows;
     CoilExchangeInput input{};
@@ -129,19 +120,13 @@ bool WaterCoilSelection::CalcolaKFL(const Row* candidate)
     input[in::Height] = height;
     input[in::Rows] = rows ? coil.target : 0;
     input[in::Circuits] = byDrop ? 0 : coil.CIRCUITIDPMAX;
-    for (int place = 0; place < std::ssize(input); ++place)
-        WriteLog(Format("aInp[%d] = %.2f\n", place, input[place]));
+    maker_exchange::LogInput(input);
 
     COILMULTIRESULT result;
     const int answer = CallKFLCoils(input, result);
     if (!(answer >= 0 && answer <= 999 && result.HasCoil() && result.Number(kfl::out::Weight) > 0))
         return false;
-    for (int place = 0; place < std::ssize(result.values); ++place) {
-        if (const auto* number = std::get_if<double>(&result.values[place]))
-            WriteLog(Format("aRis[%d] = %.2f\n", place, *number));
-        else if (const auto* text = std::get_if<QString>(&result.values[place]))
-            WriteLog(Format("aRis[%d] = %s\n", place, *text));
-    }
+    maker_exchange::LogResult(result);
 
     namespace out = kfl::out;
     const auto r2 = [&](int place) { return RoundDecimals(result.Number(place), 2); };

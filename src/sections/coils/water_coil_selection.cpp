@@ -55,6 +55,10 @@ void WaterCoilSelection::ImpostaListe()
         ImpostaListeHcCoils();
     else if (m_coil.COSTRUTTORE == coil_maker::Kfl)
         ImpostaListeKfl();
+    else if (m_coil.COSTRUTTORE == coil_maker::Hidria)
+        ImpostaListeHidria();
+    else if (m_coil.COSTRUTTORE == coil_maker::Faco)
+        ImpostaListeFaco();
     EnableOverallSize(!Offer().unit.MISUREFISSATE);
     ShowConstruction();
 }

@@ -77,6 +77,14 @@ private:
     void ImpostaListeHcCoils();
     bool CalcolaHCCoils();
 
+    // water_coil_faco.cpp
+    void ImpostaListeFaco();
+    bool CalcolaFaco();
+
+    // water_coil_hidria.cpp
+    void ImpostaListeHidria();
+    bool CalcolaHidria();
+
     // water_coil_kfl.cpp
     void ImpostaListeKfl();
     bool CalcolaKFL(const Row* candidate);

@@ -6,6 +6,7 @@
 #include "core/paths.h"
 #include "core/profile.h"
 #include "core/user.h"
+#include "model/offer/air_treatment.h"
 #include "model/offer/option_sections.h"
 #include "model/pricing/ui/price_command.h"
 #include "office/sharing/remote_copies.h"
@@ -153,9 +154,12 @@ void CMainFrame::OnSelchangeRigaOfferta(int index)
 
 void CMainFrame::OnSelezioneGrandezza()
 {
+    const DesignAir before = DesignAirOf(Offer().unit);
     if (const int machine = RunUnitWizard(Offer(), this); machine != -1) {
         m_document.Editor().ApplySize(machine);
         ApplyAccessories(m_document);
+        if (DesignAirOf(Offer().unit) != before)
+            m_document.Editor().ApplyDesignConditions();
     }
     m_document.NotifyUnitChanged();
 }

@@ -49,12 +49,8 @@ std::vector<double> Figures(const QString& page, const QString& label, const QSt
                                      QRegularExpression::escape(unit) + R"((?=\t|\n|$))");
     std::vector<double> found;
     for (auto match = pattern.globalMatch(page); match.hasNext();)
-        for (QString figure : match.next().captured(1).split('+')) {
-            // An Italian page writes its decimals after a comma.
-            if (figure.contains(','))
-                figure.remove('.').replace(',', '.');
-            found.push_back(figure.toDouble());
-        }
+        for (const QString& figure : match.next().captured(1).split('+'))
+            found.push_back(QString(figure).replace(',', '.').toDouble()); // an Italian page
     return found;
 }
 

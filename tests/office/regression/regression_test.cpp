@@ -179,7 +179,7 @@ TEST_F(RegressionTest, TheDetailsShowTheDeviationsAndOpenTheValidTestsPdfs)
     RegressionCheck check;
     Edit(CDBPrezzi(), "UPDATE PREZZI SET PREZZO = PREZZO + 400 WHERE CODINTERNO LIKE 'HUMIDIFIER%'");
     TestRunRequest request = FullTest();
-    request.offerPdfs = request.priceDetailPdfs = true;
+    request.offerPdfs = request.priceDetailPdfs = request.drawings = true;
     request.unitId = 4;
     request.firstOfferId = 3;
     Run(check, request);
@@ -207,6 +207,7 @@ TEST_F(RegressionTest, TheDetailsShowTheDeviationsAndOpenTheValidTestsPdfs)
     ASSERT_FALSE(runFolder.isEmpty());
     EXPECT_FALSE(QDir(runFolder + "OFFERID3/PDF/").entryList({"*OFFER3-4-*"}).isEmpty());
     EXPECT_FALSE(QDir(runFolder + "OFFERID3/PDF/").entryList({"*DettaglioPrezzi3-4-*"}).isEmpty());
+    EXPECT_FALSE(QDir(runFolder + "OFFERID3/DWG/").entryList({"*CAD3-4-*.dxf"}).isEmpty()) << "its drawing";
     QDir().rename(runFolder, results + "TEST1");
     EXPECT_TRUE(details.PdfPath(results, true, "").contains("DettaglioPrezzi3-4-"));
     EXPECT_TRUE(details.PdfPath(results, false, "").contains("OFFER3-4-"));

@@ -53,7 +53,7 @@ TEST(ReferenceUnitDrawing, WrittenByTheBatchRunAndReadByAnOutsideReader)
                                               QString("Offerta n."), QString("Ventilatore")}));
 
     const auto inserts = EntitiesOfType(entities, "INSERT");
-    QStringList symbols;
+    QStringList symbols, posts;
     std::set<double> rows;
     for (const QJsonObject& insert : inserts) {
         const QString block = insert["block"].toString();
@@ -65,6 +65,8 @@ TEST(ReferenceUnitDrawing, WrittenByTheBatchRunAndReadByAnOutsideReader)
             EXPECT_EQ(insert["angle"].toDouble(), 0);
         } else if (block == "ARROWL") {
             EXPECT_EQ(insert["sx"].toDouble(), 10);
+        } else {
+            posts << block;
         }
     }
     // One symbol a section, the junctions too, on two rows that start at the plate exchanger where they meet.
@@ -72,6 +74,9 @@ TEST(ReferenceUnitDrawing, WrittenByTheBatchRunAndReadByAnOutsideReader)
     EXPECT_EQ(symbols.front(), "SIM22");
     EXPECT_EQ(symbols.count("SIM21"), 2);
     EXPECT_EQ(rows.size(), 2u);
+    // The rows open where the air enters them and close where the unit ends, as the strip's posts stand.
+    EXPECT_EQ(posts.count("apreSM"), 2);
+    EXPECT_EQ(posts.count("chiudevuotosm"), 1);
 
     const auto dimensions = EntitiesOfType(entities, "DIMENSION");
     ASSERT_FALSE(dimensions.empty());
@@ -110,7 +115,8 @@ TEST_F(UnitDrawing, SymbolsFollowEachOtherAndTheDimensionsRunAlongThem)
 
     std::vector<double> starts;
     for (const Graphic* reference : OfKind(Kind::BlockReference))
-        starts.push_back(drawing.Current()->ExtentsOf(*reference).left);
+        if (reference->block.startsWith("SIM"))
+            starts.push_back(drawing.Current()->ExtentsOf(*reference).left);
     ASSERT_EQ(starts.size(), unit.offer.Sections().size());
 
     // One dimension a symbol, each from where the one before ended, over the symbol's pitch: three symbols and more,

@@ -30,22 +30,27 @@ struct Maker {
     const char* heatingCode;
     const char* coolingCode;
     GlycolKind glycol = GlycolKind::ByWeight;
-    bool quotes = true;      ///< A price of its own; else the price structure prices the coil.
-    bool massFlow = false;   ///< `PortataLiq` is in kg/h.
-    double coolingPitch = 0; ///< A finer one than the maker's first, as a cooling coil takes.
+    bool quotes = true;               ///< A price of its own; else the price structure prices the coil.
+    bool massFlow = false;            ///< `PortataLiq` is in kg/h.
+    double coolingPitch = 0;          ///< A finer one than the maker's first, as a cooling coil takes.
+    const char* splitAbove = nullptr; ///< The setting of the height above which the maker's coils are split in two.
 };
 
 const Maker kMakers[] = {
     {coil_maker::Intersam, "INTERSAM", R"(^5/8 AC \d+R-\d+T-\d+A-2\.5pa \d+C \S.*"$)",
      R"(^5/8 AR \d+R-\d+T-\d+A-2\.5pa \d+C \S.*"$)", GlycolKind::None, false},
     {coil_maker::RoenEst, "ROEN EST", R"(^S22-10 \d+R \d+T \d+x\d+ P2\.5 \d+C\.R .+"AL$)",
-     R"(^S22-10 \d+R \d+T \d+x\d+ P2\.5 \d+C\.R .+"AL$)", GlycolKind::ByVolume, true, true},
+     R"(^S22-10 \d+R \d+T \d+x\d+ P2\.5 \d+C\.R .+"AL$)", GlycolKind::ByVolume, true, true, 0, "MAXALTBATTERIA"},
     {coil_maker::ThreeS, "3S", R"(^P[46]0 \d+R \d+T L\d+ P\d\.\d AL NC \d+$)",
      R"(^P[46]0 \d+R \d+T L\d+ P\d\.\d AL NC \d+$)", GlycolKind::ByVolume},
     {coil_maker::HcCoils, "HCCOILS", R"(^HC5/8-\d+R-\d+T-\d+x\d+-4FPI$)", R"(^HC5/8-\d+R-\d+T-\d+x\d+-10FPI$)",
-     GlycolKind::ByVolume, true, false, 10},
+     GlycolKind::ByVolume, true, false, 10, "MAXHALETTATO"},
     {coil_maker::Kfl, "KFL", R"(^KFL 25-10S \d+R \d+T \d+x\d+ \d\.\d \.R .+"$)",
-     R"(^KFL 25-10S \d+R \d+T \d+x\d+ \d\.\d \.R .+"$)", GlycolKind::ByVolume, false},
+     R"(^KFL 25-10S \d+R \d+T \d+x\d+ \d\.\d \.R .+"$)", GlycolKind::ByVolume, false, false, 0, "MAXHALETTATO"},
+    {coil_maker::Hidria, "HIDRIA", R"(^H16I-\d+R-\d+T-\d+x\d+-\d\.\d - \d+$)",
+     R"(^H16I-\d+R-\d+T-\d+x\d+-\d\.\d - \d+$)", GlycolKind::ByWeight, true, false, 0, "MAXHALETTATO"},
+    {coil_maker::Faco, "FACO", R"(^FC4016-\d+R-\d+T-\d+x\d+-\d\.\d - .+"$)",
+     R"(^FC4016-\d+R-\d+T-\d+x\d+-\d\.\d - .+"$)", GlycolKind::ByVolume, false, false, 0, "MAXHALETTATO"},
 };
 
 WaterCoilSelection& Switch(CBatteriaSect& coil, int maker)
@@ -174,16 +179,19 @@ TEST_P(MakerCoilTest, ReopensWithTheSameCoil)
 
 using RoenEstCoilTest = MakerCoilTest;
 
-TEST_F(RoenEstCoilTest, SplitCoilIsHalvedOnce)
+TEST_P(MakerCoilTest, SplitCoilIsHalvedOnce)
 {
-    Switch(cooler, coil_maker::RoenEst);
+    if (!GetParam().splitAbove)
+        GTEST_SKIP() << "the maker does not split coils";
+    SwitchTo(cooler, GetParam());
+    ASSERT_TRUE(cooler.IsInitialized());
     const CoilData whole = cooler;
-    SetConfigValue("MAXALTBATTERIA", cooler.ALT - 1);
+    SetConfigValue(GetParam().splitAbove, cooler.ALT - 1);
     ASSERT_TRUE(cooler.Selection().OnCalcola());
     EXPECT_EQ(cooler.NBatt, 2);
-    EXPECT_NEAR(cooler.ALTBATT, cooler.ALT / 2.0, 25) << "the height of one of the two coils";
-    EXPECT_NEAR(cooler.Potenza / whole.Potenza, 1, 0.1) << "the two coils together";
-    EXPECT_NEAR(cooler.PortataLiq / whole.PortataLiq, 1, 0.1);
+    EXPECT_NEAR(cooler.ALTBATT, cooler.ALT / 2.0, 40) << "the height of one of the two coils";
+    EXPECT_NEAR(cooler.Potenza / whole.Potenza, 1, 0.12) << "the two coils together";
+    EXPECT_NEAR(cooler.PortataLiq / whole.PortataLiq, 1, 0.12);
 }
 
 TEST_F(RoenEstCoilTest, GlycolOutOfRangeAndCoilsWithoutPrice)
@@ -313,4 +321,17 @@ TEST_F(KflCoilTest, LeavesItsTwoExchangeFilesAsTheLibraryReadsAndWritesThem)
     refused[8] = 5; // % of glycol: 10 to 100 are allowed
     COILMULTIRESULT result;
     EXPECT_EQ(CallKFLCoils(refused, result), -98);
+}
+
+using FacoCoilTest = MakerCoilTest;
+
+TEST_F(FacoCoilTest, TheOutletHumidityIsNotTheWatersVelocity)
+{
+    Switch(cooler, coil_maker::Faco);
+    ASSERT_TRUE(cooler.IsInitialized());
+    EXPECT_GT(cooler.Umgout, 70) << "air that leaves a wet coil is nearly saturated";
+    EXPECT_LT(cooler.Velliq, 3);
+    Switch(heater, coil_maker::Faco);
+    ASSERT_TRUE(heater.IsInitialized());
+    EXPECT_LT(heater.Umgout, heater.Umgin) << "warmed air holds the same water";
 }

@@ -66,6 +66,7 @@ public:
             if (line.trimmed().isEmpty())
                 continue;
             if (std::optional<RISVENT> fan = ReadFan(line)) {
+                m_fan.curveBuffers = {}; // of the fan chosen before; the chosen one's are asked for when needed
                 m_candidates.push_back(*fan);
                 ++count;
             }

@@ -137,6 +137,14 @@ TEST_F(GebhardtEdition, HousedFansTryEveryImpellerAndSeriesBeforeGivingUp)
     EXPECT_EQ(bench.fan.request.serie, fan_series::Heavy);
     EXPECT_EQ(bench.fan.noFanReason, UiText(TextId{934002}));
 
+    // The inch range of the forward-curved fans is asked with two impellers of its own.
+    service.asked.clear();
+    SetConfigValue("SERIE_AT", 1);
+    bench.Want(FanMaker::Gebhardt, val::ForwardFan, fan_series::Standard);
+    EXPECT_TRUE(bench.Found().empty());
+    EXPECT_EQ(service.asked, QStringList({"ADH 00/E2/0", "AT/S/0", "AT/SC/0"}));
+    SetConfigValue("SERIE_AT", 0);
+
     // A series without impellers of its own has nothing to vary.
     service.asked.clear();
     bench.Want(FanMaker::Gebhardt, val::AirfoilFan, fan_series::Reinforced);
@@ -214,6 +222,27 @@ TEST_F(GebhardtEdition, RepliesAreReadByThePlaceOfTheirFields)
             EXPECT_GT(fan.auxValue5, 0) << "completed from the catalogue";
             EXPECT_GT(fan.inputPower, fan.absorbedPower);
         }
+    }
+
+    // A fan in a scroll has fields of its own; an explosion-proof one lacks those of the accessories, and one near its
+    // top speed has a warning more: the last fields are read in their places all the same.
+    for (const int motorKind : {val::StandardMotor, val::AtexMotor}) {
+        GebhardtBench bench(val::BackwardFan);
+        bench.fan.SetValAccessorio(acc::FanMotorKind, motorKind);
+        bench.fan.duty.portata = 9000;
+        bool warned = false;
+        for (int pressure = 500; pressure <= 2500; pressure += 100) {
+            bench.fan.duty.designPressure = pressure;
+            for (const RISVENT& fan : bench.Found()) {
+                SCOPED_TRACE(fan.fanCode.toStdString());
+                EXPECT_EQ(fan.fanCode.endsWith("-Z"), motorKind == val::AtexMotor);
+                EXPECT_EQ(fan.operatingFrequency, 50);
+                EXPECT_EQ(fan.maxTemperature, 80);
+                EXPECT_GT(fan.motorPowerSingle, fan.absorbedPower) << "the motor that the service recommends";
+                warned = warned || fan.speed > 0.95 * fan.maxSpeed;
+            }
+        }
+        EXPECT_TRUE(warned);
     }
 
     // Only the catalogue's fans, and at most thirty of a reply.

@@ -1,5 +1,8 @@
 #include "core/database.h"
+#include "formats/pages/grid_document.h"
+#include "formats/pages/page_files.h"
 #include "makers/fans/nicotra.h"
+#include "output/printing/offer_printer.h"
 #include "sections/fans/adapters/fan_adapters.h"
 #include "sections/fans/fan_editions.h"
 #include "sections/fans/fan_unit.h"
@@ -120,6 +123,10 @@ TEST_F(NicotraEdition, AFanReopensWithItsMotorAndPriceAndDrawsItsCurve)
         EXPECT_TRUE(std::ranges::any_of(chart.Lines(), [&](const linea& line) {
             return line.kind == linea::Kind::Working && qRound(line.labelValue) == unit.Fan().m_RisVent.speed;
         }));
+        const auto pages = OfferPrinter(unit.document).PrintUnit();
+        ASSERT_TRUE(pages);
+        EXPECT_TRUE(unit.Fan().paginaCurva);
+        EXPECT_TRUE(WritePdf(*pages, ArtifactPath(QString("fan-nicotra-%1.pdf").arg(range.name)), range.name));
         unit.SaveAndReopen();
         EXPECT_EQ(unit.Fan().m_RisVent.fanCode, fanCode);
         EXPECT_EQ(unit.Fan().infoMotore.motorId, motorId);

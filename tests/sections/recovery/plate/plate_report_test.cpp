@@ -40,6 +40,10 @@ TEST_F(PlateReport, PrintsBothAirsTheFilterAndTheDampers)
          {QString("BI AL 10"), plates.GetReportField(5), plates.FirstDamper().Damper().transposedText,
           plates.m_filtroRec.Gruppi[cell_group::Whole].Dimensioni()})
         EXPECT_THAT(winter, HasSubstr(WithDecimalSignOf(PrintLanguage().Locale(), text).toStdString()));
+    // The exchanger names its screen height by width.
+    const infoSerranda& exhaust = plates.ThirdDamper().Damper();
+    EXPECT_EQ(exhaust.meshText, QString("Rete antivolatile %1x%2").arg(exhaust.height).arg(exhaust.width));
+    EXPECT_NE(exhaust.height, exhaust.width);
 
     plates.m_stampaVerifica = true;
     plates.m_risultatoEstivo = plates.m_risultato;
