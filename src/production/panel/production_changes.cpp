@@ -16,6 +16,8 @@ namespace {
 constexpr TextId kSaveOfferFirst{710000};
 constexpr TextId kNothingSaved{710010};
 constexpr TextId kSaveOfferBeforeLoad{710030};
+constexpr TextId kLoadChanges{710120};
+constexpr TextId kKeepAnswer{710121};
 
 /// A print text, or its wording here where the language has none.
 QString TextOr(TextId id, const QString& wording)
@@ -203,6 +205,27 @@ bool HasProductionChanges(COffer& offer)
     const int unitId = offer.unit.IDOfferRighe;
     return unitId != kNotSaved && static_cast<bool>(offer.Archive().QueryRow(
                                       "SELECT * FROM OFFERTE_ESECUTIVO WHERE IDOFFERRIGHE = ?", {unitId}));
+}
+
+bool OfferProductionChanges(COffer& offer, PanelModel& model, EntryAnswer& answer, bool cadSheetPrintRun)
+{
+    if (!HasProductionChanges(offer))
+        return false;
+    const bool asked = !answer.kept;
+    const bool load =
+        answer.kept.value_or(false) ||
+        (asked && AskYesNo(TextOr(kLoadChanges, "Ci sono modifiche all'esecutivo salvate per questa macchina.\n"
+                                                "Caricare le modifiche?")));
+    if (cadSheetPrintRun && asked &&
+        AskYesNo(TextOr(kKeepAnswer, "Non mostrare più il messaggio di richiesta?\nVerrà mantenuta la risposta data "
+                                     "in precedenza.")))
+        answer.kept = load;
+    if (!load)
+        return false;
+    offer.modes.productionChanges = true;
+    model.shownFace = wall::SideB;
+    model.FillSections(offer);
+    return LoadProductionChanges(offer, model);
 }
 
 } // namespace panel

@@ -47,4 +47,14 @@ bool LoadProductionChanges(COffer& offer, PanelModel& model);
 /// Whether the unit has stored changes that entering the production views should offer to load.
 bool HasProductionChanges(COffer& offer);
 
+/// The answer to the load question that a print run keeps for its following units.
+struct EntryAnswer {
+    std::optional<bool> kept;
+};
+
+/// On entering the production views of a saved unit with stored changes: asks whether to load them (unless an
+/// answer is kept) and loads them on yes. During a print run that prints the CAD sheet, the first answer may be
+/// kept for the units that follow. True when the changes were loaded.
+bool OfferProductionChanges(COffer& offer, PanelModel& model, EntryAnswer& answer, bool cadSheetPrintRun);
+
 } // namespace panel

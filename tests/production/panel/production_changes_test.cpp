@@ -121,3 +121,28 @@ TEST_F(ProductionChanges, TheGuardsGiveBackTheSizesAndTheSelection)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProductionChanges, APrintRunAsksBothQuestionsForItsFirstUnitOnly)
+{
+    ASSERT_TRUE(panel::SaveProductionChanges(offer, model));
+    panel::EntryAnswer answer;
+    messages.Expect("Caricare le modifiche?", Answer::Yes);
+    messages.Expect("Non mostrare più", Answer::Yes);
+    EXPECT_TRUE(panel::OfferProductionChanges(offer, model, answer, true));
+    EXPECT_EQ(answer.kept, true);
+    EXPECT_TRUE(panel::OfferProductionChanges(offer, model, answer, true)) << "the next unit asks nothing";
+}
+
+TEST_F(ProductionChanges, OutsideAPrintRunEachEntryAsksAndNoLoadsNothing)
+{
+    panel::EntryAnswer answer;
+    EXPECT_FALSE(panel::OfferProductionChanges(offer, model, answer, false)) << "nothing stored, nothing asked";
+    ASSERT_TRUE(panel::SaveProductionChanges(offer, model));
+    messages.Expect("Caricare le modifiche?", Answer::No);
+    EXPECT_FALSE(panel::OfferProductionChanges(offer, model, answer, false));
+    EXPECT_FALSE(answer.kept);
+}
+
+} // namespace
