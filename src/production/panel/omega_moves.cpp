@@ -130,12 +130,76 @@ bool OmegaMover::EditProfile(int module, int face, int index, double x, double y
     m_model.FillOmegas(m_offer);
     m_model.omegasChanged = true;
     m_model.unsaved = true;
+    if (m_model.autoRecalculation && rowChanged)
+        SortAndRefresh(module, face);
+    else
+        m_model.FillOmegas(m_offer);
+    return true;
+}
+
+void OmegaMover::SortAndRefresh(int module, int face)
+{
+    m_model.omegasChanged = true;
+    m_model.unsaved = true;
     if (m_model.autoRecalculation) {
         // Only the edited module is developed again; without the moves around it, only the edited face.
         const CasingSelection scope(m_offer, module + 1, m_model.moveAdjacent ? kNoneSelected : face);
-        m_model.RecomputePanels(m_offer, rowChanged);
+        m_model.RecomputePanels(m_offer, true);
+    } else {
+        m_model.ApplyOmegas(m_offer);
+        m_offer.Casing().m_moduli[module].pareti[face].Sort();
     }
     m_model.FillOmegas(m_offer);
+}
+
+bool OmegaMover::AddThroughPanel(int module, int face, int panel, bool horizontal, bool divisionOnly)
+{
+    std::vector<infoPannelliSezione>& modules = m_offer.Casing().m_moduli;
+    if (module < 0 || module >= static_cast<int>(modules.size()) || face < 0 || face >= wall::Count)
+        return false;
+    const std::vector<svilPann>& panels = modules[module].pareti[face].pannelli;
+    if (panel < 0 || panel >= static_cast<int>(panels.size()))
+        return false;
+    const svilPann& across = panels[panel];
+    const double omega = OmegaSize(module);
+    infoOmega profile =
+        horizontal ? infoOmega::Horizontal(across.posx, across.posy + across.lucey / 2 - omega / 2, across.lucex)
+                   : infoOmega::Vertical(across.posx + across.lucex / 2 - omega / 2, across.posy, across.lucey);
+    profile.soloDivisione = divisionOnly;
+    m_model.omegas.push_back({module, face, static_cast<int>(modules[module].pareti[face].size()), profile});
+    SortAndRefresh(module, face);
+    return true;
+}
+
+bool OmegaMover::DeleteRow(int row)
+{
+    if (row < 0 || row >= static_cast<int>(m_model.omegas.size()))
+        return false;
+    const OmegaRow removed = m_model.omegas[row];
+    m_model.omegas.erase(m_model.omegas.begin() + row);
+    SortAndRefresh(removed.module, removed.face);
+    return true;
+}
+
+bool OmegaMover::CentreRow(int row)
+{
+    if (row < 0 || row >= static_cast<int>(m_model.omegas.size()))
+        return false;
+    OmegaRow& edited = m_model.omegas[row];
+    const int inspected = m_offer.unit.latoispezione == 1 ? wall::SideB : wall::SideD;
+    if (edited.face == inspected || edited.omega.orizzontale)
+        return false;
+    const infoPareteSezione& wall = m_offer.Casing().m_moduli[edited.module].pareti[edited.face];
+    const infoOmega& profile = wall[edited.index];
+    const auto panel = [&](int index) {
+        return index >= 0 && index < static_cast<int>(wall.pannelli.size()) ? &wall.pannelli[index] : nullptr;
+    };
+    const svilPann* before = panel(profile.pannelloPrima);
+    const svilPann* after = panel(profile.pannelloDopo);
+    if (!before || !after)
+        return false;
+    edited.omega.posx -= (before->lucex - after->lucex) / 2;
+    SortAndRefresh(edited.module, edited.face);
     return true;
 }
 

@@ -25,6 +25,18 @@ public:
     /// The profiles of the other faces of the module that continue `profile` around the module take its move.
     void MoveOnAdjacentFaces(const infoOmega& profile, int module, int face, double dx, double dy);
 
+    /// A profile across the middle of a developed panel of the wall, along or across it. False when there is no
+    /// such panel.
+    bool AddThroughPanel(int module, int face, int panel, bool horizontal, bool divisionOnly);
+    /// Removes the profile of a row of the model. False when there is no such row.
+    bool DeleteRow(int row);
+    /// Puts a vertical profile halfway between the panels on either side of it. False when it has not two, or stands
+    /// on the side wall that the unit is inspected from.
+    bool CentreRow(int row);
+
+    /// After a change of the rows: with automatic recalculation the panels of the module are developed again.
+    void SortAndRefresh(int module, int face);
+
 private:
     double OmegaSize(int module) const;
     void MoveBaseFrame(int module, const infoOmega& profile, double dx);

@@ -178,3 +178,44 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+TEST_F(OmegaEditing, AProfileAddedThroughAPanelSplitsItAndDeletingItJoinsItAgain)
+{
+    const CSortingArray& side = Module(0).pareti[wall::SideB];
+    const size_t panels = Module(0).pareti[wall::SideB].pannelli.size();
+    const svilPann first = Module(0).pareti[wall::SideB].pannelli.front();
+    ASSERT_TRUE(mover.AddThroughPanel(0, wall::SideB, 0, false, false));
+    ASSERT_EQ(side.size(), 4u);
+    EXPECT_EQ(side[0].posx, first.posx + first.lucex / 2 - offer.GetOmega() / 2.0);
+    EXPECT_EQ(Module(0).pareti[wall::SideB].pannelli.size(), panels + 1);
+
+    const auto added = std::ranges::find_if(model.omegas, [&](const panel::OmegaRow& row) {
+        return row.module == 0 && row.face == wall::SideB && row.omega.posx == side[0].posx;
+    });
+    ASSERT_NE(added, model.omegas.end());
+    ASSERT_TRUE(mover.DeleteRow(static_cast<int>(added - model.omegas.begin())));
+    EXPECT_EQ(Xs(wall::SideB), (std::vector<double>{650, 950, 1450}));
+    EXPECT_EQ(Module(0).pareti[wall::SideB].pannelli.size(), panels);
+    EXPECT_FALSE(mover.DeleteRow(static_cast<int>(model.omegas.size())));
+}
+
+TEST_F(OmegaEditing, ACentredProfileLeavesEquallyWidePanelsBesideIt)
+{
+    offer.unit.latoispezione = 1; // the inspection side is face 1: the profiles of face 3 may be centred
+    const auto row = std::ranges::find_if(
+        model.omegas, [](const panel::OmegaRow& r) { return r.module == 0 && r.face == wall::SideD; });
+    ASSERT_NE(row, model.omegas.end());
+    ASSERT_TRUE(mover.CentreRow(static_cast<int>(row - model.omegas.begin())));
+    const infoOmega& centred = Module(0).pareti[wall::SideD].front();
+    const std::vector<svilPann>& panels = Module(0).pareti[wall::SideD].pannelli;
+    EXPECT_EQ(panels[centred.pannelloPrima].lucex, panels[centred.pannelloDopo].lucex);
+
+    offer.unit.latoispezione = 0;
+    const auto onInspected = std::ranges::find_if(
+        model.omegas, [](const panel::OmegaRow& r) { return r.module == 0 && r.face == wall::SideD; });
+    EXPECT_FALSE(mover.CentreRow(static_cast<int>(onInspected - model.omegas.begin())));
+}
+
+} // namespace
