@@ -94,6 +94,15 @@ void PanelModel::RecomputePanels(COffer& offer, bool develop)
     omegasChanged = false;
 }
 
+void PanelModel::StandardOmegas(COffer& offer)
+{
+    ApplySections(offer);
+    offer.CalcolaPannelli(true);
+    FillOmegas(offer);
+    omegasChanged = false;
+    unsaved = true;
+}
+
 OmegaRow* PanelModel::Find(int module, int faceIndex, int index)
 {
     const auto found = std::ranges::find_if(omegas, [&](const OmegaRow& row) {

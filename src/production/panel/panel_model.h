@@ -71,6 +71,9 @@ public:
     /// Puts the rows on the walls and, with `develop`, develops the walls' panels again.
     void RecomputePanels(COffer& offer, bool develop);
 
+    /// Goes back to the profiles that the sections give, developing the casing again from the sections' sizes.
+    void StandardOmegas(COffer& offer);
+
     /// The row of the profile at that place, or null.
     OmegaRow* Find(int module, int faceIndex, int index);
 };

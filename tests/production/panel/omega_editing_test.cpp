@@ -92,6 +92,17 @@ TEST_F(OmegaEditing, AMovedSideProfileTakesItsRingAndTheNewPanelsSurviveASaveAnd
     EXPECT_FALSE(reloaded.unsaved);
 }
 
+TEST_F(OmegaEditing, TheStandardOmegasUndoTheEdits)
+{
+    const std::vector<double> panels = PanelWidths(wall::SideB);
+    MoveSideProfile(950, 100);
+    model.StandardOmegas(offer);
+    for (const int face : {wall::SideB, wall::SideD, wall::Top, wall::Bottom})
+        EXPECT_EQ(std::ranges::count(Xs(face), 950), 1) << "face " << face;
+    EXPECT_EQ(PanelWidths(wall::SideB), panels);
+    EXPECT_TRUE(std::ranges::any_of(model.omegas, [](const panel::OmegaRow& row) { return row.omega.posx == 950; }));
+}
+
 TEST_F(OmegaEditing, WithoutMoveAdjacentOnlyTheEditedProfileMoves)
 {
     model.moveAdjacent = false;
