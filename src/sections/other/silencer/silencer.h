@@ -29,6 +29,9 @@ public:
     static bool HasLateralBaffles() { return IsOneOf(GetTipoSilenziatore(), 1, 4); }
 
     double GetLunghezzaSetti() const;
+    /// Where the baffles start along the section, mm.
+    double GetInizioXSetto();
+    void Export3D(C3DIntegrator& exporter, int module, double offset) override; ///< silencer_export3d.cpp
     /// The key of the catalogue's attenuation and pressure drop; nothing when the built-in ones apply.
     std::optional<int> SilencerCode() const;
 
