@@ -49,6 +49,8 @@ std::vector<SymbolFile> MakeSymbols(const CatalogueSizes& sizes);
 void AddTableBlock(cad::Drawing& library, const SymbolFile& symbol, const CatalogueSizes::Section& section);
 /// BlocchiStruttura: corners, omegas, arrows and fins.
 void AddStructureBlocks(cad::Drawing& library, const CatalogueSizes& sizes);
+/// The blocks of the sections' production drawing: coil marks, fans, dampers, doors and the like.
+void AddSectionBlocks(cad::Drawing& library);
 /// The arrow that the title block's table points with.
 void AddTableArrow(cad::Drawing& library);
 

@@ -421,6 +421,8 @@ public:
     };
     DrawingReach m_drawingReach;
     void BuildDrainTrays(infoPannelliSezione& module, double x = 0);
+    /// Draws the droplet separator's frame at `x` along the module, `depth` deep; `framed` adds its bent frame.
+    void BuildSeparator(infoPannelliSezione& module, double x, double depth, bool framed = false);
     /// Adds `object` mirrored into the view of the outlet end.
     void AddCadVistaUscita(infoPannelliSezione& module, infoOggettiCad object, bool onlyAtEnd) const;
     virtual void Export3D(C3DIntegrator&, int /*module*/, double /*offset*/) {}

@@ -1,0 +1,205 @@
+#include "core/config.h"
+#include "drawing_fixture.h"
+#include "model/offer/offer.h"
+#include "model/sections/section_layout.h"
+#include "production/casing/casing_state.h"
+#include "production/casing/drawing_objects.h"
+#include "production/casing/module.h"
+#include "production/drawing/structure_drawing.h"
+#include "sections/coils/coil_section.h"
+#include "support/outside_dxf_reader.h"
+#include "support/sample_offers.h"
+
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+using enum SectionType;
+
+/// Draws a unit's structure with its sections, writes it as DXF and reads it back with the outside reader.
+class SectionDrawingTest : public DrawingTest {
+protected:
+    QJsonArray DrawAndRead(COffer& offer)
+    {
+        EXPECT_GT(offer.GetPrice(), Money());
+        drawing.Current()->Clear();
+        drawing::DrawUnitDrawing(drawing, offer);
+        const QString path = folder.filePath("unit.dxf");
+        EXPECT_TRUE(cad::WriteDxf(*drawing.Current(), path));
+            QFile::copy(path, "/tmp/secdraw_unit.dxf");
+        const QJsonObject read = ReadWithOutsideReader(path);
+        EXPECT_EQ(read["errors"].toInt(), 0);
+        return read["entities"].toArray();
+    }
+
+    /// The module that holds the section, and where the drawing starts it along its line.
+    static std::pair<const infoPannelliSezione*, double> ModuleOf(const COffer& offer, const CBaseSect& section)
+    {
+        const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
+        double x = 0;
+        for (const infoPannelliSezione& module : modules) {
+            if (module.Holds(&section))
+                return {&module, x};
+            if (module.superiore == section.IsOnTop())
+                x += module.lunghezza + 2 * offer.GetDimProfilo();
+        }
+        return {nullptr, 0};
+    }
+
+    /// The entities that belong to a section.
+    static std::vector<QJsonObject> OfSection(const QJsonArray& entities, const QString& type, int position)
+    {
+        std::vector<QJsonObject> found;
+        for (const QJsonObject& entity : EntitiesOfType(entities, type)) {
+            const QJsonArray xdata = entity["xdata"].toArray();
+            for (int i = 0; i + 1 < xdata.size(); ++i)
+                if (xdata[i].toString().endsWith("IDSECTION") && xdata[i + 1].toString().toInt() == position)
+                    found.push_back(entity);
+        }
+        return found;
+    }
+
+    static bool IsRectangle(const QJsonObject& polyline, double x1, double y1, double x2, double y2)
+    {
+        const QJsonArray points = polyline["points"].toArray();
+        if (points.size() != 4)
+            return false;
+        const auto near = [](const QJsonValue& point, double x, double y) {
+            return std::abs(point[0].toDouble() - x) < 0.01 && std::abs(point[1].toDouble() - y) < 0.01;
+        };
+        return near(points[0], x1, y1) && near(points[2], x2, y2);
+    }
+
+    /// The reference unit's coils: a heater and a cooler among them.
+    static std::vector<CBatteriaSect*> Coils(const COffer& offer)
+    {
+        std::vector<CBatteriaSect*> coils;
+        for (CBaseSect* section : offer.Sections(true))
+            if (auto* coil = dynamic_cast<CBatteriaSect*>(section); coil && !coil->Is(ElectricHeater))
+                coils.push_back(coil);
+        return coils;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(SectionDrawingTest, ACoilIsDrawnWithItsBlockPipesPlatesTrayAndDimensionInItsModule)
+{
+    ReferenceUnit unit;
+    const std::vector<CBatteriaSect*> coils = Coils(unit.offer);
+    const auto heater = std::ranges::find_if(coils, &CBatteriaSect::IsHeating);
+    const auto cooler = std::ranges::find_if(coils, &CBatteriaSect::IsCooling);
+    ASSERT_NE(heater, coils.end());
+    ASSERT_NE(cooler, coils.end());
+    const QJsonArray entities = DrawAndRead(unit.offer);
+
+    for (CBatteriaSect* coil : coils) {
+        SCOPED_TRACE(coil->GetPosition());
+        const auto [module, start] = ModuleOf(unit.offer, *coil);
+        ASSERT_TRUE(module);
+        const CBatteriaSect::ProductionValues& values = coil->m_production;
+        // The block, from the coil's place along its section, above the infill below it.
+        const int p = unit.offer.GetSpessPannPos() / 2;
+        const double x1 = values.xOffset;
+        EXPECT_DOUBLE_EQ(values.side.x, x1);
+        EXPECT_DOUBLE_EQ(values.side.lower, p + 4 + values.bottomInfill);
+        EXPECT_DOUBLE_EQ(values.side.upper - values.side.lower, coil->ALTBATT * std::max(coil->NBatt, 1));
+        EXPECT_GE(x1, coil->Layout().start);
+        EXPECT_LE(x1 + coil->Spessore, coil->Layout().start + coil->GetLength() + 2 * unit.offer.GetProf());
+
+        const auto polylines = OfSection(entities, "LWPOLYLINE", coil->GetPosition());
+        const bool blockFound = std::ranges::any_of(polylines, [&](const QJsonObject& polyline) {
+            return IsRectangle(polyline, start + x1, values.side.lower, start + x1 + coil->Spessore, values.side.upper);
+        });
+        EXPECT_TRUE(blockFound) << "the coil's outline in the elevation";
+
+        // The connections: an outlet and an inlet in the elevation for each coil of the stack, and in the plan.
+        const auto circles = OfSection(entities, "CIRCLE", coil->GetPosition());
+        const auto ofDiameter = [&](bool inlet) {
+            const double d = coil->GetDiametroCollettore(inlet);
+            return std::ranges::count_if(
+                circles, [&](const QJsonObject& circle) { return std::abs(2 * circle["r"].toDouble() - d) < 0.01; });
+        };
+        const bool sameSize = coil->GetDiametroCollettore(true) == coil->GetDiametroCollettore(false);
+        EXPECT_EQ(ofDiameter(false), (sameSize ? 2 : 1) * (std::max(coil->NBatt, 1) + 1));
+
+        // The coil's depth is dimensioned.
+        bool dimensioned = false;
+        for (const QJsonObject& dimension : EntitiesOfType(entities, "DIMENSION")) {
+            const QJsonArray a = dimension["p1"].toArray(), b = dimension["p2"].toArray();
+            dimensioned |= std::abs(std::abs(b[0].toDouble() - a[0].toDouble()) - coil->Spessore) < 0.01 &&
+                           std::abs(std::min(a[0].toDouble(), b[0].toDouble()) - (start + x1)) < 0.01;
+        }
+        EXPECT_TRUE(dimensioned);
+    }
+
+    // The marks of the two kinds, and the cooler's tray under it.
+    int hot = 0, cold = 0;
+    for (const QJsonObject& insert : EntitiesOfType(entities, "INSERT")) {
+        hot += insert["block"].toString() == "BATTCALDA" ? 1 : 0;
+        cold += insert["block"].toString() == "BATTFREDDA" ? 1 : 0;
+    }
+    const auto count = [&](bool heating) { return std::ranges::count(coils, heating, &CBatteriaSect::IsHeating); };
+    EXPECT_EQ(hot, 2 * count(true)) << "in the elevation and in the plan";
+    EXPECT_EQ(cold, 2 * count(false));
+    EXPECT_TRUE((*cooler)->m_production.dripTray);
+    EXPECT_FALSE((*heater)->m_production.dripTray);
+}
+
+TEST_F(SectionDrawingTest, TheInfillSheetsStandAsTheirLayoutSays)
+{
+    ReferenceUnit unit;
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    const auto sheetsAt = [&](const CBatteriaSect& coil, double x) {
+        const infoPannelliSezione* module = nullptr;
+        for (const infoPannelliSezione& each : unit.offer.Casing().m_moduli)
+            module = each.Holds(&coil) ? &each : module;
+        int count = 0;
+        for (const infoOggettiCad& object : module->oggettiCad)
+            count += object.posizione == coil.GetPosition() && object.vista == cad_view::Side &&
+                             object.tipo == cad_kind::Line && object.x1 == x && object.x2 == x
+                         ? 1
+                         : 0;
+        return count;
+    };
+    // A coil after a dry section, and one between two wet ones.
+    const std::vector<CBatteriaSect*> coils = Coils(unit.offer);
+    const auto wet = [&](const CBatteriaSect* coil, int step) {
+        return COffer::IsSezioneUmida(step < 0 ? unit.offer.GetPrevSection(coil->GetPosition())
+                                               : unit.offer.GetNextSection(coil->GetPosition()));
+    };
+    const auto dry = std::ranges::find_if(coils, [&](auto* coil) { return !wet(coil, -1); });
+    const auto wetAround = std::ranges::find_if(coils, [&](auto* coil) { return wet(coil, -1) && wet(coil, 1); });
+    ASSERT_NE(dry, coils.end());
+    ASSERT_NE(wetAround, coils.end());
+    const CBaseSect* before = unit.offer.GetPrevSection((*dry)->GetPosition());
+    const bool firstCoil = !COffer::IsBatteria(before) || (*dry)->GetPosition() == 1;
+
+    struct Case {
+        CBatteriaSect* coil;
+        int layout, afterWetLayout;
+        int before, after;   // vertical sheets at the coil's two faces, the lower and the upper one
+        bool inside = false; // the one after the coil stands inside its face
+    };
+    const Case cases[] = {
+        {*dry, 4, 2, 2, 2}, {*dry, 5, 2, firstCoil ? 1 : 0, 0}, {*dry, 6, 2, 0, 2, true},
+        {*dry, 7, 2, 0, 0}, {*wetAround, 2, 0, 0, 2, true},     {*wetAround, 3, 2, 2, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.coil->GetPosition() << ": " << test.layout << "/"
+                                        << test.afterWetLayout);
+        SetConfigValue("TIPOTAMPBATTERIA", test.layout);
+        SetConfigValue("TIPOTAMPBATTERIAPOST", test.afterWetLayout);
+        casing::CreaOggettiCadModuli(unit.offer);
+        const double x1 = test.coil->m_production.side.x, x2 = x1 + test.coil->Spessore;
+        EXPECT_EQ(sheetsAt(*test.coil, x1 - 2.5), test.before);
+        EXPECT_EQ(sheetsAt(*test.coil, test.inside ? x2 - 2.5 : x2 + 2.5), test.after);
+        // A sheet right at the start of its module would not divide the panels.
+        const std::vector<double>& splits = test.coil->m_production.panelSplits;
+        EXPECT_EQ(splits.size(), 1u);
+    }
+}
+
+} // namespace
