@@ -7,6 +7,7 @@
 #include "production/casing/module.h"
 #include "production/drawing/structure_drawing.h"
 #include "sections/coils/coil_section.h"
+#include "sections/other/silencer/silencer.h"
 #include "support/outside_dxf_reader.h"
 #include "support/sample_offers.h"
 
@@ -28,7 +29,7 @@ protected:
         drawing::DrawUnitDrawing(drawing, offer);
         const QString path = folder.filePath("unit.dxf");
         EXPECT_TRUE(cad::WriteDxf(*drawing.Current(), path));
-            QFile::copy(path, "/tmp/secdraw_unit.dxf");
+        QFile::copy(path, "/tmp/secdraw_unit.dxf");
         const QJsonObject read = ReadWithOutsideReader(path);
         EXPECT_EQ(read["errors"].toInt(), 0);
         return read["entities"].toArray();
@@ -200,6 +201,52 @@ TEST_F(SectionDrawingTest, TheInfillSheetsStandAsTheirLayoutSays)
         const std::vector<double>& splits = test.coil->m_production.panelSplits;
         EXPECT_EQ(splits.size(), 1u);
     }
+}
+
+TEST_F(SectionDrawingTest, TheSilencersBafflesStandInItsModuleWithTheirDimensions)
+{
+    ReferenceUnit unit;
+    CSilenziatore* silencer = nullptr;
+    for (CBaseSect* section : unit.offer.Sections(true))
+        silencer = silencer ? silencer : dynamic_cast<CSilenziatore*>(section);
+    ASSERT_TRUE(silencer);
+    const QJsonArray entities = DrawAndRead(unit.offer);
+    const auto [module, start] = ModuleOf(unit.offer, *silencer);
+    ASSERT_TRUE(module);
+
+    const BaffleLayout& baffles = silencer->m_layout;
+    ASSERT_GT(baffles.m_nSetti, 0);
+    const int p = unit.offer.GetSpessPannPos() / 2;
+    const double L = silencer->GetLunghezzaSetti();
+    const double X = start + silencer->Layout().start + p + silencer->GetInizioXSetto();
+    const auto outlines = OfSection(entities, "LWPOLYLINE", silencer->GetPosition());
+    const auto spanning = [&](double y1, double y2) {
+        return std::ranges::count_if(
+            outlines, [&](const QJsonObject& outline) { return IsRectangle(outline, X, y1, X + L, y2); });
+    };
+    // The pack in the elevation, and in the plan each baffle of its thickness between the two end strips.
+    EXPECT_EQ(spanning(p + 4, p + 4 + baffles.m_altezzaSetti), 1);
+    int thick = 0;
+    for (const QJsonObject& outline : outlines) {
+        const QJsonArray points = outline["points"].toArray();
+        thick += points.size() == 4 && std::abs(points[0][0].toDouble() - X) < 0.01 &&
+                         std::abs(points[2][1].toDouble() - points[0][1].toDouble() - baffles.m_spessoreSetto) < 0.01
+                     ? 1
+                     : 0;
+    }
+    const int kind = CSilenziatore::GetTipoSilenziatore();
+    EXPECT_EQ(thick, kind == 4 ? baffles.m_nSetti - 1 : baffles.m_nSetti) << "kind " << kind;
+    EXPECT_LE(X + L, start + module->lunghezza + 2 * unit.offer.GetProf()) << "within its module";
+
+    // Its length and height are dimensioned on the production layer.
+    int length = 0, height = 0;
+    for (const QJsonObject& dimension : EntitiesOfType(entities, "DIMENSION")) {
+        const QJsonArray a = dimension["p1"].toArray(), b = dimension["p2"].toArray();
+        length += std::abs(b[0].toDouble() - a[0].toDouble() - L) < 0.01 && std::abs(a[0].toDouble() - X) < 0.01;
+        height += std::abs(b[1].toDouble() - a[1].toDouble() - baffles.m_altezzaSetti) < 0.01;
+    }
+    EXPECT_GE(length, 1);
+    EXPECT_GE(height, 1);
 }
 
 } // namespace

@@ -29,6 +29,8 @@ public:
     static bool HasLateralBaffles() { return IsOneOf(GetTipoSilenziatore(), 1, 4); }
 
     double GetLunghezzaSetti() const;
+    /// Where the baffles start along the section, mm.
+    double GetInizioXSetto();
     /// The key of the catalogue's attenuation and pressure drop; nothing when the built-in ones apply.
     std::optional<int> SilencerCode() const;
 
@@ -48,6 +50,8 @@ public:
     void BuildWalls(infoPannelliSezione& module) override;
     void CalcSoundAttenuation(double key, bool add = false) override;
     double GetPressureDrop(AirLine line = AirLine::Supply) override;
+
+    void DrawProduction(infoPannelliSezione& module) override;
 
     // silencer_output.cpp
     double GetWeight() override;
