@@ -50,7 +50,7 @@ void AddTableBlock(cad::Drawing& library, const SymbolFile& symbol, const Catalo
 /// BlocchiStruttura: corners, omegas, arrows and fins.
 void AddStructureBlocks(cad::Drawing& library, const CatalogueSizes& sizes);
 /// The blocks of the sections' production drawing: coil marks, fans, dampers, doors and the like.
-void AddSectionBlocks(cad::Drawing& library);
+void AddSectionBlocks(cad::Drawing& library, const CatalogueSizes& sizes);
 /// The arrow that the title block's table points with.
 void AddTableArrow(cad::Drawing& library);
 

@@ -11,10 +11,46 @@ void Marker(cad::Drawing& d, double size, const QString& letter)
     d.AddText(size * 0.3, size * 0.3, letter, size * 0.4).layer = "0";
 }
 
+/// The door's hardware: a hinge, a handle, a wing nut, a porthole; in the plan and on the side wall.
+void AddDoorBlocks(cad::Drawing& library, const CatalogueSizes& sizes)
+{
+    const auto hinge = [](cad::Drawing& d) {
+        d.AddRectangle(0, 0, 20, 60).layer = "0";
+        d.AddCircle(10, 30, 5).layer = "0";
+    };
+    const auto handle = [](cad::Drawing& d) {
+        d.AddRectangle(0, 0, 30, 120).layer = "0";
+        d.AddLine(15, 20, 15, 100).layer = "0";
+    };
+    const auto nut = [](cad::Drawing& d) {
+        d.AddCircle(15, 15, 15).layer = "0";
+        d.AddLine(0, 15, 30, 15).layer = "0";
+    };
+    AddBlock(library, "CERN", hinge);
+    AddBlock(library, "CERNLAT", hinge);
+    AddBlock(library, "MANLAT", handle);
+    AddBlock(library, "MANASP", handle);
+    AddBlock(library, "MANASPLAT", handle);
+    AddBlock(library, "MANASPLAT_CV", handle);
+    AddBlock(library, "GALLAT", nut);
+    AddBlock(library, "OBLOLAT", [](cad::Drawing& d) {
+        d.AddCircle(150, 150, 150).layer = "0";
+        d.AddCircle(150, 150, 120).layer = "0";
+    });
+    // In the plan the handle and the wing nut stand out of the wall by its thickness.
+    for (const int panel : sizes.panels) {
+        const int wall = panel;
+        for (const QString& name : {QString("MAN%1").arg(wall), QString("GAL%1").arg(wall)})
+            if (!library.FindBlock(name))
+                AddBlock(library, name, name.startsWith("MAN") ? handle : nut);
+    }
+}
+
 } // namespace
 
-void AddSectionBlocks(cad::Drawing& library)
+void AddSectionBlocks(cad::Drawing& library, const CatalogueSizes& sizes)
 {
+    AddDoorBlocks(library, sizes);
     constexpr double kMarker = 60;
     // The coils: hot, cold, the evaporator's distributor and the run-around coil.
     AddBlock(library, "BATTCALDA", [](cad::Drawing& d) { Marker(d, kMarker, "H"); });

@@ -94,8 +94,8 @@ void StructureDrawing::AddStructureBlocks()
             const QString layer = record.strato.isEmpty() ? QString(kDefaultLayer) : record.strato;
             if (!drawing.FindLayer(layer)) {
                 ShowWarning(Format("Adding block %s: Layer %s does not exist in ESECUTIVO.DWG ?", record.nome, layer));
-            } else if (cad::Graphic* block = m_cad.InsertLibraryBlock(record.nome, x + record.x, record.y, 1.0, 1.0, 0,
-                                                                      kStructureLayer, library)) {
+            } else if (cad::Graphic* block = m_cad.InsertLibraryBlock(record.nome, x + record.x, record.y, 1.0, 1.0,
+                                                                      record.rotazione, kStructureLayer, library)) {
                 block->attributes[kSectionAttribute] = QString::number(record.sezione);
                 block->layer = layer;
                 if (current < 0 && group >= 0)

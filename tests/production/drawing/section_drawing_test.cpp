@@ -7,6 +7,7 @@
 #include "production/casing/module.h"
 #include "production/drawing/structure_drawing.h"
 #include "sections/coils/coil_section.h"
+#include "sections/other/inspection.h"
 #include "sections/other/silencer/silencer.h"
 #include "support/outside_dxf_reader.h"
 #include "support/sample_offers.h"
@@ -22,9 +23,12 @@ using enum SectionType;
 /// Draws a unit's structure with its sections, writes it as DXF and reads it back with the outside reader.
 class SectionDrawingTest : public DrawingTest {
 protected:
-    QJsonArray DrawAndRead(COffer& offer)
+    /// The unit is priced first, which builds its casing, unless `priced` is false.
+    QJsonArray DrawAndRead(COffer& offer, bool priced = true)
     {
-        EXPECT_GT(offer.GetPrice(), Money());
+        if (priced) {
+            EXPECT_GT(offer.GetPrice(), Money());
+        }
         drawing.Current()->Clear();
         drawing::DrawUnitDrawing(drawing, offer);
         const QString path = folder.filePath("unit.dxf");
@@ -247,6 +251,61 @@ TEST_F(SectionDrawingTest, TheSilencersBafflesStandInItsModuleWithTheirDimension
     }
     EXPECT_GE(length, 1);
     EXPECT_GE(height, 1);
+}
+
+TEST_F(SectionDrawingTest, AnInspectionDoorIsDrawnWithItsLeafHingesAndHandles)
+{
+    TestUnit unit(6, 8000, {Plenum, Inspection, Plenum});
+    auto* inspection = &unit.Find<CIspezione>();
+    unit.offer.CalcolaLunghezzaMacchina();
+    unit.offer.CalcolaAltezzaMacchina();
+    unit.offer.CalcolaPannelli(true);
+    SectionDoor& door = inspection->Door();
+    door.hingeCount = 3;
+    door.handleCount = 2;
+    door.inc = -1;
+    const QJsonArray entities = DrawAndRead(unit.offer, false);
+    const auto [module, start] = ModuleOf(unit.offer, *inspection);
+    ASSERT_TRUE(module);
+    ASSERT_FALSE(door.narrow);
+    const double x = start + inspection->GetDoorPosX(*module), w = inspection->GetDoorOpeningWidth(*module);
+    ASSERT_GT(w, 0);
+
+    std::map<QString, std::vector<QJsonObject>> hardware;
+    for (const QJsonObject& insert : EntitiesOfType(entities, "INSERT"))
+        hardware[insert["block"].toString()].push_back(insert);
+    // In the plan a hinge and a handle, on the side wall three hinges up the door and two handles.
+    EXPECT_EQ(hardware["CERN"].size(), 1u);
+    EXPECT_EQ(hardware[QString("MAN%1").arg(unit.offer.GetSpessPannPos() / 2)].size(), 1u);
+    ASSERT_EQ(hardware["CERNLAT"].size(), 3u);
+    EXPECT_EQ(hardware["MANLAT"].size(), 2u);
+    for (const QJsonObject& hinge : hardware["CERNLAT"]) {
+        EXPECT_GE(hinge["x"].toDouble(), x - 1);
+        EXPECT_LE(hinge["x"].toDouble(), x + w + 1) << "within the door";
+    }
+    const double h = door.height, base = inspection->GetDoorRaise() + unit.offer.GetProf();
+    std::vector<double> heights;
+    for (const QJsonObject& hinge : hardware["CERNLAT"])
+        heights.push_back(hinge["y"].toDouble());
+    std::ranges::sort(heights);
+    EXPECT_NEAR(heights[0], base + 100, 0.01);
+    EXPECT_NEAR(heights[1], base + h / 2, 0.01);
+    EXPECT_NEAR(heights[2], base + h - 100, 0.01);
+
+    // The open leaf stands square out of the wall at the hinges.
+    const int side = unit.offer.unit.latoispezione;
+    const double wall = side == 1 ? 0 : unit.offer.GetBaseEsterna(inspection->GetPosition());
+    const auto lines = OfSection(entities, "LINE", inspection->GetPosition());
+    EXPECT_TRUE(std::ranges::any_of(lines, [&](const QJsonObject& line) {
+        const QJsonArray a = line["start"].toArray(), b = line["end"].toArray();
+        return a[0].toDouble() == b[0].toDouble() && std::abs(a[1].toDouble() - wall) < 0.01 &&
+               std::abs(std::abs(b[1].toDouble() - a[1].toDouble()) - w) < 0.01;
+    }));
+
+    // Drawn again, the door keeps the hinge side it first took.
+    const int hingeSide = door.inc;
+    casing::CreaOggettiCadModuli(unit.offer);
+    EXPECT_EQ(door.inc, hingeSide);
 }
 
 } // namespace
