@@ -1,5 +1,5 @@
 // What a sales engineer waits for with the reference unit open: a repricing, a component selection, opening it,
-// printing it, and opening and saving it in a large archive.
+// printing it, and opening and saving it in a large archive; and the regression run over the sample offers.
 
 #include "bench/bench_installation.h"
 #include "core/database.h"
@@ -10,11 +10,13 @@
 #include "model/sections/accessory_list.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/section_selection.h"
+#include "office/regression/regression_check.h"
 #include "output/printing/offer_printer.h"
 #include "ui/frame/main_frame.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
@@ -210,6 +212,39 @@ double OpenAndSaveMs(int offers)
     });
 }
 
+/// The regression run over the sample offers, storing and comparing its results, over printing those offers.
+double RegressionRatio()
+{
+    std::vector<int> offers;
+    for (const char* offer : {"unita_con_ruota.txp", "unita_di_mandata.txp", "unita_di_riferimento.txp"})
+        offers.push_back(ImportSampleOffer(offer));
+    const auto printAll = [&] {
+        QElapsedTimer timer;
+        timer.start();
+        for (const int offerId : offers) {
+            CZELDoc document;
+            OpenOrThrow(document, offerId);
+            PrintOfferMs(document, 1);
+        }
+        return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    };
+    const auto run = [] {
+        QElapsedTimer timer;
+        timer.start();
+        CZELDoc document;
+        regression::TestRunRequest request{.mode = regression::TestRunRequest::Mode::FullTest,
+                                           .useValidTest = true,
+                                           .saveResults = true,
+                                           .testFolder = "TEST/"};
+        regression::RegressionCheck().RunTest(document, request, false);
+        if (!request.completed)
+            throw std::runtime_error("the regression run does not complete");
+        return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    };
+    run(); // makes the test offers, which a later run finds
+    return InterleavedRatio(run, printAll);
+}
+
 } // namespace
 
 int RunEngineBench()
@@ -246,6 +281,10 @@ int RunEngineBench()
     {
         const BenchInstallation installation;
         Report("archive_ratio", OpenAndSaveMs(10'000) / few);
+    }
+    {
+        const BenchInstallation installation;
+        Report("regression_ratio", RegressionRatio());
     }
     return 0;
 }

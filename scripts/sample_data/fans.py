@@ -6,10 +6,15 @@ of them are written here. The figures are estimates from the impeller's diameter
 """
 
 import math
+import sys
 from dataclasses import dataclass
 
 from common import DATA, write_table
 from fan_motors import (PLUG_SPEEDS, POLES, POWERS, Motor, power_for, write_drives, write_electrics, write_motors)
+from ebm_fans import EbmPapst
+from gebhardt_fans import PLUG_SIZES, Gebhardt
+from nicotra_fans import AT_SIZES, Nicotra
+from punker_fans import PunkerRange
 
 FAN_DISCOUNT = 0.25  # as in catalogue/sconti.tsv
 SIZES = [125, 140, 160, 180, 200, 225, 250, 280, 315, 355, 400, 450, 500, 560, 630, 710, 800, 900, 1000, 1120, 1250]
@@ -19,6 +24,8 @@ BEARING_LIMIT = 8000  # rpm
 
 prices = {}
 dimensions = []
+dimension_codes = set()
+plug_fans = []  # of every maker whose plug fans come with their motor
 
 
 def price(code, amount, description, weight=None, unit="NR"):
@@ -103,6 +110,7 @@ def listed(pairs):
 def add_dimensions(code, size, length, height, outlet, width, total_width, weight, shaft, neck=0, lip=0, shaft_x=0,
                    shaft_y=0):
     """Of a fan that comes without its motor."""
+    dimension_codes.add(code)
     dimensions.append((code, size, length, height, outlet, total_width, outlet, round(weight, 1), *[shaft] * 4,
                        length - 60, width - 30, neck, lip, width, shaft_x, shaft_y, 0, 30, length - 60, 0))
 
@@ -119,6 +127,12 @@ def add_ferrari():
         price_fan(code + "A", 1.45 * cost, f"Ventilatore {code} ATEX")
         price_fittings(code, size)
         price_painting(code, size)
+
+
+def add_plug_fan(code, power, poles, length, side, wheel, inlet, weight):
+    """Of a plug fan that comes with its motor."""
+    plug_fans.append((len(plug_fans) + 1, code, power, poles, length, side, length, side, wheel, inlet, length - 80, 40,
+                      side - 40, round(weight, 1)))
 
 
 class Comefri:
@@ -139,7 +153,7 @@ class Comefri:
                    "n": width, "p": total_width, "q1": lip, "ød": shaft}
         self.range.append((series, code, f"{family} {size}", construction, impeller.number, size, max_speed,
                            power_factor, power_for(1.25 * impeller.power(size, max_speed)), round(weight, 1),
-                           round(cost / (1 - FAN_DISCOUNT)), listed(drawing), None))
+                           listed(drawing), None))
         price_fan(code, cost, f"Ventilatore {code}")
         price_fan(code + "-ATEX", 1.45 * cost, f"Ventilatore {code} ATEX")
         price_fittings(code, size)
@@ -172,7 +186,7 @@ class Comefri:
         drawing = {"D": side, "B": wheel + int(motors[len(motors) // 2].length), "K": plug_inlet(size), "L": side,
                    "R": size // 2}
         self.range.append((series, code, model, construction, PLUG.number, size, max_speed, power_factor,
-                           max(motor.power for motor in motors), round(weight, 1), 0, listed(drawing),
+                           max(motor.power for motor in motors), round(weight, 1), listed(drawing),
                            ";".join(f"{motor.frame}/{motor.power:g}/{motor.poles}" for motor in motors)))
         return [(code, height, weight + 0.04 * height) for height in sorted({motor.shaft_height for motor in motors})]
 
@@ -185,7 +199,7 @@ class Comefri:
             write_weight_file(series, [row for construction, limits in classes.items() for size in sizes(*limits)
                                        for row in self.add_plug(series, *factors, construction, size)])
         write_table("makers/comefri/range.tsv", "SERIES CODE MODEL CLASS IMPELLER SIZE MAXSPEED POWERFACTOR MAXMOTOR "
-                    "WEIGHT PRICE DIMENSIONS MOTORS", self.range)
+                    "WEIGHT DIMENSIONS MOTORS", self.range)
 
 
 def write_weight_file(series, rows):
@@ -211,17 +225,23 @@ def speed_for(size, shaft_power):
 
 class ZiehlAbegg:
     def __init__(self):
-        self.range, self.dimensions = [], []
+        self.range = []
 
     def add_dimensions(self, code, size, power, poles, length, side, weight):
-        self.dimensions.append((len(self.dimensions) + 1, code, power, poles, length, side, length, side,
-                                round(0.55 * size), plug_inlet(size), length - 80, 40, side - 40, round(weight, 1)))
+        add_plug_fan(code, power, poles, length, side, round(0.55 * size), plug_inlet(size), weight)
 
     def add_fan(self, filters, article, name, size, max_speed, motor_data, length, side, weight, cost):
         self.range.append((*filters, article, name, size, int(max_speed), *motor_data, side, side, length,
                            round(weight, 1)))
         price_fan(article, cost, f"Plug fan {name}")
         price_fittings(article, size)
+        price_painting(article, size)
+        # The price list of the older selection writes the maker's own motors with "F".
+        if "/0Z" in article:
+            older = article.replace("/0Z", "/0F")
+            price_fan(older, cost, f"Plug fan {name}")
+            price_fittings(older, size)
+            price_painting(older, size)
 
     def add_motorised(self, size):
         top, side = speed_at(size, PLUG.max_tip_speed), plug_side(size)
@@ -269,8 +289,6 @@ class ZiehlAbegg:
             self.add_ec(size)
         write_table("makers/ziehl/range.tsv", "RANGE DESIGN TECHNOLOGY ARTICLE TYPE SIZE MAXSPEED POWER SPEED EFFICIENCY "
                     "CURRENT WIDTH HEIGHT LENGTH WEIGHT", self.range)
-        write_table("catalogue/fans/ventilatori_gebhardt.tsv", "IDGEB CODE POWER POLI LUNGHEZZAMOT ALTEZZA LUNGHEZZAPROF "
-                    "PIASTRA VENTOLA BOCCA DISTANZAAMMO POSAMMO INTERASSEFORIY PESO", self.dimensions)
 
 
 # Largest impeller, profile height, mounts under the fan and under the motor.
@@ -304,7 +322,8 @@ def write_frames():
 
 
 def price_accessories():
-    for size in SIZES + FERRARI_SIZES:
+    inch_sizes = [round(25.4 * inches) for inches in AT_SIZES]
+    for size in sorted(set(SIZES + FERRARI_SIZES + list(PLUG_SIZES.values()) + inch_sizes)):
         price(f"GIUNTO{size}", 12 + 0.06 * size, f"Giunto antivibrante, ventilatore {size}")
         price(f"RETE{size}", 8 + 70 * (size / 1000) ** 2, f"Rete di protezione, ventilatore {size}")
         price(f"FANDOOR{size}", 20 + 0.04 * size, f"Portella di ispezione, ventilatore {size}")
@@ -317,11 +336,17 @@ def price_accessories():
 def main():
     Comefri().write()
     add_ferrari()
+    Gebhardt(sys.modules[__name__], {"FORWARD": FORWARD, "BACKWARD": BACKWARD, "PLUG": PLUG}).write()
+    EbmPapst(sys.modules[__name__], PLUG).write()
+    Nicotra(sys.modules[__name__], {"FORWARD": FORWARD, "BACKWARD": BACKWARD}).write()
+    PunkerRange(sys.modules[__name__], PLUG).write()
     write_table("catalogue/fans/dimensioni_ventilatori.tsv",
                 "CODICE m_diametro LHORZ LALTO LBOCCA LARGHEZZATOT ABOCCA PESOVENT DIAMALB1 DIAMALB2 DIAMALB3 "
                 "DIAMALB4 INTERASSEFORIX INTERASSEFORIY QUOTAF Q1 LARGHEZZA POSALBEROX POSALBEROY PIASTRA POSAMMO "
                 "DISTAMMO LBINATO", dimensions)
     ZiehlAbegg().write()
+    write_table("catalogue/fans/ventilatori_gebhardt.tsv", "IDGEB CODE POWER POLI LUNGHEZZAMOT ALTEZZA LUNGHEZZAPROF "
+                "PIASTRA VENTOLA BOCCA DISTANZAAMMO POSAMMO INTERASSEFORIY PESO", plug_fans)
     write_frames()
     write_motors(price)
     write_electrics(price)

@@ -94,6 +94,8 @@ int main(int argc, char* argv[])
             Write(symbol.drawing, folder + symbol.name + ".dxf");
         }
         Write(structure, folder + "BlocchiStruttura.dxf");
+        for (const auto& [name, closed] : {std::pair{"apreSM", false}, {"chiudevuotosm", true}})
+            Write(MakePost(closed), folder + name + ".dxf");
 
         // The tables' library of every size, and the common one; a brand may draw a size's own rows.
         cad::Drawing tables;

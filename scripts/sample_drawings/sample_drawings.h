@@ -44,6 +44,8 @@ struct SymbolFile {
     cad::Drawing drawing;
 };
 std::vector<SymbolFile> MakeSymbols(const CatalogueSizes& sizes);
+/// The post that opens the casing where a row starts, or closes it where a row ends.
+cad::Drawing MakePost(bool closed);
 
 /// The table block of a symbol in the title block's table, "<symbol>_CAR".
 void AddTableBlock(cad::Drawing& library, const SymbolFile& symbol, const CatalogueSizes::Section& section);

@@ -124,3 +124,19 @@ std::vector<SymbolFile> MakeSymbols(const CatalogueSizes& sizes)
     }
     return symbols;
 }
+
+cad::Drawing MakePost(bool closed)
+{
+    // As wide as a frame profile: an open one shows the door's swing, a closed one its panel.
+    cad::Drawing post;
+    AddTemplateLayers(post);
+    post.AddRectangle(0, 0, kSymbolProfile, kSymbolHeight).layer = "PROFILI";
+    if (closed) {
+        post.AddLine(0, 0, kSymbolProfile, kSymbolHeight).layer = "PROFILI";
+        post.AddLine(0, kSymbolHeight, kSymbolProfile, 0).layer = "PROFILI";
+    } else {
+        post.AddArc(0, kSymbolHeight / 2, kSymbolProfile, -std::numbers::pi / 2, std::numbers::pi / 2).layer =
+            "PROFILI";
+    }
+    return post;
+}

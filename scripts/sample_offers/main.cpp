@@ -1,5 +1,6 @@
 #include "sample_offers.h"
 #include "template_pictures.h"
+#include "valid_test.h"
 
 #include "core/data_faults.h"
 #include "core/installation/installation.h"
@@ -49,10 +50,10 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
-    if (argc < 2 || argc > 4) {
+    if (argc < 2 || argc > 5) {
         std::fprintf(stderr,
                      "usage: %s <folder for the transfer files> [<folder for the printed offers> "
-                     "[<folder for the template pictures>]]\n",
+                     "[<folder for the template pictures> [<folder for the valid regression test>]]]\n",
                      argv[0]);
         return 2;
     }
@@ -64,6 +65,7 @@ int main(int argc, char* argv[])
     const QString folder = folderArgument(1);
     const QString printFolder = folderArgument(2);
     const QString templateFolder = folderArgument(3);
+    const QString validTestFolder = folderArgument(4);
 
     const QTemporaryDir home;
     qputenv("ZELNOR_HOME", home.path().toUtf8());
@@ -90,6 +92,9 @@ int main(int argc, char* argv[])
                 if (!QFile::copy(made + offer.fileName, folder + offer.fileName))
                     messages.Fault(QString("Cannot write %1").arg(folder + offer.fileName));
             }
+            // The valid test is a run over the offers just written, which the test offers are made from.
+            if (messages.faults.isEmpty() && !validTestFolder.isEmpty())
+                MakeValidTest(validTestFolder);
         } catch (const SampleError& error) {
             messages.Fault(error.what());
         }

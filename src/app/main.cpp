@@ -1,3 +1,4 @@
+#include "app/cloud_account.h"
 #include "app/message_boxes.h"
 #include "app/zel_app.h"
 #include "core/product.h"
@@ -6,9 +7,14 @@
 #include <QApplication>
 
 #include <clocale>
+#include <cstring>
 
 int main(int argc, char* argv[])
 {
+    if (argc == 2 && std::strcmp(argv[1], "--cloud-account") == 0) {
+        const QCoreApplication application(argc, argv);
+        return WriteCloudAccountFromInput();
+    }
     const QApplication application(argc, argv);
     // Qt has just given the C library the user's locale, which would put decimal commas into files and formulas.
     std::setlocale(LC_NUMERIC, "C");

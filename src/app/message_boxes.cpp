@@ -63,7 +63,7 @@ Answer MessageBoxes::Show(const Message& message)
 {
     WriteLog(message.text);
     HideSplash();
-    QMessageBox box(IconOf(message.icon), message.caption.isEmpty() ? kProductTitle : message.caption, message.text,
+    QMessageBox box(IconOf(message.icon), message.caption.isEmpty() ? ProductTitle() : message.caption, message.text,
                     QMessageBox::NoButton, Owner());
     box.setObjectName("message");
     // Messages quote what users typed, which must not be taken for mark-up.

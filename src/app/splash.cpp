@@ -30,7 +30,7 @@ QPixmap SplashPicture()
     font.setPixelSize(17);
     painter.setFont(font);
     painter.setPen(look::kMutedText);
-    painter.drawText(kVersionArea, Qt::AlignTop, kProductTitle + ("  " + ProgramVersion()));
+    painter.drawText(kVersionArea, Qt::AlignTop, ProductTitle() + "  " + ProgramVersion());
 
     font.setPixelSize(44);
     font.setBold(true);

@@ -15,10 +15,12 @@
 #include "makers/fans/comefri.h"
 #include "makers/fans/fanselect.h"
 #include "makers/recovery/plate_server.h"
+#include "office/sharing/cloud_manager.h"
+#include "office/sharing/cloud_startup.h"
+#include "ui/controls/toolkit_texts.h"
 #include "ui/frame/main_frame.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 
 namespace {
 
@@ -82,6 +84,7 @@ bool CZELApp::InitInstance()
 
     OpenFanLibraries();
     RegisterRecoveryServers();
+    ConnectToCloud(CloudManager());
 
     m_frame = std::make_unique<CMainFrame>();
     m_frame->showMaximized();
@@ -103,13 +106,6 @@ bool CZELApp::InstallAndOpen()
     return OpenConfiguration() && OpenDatabases() && CheckDatabases();
 }
 
-/// Qt's own buttons and dialogs follow the interface language.
-void CZELApp::TranslateToolkit()
-{
-    if (m_toolkitTexts.load("qtbase_" + InterfaceLanguage().Code(), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&m_toolkitTexts);
-}
-
 void CZELApp::ExitInstance()
 {
     if (!m_frame)
@@ -117,7 +113,7 @@ void CZELApp::ExitInstance()
 
     ApplicationJob().Wait();
     m_frame.reset();
-    QApplication::removeTranslator(&m_toolkitTexts);
+    ForgetToolkitTexts();
     DeleteFolderFiles(FolderPath(Folder::FanCurves));
     WriteLog("Program stopped");
     CloseInstallation();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QTranslator>
-
 #include <memory>
 
 class CMainFrame;
@@ -26,8 +24,6 @@ public:
 
 private:
     static bool InstallAndOpen();
-    void TranslateToolkit();
 
-    QTranslator m_toolkitTexts;
     std::unique_ptr<CMainFrame> m_frame;
 };

@@ -8,7 +8,11 @@
 void ResetCaches();
 int CacheGeneration();
 
-/// A value, usually a catalogue table, that is loaded at its first use and kept for the run:
+/// How many statements have failed on any database since the start. What was worked out while one failed is partial.
+int FailedStatementCount();
+
+/// A value, usually a catalogue table, that is loaded at its first use and kept for the run. One whose loading met a
+/// failed statement (a damaged catalogue) is used once and loaded again at the next use, never kept:
 ///
 ///     static Cached<std::vector<Roof>> roofs(LoadRoofs);
 ///     return roofs.Get();
@@ -19,9 +23,11 @@ public:
 
     T& Get()
     {
-        if (!m_value || m_generation != CacheGeneration()) {
+        if (!m_value || m_generation != CacheGeneration() || !m_whole) {
+            const int failedBefore = FailedStatementCount();
             m_value = m_load();
             m_generation = CacheGeneration();
+            m_whole = FailedStatementCount() == failedBefore;
         }
         return *m_value;
     }
@@ -30,4 +36,5 @@ private:
     std::function<T()> m_load;
     std::optional<T> m_value;
     int m_generation = 0;
+    bool m_whole = false;
 };

@@ -1,10 +1,8 @@
 #include "core/cipher.h"
 
-#include "build_settings.h"
+#include "config_key.h"
 
 #include <sodium.h>
-
-#include <array>
 
 namespace {
 
@@ -21,25 +19,24 @@ unsigned char* Bytes(QByteArray& data)
     return reinterpret_cast<unsigned char*>(data.data());
 }
 
-std::array<unsigned char, crypto_secretbox_KEYBYTES> Key()
+static_assert(sizeof kConfigKey == crypto_secretbox_KEYBYTES);
+
+const unsigned char* Key()
 {
     if (sodium_init() < 0)
         qFatal("The cipher library cannot be started");
-    const QByteArray phrase(kConfigPassPhrase);
-    std::array<unsigned char, crypto_secretbox_KEYBYTES> key{};
-    crypto_generichash(key.data(), key.size(), Bytes(phrase), phrase.size(), nullptr, 0);
-    return key;
+    return kConfigKey;
 }
 
 } // namespace
 
 QByteArray Encipher(const QByteArray& plain)
 {
-    const auto key = Key();
+    const unsigned char* key = Key();
     QByteArray result(kOverhead + plain.size(), '\0');
     unsigned char* nonce = Bytes(result);
     randombytes_buf(nonce, kNonceSize);
-    crypto_secretbox_easy(nonce + kNonceSize, Bytes(plain), plain.size(), nonce, key.data());
+    crypto_secretbox_easy(nonce + kNonceSize, Bytes(plain), plain.size(), nonce, key);
     return result;
 }
 
@@ -49,8 +46,7 @@ std::optional<QByteArray> Decipher(const QByteArray& enciphered)
         return std::nullopt;
     QByteArray plain(enciphered.size() - kOverhead, '\0');
     const unsigned char* nonce = Bytes(enciphered);
-    if (crypto_secretbox_open_easy(Bytes(plain), nonce + kNonceSize, enciphered.size() - kNonceSize, nonce,
-                                   Key().data()) != 0)
+    if (crypto_secretbox_open_easy(Bytes(plain), nonce + kNonceSize, enciphered.size() - kNonceSize, nonce, Key()) != 0)
         return std::nullopt;
     return plain;
 }

@@ -25,6 +25,17 @@ SqlValue::SqlValue(const QDateTime& time)
 {
 }
 
+namespace {
+
+std::atomic<int> g_failedStatements = 0;
+
+} // namespace
+
+int FailedStatementCount()
+{
+    return g_failedStatements;
+}
+
 struct CDBCmdBase::Session {
     QSqlDatabase connection;
     QString path;
@@ -125,6 +136,7 @@ struct CDBCmdBase::Session {
 
     void Complain(const QString& sql) const
     {
+        ++g_failedStatements;
         if (showErrors)
             ShowDbErrors(lastError, sql);
     }
@@ -191,6 +203,11 @@ QString CDBCmdBase::LastError() const
 void CDBCmdBase::SetShowErrors(bool show)
 {
     m_session->showErrors = show;
+}
+
+bool CDBCmdBase::ShowsErrors() const
+{
+    return m_session->showErrors;
 }
 
 void CDBCmdBase::SetKeepResults(bool keep)

@@ -59,6 +59,7 @@ public:
     QString LastError() const;
     /// With errors not shown, the caller tells the user in its own words, from LastError().
     void SetShowErrors(bool show);
+    bool ShowsErrors() const;
     /// Keeps the result of each query for the next one with the same text and values, for a database that the
     /// program only reads, such as the catalogue, whose lookups sit in the loops of a selection. A statement that
     /// writes, closing, and ResetCaches() forget them.
@@ -109,6 +110,22 @@ private:
     CDBCmdBase& m_database;
     int m_depth;
     bool m_active = false;
+};
+
+/// While one lives, the database's failures are not shown: the caller tells the user in its own words.
+class ErrorsUnshown {
+public:
+    explicit ErrorsUnshown(CDBCmdBase& database) : m_database(database), m_shown(database.ShowsErrors())
+    {
+        database.SetShowErrors(false);
+    }
+    ~ErrorsUnshown() { m_database.SetShowErrors(m_shown); }
+    ErrorsUnshown(const ErrorsUnshown&) = delete;
+    ErrorsUnshown& operator=(const ErrorsUnshown&) = delete;
+
+private:
+    CDBCmdBase& m_database;
+    bool m_shown;
 };
 
 /// Tells the user of a failed statement, and reports it as a data fault.

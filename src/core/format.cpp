@@ -3,6 +3,7 @@
 #include "core/data_faults.h"
 #include "core/numbers.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -96,4 +97,14 @@ QString FormatArguments(const QString& format, std::initializer_list<FormatArgum
         result += FormatField(field, *argument++);
     }
     return result + format.mid(copied);
+}
+
+QString WithDecimalSignOf(const QLocale& locale, const QString& text)
+{
+    const QString sign = locale.decimalPoint();
+    if (sign == "." || !text.contains('.'))
+        return text;
+    static const QRegularExpression kDecimal(R"((?<![\w.,/])(\d+)\.(\d+)(?![\w.]|,\d))");
+    QString result = text;
+    return result.replace(kDecimal, "\\1" + sign + "\\2");
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QLocale;
+
 #include <concepts>
 #include <initializer_list>
 #include <variant>
@@ -36,3 +38,8 @@ QString Format(const QString& format, const Arguments&... arguments)
 {
     return FormatArguments(format, {FormatArgument(arguments)...});
 }
+
+/// A text of a page in the decimal sign of its language: "1.25 m/s" becomes "1,25 m/s" in Italian. Only numbers that
+/// stand as words change, so that codes such as "2.5pa", versions such as "1.0.0" and amounts already in the
+/// language's own form stay as they are.
+QString WithDecimalSignOf(const QLocale& locale, const QString& text);

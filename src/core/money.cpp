@@ -38,7 +38,12 @@ Money DoubleToCurrency(double value)
 
 QString FormatCurrency(Money amount)
 {
-    QLocale locale;
+    return FormatCurrency(amount, QLocale());
+}
+
+QString FormatCurrency(Money amount, const QLocale& given)
+{
+    QLocale locale = given;
     locale.setNumberOptions(QLocale::DefaultNumberOptions);
     const double value = RoundDecimals(amount.ToDouble(), 2);
     return (value < 0 ? "-" : "") + locale.toString(std::abs(value), 'f', 2);

@@ -4,6 +4,8 @@
 
 #include <compare>
 
+class QLocale;
+
 /// An amount of money, exact to four decimals. Which currency it is in is the holder's business.
 class Money {
 public:
@@ -52,6 +54,8 @@ constexpr double CurrencyToDouble(Money amount)
 
 /// Two decimals with the user's separators and no symbol. For people to read, never for files.
 QString FormatCurrency(Money amount);
+/// In the way of that locale, as a page in its language writes it.
+QString FormatCurrency(Money amount, const QLocale& locale);
 
 /// "€ 1.234,50", or an empty text for a zero amount.
 QString FormatPrice(const QString& symbol, Money amount);

@@ -37,8 +37,9 @@ constexpr FolderInfo kFolders[] = {
     {Folder::Rtf, "RTFPATH", "documents/RTF"},
     {Folder::Cad, "DWGPATH", "DWG", "cad"},
     {Folder::SheetMetalCad, "DWGLAMPATH", "DWG"},
-    {Folder::Spreadsheets, "ExcelPath", "excel"},
+    {Folder::Spreadsheets, "ExcelPath", "excel", "sheets"},
     {Folder::FanCurves, nullptr, "EBMGraphic"},
+    {Folder::CoilExchange, nullptr, "CoilMakers"},
 };
 
 const FolderInfo& InfoOf(Folder folder)
@@ -209,14 +210,29 @@ QString OutputPath(Folder folder, const QString& fileName)
     return path + CleanFileName(fileName);
 }
 
-bool WriteFileAtomically(const QString& path, const QByteArray& content, QString* error)
+bool CommitWrittenFile(QSaveFile& file, QString* error)
 {
-    QSaveFile file(ResolvePath(path));
-    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit())
+    // The last buffered write (up to 16 KiB) reaches the disk only at the commit, which does not look at how it went:
+    // a full disk would replace a good file with an empty one. Flushed here, a failure is seen before the commit.
+    if (file.isOpen() && file.error() == QFileDevice::NoError && file.flush() && file.commit())
         return true;
     if (error)
         *error = file.errorString();
+    file.cancelWriting();
     return false;
+}
+
+bool WriteFileAtomically(const QString& path, const QByteArray& content, QString* error)
+{
+    QSaveFile file(ResolvePath(path));
+    if (file.open(QIODevice::WriteOnly) && file.write(content) != content.size()) {
+        // A write that the disk takes only in part reports no error of its own.
+        if (error)
+            *error = file.error() != QFileDevice::NoError ? file.errorString() : qt_error_string(ENOSPC);
+        file.cancelWriting();
+        return false;
+    }
+    return CommitWrittenFile(file, error);
 }
 
 bool CreateFolderIfMissing(const QString& path)

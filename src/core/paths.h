@@ -32,6 +32,7 @@ enum class Folder {
     SheetMetalCad, ///< DWGLAMPATH
     Spreadsheets,  ///< ExcelPath
     FanCurves,     ///< where the fan makers' libraries leave their charts
+    CoilExchange,  ///< where a coil maker's library and the program exchange their files
 };
 
 QString FolderPath(Folder folder);
@@ -70,6 +71,11 @@ QString OutputPath(Folder folder, const QString& fileName);
 
 /// Replaces the file whole or leaves it as it was; `error` then tells why.
 bool WriteFileAtomically(const QString& path, const QByteArray& content, QString* error = nullptr);
+
+class QSaveFile;
+/// Replaces the file with what was written to `file`, only when all of it reached the disk; otherwise the old file
+/// stays and `error` tells why. Every file that the program replaces goes through here.
+bool CommitWrittenFile(QSaveFile& file, QString* error = nullptr);
 
 bool CreateFolderIfMissing(const QString& path);
 

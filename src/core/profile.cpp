@@ -1,16 +1,24 @@
 #include "core/profile.h"
 
+#include "core/format.h"
+#include "core/messages.h"
 #include "core/numbers.h"
 #include "core/paths.h"
+#include "core/texts.h"
 
+#include <QDir>
 #include <QLocale>
 #include <QSettings>
+#include <QTemporaryFile>
 
 #include <memory>
 
 namespace {
 
+constexpr TextId kProfileNotWritten{931002};
+
 std::unique_ptr<QSettings> g_profile;
+bool g_toldNotWritten = false; ///< once, until a write succeeds again: a full disk refuses every one
 
 QSettings& Profile()
 {
@@ -30,6 +38,19 @@ QString Key(const QString& section, const QString& name)
             return stored;
     }
     return key;
+}
+
+/// Whether the file holds the value now. A write that the disk refused may be reported as done, and every QSettings of
+/// the program shares what it believes the file holds: only a copy of the file, read afresh, shows what is there.
+bool IsWritten(const QString& key, const QString& value)
+{
+    Profile().sync();
+    QTemporaryFile copy;
+    QFile file(Profile().fileName());
+    if (Profile().status() != QSettings::NoError || !copy.open() || !file.open(QIODevice::ReadOnly) ||
+        copy.write(file.readAll()) != file.size() || !copy.flush())
+        return false;
+    return QSettings(copy.fileName(), QSettings::IniFormat).value(key).toStringList().join(',') == value;
 }
 
 } // namespace
@@ -64,7 +85,12 @@ void WriteProfileString(const QString& section, const QString& name, const QStri
     const QVariant stored = Profile().value(key);
     if (stored.typeId() == QMetaType::QString && stored.toString() == value)
         return;
-    Profile().setValue(key, value.isNull() ? QString("") : value);
+    const QString text = value.isNull() ? QString("") : value;
+    Profile().setValue(key, text);
+    if (IsWritten(key, text))
+        g_toldNotWritten = false;
+    else if (!std::exchange(g_toldNotWritten, true))
+        ShowError(Format(UiText(kProfileNotWritten), QDir::toNativeSeparators(Profile().fileName())));
 }
 
 void WriteProfileInt(const QString& section, const QString& name, int value)

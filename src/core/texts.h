@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,8 @@ public:
     /// "it", "en"
     const QString& Code() const { return m_code; }
     bool IsEnglish() const { return m_name == QLatin1String(kEnglish); }
+    /// How numbers and amounts are written in this language, whatever the machine's own settings.
+    QLocale Locale() const { return QLocale(m_code); }
 
     /// A single blank when the number has no text, which for a positive number is reported as a data fault.
     QString GetText(TextId id) const;

@@ -2,6 +2,7 @@
 //
 //     fisairdllhf.exe <range file> <request.xml> <reply.xml> CalculateHEF2E
 
+#include "core/paths.h"
 #include "physics/gas.h"
 
 #include <QFile>
@@ -200,7 +201,7 @@ bool WriteReply(const QString& path, const Reply& reply)
     for (const auto& [element, text] : reply)
         xml.writeTextElement(element, text);
     xml.writeEndDocument();
-    return file.commit();
+    return CommitWrittenFile(file);
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 namespace {
 
 constexpr int kScanPoints = 30;
-constexpr double kNarrowestBracket = 0.2; // m³/h
+constexpr double kSecondsPerHour = 3600;
+constexpr double kStandardDensity = 1.204; // kg/m³, to which the density factor refers
+constexpr double kNarrowestBracket = 0.2;  // m³/h
 
 double Evaluate(const std::array<double, 10>& coefficients, double x)
 {
@@ -45,11 +47,16 @@ double CVentolaCentrifuga::GetPressure(double flow, double density, double diame
     return tipSpeedRatio * tipSpeedRatio * Evaluate(m_pressureCoef, ReducedFlow(flow, diameter, speed)) * density;
 }
 
-double CVentolaCentrifuga::GetDynamicPressure(double flow, double density, int row) const
+double CVentolaCentrifuga::GetOutletVelocity(double flow, int row) const
 {
     const double diameter = m_sizeTable.at(row).diameter / 1000;
-    const double velocity = flow / 3600 / (diameter * diameter * 3.1416 / 4);
-    return velocity * velocity * density * 0.05;
+    return flow / kSecondsPerHour / (m_outletArea * diameter * diameter);
+}
+
+double CVentolaCentrifuga::GetDynamicPressure(double flow, double density, int row) const
+{
+    const double velocity = GetOutletVelocity(flow, row);
+    return kStandardDensity * density / 2 * velocity * velocity;
 }
 
 double CVentolaCentrifuga::GetEfficiency(double flow, double speed, double diameter) const
@@ -57,9 +64,10 @@ double CVentolaCentrifuga::GetEfficiency(double flow, double speed, double diame
     return Evaluate(m_efficiencyCoef, ReducedFlow(flow, diameter, speed));
 }
 
-double CVentolaCentrifuga::GetAbsorbedPower(double density, double flow, double totalPressure, double efficiency) const
+double CVentolaCentrifuga::GetAbsorbedPower(double flow, double totalPressure, double efficiency) const
 {
-    return flow * totalPressure / (efficiency / 100 * m_powerConstant) * density;
+    // The total pressure holds the air's density already.
+    return flow * totalPressure / (efficiency / 100 * m_powerConstant);
 }
 
 double CVentolaCentrifuga::GetSoundPower(double diameter, double speed) const
@@ -108,7 +116,6 @@ CVentFerrari::CVentFerrari()
     m_refMinFlow = 7000;
     m_refMaxFlow = 54000;
     m_refSoundPower = 57;
-    m_powerConstant = 4600000;
     m_pressureCoef = {293.616579393873, 0.0317614889164476, -3.98413451395875e-06, 1.70079647403928e-10,
                       -3.09106231291407e-15};
     m_efficiencyCoef = {-52.8773214504816, 0.0333057821275235, -3.2539492229945e-06, 1.48527603262358e-10,

@@ -32,9 +32,11 @@ public:
     /// The speed at which the size moves the flow against the static pressure, or one of the negative codes.
     double FindDutySpeed(double diameter, double flow, double pressure, double density, int row) const;
     double GetPressure(double flow, double density, double diameter, double speed) const;
+    /// Of the air leaving the scroll, m/s.
+    double GetOutletVelocity(double flow, int row) const;
     double GetDynamicPressure(double flow, double density, int row) const;
     double GetEfficiency(double flow, double speed, double diameter) const;
-    double GetAbsorbedPower(double density, double flow, double totalPressure, double efficiency) const;
+    double GetAbsorbedPower(double flow, double totalPressure, double efficiency) const;
     double GetSoundPower(double diameter, double speed) const;
 
 protected:
@@ -48,7 +50,9 @@ protected:
     double m_refSoundPower = 0;
     double m_refSpeed = 0;
 
-    double m_powerConstant = 367200;
+    double m_powerConstant = 3.6e6; ///< m³/h times Pa over this is kW.
+    /// The scroll's outlet over the impeller diameter squared: about 1.1 for a double-inlet forward-curved fan.
+    double m_outletArea = 1.1;
     double m_maxFactor = 1; ///< On the highest flow and the highest speeds.
     std::vector<ParametriSerie> m_sizeTable;
 

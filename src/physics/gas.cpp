@@ -121,9 +121,10 @@ double CGas::GetWetBulbTemperature(double t, double relHumidity, double pressure
 {
     const double ratio = GetHumidityRatio(t, relHumidity, pressure);
     const auto excess = [&](double wetBulb) { return GetHumidityRatioFromWetBulb(wetBulb, t, pressure) - ratio; };
-    // Near freezing both a wet and an iced bulb can balance; the wet one is meant.
-    const bool wet = t >= 0 && excess(0) <= 0;
+    // Near freezing both a wet and an iced bulb can balance. As in the Handbook, a bulb below 0 °C is iced: where an
+    // iced one balances, it is the one meant.
     constexpr double kJustBelowZero = -1e-9;
+    const bool wet = t >= 0 && excess(kJustBelowZero) < 0;
     return wet ? physics::SolveRising(excess, 0, t)
                : physics::SolveRising(excess, kColdest, std::min(t, kJustBelowZero));
 }

@@ -31,8 +31,6 @@ Passage PlatePassage(const PlatePack& pack, const AirStream& stream, double mean
                 (2 * stream.air.Density())};
 }
 
-constexpr double kWheelPorosity = 0.9;
-
 double ChannelDiameter(const Wheel& wheel)
 {
     return 0.82 * wheel.waveHeight;
@@ -44,7 +42,7 @@ Passage WheelPassage(const Wheel& wheel, const AirStream& stream, double meanTem
     constexpr double kNusselt = 2.35;
     constexpr double kFrictionTimesReynolds = 50;
     const double diameter = ChannelDiameter(wheel);
-    const double massVelocity = stream.massFlow / (wheel.FaceArea() * kWheelPorosity);
+    const double massVelocity = stream.massFlow / (wheel.FaceArea() * Wheel::kPorosity);
     const double friction = kFrictionTimesReynolds * AirViscosity(meanTemperature) / (massVelocity * diameter);
     return {kNusselt * AirConductivity(meanTemperature) / diameter,
             (friction * wheel.depth / diameter + kEntryAndExitLoss) * massVelocity * massVelocity /
@@ -75,7 +73,8 @@ void Summarise(RecoveryRating& rating, const AirStream& supply, const AirStream&
         difference == 0 ? rating.dryTemperatureEfficiency : RatioOrZero(out.t - supply.air.t, difference);
 }
 
-/// Water that the wheel carries into the supply air, kg/s.
+/// Water that the wheel carries into the supply air, kg/s: what its coating takes up from the more humid stream, and
+/// what then still condenses on it.
 double WaterToSupply(const Wheel& wheel, const AirStream& supply, const AirStream& exhaust, double ntu, double ratio)
 {
     constexpr double kMoistureOverHeatTransfer[] = {0, 0.2, 0.85};
@@ -84,16 +83,17 @@ double WaterToSupply(const Wheel& wheel, const AirStream& supply, const AirStrea
         CounterFlowEffectiveness(ntu * kMoistureOverHeatTransfer[static_cast<int>(wheel.coating)], ratio) *
         (exhaust.air.x - supply.air.x);
 
-    // Any wheel carries over what condenses on it: the warm air's water above saturation at the cold face.
+    // Any wheel takes up what condenses on it: the warm air's water above saturation at the cold face, once the
+    // coating has dried that air.
     const bool winter = exhaust.air.t > supply.air.t;
     const Air& warm = winter ? exhaust.air : supply.air;
     const Air& cold = winter ? supply.air : exhaust.air;
+    const double warmDriedBy = winter ? sorbed : -sorbed;
     const double effectiveness = CounterFlowEffectiveness(ntu, ratio);
     const double coldFace = std::lerp(cold.t, warm.t, 1 - effectiveness);
-    const double condensed = effectiveness * std::max(0.0, warm.x - Air::Saturated(coldFace, warm.pressure).x);
-    if (condensed <= std::abs(sorbed))
-        return least * sorbed;
-    return least * (winter ? condensed : -condensed);
+    const double condensed =
+        effectiveness * std::max(0.0, warm.x - warmDriedBy - Air::Saturated(coldFace, warm.pressure).x);
+    return least * (sorbed + (winter ? condensed : -condensed));
 }
 
 } // namespace
@@ -115,7 +115,7 @@ double Wheel::FaceArea() const
 
 double Wheel::RotorWeight() const
 {
-    return 2 * FaceArea() * depth * (1 - kWheelPorosity) * kAluminium.density;
+    return 2 * FaceArea() * depth * (1 - Wheel::kPorosity) * kAluminium.density;
 }
 
 double Wheel::Weight() const
@@ -173,7 +173,7 @@ std::optional<RecoveryRating> RateRecovery(const Wheel& wheel, const AirStream& 
 
     // Kays and London: a counter-flow exchanger, less what the rotor's finite heat capacity costs.
     constexpr double kAluminiumHeat = 900;
-    const double surfaceOfOneSide = 4 * kWheelPorosity / ChannelDiameter(wheel) * wheel.FaceArea() * wheel.depth;
+    const double surfaceOfOneSide = 4 * Wheel::kPorosity / ChannelDiameter(wheel) * wheel.FaceArea() * wheel.depth;
     const double least = std::min(supply.CapacityRate(), exhaust.CapacityRate());
     const double ratio = least / std::max(supply.CapacityRate(), exhaust.CapacityRate());
     const double ntu = surfaceOfOneSide / (1 / supplyPassage.film + 1 / exhaustPassage.film) / least;

@@ -22,6 +22,7 @@ struct PlatePack {
 
 struct Wheel {
     enum class Coating { None, Hygroscopic, Sorption };
+    static constexpr double kPorosity = 0.9; ///< the open share of the rotor's face and volume
 
     Coating coating = Coating::None;
     double diameter = 0;

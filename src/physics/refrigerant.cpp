@@ -59,10 +59,17 @@ double Refrigerant::LatentHeat(double t) const
     return 1000 * std::lerp(p[0].latentKJ, p[1].latentKJ, (t - p[0].t) / (p[1].t - p[0].t));
 }
 
+double Refrigerant::LiquidDensityAt(double t) const
+{
+    return std::lerp(liquid.density0, liquid.density1, (t - liquid.t0) / (liquid.t1 - liquid.t0));
+}
+
 double Refrigerant::VapourDensity(double t) const
 {
-    // Clausius and Clapeyron, with the liquid's volume left out.
-    return (t + kZeroCelsius) * (DewPressure(t + 0.5) - DewPressure(t - 0.5)) / LatentHeat(t);
+    // Clapeyron: the latent heat over the temperature and the slope of the saturation pressure is the growth of
+    // the volume on boiling, to which the liquid's own volume is added.
+    const double growth = LatentHeat(t) / ((t + kZeroCelsius) * (DewPressure(t + 0.5) - DewPressure(t - 0.5)));
+    return 1 / (growth + 1 / LiquidDensityAt(t));
 }
 
 const Refrigerant* FindRefrigerant(std::string_view name)

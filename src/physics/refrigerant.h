@@ -14,8 +14,14 @@ struct Refrigerant {
         double latentKJ;
     };
 
+    /// kg/m³ at two temperatures, straight between them.
+    struct LiquidDensity {
+        double t0, density0, t1, density1;
+    };
+
     std::string_view name;
     double liquidSpecificHeat = 0;
+    LiquidDensity liquid{};
     std::vector<Point> saturation; ///< by rising temperature; the curves are carried on a little beyond it
 
     bool Covers(double t) const;
@@ -23,7 +29,8 @@ struct Refrigerant {
     double DewPressure(double t) const;
     double DewTemperature(double pressure) const;
     double LatentHeat(double t) const;
-    double VapourDensity(double t) const;
+    double LiquidDensityAt(double t) const;
+    double VapourDensity(double t) const; ///< of the saturated vapour
 };
 
 const std::vector<Refrigerant>& Refrigerants();

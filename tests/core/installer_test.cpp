@@ -1,3 +1,5 @@
+#include "core/cipher.h"
+#include "core/config.h"
 #include "core/database.h"
 #include "core/installation/installation.h"
 #include "core/installation/installer.h"
@@ -30,6 +32,7 @@ protected:
     ~InstallerTest() override { qunsetenv("ZELNOR_DATA"); }
 
     void Supply(const QString& name, const QByteArray& content) { WriteFile(m_data.filePath(name), content); }
+    void Withdraw(const QString& folder) { QDir(m_data.filePath(folder)).removeRecursively(); }
 
     /// As if every supplied file had last been written so many hours ago.
     void AgeSuppliedFiles(int hours)
@@ -78,6 +81,15 @@ TEST_F(InstallerTest, JoinsTheFilesOfATableAndOfTheConfiguration)
     EXPECT_EQ(ReportFieldMap("Fan", 3), -1);
     EXPECT_EQ(ReportFieldMap("Fan", 4), std::nullopt);
     EXPECT_FALSE(ReadFile(BrandConfigurationPath()).contains("RATE"));
+}
+
+TEST_F(InstallerTest, AnInstalledProgramTakesItsConfigurationEnciphered)
+{
+    Withdraw("brand");
+    Supply("zelnortolvena.cfg", Encipher("[SETTINGS]\nRATE = 2.5\n"));
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(GetConfigValue("RATE"), 2.5);
+    EXPECT_EQ(ReadFile(BrandConfigurationPath()), ReadFile(SuppliedDataFolder() + "zelnortolvena.cfg"));
 }
 
 TEST_F(InstallerTest, ListsEveryMistakeWithItsPlace)
@@ -194,20 +206,26 @@ TEST_F(InstallerTest, AnArchiveFoundUpToDateIsComparedAgainWhenItsStructureChang
     EXPECT_FALSE(Start());
 }
 
-TEST_F(InstallerTest, AnArchiveFoundWholeIsCheckedAgainOnceItIsWritten)
+TEST_F(InstallerTest, ADamagedPageIsFoundAtTheNextStartThoughTheFileKeepsItsSizeAndTime)
 {
-    ASSERT_TRUE(Start());
-    const QString archive = CDBOfferte().Path();
-    CloseInstallation();
-    Age(archive, 2);
-    ASSERT_TRUE(Start());
+    {
+        ASSERT_TRUE(Start());
+        const QString path = CDBMacchine().Path();
+        CloseInstallation();
+        Age(path, 2);
+        ASSERT_TRUE(Start());
 
-    CloseInstallation();
-    QByteArray content = ReadFile(archive);
-    const int pageSize = (static_cast<uchar>(content[16]) << 8) | static_cast<uchar>(content[17]);
-    content.replace(pageSize, 8, QByteArray(8, '\xff')); // the header of the table's page
-    WriteFile(archive, content);
-    Age(archive, 1);
-    messages.Expect("The file is damaged.");
-    EXPECT_FALSE(Start());
+        CloseInstallation();
+        const QDateTime modified = QFileInfo(path).lastModified();
+        QByteArray content = ReadFile(path);
+        const int pageSize = (static_cast<uchar>(content[16]) << 8) | static_cast<uchar>(content[17]);
+        for (qsizetype page = pageSize; page < content.size(); page += pageSize)
+            content.replace(page, 8, QByteArray(8, '\xff')); // the header of every page but the first
+        WriteFile(path, content);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(modified, QFile::FileModificationTime));
+        file.close();
+        messages.Expect("The file is damaged.");
+        EXPECT_FALSE(Start()) << path.toStdString();
+    }
 }

@@ -1,6 +1,7 @@
 #include "core/mail_sender.h"
 #include "core/paths.h"
 #include "core/profile.h"
+#include "core/secret_store.h"
 #include "core/texts.h"
 #include "core/thread_job.h"
 #include "support/files.h"
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -146,4 +148,31 @@ TEST(ThreadJob, RunsOneAtATimeAndReportsOnlyToALivingOwner)
     QCoreApplication::processEvents();
     EXPECT_EQ(job.GetState(), CThreadJob::State::Failed);
     EXPECT_THAT(reported, testing::ElementsAre(CThreadJob::State::Succeeded));
+}
+
+TEST_F(ServicesTest, ATypedSecretIsKeptButNeverInAClearFile)
+{
+    const QString secret = "pass-phrase of the cloud 7Zq";
+    EXPECT_EQ(SecretStore::Load("cloud/key"), std::nullopt);
+    QString error;
+    ASSERT_TRUE(SecretStore::Save("cloud/key", secret, &error)) << error.toStdString();
+    ASSERT_TRUE(SecretStore::Save("fanselect/password", "other", &error));
+    EXPECT_EQ(SecretStore::Load("cloud/key"), secret);
+    EXPECT_EQ(SecretStore::Load("fanselect/password"), "other");
+
+    for (QDirIterator files(InstallationFolder(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QString path = files.next();
+        const QByteArray content = ReadFile(path);
+        EXPECT_FALSE(content.contains(secret.toUtf8()) ||
+                     content.contains(QByteArray(reinterpret_cast<const char*>(secret.utf16()), secret.size() * 2)))
+            << path.toStdString();
+        if (path.endsWith("secrets.bin")) {
+            EXPECT_FALSE(QFileInfo(path).permissions() & (QFile::ReadOther | QFile::ReadGroup));
+        }
+    }
+
+    SecretStore::Remove("cloud/key");
+    EXPECT_EQ(SecretStore::Load("cloud/key"), std::nullopt);
+    EXPECT_EQ(SecretStore::Load("fanselect/password"), "other");
+    SecretStore::Remove("fanselect/password");
 }

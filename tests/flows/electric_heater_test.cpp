@@ -30,7 +30,7 @@ TEST_F(ElectricHeaterFlow, ReheatsTheCoolersAirAndIsPrintedWithIt)
         const auto pages = OfferPrinter(*Offer().Document()).PrintUnit();
         ASSERT_TRUE(pages);
         WritePdf(*pages, ArtifactPath(commercial ? "coils_commercial.pdf" : "coils.pdf"), "Coils");
-        EXPECT_TRUE(pages->grid.ToPlainText().contains(commercial ? "KW 20.00" : "E08-024"));
+        EXPECT_TRUE(pages->grid.ToPlainText().contains(commercial ? "KW 20,00" : "E08-024"));
     }
 }
 

@@ -42,6 +42,7 @@ protected:
     QString PrintOffer(const QString& language, const QString& format)
     {
         OpenedFiles opened;
+        messages.Allow("already exists", Answer::Yes);
         ui::WhenDialogOpens user("printAllDialog", [&](QWidget& dialog) {
             ui::Choose(dialog, "language", language);
             ui::Click(dialog, "exportRtf");
@@ -72,18 +73,19 @@ protected:
 TEST_F(Printing, TheCompleteOfferInBothLanguagesAndFormats)
 {
     MakeTwoUnits();
-    for (const auto& [language, summary] :
-         {std::pair{kItalian, "Riepilogo dell'offerta"}, {kEnglish, "Offer summary"}}) {
+    for (const auto& [language, summary, pageOf] : {std::tuple{kItalian, "Riepilogo dell'offerta", "Pagina %1 di %2"},
+                                                    {kEnglish, "Offer summary", "Page %1 of %2"}}) {
         const QString pdf = Output("pdftotext", {"-layout", PrintOffer(language, "Pdf"), "-"});
         const QStringList pages = pdf.split('\f', Qt::SkipEmptyParts);
         for (int n = 0; n < pages.size(); ++n)
-            EXPECT_TRUE(pages[n].contains(QString("Page %1 of %2").arg(n + 1).arg(pages.size())));
+            EXPECT_TRUE(pages[n].contains(QString(pageOf).arg(n + 1).arg(pages.size())));
         EXPECT_THAT(pages.first().toStdString(), testing::AllOf(HasSubstr("UTA Uffici"), HasSubstr("10000")));
         EXPECT_TRUE(pages.last().contains(summary));
 
         const QString rtf = Output("unrtf", {"--text", "--nopict", PrintOffer(language, "Rtf")});
         for (const QString& text : {pdf, rtf}) {
-            EXPECT_TRUE(text.contains("UTA Mensa") && text.contains(FormatCurrency(total)));
+            EXPECT_TRUE(text.contains("UTA Mensa") &&
+                        text.contains(FormatCurrency(total, CLanguage(language).Locale())));
             EXPECT_FALSE(text.contains(QRegularExpression(R"(/[vdc]\d|/n\b|\(V\d\))")));
         }
     }

@@ -72,6 +72,15 @@ TEST(Gas, AgreesWithTheHandbook)
     }
 }
 
+TEST(Gas, ABulbThatCouldBeWetOrIcedIsIced)
+{
+    // At 2 °C and 69 % the air holds 3.02 g/kg: a wet bulb at 0.04 °C and an iced one at -0.3 °C both balance.
+    const double wetBulb = CGas::GetWetBulbTemperature(2, 69, 1.01325);
+    EXPECT_LT(wetBulb, 0);
+    EXPECT_NEAR(CGas::GetHumidityRatioFromWetBulb(wetBulb, 2, 1.01325), CGas::GetHumidityRatio(2, 69, 1.01325), 1e-4);
+    EXPECT_GT(CGas::GetWetBulbTemperature(2, 80, 1.01325), 0) << "only a wet bulb balances";
+}
+
 TEST(Gas, StatesThatCannotExistGiveFiniteAnswers)
 {
     EXPECT_EQ(CGas::GetHumidityRatio(20, 150, 1.013), CGas::GetHumidityRatio(20, 100, 1.013));

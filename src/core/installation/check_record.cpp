@@ -2,6 +2,8 @@
 
 #include "core/installation/source_files.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -23,6 +25,13 @@ void CheckRecord::Remember(const QString& finding, const QByteArray& stamp) cons
 {
     if (!stamp.isEmpty())
         Record().setValue(m_info.fileName + '/' + finding, QString(stamp));
+}
+
+QByteArray CheckRecord::ContentStamp() const
+{
+    QFile file(m_info.holder().Path());
+    QCryptographicHash hash(QCryptographicHash::Blake2b_256);
+    return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? hash.result().toHex() : QByteArray();
 }
 
 QByteArray CheckRecord::FileStamp() const

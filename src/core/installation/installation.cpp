@@ -30,17 +30,17 @@ bool RefuseDatabase(const DatabaseInfo& info, const QString& reason)
     return Stop(info.openFailure + '\n' + info.Path() + '\n' + reason);
 }
 
-/// The check reads the whole file, which for the catalogue took a tenth of a start: a file that passed it is checked
-/// again once it has been written.
+/// SQLite's quick check reads the whole file, a good part of a start for all of them. A file whose pages have the
+/// checksum that it had when it last passed is whole; its size and time are no proof, since a damaged page keeps them.
 bool IsWhole(const DatabaseInfo& info)
 {
     const CheckRecord record(info);
-    const QByteArray stamp = record.FileStamp();
-    if (record.Holds("whole", stamp))
+    const QByteArray stamp = record.ContentStamp();
+    if (record.Holds("pages", stamp))
         return true;
     if (info.holder().QueryRow("PRAGMA quick_check(1)").Text(1) != "ok")
         return false;
-    record.Remember("whole", stamp);
+    record.Remember("pages", stamp);
     return true;
 }
 

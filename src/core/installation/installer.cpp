@@ -2,6 +2,7 @@
 
 #include "core/cipher.h"
 #include "core/installation/sample_data.h"
+#include "core/installation/size_rows.h"
 #include "core/installation/source_files.h"
 
 #include <QCryptographicHash>
@@ -25,8 +26,17 @@ QByteArray ContentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray BuildDatabase(const DatabaseSource& source, QStringList& errors)
+/// A size of the catalogue without its row in a table that its series keeps by size would be priced or selected from
+/// another size's row: the database is refused.
+void CheckSizes(CDBCmdBase& database, const DatabaseInfo& info, QStringList& errors)
 {
+    for (const QString& name : info.schemaFolders)
+        CheckSizeRows(database, name, errors);
+}
+
+QByteArray BuildDatabase(const DatabaseInfo& info, QStringList& errors)
+{
+    const DatabaseSource source(info);
     QTemporaryFile file(InstallationFolder() + "building-XXXXXX.db");
     CDBCmdBase database;
     database.SetShowErrors(false);
@@ -40,6 +50,7 @@ QByteArray BuildDatabase(const DatabaseSource& source, QStringList& errors)
     Transaction transaction(database);
     source.CreateTables(database, errors);
     source.LoadRows(database, errors);
+    CheckSizes(database, info, errors);
     if (!transaction.Commit())
         errors << database.LastError();
     database.Close();
@@ -135,17 +146,24 @@ void InstallEach(Installer& installer, const QString& folder)
             brand = JoinBrandConfiguration(brandErrors);
         return *brand;
     };
-    installer.Install(BrandConfigurationPath(), {BrandStamp(), [&] { return Digest(joined()); }}, true,
-                      [&](QStringList& errors) {
-                          const QByteArray enciphered = Encipher(joined());
-                          errors << brandErrors;
-                          return enciphered;
-                      });
+    // An installed program is supplied the configuration enciphered; the source tree has its clear files.
+    if (const QString supplied = SuppliedDataFolder() + "zelnortolvena.cfg";
+        !QFileInfo::exists(SuppliedDataFolder() + "brand") && QFileInfo::exists(supplied)) {
+        installer.Install(BrandConfigurationPath(), {{}, [&] { return Digest(ContentOf(supplied)); }}, true,
+                          [&](QStringList&) { return ContentOf(supplied); });
+    } else {
+        installer.Install(BrandConfigurationPath(), {BrandStamp(), [&] { return Digest(joined()); }}, true,
+                          [&](QStringList& errors) {
+                              const QByteArray enciphered = Encipher(joined());
+                              errors << brandErrors;
+                              return enciphered;
+                          });
+    }
 
     for (const DatabaseInfo& info : Databases()) {
         const Source source{DatabaseSource::Stamp(info), [&info] { return DatabaseSource::Fingerprint(info); }};
         installer.Install(ResolvePath(info.fileName, folder), source, info.owner == DatabaseInfo::Owner::Manufacturer,
-                          [&](QStringList& errors) { return BuildDatabase(DatabaseSource(info), errors); });
+                          [&](QStringList& errors) { return BuildDatabase(info, errors); });
     }
 }
 

@@ -1,21 +1,24 @@
 #include "formats/pages/page_files.h"
 
+#include "core/paths.h"
 #include "formats/pages/rtf_writer.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
+/// The pages are made in memory, so that a file that the disk takes only in part is known as such, and written whole.
 WriteResult WriteFile(const QString& path, const std::function<PrintOutcome(QIODevice&)>& write)
 {
-    QSaveFile file(path);
-    const PrintOutcome outcome = file.open(QIODevice::WriteOnly) ? write(file) : PrintOutcome::Failed;
-    if (outcome == PrintOutcome::Cancelled)
+    QBuffer content;
+    content.open(QIODevice::WriteOnly);
+    const PrintOutcome outcome = write(content);
+    if (outcome != PrintOutcome::Done)
         return {outcome};
-    if (outcome == PrintOutcome::Failed || !file.commit())
-        return {PrintOutcome::Failed, file.errorString()};
+    if (QString error; !WriteFileAtomically(path, content.data(), &error))
+        return {PrintOutcome::Failed, error};
     return {};
 }
 

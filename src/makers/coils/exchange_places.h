@@ -1,7 +1,7 @@
 #pragma once
 
-// The places in the arrays of coil_exchange.h for the water coils of the makers other than TPS. Lengths are in mm,
-// temperatures in °C, capacities in kW.
+// The places in the arrays of coil_exchange.h for the water coils of the makers other than TPS and HCCOILS, whose
+// contracts name their own. Lengths are in mm, temperatures in °C, capacities in kW.
 
 namespace hidria::in {
 enum {
@@ -203,73 +203,5 @@ enum {
     Volume = 25,
     Weight = 26,
     LiquidMassFlow = 30,
-};
-}
-
-namespace hccoils::in {
-enum {
-    Cooling = 0,
-    Tube = 1,
-    AirFlow = 2, ///< standard m³/s
-    AirTemperature = 4,
-    AirOutlet = 5,
-    Capacity = 6,
-    Altitude = 7,
-    FinPitch = 9, ///< fins an inch
-    Glycol = 10,
-    FinMaterial = 11,
-    GlycolShare = 12,
-    Frame = 13,
-    LiquidIn = 14,
-    LiquidOut = 16,
-    LiquidFlow = 18, ///< dm³/s
-    LeftHand = 20,
-    Height = 21,
-    Circuits = 22,
-    Length = 23,
-    Coils = 24,
-    MaxLiquidDrop = 25,
-    Target = 26,
-    Rows = 30,
-    ConnectionSize = 31,
-    HeaterByOverallSize = 33,
-    HeaterOverallHeight = 34,
-    HeaterOverallLength = 35,
-    CoolerSeparator = 33,
-    CoolerHumidityKind = 34,
-    CoolerHumidity = 35,
-    CoolerHumidityRatio = 36,
-    CoolerByOverallSize = 37,
-    CoolerOverallHeight = 38,
-    CoolerOverallLength = 39,
-};
-}
-
-namespace hccoils::out {
-enum {
-    FaultyInput = 1, ///< its name
-    LeastAllowed = 2,
-    MostAllowed = 3,
-    AirTemperature = 6,
-    Rows = 8,
-    Capacity = 10,
-    AirDrop = 11,
-    FaceVelocity = 12,
-    Weight = 19,
-    FinnedHeight = 23,
-    FinnedLength = 24,
-    LiquidFlow = 25, ///< dm³/s
-    LiquidOut = 27,
-    LiquidDrop = 28,
-    Volume = 29,
-    LiquidVelocity = 30,
-    Circuits = 31,
-    FrameThickness = 33,
-    OverallHeight = 34,
-    OverallLength = 35,
-    Price = 36,
-    Coils = 38,
-    AirHumidity = 44,
-    SensibleRatio = 45,
 };
 }

@@ -54,24 +54,8 @@ struct ComefriMotor {
     QString poles;
 };
 
-/// The lines of a fan map; each keeps one quantity constant.
-enum class ComefriCurveKind { Speed, Efficiency, Power, Sound };
-
-/// Total pressure in Pa as a polynomial in the flow in m³/h.
-struct ComefriCurve {
-    double label = 0; ///< rpm, %, kW or dB(A)
-    std::array<double, 6> coefficients{};
-    double minFlow = 0;
-    double maxFlow = 0;
-
-    double PressureAt(double flow) const
-    {
-        double pressure = 0;
-        for (auto c = coefficients.rbegin(); c != coefficients.rend(); ++c)
-            pressure = pressure * flow + *c;
-        return pressure;
-    }
-};
+using ComefriCurveKind = FanCurveKind;
+using ComefriCurve = FanCurve;
 
 /// The calls of Comefri's selection library. For the user-interface thread.
 class ComefriLibrary {

@@ -1,3 +1,4 @@
+#include "core/database.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "makers/fans/comefri.h"
@@ -122,8 +123,12 @@ public:
 
     int GetBasePrice(const ComefriPriceRequest& request, double& price) override
     {
+        // The maker's list price is the manufacturer's price list: one source, which cannot disagree with itself.
         const Row model = Find(request.fanCode);
-        price = model.Double("PRICE");
+        price = model ? CDBPrezzi()
+                            .QueryRow("SELECT PREZZO FROM PREZZI WHERE CODINTERNO = ?", {request.fanCode})
+                            .Double("PREZZO")
+                      : 0;
         return model ? 0 : kUnknownFan;
     }
 

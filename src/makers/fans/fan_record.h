@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 /// One fan that a maker offers for a duty point. Powers in kW, pressures in Pa, speeds in rpm, sizes in mm; the
 /// octave bands run from 63 Hz to 8 kHz.
@@ -73,4 +74,44 @@ struct RISVENT {
     double installLength = 0;
     double weight = 0;    ///< kg
     double auxValue6 = 0; ///< The side of the inlet opening, where the maker gives it.
+
+    // What single makers add; each says what it keeps here.
+    int auxCode = 0;               ///< EBM-Papst: the variant of the program's list.
+    double auxValue1 = 0;          ///< EBM-Papst: the shaft power, W.
+    double auxValue3 = 0;          ///< The motor's power as another field gives it, kW.
+    double auxValue4 = 0;          ///< EBM-Papst: the dynamic pressure, Pa.
+    double auxValue8 = 0;          ///< EBM-Papst: the mounting holes' distance across the flow, mm.
+    double auxValue9 = 0;          ///< EBM-Papst: where the mounts stand, mm.
+    double auxValue10 = 0;         ///< EBM-Papst: the distance between the mounts, mm.
+    double auxValue11 = 0;         ///< EBM-Papst: the mounting holes' distance along the flow, mm.
+    double auxValue12 = 0;         ///< Punker: the largest motor that the fan takes, kW.
+    std::array<int, 5> tailInts{}; ///< Punker: the first holds the fan's place in the search, as a float's bits.
+    double auxValue5 = 0;          ///< Gebhardt: the impeller's length, mm.
+    double auxValue7 = 0;          ///< Gebhardt: the plate's side, mm.
+    double auxValue13 = 0;         ///< Gebhardt: the motor's efficiency, %.
+    double auxValue14 = 0;         ///< Gebhardt: the motor's current, A.
+    double auxValue15 = 0;         ///< Gebhardt: the length over the profiles, mm.
+    double auxValue16 = 0;         ///< Gebhardt: the density that the service worked with, kg/m³.
 };
+
+/// The lines of a fan map; each keeps one quantity constant.
+enum class FanCurveKind { Speed, Efficiency, Power, Sound };
+
+/// Total pressure in Pa as a polynomial in the flow in m³/h.
+struct FanCurve {
+    double label = 0; ///< rpm, %, kW or dB(A)
+    std::array<double, 6> coefficients{};
+    double minFlow = 0;
+    double maxFlow = 0;
+
+    double PressureAt(double flow) const
+    {
+        double pressure = 0;
+        for (auto c = coefficients.rbegin(); c != coefficients.rend(); ++c)
+            pressure = pressure * flow + *c;
+        return pressure;
+    }
+};
+
+/// A maker's map of one fan, a family of lines of each kind.
+using FanCurves = std::array<std::vector<FanCurve>, 4>;

@@ -77,7 +77,7 @@ Rating Rate(const Model& model, const Duty& duty)
     rating.total = available != 0 ? std::clamp(100 * rating.heatToSupply / available, 0.0, 100.0) : 0;
     rating.flowRatio = duty.supply.massFlow / duty.exhaust.massFlow;
     // The air inside the channels goes round with the rotor.
-    rating.leakage = 100 * 2 * rotor.depth * rotor.speed / 60 / rating.supply.faceVelocity;
+    rating.leakage = 100 * 2 * physics::Wheel::kPorosity * rotor.depth * rotor.speed / 60 / rating.supply.faceVelocity;
     constexpr double kNearlySaturated = 90;
     rating.frostRisk = rating.exhaust.out.t < 0 && rating.exhaust.out.RelHumidity() > kNearlySaturated;
     return rating;

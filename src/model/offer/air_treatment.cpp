@@ -4,6 +4,7 @@
 #include "model/offer/offer.h"
 #include "model/offer/section_roles.h"
 #include "model/sections/base_sect.h"
+#include "model/sections/section_kinds.h"
 #include "physics/air.h"
 
 #include <algorithm>
@@ -23,6 +24,12 @@ AirCondition MixAir(const AirCondition& first, double firstFlow, const AirCondit
     return {RoundDecimals(mixed.t, 2), RoundDecimals(mixed.RelHumidity(), 2)};
 }
 
+DesignAir DesignAirOf(const UnitRow& u)
+{
+    return {u.TEMPESTESTERNA, u.UMESTESTERNA, u.PORTESTESTERNA, u.TEMPESTRICIR, u.UMESTRICIR, u.PORTESTRICIR,
+            u.TEMPINVESTERNA, u.UMINVESTERNA, u.PORTINVESTERNA, u.TEMPINVRICIR, u.UMINVRICIR, u.PORTINVRICIR};
+}
+
 void UpdateTreatmentInlet(COffer& offer)
 {
     const UnitRow& u = offer.unit;
@@ -30,6 +37,18 @@ void UpdateTreatmentInlet(COffer& offer)
         MixAir({u.TEMPINVESTERNA, u.UMINVESTERNA}, u.PORTINVESTERNA, {u.TEMPINVRICIR, u.UMINVRICIR}, u.PORTINVRICIR);
     offer.air.summerInlet =
         MixAir({u.TEMPESTESTERNA, u.UMESTESTERNA}, u.PORTESTESTERNA, {u.TEMPESTRICIR, u.UMESTRICIR}, u.PORTESTRICIR);
+}
+
+bool IsBehindMixingBox(const CBaseSect& section)
+{
+    const COffer& offer = section.Offer();
+    if (offer.unit.PORTESTRICIR <= 0 && offer.unit.PORTINVRICIR <= 0)
+        return false;
+    for (int n = 1; CBaseSect* before = offer.GetPrevSection(section.GetPosition(), n); ++n) {
+        if (IsMixingBox(before->GetSectType()))
+            return true;
+    }
+    return false;
 }
 
 std::vector<CBaseSect*> LastPartsFirst(CBaseSect* section)

@@ -2,17 +2,26 @@
 
 #include "model/offer/unit_state.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
 class CBaseSect;
 class COffer;
+struct UnitRow;
 
 /// Two air flows (m³/h) mixed by mass and enthalpy; water beyond saturation falls out. Without any flow, the first.
 AirCondition MixAir(const AirCondition& first, double firstFlow, const AirCondition& second, double secondFlow);
 
+/// The outdoor and recirculated air of the unit's design, summer and winter: temperatures, humidities and flows.
+using DesignAir = std::array<double, 12>;
+DesignAir DesignAirOf(const UnitRow& unit);
+
 /// Sets the air ahead of the coils from the design conditions: the outdoor air mixed with the recirculated air.
 void UpdateTreatmentInlet(COffer& offer);
+
+/// A mixing box stands before the section on its line while the unit recirculates air: the section's air is the mix.
+bool IsBehindMixingBox(const CBaseSect& section);
 
 /// What the air crosses at a section, the last first: the parts of a multi-section, or the section itself.
 std::vector<CBaseSect*> LastPartsFirst(CBaseSect* section);

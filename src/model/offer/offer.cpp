@@ -174,6 +174,7 @@ void COffer::MarkEdited()
 void COffer::ResetPrice()
 {
     totals.m_price = totals.m_priceNet = Money();
+    totals.priced = false;
 }
 
 QString COffer::GetSiglaValutaPrezzi() const

@@ -279,7 +279,7 @@ public:
     /// Prices the unit, in its currency, and leaves the details in its `PriceRun`. 0 or less is no price.
     Money GetPrice(const PriceRequest& request = {});
     void ResetPrice();
-    bool HasPrice() const { return totals.m_price > Money(); }
+    bool HasPrice() const { return totals.m_price > Money() || (totals.priced && totals.m_price.IsZero()); }
     /// The symbol of the currency that the price lists are in, and what one unit of it is worth in euros.
     QString GetSiglaValutaPrezzi() const;
     double GetCambioListino() const;

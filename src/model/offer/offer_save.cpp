@@ -19,6 +19,7 @@ constexpr TextId kSaving{902003};
 constexpr TextId kSaveFailed{902004};
 constexpr TextId kOfferGone{902005};
 constexpr TextId kDeleteFailed{902006};
+constexpr TextId kUnitChangedMeanwhile{931005};
 
 /// Writes one unit. It works on copies of the header and the unit's row, so that a failure leaves the open offer with
 /// the keys that the archive still has.
@@ -75,6 +76,8 @@ public:
     OfferHeader header;
     UnitRow unit;
     QString error;
+    /// Another program has saved or deleted the unit since it was read: writing over it would leave two.
+    bool unitChanged = false;
 
 private:
     SqlFields Fitted(const QString& table, SqlFields fields)
@@ -99,8 +102,18 @@ private:
         const auto stored = ReadUnitList(m_archive, header.IDOffer);
         if (!stored)
             return false;
-        if (m_target != SaveTarget::CurrentUnit)
+        if (m_target != SaveTarget::CurrentUnit) {
             unit.POSMACCHINA = stored->empty() ? 1 : stored->back().POSMACCHINA + 1;
+        } else {
+            // Each save gives the unit a new key, so the key read is gone once another program has saved it. Its
+            // position is the stored one, which a deletion elsewhere may have moved up.
+            const auto read = std::ranges::find(*stored, m_offer.unit.IDOfferRighe, &RigheOffertaS::IDOFFERRIGHE);
+            if (read == stored->end()) {
+                unitChanged = true;
+                return false;
+            }
+            unit.POSMACCHINA = read->POSMACCHINA;
+        }
         if (m_offer.HasPrice())
             unit.PREZZOPREC = m_offer.totals.m_price;
 
@@ -208,6 +221,9 @@ bool COffer::Save(SaveTarget target, bool askNumber)
         writer.StartNewOffer(header.ANNO, header.PROGR);
     }
     if (!writer.Write()) {
+        // Asked once the archive is free again: theirs stays, and ours becomes a further unit, or nothing is saved.
+        if (writer.unitChanged)
+            return AskOkCancel(UiText(kUnitChangedMeanwhile)) && Save(SaveTarget::NewUnit, askNumber);
         ShowError(UiText(kSaveFailed) + "\n\n" + writer.error);
         return false;
     }

@@ -180,7 +180,7 @@ void UnitDrawing::DrawUnit(QPainter& painter) const
     if (m_options.arrows)
         sheet.DrawAirArrows();
     if (m_options.dimensions && m_offer->HasPrice())
-        sheet.DrawDimensions();
+        sheet.DrawDimensions(m_options.leastFigureHeight);
     painter.restore();
 }
 

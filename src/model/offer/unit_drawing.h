@@ -16,6 +16,8 @@ struct DrawingOptions {
     bool numbers = true;    ///< The sections' numbers.
     bool arrows = true;     ///< The direction of the air at the open ends.
     bool dimensions = true; ///< The lengths of the transport modules and the overall size, once the unit has a price.
+    /// The least height of their figures on the device, in its pixels: a small window still shows them readably.
+    double leastFigureHeight = 0;
 };
 
 /// The side view of the current unit: the chain of its section symbols, on one deck or two.

@@ -160,11 +160,19 @@ std::vector<Sheet::Module> Sheet::ModulesOf(bool upper) const
     return modules;
 }
 
-void Sheet::DrawDimensions()
+double Sheet::FigureSize() const
 {
-    double below = m_used.bottom() + kDimensionPitch;
+    const double scale = m_painter.worldTransform().map(QLineF(0, 0, 1, 0)).length();
+    return scale > 0 ? std::max(kDimensionTextSize, m_leastFigureHeight / scale) : kDimensionTextSize;
+}
+
+void Sheet::DrawDimensions(double leastFigureHeight)
+{
+    m_leastFigureHeight = leastFigureHeight;
+    const double pitch = std::max(kDimensionPitch, 2 * FigureSize());
+    double below = m_used.bottom() + pitch;
     if (!m_offer.IsMonoblock()) {
-        const double above = m_used.top() - kDimensionPitch / 2;
+        const double above = m_used.top() - pitch / 2;
         for (const Module& module : ModulesOf(true))
             DrawQuota({module.left, above}, {module.right, above}, module.length);
 
@@ -172,12 +180,12 @@ void Sheet::DrawDimensions()
         if (lower.size() != 1 || lower.front().length != m_offer.layout.length) {
             for (const Module& module : lower)
                 DrawQuota({module.left, below}, {module.right, below}, module.length);
-            below += kDimensionPitch;
+            below += pitch;
         }
     }
     DrawQuota({m_casing.left(), below}, {m_casing.right(), below}, m_offer.layout.length);
 
-    const double beside = m_used.right() + kDimensionPitch;
+    const double beside = m_used.right() + pitch;
     const int across = m_offer.unit.FIANCO ? m_offer.GetBaseEsternaTot()
                                            : m_offer.unit.AltezzaMacchina + m_offer.GetAltezzaBasamento();
     DrawQuota({beside, m_casing.bottom()}, {beside, m_casing.top()}, across);
@@ -193,8 +201,9 @@ void Sheet::DrawQuota(QPointF from, QPointF to, int value)
     m_painter.drawLine(QPointF(), QPointF(line.length(), 0));
     DrawHead(m_painter, 0, true);
     DrawHead(m_painter, line.length(), false);
-    const QPointF centre(line.length() / 2, -0.7 * kDimensionTextSize);
-    m_painter.fillPath(SymbolText(QString::number(value), centre, kDimensionTextSize), kSymbolInk);
+    const double size = FigureSize();
+    const QPointF centre(line.length() / 2, -0.7 * size);
+    m_painter.fillPath(SymbolText(QString::number(value), centre, size), kSymbolInk);
     m_painter.restore();
 }
 

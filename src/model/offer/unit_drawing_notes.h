@@ -15,7 +15,7 @@ public:
     void DrawBaseFrame();
     void DrawMarks();
     void DrawAirArrows();
-    void DrawDimensions();
+    void DrawDimensions(double leastFigureHeight);
 
 private:
     /// A stretch of a row that is shipped in one piece.
@@ -29,12 +29,15 @@ private:
     std::vector<Module> ModulesOf(bool upper) const;
     /// A dimension line with its value, above a horizontal line or left of a vertical one.
     void DrawQuota(QPointF from, QPointF to, int value);
+    /// The height of a dimension's figure in drawing units.
+    double FigureSize() const;
 
     QPainter& m_painter;
     const COffer& m_offer;
     const std::vector<UnitDrawing::Place>& m_places;
     QRectF m_casing; ///< With the base frame.
     QRectF m_used;   ///< Everything drawn so far.
+    double m_leastFigureHeight = 0;
 };
 
 } // namespace drawing_notes

@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/program_state.h"
 #include "model/catalogue/series.h"
+#include "model/offer/air_treatment.h"
 #include "model/offer/document.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/base_sect.h"
@@ -364,9 +365,24 @@ void UnitEditor::ApplySize(int machine)
     m_document.NotifyUnitChanged();
 }
 
+void UnitEditor::ApplyDesignConditions()
+{
+    COffer& offer = Offer();
+    offer.MarkEdited();
+    UpdateTreatmentInlet(offer);
+    m_document.UpdateAllViews(Hint::SecondReheatPass);
+    m_document.UpdateAllViews({Hint::Recalculated, RefreshHint{RefreshHint::Cause::Unit}});
+    UpdateBothLines();
+    CalculateTotals();
+    m_document.NotifyUnitChanged();
+}
+
 void UnitEditor::CalculateTotals()
 {
-    if (Offer().GetSectionCount() > 0 && Offer().GetPrice() <= Money())
+    if (Offer().GetSectionCount() == 0)
+        return;
+    Offer().GetPrice();
+    if (!Offer().HasPrice())
         Offer().CalcolaPeso(true);
 }
 

@@ -81,6 +81,9 @@ public:
     void RecomputeDimensions();
     /// Recalculates everything for the size that the unit has just been given.
     void ApplySize(int machine);
+    /// The outdoor or recirculated air of the unit's design has changed: the heaters, a second re-heater too, are
+    /// rated again on the winter design air, and whatever follows them after them.
+    void ApplyDesignConditions();
     /// The first section of a type that the series does not allow, or null.
     CBaseSect* FindSectionNotInSeries(int series) const;
 

@@ -124,8 +124,10 @@ struct UnitAir {
 struct UnitTotals {
     Money m_price; ///< 0 while not calculated, negative when it cannot be
     Money m_priceNet;
-    double m_peso = 0; ///< kg
-    double area = 0;   ///< of the casing, m²
+    Money m_listPrice;   ///< in the price list's currency, before the discount, as `m_priceNet` after it
+    bool priced = false; ///< The last run found every price: 0 is a price after a full discount.
+    double m_peso = 0;   ///< kg
+    double area = 0;     ///< of the casing, m²
 };
 
 /// An option of a standard series' unit. Choosing one may add sections, which `applied` keeps track of.

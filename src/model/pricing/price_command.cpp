@@ -19,7 +19,8 @@ bool OnCalcoloPrezzo(CZELDoc& document, const std::function<bool()>& priceSheet)
             return false;
     } else {
         // Formulas may speak of the production hours, which the first run leaves for the second.
-        if (offer.GetPrice() > Money())
+        offer.GetPrice();
+        if (offer.HasPrice())
             offer.GetPrice();
         document.UpdateAllViews({Hint::PriceComputed});
     }

@@ -70,6 +70,8 @@ bool PriceTemplateUnit(Pricing& pricing, double discountOverride);
 bool GetPrezzoExtra(Pricing& pricing);
 /// Up to the next whole unit, unless it is less than five cents away from the last.
 Money RoundUpPrice(Money price);
+/// An amount of the price list in the unit's currency, rounded up as its price is.
+Money AsOffered(const COffer& offer, Money amount);
 /// Grants the discount on `pricing.price`, converts it to the unit's currency and rounds it up.
 bool FinishPrice(Pricing& pricing, double discountOverride);
 

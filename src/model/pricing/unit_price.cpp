@@ -1,5 +1,6 @@
 // The price of the unit: the order of the steps, the sections, labour, and the way from cost to price.
 
+#include "core/cached.h"
 #include "core/config.h"
 #include "core/format.h"
 #include "core/log.h"
@@ -353,24 +354,28 @@ Money RoundUpPrice(Money price)
     return DoubleToCurrency(RoundDecimals((price + Money::FromDouble(kRoundUp)).ToDouble(), 0));
 }
 
+Money AsOffered(const COffer& offer, Money amount)
+{
+    const bool converted = offer.unit.IDValuta != GetConfigInt("VALUTAPREZZI");
+    return RoundUpPrice(converted ? DoubleToCurrency(ToOfferCurrency(offer, amount).ToDouble())
+                                  : DoubleToCurrency(RoundDecimals(amount.ToDouble(), 2)));
+}
+
 bool FinishPrice(Pricing& pricing, double discountOverride)
 {
     COffer& offer = pricing.offer;
     if (discountOverride == 0 && offer.unit.Sconto > 100)
         offer.unit.Sconto = 0;
     pricing.run.discount = discountOverride != 0 ? discountOverride : offer.unit.Sconto;
+    if (offer.unit.IDValuta != GetConfigInt("VALUTAPREZZI") && offer.unit.cambio <= 0) {
+        ShowWarning(UiText(kRateNotPositive));
+        return pricing.Fail();
+    }
     const Money net = pricing.price * (1 - pricing.run.discount / 100);
     offer.totals.m_priceNet = DoubleToCurrency(RoundDecimals(net.ToDouble(), 2));
-
-    Money price = offer.totals.m_priceNet;
-    if (offer.unit.IDValuta != GetConfigInt("VALUTAPREZZI")) {
-        if (offer.unit.cambio <= 0) {
-            ShowWarning(UiText(kRateNotPositive));
-            return pricing.Fail();
-        }
-        price = DoubleToCurrency(ToOfferCurrency(offer, net).ToDouble());
-    }
-    pricing.price = RoundUpPrice(price);
+    // Kept on its own, not worked back from the net price, which its rounding would shift.
+    offer.totals.m_listPrice = DoubleToCurrency(RoundDecimals(pricing.price.ToDouble(), 2));
+    pricing.price = AsOffered(offer, net);
     return true;
 }
 
@@ -399,11 +404,17 @@ Money COffer::GetPrice(const PriceRequest& request)
         ResetPrice();
         const double weight = totals.m_peso;
         pricing::Pricing run(*this);
-        if (!pricing::Run(run, request)) {
+        // A statement that fails leaves out what it would have read (labour, a part): the price would be too low.
+        const int failedBefore = FailedStatementCount();
+        bool priced = pricing::Run(run, request);
+        if (priced && FailedStatementCount() != failedBefore)
+            priced = run.Fail(pricing::kBadPrice);
+        if (!priced) {
             totals.m_peso = weight; // not that of half a casing
             return totals.m_price = totals.m_priceNet = run.failure;
         }
         totals.m_price = run.price;
+        totals.priced = true;
         if (casingRun == kMostCasingRuns || SectionLengths(*this) == lengths)
             return totals.m_price;
     }

@@ -83,13 +83,15 @@ void TakeRecoveryDrops(const COffer& offer, InternalSfp& sfp)
 }
 
 /// `booster` is a fan before this one that moves the same air. The regulation wants every fan of the unit under speed
-/// control, so a fan sold for the mains counts the losses of the inverter that it will run on.
+/// control, so a fan sold for the mains counts the losses of the inverter that it will run on. Its fan efficiency is
+/// the static one, with motor and drive: the air leaving the fan at speed is not pressure that the unit can use.
 void TakeFan(SfpSide& side, const CVentMandata& fan, double flow, double filterDrop, const SfpSide& booster = {})
 {
+    const double staticPressure = fan.m_RisVent.totalPressure - fan.m_RisVent.dynamicPressure;
     side.internalDrop = filterDrop + side.recoveryDrop;
     side.fanPower = fan.GetPotenzaAssorbita() + booster.fanPower;
     side.fanPressure = fan.request.pressAgg + fan.request.staUtile + booster.fanPressure;
-    side.fanEfficiency = OverallEfficiency(fan.m_RisVent.totalPressure + booster.fanPressure, flow, side.fanPower);
+    side.fanEfficiency = OverallEfficiency(staticPressure + booster.fanPressure, flow, side.fanPower);
     side.part = SafeDivide(side.internalDrop, side.fanEfficiency);
 }
 

@@ -33,8 +33,8 @@ struct SfpUnit {
 /// What one air line adds to the internal specific fan power.
 struct SfpSide {
     double recoveryDrop = 0;
-    double internalDrop = 0; ///< With that of the reference filter.
-    double fanEfficiency = 0;
+    double internalDrop = 0;  ///< With that of the reference filter.
+    double fanEfficiency = 0; ///< Static, with motor and drive.
     double fanPower = 0;
     double fanPressure = 0; ///< External and additional.
     double part = 0;        ///< W/(m³/s)

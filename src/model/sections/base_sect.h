@@ -417,7 +417,8 @@ public:
     QString GetAccessorioText(ReportTag tag) const;
     /// The field that the brand prints in place of `field` of a block; -1 hides it.
     static int MapReportField(const QString& block, int field);
-    virtual void DrawReportGraph(QPainter&, const QRectF&) {}
+    /// In a window, or in a printed grid.
+    virtual void DrawReportGraph(QPainter&, const QRectF&, bool /*printed*/) {}
 
     // Sketch of the unit
 

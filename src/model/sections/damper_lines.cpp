@@ -11,6 +11,7 @@
 #include "model/sections/base_sect.h"
 #include "model/sections/damper.h"
 #include "model/sections/offer_lines.h"
+#include "model/sections/section_kinds.h"
 
 namespace {
 
@@ -144,7 +145,10 @@ private:
         line.textId = {};
         line.code = Format("RETEANTI%.4dx%.4d", m_width, m_height);
         line.description = Format("%s dim. BxH %dx%d mm", UiText(kScreenArticle), m_width, m_height);
-        m_damper.meshText = Format("%s %dx%d", UiText(TextId{kScreens}), m_width, m_height);
+        // A heat recovery names its screens height by width, a mixing box width by height.
+        const bool heightFirst = IsHeatRecovery(m_owner.GetSectType());
+        m_damper.meshText = Format("%s %dx%d", UiText(TextId{kScreens}), heightFirst ? m_height : m_width,
+                                   heightFirst ? m_width : m_height);
         return Listed(line, "RA0");
     }
 

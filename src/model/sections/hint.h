@@ -30,6 +30,8 @@ enum class Hint {
     StoreFilterInputs = 1035,
     AirDataChanged = 1044, ///< With a `CVentHint`.
     StoreInputs = 1045,
+    DrawProduction = 1053,   ///< The production drawing is drawn, its CAD program started when needed.
+    RedrawProduction = 1054, ///< The same, only once the CAD program runs.
     ShowSectionValues = 1056,
     ReadSectionValues = 1057,
     RefreshMixingData = 1058,

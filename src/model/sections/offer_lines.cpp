@@ -28,7 +28,9 @@ OfferLines& OfferLines::Add(const QString& text, Money amount)
 
 OfferLines& OfferLines::Add(const QString& text, const priceInfo& line)
 {
-    return Add(text, line.price * line.quantity);
+    // The article that the price comes from, so that whoever keeps the price list knows which row to change.
+    const bool namesCode = line.code.isEmpty() || text.contains(line.code, Qt::CaseInsensitive);
+    return Add(namesCode ? text : QString("%1 [%2]").arg(text, line.code), line.price * line.quantity);
 }
 
 OfferLines& OfferLines::AddHeading(const QString& text)

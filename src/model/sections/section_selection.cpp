@@ -1,13 +1,13 @@
 #include "model/sections/section_selection.h"
 
 #include "core/format.h"
+#include "core/product.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_list.h"
 #include "model/sections/base_sect.h"
 
 namespace {
 
-constexpr char kSeriesTitle[] = "Quilmar DOV";
 constexpr TextId kLowerTemperatureLimit{30220};
 constexpr TextId kUpperTemperatureLimit{30225};
 
@@ -85,7 +85,7 @@ QString SectionSelection::MessageText() const
 
 QString SectionSelection::Caption() const
 {
-    QStringList parts{Format("%s Select", kSeriesTitle)};
+    QStringList parts{Format("%s Select", ProductTitle())};
     parts += CaptionNotes();
     const infoCfgSezione& type = m_section.TypeInfo();
     if (type.TMIN > -kNoTemperatureLimit)

@@ -33,6 +33,9 @@ public:
     /// The "Calcola" command; true when it gave a result.
     virtual bool OnCalcola() { return true; }
     virtual void OnShown() {}
+    /// The air that reaches this section has changed: a mixing box before it mixes other flows, or a coil before it
+    /// was calculated again.
+    virtual void OnUpstreamAirChanged() {}
     virtual void OnHidden() {}
 
     /// The user chose a value in the accessory grid.

@@ -1,5 +1,8 @@
 #include "model/wizard/unit_wizard.h"
 
+#include "core/format.h"
+#include "core/messages.h"
+#include "core/texts.h"
 #include "model/offer/offer.h"
 #include "model/sections/hint.h"
 
@@ -27,8 +30,29 @@ bool UnitWizard::OkLeadsOn() const
     return (m_offer.modes.m_isTemplateUnit || size.casing.Series().guided) && m_page != Page::Accessories;
 }
 
+namespace {
+
+constexpr TextId kOddVelocity{932042};
+/// m/s: a unit slower than this is far too large for its air, one faster is too small to be built as sized.
+constexpr double kSlowestSensible = 0.5;
+constexpr double kFastestSensible = 5;
+
+} // namespace
+
+/// The list marks such a size in red, but it can still be taken: the user confirms it knowingly.
+bool UnitWizard::ConfirmsVelocity() const
+{
+    const ProposedSize* chosen = size.CheckedSize();
+    const double velocity = chosen ? chosen->faceVelocity : 0;
+    if (m_page != Page::Size || velocity <= 0 || (velocity >= kSlowestSensible && velocity <= kFastestSensible))
+        return true;
+    return AskYesNo(Format(UiText(kOddVelocity), velocity, kSlowestSensible, kFastestSensible));
+}
+
 bool UnitWizard::OnOK()
 {
+    if (!ConfirmsVelocity())
+        return false;
     if (OkLeadsOn()) {
         ShowPage(m_page == Page::Size ? Page::Conditions : Page::Accessories);
         return false;

@@ -25,6 +25,7 @@ public:
     bool ShowPage(Page page);
     /// A guided unit is led through every page before OK ends the wizard.
     bool OkLeadsOn() const;
+    bool ConfirmsVelocity() const;
 
     /// True when the wizard has ended.
     bool OnOK();

@@ -1,6 +1,8 @@
 #include "output/charts/fan_chart.h"
 
+#include "core/format.h"
 #include "core/numbers.h"
+#include "core/texts.h"
 #include "formats/pictures/picture_image.h"
 #include "output/charts/chart_text.h"
 
@@ -11,11 +13,20 @@
 
 namespace {
 
+constexpr TextId kStaticPressure{932006};
+constexpr TextId kTotalPressure{932007};
+constexpr TextId kFlowAxis{932008};
+constexpr TextId kSpeedUnit{932009};
+constexpr TextId kPowerUnit{932010};
+constexpr TextId kSoundUnit{932011};
+
 using Axes = CGXFanGraphControl::Axes;
 using Kind = linea::Kind;
 using Label = linea::Label;
 
-constexpr QMarginsF kMargins(50, 30, 30, 50);
+constexpr double kLeftMargin = 50;
+constexpr double kTopMargin = 30;
+constexpr double kBottomMargin = 50;
 constexpr double kPlotInset = 20; // between the frame's left side and the lowest flow
 constexpr int kDivisions = 6;
 constexpr int kMostPoints = 60;
@@ -56,8 +67,8 @@ std::vector<double> EvenMarks(int first, int last, double low, double high)
 /// Draws the chart's pieces into one rectangle.
 class FanPlot {
 public:
-    FanPlot(QPainter& painter, const QRectF& area, const Axes& axes, bool logarithmic)
-        : m_painter(painter), m_area(area), m_frame(area.marginsRemoved(kMargins)), m_axes(axes), m_log(logarithmic)
+    FanPlot(QPainter& painter, const QRectF& area, const QRectF& frame, const Axes& axes, bool logarithmic)
+        : m_painter(painter), m_area(area), m_frame(frame), m_axes(axes), m_log(logarithmic)
     {
     }
 
@@ -103,11 +114,12 @@ public:
 
     void DrawCaptions(bool staticPressure)
     {
-        Text({m_area.left() + 5, TopMarginMiddle()}, staticPressure ? "P Stat. [Pa]" : "P Tot. [Pa]", CellAlign::Left);
-        Text({m_frame.right(), m_area.bottom() - 19}, "Qx1000 [m3/h]", CellAlign::Right);
-        UnitCaption(Kind::Speed, {-25, 14}, "[RPM]", CellAlign::Left);
-        UnitCaption(Kind::Power, {0, 14}, "[kW]", CellAlign::Right);
-        UnitCaption(Kind::Sound, {0, 14}, "[dB]", CellAlign::Left);
+        Text({m_area.left() + 5, TopMarginMiddle()}, PrintText(staticPressure ? kStaticPressure : kTotalPressure),
+             CellAlign::Left);
+        Text({m_frame.right(), m_area.bottom() - 19}, PrintText(kFlowAxis), CellAlign::Right);
+        UnitCaption(Kind::Speed, {-25, 14}, PrintText(kSpeedUnit), CellAlign::Left);
+        UnitCaption(Kind::Power, {0, 14}, PrintText(kPowerUnit), CellAlign::Right);
+        UnitCaption(Kind::Sound, {0, 14}, PrintText(kSoundUnit), CellAlign::Left);
     }
 
 private:
@@ -128,7 +140,7 @@ private:
     {
         return m_frame.bottom() - Share(std::max(pressure, m_axes.yLow), m_axes.yLow, m_axes.yHigh) * m_frame.height();
     }
-    double TopMarginMiddle() const { return m_area.top() + kMargins.top() / 2; }
+    double TopMarginMiddle() const { return m_area.top() + kTopMargin / 2; }
 
     QPolygonF Pixels(const linea& line) const
     {
@@ -186,7 +198,8 @@ private:
             return;
 
         m_lastLabel[line.kind] = at;
-        PlotText(at, FormatNumber(line.labelValue, line.kind == Kind::Efficiency ? 0 : 1), align, line.color);
+        const QString value = FormatNumber(line.labelValue, line.kind == Kind::Efficiency ? 0 : 1);
+        PlotText(at, WithDecimalSignOf(PrintLanguage().Locale(), value), align, line.color);
         const Kind captioned = line.kind == Kind::Working ? Kind::Speed : line.kind;
         if (captioned == Kind::Sound || !m_anchors.contains(captioned))
             m_anchors[captioned] = {at, line.color};
@@ -252,9 +265,14 @@ void CGXFanGraphControl::Draw(QPainter& painter, const QRectF& area) const
         picture.Render(painter, target);
 }
 
+QRectF CGXFanGraphControl::PlotFrame(const QRectF& area) const
+{
+    return area.marginsRemoved({kLeftMargin, kTopMargin, m_RightMargin, kBottomMargin});
+}
+
 void CGXFanGraphControl::DrawChart(QPainter& painter, const QRectF& area) const
 {
-    FanPlot plot(painter, area, AxisRanges(), m_LogScale);
+    FanPlot plot(painter, area, PlotFrame(area), AxisRanges(), m_LogScale);
     if (m_Lines.empty() || !plot.HasRoom())
         return;
 

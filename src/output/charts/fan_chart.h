@@ -35,7 +35,12 @@ public:
         double yHigh = 0;
     };
 
+    /// A chart in a window leaves a narrow margin on its right; one in a printed grid a wide one, for its labels.
+    static constexpr double kWindowRightMargin = 10;
+    static constexpr double kGridRightMargin = 100;
+
     QString m_PicturePath;
+    double m_RightMargin = kWindowRightMargin; ///< pixels
     bool m_LogScale = false;
     bool m_StaticPressure = false; ///< Else the curves show total pressure.
 
@@ -45,6 +50,8 @@ public:
     Axes AxisRanges() const;
 
     void Draw(QPainter& painter, const QRectF& area) const;
+    /// Where the axes of a chart drawn into `area` are.
+    QRectF PlotFrame(const QRectF& area) const;
 
 private:
     void DrawChart(QPainter& painter, const QRectF& area) const;

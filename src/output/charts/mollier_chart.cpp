@@ -10,6 +10,9 @@
 
 namespace {
 
+constexpr TextId kRatioAxis{932003};
+constexpr TextId kEnthalpyAxis{932004};
+
 constexpr int kTempMin = -20;
 constexpr int kTempMax = 50;
 constexpr int kRatioMax = 28; // g/kg
@@ -113,8 +116,8 @@ public:
         const int step = 2 * static_cast<int>(std::ceil(kLabelDistance / (At(0, 0).y() - At(0, 2).y())));
         for (int ratio = 0; ratio <= kRatioMax; ratio += step)
             Text(At(kTempMax + 0.5, ratio), Format("%d", ratio), CellAlign::Left, CellVAlign::Middle);
-        Text(At(kTempMax + 0.5, kRatioMax / 2 + 1), "X (g/Kg)", CellAlign::Left, CellVAlign::Middle);
-        Text(At(kScaleEndTemperature, kRatioMax), "h (Kcal/Kg)", CellAlign::Right, CellVAlign::Bottom);
+        Text(At(kTempMax + 0.5, kRatioMax / 2 + 1), PrintText(kRatioAxis), CellAlign::Left, CellVAlign::Middle);
+        Text(At(kScaleEndTemperature, kRatioMax), PrintText(kEnthalpyAxis), CellAlign::Right, CellVAlign::Bottom);
     }
 
     /// From the enthalpy scale, or the edge of the chart, down to dry air or the right edge.

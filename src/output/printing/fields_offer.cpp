@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/numbers.h"
+#include "core/product.h"
 #include "core/profile.h"
 #include "core/units.h"
 #include "core/user.h"
@@ -79,7 +80,7 @@ void AddHeaderFields(FieldTable& t)
     t.Add(6666, [](S s) { return TextIf(ShowsRevision(s), 102943); });
     t.Add(6667, [](S s) { return ShowsRevision(s) ? s.header.REVISIONE : QString(); });
     t.Add(1031, [](S) { return GetProfileString("Settings", "Version", "Rel. 1.2.7.0 11.03.2024"); });
-    t.Add(9101, [](S) { return IsOwnBrand() ? GetConfigString("CFGBRAND_MANUFACTURER") : "TOLVENA"; });
+    t.Add(9101, [](S) { return IsOwnBrand() ? GetConfigString("CFGBRAND_MANUFACTURER") : ProductManufacturer(); });
     t.Add(911119, [](S) { return IsOwnBrand() ? GetConfigString("CFGBRAND_WEBSITE") : Text(2000600); });
 }
 

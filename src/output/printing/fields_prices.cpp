@@ -19,7 +19,7 @@ Currency CurrencyOf(int id)
 
 QString Amount(int currencyId, Money amount)
 {
-    return Format("%s %s", CurrencyOf(currencyId).symbol, FormatCurrency(amount));
+    return Format("%s %s", CurrencyOf(currencyId).symbol, FormatCurrency(amount, PrintLanguage().Locale()));
 }
 
 QString Amount(S s, Money amount)
@@ -69,12 +69,13 @@ QString PriceCaption(S s)
 void AddUnitPrice(FieldTable& t)
 {
     t.Add(29, IfPriced([](S s) { return Amount(s, s.offer.totals.m_price) + Text(102570); }));
-    t.Add(537, IfPriced([](S s) { return FormatCurrency(s.offer.totals.m_price); }));
+    t.Add(537, IfPriced([](S s) { return FormatCurrency(s.offer.totals.m_price, PrintLanguage().Locale()); }));
     t.Add(5360, IfPriced([](S s) { return Amount(s, s.offer.totals.m_price); }));
     t.Add(5518, IfAllowed([](S s) { return Amount(s, s.offer.totals.m_price); }));
     t.Add(232, IfPriced([](S s) { return Format("N° %d", s.unit.NMACCHINE); }));
     t.Add(233, IfPriced([](S s) { return s.ReturnDesignation(); }));
-    t.Add(519, IfPriced([](S s) { return Amount(s, s.header.AVVIAMENTO); }));
+    // Commissioning that nobody priced is not offered: no line rather than one at nothing.
+    t.Add(519, IfPriced([](S s) { return s.header.AVVIAMENTO.IsZero() ? QString() : Amount(s, s.header.AVVIAMENTO); }));
     t.Add(520, IfPriced([](S s) {
               const bool isFree = s.unit.IDValuta == kEuro && s.header.TRASPORTOC.IsZero();
               return isFree ? Text(507361) : Amount(s, s.header.TRASPORTOC);
@@ -148,9 +149,8 @@ void AddSummaryFields(FieldTable& t)
               return u.returnFlow > 0 ? Format("%.f/%.f", u.supplyFlow, u.returnFlow) : Format("%.f", u.supplyFlow);
           }));
     t.Add({515, 530}, IfPriced(OfSummary([](S, Summary u) { return Amount(u.IDValuta, u.price); })));
-    t.Add(5155, IfPriced(OfSummary([](S, Summary u) {
-              return u.discount < 100 ? Amount(u.IDValuta, u.price / (1 - u.discount / 100)) : QString();
-          })));
+    t.Add(5155, IfPriced(OfSummary(
+                    [](S, Summary u) { return u.discount < 100 ? Amount(u.IDValuta, u.listPrice) : QString(); })));
     t.Add(516, IfPriced(OfSummary([](S, Summary u) {
               return Amount(u.IDValuta, (ListsExtraLines() ? u.price - u.extraTotal : u.price) * u.NMACCHINE);
           })));

@@ -53,6 +53,17 @@ bool HasEcFan(S s)
     return std::ranges::any_of(FansOf(s.offer), [](const CVentMandata* fan) { return fan->IsECFan(); });
 }
 
+/// A fan for the mains: the offer gives it neither an inverter nor an EC motor, which the Ecodesign figures count.
+bool LacksDrive(const CVentMandata* fan)
+{
+    return !fan->IsECFan() && !fan->IsPlugFan() && fan->Has(acc::FanInverter, val::NoInverter);
+}
+
+bool ShowsDriveRule(S s)
+{
+    return !FansOf(s.offer).empty() && !HasEcFan(s) && s.offer.GetLivelloErp() != 0;
+}
+
 void AddFans(FieldTable& t)
 {
     t.Add({11, 118, 126}, [](S s) { return FanPressure(s, false); });
@@ -67,7 +78,9 @@ void AddFans(FieldTable& t)
         const CVentMandata* fan = FanOn(s, s.field == 9113);
         if (s.field == 9113 && !s.HasReturnPart())
             return QString();
-        return fan ? Text(fan->IsECFan() ? 911106 : 911107) : "-";
+        if (!fan)
+            return QString("-");
+        return Text(LacksDrive(fan) ? 932016 : fan->IsECFan() ? 911106 : 911107);
     });
     t.Add({9126, 9127}, [](S s) {
         const std::vector<CVentMandata*> fans = FansOf(s.offer);
@@ -78,9 +91,14 @@ void AddFans(FieldTable& t)
         return Text((*fan)->Has(acc::FanInverter, val::NoInverter) ? 2000027 : 2000026);
     });
     t.Add(9130, [](S s) { return TextIf(HasEcFan(s), 2000028); });
-    t.Add(9131, [](S s) {
-        const bool hasFan = !FansOf(s.offer).empty();
-        return TextIf(hasFan && !HasEcFan(s) && s.offer.GetLivelloErp() != 0, 30320);
+    t.Add(9131, [](S s) { return TextIf(ShowsDriveRule(s), 30320); });
+    // Beside the figures that count an inverter, and after the rule, whether the offer has what they count.
+    t.Add(932013,
+          [](S s) { return TextIf(ShowsDriveRule(s) && std::ranges::any_of(FansOf(s.offer), LacksDrive), 932013); });
+    t.Add(932014, [](S s) {
+        if (!ShowsDriveRule(s))
+            return QString();
+        return Text(std::ranges::any_of(FansOf(s.offer), LacksDrive) ? 932015 : 932014);
     });
 }
 
@@ -112,8 +130,9 @@ void AddRecoveryAndFilters(FieldTable& t)
             return QString("-");
         return Exchanger(s) ? PrintText(SectionTypeInfo(Exchanger(s)->GetSectType()).IDDESCR) : Text(911108);
     });
-    t.Add(9103,
-          [](S s) { return Format("%s;%s", Text(911101), Text(IsUnitaBidirezionale(s.offer) ? 911103 : 911102)); });
+    t.Add(9103, [](S s) {
+        return Format(Text(932012), Text(911101), Text(IsUnitaBidirezionale(s.offer) ? 911103 : 911102));
+    });
     t.Add(9107, [](S s) {
         return IsUnitaBidirezionale(s.offer) ? Format("%.1f", VerificaEcodesign2018(s.offer).recoveryEfficiency) : "-";
     });

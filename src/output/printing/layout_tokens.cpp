@@ -1,9 +1,12 @@
 #include "output/printing/layout_tokens.h"
 
 #include "core/format.h"
+#include "core/texts.h"
 #include "formats/pages/paginator.h"
 
 #include <QRegularExpression>
+
+#include <map>
 
 namespace {
 
@@ -67,6 +70,7 @@ public:
             }
             for (const int column : columns)
                 FillCell(column);
+            LeaveOutBareCaptions();
 
             if (m_state.heading) {
                 DropBareHeading();
@@ -114,6 +118,17 @@ private:
             FillText(column, tokens);
     }
 
+    /// A caption says what the value after it in its row is: without that value it would stand bare.
+    void LeaveOutBareCaptions()
+    {
+        for (auto cell = m_state.filled.begin(); cell != m_state.filled.end(); ++cell) {
+            const auto next = std::next(cell);
+            if (cell->second == Filled::Caption && next != m_state.filled.end() && next->second == Filled::Value &&
+                IsBlank(m_grid.Text(m_row, next->first)))
+                m_grid.SetText(m_row, cell->first, {});
+        }
+    }
+
     void NoteContent(const Tokens& tokens, const QString& content)
     {
         m_state.empty &= tokens.optional && IsBlank(content);
@@ -121,11 +136,13 @@ private:
 
     void FillText(int column, const Tokens& tokens)
     {
-        const QString text = tokens.value     ? m_values.Value(*tokens.value)
-                             : tokens.label   ? m_values.Label(*tokens.label, tokens.optional)
-                             : tokens.caption ? m_values.Label(*tokens.caption, false)
-                                              : tokens.text;
+        const QString text =
+            WithDecimalSignOf(PrintLanguage().Locale(), tokens.value   ? m_values.Value(*tokens.value)
+                                                        : tokens.label ? m_values.Label(*tokens.label, tokens.optional)
+                                                        : tokens.caption ? m_values.Label(*tokens.caption, false)
+                                                                         : tokens.text);
         m_grid.SetText(m_row, column, text);
+        m_state.filled[column] = tokens.caption ? Filled::Caption : tokens.value ? Filled::Value : Filled::Other;
         if (tokens.value || tokens.label)
             NoteContent(tokens, text);
         if (tokens.value && m_state.repeats)
@@ -183,7 +200,9 @@ private:
         }
     }
 
+    enum class Filled { Caption, Value, Other };
     struct RowState {
+        std::map<int, Filled> filled; ///< the texts of the row, by column
         bool removable = false;
         bool empty = true;
         bool repeats = false;

@@ -5,6 +5,7 @@
 #include "model/offer/offer.h"
 #include "model/pricing/offer_currency.h"
 #include "model/pricing/price_run.h"
+#include "model/pricing/price_steps.h"
 #include "model/ratings/unit_sound.h"
 #include "model/sections/base_sect.h"
 #include "output/printing/print_grid.h"
@@ -25,6 +26,28 @@ bool PrintTechnicalPages(const PrintContext& context)
     return context.settings.variant == 0 || (context.settings.variant == 1 && context.offer->GetLivelloErp() == 0);
 }
 
+/// A coil marks its outlet as the supply air when no coil of its kind follows, and its verification as well: a unit
+/// with a cooling and a heating coil then had two "S" in a season, and a humidifier after the last coil went on from
+/// an "S". The supply air is where each season's treatment ends.
+void LabelSupplyAir(std::vector<infoPuntoAria>& points)
+{
+    static const QString kSupply = QStringLiteral("S");
+    for (const bool winter : {true, false}) {
+        bool supplied = false;
+        for (infoPuntoAria& point : points) {
+            if (point.winter == winter && point.label == kSupply) {
+                supplied = true;
+                point.label.clear();
+            }
+        }
+        const auto last = std::find_if(points.rbegin(), points.rend(), [winter](const infoPuntoAria& point) {
+            return point.winter == winter && point.label.isEmpty();
+        });
+        if (supplied && last != points.rend())
+            last->label = kSupply;
+    }
+}
+
 void CollectAirStates(COffer& offer)
 {
     const UnitRow& unit = offer.unit;
@@ -32,6 +55,7 @@ void CollectAirStates(COffer& offer)
     points.clear();
     for (int index = std::max(0, unit.PosRipresa); index < offer.GetSectionCount(); ++index)
         offer.GetSection(index)->PropagateAirConditions();
+    LabelSupplyAir(points);
 
     const CBaseSect* joint = offer.GetReturnSection();
     if (unit.PORTINVRICIR > 0 && ((joint && joint->Is(SectionType::ThreeWayMixingBox)) || !unit.CALCOLOREC)) {
@@ -157,6 +181,7 @@ cip1 SummaryOf(CPrnGridView& view, int number)
                  .IDValuta = unit.IDValuta,
                  .discount = view.Context().Discount(),
                  .price = offer.totals.m_price,
+                 .listPrice = pricing::AsOffered(offer, offer.totals.m_listPrice),
                  .extraLines = offer.extraPrices};
     for (przextra& line : summary.extraLines) {
         line.price = DoubleToCurrency(ToOfferCurrency(offer, line.price * (1 - summary.discount / 100)).ToDouble());

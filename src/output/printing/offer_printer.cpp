@@ -12,6 +12,7 @@
 #include "output/printing/print_grid.h"
 #include "production/drawing/cad_sheet.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -25,6 +26,7 @@ constexpr TextId LayoutNotValid{920001};
 constexpr TextId FileNotWritten{920002};
 constexpr TextId NothingToPrint{920003};
 constexpr TextId WritingPages{920004};
+constexpr TextId ReplaceFile{932021};
 } // namespace txt
 
 /// A unit that has not been saved comes after the others.
@@ -201,6 +203,9 @@ QString OfferPrinter::WriteFile(const PagedDocument& pages)
 {
     COffer& offer = m_document.Offer();
     const QString path = OutputFilePath();
+    // A file of the same name may be a print sent already: it is replaced only when the user says so, as a save asks.
+    if (!offer.session.unattended && QFileInfo::exists(path) && !AskYesNo(Format(UiText(txt::ReplaceFile), path)))
+        return {};
     const auto write = offer.OfferState<PrintSettings>().destination == PrintDestination::Rtf ? WriteRtf : WritePdf;
     const WriteResult result =
         write(pages, path, Format("%s %s", ShortOfferNumber(offer.header), offer.header.Cliente).trimmed(),

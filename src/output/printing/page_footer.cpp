@@ -1,13 +1,18 @@
 #include "output/printing/page_footer.h"
 
 #include "core/config.h"
+#include "core/product.h"
 #include "core/profile.h"
+#include "core/texts.h"
 #include "model/offer/offer.h"
 #include "output/printing/offer_numbers.h"
 
 #include <algorithm>
 
 namespace {
+
+constexpr TextId kPageOf{932000};
+constexpr TextId kDate{932001};
 
 using Lines = std::array<QString, 3>;
 
@@ -42,7 +47,7 @@ Lines ConfiguredBrandLines()
 QString VersionText()
 {
     const bool namesProduct = GetConfigInt("CFGBRAND") == 0 || GetConfigString("CFGBRAND_EUROVENT") == "1";
-    return (namesProduct ? "Quilmar DOV " : "") + GetProfileString("Settings", "Version");
+    return (namesProduct ? ProductTitle() + ' ' : QString()) + GetProfileString("Settings", "Version");
 }
 
 /// A unit's pages carry its number; the summary, which comes after them all, carries none.
@@ -73,7 +78,7 @@ void WriteFooters(PagedDocument& document, const PrintContext& context)
 {
     enum Column { Left, Middle, Right };
     const Lines brand = BrandLines();
-    const QString date = "Date " + PrintedDate(context.offer->header.DataOfferta);
+    const QString date = Format(PrintText(kDate), PrintedDate(context.offer->header.DataOfferta));
     const QString version = VersionText();
     const bool numbersPages = GetConfigInt("ADDNUMEROPAGINA") == 1;
     const int before = std::max(1, context.settings.firstPageNumber) - 1;
@@ -87,6 +92,6 @@ void WriteFooters(PagedDocument& document, const PrintContext& context)
         page.footer[1][Right] = date;
         page.footer[2][Right] = version;
         if (numbersPages)
-            page.footer[2][Left] = Format("Page %d of %d", before + number, before + document.pages.size());
+            page.footer[2][Left] = Format(PrintText(kPageOf), before + number, before + document.pages.size());
     }
 }

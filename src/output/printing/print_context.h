@@ -23,6 +23,7 @@ struct cip1 {
     int IDValuta = 0;
     double discount = 0;
     Money price;
+    Money listPrice; ///< before the discount
     std::vector<przextra> extraLines;
     Money extraTotal; ///< included in `price`
 

@@ -6,6 +6,9 @@
 
 enum class PrintDestination { Paper, Pdf, Rtf };
 
+/// The profile value (Options) that keeps the last choice of the psychrometric chart for the next print.
+inline constexpr char kDiagramProfileName[] = "PrintDiagram";
+
 /// What the user has chosen to print. The offer keeps it, as `offer.OfferState<PrintSettings>()`; the offer
 /// information sheet and the print-all dialog fill it in.
 struct PrintSettings {

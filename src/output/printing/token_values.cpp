@@ -134,7 +134,7 @@ std::optional<CellDrawing> SectionTokenValues::Drawing(QChar token, const QSizeF
     chart.Record([&](QPainter& painter) {
         const QRectF box({}, size);
         painter.fillRect(box, Qt::white);
-        m_section.DrawReportGraph(painter, box);
+        m_section.DrawReportGraph(painter, box, true);
     });
     return Centred(chart);
 }

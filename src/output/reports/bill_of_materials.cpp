@@ -199,6 +199,16 @@ std::vector<BillRow> MakeBillOfMaterials(COffer& offer)
     return BillMaker(offer).Make();
 }
 
+QStringList BillHeadings()
+{
+    QStringList headings;
+    for (const int text :
+         {79110, 921030, 921031, 79120, 79130, 921032, 79150, 79160, 79170, 79180, 79190, 79171, 921033})
+        headings << UiText(TextId{text});
+    return headings << "Group"
+                    << "N° Sections" << UiText(TextId{79172});
+}
+
 QStringList ModuleLabels(const COffer& offer)
 {
     const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;

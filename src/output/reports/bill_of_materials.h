@@ -33,6 +33,27 @@ struct BillRow {
     bool NeedsCode() const { return IsMadeToMeasure() && articleCode == u"*"; }
 };
 
+/// The columns of the bill as the report shows it.
+enum BillColumn {
+    kDescription,
+    kSecondPart,
+    kThirdPart,
+    kUnit,
+    kQuantity,
+    kUnitPrice,
+    kTotal,
+    kCode,
+    kMadeToMeasurePrice,
+    kNeedsCode,
+    kMadeToMeasure,
+    kCost,
+    kSupplier,
+    kGroupNumber,
+    kModuleNumber,
+    kDealerFlag,
+};
+QStringList BillHeadings();
+
 /// What the last price run has charged for materials, module by module. Rows that cost nothing are left out.
 std::vector<BillRow> MakeBillOfMaterials(COffer& offer);
 

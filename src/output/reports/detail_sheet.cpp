@@ -40,7 +40,7 @@ bool DetailSheet::Open(const QString& title)
     if (m_layout.RowCount() < kTotal || m_layout.Row(kTitle).cells.size() < 2)
         return false;
     auto cell = m_layout.Row(kTitle).cells.begin();
-    cell->second.text = kProductTitle;
+    cell->second.text = ProductTitle();
     (++cell)->second.text = title;
     return std::ranges::all_of(std::array{kLine, kHeading, kTotal},
                                [this](int row) { return m_layout.Row(row).cells.size() == kCellsOfLine; });

@@ -306,6 +306,16 @@ void ModuleSplit::ChooseLine(CBaseSect& last, int part, double upperOffset)
     if (vertical && IsBeforeReturn(last))
         record.superiore = true;
 
+    // A three-way box of a vertical unit that is not its return section has its two rows built as two modules, of
+    // which the second, without a base, stands above: else both were listed on the lower line, which came out longer
+    // than the unit.
+    const CBaseSect* box = IsJunction(&last) ? last.Prev() : &last;
+    if (vertical && part == 1 && box && box != returnSection && box->Is(SectionType::ThreeWayMixingBox) &&
+        line.records[1].inUso && record.sezioni == std::vector<CBaseSect*>{const_cast<CBaseSect*>(box)}) {
+        record.superiore = true;
+        raise(true);
+    }
+
     const CBaseSect& split = SplitSectionAt(last);
     if (split.Is(SectionType::PlateExchanger))
         ChooseLineOfPlates(last, part);

@@ -103,11 +103,13 @@ private:
         return Repeated(count, (size - count * m_gap) / (count + 1));
     }
 
-    /// Full pieces; the last two are made equal when the remainder would be too narrow.
-    Cuts BalancedPieces(double size, double piece) const
+    /// Full pieces; the last two are made equal when the remainder would be narrower than the smallest panel, or, on
+    /// a side wall, no wider than it.
+    Cuts BalancedPieces(double size, double piece, bool evenAtSmallest = false) const
     {
         Cuts cuts = FullPieces(size, piece);
-        if (!cuts.empty() && size - cuts.back() - m_gap <= m_limits.smallest) {
+        const double remainder = cuts.empty() ? 0 : size - cuts.back() - m_gap;
+        if (!cuts.empty() && (remainder < m_limits.smallest || (evenAtSmallest && remainder == m_limits.smallest))) {
             const double from = cuts.back() - piece;
             cuts.back() = from + (size - from - m_gap) / 2;
         }
@@ -116,7 +118,7 @@ private:
 
     Cuts SideCuts() const
     {
-        const Cuts cuts = BalancedPieces(m_panel.lucex, m_piece);
+        const Cuts cuts = BalancedPieces(m_panel.lucex, m_piece, true);
         const std::optional<double> facing = cuts.size() == 1 ? CutFacingInspectionSide() : std::nullopt;
         return facing ? Cuts{*facing} : cuts;
     }

@@ -95,7 +95,9 @@ double GetCoeffLamiera(const COffer& offer, int material, double thickness)
 
 double GetMaxLenLamiera(const COffer& offer)
 {
-    return offer.unit.LENMAXBAS > 0 ? offer.unit.LENMAXBAS : GetConfigValue("MAXLENLAMIERA");
+    // A base frame is cut from sheets; a piece shorter than this is no frame, and would take endless pieces.
+    constexpr double kShortestPiece = 100;
+    return offer.unit.LENMAXBAS > 0 ? std::max(offer.unit.LENMAXBAS, kShortestPiece) : GetConfigValue("MAXLENLAMIERA");
 }
 
 double GetAltBacinella()

@@ -36,6 +36,13 @@ QString ProductionDrawing::LibraryPath(const QString& file)
     return found.isEmpty() ? DrawingsFolder() + file : found;
 }
 
+bool ProductionDrawing::ResolveBlockFile(const QString& /*block*/, QString& file, QString& /*layer*/)
+{
+    if (file.isEmpty())
+        file = kStructureBlocks;
+    return true;
+}
+
 cad::Block* ProductionDrawing::ImportBlock(const QString& libraryPath, const QString& name, cad::Drawing* target)
 {
     if (!target)
@@ -80,8 +87,8 @@ cad::Graphic* ProductionDrawing::InsertLibraryBlock(const QString& name, double 
 {
     if (name.isEmpty() || !m_current)
         return nullptr;
-    if (file.isEmpty())
-        file = kStructureBlocks;
+    QString onLayer = layer;
+    ResolveBlockFile(name, file, onLayer);
     cad::Graphic* reference = nullptr;
     if (ImportBlock(LibraryPath(file), name, m_current))
         reference = m_current->AddBlockReference(name, x, y, scaleX, scaleY, rotation);

@@ -4,8 +4,11 @@
 
 #include <QVariant>
 
+#include <functional>
+
 class CBaseSect;
 class COffer;
+struct CQuotaLamiera;
 
 /// The unit's 2-D production drawing, built without a window: the CAD connection of the program's run (the open
 /// drawings, the template "Esecutivo.dxf" in which every production drawing is built, its layers and title block)
@@ -72,6 +75,14 @@ public:
     // Pens, dimensions and double lines.
     static void SetGraphicPenColor(cad::Graphic* graphic, const QVariant& value);
     static void SetGraphicPenWidth(cad::Graphic* graphic, const QVariant& value);
+    /// The folded profile that text `slot` (10 to 18) of a sheet-metal part describes, "name;length;length...", as
+    /// lines from (x, y), which move to its end; each length is a formula of the unit. False, drawing nothing, for a
+    /// text without ";"; with `testOnly`, true without drawing.
+    bool DrawProfileOutline(const QString& text, int slot, const std::function<double(const QString&)>& evaluate,
+                            double& x, double& y, bool testOnly);
+    bool DrawProfileOutline(COffer& offer, const CQuotaLamiera& part, int slot, double& x, double& y, bool testOnly);
+    /// The block file that a block comes from: an empty name stands for the structure blocks. Always true.
+    static bool ResolveBlockFile(const QString& block, QString& file, QString& layer);
     /// The length of the unit's lower line before its first section that carries water, mm.
     static double GetDryLength(COffer& offer);
     cad::Graphic* AddDoubleLine(double x1, double y1, double x2, double y2, double width, const QString& layer);

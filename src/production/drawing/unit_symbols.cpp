@@ -4,6 +4,7 @@
 #include "model/catalogue/table.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
+#include "model/sections/symbol_parts.h"
 #include "production/drawing/production_drawing.h"
 
 namespace drawing {
@@ -68,14 +69,19 @@ const SymbolPart* SymbolOf(CBaseSect& section)
     });
 }
 
+/// The posts that open and close the casing where a row starts and ends.
+constexpr char kOpeningPost[] = "apreSM.dxf";
+constexpr char kClosingPost[] = "chiudevuotosm.dxf";
+
 /// Neighbouring symbols share the frame profile at their joint.
 constexpr double kSymbolOverlap = 26.5;
 /// A symbol narrower than this is a joint of its own, which overlaps nothing.
 constexpr double kNarrowestOverlapping = 15;
 /// The room above the drawing's top that the unit drawing keeps for its marks.
 constexpr double kMarksRoom = 12;
-/// Where the sections that stand on others are drawn: a row above the symbols, which are 250 high.
-constexpr double kUpperRowLift = 300;
+/// Where the upper row is drawn: above the symbols, which are 250 high, and above the first row of dimensions
+/// along them, whose line stands at 410 with its text.
+constexpr double kUpperRowLift = 480;
 
 } // namespace
 
@@ -113,8 +119,7 @@ bool HasPosQuotaRow(int row)
     return DimensionPoints().First([row](const DimensionPoint& entry) { return entry.row == row; }) != nullptr;
 }
 
-double DrawCadSymbol(ProductionDrawing& drawing, CBaseSect& section, double left, double right, double /*bottom*/,
-                     double top, bool upperRow)
+double DrawCadSymbol(ProductionDrawing& drawing, CBaseSect& section, double left, double top, bool foldedBack)
 {
     const QString name = GetCadSymbolName(section, 1);
     if (InsertsNothing(name))
@@ -125,12 +130,18 @@ double DrawCadSymbol(ProductionDrawing& drawing, CBaseSect& section, double left
     const cad::Extents extents = drawing.InsertCadBlock(block + ".dxf", left, top);
     if (extents.empty)
         return 0;
-    // The upper row runs towards smaller x: its symbols end at `right`.
-    if (upperRow) {
-        const double width = extents.Width();
-        drawing.Current()->Item(drawing.Current()->Count() - 1)->Move(right - width - left, 0);
-        return width;
-    }
+    // The posts that open and close the casing stand outside the symbol, where its row starts and ends; a row that
+    // runs back starts at the right.
+    const QRectF box(extents.left, -extents.top, extents.Width(), extents.Height());
+    const auto post = [&](const char* file, bool atStart) {
+        cad::Extents placed = drawing.InsertCadBlock(file, extents.right, top);
+        if (!placed.empty && atStart != foldedBack)
+            drawing.Current()->Item(drawing.Current()->Count() - 1)->Move(extents.left - placed.right, 0);
+    };
+    if (DrawOpenDoorSymbol(section, nullptr, box, foldedBack))
+        post(kOpeningPost, true);
+    if (DrawClosedDoorSymbol(section, nullptr, box, foldedBack))
+        post(kClosingPost, false);
     return extents.Width();
 }
 
@@ -140,16 +151,32 @@ double DrawUnit(COffer& offer, ProductionDrawing& drawing, double left, double t
     if (sections.empty() || !drawing.Current())
         return 0;
     // No device context: the marks' room is kept above the symbols.
-    const double rowTop = top + kMarksRoom;
+    const double lowerTop = top + kMarksRoom, upperTop = lowerTop + kUpperRowLift;
+    const int joint = offer.unit.PosRipresa;
+    const bool twoDecks = joint >= 0 && joint < std::ssize(sections) && (offer.layout.onTop || offer.unit.Verticale);
     double lower = left, upper = left;
-    for (CBaseSect* section : sections) {
-        const bool onTop = section->IsOnTop();
-        double& x = onTop ? upper : lower;
-        const double symbolTop = onTop ? rowTop + kUpperRowLift : rowTop;
-        double width = DrawCadSymbol(drawing, *section, x, x, symbolTop, symbolTop, false);
+    const auto draw = [&](CBaseSect& section, double& x, double rowTop) {
+        double width = DrawCadSymbol(drawing, section, x, rowTop, rowTop == upperTop && twoDecks);
+        // Neighbours overlap by the frame profile they share.
         if (width > kNarrowestOverlapping)
             width -= kSymbolOverlap;
         x += width;
+    };
+
+    if (twoDecks) {
+        // The return section starts both rows; the return line runs above from it back to the first section.
+        draw(*sections[joint], lower, lowerTop);
+        upper = lower;
+        for (int index = joint - 1; index >= 0; --index)
+            draw(*sections[index], upper, upperTop);
+        for (int index = joint + 1; index < std::ssize(sections); ++index)
+            draw(*sections[index], lower, lowerTop);
+        return lower - left;
+    }
+    // One row; a section standing on another goes on the row above.
+    for (CBaseSect* section : sections) {
+        const bool onTop = section->IsOnTop();
+        draw(*section, onTop ? upper : lower, onTop ? upperTop : lowerTop);
     }
     return lower - left;
 }

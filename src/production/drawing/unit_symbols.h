@@ -24,10 +24,10 @@ std::optional<double> GetPosQuotaLength(const QString& symbol);
 /// Whether POSQUOTE has a point of that row, for any symbol.
 bool HasPosQuotaRow(int row);
 
-/// Inserts the section's symbol block into the drawing between `left` and `right` (upper row: `right` is where it
-/// ends), its top at `top`. The width it took; 0 when the section has no symbol.
-double DrawCadSymbol(ProductionDrawing& drawing, CBaseSect& section, double left, double right, double bottom,
-                     double top, bool upperRow);
+/// Inserts the section's symbol block into the drawing from `left`, standing on `top`, with the posts that open or
+/// close the casing where its row starts or ends (`foldedBack`: the row runs from right to left). The width it
+/// took; 0 when the section has no symbol.
+double DrawCadSymbol(ProductionDrawing& drawing, CBaseSect& section, double left, double top, bool foldedBack);
 
 /// The unit as the chain of its sections' symbols in the current CAD drawing: the CAD mode of the unit drawing.
 /// Neighbouring symbols overlap by the frame profile they share. Returns the width of the lower row.

@@ -10,7 +10,6 @@ using namespace dbm;
 
 namespace {
 
-constexpr int kCoilDropCurve = 3;
 constexpr int kTableLookUpOption = 7;
 /// The price structure prices a built-in coil; this only marks it as chosen.
 constexpr double kTokenPrice = 1;
@@ -26,11 +25,6 @@ std::optional<Output> CallLibrary(const Input& input)
 }
 
 } // namespace
-
-double StandardCoilDrop(CBatteriaSect& coil)
-{
-    return coil.GetTablePressureDrop(kCoilDropCurve);
-}
 
 std::optional<Output> BuiltInCoil::Design()
 {
@@ -94,7 +88,7 @@ std::optional<Output> BuiltInCoil::Rate(const CoilOperatingPoint& point)
     return Calculate(input, output) ? std::optional(output) : std::nullopt;
 }
 
-void BuiltInCoil::Store(const Output& output)
+void BuiltInCoil::StorePerformance(const Output& output)
 {
     const auto rounded = [&](int place) { return RoundDecimals(output[place], 2); };
     CBatteriaSect& coil = m_coil;
@@ -109,6 +103,15 @@ void BuiltInCoil::Store(const Output& output)
     coil.PortataLiq = rounded(out::LiquidFlow);
     coil.DpLiq = rounded(out::LiquidDrop);
     coil.Velliq = rounded(out::LiquidVelocity);
+    if (coil.UsesExtendedResult())
+        coil.PORTATALIQKG = output[out::LiquidMassFlow];
+}
+
+void BuiltInCoil::Store(const Output& output)
+{
+    const auto rounded = [&](int place) { return RoundDecimals(output[place], 2); };
+    CBatteriaSect& coil = m_coil;
+    StorePerformance(output);
 
     coil.Ranghi = WholePart(output[out::Rows]);
     coil.NCircuiti = WholePart(output[out::Circuits]);
@@ -135,7 +138,6 @@ void BuiltInCoil::Store(const Output& output)
 void BuiltInCoil::StoreExtended(const Output& output)
 {
     CBatteriaSect& coil = m_coil;
-    coil.DpAir = StandardCoilDrop(coil);
     coil.shownDpAir = output[out::ShownAirDrop];
     coil.dryDpAir = output[out::DryAirDrop];
     coil.PORTATALIQKG = output[out::LiquidMassFlow];

@@ -43,6 +43,8 @@ public:
     std::optional<dbm::Output> Design();
     /// Makes an answer of Design() the section's coil.
     void Store(const dbm::Output& output);
+    /// Takes what the chosen coil does at another point: its capacity, air and liquid.
+    void StorePerformance(const dbm::Output& output);
     /// Rates the section's chosen coil at another point. The table knows only outlet temperatures, and heating.
     std::optional<dbm::Output> Rate(const CoilOperatingPoint& point);
 
@@ -77,5 +79,3 @@ constexpr bool IsBuiltInSeparator(int type)
 {
     return type >= 40 && type <= 42;
 }
-/// The air pressure drop that a unit with extended results counts for any coil, Pa.
-double StandardCoilDrop(CBatteriaSect& coil);

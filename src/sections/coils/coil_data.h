@@ -35,6 +35,7 @@ inline constexpr int P60 = 1;
 inline constexpr int P3012 = 2;
 inline constexpr int P30 = 13;
 inline constexpr int P40 = 94;
+inline constexpr int G3 = 3; ///< The second geometry of ROEN EST (S30.12), 3S (P40), FACO (P4016) and HCCOILS (5/8").
 } // namespace coil_geometry
 
 /// Values of a water coil's `TipoPotenza`. Refrigerant and steam coils count the same four from 1.
@@ -46,7 +47,9 @@ inline constexpr int Rows = 3;
 } // namespace coil_target
 
 inline constexpr int kRelativeHumidity = 1; ///< As `TipoUmgin`.
-inline constexpr int kSteam = 9;            ///< As `TipoLiq`.
+inline constexpr int kWetBulb = 2;
+inline constexpr int kHumidityRatio = 3; ///< g/kg
+inline constexpr int kSteam = 9;         ///< As `TipoLiq`.
 
 /// The values of a coil section, which its selection and the makers' adapters read and write directly. Those named
 /// like a column are stored. Temperatures are in °C, humidities in %, lengths in mm.
@@ -155,6 +158,7 @@ struct CoilData {
     double Velliq = 0;       ///< m/s
     double DpLiq = 0;        ///< kPa
     int skippedTubes = 0;
+    int tubesPerRow = 0;                ///< As a maker that counts them has answered.
     std::array<QString, 3> resultTexts; ///< Remarks of the maker's library.
     std::vector<COILMULTIRESULT> candidates;
     int SELPOS = -1;         ///< The candidate that the user chose, from 1.

@@ -7,6 +7,7 @@
 #include "core/text_tools.h"
 #include "core/units.h"
 #include "core/user.h"
+#include "model/offer/air_treatment.h"
 #include "model/offer/offer.h"
 #include "model/pricing/multipliers.h"
 #include "model/pricing/offer_currency.h"
@@ -27,6 +28,7 @@ constexpr TextId kCheckFrameMaterial{131380};
 constexpr TextId kCoilTooLarge{700130};
 constexpr TextId kFaceVelocityHigh{700140};
 constexpr int kFirstMakerWarning = 1000000;
+constexpr TextId kAboveMakersLimit{30316};
 
 constexpr int kGalvanised = 1;
 constexpr int kHeatProofInsulation = 2;
@@ -55,11 +57,14 @@ void CoilSelection::OnUpdate(const HintMessage& message)
     case Hint::DimensionsChanged: OnDimensionsChanged(); break;
     case Hint::Recalculated: m_wasOverall = m_coil.DIMFT; break;
     case Hint::SectionPlaced:
-        // Behind a heat recovery, the outdoor air that a new coil starts with would make it far too large.
-        if (const auto* placed = message.As<SectionHint>(); placed && placed->section == &m_coil &&
-                                                            Offer().unit.CALCOLOREC && !m_coil.IsInitialized() &&
-                                                            !m_coil.Is(SectionType::RunAroundCoil))
+        // Behind a heat recovery or a mixing box, the outdoor air that a new coil starts with would make it far too
+        // large.
+        if (const auto* placed = message.As<SectionHint>();
+            placed && placed->section == &m_coil && (Offer().unit.CALCOLOREC || IsBehindMixingBox(m_coil)) &&
+            !m_coil.IsInitialized() && !m_coil.Is(SectionType::RunAroundCoil))
             RefreshInletConditions();
+        else
+            FollowRole();
         break;
     default: break;
     }
@@ -246,11 +251,37 @@ void CoilSelection::ControllaSeparatore()
             m_coil.Ranghi = 0;
     }
 
-    if (m_coil.COSTRUTTORE == coil_maker::Dbm && m_warningCode != 0) {
-        const QString warning = UiText(TextId{kFirstMakerWarning + m_warningCode});
+    if ((m_coil.COSTRUTTORE == coil_maker::Dbm && m_warningCode != 0) || m_makersWarning) {
+        const QString warning =
+            UiText(m_makersWarning ? kAboveMakersLimit : TextId{kFirstMakerWarning + m_warningCode});
         m_coil.SetMessage((MessageText() + "\n\n" + warning).trimmed());
         UpdateMessage(MessageSource::Text, true);
     }
+}
+
+void CoilSelection::FollowRole()
+{
+    const bool wasReheater = m_coil.reheater;
+    m_coil.CheckPostRiscaldamento();
+    if (m_coil.reheater == wasReheater || !m_coil.IsHeating() || !Offer().unit.CALCOLATRATTAMENTI ||
+        Offer().modes.m_bLoading)
+        return;
+    // The target was the role's: the unit gives the other one.
+    m_coil.target = 0;
+    RefreshInletConditions();
+    if (m_coil.IsInitialized())
+        OnCalcola();
+    NotifyChanged();
+}
+
+void CoilSelection::OnUpstreamAirChanged()
+{
+    if (!Offer().unit.CALCOLATRATTAMENTI || Offer().modes.m_bLoading)
+        return;
+    RefreshInletConditions();
+    if (m_coil.IsInitialized())
+        OnCalcola();
+    NotifyChanged();
 }
 
 void CoilSelection::OnInletFromUnit()
@@ -345,5 +376,9 @@ void CoilSelection::PublishChange()
 {
     m_coil.RequestUnitRefresh();
     Offer().UpdateVentViews(m_coil.GetPosition());
+    // The humidifiers after it treat the air that it gives.
+    for (int n = 1; CBaseSect* after = Offer().GetNextSection(m_coil.GetPosition(), n); ++n)
+        if (IsHumidifier(after->GetSectType()))
+            after->Selection().OnUpstreamAirChanged();
     NotifyChanged();
 }

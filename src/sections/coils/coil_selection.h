@@ -26,6 +26,7 @@ public:
     void OnInitialUpdate() override;
     void OnUpdate(const HintMessage& message) override;
     void OnShown() override;
+    void OnUpstreamAirChanged() override;
 
     /// Fills the lists for the section's maker.
     virtual void ImpostaListe() = 0;
@@ -85,6 +86,9 @@ protected:
     bool RefuseWarmOutlet();
     /// Follows the unit when the coil has moved to its other air line.
     void FollowAirFlow();
+    /// A heater becomes the re-heater when a cooler comes before it, and stops being one when a humidifier comes
+    /// after it: it then serves the other season, with the unit's target for that.
+    void FollowRole();
     void SetStatus(TextId message);
     void ResetStatus();
     /// A message box, unless the offer calculates quietly. Always false.
@@ -95,6 +99,7 @@ protected:
 
     CBatteriaSect& m_coil;
     int m_warningCode = 0;         ///< The maker's, about the last coil calculated.
+    bool m_makersWarning = false;  ///< ROEN EST's, about a capacity above its limit.
     int m_calculatedSeparator = 0; ///< The one with which it was calculated.
 
 private:

@@ -69,13 +69,20 @@ RefrigerantCoilSelection::Outcome RefrigerantCoilSelection::TryCandidates(const 
     for (const Row& candidate : candidates) {
         request.PutBack(m_coil);
         ApplyCandidate(candidate);
-        outcome = CalculateWithMaker();
+        outcome = CalculateWithMaker(&candidate, &request);
         // A maker with a library of its own calculates them all, and the last one stays.
-        if (IsTps())
+        if (CalculatesEveryCandidate())
             continue;
-        if (outcome != Outcome::Calculated)
+        if (outcome == Outcome::EndOfCandidates)
+            return Outcome::Failed;
+        const bool roenEst = m_coil.COSTRUTTORE == coil_maker::RoenEst;
+        if (outcome != Outcome::Calculated && !(roenEst && outcome == Outcome::Failed))
             return outcome;
-        if (!request.IsMetBy(m_coil)) {
+        // ROEN EST rates the rows of a candidate that fixes them, which must then be those asked for.
+        const int rows = candidate.Int("RANGHI");
+        const bool otherRows = roenEst && rows > 0 && m_coil.Ranghi != rows &&
+                               request.kind - m_coil.FirstTargetKind() == coil_target::OutletTemperature;
+        if (outcome != Outcome::Calculated || otherRows || !request.IsMetBy(m_coil)) {
             outcome = Outcome::NoCandidateFits;
             continue;
         }
@@ -103,13 +110,20 @@ void RefrigerantCoilSelection::ApplyCandidate(const Row& candidate)
     ShowConstruction();
 }
 
-RefrigerantCoilSelection::Outcome RefrigerantCoilSelection::CalculateWithMaker()
+RefrigerantCoilSelection::Outcome RefrigerantCoilSelection::CalculateWithMaker(const Row* candidate,
+                                                                               const CoilRequest* asked)
 {
     m_coil.Ranghi = 0;
     m_coil.ALTBATT = m_coil.ALT;
     m_coil.BASEBATT = m_coil.BASE;
     if (IsTps())
         return !CheckCalcInput() ? Outcome::BadInput : CalcolaTPS();
+    if (m_coil.COSTRUTTORE == coil_maker::RoenEst && m_coil.IsEvaporator())
+        return !CheckCalcInput() ? Outcome::BadInput : CalcolaRoenEst(candidate, asked);
+    if (m_coil.COSTRUTTORE == coil_maker::ThreeS)
+        return !CheckCalcInput() ? Outcome::BadInput : Calcola3S();
+    if (m_coil.COSTRUTTORE == coil_maker::HcCoils)
+        return !CheckCalcInput() ? Outcome::BadInput : CalcolaHCCoils();
     // A maker without an adapter of its own is answered by the built-in calculation.
     return m_coil.TIPOSELEZIONE == kBestGeometry ? CalculateCheapestGeometry() : CalculateBuiltIn();
 }

@@ -57,7 +57,11 @@ ChoiceList Fluids(const RefrigerantCoilSect& coil)
     const ChoiceList ofDbm{{5, "R22"}, {4, "R134a"}, {12, "R407c"}, {13, "R404a"}, {16, "R410A"}, {15, "R507A"}};
     const ChoiceList ofTps{{13, "R404a"}, {12, "R407c"}, {4, "R134a"}, {16, "R410A"},
                            {15, "R507A"}, {5, "R22"},    {7, "R12"}};
-    for (const Choice& fluid : IsTps(coil) ? ofTps : ofDbm)
+    // 3S condenses only steam.
+    const ChoiceList ofThreeS =
+        coil.IsEvaporator() ? ChoiceList{{16, "R410A"}, {4, "R134a"}, {12, "R407C"}, {13, "R404A"}} : ChoiceList{};
+    const bool threeS = coil.COSTRUTTORE == coil_maker::ThreeS;
+    for (const Choice& fluid : IsTps(coil) ? ofTps : threeS ? ofThreeS : ofDbm)
         list.Add(fluid.id, fluid.text);
     return list;
 }
@@ -66,6 +70,12 @@ ChoiceList Geometries(const RefrigerantCoilSect& coil)
 {
     if (IsTps(coil))
         return ListOfTpsGeometries();
+    if (coil.COSTRUTTORE == coil_maker::RoenEst)
+        return {{P3012, "S22-10"}, {G3, "S30.12"}};
+    if (coil.COSTRUTTORE == coil_maker::ThreeS)
+        return {{P60, "P60"}, {G3, "P40"}};
+    if (coil.COSTRUTTORE == coil_maker::HcCoils)
+        return {{P3012, "1/2inch"}, {G3, "5/8inch"}};
     return {{P60, "P60"}, {P3012, "P3012"}, {P40, "P40"}};
 }
 
@@ -75,6 +85,16 @@ CoilConstruction Construction(const RefrigerantCoilSect& coil)
         CoilConstruction lists = TpsConstruction(coil.TipoBatt);
         const int thinnest = coil.IsSteam() ? 700 : 400; // µm
         lists.tubes.RemoveIf([=](const Choice& tube) { return CoilMaterial::FromId(tube.id).microns < thinnest; });
+        return lists;
+    }
+    if (coil.COSTRUTTORE == coil_maker::RoenEst)
+        return CoilConstruction::Of(coil_maker::RoenEst, coil.TipoBatt);
+    if (coil.COSTRUTTORE == coil_maker::HcCoils)
+        return CoilConstruction::Of(coil_maker::HcCoils, coil.TipoBatt);
+    if (coil.COSTRUTTORE == coil_maker::ThreeS) {
+        CoilConstruction lists = CoilConstruction::Of(coil_maker::ThreeS, coil.TipoBatt);
+        if (!coil.IsEvaporator())
+            lists.tubes = ListOfMaterials(std::array{CoilMaterialEntry{47210, {2, 1500}}});
         return lists;
     }
     CoilConstruction lists = CoilConstruction::Of(coil_maker::Dbm, coil.TipoBatt);
@@ -95,11 +115,15 @@ CoilConstruction Construction(const RefrigerantCoilSect& coil)
 
 ChoiceList Frames(const RefrigerantCoilSect& coil)
 {
+    if (coil.COSTRUTTORE == coil_maker::HcCoils)
+        return ListOfTexts({49130, 49140, 49150});
     return IsTps(coil) ? ListOfTpsFrames() : ListOfTexts({47221, 47222, 47223, 47224});
 }
 
 ChoiceList HumidityKinds(const RefrigerantCoilSect& coil)
 {
+    if (coil.COSTRUTTORE == coil_maker::HcCoils)
+        return ListOfTexts({47130, 47160});
     return IsTps(coil) ? ListOfTexts({47130}) : ListOfTexts({47130, 47150, 47160});
 }
 
@@ -107,7 +131,10 @@ ChoiceList GasCircuits(const RefrigerantCoilSect& coil)
 {
     ChoiceList list{{0, UiText(kByMaker)}};
     const bool any = IsTps(coil) && coil.IsEvaporator();
-    for (const int count : any ? std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} : std::vector{1, 2, 3, 4, 6})
+    const bool threeS = coil.COSTRUTTORE == coil_maker::ThreeS && coil.IsEvaporator();
+    for (const int count : any      ? std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}
+                           : threeS ? std::vector{1, 2}
+                                    : std::vector{1, 2, 3, 4, 6})
         list.Add(count, QString::number(count));
     return list;
 }

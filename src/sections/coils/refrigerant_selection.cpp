@@ -8,6 +8,7 @@
 #include "model/offer/offer.h"
 #include "sections/coils/refrigerant_builtin.h"
 #include "sections/coils/refrigerant_lists.h"
+#include "sections/coils/three_s_coil.h"
 #include "sections/coils/tps_coil.h"
 
 namespace {
@@ -308,6 +309,8 @@ void RefrigerantCoilSelection::OnOptionsChanged()
 
 std::optional<VerifiedCoil> RefrigerantCoilSelection::RateAtVerification()
 {
+    if (m_coil.COSTRUTTORE == coil_maker::ThreeS)
+        return three_s_coil::Verify(m_coil);
     return IsTps() ? TpsCoil::Verify(m_coil) : RateBuiltIn();
 }
 

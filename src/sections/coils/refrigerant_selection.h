@@ -44,9 +44,14 @@ public:
     bool CheckCalcInput();
 
 private:
-    enum class Outcome { Calculated, Failed, BadInput, NoCandidateFits };
+    enum class Outcome { Calculated, Failed, BadInput, NoCandidateFits, EndOfCandidates };
 
     bool IsTps() const { return m_coil.COSTRUTTORE == coil_maker::Tps; }
+    /// Makers that calculate every catalogue coil, of which the last stays.
+    bool CalculatesEveryCandidate() const
+    {
+        return IsOneOf(m_coil.COSTRUTTORE, coil_maker::Tps, coil_maker::ThreeS, coil_maker::HcCoils);
+    }
     void ApplyConstructionRules() override;
     bool HasOtherFace() const override;
     void SettleTpsValues();
@@ -66,7 +71,7 @@ private:
     Outcome SelectEvaporator();
     Outcome TryCandidates(const Rows& candidates);
     void ApplyCandidate(const Row& candidate);
-    Outcome CalculateWithMaker();
+    Outcome CalculateWithMaker(const Row* candidate = nullptr, const struct CoilRequest* asked = nullptr);
     Outcome CalculateBuiltIn();
     Outcome CalculateCheapestGeometry();
     dbm::Input PrepareDbmInput();
@@ -76,6 +81,16 @@ private:
     void CheckOutlet();
     /// Drops a coil that is larger than the unit.
     void CheckFit();
+
+    // refrigerant_hccoils.cpp
+    Outcome CalcolaHCCoils();
+
+    // refrigerant_3s.cpp
+    Outcome Calcola3S();
+
+    // refrigerant_roen_est.cpp
+    /// With the catalogue's candidate and what the user asked for, while the catalogue's coils are tried.
+    Outcome CalcolaRoenEst(const Row* candidate, const struct CoilRequest* asked);
 
     // refrigerant_tps.cpp
     Outcome CalcolaTPS();

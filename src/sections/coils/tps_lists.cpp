@@ -177,7 +177,8 @@ void CompleteTpsCoil(CBatteriaSect& coil)
     const double manifold = std::max(coil.GetDiametroCollettore(true), coil.GetDiametroCollettore(false));
     coil.coilHand = CoilHandOf(coil);
     coil.manifoldSpacingDepth = std::max(manifold, (coil.Ranghi - 1) * (small ? 26.0 : 30.0));
-    coil.manifoldSpacingHeight = coil.ALTBATT - (coil.GetDiametroCollettore(false) / 2 + (small ? 13 : 15));
+    // The inlet header's axis, measured from the bottom of the casing's passage.
+    coil.manifoldSpacingHeight = coil.ALT - (coil.GetDiametroCollettore(true) / 2 + (small ? 13 : 15));
     coil.manifoldHeight = 0;
     coil.QUOTAD = coil.QUOTADMAX = manifold + kManifoldClearance;
     FollowFrameSheet(coil);

@@ -47,11 +47,13 @@ bool WaterCoilSelection::OnCalcola()
     ResetStatus();
     m_coil.SetSeparator(m_coil.Separatore);
     m_calculatedSeparator = m_coil.Separatore;
-    if (SelectCoil() == Outcome::Calculated && m_coil.Ranghi <= GetConfigInt("NMAXRANGHI")) {
+    const Outcome outcome = SelectCoil();
+    if (outcome == Outcome::Calculated && m_coil.Ranghi <= GetConfigInt("NMAXRANGHI")) {
         AcceptCoil();
     } else {
         m_coil.Ranghi = 0;
-        SetStatus(kNoCoilFits);
+        if (outcome != Outcome::Refused)
+            SetStatus(kNoCoilFits);
     }
     verification.Repeat();
     PublishChange();
@@ -61,7 +63,8 @@ bool WaterCoilSelection::OnCalcola()
 WaterCoilSelection::Outcome WaterCoilSelection::SelectCoil()
 {
     // The catalogue holds no coils of a maker that chooses its own.
-    if (m_coil.COSTRUTTORE == coil_maker::Tps)
+    if (IsOneOf(m_coil.COSTRUTTORE, coil_maker::Tps, coil_maker::Intersam, coil_maker::ThreeS, coil_maker::HcCoils,
+                coil_maker::Kfl, coil_maker::Hidria, coil_maker::Faco))
         return CalculateWithMaker();
     const SqlValues size{Code(m_coil.GetSectType()), Offer().GetIdMacchina(m_coil.GetPosition())};
     const QString ofSize = "SELECT * FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND IDMACCHINA = ?";
@@ -81,7 +84,9 @@ WaterCoilSelection::Outcome WaterCoilSelection::TryCandidates(const Rows& candid
     for (const Row& candidate : candidates) {
         request.PutBack(m_coil);
         ScambiaCandidato(candidate);
-        const Outcome outcome = CalculateWithMaker();
+        const Outcome outcome = CalculateWithMaker(&candidate, &request);
+        if (outcome == Outcome::EndOfCandidates)
+            return Outcome::NoCoil;
         // What is wrong with the inputs is wrong for every coil, and so is a duty that the table lacks: say it once.
         if (outcome == Outcome::BadInput || (outcome == Outcome::NoCoil && m_coil.UsesPerformanceTable()))
             return outcome;
@@ -112,13 +117,48 @@ void WaterCoilSelection::ScambiaCandidato(const Row& candidate)
     ShowConstruction();
 }
 
-WaterCoilSelection::Outcome WaterCoilSelection::CalculateWithMaker()
+WaterCoilSelection::Outcome WaterCoilSelection::CalculateWithMaker(const Row* candidate, const CoilRequest* asked)
 {
     m_coil.Ranghi = 0;
     m_coil.ALTBATT = m_coil.ALT;
     m_coil.BASEBATT = m_coil.BASE;
     // A maker without an adapter of its own is answered by the built-in calculation.
-    return m_coil.COSTRUTTORE == coil_maker::Tps ? CalcolaTPS() : CalculateBuiltIn();
+    switch (m_coil.COSTRUTTORE) {
+    case coil_maker::Tps: return CalcolaTPS();
+    case coil_maker::Intersam:
+        if (!ControllaDati())
+            return Outcome::BadInput;
+        return CalcolaIntersam() ? Outcome::Calculated : Outcome::NoCoil;
+    case coil_maker::ThreeS:
+        if (!ControllaDati())
+            return Outcome::BadInput;
+        if (!Calcola3S())
+            return Outcome::Refused;
+        return m_coil.Ranghi > 0 ? Outcome::Calculated : Outcome::NoCoil;
+    case coil_maker::Faco:
+        if (!ControllaDati())
+            return Outcome::BadInput;
+        return CalcolaFaco() ? Outcome::Calculated : Outcome::NoCoil;
+    case coil_maker::Hidria:
+        if (!ControllaDati())
+            return Outcome::BadInput;
+        return CalcolaHidria() ? Outcome::Calculated : Outcome::NoCoil;
+    case coil_maker::Kfl:
+        if (!ControllaDati())
+            return Outcome::BadInput;
+        return CalcolaKFL(candidate) ? Outcome::Calculated : Outcome::NoCoil;
+    case coil_maker::HcCoils:
+        if (!ControllaDati())
+            return Outcome::BadInput;
+        return CalcolaHCCoils() ? Outcome::Calculated : m_warningCode != 0 ? Outcome::Refused : Outcome::NoCoil;
+    case coil_maker::RoenEst:
+        switch (CalcolaRoenEst(candidate, asked)) {
+        case kRoenEstCalculated: return Outcome::Calculated;
+        case kRoenEstNotCalculated: return Outcome::NoCoil;
+        default: return Outcome::EndOfCandidates;
+        }
+    default: return CalculateBuiltIn();
+    }
 }
 
 WaterCoilSelection::Outcome WaterCoilSelection::CalculateBuiltIn()
@@ -169,8 +209,47 @@ std::optional<dbm::Output> WaterCoilSelection::DesignCheapestGeometry()
     return best;
 }
 
+void WaterCoilSelection::ThrottleToTarget()
+{
+    constexpr double kTolerance = 0.05; // K above the target
+    constexpr int kMaxSteps = 40;
+    const double target = m_coil.target;
+    if (!m_coil.IsHeating() || m_coil.COSTRUTTORE != coil_maker::Dbm ||
+        m_coil.TipoPotenza != coil_target::OutletTemperature || m_coil.TipoPortLiq != 0 ||
+        m_coil.UsesPerformanceTable() || m_coil.Tgout <= target + kTolerance || m_coil.PortataLiq <= 0)
+        return;
+    BuiltInCoil calculation(m_coil, m_coefficients);
+    const auto atFlow = [&](double litresPerHour) {
+        CoilOperatingPoint point = DesignPoint(m_coil);
+        point.liquidOut = litresPerHour;
+        point.liquidKind = dbm::LiquidInput::LitresPerHour;
+        return calculation.Rate(point);
+    };
+    // The air's outlet rises with the water's flow; the least flow that reaches the target is kept.
+    double low = 0, high = m_coil.PortataLiq;
+    std::optional<dbm::Output> reaching;
+    for (int step = 0; step < kMaxSteps; ++step) {
+        const double flow = (low + high) / 2;
+        const std::optional<dbm::Output> output = atFlow(flow);
+        if (!output)
+            return;
+        const double outlet = (*output)[dbm::out::AirTemperature];
+        if (outlet < target) {
+            low = flow;
+            continue;
+        }
+        high = flow;
+        reaching = output;
+        if (outlet <= target + kTolerance)
+            break;
+    }
+    if (reaching)
+        calculation.StorePerformance(*reaching);
+}
+
 void WaterCoilSelection::AcceptCoil()
 {
+    ThrottleToTarget();
     m_coil.MatchTubeFinCombos(m_coil.COSTRUTTORE, construction.tubes, construction.fins, m_coil.tubeThickness,
                               m_coil.finThickness);
     MostraRisultati();

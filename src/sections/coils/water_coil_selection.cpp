@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/numbers.h"
 #include "model/offer/offer.h"
+#include "sections/coils/three_s_coil.h"
 #include "sections/coils/tps_coil.h"
 
 #include <cmath>
@@ -44,6 +45,20 @@ void WaterCoilSelection::ImpostaListe()
         m_coil.MODOCALCOLO = GetConfigInt("MODALITADBM");
     if (m_coil.COSTRUTTORE == coil_maker::Tps)
         ImpostaListeTps();
+    else if (m_coil.COSTRUTTORE == coil_maker::Intersam)
+        ImpostaListeIntersam();
+    else if (m_coil.COSTRUTTORE == coil_maker::RoenEst)
+        ImpostaListeRoenEst();
+    else if (m_coil.COSTRUTTORE == coil_maker::ThreeS)
+        ImpostaListe3S();
+    else if (m_coil.COSTRUTTORE == coil_maker::HcCoils)
+        ImpostaListeHcCoils();
+    else if (m_coil.COSTRUTTORE == coil_maker::Kfl)
+        ImpostaListeKfl();
+    else if (m_coil.COSTRUTTORE == coil_maker::Hidria)
+        ImpostaListeHidria();
+    else if (m_coil.COSTRUTTORE == coil_maker::Faco)
+        ImpostaListeFaco();
     EnableOverallSize(!Offer().unit.MISUREFISSATE);
     ShowConstruction();
 }
@@ -103,7 +118,7 @@ bool WaterCoilSelection::OffersAutoCoil() const
 
 bool WaterCoilSelection::OffersCalculationMode() const
 {
-    return IsOneOf(m_coil.COSTRUTTORE, coil_maker::Dbm, coil_maker::Faco);
+    return IsOneOf(m_coil.COSTRUTTORE, coil_maker::Dbm, coil_maker::Faco, coil_maker::HcCoils);
 }
 
 void WaterCoilSelection::OnAutoCoilChanged()
@@ -160,6 +175,8 @@ std::optional<VerifiedCoil> WaterCoilSelection::RateAtVerification()
 {
     if (m_coil.COSTRUTTORE == coil_maker::Tps)
         return TpsCoil::Verify(m_coil);
+    if (m_coil.COSTRUTTORE == coil_maker::ThreeS)
+        return three_s_coil::Verify(m_coil);
 
     using namespace dbm;
     CoilOperatingPoint point{m_coil.TGINVER, m_coil.UMGINVER, m_coil.TLINVER, m_coil.PORTATALIQVER};
@@ -178,7 +195,7 @@ std::optional<VerifiedCoil> WaterCoilSelection::RateAtVerification()
     return VerifiedCoil{
         .air = {result[out::AirTemperature], result[out::AirHumidity]},
         .capacity = result[out::Capacity],
-        .airPressureDrop = extended ? StandardCoilDrop(m_coil) : result[out::AirDrop],
+        .airPressureDrop = result[out::AirDrop],
         .liquidOut = result[out::LiquidOut],
         .liquidFlow = result[out::LiquidFlow],
         .liquidVelocity = result[out::LiquidVelocity],

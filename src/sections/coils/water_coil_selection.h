@@ -13,6 +13,13 @@ public:
     ChoiceList glycols;
     ChoiceList liquidInputs;
     ChoiceList calculationModes;
+    ChoiceList connectionSizes; ///< HCCOILS's, when the rows are given; the place is `COLLDIMENSIONE` - 1
+
+    /// The maker names the size of the connection only with the rows.
+    bool OffersConnectionSize() const
+    {
+        return m_coil.COSTRUTTORE == coil_maker::HcCoils && m_coil.TipoPotenza == coil_target::Rows;
+    }
 
     void OnInitialUpdate() override;
     void OnUpdate(const HintMessage& message) override;
@@ -23,6 +30,10 @@ public:
     void OnInputChanged() override;
     void ApplyResult(int number) override;
     std::optional<VerifiedCoil> RateAtVerification() override;
+
+    /// The maker is asked for an outlet humidity too, and may be given glycol.
+    bool TakesOutletHumidity() const { return m_coil.COSTRUTTORE == coil_maker::Intersam; }
+    bool TakesGlycol() const { return m_coil.COSTRUTTORE != coil_maker::Intersam; }
 
     void OnAutoCoilChanged();
     bool OffersAutoCoil() const;
@@ -35,7 +46,8 @@ public:
     void UpdateCheckConditions(bool first);
 
 private:
-    enum class Outcome { Calculated, NoCoil, BadInput };
+    /// Refused: the maker has said why, in the section's message.
+    enum class Outcome { Calculated, NoCoil, BadInput, EndOfCandidates, Refused };
 
     void ApplyConstructionRules() override;
     /// Brings the construction lists to the section's values.
@@ -46,10 +58,47 @@ private:
     Outcome TryCandidates(const Rows& candidates);
     void ScambiaCandidato(const Row& candidate);
     /// Has the section's maker calculate the coil that the section describes.
-    Outcome CalculateWithMaker();
+    Outcome CalculateWithMaker(const Row* candidate = nullptr, const struct CoilRequest* asked = nullptr);
     Outcome CalculateBuiltIn();
     std::optional<dbm::Output> DesignCheapestGeometry();
     void AcceptCoil();
+    /// A heater chosen for its outlet temperature rarely lands on it: its valve gives it the water that heats the
+    /// air just so far, and the coil is rated at that flow.
+    void ThrottleToTarget();
+
+    // water_coil_3s.cpp
+    void ImpostaListe3S();
+    /// False when the library failed or found no coil.
+    bool Calcola3S();
+
+    // water_coil_hccoils.cpp
+    /// Of a coil whose maker has said, in the section's message, which input is out of its range.
+    static constexpr int kRefusedByMaker = 9999;
+    void ImpostaListeHcCoils();
+    bool CalcolaHCCoils();
+
+    // water_coil_faco.cpp
+    void ImpostaListeFaco();
+    bool CalcolaFaco();
+
+    // water_coil_hidria.cpp
+    void ImpostaListeHidria();
+    bool CalcolaHidria();
+
+    // water_coil_kfl.cpp
+    void ImpostaListeKfl();
+    bool CalcolaKFL(const Row* candidate);
+
+    // water_coil_intersam.cpp
+    void ImpostaListeIntersam();
+    /// False when no count of circuits keeps the water drop within the section's limit.
+    bool CalcolaIntersam();
+
+    // water_coil_roen_est.cpp
+    enum RoenEstResult { kRoenEstCalculated, kRoenEstNotCalculated, kRoenEstGlycolOutOfRange, kRoenEstNoPrice };
+    void ImpostaListeRoenEst();
+    /// With the catalogue's candidate and what the user asked for, while the catalogue's coils are tried.
+    int CalcolaRoenEst(const Row* candidate, const struct CoilRequest* asked);
 
     // water_coil_tps.cpp
     void ImpostaListeTps();

@@ -23,16 +23,6 @@ QString ComefriPlugFanCode(CVentMandata& fan)
     return Format("%s-%s-%s-%s", fan.m_RisVent.modelName, FormatNumber(motor.kw, 2), motor.poles, motor.frameText);
 }
 
-/// The designation without its family and its last group.
-QString GebhardtPlugFanCode(const RISVENT& fan)
-{
-    constexpr int kFamilyLength = 8;
-    const qsizetype secondDash = fan.modelName.indexOf('-', fan.modelName.indexOf('-') + 1);
-    const qsizetype end = fan.description.indexOf('-', fan.description.indexOf('-', secondDash + 1) + 1);
-    return fan.description.mid(kFamilyLength, std::max<qsizetype>(end - kFamilyLength, 0)) +
-           (fan.description.contains("2G") ? "-2G" : "");
-}
-
 QString ZiehlPriceListName(QString name)
 {
     if (GetConfigValue("VERSIONEZIEHLPREZZO") == 0)
@@ -86,6 +76,15 @@ QString SectionCodeByMaker(FanMaker maker, int unitSize)
 }
 
 } // namespace
+
+QString GebhardtPlugFanCode(const RISVENT& fan)
+{
+    constexpr int kFamilyLength = 8;
+    const qsizetype secondDash = fan.modelName.indexOf('-', fan.modelName.indexOf('-') + 1);
+    const qsizetype end = fan.description.indexOf('-', fan.description.indexOf('-', secondDash + 1) + 1);
+    return fan.description.mid(kFamilyLength, std::max<qsizetype>(end - kFamilyLength, 0)) +
+           (fan.description.contains("2G") ? "-2G" : "");
+}
 
 bool CVentMandata::IsMotorBoughtApart() const
 {

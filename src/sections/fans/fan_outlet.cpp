@@ -5,6 +5,7 @@
 #include "core/config.h"
 #include "core/numbers.h"
 #include "model/offer/offer.h"
+#include "model/sections/damper_catalogue.h"
 #include "model/sections/section_layout.h"
 #include "model/sections/wall_divisions.h"
 #include "production/casing/module.h"
@@ -153,8 +154,12 @@ double DoorWidth(const CVentMandata& fan)
 
 void CVentMandata::SizeOutletDamper()
 {
-    const int height = (dimensions.aBocca / kBladePitch + 1) * kBladePitch + kBladeAllowance;
-    outlet.serrBocca.SetSize((dimensions.lBocca / 100 + 1) * 100, height);
+    // Whole blades of the brand's damper step above the outlet, and the frame; the width in whole decimetres.
+    constexpr int kWidthStep = 100;
+    const DamperRange range = DamperRange::Read();
+    const int step = std::max(range.heightStep, 1);
+    const int height = dimensions.aBocca - dimensions.aBocca % step + step + range.allowance;
+    outlet.serrBocca.SetSize((dimensions.lBocca / kWidthStep + 1) * kWidthStep, height);
     outlet.serrBocca.count = 1;
 }
 

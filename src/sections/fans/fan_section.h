@@ -43,7 +43,9 @@ public:
     bool invertiVentilatore = false; ///< It blows against the order of the sections.
     bool fillingList = false;        ///< Candidates are being tried in turn: no messages.
     bool curveRefresh = false;
-    int verticalValue = 0; ///< Not 0: the sections after an upward outlet stand on the fan.
+    FanCurves curveBuffers; ///< The map of the chosen fan, where its maker gives one on request.
+    QString noFanReason;    ///< What the maker's adapter knows of why it offered no fan; empty when it offered some.
+    int verticalValue = 0;  ///< Not 0: the sections after an upward outlet stand on the fan.
 
     /// Called when the catalogue has changed maker and series.
     std::function<void()> onMakerImposed;
@@ -251,7 +253,7 @@ public:
     bool SelectReportTemplate() override;
     bool SkipCurvePage() const;
     void UpdateCurvePageFlag();
-    void DrawReportGraph(QPainter& painter, const QRectF& area) override;
+    void DrawReportGraph(QPainter& painter, const QRectF& area, bool printed) override;
     QString GetReportField(int field) override;
     QString GetReportLabel(ReportTag tag) override;
     void WriteOfferLines(OfferLines& lines) override;
@@ -263,3 +265,7 @@ public:
 
 /// A mixing box of three dampers and a heat recovery lie in both air lines: the fans of both overcome their drop.
 bool CountsOnBothLines(const CBaseSect& section);
+
+/// The key under which the catalogue lists a Gebhardt plug fan with its motor, and the price list prices it: the
+/// designation without its family and its last group.
+QString GebhardtPlugFanCode(const RISVENT& fan);

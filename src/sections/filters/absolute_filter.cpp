@@ -27,8 +27,11 @@ constexpr FilterAccessories kRoles{
     .porthole = {112, 295},
 };
 
-const Wordings kEfficiencies{
-    {H10, "H10=95%"}, {H13, "H13=99.99%"}, {H14, "H14=99.999%"}, {H12, "H12=97%"}, {H11, "H11=95%"}};
+const Wordings kEfficiencies{{H10, ClassWithEfficiency("H10")},
+                             {H13, ClassWithEfficiency("H13")},
+                             {H14, ClassWithEfficiency("H14")},
+                             {H12, ClassWithEfficiency("H12")},
+                             {H11, ClassWithEfficiency("H11")}};
 const TextNumbers kShortFrames{{Zinc, 98160}, {SealedZinc, 98160}, {Aluminium, 98170}, {SealedAluminium, 98170},
                                {Inox, 98150}, {SealedInox, 98150}, {Inox316, 98155}};
 const TextNumbers kLongFrames{{Zinc, 168060}, {SealedZinc, 168060}, {Aluminium, 168070}, {SealedAluminium, 168070},

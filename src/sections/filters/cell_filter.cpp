@@ -42,9 +42,11 @@ constexpr FilterAccessories kRoles{
 
 const Wordings kClassNames{{G4, "G4"}, {G5, "M5"}, {G2, "G2"}, {G2Inox, "G2"}, {M5, "M5"},
                            {M6, "M6"}, {F7, "F7"}, {F8, "F8"}, {F9, "F9"},     {G3, "G3"}};
-const Wordings kEfficiencies{{G4, "G4 - 86%"},  {G5, "G5 - >99%"}, {G2, "G2 - 65%"}, {G2Inox, "G2 - 65%"},
-                             {M5, "M5 - 55%"},  {M6, "M6 - 65%"},  {F7, "F7 - 85%"}, {F8, "F8 - 95%"},
-                             {F9, "F9 - >99%"}, {G3, "G3 - 75%"}};
+const Wordings kEfficiencies{{G4, ClassWithEfficiency("G4")}, {G5, ClassWithEfficiency("G5")},
+                             {G2, ClassWithEfficiency("G2")}, {G2Inox, ClassWithEfficiency("G2")},
+                             {M5, ClassWithEfficiency("M5")}, {M6, ClassWithEfficiency("M6")},
+                             {F7, ClassWithEfficiency("F7")}, {F8, ClassWithEfficiency("F8")},
+                             {F9, ClassWithEfficiency("F9")}, {G3, ClassWithEfficiency("G3")}};
 const TextNumbers kShortPrefilters{
     {PreG4, 130930}, {PreG2Inox, 130900}, {PreG5, 130931}, {PreG2, 130910}, {PreG3, 130932}};
 const TextNumbers kLongPrefilters{
@@ -55,12 +57,13 @@ const TextNumbers kLongFrames{{FrameZinc, 168060}, {FrameAluminium, 168070}, {Fr
 /// The descriptive rows give G4 its arrestance.
 QString DescribedEfficiency(int filterClass)
 {
-    return filterClass == G4 ? "G4 - 95%" : LookUp(kEfficiencies, filterClass);
+    return filterClass == G4 ? ClassWithEfficiency("G4") : LookUp(kEfficiencies, filterClass);
 }
 
 QString TabledEfficiency(int filterClass)
 {
-    return LookUp<QString>({{F8, "F8 95%"}, {F9, "F9 >99%"}}, filterClass, LookUp(kEfficiencies, filterClass));
+    return LookUp<QString>({{F8, ClassWithEfficiency("F8")}, {F9, ClassWithEfficiency("F9")}}, filterClass,
+                           LookUp(kEfficiencies, filterClass));
 }
 
 bool HasPolynomialDrop(const COffer& offer)

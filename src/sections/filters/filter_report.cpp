@@ -29,6 +29,7 @@ constexpr TextId kCells{90864};
 constexpr TextId kPrefilterCells{90866};
 constexpr TextId kProvisionFor{167690};
 constexpr TextId kAnnualEnergy{190565};
+constexpr TextId kAnnualEnergyFigure{932002};
 
 QString Pa(double drop)
 {
@@ -74,7 +75,8 @@ QString AnnualEnergy(const CFiltri& section)
     const auto drop = meanDrops.find({section.GetSectType(), section.Efficienza});
     if (drop == meanDrops.end())
         return kBlank;
-    return PrintText(kAnnualEnergy) + Format(": %.0f kWh/annum", drop->second * kRatedFlow * kHours / 1000 * kFactor);
+    return PrintText(kAnnualEnergy) +
+           Format(PrintText(kAnnualEnergyFigure), drop->second * kRatedFlow * kHours / 1000 * kFactor);
 }
 
 } // namespace

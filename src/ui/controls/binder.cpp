@@ -11,11 +11,14 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
+#include <QToolTip>
 
 namespace {
 
 constexpr TextId kNotANumber{904004};
 constexpr TextId kOutOfRange{904005};
+constexpr TextId kFieldOutOfRange{932040};
+constexpr TextId kAtMostCharacters{932041};
 constexpr TextId kNotADate{904006};
 
 QList<QPointer<Binder>>& LivingBinders()
@@ -23,6 +26,20 @@ QList<QPointer<Binder>>& LivingBinders()
     static QList<QPointer<Binder>> binders;
     return binders;
 }
+
+} // namespace
+
+/// Names the field, where its form gives it a caption, and the limits that it applies.
+QString Binder::RangeMessage(const Binding& binding, const CEditHNum& edit)
+{
+    const QString low = edit.TextOf(binding.m_minimum), high = edit.TextOf(binding.m_maximum);
+    QString name = binding.m_caption.Text().trimmed();
+    if (name.endsWith(':'))
+        name.chop(1);
+    return name.isEmpty() ? Format(UiText(kOutOfRange), low, high) : Format(UiText(kFieldOutOfRange), name, low, high);
+}
+
+namespace {
 
 void SetShown(QWidget* widget, bool shown)
 {
@@ -60,8 +77,23 @@ Binding& Binding::Range(double minimum, double maximum)
 
 Binding& Binding::MaxLength(int characters)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(m_control))
-        edit->setMaxLength(characters);
+    auto* edit = qobject_cast<QLineEdit*>(m_control);
+    if (!edit)
+        return *this;
+    edit->setMaxLength(characters);
+    // Where the text is typed, as the edit takes no more: else a long name was cut without a word.
+    const QString note = Format(UiText(kAtMostCharacters), characters);
+    edit->setToolTip(note);
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, note] {
+        if (edit->text().size() >= edit->maxLength())
+            QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), note, edit);
+    });
+    return *this;
+}
+
+Binding& Binding::Called(Caption caption)
+{
+    m_caption = std::move(caption);
     return *this;
 }
 
@@ -99,6 +131,12 @@ Binding& Binder::Bind(CEditHNum* edit, Field<double> field)
 {
     Binding& binding = Show(edit);
     const auto store = [edit, field, &binding](bool ended) {
+        // An emptied field keeps its value: 0 is seldom meant, and would start a new selection.
+        if (edit->text().trimmed().isEmpty() && !edit->ShowsZeroAsEmpty()) {
+            if (ended)
+                edit->setText(edit->TextOf(field.get()));
+            return Outcome::Unchanged;
+        }
         const std::optional<double> value = edit->Value();
         if (value && *value >= binding.m_minimum && *value <= binding.m_maximum) {
             if (*value == field.get())
@@ -107,9 +145,7 @@ Binding& Binder::Bind(CEditHNum* edit, Field<double> field)
             return Outcome::Stored;
         }
         if (ended) {
-            ShowWarning(
-                value ? Format(UiText(kOutOfRange), edit->TextOf(binding.m_minimum), edit->TextOf(binding.m_maximum))
-                      : Format(UiText(kNotANumber), edit->text()));
+            ShowWarning(value ? RangeMessage(binding, *edit) : Format(UiText(kNotANumber), edit->text()));
         }
         return Outcome::Refused;
     };

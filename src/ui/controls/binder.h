@@ -34,7 +34,10 @@ public:
     Binding& VisibleIf(std::function<bool()> condition);
     /// A number outside the limits is refused with a message.
     Binding& Range(double minimum, double maximum);
+    /// A longer text is refused as it is typed, and the edit says so there.
     Binding& MaxLength(int characters);
+    /// What the control is called in messages about it, such as its form's caption.
+    Binding& Called(Caption caption);
     /// Stores the value at every keystroke, not only when the edit ends.
     Binding& Live();
     /// Adds a widget, such as a caption, that is enabled and shown with the control.
@@ -58,6 +61,7 @@ private:
     std::vector<std::function<void()>> m_handlers;
     std::function<bool()> m_enabled;
     std::function<bool()> m_visible;
+    Caption m_caption;
     double m_minimum = std::numeric_limits<double>::lowest();
     double m_maximum = std::numeric_limits<double>::max();
     bool m_live = false;
@@ -103,6 +107,7 @@ public:
     void Detach() { m_attached.reset(); }
 
 private:
+    static QString RangeMessage(const Binding& binding, const CEditHNum& edit);
     using Outcome = Binding::Outcome;
 
     void TrackTyping(Binding& binding, QLineEdit* edit, std::function<QString()> text,

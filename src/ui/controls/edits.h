@@ -38,6 +38,7 @@ public:
     void SetDecimals(int decimals) { m_decimals = decimals; }
     /// Shows 0 as an empty field: for a filter, in which 0 stands for any.
     void SetZeroAsEmpty(bool empty) { m_zeroAsEmpty = empty; }
+    bool ShowsZeroAsEmpty() const { return m_zeroAsEmpty; }
     QString TextOf(double value) const;
     void SetValue(double value) { setText(TextOf(value)); }
     /// An empty field reads 0; a text such as "1.2.3" has no value.

@@ -205,6 +205,7 @@ Binding& Form::Place(Binding& binding, const Caption& caption, const Caption& un
         m_grid->setColumnStretch(m_set * kColumnsPerSet + kControlColumn, 1);
 
     if (caption.IsSet()) {
+        binding.Called(caption);
         CLabel* label = AddLabel(caption, kCaptionColumn);
         label->setBuddy(control);
         binding.With(label);

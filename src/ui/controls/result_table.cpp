@@ -6,6 +6,8 @@ namespace {
 
 constexpr int kIndexRole = Qt::UserRole;
 constexpr int kCellPadding = 8;
+/// Of the table: no column takes more while the others do not fit.
+constexpr int kWidestColumnPercent = 40;
 
 } // namespace
 
@@ -98,6 +100,7 @@ void ResultTable::ShowCell(int row, int column)
         setItem(row, column, new QTableWidgetItem);
     QTableWidgetItem& cell = *item(row, column);
     cell.setText(number ? DisplayNumber(value.toDouble(), decimals) : value.toString());
+    cell.setToolTip(number ? QString() : cell.text());
     cell.setTextAlignment((decimals == kText ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     cell.setData(kNumberRole, number ? value : QVariant());
     cell.setData(kIndexRole, row);
@@ -115,18 +118,39 @@ void ResultTable::FitColumns()
             m_contentWidths.push_back(
                 std::max(sizeHintForColumn(column) + kCellPadding, horizontalHeader()->sectionSizeHint(column)));
     }
+    // A column as wide as a long customer's name would push the others out of sight: it is cut, with its whole text
+    // in the cell's tip, when the columns do not fit.
+    const int widest = viewport()->width() * kWidestColumnPercent / 100;
+    std::vector<int> widths = m_contentWidths;
     int spare = viewport()->width();
     int shown = 0;
     for (int column = 0; column < columnCount(); ++column) {
         if (!isColumnHidden(column)) {
-            spare -= m_contentWidths[column];
+            spare -= widths[column];
             ++shown;
         }
+    }
+    for (int column = 0; spare < 0 && column < columnCount(); ++column) {
+        if (!isColumnHidden(column) && widths[column] > widest) {
+            spare += widths[column] - widest;
+            widths[column] = widest;
+        }
+    }
+    if (spare < 0) {
+        // Still too wide: the widest of them gives up the rest.
+        int widestColumn = 0;
+        for (int column = 0; column < columnCount(); ++column)
+            if (!isColumnHidden(column) && widths[column] > widths[widestColumn])
+                widestColumn = column;
+        const int least = horizontalHeader()->sectionSizeHint(widestColumn);
+        const int taken = std::min(-spare, std::max(widths[widestColumn] - least, 0));
+        widths[widestColumn] -= taken;
+        spare += taken;
     }
     for (int column = 0; column < columnCount(); ++column) {
         const int share = isColumnHidden(column) ? 0 : std::max(spare, 0) / shown--;
         spare -= share;
-        setColumnWidth(column, m_contentWidths[column] + share);
+        setColumnWidth(column, widths[column] + share);
     }
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr TextId kModel{26180};
 constexpr TextId kDimensions{70720};
+constexpr TextId kSizes{932030};
 constexpr TextId kAirFlow{907020};
 constexpr TextId kWeight{907021};
 constexpr TextId kArea{907022};
@@ -42,7 +43,7 @@ QString DimensionsText(const COffer& offer)
     const bool widerSection = offer.GetLargestKeptWidth() != 0 && offer.GetBaseEsterna(kWholeUnit) < offer.GetBaseMax();
     if (widerSection && !offer.unit.FIANCO && GetConfigInt("SHOWBASEMAX") != 0)
         return Format("%d(EXT %d)x%dx%d mm", width, offer.GetBaseMax(), height, length);
-    return Format("(LxWxH) : %dx%dx%d mm", length, width, height);
+    return Format(UiText(kSizes), length, width, height);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/messages.h"
+#include "core/profile.h"
 #include "core/user.h"
 #include "model/offer/document.h"
 #include "output/printing/print_choices.h"
@@ -143,8 +144,8 @@ void CInfoOfferSheet::PrepareValues()
 
     m_languages = PrintLanguageChoices();
     m_printTypes = PrintTypeChoices();
-    if (!m_offer.unit.CALCOLATRATTAMENTI)
-        m_print.diagram = false;
+    m_print.diagram =
+        GetProfileInt("Options", kDiagramProfileName, m_print.diagram) != 0 && m_offer.unit.CALCOLATRATTAMENTI;
     if (m_target == SaveTarget::NewOffer && m_offer.session.termsFollowLanguage)
         ApplyStandardTerms(m_header, m_languages.GetSelectedText(), OwnWording::Keep);
 }
@@ -288,6 +289,8 @@ void CInfoOfferSheet::StoreValues()
     unit.NUMEROSERIE = m_unit.NUMEROSERIE;
     unit.NMACCHINE = m_unit.NMACCHINE;
     m_offer.OfferState<PrintSettings>() = m_print;
+    if (IsPrinting() && unit.CALCOLATRATTAMENTI)
+        WriteProfileInt("Options", kDiagramProfileName, m_print.diagram);
     // Nothing here bears on the unit's price, which stays.
     if (edited && m_offer.Document())
         m_offer.Document()->SetModifiedFlag();

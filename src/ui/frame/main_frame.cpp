@@ -4,6 +4,10 @@
 #include "core/user.h"
 #include "model/sections/base_sect.h"
 #include "output/printing/offer_numbers.h"
+#include "output/printing/print_settings.h"
+#include "production/drawing/cad_sheet.h"
+#include "production/drawing/production_drawing.h"
+#include "production/drawing/ui/production_drawing_view.h"
 #include "ui/controls/binder.h"
 #include "ui/controls/label.h"
 #include "ui/controls/layouts.h"
@@ -18,7 +22,9 @@
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QStackedWidget>
 #include <QStatusBar>
+#include <QToolBar>
 
 namespace {
 
@@ -60,6 +66,7 @@ CMainFrame::CMainFrame() : m_progress(statusBar())
 
     m_document.AddView(*this);
     m_document.Editor().NewOffer();
+    StartCloudTimer();
     // Any edit takes the price away, and few of them tell the document's views.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &CMainFrame::UpdateCommands);
@@ -79,9 +86,13 @@ void CMainFrame::CreatePanes()
 {
     auto* centre = new QWidget(this);
     m_wndDialogBar = new CMyDialogBar(centre);
-    m_pStripView = new CZELView(m_document, centre);
+    m_centre = new QStackedWidget(centre);
+    m_pStripView = new CZELView(m_document, m_centre);
     connect(m_pStripView, &CZELView::SectionChosen, this, &CMainFrame::ShowSectionView);
-    centre->setLayout(VBox({m_wndDialogBar, {m_pStripView, 1}}));
+    m_pProdDwgView = new CProduzioneDwgView(m_document, ProductionDrawing::Instance(), m_centre);
+    m_centre->addWidget(m_pStripView);
+    m_centre->addWidget(m_pProdDwgView);
+    centre->setLayout(VBox({m_wndDialogBar, {m_centre, 1}}));
     centre->layout()->setContentsMargins({});
     centre->layout()->setSpacing(0);
     setCentralWidget(centre);
@@ -104,6 +115,46 @@ void CMainFrame::CreatePanes()
         pane->setFeatures(QDockWidget::NoDockWidgetFeatures);
         addDockWidget(area, pane);
     }
+}
+
+void CMainFrame::OnSwitchProduzione()
+{
+    if (m_bCadPaneShown) {
+        LeaveProductionMode();
+        return;
+    }
+    if (!m_pProdDwgView->StartCadEngine())
+        return;
+    m_centre->setCurrentWidget(m_pProdDwgView);
+    m_wndToolBar->setEnabled(false);
+    Offer().modes.production = true;
+    m_bCadPaneShown = true;
+    Offer().SendHint({Hint::DrawProduction});
+}
+
+void CMainFrame::LeaveProductionMode()
+{
+    if (!m_bCadPaneShown)
+        return;
+    m_centre->setCurrentWidget(m_pStripView);
+    m_wndToolBar->setEnabled(true);
+    COffer& offer = Offer();
+    offer.modes.production = false;
+    m_bCadPaneShown = false;
+    if (offer.modes.productionChanges)
+        offer.SendHint({Hint::ProductionToggled});
+}
+
+void CMainFrame::LeaveProductionModeToPrint()
+{
+    const PrintSettings& settings = Offer().OfferState<PrintSettings>();
+    if (settings.drawing || settings.cadSheet)
+        LeaveProductionMode();
+}
+
+void CMainFrame::DrawCadFile(QPainter& painter, const QRectF& box, const QString& path)
+{
+    drawing::DrawCadFile(painter, box, path);
 }
 
 void CMainFrame::CreateStatusBar()

@@ -12,11 +12,14 @@
 
 class CLabel;
 class CMyDialogBar;
+class CProduzioneDwgView;
 class CSelSectionView;
 class CWorkspaceBar;
 class CWorkspacePropsBar;
 class CZELView;
 class QComboBox;
+class QStackedWidget;
+struct infoRemoteOffer;
 
 /// The program's main window. It owns the document and shows its current unit: the information bar and the strip in
 /// the middle, the section gallery at the left, the unit's properties at the right, and below them the view of the
@@ -32,6 +35,7 @@ public:
     CZELDoc& Document() { return m_document; }
     COffer& Offer() { return m_document.Offer(); }
     CZELView& Strip() const { return *m_pStripView; }
+    CProduzioneDwgView& ProductionDrawingView() const { return *m_pProdDwgView; }
     CWorkspaceBar& Workspace() const { return *m_wndWorkspace; }
 
     /// Asks a new user for their name, then shows the start dialog unless they have switched it off.
@@ -40,6 +44,12 @@ public:
     void ShowSectionView(CBaseSect* section);
 
     void ShowPriceDetail(DetailKind kind);
+    /// Shows the strip again in place of the production drawing; nothing when the strip is shown.
+    void LeaveProductionMode();
+    /// The same before a print that draws the unit, on a page or on the CAD sheet.
+    void LeaveProductionModeToPrint();
+    /// Paints a saved drawing file into a box of a page, through the production drawing.
+    static void DrawCadFile(QPainter& painter, const QRectF& box, const QString& path);
 
     void OnUpdate(const HintMessage& message) override;
     void OnUnitChanged() override;
@@ -104,6 +114,23 @@ private:
     void OnGestioneArchivi();
     void OnGlossario();
     void OnRefresh();
+    /// Between the strip and the production drawing.
+    void OnSwitchProduzione();
+
+    // main_frame_remote.cpp
+    void StartCloudTimer();
+    void OnRemoteProject();
+    void OnRemoteSend();
+    void OnRemoteRelease();
+    /// The cloud's copy follows the archive: after a save, after a unit or the whole offer is deleted.
+    void AfterOfferSaved();
+    void AfterUnitDeleted(const infoRemoteOffer& copy);
+    void AfterOfferDeleted(const infoRemoteOffer& copy);
+    bool m_bTimerJobBusy = false;
+
+    // main_frame_tests.cpp
+    void OnAutoTest();
+    void OnNextMachine();
 
     // main_frame_reports.cpp
     void OnPriceDetail(DetailKind kind);
@@ -118,6 +145,10 @@ private:
     StatusBarProgress m_progress;
 
     CZELView* m_pStripView = nullptr;
+    CProduzioneDwgView* m_pProdDwgView = nullptr;
+    QStackedWidget* m_centre = nullptr; ///< the strip, or the production drawing
+    QToolBar* m_wndCadBar = nullptr;
+    bool m_bCadPaneShown = false;
     CMyDialogBar* m_wndDialogBar = nullptr;
     CWorkspaceBar* m_wndWorkspace = nullptr;
     CWorkspacePropsBar* m_wndPropsBar = nullptr;

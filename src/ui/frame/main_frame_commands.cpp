@@ -3,9 +3,14 @@
 #include "core/config.h"
 #include "core/format.h"
 #include "core/product.h"
+#include "core/profile.h"
 #include "core/user.h"
+#include "office/orders/ui/order_commands.h"
+#include "office/sharing/cloud_manager.h"
 #include "output/printing/ui/print_commands.h"
 #include "output/reports/ui/report_commands.h"
+#include "output/reports/ui/sheet_commands.h"
+#include "production/drawing/ui/production_drawing_view.h"
 #include "ui/controls/binder.h"
 #include "ui/controls/look.h"
 #include "ui/frame/info_bar.h"
@@ -33,8 +38,9 @@ constexpr int kUnitListWidth = 300;
 
 /// Each is also the number of the menu's title.
 enum class Menu { File = 12501, Unit = 12580, Options = 12650, View = 12610, Help = 907001 };
-/// Where a command's button is: nowhere, on the tool bar, or on the bar of templates.
-enum class Tool { None, Icon, IconAndText, TemplateBar };
+/// Where a command's button is: nowhere, on the tool bar, on the bar of templates or on the bar of the production
+/// drawing.
+enum class Tool { None, Icon, IconAndText, TemplateBar, CadBar };
 
 bool IsEditingTemplate(const COffer& offer)
 {
@@ -76,6 +82,11 @@ bool HasSavedUnits(const COffer& offer)
     return !offer.units.empty();
 }
 
+bool CanTransferOrder(const COffer& offer)
+{
+    return offer.HasPrice() && offer.header.IDOffer != kNotSaved;
+}
+
 bool IsSaved(const COffer& offer)
 {
     return offer.IsSaved();
@@ -94,6 +105,18 @@ bool CanPrintOffer(const COffer& offer)
 bool HasPrice(const COffer& offer)
 {
     return offer.HasPrice();
+}
+
+bool IsInProduction(const COffer& offer)
+{
+    return offer.modes.production;
+}
+
+/// The production drawing is that of a priced unit.
+bool CanSwitchProduction(const COffer& offer)
+{
+    const bool checked = offer.CheckSezioni();
+    return (checked && offer.HasPrice()) || offer.modes.production;
 }
 
 bool CanShowReducedCost(const COffer& offer)
@@ -127,6 +150,42 @@ bool KeepsTemplates(CMainFrame&)
 {
     constexpr int kTemplateBar = 2;
     return GetConfigInt("TEMPLATE") == kTemplateBar;
+}
+
+/// The cloud's commands: fetching an offer where REMOTEPROJECT is 1, sharing one where it is 1 or 2.
+bool FetchesRemote(CMainFrame&)
+{
+    return GetConfigInt("REMOTEPROJECT") == 1;
+}
+
+bool SharesRemote(CMainFrame&)
+{
+    return GetConfigInt("REMOTEPROJECT") == 1 || GetConfigInt("REMOTEPROJECT") == 2;
+}
+
+bool CanFetchRemote(const COffer&)
+{
+    return CloudManager().IsConnected();
+}
+
+/// An offer of this user's own, not yet shared, with its price.
+bool CanShareRemote(const COffer& offer)
+{
+    return CloudManager().IsConnected() && offer.IsSaved() && offer.header.EXPORT != 2 && offer.header.LOCKED == -1 &&
+           offer.HasPrice();
+}
+
+/// An offer taken from another office.
+bool CanGiveBackRemote(const COffer& offer)
+{
+    return CloudManager().IsConnected() && offer.IsSaved() && offer.header.EXPORT != 2 && offer.header.LOCKED > 0 &&
+           offer.HasPrice();
+}
+
+/// The manufacturer's own staff switch the regression tests on with Options KEYTEST.
+bool IsTesting(CMainFrame&)
+{
+    return GetProfileInt("Options", "KEYTEST") != 0;
 }
 
 /// The numbers by which the setting MENUITEMTODELETE names the commands that it takes out of the menus.
@@ -183,13 +242,15 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
         {"selectSize", Unit, 2, 12590, "unit-size", "", Tool::IconAndText, &F::OnSelezioneGrandezza, CanSelectSize},
         {"price", Unit, 2, 12600, "price", "F3", Tool::IconAndText, &F::OnCalcoloPrezzo, HasSections},
 
-        {"print", File, 3, 12540, "print", "Ctrl+P", Tool::IconAndText, [](F& f) { OnStampa(f.Document(), &f); }, CanPrint},
+        {"print", File, 3, 12540, "print", "Ctrl+P", Tool::IconAndText,
+         [](F& f) { f.LeaveProductionModeToPrint(); OnStampa(f.Document(), &f); }, CanPrint},
         {"printPreview", File, 3, 12550, "print-preview", "", Tool::Icon,
-         [](F& f) { f.m_nReportMode = ReportMode::Unit; OnAnteprima(f.Document(), &f); }, CanPrint},
+         [](F& f) { f.LeaveProductionModeToPrint(); f.m_nReportMode = ReportMode::Unit; OnAnteprima(f.Document(), &f); }, CanPrint},
         {"printOffer", File, 3, 12555, "print-complete", "", Tool::Icon,
-         [](F& f) { OnStampaOffertaCompleta(f.Document(), &f); }, CanPrintOffer},
+         [](F& f) { f.LeaveProductionModeToPrint(); OnStampaOffertaCompleta(f.Document(), &f); }, CanPrintOffer},
         {"previewOffer", File, 3, 920010, "print-units", "", Tool::Icon,
-         [](F& f) { f.m_nReportMode = ReportMode::Offer; OnAnteprimaOffertaCompleta(f.Document(), &f); }, CanPrintOffer},
+         [](F& f) { f.LeaveProductionModeToPrint(); f.m_nReportMode = ReportMode::Offer; OnAnteprimaOffertaCompleta(f.Document(), &f); },
+         CanPrintOffer},
         {"printPreviewed", File, 3, 921001, "", "", Tool::None, &F::OnFilePrint, CanPrint, {},
          [](F& f) { return f.m_nReportMode != ReportMode::None; }},
         {"printerSetup", File, 3, 12560, "printer-setup", "", Tool::None, [](F& f) { OnPrinterSetup(&f); }},
@@ -202,6 +263,10 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
          [](F& f) { f.ShowBill(BillKind::Components); }, HasPrice, {}, SeesCosts},
         {"reducedCost", Unit, 8, 12699, "chart", "", Tool::Icon,
          [](F& f) { f.ShowBill(BillKind::ReducedCost); }, CanShowReducedCost, {}, SeesReducedCost},
+        {"transferOrder", Unit, 8, 936030, "order", "", Tool::Icon,
+         [](F& f) { OnTransferOrder(f.Document(), &f); }, CanTransferOrder, {}, SeesCosts},
+        {"casingBills", Unit, 8, 936031, "", "", Tool::None, [](F& f) { OnCasingBills(f.Offer(), &f); }, HasPrice, {},
+         SeesCosts},
         {"priceDetailFiles", Unit, 8, 921002, "", "F7", Tool::None,
          [](F& f) { OnPdfTutteUnita(f.Document()); }, HasSections, {}, SeesCosts},
         {"structureDetail", Unit, 8, 921003, "", "", Tool::None, [](F& f) { OnDumpDettaglioPrezzi(f.Offer(), &f); },
@@ -212,6 +277,9 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
         {"saveBitmap", Unit, 5, 12765, "picture", "", Tool::None, &F::OnSaveUnitBitmap, HasSections},
         {"exportOffer", Unit, 6, 12750, "offer-export", "", Tool::None, [](F& f) { OnEsportaOfferta(f.Document()); }, IsSaved},
         {"importOffer", Unit, 6, 12760, "offer-import", "", Tool::None, [](F& f) { OnImportaOfferta(f.Document(), &f); }},
+        {"remoteProject", Unit, 6, 937003, "cloud", "", Tool::Icon, &F::OnRemoteProject, CanFetchRemote, {}, FetchesRemote},
+        {"remoteSend", Unit, 6, 937004, "", "", Tool::None, &F::OnRemoteSend, CanShareRemote, {}, SharesRemote},
+        {"remoteRelease", Unit, 6, 937005, "", "", Tool::None, &F::OnRemoteRelease, CanGiveBackRemote, {}, SharesRemote},
         {"newRevision", Unit, 7, 12502, "offer-revision", "", Tool::None, [](F& f) { OnNuovaRevisione(f.Document(), &f); }, IsSaved},
         {"newUnitRevision", Unit, 7, 12504, "unit-revision", "", Tool::None,
          [](F& f) { OnNuovaRevisioneUnita(f.Document(), &f); }, IsSaved},
@@ -222,6 +290,8 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
          [](F& f) { return f.m_document.Editor().IsAutoRecalc(); }},
         {"glossary", Options, 2, 907003, "glossary", "", Tool::None, &F::OnGlossario},
         {"archives", Options, 2, 907004, "archives", "", Tool::None, &F::OnGestioneArchivi},
+        {"regressionTest", Options, 3, 938080, "", "F9", Tool::None, &F::OnAutoTest, nullptr, {}, IsTesting},
+        {"nextMachine", Options, 3, 938081, "", "F4", Tool::None, &F::OnNextMachine, HasSections, {}, IsTesting},
 
         {"showToolBar", View, 1, 12620, "", "", Tool::None,
          [](F& f) { f.m_wndToolBar->setVisible(f.m_wndToolBar->isHidden()); }, nullptr,
@@ -230,8 +300,18 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
          [](F& f) { f.statusBar()->setVisible(f.statusBar()->isHidden()); }, nullptr,
          [](F& f) { return !f.statusBar()->isHidden(); }},
         {"refresh", View, 2, 907005, "refresh", "F5", Tool::None, &F::OnRefresh},
+        {"switchProduction", View, 3, 935015, "production-drawing", "", Tool::CadBar, &F::OnSwitchProduzione,
+         CanSwitchProduction, [](F& f) { return f.m_bCadPaneShown; }},
+        {"redrawDrawing", View, 3, 935021, "refresh", "", Tool::CadBar, [](F& f) { f.m_pProdDwgView->OnRedraw(); },
+         IsInProduction},
+        {"saveDrawing", View, 3, 935022, "offer-save", "", Tool::CadBar, [](F& f) { f.m_pProdDwgView->OnSaveDwg(); },
+         IsInProduction},
+        {"zoomDrawing", View, 3, 935023, "zoom-in", "", Tool::CadBar, [](F& f) { f.m_pProdDwgView->OnZoomStep(); },
+         IsInProduction},
+        {"previewDrawing", View, 3, 935024, "print-preview", "", Tool::CadBar,
+         [](F& f) { f.m_pProdDwgView->OnPrintPreview(); }, IsInProduction},
 
-        {"about", Help, 1, 12640, "about", "", Tool::None, [](F& f) { CAboutDlg(&f).exec(); }},
+        {"about", Help, 1, 12640, "about", "", Tool::None, [](F& f) { CAboutDlg(&f, &f.Offer()).exec(); }},
     };
     // clang-format on
     return commands;
@@ -284,6 +364,11 @@ void CMainFrame::CreateMenusAndToolBar()
     m_templateBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     fill(m_templateBar, [](const Command& command) { return command.tool == Tool::TemplateBar; });
     m_templateBar->setVisible(KeepsTemplates(*this));
+
+    m_wndCadBar = addToolBar("CAD bar");
+    m_wndCadBar->setObjectName("cadBar");
+    m_wndCadBar->setIconSize(kToolIconSize);
+    fill(m_wndCadBar, [](const Command& command) { return command.tool == Tool::CadBar; });
 }
 
 QAction* CMainFrame::CreateAction(const Command& command)
@@ -326,7 +411,7 @@ void CMainFrame::UpdateCommands()
 
 void CMainFrame::TranslateMenuBar()
 {
-    setWindowTitle(Format("%s - ", kProductTitle) + UiText(kTitle) + "[*]");
+    setWindowTitle(Format("%s - ", ProductTitle()) + UiText(kTitle) + "[*]");
     for (const auto& [menu, title] : m_menus)
         menu->setTitle(UiText(title));
     for (const auto& [action, command] : m_actions) {

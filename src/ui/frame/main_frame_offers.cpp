@@ -6,8 +6,10 @@
 #include "core/paths.h"
 #include "core/profile.h"
 #include "core/user.h"
+#include "model/offer/air_treatment.h"
 #include "model/offer/option_sections.h"
 #include "model/pricing/ui/price_command.h"
+#include "office/sharing/remote_copies.h"
 #include "ui/controls/wait_dialog.h"
 #include "ui/frame/glossary_dialog.h"
 #include "ui/frame/main_frame.h"
@@ -115,8 +117,8 @@ void CMainFrame::OnApriOfferta()
 
 void CMainFrame::OnSalva()
 {
-    if (!HasProductionData(Offer()) || AskYesNo(UiText(kHasProductionData)))
-        m_document.SaveOffer();
+    if ((!HasProductionData(Offer()) || AskYesNo(UiText(kHasProductionData))) && m_document.SaveOffer())
+        AfterOfferSaved();
     m_document.NotifyUnitChanged();
 }
 
@@ -152,9 +154,12 @@ void CMainFrame::OnSelchangeRigaOfferta(int index)
 
 void CMainFrame::OnSelezioneGrandezza()
 {
+    const DesignAir before = DesignAirOf(Offer().unit);
     if (const int machine = RunUnitWizard(Offer(), this); machine != -1) {
         m_document.Editor().ApplySize(machine);
         ApplyAccessories(m_document);
+        if (DesignAirOf(Offer().unit) != before)
+            m_document.Editor().ApplyDesignConditions();
     }
     m_document.NotifyUnitChanged();
 }
@@ -173,8 +178,11 @@ void CMainFrame::OnEliminaMacchina()
         return;
     const bool editingTemplate = Offer().session.m_bTemplateEditing;
     const int unitId = Offer().unit.IDOfferRighe;
+    const infoRemoteOffer copy = LocalRemoteRecord(Offer());
     if (!m_document.Editor().DeleteUnit())
         return;
+    if (!editingTemplate)
+        AfterUnitDeleted(copy);
     if (editingTemplate)
         OnTemplateUnitDeleted(unitId);
     else if (!Offer().IsSaved())
@@ -183,8 +191,9 @@ void CMainFrame::OnEliminaMacchina()
 
 void CMainFrame::OnEliminaOfferta()
 {
-    if (AskYesNo(UiText(kDeleteOfferQuestion)))
-        m_document.Editor().DeleteOffer();
+    const infoRemoteOffer copy = LocalRemoteRecord(Offer());
+    if (AskYesNo(UiText(kDeleteOfferQuestion)) && m_document.Editor().DeleteOffer())
+        AfterOfferDeleted(copy);
 }
 
 void CMainFrame::OnSaveUnitBitmap()

@@ -186,7 +186,7 @@ bool CSelOfferDlg::MayUseCurrentOffer() const
 {
     const Row offer = CurrentOffer();
     if (IsShared(offer))
-        ShowInformation(UiText(kOfferIsShared), kProductTitle);
+        ShowInformation(UiText(kOfferIsShared), ProductTitle());
     return offer && !IsShared(offer);
 }
 

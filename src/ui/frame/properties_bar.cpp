@@ -10,6 +10,8 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -30,6 +32,7 @@ constexpr TextId kErp2016{911128};
 constexpr TextId kNotCompliant{911129};
 constexpr TextId kUnitKind{911082};
 constexpr TextId kNonResidential{911101};
+constexpr TextId kKindAndFlow{932012};
 constexpr TextId kUnidirectional{911102};
 constexpr TextId kBidirectional{911103};
 constexpr TextId kRecoveryEfficiency{911116};
@@ -52,6 +55,30 @@ void AddProperty(QTreeWidgetItem* group, const QString& name, const QString& val
     item->setToolTip(1, "<qt>" + value.toHtmlEscaped());
 }
 
+/// Gives a row the height of its value wrapped to the width of its column, which a tree does not work out itself.
+class WrappingDelegate : public QStyledItemDelegate {
+public:
+    explicit WrappingDelegate(QTreeView& tree) : QStyledItemDelegate(&tree), m_tree(tree) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const int width = m_tree.header()->sectionSize(index.column()) - kTextPadding;
+        if (width <= 0)
+            return size;
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const int height =
+            option.fontMetrics.boundingRect(QRect(0, 0, width, kTallest), Qt::TextWordWrap, text).height();
+        size.setHeight(std::max(size.height(), height + kTextPadding / 2));
+        return size;
+    }
+
+private:
+    static constexpr int kTextPadding = 8;
+    static constexpr int kTallest = 1000;
+    QTreeView& m_tree;
+};
+
 } // namespace
 
 CWorkspacePropsBar::CWorkspacePropsBar(CZELDoc& document, QWidget* parent)
@@ -67,6 +94,11 @@ CWorkspacePropsBar::CWorkspacePropsBar(CZELDoc& document, QWidget* parent)
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setStyleSheet("QTreeView { border: none; }");
     m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // A long customer's name or unit reference goes on in a second line rather than being cut.
+    m_list->setWordWrap(true);
+    m_list->setUniformRowHeights(false);
+    m_list->setTextElideMode(Qt::ElideNone);
+    m_list->setItemDelegate(new WrappingDelegate(*m_list));
     setWidget(m_list);
 
     m_project = AddGroup(kProject);
@@ -107,6 +139,8 @@ void CWorkspacePropsBar::FillProperties()
     m_ecodesign->setHidden(!calculated || !offer.unit.ECODESIGN);
     if (!m_ecodesign->isHidden())
         FillEcodesign();
+    // The rows take the height of their wrapped values only once the columns have their widths.
+    QTimer::singleShot(0, m_list, [list = m_list] { list->doItemsLayout(); });
 }
 
 void CWorkspacePropsBar::FillProject(bool calculated)
@@ -154,7 +188,8 @@ void CWorkspacePropsBar::FillEcodesign()
     const bool isBidirectional = IsUnitaBidirezionale(offer);
     const TierCheck first = VerificaEcodesign2016(offer);
     AddProperty(m_ecodesign, UiText(kUnitKind),
-                Format("%s;%s", UiText(kNonResidential), UiText(isBidirectional ? kBidirectional : kUnidirectional)));
+                Format(UiText(kKindAndFlow), UiText(kNonResidential),
+                       UiText(isBidirectional ? kBidirectional : kUnidirectional)));
     if (isBidirectional)
         addIfKnown(kRecoveryEfficiency, "%.2f %%", first.recoveryEfficiency);
     addIfKnown(kLimit2016, "%.2f W/(m³/s)", first.limit);

@@ -14,6 +14,7 @@
 
 namespace {
 
+constexpr TextId kTitle{932031};
 constexpr TextId kPurpose{25010};
 constexpr TextId kChooseSeries{47810};
 constexpr TextId kNewOffer{47820};
@@ -35,7 +36,7 @@ QLayout* MakeHeading()
 {
     auto* logo = new QLabel;
     logo->setPixmap(Icon("application").pixmap(QSize(kLogoPixels, kLogoPixels), logo->devicePixelRatio()));
-    auto* title = new CLabel(kProductTitle);
+    auto* title = new CLabel(ProductTitle());
     title->SetFontSize(kTitlePixels).SetFontBold(true);
     auto* purpose = new CLabel(UiText(kPurpose));
     purpose->SetTextColor(look::kMutedText);
@@ -49,7 +50,7 @@ QLayout* MakeHeading()
 CDlgStart::CDlgStart(QWidget* parent) : QDialog(parent)
 {
     setObjectName("startDialog");
-    setWindowTitle(QString(kProductTitle) + "  Startup ");
+    setWindowTitle(Format(UiText(kTitle), ProductTitle()));
 
     auto* pictures = new QGroupBox(UiText(kChooseSeries));
     auto* grid = new QGridLayout(pictures);

@@ -25,6 +25,10 @@ constexpr TextId kToLowerDeck{907034};
 
 constexpr int kLeastHeight = 90;
 constexpr double kHighestDeck = 130;
+/// Pixels: the dimensions of a long two-deck unit drawn small are still read.
+constexpr double kLeastFigureHeight = 11;
+/// Room for the dimension lines that figures of that size push apart: one row above the unit and two below.
+constexpr int kFigureRoom = look::kSpacing + 2 * static_cast<int>(kLeastFigureHeight);
 constexpr int kSelectedAlpha = 45;
 constexpr int kHoveredAlpha = 22;
 
@@ -50,8 +54,9 @@ QColor Tint(int alpha)
 /// The drawing as it fits the widget now.
 struct CZELView::Picture {
     explicit Picture(const CZELView& view)
-        : drawing(view.m_document.Offer(), {.marks = true}),
-          toWidget(drawing.FitInto(Inset(view.rect(), look::kSpacing), kHighestDeck))
+        : drawing(view.m_document.Offer(), {.marks = true, .leastFigureHeight = kLeastFigureHeight}),
+          toWidget(drawing.FitInto(view.rect().adjusted(look::kSpacing, kFigureRoom, -look::kSpacing, -2 * kFigureRoom),
+                                   kHighestDeck))
     {
     }
 

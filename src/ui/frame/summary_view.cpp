@@ -78,7 +78,7 @@ QLayout* CEmptyView::MakeTitleBand()
     auto* title = new CLabel;
     title->SetFontSize(kTitlePixels).SetFontBold(true).setObjectName("summaryTitle");
     m_binder.Bind(title, [] {
-        return Format(UiText(kTitle), kProductTitle, GetProfileString("Settings", "Version", "Rel. N/A"));
+        return Format(UiText(kTitle), ProductTitle(), GetProfileString("Settings", "Version", "Rel. N/A"));
     });
     return HBox({logo, {title, 1}});
 }

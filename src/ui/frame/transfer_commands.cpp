@@ -48,7 +48,7 @@ bool Mail(const QFileInfo& file)
 {
     MapiMailSender mail;
     mail.AddRecipient(GetProfileString("Options", "DefMail"));
-    mail.SetSubject(Format("Send Offer %s TXP n° %s - See attachment", kProductTitle, file.fileName()));
+    mail.SetSubject(Format("Send Offer %s TXP n° %s - See attachment", ProductTitle(), file.fileName()));
     mail.AddAttachment(file.filePath());
     return mail.Send();
 }
@@ -64,10 +64,7 @@ std::optional<QString> AskRevision(const COffer& offer, QWidget* parent)
 void OnEsportaOfferta(CZELDoc& document)
 {
     const QFileInfo file(ExportFilePath(document.Offer()));
-    const ExportOutcome outcome = ExportWhileWaiting(document.Offer(), file.filePath());
-    if (outcome == ExportOutcome::Failed)
-        ShowError(UiText(kExportFailed));
-    if (outcome != ExportOutcome::Done)
+    if (ExportWhileWaiting(document.Offer(), file.filePath()) != ExportOutcome::Done)
         return;
 
     if (GetConfigInt("SENDTXP") != 1)

@@ -14,7 +14,7 @@ namespace {
 
 QString DefaultTitle()
 {
-    const QString product = kProductTitle;
+    const QString product = ProductTitle();
     return product.contains("select", Qt::CaseInsensitive) ? product : Format("%s Select", product);
 }
 

@@ -1,18 +1,22 @@
 #include "ui/options/config_sheet.h"
 
 #include "core/config.h"
+#include "core/database.h"
 #include "core/format.h"
 #include "core/installation/databases.h"
 #include "core/messages.h"
 #include "core/profile.h"
 #include "core/units.h"
 #include "core/user.h"
+#include "office/sharing/cloud_manager.h"
+#include "office/sharing/cloud_startup.h"
 #include "output/printing/page_margins.h"
 #include "ui/controls/choose_dir.h"
 #include "ui/controls/form.h"
 #include "ui/controls/layouts.h"
 #include "ui/controls/look.h"
 #include "ui/controls/result_table.h"
+#include "ui/controls/toolkit_texts.h"
 
 #include <QFileInfo>
 #include <QTabWidget>
@@ -46,6 +50,13 @@ constexpr TextId kCurrencySymbol{900052};
 constexpr TextId kCurrencyRate{900053};
 constexpr TextId kNewCurrency{900054};
 constexpr TextId kCurrencyIncomplete{900055};
+constexpr TextId kSendRates{937008};
+constexpr TextId kLoadRates{937009};
+constexpr TextId kReplaceRates{937010};
+constexpr TextId kBranchesPage{937013};
+constexpr TextId kReplaceAgencies{937014};
+constexpr TextId kAgencyCode{937015};
+constexpr TextId kAgencyName{190010};
 constexpr TextId kPrintingPage{921050};
 constexpr TextId kFooter{921051};
 constexpr TextId kMargins{921052};
@@ -98,6 +109,8 @@ CConfigSheet::CConfigSheet(const Caption& title, QWidget* parent)
     pages->addTab(MakeCurrenciesPage(), Icon("price"), UiText(kCurrenciesPage));
     if (IsDealerMode())
         pages->addTab(MakeDealerPage(), Icon("order"), UiText(kDealerPage));
+    if (GetConfigInt("REMOTEPROJECT") == 1)
+        pages->addTab(MakeBranchesPage(), Icon("cloud"), UiText(kBranchesPage));
     SetContent(VBox({{pages, 1}}));
     resize(kInitialSize);
     findChild<QWidget*>("userName")->setFocus();
@@ -194,6 +207,22 @@ QWidget* CConfigSheet::MakeCurrenciesPage()
         return m_currencies[m_chosenCurrency].id != kEuro;
     });
     form.Button("newCurrency", kNewCurrency, "add", [this] { AddCurrency(); });
+    // The cloud keeps the company's master copy of the rates.
+    const auto connected = [] { return CloudManager().IsConnected(); };
+    form.Button("sendRates", kSendRates, "cloud",
+                [this] { UploadCurrencies(CloudManager(), CDBOfferte(), m_currencies); })
+        .EnabledIf(connected);
+    form.Button("loadRates", kLoadRates, "cloud",
+                [this] {
+                    if (!AskYesNo(UiText(kReplaceRates)) || !DownloadCurrencies(CloudManager(), CDBOfferte(), nullptr))
+                        return;
+                    m_binder.UserChange([this] {
+                        m_currencies = LoadCurrencies();
+                        m_chosenCurrency = 0;
+                        m_currenciesEdited = false;
+                    });
+                })
+        .EnabledIf(connected);
     return MakePage(HBox({{table, 1}, VBox({form, kStretch})}));
 }
 
@@ -203,6 +232,27 @@ void CConfigSheet::AddCurrency()
     m_chosenCurrency = static_cast<int>(m_currencies.size()) - 1;
     m_currenciesEdited = true;
     findChild<QWidget*>("currencyName")->setFocus();
+}
+
+/// The agencies that the lists of offers offer, which the cloud's branches replace.
+QWidget* CConfigSheet::MakeBranchesPage()
+{
+    auto* table = new ResultTable("agencies", {{kAgencyCode}, {kAgencyName}});
+    const auto show = [table] {
+        std::vector<ResultTable::Line> lines;
+        for (const Row& row : CDBMacchine().OpenQuery("SELECT CODAGENZIA, AGENZIA FROM [AGENZIE] ORDER BY IDAGENZIA"))
+            lines.push_back({{row.Text("CODAGENZIA"), row.Text("AGENZIA")}});
+        table->SetRows(lines);
+    };
+    show();
+    Form& form = *new Form(m_binder);
+    form.Button("loadBranches", kLoadRates, "cloud",
+                [show] {
+                    if (AskYesNo(UiText(kReplaceAgencies)) && ReplaceAgenciesByBranches(CloudManager(), CDBMacchine()))
+                        show();
+                })
+        .EnabledIf([] { return CloudManager().IsConnected(); });
+    return MakePage(HBox({{table, 1}, VBox({form, kStretch})}));
 }
 
 QWidget* CConfigSheet::MakeDealerPage()
@@ -256,5 +306,6 @@ bool CConfigSheet::OnOK()
         return false;
     StoreProfile();
     LoadLanguages();
+    TranslateToolkit();
     return true;
 }

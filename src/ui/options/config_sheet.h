@@ -23,6 +23,7 @@ private:
     QWidget* MakeFoldersPage();
     QWidget* MakePrintingPage();
     QWidget* MakeCurrenciesPage();
+    QWidget* MakeBranchesPage();
     QWidget* MakeDealerPage();
     void AddFolder(Form& form, const QString& name, TextId caption, Folder folder);
     void AddCurrency();

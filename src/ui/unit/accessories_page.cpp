@@ -1,5 +1,6 @@
 #include "ui/unit/accessories_page.h"
 
+#include "core/product.h"
 #include "core/profile.h"
 #include "model/wizard/unit_accessories.h"
 #include "ui/controls/form.h"
@@ -57,7 +58,7 @@ void ShowAntifrostNotice(QWidget* parent)
 {
     if (GetProfileInt("Options", kNoticeSilenced) != 0)
         return;
-    QMessageBox box(QMessageBox::Information, "Quilmar DOV", UiText(kAntifrostNotice), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, ProductTitle(), UiText(kAntifrostNotice), QMessageBox::Ok, parent);
     box.setObjectName("antifrostNotice");
     box.setCheckBox(new QCheckBox(UiText(kDoNotShowAgain)));
     box.exec();

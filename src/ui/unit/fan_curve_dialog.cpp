@@ -19,7 +19,7 @@ CDlgVentGraph::CDlgVentGraph(CBaseSect& fan, Field<bool> logarithmic, bool showS
 {
     auto* chart = new PaintedArea("chart", kChartSize, [&fan](QPainter& painter, const QRectF& area) {
         painter.fillRect(area, Qt::white);
-        fan.DrawReportGraph(painter, area);
+        fan.DrawReportGraph(painter, area, false);
     });
     auto* form = new Form(m_binder);
     form->Check("logarithmic", kLogarithmicScale, logarithmic)

@@ -136,3 +136,18 @@ TEST_F(DamagedData, ALanguageText)
         PriceAndPrint();
     }
 }
+
+TEST_F(DamagedData, AQueryThatFailsWhilePricingFailsThePriceAndIsNotRemembered)
+{
+    ASSERT_GT(price, Money());
+    // As a damaged page of the catalogue does: the labour times cannot be read.
+    ASSERT_TRUE(CDBMacchine().ExecuteSQL("ALTER TABLE [TEMPI MANODOPERA] RENAME TO DAMAGED"));
+    ResetCaches();
+    pricing::OnCalcoloPrezzo(unit.document);
+    EXPECT_LE(unit.offer.totals.m_price, Money()) << "a price without labour is no price";
+    TakeDataFaults();
+
+    ASSERT_TRUE(CDBMacchine().ExecuteSQL("ALTER TABLE DAMAGED RENAME TO [TEMPI MANODOPERA]"));
+    pricing::OnCalcoloPrezzo(unit.document);
+    EXPECT_EQ(unit.offer.totals.m_price, price) << "the failure was kept";
+}

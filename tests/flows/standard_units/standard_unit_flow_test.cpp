@@ -203,7 +203,7 @@ TEST_F(StandardUnitFlow, ANewUserPicksACompactUnitWithItsPlatesAddsAnElectricReh
     const std::string page = PrintUnit("compact_unit", "ZC20", "2800").toStdString();
     for (const char* size : {"\t2250\tmm", "\t1300\tmm", "\t1500\tmm", "\t451\tkg"})
         EXPECT_THAT(page, testing::HasSubstr(size));
-    EXPECT_THAT(page, testing::HasSubstr("\t2250 mm\t1300 mm\t1400+100 mm\t451.0 kg\n"));
+    EXPECT_THAT(page, testing::HasSubstr("\t2250 mm\t1300 mm\t1400+100 mm\t451,0 kg\n"));
     Frame().Document().Editor().RecomputeDimensions();
     EXPECT_EQ(ui::TextOf(Frame(), "infoDimensions"), sizes) << "as after any change";
 }

@@ -1,4 +1,5 @@
 #include "makers/coils/exchange_places.h"
+#include "makers/coils/hccoils.h"
 #include "makers/coils/tps.h"
 
 #include <gtest/gtest.h>
@@ -64,10 +65,11 @@ TEST(ExchangePlaces, EachAnswerHasAPlaceOfItsOwn)
     }
     {
         using namespace hccoils::out;
-        EXPECT_THAT(Repeated({FaultyInput,   LeastAllowed,  MostAllowed, AirTemperature, Rows,         Capacity,
-                              AirDrop,       FaceVelocity,  Weight,      FinnedHeight,   FinnedLength, LiquidFlow,
-                              LiquidOut,     LiquidDrop,    Volume,      LiquidVelocity, Circuits,     FrameThickness,
-                              OverallHeight, OverallLength, Price,       Coils,          AirHumidity,  SensibleRatio}),
+        EXPECT_THAT(Repeated({Name,           Least,         Largest,        AirOutlet, Rows,     Capacity,
+                              AirDrop,        FaceVelocity,  Weight,         Height,    Length,   LiquidFlow,
+                              LiquidVelocity, LiquidOut,     LiquidDrop,     Volume,    Circuits, Depth,
+                              FrameSheet,     OverallHeight, OverallLength,  Price,     Coils,    CondensingTemperature,
+                              FluidDrop,      SensibleRatio, RefrigerantFlow}),
                     IsEmpty());
     }
     {

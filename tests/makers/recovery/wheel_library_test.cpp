@@ -1,4 +1,5 @@
 #include "makers/recovery/wheel_library.h"
+#include "makers/recovery/wheel_range.h"
 
 #include "physics/air.h"
 
@@ -59,4 +60,18 @@ TEST(WheelLibrary, EveryFamilyBalancesHeatAndWaterBetweenTheStreams)
             EXPECT_NEAR(gained * density / 3600 / std::abs(out[wheel::out::Power]), 1, 0.01);
         }
     }
+}
+
+// What the channels hold goes round with the rotor: twice a turn the open share of its volume, over the supply air.
+TEST(WheelLibrary, TheRotorCarriesOverTheAirInItsChannels)
+{
+    const wheel::Model model{.diameter = 1700, .waveHeight = 1.7, .speed = 12};
+    const wheel::Duty duty{wheel::Duty::Stream(Air::FromRelHumidity(-5, 80), 10000),
+                           wheel::Duty::Stream(Air::FromRelHumidity(22, 45), 10000)};
+    const wheel::Rating rating = wheel::Rate(model, duty);
+    const physics::Wheel rotor = model.Rotor();
+    const double face = rotor.FaceArea() * rating.supply.faceVelocity; // m³/s of standard air
+    const double carried = 2 * 0.9 * rotor.FaceArea() * rotor.depth * 12.0 / 60;
+    EXPECT_NEAR(rating.leakage, 100 * carried / face, 0.01);
+    EXPECT_NEAR(rating.leakage, 2.82, 0.01); // 2 x 0.9 x 1.09 m² x 0.2 m x 12 / 60 over 2.78 m³/s
 }

@@ -39,7 +39,7 @@ TEST_F(PriceDialog, TheTermsActOnThePrice)
         ui::Enter(dialog, "discount", "100");
         EXPECT_FALSE(ui::IsEnabled(dialog, "price")) << "it is the price of other terms";
         ui::Click(dialog, "calculate");
-        EXPECT_EQ(ui::TextOf(dialog, "listPrice"), "");
+        EXPECT_EQ(ui::TextOf(dialog, "listPrice"), Shown("€", 543)) << "the discount leaves the list price";
         EXPECT_EQ(offer.unit.Sconto, 100);
 
         ui::Enter(dialog, "discount", "50");

@@ -59,6 +59,21 @@ TEST_F(SmallUnit, DiscountCurrencyAndExtraLines)
     EXPECT_EQ(offer.unit.Sconto, 0);
 }
 
+// A unit given away is priced at 0, which is a price: it is saved as any other.
+TEST_F(SmallUnit, AFullDiscountIsAPriceOfNothing)
+{
+    offer.unit.Sconto = 100;
+    EXPECT_EQ(offer.GetPrice(), Money());
+    EXPECT_TRUE(offer.HasPrice());
+    unit.SaveAndReopen();
+    EXPECT_TRUE(unit.offer.IsSaved());
+    EXPECT_EQ(unit.offer.unit.Sconto, 100);
+    unit.offer.GetPrice();
+    EXPECT_TRUE(unit.offer.HasPrice());
+    unit.offer.ResetPrice();
+    EXPECT_FALSE(unit.offer.HasPrice()) << "not yet calculated";
+}
+
 TEST_F(SmallUnit, ADealersKitGoesAtCostWithoutWhatHeSupplies)
 {
     Edit(CDBPrezzi(), "UPDATE [COMPONENTI STRUTTURA] SET ESCLUSIONE = 1 WHERE CODICE = 'ANG50'");

@@ -23,10 +23,13 @@ TEST_F(Ecodesign, TheLimitsAndTheInternalFanPowerFollowTheRegulation)
     EXPECT_NEAR(VerificaEcodesign2016(offer).limit, 1200 + 330 - 225 - 160, 0.01);
     EXPECT_NEAR(VerificaEcodesign2018(offer).limit, 1100 + 150 - 225 - 150, 0.01);
 
-    // Each fan's watts for each m³/s, in the share that the reference components have of its pressure.
+    // Each fan's watts for each m³/s, in the share that the reference components have of its static pressure: the
+    // regulation's fan efficiency is the static one, with motor and drive.
     const auto& wheel = unit.Find<CRecuperatoreSect>();
     const auto part = [](const CVentMandata& fan, double drop) {
-        return fan.GetPotenzaAssorbita() * 1000 / 1.5 * drop / fan.m_RisVent.totalPressure;
+        EXPECT_GT(fan.m_RisVent.dynamicPressure, 10);
+        return fan.GetPotenzaAssorbita() * 1000 / 1.5 * drop /
+               (fan.m_RisVent.totalPressure - fan.m_RisVent.dynamicPressure);
     };
     const double filter = GetPerditaFiltroMandata(offer);
     EXPECT_THAT(filter, testing::AllOf(testing::Gt(30), testing::Lt(120)));

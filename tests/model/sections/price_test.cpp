@@ -37,7 +37,7 @@ TEST_F(SectionPrice, SumsBothListsAfreshEachTime)
     OfferLines lines(grid, "€");
     section.WriteCommonOfferLines(lines);
     section.WritePriceDetail(lines, true);
-    EXPECT_EQ(grid.Text(1, OfferLines::kTextColumn), "Oblò d'ispezione x 2");
+    EXPECT_EQ(grid.Text(1, OfferLines::kTextColumn), "Oblò d'ispezione x 2 [OBLO]");
     EXPECT_EQ(grid.Text(1, OfferLines::kAmountColumn), FormatPrice("€", Money::FromUnits(56)));
     EXPECT_EQ(grid.Text(2, OfferLines::kAmountColumn), FormatPrice("€", Money::FromUnits(96)));
 }

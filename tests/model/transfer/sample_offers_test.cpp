@@ -8,11 +8,13 @@
 #include "model/sections/base_sect.h"
 #include "output/printing/offer_printer.h"
 #include "production/casing/casing_state.h"
+#include "support/files.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
 
 #include <gmock/gmock.h>
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 
 #include <set>
@@ -79,8 +81,13 @@ protected:
 
 TEST_F(SampleOffers, EachIsPricedAndPrintedAndTravelsWhole)
 {
-    for (const auto& [file, units] :
-         {std::pair{kSupplyUnitOffer, 1u}, {kReferenceUnitOffer, 1u}, {kWheelUnitsOffer, 2u}}) {
+    // The README tells a newcomer what each holds.
+    const QString readme =
+        QString::fromUtf8(ReadFile(QFileInfo(SuppliedDataFolder()).canonicalFilePath() + "/../README.md")).simplified();
+    for (const auto& [file, units, told] : {std::tuple{kSupplyUnitOffer, 1u, ", a supply unit"},
+                                            {kReferenceUnitOffer, 1u, ", a two-deck unit"},
+                                            {kWheelUnitsOffer, 2u, ", two units"}}) {
+        EXPECT_TRUE(readme.contains(QString("`%1`%2").arg(file, told))) << file;
         const int offerId = ImportSampleOffer(document, file);
         const std::vector<UnitContent> imported = ContentOfOffer(document, offerId);
         ASSERT_EQ(imported.size(), units) << file;
@@ -125,7 +132,7 @@ TEST_F(SampleOffers, TheirTransportModulesWeighWhatTheirUnitsDo)
 {
     // As a customer checks the printed page: the rows of the table of transport modules, 0.1 kg each, against the
     // unit's weight in whole kilograms.
-    const QRegularExpression moduleRow(R"(^\S+ \d+ [TB]\t.*\t(\d+\.\d) kg$)", QRegularExpression::MultilineOption);
+    const QRegularExpression moduleRow(R"(^\S+ \d+ [TB]\t.*\t(\d+,\d) kg$)", QRegularExpression::MultilineOption);
     const QRegularExpression unitWeight(R"(\tPeso\t(\d+)\tkg$)", QRegularExpression::MultilineOption);
     for (const char* file : {kSupplyUnitOffer, kReferenceUnitOffer, kWheelUnitsOffer}) {
         ASSERT_TRUE(document.Editor().OpenOffer(ImportSampleOffer(document, file)));
@@ -144,11 +151,26 @@ TEST_F(SampleOffers, TheirTransportModulesWeighWhatTheirUnitsDo)
             double printedModules = 0;
             int rows = 0;
             for (auto row = moduleRow.globalMatch(printed); row.hasNext(); ++rows)
-                printedModules += row.next().captured(1).toDouble();
+                printedModules += row.next().captured(1).replace(',', '.').toDouble();
             EXPECT_EQ(rows, std::ssize(offer.Casing().m_moduli));
             const QRegularExpressionMatch weight = unitWeight.match(printed);
             ASSERT_TRUE(weight.hasMatch());
             EXPECT_NEAR(printedModules, weight.captured(1).toDouble(), 0.5 + 0.05 * rows);
         }
+    }
+}
+
+TEST_F(SampleOffers, AnyShortestBaseFramePieceThatTheFormTakesPricesAtOnce)
+{
+    // The form takes any length from 0 (a whole sheet) to 30 m.
+    for (const double longest : {0.1, 1e-10}) {
+        SCOPED_TRACE(longest);
+        const int offerId = ImportSampleOffer(document, kReferenceUnitOffer);
+        Edit(archive, QString("UPDATE OFFERTE_RIGHE SET LENMAXBAS = %1 WHERE IDOFFER = %2").arg(longest).arg(offerId));
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_TRUE(document.Editor().OpenOffer(offerId));
+        EXPECT_GT(document.Offer().GetPrice(), Money());
+        EXPECT_LT(timer.elapsed(), 5000);
     }
 }

@@ -1,4 +1,5 @@
 #include "core/database.h"
+#include "core/format.h"
 #include "core/paths.h"
 #include "core/text_tools.h"
 #include "formats/zip/single_file_zip.h"
@@ -82,7 +83,7 @@ TEST_F(Transfer, TheFileKeepsItsFormat)
     for (const char* expected :
          {"\n[COMPANY = 1]\n[TABLE = OFFERTE]\n[IDFIELD = IDOffer]\n1\n[DataOfferta],[Cliente],",
           "\n[IDVALUE = 1]\n#03-09-2026#,'L''Aria, S.r.l.','',", "\n[MACCHINA = 1]\n[TABLE = OFFERTE_RIGHE]\n",
-          "\n[TABLE = EXTRA_PREZZI]\n1\n[IDOFFERTA],", "\n-1,1,'Quadro',12.34560,2.000\n", "\n[MEMO=NOTE]\n'un po'\n"})
+          "\n[TABLE = EXTRA_PREZZI]\n1\n[IDOFFERTA],", "\n-1,1,'Quadro',12.34560,2.0\n", "\n[MEMO=NOTE]\n'un po'\n"})
         EXPECT_THAT(text, HasSubstr(expected));
 }
 
@@ -164,10 +165,114 @@ TEST_F(Transfer, ABadFileIsRefusedAndNothingIsStored)
         EXPECT_EQ(RowCount(), rows);
     }
 
+    // Cut between two blocks, of one unit or of two: the header counts the blocks.
+    for (const char* next : {"\n[TABLE", "\n[MACCHINA"}) {
+        for (qsizetype at = sound.indexOf(next, 1); at > 0; at = sound.indexOf(next, at + 1)) {
+            ASSERT_TRUE(WriteFileAtomically(path, Encoded(sound.left(at + 1))));
+            messages.Expect("Not a valid file");
+            EXPECT_FALSE(ImportOfferta(archive, path, {})) << sound.mid(at, 40).toStdString();
+        }
+    }
+    EXPECT_EQ(RowCount(), rows);
+
     ASSERT_TRUE(QFile::resize(path, kLargestTransferFile + 1));
     messages.Expect("Not a valid file");
     EXPECT_FALSE(ImportOfferta(archive, path, {}));
     EXPECT_EQ(RowCount(), rows);
+}
+
+/// The file with one value changed: that of the column in the first row of the table's first block.
+QString WithValue(const QString& text, const QString& table, const QString& column, const QString& literal)
+{
+    const qsizetype block = text.indexOf(Format("[TABLE = %s]\n", table));
+    QStringList lines = text.mid(block).split('\n');
+    const int names = lines[1].startsWith("[IDFIELD") ? 3 : 2;
+    const int values = names + 2;
+    const qsizetype index = lines[names].split(',').indexOf('[' + column + ']');
+    QStringList cells = SplitTransferValues(lines[values]);
+    cells[index] = literal;
+    lines[values] = cells.join(',');
+    return text.left(block) + lines.join('\n');
+}
+
+TEST_F(Transfer, AValueThatTheProgramNeverWritesIsRefusedByNameAndNothingIsStored)
+{
+    const QString sound = Exported();
+    const int rows = RowCount();
+    struct Case {
+        const char* table;
+        const char* column;
+        QString value;
+        QString shown;
+    };
+    const QString longText = QString(300, 'x');
+    const Case cases[] = {
+        {"OFFERTA_SEZIONI", "LENCUSTOM", "10000000", "10000000"},
+        {"OFFERTE_RIGHE", "Base", "1000000000", "1000000000"},
+        {"OFFERTE_RIGHE", "LENMAXBAS", "100000.0", "1e+05"},
+        {"OFFERTE_RIGHE", "Velgas", '1' + QString(300, '0') + ".0", "1e+300"},
+        {"OFFERTE_RIGHE", "RIFERIMENTO", '\'' + longText + '\'', longText.left(40) + "... (300)"},
+        {"OFFERTE_RIGHE", "Verticale", "5", "5"},
+        {"OFFERTE_RIGHE", "Portata", "2147483647", "2147483647"},
+    };
+    for (const Case& kase : cases) {
+        SCOPED_TRACE(kase.column);
+        ASSERT_TRUE(WriteFileAtomically(path, Encoded(WithValue(sound, kase.table, kase.column, kase.value))));
+        messages.Expect(Format("nella tabella %s la colonna %s ha il valore %s,", kase.table, kase.column, kase.shown));
+        EXPECT_FALSE(ImportOfferta(archive, path, {}));
+        EXPECT_EQ(RowCount(), rows);
+    }
+
+    // A memo longer than any note, and a unit of more sections than any series holds.
+    QString longMemo = sound;
+    longMemo.replace("[MEMO=NOTE]\n'", "[MEMO=NOTE]\n'" + QString(40'000, 'x'));
+    const QString section = "[IDVALUE = 3]\n-2,26,1,0,0,-1,-1\n";
+    QString manySections = sound;
+    manySections.replace("[IDFIELD = IDSezOfferta]\n1\n", "[IDFIELD = IDSezOfferta]\n201\n")
+        .replace(section, section.repeated(201));
+    for (const auto& [text, message] : {std::pair{longMemo, "la colonna NOTE ha il valore"},
+                                        {manySections, "la tabella OFFERTA_SEZIONI ha 201 righe"}}) {
+        ASSERT_TRUE(WriteFileAtomically(path, Encoded(text)));
+        messages.Expect(message);
+        EXPECT_FALSE(ImportOfferta(archive, path, {}));
+        EXPECT_EQ(RowCount(), rows);
+    }
+}
+
+TEST_F(Transfer, AnImportThatTheArchiveRefusesSaysSoInItsOwnWordsFirst)
+{
+    Exported();
+    const int rows = RowCount();
+    ASSERT_TRUE(archive.ExecuteSQL("PRAGMA query_only = 1")); // as a full disk or a read-only share
+    messages.Expect("Operazione non riuscita");
+    EXPECT_FALSE(ImportOfferta(archive, path, {}));
+    ASSERT_TRUE(archive.ExecuteSQL("PRAGMA query_only = 0"));
+    ASSERT_THAT(messages.All(), testing::SizeIs(1)) << "the archive's own text came first";
+    EXPECT_THAT(messages.All().front().text.toStdString(), HasSubstr("readonly"));
+    EXPECT_EQ(RowCount(), rows);
+}
+
+TEST_F(Transfer, NumbersComeBackExactly)
+{
+    offer.extraPrices = {{"Terzo", Money::FromDouble(1), 1.0 / 3},
+                         {"Somma", Money::FromDouble(2), 0.1 + 0.2},
+                         {"Piccolo", Money::FromDouble(3), 5e-324},
+                         {"Grande", Money::FromDouble(4), 1.7e308}};
+    unit.Save();
+    const QString text = Exported();
+    const TransferFile file = ParseTransferFile(Encoded(text));
+    ASSERT_EQ(file.status, TransferFile::Status::Read);
+    std::vector<double> quantities;
+    for (const TransferBlock& block : file.units.back().blocks)
+        if (block.table == "EXTRA_PREZZI")
+            for (const TransferRow& row : block.rows)
+                quantities.push_back(block.Value(row, "QUANTITA").toDouble());
+    EXPECT_THAT(quantities, testing::ElementsAre(1.0 / 3, 0.1 + 0.2, 5e-324, 1.7e308));
+    // The whole numbers that the writer can give, and no more.
+    for (const auto& [literal, reads] : {std::pair{"-2147483648", true}, {"2147483647", true}, {"2147483648", false}}) {
+        const QString changed = WithValue(text, "OFFERTE_RIGHE", "Portata", literal);
+        EXPECT_EQ(ParseTransferFile(Encoded(changed)).status == TransferFile::Status::Read, reads) << literal;
+    }
 }
 
 /// The 8-bit text of an older installation: Windows Western, lines ended by a carriage return and a line feed.

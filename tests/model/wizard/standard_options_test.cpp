@@ -320,18 +320,18 @@ TEST_P(DuctedSteamHumidifier, AddsWaterToTheAirThatTheCoilHandsOn)
     EXPECT_LT(steam.UmOut, 100);
     if (size == 81) {
         // The coil falls short of its 25 °C and says so, yet heats the air from the winter mix of 7.56 °C to
-        // 24.32 °C: 1,200 m³/h at 1.2 kg/m³ and 1.01 kJ/(kg·K) over 16.76 K take 0.4 × 1.01 × 16.76 = 6.77 kW.
+        // 24.64 °C: 1,200 m³/h at 1.2 kg/m³ and 1.01 kJ/(kg·K) over 17.08 K take 0.4 × 1.01 × 17.08 = 6.90 kW.
         EXPECT_FALSE(coil.VERIFICA);
         EXPECT_NEAR(coil.TGINVER, 7.56, 0.01);
         EXPECT_LT(coil.TGOUTVER, coil.TEMPUSCITAFREDDAVER);
-        EXPECT_NEAR(coil.TGOUTVER, 24.32, 0.05);
-        EXPECT_NEAR(coil.POTENZAVER / kKcalPerKw, 0.4 * 1.01 * (coil.TGOUTVER - coil.TGINVER), 0.03 * 6.77);
+        EXPECT_NEAR(coil.TGOUTVER, 24.64, 0.05);
+        EXPECT_NEAR(coil.POTENZAVER / kKcalPerKw, 0.4 * 1.01 * (coil.TGOUTVER - coil.TGINVER), 0.03 * 6.90);
         // The 2 kg/h producer in 1,440 kg/h of air adds 1.39 g/kg; to the 4.65 g/kg of the mix that makes
-        // 6.04 g/kg, a vapour pressure of 6.04 × 101325 / (622 + 6.04) = 974 Pa, 32 % of the 3044 Pa that
-        // saturates air at 24.32 °C.
+        // 6.04 g/kg, a vapour pressure of 6.04 × 101325 / (622 + 6.04) = 974 Pa, 31 % of the 3104 Pa that
+        // saturates air at 24.64 °C.
         EXPECT_EQ(steam.portataVapore, 2);
         EXPECT_NEAR(steam.DeltaX, 2 * 1000 / (1200 * 1.2), 0.05);
-        EXPECT_NEAR(steam.UmOut, 32, 1);
+        EXPECT_NEAR(steam.UmOut, 31, 1);
     }
 }
 

@@ -35,12 +35,18 @@ TEST(FanChart, TheWorkingPointIsDrawnWhereTheAxesPutIt)
 {
     CGXFanGraphControl chart = Chart(false, 200);
     chart.AddLine({.points = QList{QPointF(6250, 250)}, .color = 0xff0000, .labelPlacement = linea::Label::None});
-    QImage image(500, 480, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    chart.Draw(painter, image.rect());
-    // Half way along a plot from 70 to 470, a quarter of the way up one from 430 to 30.
-    EXPECT_EQ(image.pixelColor(270, 330), Qt::red);
+    // Half way along a plot from 70 to 490 in a window, or to 400 in a printed grid, a quarter of the way up one
+    // from 430 to 30.
+    for (const auto& [margin, x] :
+         {std::pair{CGXFanGraphControl::kWindowRightMargin, 280}, {CGXFanGraphControl::kGridRightMargin, 235}}) {
+        chart.m_RightMargin = margin;
+        QImage image(500, 480, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        chart.Draw(painter, image.rect());
+        EXPECT_EQ(image.pixelColor(x, 330), Qt::red) << margin;
+        EXPECT_EQ(chart.PlotFrame(QRectF(image.rect())).right(), 500 - margin);
+    }
 }
 
 TEST(FanChart, TheSpeedLabelAndItsUnitStayClearOfThePressureScale)

@@ -5,6 +5,7 @@
 #include "core/paths.h"
 #include "core/profile.h"
 #include "core/texts.h"
+#include "model/pricing/price_steps.h"
 #include "output/printing/print_fields.h"
 #include "output/printing/report_templates.h"
 #include "support/sample_test.h"
@@ -31,6 +32,7 @@ protected:
         offer.unit.Sconto = 20;
         offer.extraPrices = {{"Quadro elettrico", Money::FromUnits(500), 2}};
         prices.push_back(offer.GetPrice());
+        listPrice = pricing::AsOffered(offer, offer.totals.m_listPrice);
         unit.Save();
 
         unit.NewUnit(9, 0, {SectionType::Inspection});
@@ -53,6 +55,7 @@ protected:
     COffer& offer = unit.offer;
     OfferPrinter printer{unit.document};
     std::vector<Money> prices;
+    Money listPrice; ///< of the first unit
 };
 
 TEST_F(OfferPrinting, EachUnitHasItsOwnPagesAndTheSummaryAddsThemUp)
@@ -72,7 +75,7 @@ TEST_F(OfferPrinting, EachUnitHasItsOwnPagesAndTheSummaryAddsThemUp)
     }
     EXPECT_THAT(numbers.toStdString(), testing::MatchesRegex("-1+2+-"));
     const auto last = std::to_string(document.pages.size() + 2);
-    EXPECT_EQ(document.pages.front().footer[2][0].toStdString(), "Page 3 of " + last);
+    EXPECT_EQ(document.pages.front().footer[2][0].toStdString(), "Pagina 3 di " + last);
 
     const std::string summary = document.BodyGrid(document.pages.back()).ToPlainText().toStdString();
     EXPECT_THAT(summary, HasSubstr("Rossi /t /b Impianti"));
@@ -91,7 +94,8 @@ TEST_F(OfferPrinting, SummaryRowsAddUpWithExtraLinesDiscountsAndCurrencies)
     EXPECT_THAT(OfferText(), HasSubstr(Euro(prices[0] * 3 - extras) + "\nQuadro elettrico\t6\t" + Euro(extras)));
 
     Drop("riepprezzi.ogl", "row | 20: /v512 | 20: /v5155");
-    EXPECT_THAT(OfferText(), HasSubstr("UTA 1/2\t" + Euro(prices[0] / 0.8)));
+    // The list price as the pricing gave it, not worked back from the discounted one.
+    EXPECT_THAT(OfferText(), HasSubstr("UTA 1/2\t" + Euro(listPrice)));
     EXPECT_THAT(OfferText(), HasSubstr("Palestra\t" + Euro(prices[1])));
 
     Settings().discount = 100;

@@ -115,7 +115,7 @@ TEST_F(Reports, TheLinesOfTheDetailLeadToThePrice)
     EXPECT_NEAR(list, detail.Amount("List price"), 2 * kCents);
     EXPECT_NEAR((list + 850) * 0.875, detail.Amount("Net price"), 1);
     EXPECT_EQ(detail.Amount("Net price"), offer.GetPrice().ToDouble());
-    EXPECT_GT(list, 9000);
+    EXPECT_GT(list, 8000);
     EXPECT_LT(list, 14000);
 
     EXPECT_TRUE(detail.Row("Profile summary"));

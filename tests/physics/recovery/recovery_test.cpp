@@ -55,3 +55,20 @@ TEST(Recovery, OnlyACoatedWheelDriesSummerAir)
 }
 
 } // namespace
+
+namespace {
+
+// A hygroscopic coating takes up water from the humid room air, and on a cold day more still condenses on the
+// rotor: the wheel carries both.
+TEST(Recovery, AHygroscopicWheelCarriesWhatItSorbsAndWhatCondenses)
+{
+    const AirStream supply = AirStream::FromStandardVolume(Air::FromRelHumidity(-15, 80), 2.5);
+    const AirStream exhaust = AirStream::FromStandardVolume(Air::FromRelHumidity(22, 50), 2.5);
+    const auto bare = RateRecovery(Wheel{Wheel::Coating::None, 1.7}, supply, exhaust).value();
+    const auto coated = RateRecovery(Wheel{Wheel::Coating::Hygroscopic, 1.7}, supply, exhaust).value();
+    EXPECT_GT(bare.humidityEfficiency, 0.2) << "condensation alone";
+    EXPECT_GT(coated.humidityEfficiency, bare.humidityEfficiency + 0.05);
+    EXPECT_LT(coated.humidityEfficiency, 0.9);
+}
+
+} // namespace

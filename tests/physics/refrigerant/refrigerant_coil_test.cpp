@@ -22,7 +22,13 @@ double AirHeat(const AirStream& stream, const CoilAirSide& side)
 TEST(Refrigerant, AgreesWithTablesBetweenItsPoints)
 {
     EXPECT_NEAR(FindRefrigerant("r134A")->DewPressure(5), 349.7e3, 3e3);
-    EXPECT_NEAR(FindRefrigerant("R134a")->VapourDensity(5), 17.1, 0.5);
+    // Saturated vapour, kg/m³ (ASHRAE Handbook, Fundamentals, R-134a and steam tables)
+    const std::tuple<const char*, double, double> vapour[] = {
+        {"R134a", -10, 10.04}, {"R134a", 5, 17.13},   {"R134a", 20, 27.78}, {"R134a", 40, 50.09},
+        {"R718", 50, 0.0831},  {"R718", 100, 0.5978}, {"R718", 150, 2.548},
+    };
+    for (const auto& [name, t, density] : vapour)
+        EXPECT_NEAR(FindRefrigerant(name)->VapourDensity(t) / density, 1, 0.01) << name << ' ' << t;
     EXPECT_NEAR(Steam().DewTemperature(3e5), 133.5, 0.1);
     EXPECT_NEAR(Steam().LatentHeat(133.5), 2163.5e3, 5e3);
     EXPECT_FALSE(FindRefrigerant("R744"));

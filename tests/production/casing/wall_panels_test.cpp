@@ -105,7 +105,8 @@ TEST_F(WallPanels, AnOversizeEndWallKeepsFullPiecesUnlessTheRestIsTooNarrow)
     offer.build.maxPanelLength = 2500;
     offer.build.maxPanelHeight = 1200;
     offer.build.PANNMINIMO = 300;
-    for (const auto& [width, cut] : {std::pair{3000, 2500}, {2650, 1300}}) {
+    // A remainder of exactly the smallest panel, 2,850 - 2,500 - 50 = 300, is kept.
+    for (const auto& [width, cut] : {std::pair{3000, 2500}, {2850, 2500}, {2650, 1300}}) {
         offer.CalcolaProfili();
         Module(0).pareteAttiva = {true};
         Module(0).larghezza = width;

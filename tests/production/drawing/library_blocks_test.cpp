@@ -128,4 +128,30 @@ TEST_F(LibraryBlocks, HorizontalDimensionsOfTheRow)
     EXPECT_EQ(DimensionText(*dimension), "L=1234");
 }
 
+TEST_F(LibraryBlocks, AProfileOutlineFollowsItsLengthsAndBends)
+{
+    const auto value = [](const QString& formula) { return formula.toDouble(); };
+    double x = 0, y = 0;
+    const int before = drawing.Current()->Count();
+    EXPECT_FALSE(drawing.DrawProfileOutline("A", 14, value, x, y, false));
+    EXPECT_TRUE(drawing.DrawProfileOutline("A;100", 14, value, x, y, true));
+    EXPECT_EQ(drawing.Current()->Count(), before);
+
+    ASSERT_TRUE(drawing.DrawProfileOutline("A;100;20;50", 14, value, x, y, false));
+    std::vector<std::array<double, 4>> lines;
+    for (const Graphic* graphic : OfKind(Kind::Line))
+        lines.push_back(
+            {graphic->vertices[0].x, graphic->vertices[0].y, graphic->vertices[1].x, graphic->vertices[1].y});
+    EXPECT_THAT(lines, testing::ElementsAre(std::array{0.0, 0.0, 0.0, 100.0}, std::array{0.0, 100.0, 20.0, 120.0},
+                                            std::array{20.0, 120.0, 20.0, 170.0}));
+    EXPECT_EQ(x, 20);
+    EXPECT_EQ(y, 170);
+
+    // Slot 18 starts along x, backwards, and bends down and back.
+    x = y = 0;
+    drawing.DrawProfileOutline("B;100;20", 18, value, x, y, false);
+    EXPECT_EQ(x, -120);
+    EXPECT_EQ(y, -20);
+}
+
 } // namespace

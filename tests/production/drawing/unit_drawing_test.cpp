@@ -1,11 +1,17 @@
 #include "drawing_fixture.h"
+#include "formats/cad/drawing_painter.h"
 #include "production/drawing/drawing_files.h"
 #include "production/drawing/title_block.h"
 #include "production/drawing/unit_symbols.h"
 #include "support/outside_dxf_reader.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <set>
 
 namespace {
 
@@ -47,22 +53,30 @@ TEST(ReferenceUnitDrawing, WrittenByTheBatchRunAndReadByAnOutsideReader)
                                               QString("Offerta n."), QString("Ventilatore")}));
 
     const auto inserts = EntitiesOfType(entities, "INSERT");
-    QStringList symbols;
+    QStringList symbols, posts;
+    std::set<double> rows;
     for (const QJsonObject& insert : inserts) {
         const QString block = insert["block"].toString();
         if (block.startsWith("SIM")) {
             symbols << block;
+            rows.insert(insert["y"].toDouble());
             EXPECT_EQ(insert["sx"].toDouble(), 1);
             EXPECT_EQ(insert["sy"].toDouble(), 1);
             EXPECT_EQ(insert["angle"].toDouble(), 0);
         } else if (block == "ARROWL") {
             EXPECT_EQ(insert["sx"].toDouble(), 10);
+        } else {
+            posts << block;
         }
     }
-    // The filter, the supply fan, ..., the silencer: one symbol a section, the junctions too.
+    // One symbol a section, the junctions too, on two rows that start at the plate exchanger where they meet.
     ASSERT_GE(symbols.size(), 10);
-    EXPECT_EQ(symbols.front(), "SIM10");
+    EXPECT_EQ(symbols.front(), "SIM22");
     EXPECT_EQ(symbols.count("SIM21"), 2);
+    EXPECT_EQ(rows.size(), 2u);
+    // The rows open where the air enters them and close where the unit ends, as the strip's posts stand.
+    EXPECT_EQ(posts.count("apreSM"), 2);
+    EXPECT_EQ(posts.count("chiudevuotosm"), 1);
 
     const auto dimensions = EntitiesOfType(entities, "DIMENSION");
     ASSERT_FALSE(dimensions.empty());
@@ -70,6 +84,16 @@ TEST(ReferenceUnitDrawing, WrittenByTheBatchRunAndReadByAnOutsideReader)
         EXPECT_EQ(dimension["style"].toString(), "TCW25DimLin");
     // The first filter's pitch, 250 less the profile that the fan's symbol overlaps.
     EXPECT_EQ(dimensions[0]["text"].toString(), "224");
+
+    // For people to look at, as our reader and painter show it.
+    const auto drawing = ReadDxf(folder.filePath("1.dxf"));
+    ASSERT_TRUE(drawing);
+    QImage picture(2000, 1414, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    PaintDrawing(painter, *drawing, FitTransform(drawing->ExtentsOf(), QRectF(20, 20, 1960, 1374)));
+    painter.end();
+    picture.save(ArtifactPath("production_drawing/reference_unit.png"));
 }
 #endif
 
@@ -91,7 +115,8 @@ TEST_F(UnitDrawing, SymbolsFollowEachOtherAndTheDimensionsRunAlongThem)
 
     std::vector<double> starts;
     for (const Graphic* reference : OfKind(Kind::BlockReference))
-        starts.push_back(drawing.Current()->ExtentsOf(*reference).left);
+        if (reference->block.startsWith("SIM"))
+            starts.push_back(drawing.Current()->ExtentsOf(*reference).left);
     ASSERT_EQ(starts.size(), unit.offer.Sections().size());
 
     // One dimension a symbol, each from where the one before ended, over the symbol's pitch: three symbols and more,

@@ -5,6 +5,7 @@
 #include "model/sections/offer_lines.h"
 #include "model/sections/price_lines.h"
 #include "model/sections/section_report.h"
+#include "model/sections/section_selection.h"
 #include "output/printing/print_settings.h"
 #include "production/casing/casing_state.h"
 #include "sections/coils/coil_connections.h"
@@ -253,3 +254,25 @@ TEST_F(CoilSection, InterpolatesTheTableOfPerformances)
 }
 
 } // namespace
+
+// New design conditions rate the heaters again on the winter design air, the second after the first.
+TEST_F(CoilSection, NewDesignConditionsRateEachHeaterAgain)
+{
+    TestUnit unit(6, 0, {HotWaterCoil, HotWaterCoil});
+    auto& first = unit.Find<CBatteriaSect>(0);
+    auto& second = unit.Find<CBatteriaSect>(1);
+    first.TipoPotenza = coil_target::Rows;
+    first.target = 1;
+    for (CBatteriaSect* coil : {&first, &second})
+        ASSERT_TRUE(coil->Selection().OnCalcola());
+    ASSERT_EQ(first.Tgin, -5);
+    const double before = first.Tgout;
+
+    unit.offer.unit.TEMPINVESTERNA = -15;
+    unit.editor.ApplyDesignConditions();
+    EXPECT_EQ(first.Tgin, -15);
+    EXPECT_LT(first.Tgout, before - 3);
+    EXPECT_NEAR(second.Tgin, first.Tgout, 0.01) << "the second heater takes the first one's new outlet";
+    EXPECT_TRUE(second.IsInitialized());
+    EXPECT_NEAR(unit.offer.air.secondReheat.temperature, second.Tgout, 0.01);
+}

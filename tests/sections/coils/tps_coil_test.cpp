@@ -112,6 +112,9 @@ TEST_F(TpsCoilTest, SplitCoilIsHalvedOnceAndVerifiedAsItIs)
     ASSERT_TRUE(selection.OnCalcola());
     EXPECT_EQ(cooler.NBatt, 2);
     EXPECT_NEAR(cooler.ALTBATT, cooler.ALT / 2.0, 34);
+    // The inlet header sits half its diameter and 13 mm, on the 33 x 29 pattern, below the passage's top, however
+    // many coils fill it.
+    EXPECT_EQ(cooler.manifoldSpacingHeight, cooler.ALT - cooler.GetDiametroCollettore(true) / 2 - 13);
     EXPECT_NEAR(cooler.Potenza / whole.Potenza, 1, 0.08);
 
     cooler.RESAMAX = 0;

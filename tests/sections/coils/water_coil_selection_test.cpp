@@ -399,14 +399,16 @@ TEST_F(WaterCoilSelectionTest, VerificationJudgesTheChosenCoil)
     EXPECT_EQ(std::tuple(cooler.VERIFICA, cooler.POTENZAVER, cooler.NBatt), std::tuple(0, 0.0, 2));
 }
 
-TEST_F(WaterCoilSelectionTest, ExtendedResultTakesTheTablesDropAndTheLiquidsMass)
+// A unit whose coils give the extended result (its option 3, which confirming the wizard sets) still counts each
+// coil's own air drop: more rows, more drop, and the wet one where the coil condenses.
+TEST_F(WaterCoilSelectionTest, ExtendedResultKeepsEachCoilsDropAndTakesTheLiquidsMass)
 {
     ASSERT_TRUE(Ask(cooler, coil_target::Rows, 4));
     const CoilData brief = cooler;
     unit.offer.m_accessori[unit_option::kWaterReheater].value = 1;
     ASSERT_TRUE(Ask(cooler, coil_target::Rows, 4));
-    EXPECT_EQ(cooler.DpAir, StandardCoilDrop(cooler));
-    EXPECT_NE(cooler.DpAir, brief.DpAir);
+    EXPECT_EQ(cooler.DpAir, brief.DpAir);
+    EXPECT_GT(cooler.DpAir, 1.1 * cooler.dryDpAir) << "wet fins";
     EXPECT_EQ(std::tuple(cooler.coilCode, cooler.coilWeight, cooler.Spessore, cooler.Collin, cooler.Superficie),
               std::tuple(brief.coilCode, brief.coilWeight, brief.Spessore, brief.Collin, brief.Superficie));
     EXPECT_NEAR(cooler.PORTATALIQKG / cooler.PortataLiq, 1, 0.01) << "water, kg/h for dm³/h";
@@ -420,7 +422,13 @@ TEST_F(WaterCoilSelectionTest, ExtendedResultTakesTheTablesDropAndTheLiquidsMass
     ASSERT_EQ(cooler.VERIFICA, 1);
     const double waterAt40 = 0.992; // kg/dm³
     EXPECT_NEAR(cooler.TLOUTVER, cooler.TLINVER - cooler.POTENZAVER / (cooler.PORTATALIQVER * waterAt40), 0.03);
-    EXPECT_EQ(cooler.verification.airPressureDrop, StandardCoilDrop(cooler));
+    EXPECT_GT(cooler.verification.airPressureDrop, 0.8 * cooler.dryDpAir) << "dry in winter, and colder";
+    EXPECT_LT(cooler.verification.airPressureDrop, cooler.dryDpAir);
+
+    ASSERT_TRUE(Ask(heater, coil_target::Rows, 1));
+    ASSERT_TRUE(Ask(cooler, coil_target::Rows, 8));
+    EXPECT_GT(cooler.dryDpAir, 4 * heater.DpAir);
+    EXPECT_EQ(cooler.GetPressureDrop(), cooler.DpAir);
 }
 
 TEST_F(WaterCoilSelectionTest, ReopenedUnitHasTheSameCoilsPriceAndPages)

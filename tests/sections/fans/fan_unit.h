@@ -2,7 +2,11 @@
 
 #include "sections/fans/fan_section.h"
 #include "sections/fans/selection/fan_selection.h"
+#include "support/printers.h"
 #include "support/test_unit.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 struct Range {
     const char* name;
@@ -50,3 +54,22 @@ struct FanUnit : TestUnit {
         Selection().OnSelchangeMotorType();
     }
 };
+
+/// A fan that meets its duty by the fan laws, with a motor, dimensions, a drive and a price.
+inline void ExpectARealFan(CVentMandata& fan)
+{
+    const RISVENT& chosen = fan.m_RisVent;
+    SCOPED_TRACE(chosen.description.toStdString());
+    ASSERT_TRUE(fan.IsInitialized()) << fan.GetMessage().toStdString();
+    EXPECT_NEAR(chosen.staticPressure, fan.duty.designPressure, 0.02 * fan.duty.designPressure);
+    const double airPower = fan.duty.portata / 3600 * chosen.totalPressure / 1000;
+    EXPECT_THAT(airPower / (chosen.absorbedPower * fan.nVentTot), testing::AllOf(testing::Gt(0.3), testing::Lt(0.9)));
+    // Nicotra gives the level at the inlet alone.
+    const double level = fan.IsMadeBy(FanMaker::Nicotra) ? chosen.soundPowerInletA : chosen.soundPowerA;
+    EXPECT_THAT(level, testing::AllOf(testing::Gt(60), testing::Lt(120)));
+    EXPECT_GE(fan.infoMotore.kw, chosen.absorbedPower * (fan.IsECFan() ? 0.9 : 1)) << "an EC fan is rated at its shaft";
+    EXPECT_GT(std::min({fan.dimensions.lHorz, fan.dimensions.altVent, fan.dimensions.lBocca}), 100);
+    EXPECT_GT(fan.dimensions.pesoVent, 0);
+    EXPECT_EQ(fan.datiTrasmissione.nCinghie > 0, !fan.IsTrasmissioneDiretta());
+    EXPECT_GT(fan.GetPrice(), Money());
+}

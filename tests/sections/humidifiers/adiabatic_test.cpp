@@ -96,6 +96,24 @@ TEST_F(AdiabaticTest, TheInletFollowsTheHeaterAndFreezingAirIsRefused)
     ExpectAdiabatic(pack);
 }
 
+// A pack added before its heater is refused at -5 °C, and calculates once the heater before it has been: it takes
+// the air of each calculation of the heater, as the price and the pages do, without waiting for the whole unit.
+TEST_F(AdiabaticTest, APackAddedBeforeItsHeaterFollowsEachOfItsCalculations)
+{
+    TestUnit unit(6, 0, {SectionType::PackHumidifier});
+    auto& pack = unit.Find<CUmidifPacco>();
+    ASSERT_FALSE(pack.IsInitialized());
+    auto& heater = dynamic_cast<CBatteriaSect&>(*unit.editor.OnAddSection(SectionType::HotWaterCoil, {.index = 0}));
+    heater.TipoPotenza = coil_target::OutletTemperature;
+    for (const double target : {25.0, 32.0}) {
+        heater.target = target;
+        ASSERT_TRUE(heater.Selection().OnCalcola());
+        EXPECT_NEAR(pack.TempIn, heater.Tgout, 0.01) << target;
+        EXPECT_TRUE(pack.IsInitialized()) << target;
+        ExpectAdiabatic(pack);
+    }
+}
+
 TEST_F(AdiabaticTest, AnImportedPackIsKeptWhileTheUnitStaysTheSame)
 {
     SetConfigValue("UMIDIF_PACCO_TIPO_CALCOLO", 2);

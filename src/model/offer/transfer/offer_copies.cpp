@@ -17,10 +17,8 @@ std::optional<ImportResult> CopyThroughFile(CDBCmdBase& archive, const QString& 
                                             const ImportRequest& to)
 {
     const QString path = OutputPath(Folder::Export, fileName);
-    if (ExportOffer(archive, from, path) != ExportOutcome::Done) {
-        ShowError(UiText(kExportFailed));
+    if (ExportOffer(archive, from, path) != ExportOutcome::Done)
         return std::nullopt;
-    }
     const auto result = ImportOfferta(archive, path, to);
     QFile::remove(path);
     return result;

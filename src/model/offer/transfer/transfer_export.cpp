@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/format.h"
+#include "core/messages.h"
 #include "core/paths.h"
 #include "core/profile.h"
 #include "core/user.h"
@@ -9,9 +10,25 @@
 #include "model/offer/transfer/transfer_tables.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QStringEncoder>
 
+#include <cmath>
+
 namespace {
+
+constexpr TextId kArchiveBusy{931000};
+constexpr TextId kReadFailed{931001};
+
+/// In full, so that every installation reads back the very double: the shortest digits that do, never an exponent,
+/// always a decimal point.
+QString DecimalLiteral(double number)
+{
+    if (!std::isfinite(number))
+        return "0.0";
+    QString text = QString::number(number, 'f', QLocale::FloatingPointShortest);
+    return text.contains('.') ? text : text + ".0";
+}
 
 QString Literal(const Row& row, const ColumnInfo& column, int position)
 {
@@ -23,7 +40,7 @@ QString Literal(const Row& row, const ColumnInfo& column, int position)
         if (isNull)
             return column.name == "LENCUSTOM" ? "-1" : "0";
         return Format("%d", IsKeyColumn(column.name) ? -row.Int(position) : row.Int(position));
-    case TxpType::Double: return isNull ? "0.0" : Format("%.3f", row.Double(position));
+    case TxpType::Double: return isNull ? "0.0" : DecimalLiteral(row.Double(position));
     case TxpType::Currency: return isNull ? "0.0" : Format("%.5f", row.Currency(position).ToDouble());
     case TxpType::Date: return isNull ? "#12-31-88#" : Format("#%s#", row.Date(position).toString("MM-dd-yyyy"));
     case TxpType::Text: return '\'' + row.Text(position).replace('\'', "''").remove('\r').remove('\n') + '\'';
@@ -68,29 +85,42 @@ public:
 
     ExportOutcome Run()
     {
-        // Another program may be saving this offer; the file must show one state of it.
+        // Another program may be saving this offer; the file must show one state of it, or none.
         const Transaction snapshot(m_archive);
+        if (!snapshot.IsActive())
+            return Fail(UiText(kArchiveBusy));
         const Rows offer = m_archive.OpenQuery("SELECT * FROM [OFFERTE] WHERE IDOFFER = ?", {m_request.offerId});
         const Rows units = m_archive.OpenQuery(
             "SELECT IDOFFERRIGHE FROM OFFERTE_RIGHE WHERE IDOFFER = ? AND ? IN (IDOFFERRIGHE, ?) ORDER BY POSMACCHINA",
             {m_request.offerId, m_request.unitId, kNotSaved});
         if (offer.empty() || units.empty())
-            return ExportOutcome::Failed;
+            return Fail(UiText(kReadFailed));
 
-        m_text = Format("[ID = %s]\n[VERSION = %s]\n[USER = %s]\n[COMPANY = %s]\n", GetVerTxp(),
-                        GetProfileString("Options", "RELEASE", "N.A."), UserName().simplified(), GetCompany());
-        m_text += WriteTableBlock(kOfferTable, m_archive.Columns(kOfferTable), offer, 1);
+        AddBlock(WriteTableBlock(kOfferTable, m_archive.Columns(kOfferTable), offer, 1));
         for (int n = 0; n < units.size(); ++n) {
             const ExportOutcome outcome = AddUnit(units[n].Int("IDOFFERRIGHE"), 100 * (n + 1) / units.size());
             if (outcome != ExportOutcome::Done)
                 return outcome;
         }
+        // The version's line, which readers pass over, announces the blocks: a file cut between two of them is known.
+        const QString version = GetProfileString("Options", "RELEASE", "N.A.").remove(']');
+        m_text.prepend(Format("[ID = %s]\n[VERSION = %s%s%d]\n[USER = %s]\n[COMPANY = %s]\n", GetVerTxp(), version,
+                              kBlockCountMark, m_blocks, UserName().simplified(), GetCompany()));
         return ExportOutcome::Done;
     }
 
     QByteArray Content() const { return QStringEncoder(QStringEncoder::Utf16LE).encode(m_text); }
 
+    /// Why it failed, in words.
+    QString error;
+
 private:
+    ExportOutcome Fail(const QString& why)
+    {
+        error = why;
+        return ExportOutcome::Failed;
+    }
+
     ExportOutcome AddUnit(int unitId, int unitsDone)
     {
         const QString title = Format("[MACCHINA = %d]", unitId);
@@ -103,26 +133,40 @@ private:
             const Rows rows = m_archive.OpenOptionalQuery(
                 Format("SELECT * FROM [%s] WHERE %s = ? ORDER BY rowid", table.name, table.unitKey), {unitId});
             if (rows.status == QueryStatus::Failed)
-                return ExportOutcome::Failed;
+                return Fail(UiText(kReadFailed));
             if (!rows.empty())
-                m_text += WriteTableBlock(table.name, m_archive.Columns(table.name), rows, table.rowIdPosition);
+                AddBlock(WriteTableBlock(table.name, m_archive.Columns(table.name), rows, table.rowIdPosition));
         }
         return ExportOutcome::Done;
+    }
+
+    void AddBlock(const QString& block)
+    {
+        m_text += block;
+        ++m_blocks;
     }
 
     CDBCmdBase& m_archive;
     const ExportRequest& m_request;
     QString m_text;
+    int m_blocks = 0;
 };
 
 } // namespace
 
 ExportOutcome ExportOffer(CDBCmdBase& archive, const ExportRequest& request, const QString& path)
 {
+    // The archive's own texts would only puzzle the user; the export says in its words what went wrong.
     Exporter exporter(archive, request);
-    const ExportOutcome outcome = exporter.Run();
-    return outcome == ExportOutcome::Done && !WriteFileAtomically(path, exporter.Content()) ? ExportOutcome::Failed
-                                                                                            : outcome;
+    ExportOutcome outcome = [&] {
+        const ErrorsUnshown quiet(archive);
+        return exporter.Run();
+    }();
+    if (outcome == ExportOutcome::Done && !WriteFileAtomically(path, exporter.Content(), &exporter.error))
+        outcome = ExportOutcome::Failed;
+    if (outcome == ExportOutcome::Failed)
+        ShowError(UiText(kExportFailed) + "\n\n" + exporter.error);
+    return outcome;
 }
 
 ExportOutcome ExportOfferZipped(CDBCmdBase& archive, const ExportRequest& request, const QString& path)
@@ -133,5 +177,7 @@ ExportOutcome ExportOfferZipped(CDBCmdBase& archive, const ExportRequest& reques
     const QFileInfo file(path);
     const bool zipped = ZipSingleFile(file.dir().filePath(file.completeBaseName() + ".zip"), path);
     QFile::remove(path);
+    if (!zipped)
+        ShowError(UiText(kExportFailed));
     return zipped ? ExportOutcome::Done : ExportOutcome::Failed;
 }

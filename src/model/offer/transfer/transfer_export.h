@@ -18,8 +18,9 @@ struct ExportRequest {
 enum class ExportOutcome { Done, Cancelled, Failed };
 inline constexpr TextId kExportFailed{60000};
 
-/// Writes the stored rows of an offer as a transfer file (.txp), whole or not at all. docs/transfer-file.md tells the
-/// format.
+/// Writes the stored rows of an offer as a transfer file (.txp), whole or not at all, from one state of the archive.
+/// A failure is told to the user, with its cause, and leaves any earlier file of that name as it was.
+/// docs/transfer-file.md tells the format.
 ExportOutcome ExportOffer(CDBCmdBase& archive, const ExportRequest& request, const QString& path);
 
 /// The same, packed: the file's name gets the extension ".zip" and no ".txp" stays.

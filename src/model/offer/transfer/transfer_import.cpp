@@ -7,6 +7,7 @@
 #include "core/profile.h"
 #include "core/text_tools.h"
 #include "core/user.h"
+#include "model/offer/transfer/transfer_ranges.h"
 #include "model/offer/transfer/transfer_reader.h"
 #include "model/offer/transfer/transfer_tables.h"
 
@@ -18,9 +19,16 @@
 namespace {
 
 constexpr TextId kOtherEdition{60060};
+constexpr TextId kOutOfRange{931003};
+constexpr TextId kTooManyRows{931004};
 
 /// The numbers that "Errore N°" shows.
 enum class Failure { NotValid, NoTransaction, OfferRow, UnitRow, OtherRow, Commit };
+
+/// A value, or a count of rows, that this program never writes: the file is refused whole, in these words.
+struct Refusal {
+    QString text;
+};
 
 void Require(bool condition, Failure failure = Failure::NotValid)
 {
@@ -65,7 +73,7 @@ void Set(SqlFields& fields, const QString& column, const SqlValue& value)
 class CheckedBlock {
 public:
     CheckedBlock(CDBCmdBase& archive, const TransferBlock& block, const char* table)
-        : m_block(block), m_columns(archive.Columns(table))
+        : m_block(block), m_table(table), m_columns(archive.Columns(table))
     {
         Require(!m_columns.empty() && (block.idField.isEmpty() || Find(block.idField).primaryKey));
     }
@@ -76,17 +84,30 @@ public:
         for (qsizetype n = 0; n < m_block.columns.size(); ++n) {
             const ColumnInfo& column = Find(m_block.columns[n]);
             Require(!column.primaryKey);
+            RequireInRange(column, row.values[n]);
             Set(fields, column.name, Stored(row.values[n], TxpTypeOf(column)));
         }
         if (!row.memoColumn.isEmpty()) {
             const ColumnInfo& column = Find(row.memoColumn);
             Require(TxpTypeOf(column) == TxpType::Memo);
+            RequireInRange(column, row.memo);
             Set(fields, column.name, row.memo);
         }
         return fields;
     }
 
 private:
+    void RequireInRange(const ColumnInfo& column, const QVariant& value) const
+    {
+        constexpr qsizetype kShownLength = 40;
+        if (IsInTransferRange(m_table, column, value))
+            return;
+        QString shown = value.toString();
+        if (shown.size() > kShownLength)
+            shown = shown.left(kShownLength) + Format("... (%d)", shown.size());
+        throw Refusal{Format(UiText(kOutOfRange), m_table, column.name, shown)};
+    }
+
     const ColumnInfo& Find(const QString& name) const
     {
         const auto found =
@@ -96,6 +117,7 @@ private:
     }
 
     const TransferBlock& m_block;
+    QString m_table;
     std::vector<ColumnInfo> m_columns;
 };
 
@@ -108,6 +130,7 @@ public:
 
     ImportResult Run(const QString& path)
     {
+        RequireFewEnoughRows();
         Transaction transaction(m_archive);
         Require(transaction.IsActive(), Failure::NoTransaction);
         m_result.offerId = m_request.intoOfferId != kNotSaved ? m_request.intoOfferId : InsertOffer(path);
@@ -118,6 +141,19 @@ public:
     }
 
 private:
+    void RequireFewEnoughRows() const
+    {
+        const auto require = [](const QString& table, qsizetype count, int most) {
+            if (count > most)
+                throw Refusal{Format(UiText(kTooManyRows), table, static_cast<int>(count), most)};
+        };
+        require(kUnitTable, std::ssize(m_file.units), kMostTransferUnits);
+        for (const TransferUnit& unit : m_file.units)
+            for (const TransferBlock& block : unit.blocks)
+                require(block.table, std::ssize(block.rows),
+                        EqualsNoCase(block.table, kSectionTable) ? kMostTransferSections : kMostTransferRows);
+    }
+
     int Insert(const QString& table, const SqlFields& fields, Failure failure)
     {
         const auto given = [&](const QString& column) { return Has(fields, column); };
@@ -228,11 +264,18 @@ std::optional<ImportResult> ImportOfferta(CDBCmdBase& archive, const QString& pa
     }
     try {
         Require(file.status == TransferFile::Status::Read);
+        // The archive's own words come after the importer's, if at all.
+        const ErrorsUnshown quiet(archive);
         return Importer(archive, file, request).Run(path);
+    } catch (const Refusal& refusal) {
+        ShowError(refusal.text);
+        return std::nullopt;
     } catch (const Failure failure) {
-        ShowError(failure == Failure::NotValid
-                      ? "Not a valid file"
-                      : Format("Operazione non riuscita. Errore N°%d", static_cast<int>(failure)));
+        if (failure == Failure::NotValid)
+            ShowError("Not a valid file");
+        else
+            ShowError(Format("Operazione non riuscita. Errore N°%d", static_cast<int>(failure)) + "\n\n" +
+                      archive.LastError());
         return std::nullopt;
     }
 }

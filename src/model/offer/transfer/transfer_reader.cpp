@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <cmath>
+
 namespace {
 
 /// Files of this version have no company line.
@@ -38,29 +40,19 @@ int ToInt(const QString& text)
     return number;
 }
 
-/// A comma between apostrophes is part of a text.
-QStringList SplitValues(const QString& line)
-{
-    QStringList values{QString()};
-    bool inText = false;
-    for (const QChar character : line) {
-        inText ^= character == '\'';
-        if (character == ',' && !inText)
-            values.emplace_back();
-        else
-            values.last() += character;
-    }
-    return values;
-}
-
+/// exactly (a few hundred at most, for the largest and the smallest).
 QVariant ToValue(const QString& literal)
 {
     static const QRegularExpression kWhole(R"(^-?[0-9]{1,10}$)");
-    static const QRegularExpression kDecimal(R"(^-?[0-9]{1,20}\.[0-9]{1,10}$)");
+    static const QRegularExpression kDecimal(R"(^-?[0-9]{1,400}\.[0-9]{1,1100}$)");
     if (kWhole.match(literal).hasMatch())
         return ToInt(literal);
-    if (kDecimal.match(literal).hasMatch())
-        return literal.toDouble();
+    if (kDecimal.match(literal).hasMatch()) {
+        bool ok = false;
+        const double number = literal.toDouble(&ok);
+        Require(ok && std::isfinite(number));
+        return number;
+    }
     if (literal == "#12-31-88#")
         return QDate();
     if (const QDate date = QDate::fromString(literal, "#MM-dd-yyyy#"); date.isValid())
@@ -85,7 +77,7 @@ public:
     void Read(TransferFile& file)
     {
         const bool namesCompany = Take("ID") != kOldestVersion;
-        Take("VERSION");
+        const QString version = Take("VERSION");
         file.user = Take("USER");
         if (namesCompany && EstraiValore(NextLine(), "COMPANY") != GetCompany()) {
             file.status = TransferFile::Status::OtherEdition;
@@ -102,6 +94,9 @@ public:
                     unit.blocks[0].rows.size() == 1);
         } while (!AtEnd());
         Require(m_lines.last().isEmpty());
+        // Older files announce nothing, and one cut between two blocks still reads as a shorter offer.
+        if (const qsizetype mark = version.lastIndexOf(kBlockCountMark); mark >= 0)
+            Require(version.mid(mark + qstrlen(kBlockCountMark)) == QString::number(m_blocks));
         file.status = TransferFile::Status::Read;
     }
 
@@ -137,10 +132,11 @@ private:
 
     TransferBlock ReadBlock()
     {
+        ++m_blocks;
         TransferBlock block;
         for (int remaining = LeggiIntestazione(block); remaining > 0; --remaining) {
             TransferRow& row = block.rows.emplace_back(TransferRow{ToInt(Take("IDVALUE"))});
-            for (const QString& literal : SplitValues(NextLine()))
+            for (const QString& literal : SplitTransferValues(NextLine()))
                 row.values << ToValue(literal);
             Require(row.values.size() == block.columns.size());
             if (Comes("MEMO")) {
@@ -164,10 +160,26 @@ private:
 
     QStringList m_lines;
     qsizetype m_next = 0;
+    int m_blocks = 0;
 };
 
 } // namespace
 
+QStringList SplitTransferValues(const QString& line)
+{
+    QStringList values{QString()};
+    bool inText = false;
+    for (const QChar character : line) {
+        inText ^= character == '\'';
+        if (character == ',' && !inText)
+            values.emplace_back();
+        else
+            values.last() += character;
+    }
+    return values;
+}
+
+/// A whole number is what the writer's 32 bits hold; a decimal has as many digits as the writer needs to give a double
 QVariant TransferBlock::Value(const TransferRow& row, const QString& column) const
 {
     for (qsizetype n = 0; n < columns.size(); ++n) {

@@ -38,6 +38,9 @@ struct TransferFile {
     std::vector<TransferUnit> units;
 };
 
+/// The literals of a line of values, as the file writes them. A comma between apostrophes is part of a text.
+QStringList SplitTransferValues(const QString& line);
+
 /// No offer comes near this; a larger file is not read at all.
 inline constexpr qint64 kLargestTransferFile = 64 << 20;
 

@@ -29,6 +29,9 @@ TxpType TxpTypeOf(const ColumnInfo& column);
 /// A column that holds the key of an offer, a unit or a section. Its value travels negated.
 bool IsKeyColumn(const QString& name);
 
+/// Between the program's version and the count of the file's blocks, in the line "[VERSION = 1.0.0 / blocks 12]".
+inline constexpr char kBlockCountMark[] = " / blocks ";
+
 /// The version of the transfer files that this edition writes, and the company whose offers it takes.
 QString GetVerTxp();
 QString GetCompany();

@@ -274,7 +274,7 @@ bool CDlgPrezziSheet::OnOK()
 void CDlgPrezziSheet::reject()
 {
     StoreExtraLines();
-    if (m_offer.totals.m_price.IsZero()) {
+    if (m_offer.totals.m_price.IsZero() && !m_offer.totals.priced) {
         m_offer.GetPrice();
         m_document.UpdateAllViews({Hint::PriceComputed});
     }
@@ -301,8 +301,7 @@ QString CDlgPrezziSheet::PriceText() const
 QString CDlgPrezziSheet::ListPriceText() const
 {
     // Rounded up as the unit's price is at the end of the pricing, so that without a discount the list price is the
-    // price that the offer prints.
-    const Money net = std::max(m_offer.totals.m_priceNet, Money());
-    const Money list = net / (1 - m_offer.unit.Sconto / 100);
+    // price that the offer prints; the discount leaves it as it is.
+    const Money list = std::max(m_offer.totals.m_listPrice, Money());
     return FormatPrice(m_offer.GetSiglaValutaPrezzi(), pricing::RoundUpPrice(list));
 }

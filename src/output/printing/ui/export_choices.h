@@ -4,5 +4,5 @@
 
 class Form;
 
-/// Adds the boxes "Export to PDF" and "Export to RTF". One clears the other; with neither, the pages go to a printer.
+/// Adds the choice of where the pages go: a printer, "Export to PDF" or "Export to RTF".
 void AddExportChoices(Form& form, PrintDestination& destination);

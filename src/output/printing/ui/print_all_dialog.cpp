@@ -1,6 +1,7 @@
 #include "output/printing/ui/print_all_dialog.h"
 
 #include "core/config.h"
+#include "core/profile.h"
 #include "core/user.h"
 #include "model/offer/offer.h"
 #include "output/printing/offer_numbers.h"
@@ -59,7 +60,9 @@ CDlgStampaTutti::CDlgStampaTutti(COffer& offer, bool preview, QWidget* parent)
     m_firstUnit.SelectIndex(0);
     m_lastUnit.SelectIndex(m_lastUnit.Count() - 1);
     m_print.prices &= MaySeePrices();
-    m_print.diagram &= offer.unit.CALCOLATRATTAMENTI;
+    // The chart is a habit of the user's rather than of one offer: the last choice is offered again.
+    m_print.diagram =
+        GetProfileInt("Options", kDiagramProfileName, m_print.diagram) != 0 && offer.unit.CALCOLATRATTAMENTI;
     m_print.firstPageNumber = 1;
     m_print.suffix.clear();
     OnSummaryChanged();
@@ -130,6 +133,8 @@ bool CDlgStampaTutti::OnOK()
     m_print.lastUnit = std::max(m_firstUnit.GetSelectedID(), m_lastUnit.GetSelectedID());
     m_print.firstPageNumber = std::max(1, m_print.firstPageNumber);
     m_offer.OfferState<PrintSettings>() = m_print;
+    if (m_offer.unit.CALCOLATRATTAMENTI)
+        WriteProfileInt("Options", kDiagramProfileName, m_print.diagram);
 
     if (m_offer.session.termsFollowLanguage)
         ApplyStandardTerms(header, m_print.language, OwnWording::Keep);

@@ -9,6 +9,7 @@
 #include "ui/frame/info_offer_sheet.h"
 
 #include <QDesktopServices>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -121,17 +122,42 @@ void PrintOnPaper(const PagedDocument& pages, QWidget* parent)
         ShowError(kCannotPrint);
 }
 
+namespace {
+
+/// The preview's name, its title, and nine tenths of the screen's height.
+void PreparePreview(QPrintPreviewDialog& preview, const char* name)
+{
+    preview.setObjectName(name);
+    preview.setWindowTitle(UiText(txt::PrintPreview));
+    const int height = preview.screen()->availableSize().height() * 9 / 10;
+    preview.resize(height * 6 / 5, height);
+}
+
+} // namespace
+
 void ShowPrintPreview(const PagedDocument& pages, QWidget* parent)
 {
     const auto printer = MakePrinter();
     QPrintPreviewDialog preview(printer.get(), parent);
-    preview.setObjectName("printPreview");
-    preview.setWindowTitle(UiText(txt::PrintPreview));
-    const int height = preview.screen()->availableSize().height() * 9 / 10;
-    preview.resize(height * 6 / 5, height);
+    PreparePreview(preview, "printPreview");
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&pages](QPrinter* device) {
         if (PrintPages(*device, pages) == PrintOutcome::Failed)
             ShowError(kCannotPrint);
+    });
+    preview.exec();
+}
+
+void ShowLandscapePagePreview(const PagePainting& paint, QWidget* parent)
+{
+    const auto printer = MakePrinter();
+    printer->setPageOrientation(QPageLayout::Landscape);
+    printer->setFromTo(1, 1);
+    QPrintPreviewDialog preview(printer.get(), parent);
+    PreparePreview(preview, "drawingPreview");
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&paint](QPrinter* device) {
+        device->setPageOrientation(QPageLayout::Landscape);
+        QPainter painter(device);
+        paint(painter, QRectF(QPointF(), device->pageLayout().paintRectPixels(device->resolution()).size()));
     });
     preview.exec();
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+
 class CZELDoc;
+class QPainter;
+class QRectF;
 class QWidget;
 struct PagedDocument;
 
@@ -18,3 +22,8 @@ void OnPrinterSetup(QWidget* parent);
 void PrintOnPaper(const PagedDocument& pages, QWidget* parent);
 /// Shows the pages in the print preview, from which they can be printed.
 void ShowPrintPreview(const PagedDocument& pages, QWidget* parent);
+
+/// Paints one page, given the painter and the page's printable area in the painter's units.
+using PagePainting = std::function<void(QPainter& painter, const QRectF& printable)>;
+/// The print preview of a single landscape page, from which it can be printed.
+void ShowLandscapePagePreview(const PagePainting& paint, QWidget* parent);

@@ -4,8 +4,10 @@
 #include "core/texts.h"
 #include "core/user.h"
 #include "model/offer/offer.h"
+#include "office/orders/ui/order_commands.h"
 #include "output/printing/ui/print_commands.h"
 #include "output/reports/detail_sheet.h"
+#include "output/reports/ui/sheet_commands.h"
 #include "ui/controls/layouts.h"
 #include "ui/controls/look.h"
 
@@ -34,36 +36,10 @@ constexpr TextId ComponentGroup{79090};
 constexpr TextId SuppliedBy{921033};
 constexpr TextId Code{79160};
 constexpr TextId NoGroups{921038};
+constexpr TextId TransferOrder{936030};
+constexpr TextId Export{936032};
+constexpr TextId EconomicSummaryBill{936033};
 } // namespace txt
-
-enum Column {
-    kDescription,
-    kSecondPart,
-    kThirdPart,
-    kUnit,
-    kQuantity,
-    kUnitPrice,
-    kTotal,
-    kCode,
-    kMadeToMeasurePrice,
-    kNeedsCode,
-    kMadeToMeasure,
-    kCost,
-    kSupplier,
-    kGroupNumber,
-    kModuleNumber,
-    kDealerFlag,
-};
-
-QStringList Headings()
-{
-    QStringList headings;
-    for (const int text :
-         {79110, 921030, 921031, 79120, 79130, 921032, 79150, 79160, 79170, 79180, 79190, 79171, 921033})
-        headings << UiText(TextId{text});
-    return headings << "Group"
-                    << "N° Sections" << UiText(TextId{79172});
-}
 
 QString SupplierOf(const BillRow& row)
 {
@@ -154,6 +130,10 @@ CReportDemoView::CReportDemoView(COffer& offer, QWidget* parent)
     const auto add = [&](const char* name, const char* icon, TextId text, auto handler) {
         bar->addAction(Icon(icon), UiText(text).remove('&'), this, handler)->setObjectName(name);
     };
+    add("transferOrder", "order", txt::TransferOrder, [this] {
+        if (m_offer.Document())
+            OnTransferOrder(*m_offer.Document(), this);
+    });
     add("previewBill", "print-preview", txt::Preview, [this] { ShowPrintPreview(Pages(), this); });
     add("printBill", "print", txt::Print, [this] { PrintOnPaper(Pages(), this); });
     if (!IsDealerMode() || IsInternalUser())
@@ -166,6 +146,9 @@ CReportDemoView::CReportDemoView(COffer& offer, QWidget* parent)
     bar->addSeparator();
     m_groupingLabel = bar->addWidget(new QLabel(UiText(txt::GroupBy) + ' '));
     m_groupingBox = bar->addWidget(m_grouping);
+    bar->addSeparator();
+    add("economicSummaryBill", "chart", txt::EconomicSummaryBill, [this] { OnEconomicSummaryBill(m_offer); });
+    add("exportBill", "offer-export", txt::Export, [this] { OnExportBill(&m_offer, this); });
 
     setLayout(VBox({bar, {m_grid, 1}}));
     layout()->setContentsMargins({});
@@ -199,7 +182,7 @@ void CReportDemoView::OnFillReport()
 
 void CReportDemoView::FillComponents()
 {
-    m_grid->setHeaderLabels(Headings());
+    m_grid->setHeaderLabels(BillHeadings());
     AlignRight(*m_grid->headerItem(),
                {kQuantity, kUnitPrice, kTotal, kMadeToMeasurePrice, kCost, kGroupNumber, kModuleNumber, kDealerFlag});
 

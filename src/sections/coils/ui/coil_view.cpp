@@ -14,6 +14,9 @@
 
 namespace {
 
+/// °C: the widest inlet that a coil is given, where its type sets no limits.
+constexpr double kColdestAir = -60;
+constexpr double kHottestAir = 150;
 constexpr TextId kConstruction{913006};
 constexpr TextId kMaker{913007};
 constexpr TextId kGeometry{47000};
@@ -84,7 +87,11 @@ Binding& CoilView::Result(Form& form, const QString& name, Caption caption, cons
 Form& CoilView::MakeAirForm()
 {
     Form& form = *new Form(m_binder, coil_caption::Air);
-    Input(form.Number("airInlet", coil_caption::InletTemperature, m_coil.Tgin, "°C", 1)).Range(-60, 150);
+    // The limits that the view's heading gives and the calculation applies, so that the edit refuses what they would.
+    const infoCfgSezione& type = m_coil.TypeInfo();
+    const bool limited = type.TMAX > type.TMIN;
+    Input(form.Number("airInlet", coil_caption::InletTemperature, m_coil.Tgin, "°C", 1))
+        .Range(limited ? type.TMIN : kColdestAir, limited ? type.TMAX : kHottestAir);
     const Field<int> humidityKind{[this] { return m_coil.TipoUmgin - 1; },
                                   [this](int index) { m_coil.TipoUmgin = index + 1; }};
     NumberOfKind(form, "humidity", m_selection.humidityKinds, humidityKind, m_coil.Umgin, 1).Range(-60, 100);

@@ -9,6 +9,8 @@ namespace {
 constexpr TextId kFluid{47080};
 constexpr TextId kCheapestGeometry{913021};
 constexpr TextId kCalculationMode{168140};
+constexpr TextId kOutletHumidity{80850};
+constexpr TextId kConnectionSize{912015};
 
 } // namespace
 
@@ -16,6 +18,9 @@ CBatteriaBaseView::CBatteriaBaseView(WaterCoilSelection& selection) : CoilView(s
 {
     setObjectName("waterCoil");
     Form& air = MakeAirForm();
+    Input(air.Number("outletHumidityAsked", kOutletHumidity, m_coil.Umgout, "%", 1)).Range(0, 100).VisibleIf([&] {
+        return selection.TakesOutletHumidity();
+    });
     Form& liquid = MakeLiquidForm(selection);
 
     Form& construction = MakeConstructionForm();
@@ -23,6 +28,10 @@ CBatteriaBaseView::CBatteriaBaseView(WaterCoilSelection& selection) : CoilView(s
     Input(construction.Choice("mode", kCalculationMode, selection.calculationModes, m_coil.MODOCALCOLO)).VisibleIf([&] {
         return selection.OffersCalculationMode();
     });
+    const Field<int> connectionSize{[this] { return m_coil.COLLDIMENSIONE - 1; },
+                                    [this](int place) { m_coil.COLLDIMENSIONE = place + 1; }};
+    Input(construction.Choice("connectionSize", kConnectionSize, selection.connectionSizes, connectionSize))
+        .VisibleIf([&] { return selection.OffersConnectionSize(); });
     Form& options = MakeOptionsForm();
     options.Check("autoCoil", kCheapestGeometry, m_coil.AUTOCOIL)
         .OnChange([&] { selection.OnAutoCoilChanged(); })
@@ -40,7 +49,9 @@ Form& CBatteriaBaseView::MakeLiquidForm(WaterCoilSelection& selection)
 {
     constexpr double kMostGlycol = 60; // %
     Form& form = *new Form(m_binder, coil_caption::Liquid);
-    NumberOfKind(form, "glycol", selection.glycols, m_coil.TipoGlic, m_coil.PercGlicole, 0).Range(0, kMostGlycol);
+    NumberOfKind(form, "glycol", selection.glycols, m_coil.TipoGlic, m_coil.PercGlicole, 0)
+        .Range(0, kMostGlycol)
+        .EnabledIf([&] { return selection.TakesGlycol(); });
     Input(form.Number("liquidInlet", coil_caption::InletTemperature, m_coil.Tlin, "°C", 1));
     NumberOfKind(form, "liquidSide", selection.liquidInputs, m_coil.TipoPortLiq, m_coil.Tlout, 1);
     NumberOfKind(form, "circuits", selection.circuitModes, m_coil.TipoCircuiti, m_coil.CIRCUITIDPMAX, 0);

@@ -6,7 +6,9 @@
 #include "core/profile.h"
 #include "core/text_tools.h"
 #include "makers/fans/comefri.h"
+#include "makers/fans/ebmpapst.h"
 #include "makers/fans/fanselect.h"
+#include "makers/fans/zrv.h"
 #include "model/offer/offer.h"
 #include "output/printing/print_settings.h"
 #include "sections/fans/adapters/fan_adapters.h"
@@ -14,6 +16,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <functional>
 
 namespace {
 
@@ -78,10 +82,11 @@ linea Sampled(const ComefriCurve& curve, const Family& family, bool toEnd)
     return line;
 }
 
-void AddComefriLines(CGXFanGraphControl& chart, const RISVENT& chosen)
+void AddLines(CGXFanGraphControl& chart, const RISVENT& chosen,
+              const std::function<std::optional<std::vector<FanCurve>>(FanCurveKind)>& curvesOf)
 {
     for (const Family& family : kComefriFamilies) {
-        const auto curves = Comefri().GetCurves(family.source, chosen);
+        const auto curves = curvesOf(family.source);
         if (!curves)
             return;
         for (const ComefriCurve& curve : *curves) {
@@ -99,23 +104,45 @@ void AddComefriLines(CGXFanGraphControl& chart, const RISVENT& chosen)
 
 bool RefreshCurveData(CVentMandata& fan)
 {
+    if (fan.IsMadeBy(FanMaker::Gebhardt))
+        return RefreshGebhardtCurves(fan);
+    if (fan.IsMadeBy(FanMaker::Nicotra))
+        return RefreshNicotraCurves(fan);
+    if (fan.IsMadeBy(FanMaker::ZiehlAbegg) && GetConfigInt("ZIEHL2014") == 0) {
+        if (fan.m_RisVent.fanCode.startsWith("RE") || IsZiehlRhv(fan))
+            return false;
+        constexpr double kChartDensity = 1.203;
+        Zrv().Curve(fan.m_RisVent.fanCode.toLatin1(), {kChartDensity, 10, 10, double(fan.m_RisVent.speed)},
+                    fan.curveBuffers[static_cast<size_t>(FanCurveKind::Speed)]);
+        return true;
+    }
     if (fan.IsMadeBy(FanMaker::ZiehlAbegg))
         return HasCurvePicture(fan) && !fan.m_RisVent.fanCode.startsWith("RE") && !IsZiehlRhv(fan);
-    return fan.IsMadeBy(FanMaker::Comefri);
+    return IsOneOf(fan.request.marca, FanMaker::Comefri, FanMaker::EbmPapst);
 }
 
 bool HasCurvePicture(const CVentMandata& fan)
 {
-    return fan.IsMadeBy(FanMaker::ZiehlAbegg) && GetConfigInt("ZIEHL2014") == 1;
+    return fan.IsMadeBy(FanMaker::EbmPapst) || (fan.IsMadeBy(FanMaker::ZiehlAbegg) && GetConfigInt("ZIEHL2014") == 1);
 }
 
 CGXFanGraphControl BuildFanChart(CVentMandata& fan)
 {
     CGXFanGraphControl chart;
-    if (HasCurvePicture(fan))
+    if (fan.IsMadeBy(FanMaker::EbmPapst)) {
+        const QString picture = EbmPapstChartFolder() + CleanFileName(fan.m_RisVent.fanCode.trimmed()) + ".svg";
+        chart.m_PicturePath = QFileInfo::exists(picture) ? picture : QString();
+    } else if (HasCurvePicture(fan)) {
         chart.m_PicturePath = CreateZiehlChartPicture(fan);
-    else if (fan.IsMadeBy(FanMaker::Comefri))
-        AddComefriLines(chart, fan.m_RisVent);
+    } else if (fan.IsMadeBy(FanMaker::Comefri))
+        AddLines(chart, fan.m_RisVent, [&](FanCurveKind kind) { return Comefri().GetCurves(kind, fan.m_RisVent); });
+    else if ((IsOneOf(fan.request.marca, FanMaker::Gebhardt, FanMaker::Nicotra) ||
+              fan.IsMadeBy(FanMaker::ZiehlAbegg)) &&
+             RefreshCurveData(fan))
+        AddLines(chart, fan.m_RisVent, [&](FanCurveKind kind) {
+            const std::vector<FanCurve>& curves = fan.curveBuffers[static_cast<size_t>(kind)];
+            return curves.empty() ? std::nullopt : std::optional(curves);
+        });
 
     if (!chart.Lines().empty()) {
         chart.AddLine({.points = QList{QPointF(FlowOfOneFan(fan), std::trunc(fan.m_RisVent.totalPressure))},
@@ -125,9 +152,10 @@ CGXFanGraphControl BuildFanChart(CVentMandata& fan)
     return chart;
 }
 
-void CVentMandata::DrawReportGraph(QPainter& painter, const QRectF& area)
+void CVentMandata::DrawReportGraph(QPainter& painter, const QRectF& area, bool printed)
 {
     CGXFanGraphControl chart = BuildFanChart(*this);
+    chart.m_RightMargin = printed ? CGXFanGraphControl::kGridRightMargin : CGXFanGraphControl::kWindowRightMargin;
     chart.m_LogScale = curveRefresh ? curveLogScale : GetConfigInt("TIPOGRAFICOVENT") != 0;
     chart.Draw(painter, area);
 }

@@ -143,11 +143,22 @@ bool CalcolaFerrari(const CVentMandata& fan, std::vector<RISVENT>& candidates)
         found.dynamicPressure = family.GetDynamicPressure(flow, density, row);
         found.totalPressure = found.staticPressure + found.dynamicPressure;
         found.soundPowerA = found.soundPowerInletA = family.GetSoundPower(diameter, speed);
-        found.staticEfficiency = found.systemEfficiency = found.totalEfficiency = efficiency;
-        found.absorbedPower = family.GetAbsorbedPower(density, flow, found.totalPressure, efficiency);
-        found.outletVelocity = 1;
+        // The family's curve is of the total efficiency.
+        found.systemEfficiency = found.totalEfficiency = efficiency;
+        found.staticEfficiency = efficiency * found.staticPressure / found.totalPressure;
+        found.absorbedPower = family.GetAbsorbedPower(flow, found.totalPressure, efficiency);
+        found.outletVelocity = family.GetOutletVelocity(flow, row);
     }
     return true;
+}
+
+bool HasUnitFanCurves(CVentMandata& fan)
+{
+    const auto& unitFans = fan.Offer().UnitState<StandardUnitFans>();
+    if (fan.Offer().unit.SERIEMAC == kStandardUnitSeries && !unitFans.curveTerms.empty())
+        return true;
+    return static_cast<bool>(CDBMacchine().QueryRow("SELECT VOLTAGGIO FROM COEFFVOLT WHERE IDMACCHINA = ? LIMIT 1",
+                                                    {fan.Offer().GetIdMacchina(kWholeUnit)}));
 }
 
 std::optional<RISVENT> SelectFromCoefficients(CVentMandata& fan)

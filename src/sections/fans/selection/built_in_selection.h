@@ -34,4 +34,6 @@ struct StandardUnitFans {
 };
 
 /// The working point on the curves stored for the unit's model; nothing when they do not reach the duty.
+/// Whether the unit's model stores the curves of its fan, by which `SelectFromCoefficients` selects.
+bool HasUnitFanCurves(CVentMandata& fan);
 std::optional<RISVENT> SelectFromCoefficients(CVentMandata& fan);

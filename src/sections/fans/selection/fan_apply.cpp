@@ -81,6 +81,32 @@ void TakeZiehlDimensions(CVentMandata& fan)
     size.pesoVent = fan.m_RisVent.weight;
 }
 
+/// The program's list of EBM-Papst fans gives their room, inlet and mounts.
+void TakeEbmDimensions(CVentMandata& fan)
+{
+    FanDimensions& size = fan.dimensions;
+    const RISVENT& chosen = fan.m_RisVent;
+    TakeInstallationSizes(fan);
+    size.lBocca = size.aBocca = WholePart(chosen.auxValue6);
+    size.pesoVent = chosen.weight;
+    size.interasseForiX = chosen.auxValue11;
+    size.interasseForiY = chosen.auxValue8;
+    size.posAmmo = WholePart(chosen.auxValue9);
+    size.distAmmo = WholePart(chosen.auxValue10);
+    size.offsetPF = fan.diametro / 2;
+}
+
+/// The service gives a plug fan's room, and the catalogue the inlet that the table lists with it.
+void TakeGebhardtPlugFanSizes(CVentMandata& fan)
+{
+    FanDimensions& size = fan.dimensions;
+    const RISVENT& chosen = fan.m_RisVent;
+    TakeInstallationSizes(fan);
+    size.lBocca = size.aBocca = WholePart(chosen.auxValue6) - GetConfigInt("RIDUZIONEANTIVIBRANTE");
+    size.pesoVent = chosen.weight;
+    fan.LoadDimensioniVentilatore();
+}
+
 void TakeDimensions(CVentMandata& fan, const FanDrawing& drawing)
 {
     FanDimensions& size = fan.dimensions;
@@ -89,8 +115,24 @@ void TakeDimensions(CVentMandata& fan, const FanDrawing& drawing)
         TakeZiehlDimensions(fan);
         return;
     }
+    if (fan.IsMadeBy(FanMaker::EbmPapst) && !fan.m_RisVent.fanCode.isEmpty()) {
+        TakeEbmDimensions(fan);
+        return;
+    }
     if (fan.IsMadeBy(FanMaker::EbmPapst))
         TakeInstallationSizes(fan);
+    if (fan.IsMadeBy(FanMaker::Gebhardt) && fan.WantsPlugFan()) {
+        TakeGebhardtPlugFanSizes(fan);
+        return;
+    }
+    if (fan.IsMadeBy(FanMaker::Punker)) {
+        // Its dimensions are listed with each motor that it takes.
+        fan.LoadDimensioniVentilatore();
+        fan.m_RisVent.installLength = size.lHorz;
+        return;
+    }
+    if (fan.IsMadeBy(FanMaker::Gebhardt))
+        size.pesoVent = fan.m_RisVent.weight;
     if (!fan.IsPlugFan())
         fan.ApplyBuiltInDimensions(fan.diametro);
     if (fan.IsMadeBy(FanMaker::Ferrari))
@@ -147,6 +189,12 @@ void ComputeFrequencies(CVentMandata& fan)
     const RISVENT& chosen = fan.m_RisVent;
     const DATIMOTORE& motor = fan.infoMotore;
     double frequency = 0;
+    if (fan.HasMotor() && fan.IsMadeBy(FanMaker::Gebhardt) && fan.WantsPlugFan()) {
+        // The service gives the plug fan's frequency on its inverter, and the highest, in this order.
+        fan.electrics.operatingFrequency = chosen.maxFrequency;
+        fan.electrics.maxFrequency = chosen.operatingFrequency;
+        return;
+    }
     if (fan.HasMotor() && !motor.code.isEmpty()) {
         const bool fromMaker = fan.IsMadeBy(FanMaker::ZiehlAbegg) && GetConfigInt("ZIEHLSERIE") == 0;
         frequency = fromMaker ? chosen.operatingFrequency

@@ -1,13 +1,18 @@
 #include "sections/fans/selection/fan_selection.h"
 
+#include "core/config.h"
 #include "core/format.h"
 #include "core/log.h"
+#include "core/paths.h"
+#include "core/profile.h"
 #include "core/program_state.h"
+#include "makers/fans/ebmpapst.h"
 #include "model/offer/offer.h"
 #include "sections/fans/adapters/fan_adapters.h"
 #include "sections/fans/fan_section.h"
 #include "sections/fans/selection/built_in_selection.h"
 
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -34,6 +39,8 @@ FanKind KindOf(int fanType, FanKind fallback)
 
 bool FanSelection::OnCalcola()
 {
+    if (GetProfileInt("Options", "KEYTESTPRICEFAN") == 1 && TestPrezzi())
+        return m_fan.IsInitialized();
     return Calculate(true);
 }
 
@@ -66,12 +73,14 @@ bool FanSelection::Calculate(bool verifyUnit)
         m_fan.tipoVentola = KindOf(m_fan.GetValAccessorio(acc::FanType), m_fan.tipoVentola);
         InitDoppioVentilatore();
         ApplyCalculationLocks();
+        m_fan.noFanReason.clear();
         if (std::vector<RISVENT> candidates; AskMaker(candidates)) {
             m_fan.selezioneValida = m_bCalculated = true;
             FillResultList(candidates);
         }
         if (m_rows.empty())
-            ShowMessage(UiText(txt::NoFanFound));
+            ShowMessage(
+                QStringList{m_fan.noFanReason, UiText(txt::NoFanFound)}.filter(QRegularExpression(".")).join(' '));
         m_bRefreshing = false;
     }
     Offer().ResetPrice();
@@ -124,15 +133,24 @@ void FanSelection::InitDoppioVentilatore()
 bool FanSelection::AskMaker(std::vector<RISVENT>& candidates)
 {
     m_fan.nVentTot = MakesOnlyPlugFans() ? std::max(1, m_fan.request.nVentParete) : 1;
-    m_fromCoefficients = m_fan.IsMadeBy(FanMaker::EbmPapst) && !m_fan.IsFanWall();
+    m_fromCoefficients = m_fan.IsMadeBy(FanMaker::EbmPapst) && !m_fan.IsFanWall() && HasUnitFanCurves(m_fan);
     if (m_fromCoefficients) {
         if (const std::optional<RISVENT> found = SelectFromCoefficients(m_fan))
             candidates.push_back(*found);
         return !candidates.empty();
     }
     switch (m_fan.request.marca) {
+    case FanMaker::Gebhardt: return CalcolaGebhardt(m_fan, candidates);
     case FanMaker::Comefri: return CalcolaComefri(m_fan, candidates);
-    case FanMaker::ZiehlAbegg: return CalcolaZiehlJson(m_fan, candidates);
+    case FanMaker::Nicotra: return CalcolaNicotra(m_fan, candidates);
+    case FanMaker::Punker: return CalcolaPunker(m_fan, candidates);
+    case FanMaker::ZiehlAbegg:
+        return GetConfigInt("ZIEHL2014") == 1 ? CalcolaZiehlJson(m_fan, candidates) : CalcolaZiehl(m_fan, candidates);
+    case FanMaker::EbmPapst:
+        // The library draws the curves of each fan that it describes.
+        if (!Offer().modes.m_bLoading)
+            DeleteFolderFiles(EbmPapstChartFolder());
+        return CalcolaEbmPapst(m_fan, candidates);
     case FanMaker::Ferrari: return CalcolaFerrari(m_fan, candidates);
     default: return true;
     }

@@ -87,8 +87,14 @@ void FanSelection::FillMakerCombo()
 {
     const auto add = [this](FanMaker maker, const QString& name) { makers.Add(static_cast<int>(maker), name); };
     makers.Clear();
+    if (MakerFlag(MakerColumn::Gebhardt) == 1)
+        add(FanMaker::Gebhardt, "NICOTRA GEBHARDT");
     if (MakerFlag(MakerColumn::Comefri) == 1)
         add(FanMaker::Comefri, "COMEFRI");
+    if (MakerFlag(MakerColumn::Nicotra) == 1)
+        add(FanMaker::Nicotra, "NICOTRA");
+    if (MakerFlag(MakerColumn::Punker) == 1)
+        add(FanMaker::Punker, "PUNKER");
     const int ziehl = MakerFlag(MakerColumn::ZiehlAbegg);
     if (ziehl == 1 || GetProfileInt("Options", "KEYTEST") != 0)
         add(FanMaker::ZiehlAbegg, ziehl == 0 ? "ZIEHL ABEGG (TEST)" : "ZIEHL ABEGG");

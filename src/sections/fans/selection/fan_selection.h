@@ -67,6 +67,10 @@ public:
     int ChosenRow() const;
     void ChooseRow(int index);
 
+    /// For the price list's keepers: the price codes of every fan that the maker offers over a sweep of air flows, or
+    /// of every motor of the motor maker, looked up in the price list. False when both are declined.
+    bool TestPrezzi();
+
     /// A pressure, the margin or the share of the flow has changed: the results no longer hold.
     void OnInputChanged();
     void OnSelchangeMaker();
@@ -108,6 +112,11 @@ private:
     void InitDoppioVentilatore();
     bool AskMaker(std::vector<RISVENT>& candidates);
     void ClearCandidati();
+
+    // The price test (fan_price_test.cpp)
+    std::vector<RISVENT> SweepForPriceTest();
+    void TestFanPrices();
+    void TestMotorPrices();
 
     // The result list (fan_result_list.cpp)
     void FillResultList(const std::vector<RISVENT>& candidates);

@@ -1,6 +1,7 @@
 #include "sections/fans/selection/motor_choice.h"
 
 #include "core/config.h"
+#include "core/database.h"
 #include "core/numbers.h"
 #include "makers/fans/comefri.h"
 #include "sections/fans/catalogue/motors.h"
@@ -136,6 +137,44 @@ std::vector<DATIMOTORE> ComefriPlugFanMotors(CVentMandata& fan, int makerId)
     return motors;
 }
 
+/// The motor that Gebhardt builds the plug fan with: its power is listed with the fan, its poles follow the second
+/// "-" of the name.
+std::vector<DATIMOTORE> GebhardtPlugFanMotor(CVentMandata& fan)
+{
+    const QString& name = fan.m_RisVent.modelName;
+    const QString poles = name.mid(name.indexOf('-', name.indexOf('-') + 1) + 1, 1);
+    const Row listed = CDBMacchine().QueryRow("SELECT * FROM [ventilatori GEBHARDT] WHERE CODE = ? AND ATTIVO <> 0",
+                                              {GebhardtPlugFanCode(fan.m_RisVent)});
+    if (!listed)
+        return {};
+    const double power = listed.Double("POWER");
+    fan.request.motore = TypeOf(poles.toInt());
+    std::vector<DATIMOTORE> motors =
+        SmallestOfEachPoleGroup(kStandardMaker, power - kPowerTolerance, [&](const CatalogueMotor& entry) {
+            return entry.active && entry.motor.poles == poles && SamePower(entry.motor.kw, power);
+        });
+    for (DATIMOTORE& motor : motors)
+        motor.motorLength = listed.Int("LUNGHEZZAMOT") - listed.Int("VENTOLA");
+    return motors;
+}
+
+/// Punker lists the motors that each fan takes; the speed chooses their poles, as for a plug fan.
+std::vector<DATIMOTORE> PunkerMotors(CVentMandata& fan, int makerId)
+{
+    const RISVENT& chosen = fan.m_RisVent;
+    const PoleChoice choice = AutoSelezionaPoli(fan, chosen.speed, makerId);
+    if (choice.code == PoleChoice::kNoneFits || (choice.code == PoleChoice::kNotAutomatic && chosen.speed < 100))
+        return {};
+    int code = choice.code;
+    if (code == PoleChoice::kNotAutomatic)
+        code = chosen.speed >= 2560 ? TwoPoles : chosen.speed >= 1060 ? FourPoles : SixPoles;
+    fan.request.motore = TypeOf(PolesOf(code));
+    const QString poles = QString::number(PolesOf(code));
+    return SmallestOfEachPoleGroup(makerId, chosen.motorPower - kPowerTolerance, [&](const CatalogueMotor& entry) {
+        return entry.active && entry.motor.poles == poles && entry.motor.kw <= chosen.auxValue12 + kPowerTolerance;
+    });
+}
+
 void SetElectricPower(FanElectrics& electrics, double first, double second)
 {
     electrics.absorbedPower = electrics.thirdPower = first;
@@ -222,6 +261,10 @@ std::vector<DATIMOTORE> FindMotors(CVentMandata& fan, bool choosePoles)
         return BeltMotors(fan, makerId, choosePoles);
     if (fan.IsMadeBy(FanMaker::Comefri))
         return ComefriPlugFanMotors(fan, makerId);
+    if (fan.IsMadeBy(FanMaker::Gebhardt))
+        return GebhardtPlugFanMotor(fan);
+    if (fan.IsMadeBy(FanMaker::Punker))
+        return PunkerMotors(fan, makerId);
     if (!fan.IsMadeBy(FanMaker::ZiehlAbegg) || fan.request.serie != fan_series::ZiehlEr)
         return {};
     switch (GetConfigInt("ZIEHLSERIE")) {
@@ -239,14 +282,16 @@ void ComputeElectricPower(CVentMandata& fan)
         return;
     }
     double power = fan.m_RisVent.inputPower;
-    if (!fan.IsMadeBy(FanMaker::ZiehlAbegg))
+    // Gebhardt rates its plug fan from the mains, inverter included.
+    const bool fromMains = fan.IsMadeBy(FanMaker::Gebhardt) && fan.WantsPlugFan();
+    if (!fan.IsMadeBy(FanMaker::ZiehlAbegg) && !fromMains)
         power =
             SafeDivide(fan.m_RisVent.absorbedPower, motor.efficiency * (fan.IsPlugFan() ? 1 : motor.driveEfficiency));
     if (fan.request.doppio)
         power = SafeDivide(power * 100, fan.request.perc);
 
     // A plug fan always runs on an inverter, whoever supplies it.
-    const double withInverter = SafeDivide(power, motor.inverterEfficiency);
+    const double withInverter = fromMains ? power : SafeDivide(power, motor.inverterEfficiency);
     const bool onMains = fan.Has(acc::FanInverter, val::NoInverter) && !fan.IsPlugFan();
     SetElectricPower(fan.electrics, onMains ? power : withInverter, withInverter);
 }

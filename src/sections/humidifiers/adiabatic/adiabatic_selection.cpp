@@ -116,6 +116,25 @@ void AdiabaticSelection::OnInletEdited()
     NotifyChanged();
 }
 
+void AdiabaticSelection::OnShown()
+{
+    OnUpstreamAirChanged();
+}
+
+void AdiabaticSelection::OnUpstreamAirChanged()
+{
+    if (!TreatsAir() || Offer().modes.m_bLoading)
+        return;
+    const std::pair before{m_humidifier.TempIn, m_humidifier.UmRel};
+    m_humidifier.FindInletAir();
+    if (before == std::pair{m_humidifier.TempIn, m_humidifier.UmRel})
+        return;
+    if (ImportSetting() == 1)
+        OnInletEdited();
+    else
+        OnCalcola();
+}
+
 // A unit that is being opened keeps the inlet air that it was saved with.
 void AdiabaticSelection::OnRecalculated()
 {

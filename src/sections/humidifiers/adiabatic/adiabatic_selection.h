@@ -21,6 +21,9 @@ public:
     void OnCalcolaUscita();
     /// The user has typed the inlet air.
     void OnInletEdited();
+    /// Takes the inlet air from upstream where it has changed, and calculates again as the brand's setting asks.
+    void OnShown() override;
+    void OnUpstreamAirChanged() override;
 
     /// The pack keeps its result until the user asks for another.
     bool CalculatesOnRequest() const;

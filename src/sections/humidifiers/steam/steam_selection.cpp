@@ -269,6 +269,16 @@ void SteamSelection::OnInletAir()
     Calculate();
 }
 
+void SteamSelection::OnUpstreamAirChanged()
+{
+    if (!m_inletFollows || !Offer().unit.CALCOLATRATTAMENTI || Offer().modes.m_bLoading)
+        return;
+    m_steam.FindInletAir();
+    if (m_steam.RisultatoValido)
+        Calculate();
+    NotifyChanged();
+}
+
 void SteamSelection::OnShown()
 {
     if (!FollowUpstream())

@@ -15,6 +15,7 @@ public:
     void OnInitialUpdate() override;
     void OnUpdate(const HintMessage& message) override;
     void OnShown() override;
+    void OnUpstreamAirChanged() override;
     void OnGridChanged(int accessory, int value) override;
     bool OnCalcola() override;
 

@@ -45,6 +45,8 @@ void MixingSelection::OnInitialUpdate()
         Of(*damper).ReloadAccessories();
         Of(*damper).ApplyAccessoryRules();
     }
+    if (!Offer().modes.m_bLoading)
+        TakeDesignFlows();
 }
 
 void MixingSelection::OnUpdate(const HintMessage& message)

@@ -56,6 +56,11 @@ public:
 private:
     void OnRecalculated();
     void RefreshMixingData();
+    /// A new box mixes the air as the unit's design conditions say; where they do not, it takes the brand's share of
+    /// outdoor air, or outdoor air alone.
+    void TakeDesignFlows();
+    /// The coils and humidifiers after the box take the air it mixes.
+    void HandOnTheMix();
     void SetRecirculatedFlow(double flow);
     void CheckTemperatureLimits();
     bool AcceptTypedSize();

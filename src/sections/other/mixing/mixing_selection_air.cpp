@@ -2,9 +2,12 @@
 
 #include "sections/other/mixing/mixing_selection.h"
 
+#include "core/config.h"
 #include "model/offer/air_treatment.h"
 #include "model/offer/offer.h"
 #include "sections/other/mixing/mixing_box.h"
+
+#include <cmath>
 
 namespace {
 
@@ -63,6 +66,7 @@ void MixingSelection::StoreMixingData()
         SetRecirculatedFlow(0);
     }
     UpdateTreatmentInlet(offer);
+    HandOnTheMix();
     // Another box of the unit may stand for the same air.
     for (CBaseSect* section : offer.Sections()) {
         if (auto* box = dynamic_cast<CCamereMiscela*>(section)) {
@@ -100,6 +104,31 @@ void MixingSelection::RefreshMixingData()
     }
     CheckTemperatureLimits();
     LoadMixingData();
+}
+
+void MixingSelection::TakeDesignFlows()
+{
+    if (&m_part.Box() != &m_part || !m_part.m_pCamera2 || StandsFor() == Air::None)
+        return;
+    COffer& offer = Offer();
+    const UnitRow& unit = offer.unit;
+    const double supply = offer.GetPortata(kWholeUnit);
+    if (unit.PORTESTRICIR <= 0) {
+        const bool outdoorGiven = unit.PORTESTESTERNA > 0 && unit.PORTESTESTERNA < supply;
+        const double share = GetConfigValue("FRESHAIRSHARE");
+        const double outdoor = outdoorGiven ? unit.PORTESTESTERNA : share > 0 ? supply * share / 100 : supply;
+        SetRecirculatedFlow(std::round(supply - outdoor));
+    }
+    UpdateTreatmentInlet(offer);
+    LoadMixingData();
+    HandOnTheMix();
+}
+
+void MixingSelection::HandOnTheMix()
+{
+    const COffer& offer = Offer();
+    for (int n = 1; CBaseSect* after = offer.GetNextSection(m_part.Box().GetPosition(), n); ++n)
+        after->Selection().OnUpstreamAirChanged();
 }
 
 void MixingSelection::CheckTemperatureLimits()

@@ -27,8 +27,10 @@ constexpr int kNoLight = 398;
 const QString kNotApplicable = QStringLiteral("N.A.");
 
 enum FilterClass { G4 = 849, G2Inox, G2, M5, M6, F7, F8, F9, G3 };
-const Wordings kClasses{{G4, "G4 - 86%"}, {G2Inox, "G2 - 65%"}, {G2, "G2 - 65%"}, {M5, "M5 - 55%"}, {M6, "M6 - 65%"},
-                        {F7, "F7"},       {F8, "F8"},           {F9, "F9"},       {G3, "G3 - 75%"}};
+const Wordings kClasses{
+    {G4, ClassWithEfficiency("G4")}, {G2Inox, ClassWithEfficiency("G2")}, {G2, ClassWithEfficiency("G2")},
+    {M5, ClassWithEfficiency("M5")}, {M6, ClassWithEfficiency("M6")},     {F7, ClassWithEfficiency("F7")},
+    {F8, ClassWithEfficiency("F8")}, {F9, ClassWithEfficiency("F9")},     {G3, ClassWithEfficiency("G3")}};
 const TextNumbers kPrefilters{{G4, 168020}, {G2Inox, 168000}, {G2, 168010}, {M5, 168030}, {M6, 168032},
                               {F7, 168033}, {F8, 168034},     {F9, 168035}, {G3, 168040}};
 const TextNumbers kLights{{400, 12101}, {831, 12102}, {832, 12103}};
@@ -82,7 +84,7 @@ Field OwnDamperField(CRecupStaticoSect& section, int field, bool first)
 /// The F classes are named alone, without the words that suit a coarse panel.
 QString CellsLine(const GruppoCelle& cells, int filterClass)
 {
-    const QString name = LookUp<QString>(kClasses, filterClass, "G4 86%");
+    const QString name = LookUp<QString>(kClasses, filterClass, ClassWithEfficiency("G4"));
     return Format("N° %d ", cells.NCelle) +
            (IsOneOf(filterClass, F7, F8, F9)
                 ? name
@@ -91,7 +93,7 @@ QString CellsLine(const GruppoCelle& cells, int filterClass)
 
 QString FilterLine(int filterClass)
 {
-    const QString name = LookUp(kClasses, filterClass, kClasses.at(G4)).remove(u' ');
+    const QString name = LookUp(kClasses, filterClass, kClasses.at(G4));
     return IsOneOf(filterClass, F7, F8, F9) ? name : Fill(TextId{90861}, {Text(2000128), name, Text(2000129)});
 }
 

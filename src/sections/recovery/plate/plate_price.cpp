@@ -86,15 +86,17 @@ void CRecupStaticoSect::ComputePrice()
     const bool twin = m_marca != PlateMaker::Recuperator && m_risultato.modelName.startsWith(kTwinPrefix);
     priceInfo& line = Prices().own[kExchangerLine];
     line.SetPrice(DoubleToCurrency(SafeDivide(m_risultato.unitPrice, Offer().GetCambioListino())));
-    line.quantity = PricedPacks(m_risultato);
+    // Packs in series are two exchangers, one after the other.
+    const int inSeries = HasPacksInSeries() ? 2 : 1;
+    line.quantity = PricedPacks(m_risultato) * inSeries;
     line.description = m_risultato.modelName.mid(twin ? kTwinPrefix.size() : 0);
 
     elemdistbase& item = AddElemDistBase(line.description, line);
     item.family = QStringLiteral("RE0");
     item.category = kExchangerCategory;
     if (twin) {
-        item.quantity = 2;
-        item.price = line.Total() / 2.0;
+        item.quantity = 2 * inSeries;
+        item.price = line.Total() / item.quantity;
     }
 }
 

@@ -27,8 +27,10 @@ namespace {
 using S = CRecupRotativoSect;
 
 const TextNumbers kLights{{466, 12101}, {833, 12102}, {834, 12103}};
-const Wordings kClasses{{858, "G4 - 86%"}, {859, "G2 - 65%"}, {860, "G2 - 65%"}, {861, "M5 - 55%"}, {862, "M6 - 65%"},
-                        {863, "F7"},       {864, "F8"},       {865, "F9"},       {866, "G3 - 75%"}};
+const Wordings kClasses{
+    {858, ClassWithEfficiency("G4")}, {859, ClassWithEfficiency("G2")}, {860, ClassWithEfficiency("G2")},
+    {861, ClassWithEfficiency("M5")}, {862, ClassWithEfficiency("M6")}, {863, ClassWithEfficiency("F7")},
+    {864, ClassWithEfficiency("F8")}, {865, ClassWithEfficiency("F9")}, {866, ClassWithEfficiency("G3")}};
 const TextNumbers kPrefilters{{854, 168033}, {855, 168034}, {856, 168035}, {858, 168020}, {859, 168000},
                               {860, 168010}, {861, 168031}, {862, 168032}, {866, 168040}};
 

@@ -262,7 +262,7 @@ TEST_F(RefrigerantCoilTest, ReopenedUnitHasTheSameCoilsPriceAndPages)
     const Money price = Price();
     ASSERT_GT(price, Money());
     const QString sheet = DataSheet("refrigerant_coils");
-    EXPECT_TRUE(sheet.contains("R134a") && sheet.contains("1.99"));
+    EXPECT_TRUE(sheet.contains("R134a") && sheet.contains("1,99"));
 
     unit.SaveAndReopen();
     EXPECT_EQ(unit.Find<CBatteriaCondSect>().target, 50);

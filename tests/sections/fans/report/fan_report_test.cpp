@@ -83,7 +83,9 @@ TEST_F(FanReport, TheFiguresOfAFansSheetAgreeAsAnEngineerChecksThem)
             }
             const SfpSide erp = CalcolaSFPint(unit.offer).supply;
             const double inverterLosses = onMains ? motor.inverterEfficiency : 1;
-            EXPECT_NEAR(erp.fanEfficiency, OverallEfficiency(fan) * inverterLosses, 1e-6);
+            // Ecodesign counts the static pressure only.
+            const double staticShare = 1 - fan.m_RisVent.dynamicPressure / fan.m_RisVent.totalPressure;
+            EXPECT_NEAR(erp.fanEfficiency, OverallEfficiency(fan) * inverterLosses * staticShare, 1e-6);
             EXPECT_NEAR(erp.fanPower, fan.electrics.absorbedPower / inverterLosses, 1e-6);
         }
     }

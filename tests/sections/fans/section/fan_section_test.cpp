@@ -390,3 +390,20 @@ TEST_F(FanSection, DrawsThePartsOnItsOutletOutsideTheUnit)
 }
 
 } // namespace
+
+// The outlet damper is made of the brand's blades and frame: whole steps above the outlet, then the frame.
+TEST_F(FanSection, SizesTheOutletDamperByTheDamperStepAndFrame)
+{
+    TestUnit unit(6, 0, {Fan});
+    auto& fan = unit.Find<CVentMandata>();
+    fan.dimensions.lBocca = 455;
+    fan.dimensions.aBocca = 390;
+    const std::tuple<int, int, int> cases[] = {{100, 10, 410}, {75, 20, 470}, {130, 0, 520}};
+    for (const auto& [step, frame, height] : cases) {
+        SetConfigValue("DAMPER_HEIGHT_STEP", step);
+        SetConfigValue("DAMPER_FRAME_HEIGHT", frame);
+        fan.SizeOutletDamper();
+        EXPECT_EQ(fan.outlet.serrBocca.height, height) << step << " " << frame;
+        EXPECT_EQ(fan.outlet.serrBocca.width, 500);
+    }
+}

@@ -15,22 +15,6 @@ using FanSelectionTest = SampleTest;
 
 class FanAtEverySize : public SampleTest, public testing::WithParamInterface<int> {};
 
-void ExpectARealFan(CVentMandata& fan)
-{
-    const RISVENT& chosen = fan.m_RisVent;
-    SCOPED_TRACE(chosen.description.toStdString());
-    ASSERT_TRUE(fan.IsInitialized()) << fan.GetMessage().toStdString();
-    EXPECT_NEAR(chosen.staticPressure, fan.duty.designPressure, 0.02 * fan.duty.designPressure);
-    const double airPower = fan.duty.portata / 3600 * chosen.totalPressure / 1000;
-    EXPECT_THAT(airPower / (chosen.absorbedPower * fan.nVentTot), testing::AllOf(testing::Gt(0.3), testing::Lt(0.9)));
-    EXPECT_THAT(chosen.soundPowerA, testing::AllOf(testing::Gt(60), testing::Lt(120)));
-    EXPECT_GE(fan.infoMotore.kw, chosen.absorbedPower * (fan.IsECFan() ? 0.9 : 1)) << "an EC fan is rated at its shaft";
-    EXPECT_GT(std::min({fan.dimensions.lHorz, fan.dimensions.altVent, fan.dimensions.lBocca}), 100);
-    EXPECT_GT(fan.dimensions.pesoVent, 0);
-    EXPECT_EQ(fan.datiTrasmissione.nCinghie > 0, !fan.IsTrasmissioneDiretta());
-    EXPECT_GT(fan.GetPrice(), Money());
-}
-
 } // namespace
 
 TEST_P(FanAtEverySize, ANewFanIsFoundAtOnceAndSeveralAreOfferedAtEveryPressure)

@@ -30,7 +30,8 @@ TEST_F(MixingSelectionTest, TheThreeFlowsBalanceWhicheverIsTyped)
     unit.SetSize(8, 10000, 8000);
     CCamereMiscela& box = unit.Find<CCamereMiscela>();
     using List = std::vector<double>; // exhaust, recirculated, outdoor
-    EXPECT_EQ(Flows(box), (List{8000, 0, 10000}));
+    // A new box takes the brand's 30 % of outdoor air: 2,843 of the 9,477 m³/h of size 7, which size 8 keeps.
+    EXPECT_EQ(Flows(box), (List{843, 7157, 2843}));
     Mix(box, 3000);
     EXPECT_EQ(Flows(box), (List{3000, 5000, 5000}));
     Mix(*box.m_pCamera3, 500); // more than the return air cannot be recirculated

@@ -9,6 +9,7 @@
 #include "model/sections/section_report.h"
 #include "output/printing/offer_printer.h"
 #include "output/printing/print_settings.h"
+#include "sections/filters/value_table.h"
 #include "sections/recovery/standard_unit_heaters.h"
 #include "support/printers.h"
 
@@ -38,14 +39,18 @@ TEST_F(PlateReport, PrintsBothAirsTheFilterAndTheDampers)
     for (const QString& text :
          {QString("BI AL 10"), plates.GetReportField(5), plates.FirstDamper().Damper().transposedText,
           plates.m_filtroRec.Gruppi[cell_group::Whole].Dimensioni()})
-        EXPECT_THAT(winter, HasSubstr(text.toStdString()));
+        EXPECT_THAT(winter, HasSubstr(WithDecimalSignOf(PrintLanguage().Locale(), text).toStdString()));
+    // The exchanger names its screen height by width.
+    const infoSerranda& exhaust = plates.ThirdDamper().Damper();
+    EXPECT_EQ(exhaust.meshText, QString("Rete antivolatile %1x%2").arg(exhaust.height).arg(exhaust.width));
+    EXPECT_NE(exhaust.height, exhaust.width);
 
     plates.m_stampaVerifica = true;
     plates.m_risultatoEstivo = plates.m_risultato;
     plates.m_risultatoEstivo.power = -13.37;
-    EXPECT_THAT(print("plates_summer.pdf"), HasSubstr("13.37"));
+    EXPECT_THAT(print("plates_summer.pdf"), HasSubstr("13,37"));
     unit.offer.OfferState<PrintSettings>().commercial = true;
-    EXPECT_THAT(print("plates_commercial.pdf"), HasSubstr("12000.00"));
+    EXPECT_THAT(print("plates_commercial.pdf"), HasSubstr("12000,00"));
 
     GridDocument grid;
     OfferLines lines(grid, "€");
@@ -91,7 +96,8 @@ TEST_F(PlateReport, FieldsFollowTheMakerTheBypassAndTheFilterClass)
 
     Choose(plates, acc::PlateFilterClass, 855);
     plates.Recalculate();
-    EXPECT_EQ(plates.GetReportField(221), Format("N° %d F8", plates.m_filtroRec.Gruppi[cell_group::Whole].NCelle));
+    EXPECT_EQ(plates.GetReportField(221),
+              Format("N° %d %s", plates.m_filtroRec.Gruppi[cell_group::Whole].NCelle, ClassWithEfficiency("F8")));
     Choose(plates, acc::PlateFilter, val::NoPlateFilter);
     EXPECT_EQ(plates.GetReportField(221), " ");
 }

@@ -154,6 +154,14 @@ TEST_F(PlateSection, IsPricedByThePackOrAsAWhole)
     plates.m_marca = PlateMaker::Heatex;
     EXPECT_EQ(plates.GetPrice(), single + Money::FromUnits(1500));
     EXPECT_EQ(plates.Prices().BomLineOf(plates.Prices().own.front())->quantity, 2);
+    // Packs in series are two exchangers: twice the packs, as they weigh twice as much.
+    const double oneDeep = plates.GetWeight();
+    Choose(plates, acc::PlatePacks, val::PacksInSeries);
+    plates.GetPrice();
+    EXPECT_EQ(plates.Prices().own.front().quantity, 4);
+    EXPECT_EQ(plates.Prices().own.front().Total(), Money::FromUnits(4 * 1500));
+    EXPECT_GT(plates.GetWeight(), 1.9 * oneDeep);
+    Choose(plates, acc::PlatePacks, val::OnePack);
 
     // Recutech's candidate has the price and weight of all its packs already.
     plates.m_marca = PlateMaker::Recutech;

@@ -1,0 +1,169 @@
+#include "formats/sheets/workbook.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kPointsPerDot = 0.75; // 72 points, 96 dots an inch
+constexpr int kMaxSheetName = 31;
+
+/// The width of a column of `characters` in points, as the spreadsheet draws it with its default font.
+double ColumnPoints(double characters)
+{
+    constexpr double kPixelsPerCharacter = 7;
+    constexpr double kPadding = 5;
+    return characters <= 0 ? 0 : (characters * kPixelsPerCharacter + kPadding) * kPointsPerDot;
+}
+
+} // namespace
+
+const SheetCellFormat* Worksheet::FindFormat(int row, int column) const
+{
+    const auto found = formats.find({row, column});
+    return found == formats.end() ? nullptr : &found->second;
+}
+
+double Worksheet::RowHeightPoints(int row) const
+{
+    return row <= grid.RowCount() ? grid.Row(row).height * kPointsPerDot : GridRow::kDefaultHeight * kPointsPerDot;
+}
+
+void Worksheet::SetRowHeightPoints(int row, double points)
+{
+    grid.Row(row).height = points / kPointsPerDot;
+    setHeights.insert(row);
+}
+
+double Worksheet::ColumnWidth(int column) const
+{
+    const auto found = columnWidths.find(column);
+    return found == columnWidths.end() ? kDefaultWidth : found->second;
+}
+
+void Worksheet::SetFormula(int row, int column, const QString& formula, double value)
+{
+    grid.SetNumber(row, column, value);
+    formulas[{row, column}] = formula.startsWith('=') ? formula.mid(1) : formula;
+}
+
+void Worksheet::CopyRange(const CellRange& source, int row, int column)
+{
+    // Read the whole block first: the target may overlap it.
+    struct Copied {
+        int row, column;
+        std::optional<GridCell> cell;
+        std::optional<SheetCellFormat> format;
+        std::optional<QString> formula;
+    };
+    std::vector<Copied> block;
+    std::vector<std::pair<int, double>> heights;
+    for (int r = source.top; r <= source.bottom; ++r) {
+        if (r <= grid.RowCount())
+            heights.emplace_back(r - source.top, grid.Row(r).height);
+        for (int c = source.left; c <= source.right; ++c) {
+            Copied copied{r - source.top, c - source.left, {}, {}, {}};
+            if (const GridCell* cell = grid.Find(r, c))
+                copied.cell = *cell;
+            if (const SheetCellFormat* format = FindFormat(r, c))
+                copied.format = *format;
+            if (const auto formula = formulas.find({r, c}); formula != formulas.end())
+                copied.formula = formula->second;
+            block.push_back(std::move(copied));
+        }
+    }
+    for (const auto& [offset, height] : heights) {
+        grid.Row(row + offset).height = height;
+        if (setHeights.contains(source.top + offset))
+            setHeights.insert(row + offset);
+    }
+    for (Copied& copied : block) {
+        const int r = row + copied.row;
+        const int c = column + copied.column;
+        grid.Row(r).cells.erase(c);
+        formats.erase({r, c});
+        formulas.erase({r, c});
+        if (copied.cell) {
+            const int rowSpan = std::min(copied.cell->rowSpan, source.bottom - (source.top + copied.row) + 1);
+            const int columnSpan = std::min(copied.cell->columnSpan, source.right - (source.left + copied.column) + 1);
+            grid.Row(r).cells[c] = std::move(*copied.cell);
+            if (rowSpan > 1 || columnSpan > 1)
+                grid.Merge({r, c, r + rowSpan - 1, c + columnSpan - 1});
+        }
+        if (copied.format)
+            formats[{r, c}] = *copied.format;
+        if (copied.formula)
+            formulas[{r, c}] = *copied.formula;
+    }
+}
+
+double Worksheet::Left(int column) const
+{
+    double left = 0;
+    for (int c = 1; c < column; ++c)
+        left += ColumnPoints(ColumnWidth(c));
+    return left;
+}
+
+double Worksheet::Top(int row) const
+{
+    double top = 0;
+    for (int r = 1; r < row; ++r)
+        top += RowHeightPoints(r);
+    return top;
+}
+
+int Workbook::CopySheet(int index, int before)
+{
+    Worksheet copy = sheets.at(index);
+    before = std::clamp(before, 0, static_cast<int>(sheets.size()));
+    sheets.insert(sheets.begin() + before, std::move(copy));
+    Rename(before, sheets[before].name);
+    return before;
+}
+
+QString Workbook::SheetName(const QString& wanted, int exceptIndex) const
+{
+    static const QRegularExpression forbidden(R"([\[\]:*?/\\])");
+    QString base = QString(wanted).replace(forbidden, " ").trimmed();
+    if (base.isEmpty())
+        base = "Sheet";
+    const auto taken = [&](const QString& name) {
+        for (int n = 0; n < static_cast<int>(sheets.size()); ++n)
+            if (n != exceptIndex && sheets[n].name.compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    QString name = base.left(kMaxSheetName);
+    for (int n = 2; taken(name); ++n) {
+        const QString suffix = QString(" (%1)").arg(n);
+        name = base.left(kMaxSheetName - suffix.size()) + suffix;
+    }
+    return name;
+}
+
+QString ColumnName(int column)
+{
+    QString name;
+    for (; column > 0; column = (column - 1) / 26)
+        name.prepend(QChar('A' + (column - 1) % 26));
+    return name;
+}
+
+QString CellName(int row, int column)
+{
+    return ColumnName(column) + QString::number(row);
+}
+
+std::pair<int, int> ParseCellName(const QString& name)
+{
+    static const QRegularExpression pattern("^\\$?([A-Za-z]{1,3})\\$?([0-9]+)$");
+    const QRegularExpressionMatch match = pattern.match(name.trimmed());
+    if (!match.hasMatch())
+        return {0, 0};
+    int column = 0;
+    for (const QChar letter : match.captured(1).toUpper())
+        column = column * 26 + (letter.unicode() - 'A' + 1);
+    return {match.captured(2).toInt(), column};
+}

@@ -1,0 +1,121 @@
+// Answers for the water coils of the maker FACO from the finned-coil model: P3012 and P4016 coils of up to ten rows.
+
+#include "core/format.h"
+#include "core/numbers.h"
+#include "makers/coils/faco.h"
+#include "makers/coils/stand_in_rating.h"
+
+#include <optional>
+
+namespace faco {
+namespace {
+
+using namespace physics;
+
+constexpr int kMaxRows = 10;
+constexpr TubePattern kPattern3012{0.030, 0.026, 0.0125};
+constexpr TubePattern kPattern4016{0.040, 0.0346, 0.0165};
+constexpr double kPitches[] = {0, 1.6, 2.0, 2.5, 3.0, 4.0, 5.0, 0, 6.0, 7.0, 8.0}; // by code
+constexpr double kFins[] = {0.1, 0.13, 0.25, 0.4, 0.2, 0.11};                      // by code
+constexpr double kTubes[] = {0.35, 0.4, 0.7, 1.0, 1.5};                            // by code
+
+FinnedCoil CoilOf(const CoilExchangeInput& input, int rows)
+{
+    const bool small = input[in::SmallTubes] == 1;
+    FinnedCoil coil{.pattern = small ? kPattern3012 : kPattern4016, .length = input[in::Length] / 1000};
+    coil.tubesPerRow = WholePart(input[in::Height] / 1000 / coil.pattern.tubePitch);
+    coil.rows = rows;
+    const int pitch = WholePart(input[in::FinPitch]);
+    coil.finPitch = (pitch >= 1 && pitch <= 10 && kPitches[pitch] > 0 ? kPitches[pitch] : 2.5) / 1000;
+    coil.finThickness = kFins[std::clamp(WholePart(input[in::FinThickness]), 0, 5)] / 1000;
+    const int material = WholePart(input[in::FinMaterial]);
+    coil.fin = material == 1 || material == 3 ? kCopper : kAluminium;
+    coil.tubeWall = kTubes[std::clamp(WholePart(input[in::TubeWall]), 0, 4)] / 1000;
+    const double safety = input[in::Safety];
+    coil.reserve = safety > 0 && safety < 1 ? 1 - safety : 0;
+    return coil;
+}
+
+} // namespace
+
+int FACOCoils(const CoilExchangeInput& input, COILMULTIRESULT& result)
+{
+    const bool heats = input[in::LiquidIn] > input[in::AirTemperature];
+    const double t = input[in::AirTemperature];
+    const Air air = input[in::AirHumidityRatio] > 0
+                        ? Air{t, input[in::AirHumidityRatio] / 1000, Air::kSeaLevel}
+                        : Air::FromRelHumidity(t, std::clamp(input[in::AirHumidity], 0.0, 100.0));
+    const AirStream stream = AirStream::FromStandardVolume(air, input[in::AirFlow]);
+    const double share = input[in::HasGlycol] == 1 ? input[in::GlycolShare] / 100 : 0;
+    const Liquid liquid = Liquid::ByVolume(input[in::Glycol] == 19 ? Glycol::Propylene : Glycol::Ethylene, share);
+    LiquidSupply supply{liquid, input[in::LiquidIn], input[in::LiquidOut]};
+    if (supply.outlet == 0)
+        supply.massFlow = input[in::LiquidFlow] * liquid.At(supply.inlet).density / 1000;
+    if (!(stream.massFlow > 0) || (supply.outlet == 0 && supply.massFlow <= 0)) {
+        result[out::Failure] = QString("FACO: give the air flow and the water's outlet temperature or flow");
+        return 1000;
+    }
+    const double limit = input[in::MaxLiquidDrop] > 0 ? input[in::MaxLiquidDrop] : 30;
+    const auto rate = [&](int rows) {
+        return coil_makers::RateLiquidCoil(CoilOf(input, rows), stream, supply, WholePart(input[in::Circuits]),
+                                           limit * 1000);
+    };
+    std::optional<LiquidCoilRating> rating;
+    if (input[in::Rows] > 0) {
+        rating = rate(std::min(WholePart(input[in::Rows]), kMaxRows));
+    } else {
+        const CoilDuty duty = input[in::AirOutlet] != 0
+                                  ? CoilDuty{CoilDuty::Kind::AirOutlet, input[in::AirOutlet]}
+                                  : CoilDuty{CoilDuty::Kind::Capacity, input[in::Capacity] * 1000};
+        for (int rows = 1; rows <= kMaxRows && !rating; ++rows)
+            if (const auto rated = rate(rows); rated && duty.IsMetBy(rated->air, heats))
+                rating = rated;
+    }
+    if (!rating) {
+        result[0] = QString();
+        result[out::Failure] = QString("FACO: no coil of up to 10 rows meets the duty");
+        return 1001;
+    }
+    const FinnedCoil& coil = rating->coil;
+    const Air leaving = coil_makers::BalancedOutlet(stream, rating->air, heats);
+    const double length = RoundDecimals(coil.length * 1000, 0);
+    const double height = RoundDecimals(coil.Height() * 1000, 0);
+    const QString connection = QString(rating->connection.inches) + '"';
+    result[out::Code] = Format("FC%s-%dR-%dT-%.0fx%.0f-%.1f", input[in::SmallTubes] == 1 ? "3012" : "4016", coil.rows,
+                               coil.tubesPerRow, length, height, coil.finPitch * 1000);
+    result[out::AirTemperature] = leaving.t;
+    result[out::AirHumidity] = std::min(leaving.RelHumidity(), 100.0);
+    result[out::SensibleRatio] = rating->air.sensibleRatio;
+    result[out::Condensate] = rating->air.condensate;
+    result[out::FaceVelocity] = input[in::AirFlow] / coil.FaceArea();
+    result[out::AirDrop] = rating->air.pressureDrop;
+    result[out::ShownAirDrop] = rating->air.dryPressureDrop;
+    result[out::Capacity] = rating->air.capacity / 1000;
+    result[out::LiquidFlow] = rating->volumeFlow * 1000;
+    result[out::LiquidOut] = rating->liquidOut;
+    result[out::LiquidVelocity] = rating->velocity;
+    result[out::LiquidDrop] = rating->pressureDrop / 1000;
+    result[out::LiquidDropOfMode2] = rating->pressureDrop / 1000 * 1.15; // with the headers' losses
+    result[out::Circuits] = double(coil.circuits);
+    result[out::FinnedLength] = length;
+    result[out::FinnedHeight] = height;
+    result[out::OverallLength] = length + 140;
+    result[out::OverallHeight] = height + 50;
+    result[out::Depth] = RoundDecimals(coil.Depth() * 1000, 0);
+    result[out::SpacingInDepth] = (coil.rows - 1) * coil.pattern.rowPitch * 1000;
+    result[out::Rows] = double(coil.rows);
+    result[out::Weight] = RoundDecimals(coil.Weight(), 1);
+    result[out::Volume] = coil.Volume() * 1000;
+    result[out::TubeWall] = coil.tubeWall * 1000;
+    result[out::FinThickness] = coil.finThickness * 1000;
+    result[out::Surface] = coil.Surface();
+    result[out::InletConnection] = connection;
+    result[out::OutletConnection] = connection;
+    result[out::FlowFactor] = rating->massFlow;
+    result[out::LiquidMassFlow] = rating->massFlow * 3600;
+    result[out::Failure] = QString();
+    result[out::Note] = rating->velocity > 2 ? QString("FACO: the water runs fast in the tubes") : QString();
+    return 0;
+}
+
+} // namespace faco

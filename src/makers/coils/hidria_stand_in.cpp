@@ -1,0 +1,139 @@
+// Answers for the water coils of the maker HIDRIA from the finned-coil model: its 12I and 16I coils of up to ten rows.
+
+#include "core/format.h"
+#include "core/numbers.h"
+#include "makers/coils/hidria.h"
+#include "makers/coils/stand_in_rating.h"
+
+#include <optional>
+
+namespace hidria {
+namespace {
+
+using namespace physics;
+
+constexpr int kMaxRows = 10;
+constexpr TubePattern kPattern12I{0.030, 0.026, 0.0125};
+constexpr TubePattern kPattern16I{0.040, 0.0346, 0.0165};
+constexpr double kBendPlate = 45; // mm
+constexpr double kHeaderPlate = 35;
+constexpr double kTopPlate = 25;
+
+FinnedCoil CoilOf(const CoilExchangeInput& input, int rows)
+{
+    const bool large = input[in::LargeTubes] == 1;
+    FinnedCoil coil{.pattern = large ? kPattern16I : kPattern12I, .length = input[in::Length] / 1000};
+    coil.tubesPerRow = WholePart(input[in::Height] / 1000 / coil.pattern.tubePitch);
+    coil.rows = rows;
+    coil.finThickness = std::max(input[in::FinThickness], 0.1) / 1000;
+    coil.fin = input[in::FinMaterial] == 1 ? kCopper : kAluminium;
+    coil.finPitch = std::max(input[in::FinPitch], 1.6) / 1000;
+    coil.tubeWall = std::max(input[in::TubeWall], 0.35) / 1000;
+    return coil;
+}
+
+std::optional<LiquidCoilRating> Select(const CoilExchangeInput& input, const AirStream& stream,
+                                       const LiquidSupply& supply, bool heats)
+{
+    const double limit = input[in::MaxLiquidDrop] > 0 ? input[in::MaxLiquidDrop] : 30;
+    const auto rate = [&](int rows) {
+        return coil_makers::RateLiquidCoil(CoilOf(input, rows), stream, supply, WholePart(input[in::Circuits]),
+                                           limit * 1000);
+    };
+    const int target = WholePart(input[in::Target]);
+    if (target == 0)
+        return rate(std::clamp(WholePart(input[in::Rows]), 1, kMaxRows));
+    const CoilDuty duty = target == 1 ? CoilDuty{CoilDuty::Kind::AirOutlet, input[in::AirOutlet]}
+                                      : CoilDuty{CoilDuty::Kind::Capacity, input[in::Capacity] * 1000};
+    for (int rows = 1; rows <= kMaxRows; ++rows)
+        if (const auto rating = rate(rows); rating && duty.IsMetBy(rating->air, heats))
+            return rating;
+    return std::nullopt;
+}
+
+/// Euros.
+double PriceOf(const FinnedCoil& coil, int frame)
+{
+    const double frameFactor = frame == 0 ? 5 : frame == 1 ? 9 : 15;
+    const double finPerKg = coil.fin.density == kCopper.density ? 13.5 : 7.5;
+    return RoundDecimals(150 + 2.3 * coil.rows * coil.tubesPerRow + 2.8 * coil.circuits + 11 * coil.TubeWeight() +
+                             finPerKg * coil.FinWeight() + frameFactor * coil.FrameWeight(),
+                         0);
+}
+
+/// Outside diameter, mm, of the header for this flow.
+double HeaderOf(double volumeFlow)
+{
+    constexpr double kHeaders[] = {18, 22, 28, 35, 42, 48, 54, 76, 90, 108};
+    const double bore = ConnectionFor(volumeFlow).bore * 1000;
+    for (const double header : kHeaders)
+        if (header - 2 >= bore)
+            return header;
+    return kHeaders[std::size(kHeaders) - 1];
+}
+
+} // namespace
+
+int HidriaCoils(const CoilExchangeInput& input, COILMULTIRESULT& result)
+{
+    const bool heats = input[in::HotWater] == 1;
+    const Air air = Air::FromRelHumidity(input[in::AirTemperature], std::clamp(input[in::AirHumidity], 0.0, 100.0));
+    const AirStream stream = AirStream::FromStandardVolume(air, input[in::AirFlow] / 3600);
+    const bool glycol = input[in::GlycolShare] > 0;
+    const Liquid liquid =
+        glycol ? Liquid{input[in::Glycol] == 2 ? Glycol::Propylene : Glycol::Ethylene, input[in::GlycolShare] / 100}
+               : Liquid{};
+    LiquidSupply supply{liquid, input[in::LiquidIn], input[in::LiquidOut]};
+    if (input[in::LiquidOut] == 0)
+        supply.massFlow = input[in::LiquidFlow] / 3600 * liquid.At(supply.inlet).density;
+    if (!(stream.massFlow > 0) || (supply.inlet > air.t) != heats || (supply.outlet == 0 && supply.massFlow <= 0))
+        return -2;
+    const std::optional<LiquidCoilRating> rating = Select(input, stream, supply, heats);
+    if (!rating)
+        return -1;
+
+    const FinnedCoil& coil = rating->coil;
+    const Air leaving = coil_makers::BalancedOutlet(stream, rating->air, heats);
+    const double header = HeaderOf(rating->volumeFlow);
+    const double length = RoundDecimals(coil.length * 1000, 0);
+    const double height = RoundDecimals(coil.Height() * 1000, 0);
+    result[out::Code] = Format("H%s-%dR-%dT-%.0fx%.0f-%.1f", input[in::LargeTubes] == 1 ? "16I" : "12I", coil.rows,
+                               coil.tubesPerRow, length, height, coil.finPitch * 1000);
+    result[out::Volume] = coil.Volume() * 1000;
+    result[out::Condensate] = rating->air.condensate * 3600;
+    result[out::LiquidMassFlow] = rating->massFlow;
+    result[out::LiquidVelocity] = rating->velocity;
+    result[out::LiquidFlow] = rating->volumeFlow * 3600;
+    result[out::LiquidDrop] = rating->pressureDrop / 1000;
+    result[out::Capacity] = rating->air.capacity / 1000;
+    result[out::SensibleCapacity] = rating->air.capacity * rating->air.sensibleRatio / 1000;
+    result[out::FaceVelocity] = input[in::AirFlow] / 3600 / coil.FaceArea();
+    result[out::AirDrop] = rating->air.pressureDrop;
+    result[out::AirTemperature] = leaving.t;
+    result[out::AirHumidity] = std::min(leaving.RelHumidity(), 100.0);
+    result[out::Weight] = RoundDecimals(coil.Weight(), 1);
+    result[out::Price] = PriceOf(coil, WholePart(input[in::Frame]));
+    result[out::Rows] = double(coil.rows);
+    result[out::Circuits] = double(coil.circuits);
+    result[out::InletSize] = header;
+    result[out::OutletSize] = header;
+    result[out::OverallLength] = length + kBendPlate + kHeaderPlate + header;
+    result[out::OverallHeight] = height + 2 * kTopPlate;
+    result[out::Depth] = RoundDecimals(coil.Depth() * 1000, 0);
+    result[out::TopPlate] = kTopPlate;
+    result[out::FourthPlate] = kBendPlate;
+    result[out::BottomPlate] = kHeaderPlate;
+    result[out::BendPlate] = kBendPlate;
+    result[out::SpacingInHeight] = height - header / 2 - 15;
+    result[out::FrameThickness] = 1.5;
+    result[out::Surface] = coil.Surface();
+    result[out::ShownAirDrop] = rating->air.dryPressureDrop;
+    result[out::FromTopPlate] = height + kTopPlate;
+    result[out::FromFourthPlate] = length + kBendPlate;
+    result[out::LiquidOut] = rating->liquidOut;
+    result[out::FinnedLength] = length;
+    result[out::FinnedHeight] = height;
+    return 0;
+}
+
+} // namespace hidria

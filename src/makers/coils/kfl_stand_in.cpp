@@ -1,0 +1,168 @@
+// Answers for the library of the maker KFL from the finned-coil model: 25 mm coils of up to twelve rows for water and
+// glycol, read from and written to its two exchange files.
+
+#include "core/format.h"
+#include "core/numbers.h"
+#include "core/paths.h"
+#include "makers/coils/kfl.h"
+#include "makers/coils/stand_in_rating.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace kfl {
+namespace {
+
+using namespace physics;
+using coil_makers::AirOf;
+using coil_makers::Rating;
+
+constexpr int kMaxRows = 12;
+constexpr TubePattern kPattern25x21{0.025, 0.02165, 0.0100};
+constexpr TubePattern kPattern25x22{0.025, 0.022, 0.0127};
+
+/// The fields of the request, from 1; empty ones read 0.
+struct Request {
+    std::array<double, kInputFields + 1> field{};
+    double operator[](int n) const { return field.at(n); }
+};
+
+std::optional<Request> ReadRequest()
+{
+    QFile file(OutputPath(Folder::CoilExchange, kInputFile));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    const QStringList fields = QString::fromLatin1(file.readLine()).trimmed().split(';');
+    Request request;
+    for (int n = 1; n <= kInputFields && n <= fields.size(); ++n)
+        request.field[n] = QString(fields[n - 1]).replace(',', '.').toDouble();
+    return request;
+}
+
+/// From the codes of the request.
+FinnedCoil CoilAsked(const Request& r, int rows)
+{
+    const bool tenMm = WholePart(r[2]) == 22; // "25-10S"
+    FinnedCoil coil{.pattern = tenMm ? kPattern25x21 : kPattern25x22, .length = r[28] / 1000};
+    coil.tubesPerRow = WholePart(r[29] / 1000 / coil.pattern.tubePitch);
+    coil.rows = rows;
+    constexpr double kWalls[] = {0.28, 0.3, 0.35, 0.41, 0.5, 0.7, 1.0, 0.33, 0.35, 0.5, 0.7, 0.5, 0.7, 0.5, 0.7};
+    coil.tubeWall = kWalls[std::clamp(WholePart(r[3]) - 21, 0, 14)] / 1000;
+    constexpr double kFins[] = {0.1,  0.12, 0.15, 0.18, 0.2,  0.25, 0.1,  0.12, 0.15, 0.2, 0.1,
+                                0.12, 0.15, 0.2,  0.1,  0.15, 0.2,  0.12, 0.15, 0.12, 0.15};
+    const int fin = std::clamp(WholePart(r[6]) - 31, 0, 20);
+    coil.finThickness = kFins[fin] / 1000;
+    coil.fin = fin >= 6 && fin < 14 ? kCopper : kAluminium; // 37 to 44 are copper
+    constexpr double kPitches[] = {1.6, 0,   1.8, 2.0, 2.1, 2.3, 2.5, 2.8, 3.0, 3.2,  3.5,  4.0,  4.2,  4.5,  4.8, 5.0,
+                                   5.5, 6.0, 6.5, 7.0, 7.5, 8.0, 8.5, 9.0, 9.5, 10.0, 10.5, 11.0, 12.0, 16.0, 22.0};
+    coil.finPitch = kPitches[std::clamp(WholePart(r[4]) - 20, 0, 30)] / 1000;
+    return coil;
+}
+
+std::optional<Rating> Select(const Request& r, const AirStream& stream, const LiquidSupply& supply)
+{
+    const bool heats = r[1] == 1;
+    const double limit = r[15] > 0 ? r[15] : 30000;
+    const auto rate = [&](int rows) -> std::optional<Rating> {
+        if (const auto rating =
+                coil_makers::RateLiquidCoil(CoilAsked(r, rows), stream, supply, WholePart(r[31]), limit))
+            return Rating(*rating);
+        return std::nullopt;
+    };
+    if (r[30] > 0)
+        return rate(std::min(WholePart(r[30]), kMaxRows));
+    const CoilDuty duty =
+        r[23] != 0 ? CoilDuty{CoilDuty::Kind::AirOutlet, r[23]} : CoilDuty{CoilDuty::Kind::Capacity, r[27]};
+    for (int rows = 1; rows <= kMaxRows; ++rows)
+        if (const std::optional<Rating> rating = rate(rows); rating && duty.IsMetBy(AirOf(*rating), heats))
+            return rating;
+    return std::nullopt;
+}
+
+QString Number(double value)
+{
+    return Format("%.6f", value).replace('.', ',');
+}
+
+/// One line of the answer; without a coil, its code says why and its weight is 0.
+QString Answer(const Request& r)
+{
+    std::array<QString, kOutputFields + 1> field;
+    field.fill("0");
+    const bool heats = r[1] == 1;
+    const AirStream stream =
+        AirStream::FromStandardVolume(Air::FromRelHumidity(r[21], std::clamp(r[22] * 100, 0.0, 100.0)), r[19]);
+    const int fluid = WholePart(r[8]);
+    const double share = fluid >= 2 ? r[9] / 100 : 0;
+    LiquidSupply supply{Liquid::ByVolume(fluid == 3 ? Glycol::Propylene : Glycol::Ethylene, share), r[24], r[25]};
+    if (r[25] == 0)
+        supply.massFlow = r[26] * supply.liquid.At(r[24]).density;
+    const std::optional<Rating> rating =
+        stream.massFlow > 0 && (supply.inlet > stream.air.t) == heats ? Select(r, stream, supply) : std::nullopt;
+    if (!rating) {
+        field[32] = "NO COIL MEETS THE DUTY";
+    } else {
+        const auto& liquid = std::get<LiquidCoilRating>(*rating);
+        const FinnedCoil& coil = liquid.coil;
+        const Air leaving = coil_makers::BalancedOutlet(stream, liquid.air, heats);
+        const double values[] = {0,
+                                 r[19],
+                                 r[19] / coil.FaceArea(),
+                                 r[21],
+                                 r[22],
+                                 leaving.t,
+                                 std::min(leaving.RelHumidity(), 100.0) / 100,
+                                 liquid.air.pressureDrop,
+                                 liquid.air.sensibleRatio,
+                                 liquid.air.condensate / 1000,
+                                 r[24],
+                                 liquid.liquidOut,
+                                 liquid.volumeFlow,
+                                 liquid.velocity,
+                                 liquid.pressureDrop,
+                                 liquid.air.capacity,
+                                 liquid.air.capacity * liquid.air.sensibleRatio,
+                                 coil.length,
+                                 coil.Height(),
+                                 double(coil.rows),
+                                 double(coil.circuits),
+                                 coil.Depth() * 1000,
+                                 coil.Surface(),
+                                 coil.Volume() * 1000,
+                                 RoundDecimals(coil.Weight(), 1),
+                                 0,
+                                 0,
+                                 stream.air.pressure,
+                                 liquid.massFlow * 3600};
+        for (int n = 1; n < std::ssize(values); ++n)
+            field[n] = Number(values[n]);
+        field[32] = Format("KFL %s %dR %dT %.0fx%.0f %.1f .R %s\"", WholePart(r[2]) == 22 ? "25-10S" : "25-08S",
+                           coil.rows, coil.tubesPerRow, coil.length * 1000, coil.Height() * 1000, coil.finPitch * 1000,
+                           liquid.connection.inches);
+        field[33] = "OK";
+    }
+    QStringList line;
+    for (int n = 1; n <= kOutputFields; ++n)
+        line << field[n];
+    return line.join(';');
+}
+
+} // namespace
+
+int KFLCoils()
+{
+    const std::optional<Request> request = ReadRequest();
+    if (!request)
+        return 2;
+    QSaveFile file(OutputPath(Folder::CoilExchange, kOutputFile));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return 3;
+    file.write(Answer(*request).toLatin1());
+    return CommitWrittenFile(file) ? 1 : 3;
+}
+
+} // namespace kfl

@@ -1,0 +1,79 @@
+#include "office/orders/order_lines.h"
+
+#include "core/format.h"
+#include "core/texts.h"
+#include "core/user.h"
+#include "model/offer/offer.h"
+#include "model/pricing/multipliers.h"
+#include "model/pricing/price_run.h"
+#include "production/casing/casing_state.h"
+
+namespace orders {
+
+namespace {
+
+namespace txt {
+constexpr TextId Transport{102726};
+constexpr TextId OrderOverhead{367029};
+constexpr TextId OtherComponents{367041};
+} // namespace txt
+
+infoCompStrut AddedLine(const QString& description, const QString& code, const QString& category, Money price)
+{
+    return {.description = description, .unit = "N", .code = code, .category = category, .quantity = 1, .price = price};
+}
+
+} // namespace
+
+ord MakeOrderLine(COffer& offer)
+{
+    const PriceRun& run = offer.UnitState<PriceRun>();
+    const int rowId = offer.unit.IDOfferRighe;
+    const QString unitTag = Format(" UNIT %d", rowId);
+    const bool assembled = offer.unit.ASSEMBLEDUNIT;
+
+    ord line{.unitRowId = rowId,
+             .quantity = offer.unit.NMACCHINE,
+             .reference = offer.unit.RIFERIMENTO,
+             .revision = offer.header.REVISIONE,
+             .offerDate = offer.header.DataOfferta,
+             .price = offer.totals.m_price,
+             .model = offer.unit.sigla,
+             .lineText = offer.header.COMMESSAS,
+             .internalUse = offer.unit.USOINTERNO && IsInternalUser()};
+
+    // A dealer who assembles the unit is charged the materials at their cost.
+    line.bomLines = run.m_bomLines;
+    if (assembled && IsDealerMode())
+        for (elemdistbase& bom : line.bomLines)
+            bom.price = bom.price * bom.factor;
+
+    for (const ::infoCompStrut& component : offer.Casing().m_compStruttura)
+        line.components.push_back(
+            {.description = component.descrizione.isEmpty() ? component.nome : component.descrizione,
+             .unit = component.unita,
+             .code = component.codice,
+             .category = component.gruppo,
+             .quantity = component.quantita,
+             .price = component.prezzo});
+    if (offer.header.TRASPORTOC > Money())
+        line.components.push_back(
+            AddedLine(UiText(txt::Transport) + unitTag, "TRASPORTO", "TRP", offer.header.TRASPORTOC));
+    if (run.reducedCost > Money() && assembled && IsDealerMode())
+        line.components.push_back(
+            AddedLine(UiText(txt::OtherComponents) + unitTag, "TOTALEALTRICOMP", "CMPCV", run.reducedCost));
+    if (assembled && !IsDealerMode())
+        line.components.push_back(AddedLine(UiText(txt::OrderOverhead) + unitTag, "COSTOGESTIONE", "CSTGE",
+                                            run.m_costoOrario2 * run.productionHours));
+    const double multiplier = pricing::GetMoltiplicatore(offer, pricing::Multiplier::List);
+    for (int j = 0; j < std::ssize(offer.extraPrices); ++j) {
+        const przextra& extra = offer.extraPrices[j];
+        line.components.push_back({.description = extra.description + unitTag + Format(" - %d", j + 1),
+                                   .unit = "NR",
+                                   .quantity = extra.quantity,
+                                   .price = multiplier > 0 ? extra.price * (1 / multiplier) : extra.price});
+    }
+    return line;
+}
+
+} // namespace orders

@@ -1,0 +1,198 @@
+#include "office/sharing/remote_fetch.h"
+
+#include "office/sharing/cloud_records.h"
+
+#include "core/database.h"
+#include "core/format.h"
+#include "core/messages.h"
+#include "core/paths.h"
+#include "core/texts.h"
+#include "formats/zip/single_file_zip.h"
+#include "model/offer/offer.h"
+#include "model/offer/transfer/transfer_import.h"
+#include "office/sharing/cloud_manager.h"
+#include "office/sharing/remote_copies.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr TextId kNewRevisionOfLocalCopy{190170};
+constexpr TextId kReleaseFailed{190230};
+constexpr TextId kBlobMissing{190240};
+
+constexpr const char* kLockedByOther = "Sorry, this project was locked by another user.\nOperation aborted";
+constexpr const char* kUnpackFailed = "Errore in recupero file da cloud";
+constexpr qint64 kLargestTransferFile = 512LL * 1024 * 1024;
+
+struct LocalCopy {
+    int offerId = -1;
+    int year = 0;
+    int number = 0;
+};
+
+/// The steps of one fetch, with what they learn on the way.
+class Fetch {
+public:
+    Fetch(CCloudManager& manager, COffer& offer, const PickedRemoteOffer& picked)
+        : m_manager(manager), m_archive(offer.Archive()), m_picked(picked), m_heldBefore(picked.shared != kSharedFree)
+    {
+    }
+
+    int Run(const AskFetchedRevision& askRevision);
+
+private:
+    bool Take();
+    std::optional<LocalCopy> FindLocalCopy() const;
+    bool Download();
+    int NextNumber(int year) const;
+    bool MarkNewOffer(int newId);
+    bool MarkNewRevision(int newId, const LocalCopy& local, const QString& revision);
+    /// Gives the offer back to the cloud, unless this user held it before the fetch.
+    void Release();
+
+    CCloudManager& m_manager;
+    CDBCmdBase& m_archive;
+    const PickedRemoteOffer& m_picked;
+    const bool m_heldBefore;
+    const int m_user = CloudUser();
+    const QString m_zip = ResolvePath("REMOTE/RemoteTXP.zip");
+    const QString m_transferFile = ResolvePath("REMOTE/RemoteTXP.txp");
+};
+
+int Fetch::Run(const AskFetchedRevision& askRevision)
+{
+    CreateFolderIfMissing(ResolvePath("REMOTE"));
+    QFile::remove(m_zip);
+    if (!m_heldBefore && !Take())
+        return -1;
+    const std::optional<LocalCopy> local = FindLocalCopy();
+    if (local)
+        ShowInformation(UiText(kNewRevisionOfLocalCopy));
+    if (!Download())
+        return -1;
+
+    const bool own = m_picked.owner == m_user;
+    const int year = local ? local->year : m_picked.year;
+    const int number =
+        own || local ? (local ? local->number : m_picked.number) : NextNumber(QDate::currentDate().year());
+    const std::optional<ImportResult> imported = ImportOfferta(
+        m_archive, m_transferFile, {.year = own || local ? year : QDate::currentDate().year(), .number = number});
+    QFile::remove(m_transferFile);
+    if (!imported) {
+        Release();
+        return -1;
+    }
+    if (!local)
+        return MarkNewOffer(imported->offerId) ? imported->offerId : -1;
+
+    const std::optional<QString> revision = askRevision(m_picked.revision, m_picked.revision);
+    return MarkNewRevision(imported->offerId, *local, revision.value_or(m_picked.revision)) ? imported->offerId : -1;
+}
+
+bool Fetch::Take()
+{
+    if (m_manager.LockRemoteOffer(m_picked.rowKey, m_user))
+        return true;
+    ShowError(m_manager.LastError().isEmpty() ? QString(kLockedByOther)
+                                              : QString(kLockedByOther) + "\n\n" + m_manager.LastError().trimmed());
+    return false;
+}
+
+std::optional<LocalCopy> Fetch::FindLocalCopy() const
+{
+    const bool mine = m_picked.owner == m_user && m_picked.agency == CloudAgency() && m_picked.offerId != -1;
+    const Row row =
+        mine ? m_archive.QueryRow("SELECT IDOFFER, ANNO, PROGR FROM OFFERTE WHERE IDOFFER = ?", {m_picked.offerId})
+             : m_archive.QueryRow("SELECT IDOFFER, ANNO, PROGR FROM OFFERTE WHERE CODUTENTE = ? AND CODAGENZIA = ? AND "
+                                  "REMOTEANNO = ? AND REMOTEPROGR = ?",
+                                  {m_picked.owner, m_picked.agency, m_picked.year, m_picked.number});
+    if (!row)
+        return std::nullopt;
+    return LocalCopy{row.Int("IDOFFER"), row.Int("ANNO"), row.Int("PROGR")};
+}
+
+bool Fetch::Download()
+{
+    if (!m_manager.DownloadRemoteOffer(m_zip, m_picked.blobName)) {
+        const QString error = m_manager.LastError();
+        ShowError(error.contains("The specified blob does not exist") ? UiText(kBlobMissing) : error.trimmed());
+        Release();
+        return false;
+    }
+    const bool unpacked = UnzipSingleFile(m_zip, m_transferFile, kLargestTransferFile);
+    QFile::remove(m_zip);
+    if (!unpacked) {
+        Release();
+        ShowError(kUnpackFailed);
+        return false;
+    }
+    return true;
+}
+
+int Fetch::NextNumber(int year) const
+{
+    const Rows rows = m_archive.OpenQuery("SELECT MAX(PROGR) AS LAST FROM OFFERTE WHERE ANNO = ?", {year});
+    if (!rows.Ok())
+        return 9999;
+    return rows.First().Int("LAST") + 1;
+}
+
+bool Fetch::MarkNewOffer(int newId)
+{
+    const bool own = m_picked.owner == m_user;
+    Transaction transaction(m_archive);
+    const bool marked = m_archive.ExecuteSQL(
+        "UPDATE OFFERTE SET LOCKED = ?, BLOBNAME = ?, CODAGENZIA = ?, REMOTEANNO = ?, REMOTEPROGR = ? WHERE IDOFFER = "
+        "?",
+        {own ? -1 : m_picked.owner, m_picked.blobName, m_picked.agency, m_picked.year, m_picked.number, newId});
+    if (!marked || !transaction.Commit()) {
+        transaction.Rollback();
+        Release();
+        return false;
+    }
+    // The user's own offer comes home: nobody needs to hold it any more.
+    if (own)
+        Release();
+    return true;
+}
+
+bool Fetch::MarkNewRevision(int newId, const LocalCopy& local, const QString& revision)
+{
+    const bool own = m_picked.owner == m_user;
+    Transaction transaction(m_archive);
+    bool marked = false;
+    if (m_heldBefore) {
+        marked = m_archive.ExecuteSQL("UPDATE OFFERTE SET ANNO = ?, PROGR = ?, REVISIONE = ? WHERE IDOFFER = ?",
+                                      {local.year, local.number, revision, newId});
+    } else {
+        marked =
+            m_archive.ExecuteSQL("UPDATE OFFERTE SET ANNO = ?, PROGR = ?, LOCKED = ?, EXPORT = 1, BLOBNAME = ?, "
+                                 "REVISIONE = ?, CODAGENZIA = ?, REMOTEANNO = ?, REMOTEPROGR = ? WHERE IDOFFER = ?",
+                                 {local.year, local.number, own ? -1 : m_picked.owner, m_picked.blobName, revision,
+                                  m_picked.agency, m_picked.year, m_picked.number, newId}) &&
+            m_archive.ExecuteSQL("UPDATE OFFERTE SET LOCKED = -1, EXPORT = 0 WHERE IDOFFER = ?", {local.offerId});
+    }
+    if (!marked || !transaction.Commit()) {
+        transaction.Rollback();
+        Release();
+        return false;
+    }
+    if (own && !m_heldBefore)
+        Release();
+    return true;
+}
+
+void Fetch::Release()
+{
+    if (!m_heldBefore && !m_manager.WithdrawRemoteOffer(m_picked.rowKey))
+        ShowError(UiText(kReleaseFailed) + "\n" + m_manager.LastError().trimmed());
+}
+
+} // namespace
+
+int FetchRemoteProject(CCloudManager& manager, COffer& offer, const PickedRemoteOffer& picked,
+                       const AskFetchedRevision& askRevision)
+{
+    return Fetch(manager, offer, picked).Run(askRevision);
+}

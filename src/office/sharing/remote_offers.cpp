@@ -1,0 +1,280 @@
+// The shared offers: one entity of REMOTEOFFERZEL for each offer, and its zipped transfer file as a blob.
+
+#include "core/format.h"
+#include "office/sharing/cloud_manager.h"
+#include "office/sharing/cloud_tables.h"
+#include "office/sharing/cloud_text.h"
+
+namespace {
+
+/// "%s%05d%04d%06d%07d": agency, user, year, offer number and the offer's record id where it was uploaded.
+QString OfferRowKey(const infoRemoteOffer& offer)
+{
+    return Format("%s%05d%04d%06d%07d", offer.agency, offer.user, offer.year, offer.number, offer.offerId);
+}
+
+/// The range of a key field: the value given, else every value that the field can hold.
+struct Bounds {
+    int low, high;
+};
+
+Bounds Range(int value, bool given, int highest)
+{
+    return given ? Bounds{value, value} : Bounds{0, highest};
+}
+
+QString Container(const QString& companyKey)
+{
+    return kOffersContainerPrefix + companyKey;
+}
+
+/// The filter of a text field: from the text itself up to the text followed by "z", or that text exactly.
+QString TextFilter(const char* format, const QString& text)
+{
+    const QString literal = Literal(text);
+    return Format(format, literal, literal, literal);
+}
+
+void ReadOffer(const Entity& entity, infoRemoteOffer& offer)
+{
+    offer = {};
+    offer.rowKey = entity.rowKey;
+    offer.agency = entity.rowKey.mid(0, 4);
+    offer.user = entity.rowKey.mid(4, 5).toInt();
+    offer.year = entity.rowKey.mid(9, 4).toInt();
+    offer.number = entity.rowKey.mid(13, 6).toInt();
+    offer.offerId = entity.rowKey.mid(19, 7).toInt();
+    const auto text = [&](const char* name) {
+        const EntityProperty* property = entity.Find(name);
+        return property ? property->value : QString();
+    };
+    const auto number = [&](const char* name, auto fallback) {
+        const EntityProperty* property = entity.Find(name);
+        return property ? static_cast<decltype(fallback)>(property->value.toDouble()) : fallback;
+    };
+    offer.customer = ReadUtf8Value(text("cliente"));
+    offer.reference = ReadUtf8Value(text("riferimento"));
+    offer.total = number("totale", 0.0);
+    offer.units = number("nmacchine", 1);
+    offer.date = entity.Find("dataoffer") ? ReadStamp(text("dataoffer"), offer.dateText) : QDateTime();
+    offer.blobName = text("blobname");
+    offer.revision = text("revisione");
+    offer.order = number("ordine", 0);
+    offer.shared = number("shared", kPrivateCopy);
+    offer.offerText = ReadUtf8Value(text("OffertaS"));
+}
+
+void WriteOffer(const infoRemoteOffer& offer, Entity& entity)
+{
+    entity.Set("cliente", PropertyType::String, offer.customer);
+    entity.Set("riferimento", PropertyType::String, offer.reference);
+    entity.Set("totale", PropertyType::Double, Format("%.2f", offer.total));
+    entity.Set("nmacchine", PropertyType::Int32, Format("%d", offer.units));
+    entity.Set("dataoffer", PropertyType::DateTime, OfferDateStamp(offer.date));
+    entity.Set("blobname", PropertyType::String, entity.rowKey);
+    entity.Set("revisione", PropertyType::String, offer.revision.isEmpty() ? QString("0") : offer.revision);
+    entity.Set("ordine", PropertyType::Int32, Format("%d", offer.order));
+    entity.Set("shared", PropertyType::Int32, Format("%d", offer.shared));
+    entity.Set("OffertaS", PropertyType::String, offer.offerText);
+}
+
+/// Whether a row key lies in the year and offer number asked for; the key range alone does not restrict them when
+/// every user is asked for.
+bool MatchesKey(const QString& rowKey, int year, int number)
+{
+    return (year < 0 || rowKey.mid(9, 4).toInt() == year) && (number < 1 || rowKey.mid(13, 6).toInt() == number);
+}
+
+} // namespace
+
+int CCloudManager::QueryRemoteOffers(const QString& agency, int user, int year, bool sharedOnly, int number,
+                                     const QString& reference, const QString& customer)
+{
+    const Store store = Snapshot();
+    if (store.companyKey.isEmpty()) {
+        SetError(QString());
+        return 0;
+    }
+    if (!Admit(store, true))
+        return -1;
+
+    const Bounds users = Range(user, user != -1, 99999);
+    const Bounds years = Range(year, year != -1, 9999);
+    const Bounds numbers = Range(number, number >= 1, 999999);
+    const QString code = Literal(agency);
+    QString filter = Format("QueryString=$filter=PartitionKey eq '%s' and RowKey ge'%s%05d%04d%06d0000000' and "
+                            "RowKey le '%s%05d%04d%06d9999999'",
+                            Literal(store.companyKey), code, users.low, years.low, numbers.low, code, users.high,
+                            years.high, numbers.high);
+    if (sharedOnly)
+        filter += " and shared ge 0";
+    if (!reference.isEmpty())
+        filter +=
+            TextFilter(" and ((riferimento ge '%s ' and riferimento le '%sz') or riferimento eq '%s')", reference);
+    if (!customer.isEmpty())
+        filter += TextFilter(" and ((cliente ge '%s ' and cliente le '%sz') or cliente eq '%s')", customer);
+
+    const int found = RunQuery(store, kOffersTable, QuerySetting(filter));
+    if (found <= 0)
+        return found;
+    std::vector<Entity>& entities = State().queries[kOffersTable];
+    std::erase_if(entities, [&](const Entity& entity) { return !MatchesKey(entity.rowKey, year, number); });
+    return static_cast<int>(entities.size());
+}
+
+bool CCloudManager::GetRemoteOffer(int index, infoRemoteOffer& offer)
+{
+    if (!Admit(Snapshot()))
+        return false;
+    const Entity* entity = QueriedEntity(kOffersTable, index);
+    if (!entity)
+        return false;
+    ReadOffer(*entity, offer);
+    return true;
+}
+
+bool CCloudManager::UploadRemoteOffer(infoRemoteOffer& offer, const QString& localFile)
+{
+    const Store store = Snapshot();
+    SetError(QString());
+    if (!m_connected) {
+        SetError("no Table");
+        return false;
+    }
+    if (store.companyKey.isEmpty())
+        return false;
+    const auto step = [this](const char* name) {
+        if (m_uploadObserver)
+            m_uploadObserver(name);
+    };
+
+    const QString rowKey = OfferRowKey(offer);
+    Entity entity;
+    bool isNew = false;
+    // Only an entity that is surely missing counts as new: one that could not be read may exist with its blob.
+    if (!FetchOrNew(store, kOffersTable, rowKey, entity, isNew, InsertWhen::NotFound))
+        return false;
+    WriteOffer(offer, entity);
+    step("fetched");
+
+    // The blob goes first and the entity after it in one write, so that a failure in between leaves no entity that
+    // lists an offer without its file; a blob left alone is harmless and the next upload replaces it.
+    if (!UploadBlob(localFile, rowKey, Container(store.companyKey)))
+        return false;
+    step("blob");
+    const StorageError error =
+        isNew ? store.tables.Insert(kOffersTable, entity) : store.tables.Update(kOffersTable, entity);
+    if (error) {
+        SetError(error);
+        // Only what this call made goes again; an entity that was there keeps its blob.
+        if (isNew)
+            store.blobs.Delete(Container(store.companyKey), rowKey);
+        return false;
+    }
+    offer.rowKey = rowKey;
+    offer.blobName = rowKey;
+    return true;
+}
+
+bool CCloudManager::DeleteRemoteOffer(const infoRemoteOffer& offer)
+{
+    const Store store = Snapshot();
+    if (!Admit(store))
+        return false;
+    if (const StorageError error = store.tables.Delete(kOffersTable, store.companyKey, OfferRowKey(offer)))
+        SetError(error);
+    return LastError().isEmpty();
+}
+
+bool CCloudManager::DownloadRemoteOffer(const QString& localFile, const QString& blobName)
+{
+    const Store store = Snapshot();
+    if (!Admit(store))
+        return false;
+    return DownloadBlob(localFile, blobName, Container(store.companyKey));
+}
+
+bool CCloudManager::LockRemoteOffer(const QString& rowKey, int user)
+{
+    const Store store = Snapshot();
+    if (!Admit(store))
+        return false;
+    Entity entity;
+    if (const StorageError error = store.tables.Fetch(kOffersTable, store.companyKey, rowKey, entity)) {
+        SetError(error);
+        return false;
+    }
+    const EntityProperty* shared = entity.Find("shared");
+    if (shared && shared->value.toInt() >= 1)
+        return false;
+    entity.Set("shared", PropertyType::Int32, Format("%d", user));
+    // The write holds only while nobody changed the entity since the fetch: of two takes at once, one wins.
+    if (const StorageError error = store.tables.Update(kOffersTable, entity)) {
+        if (error.code != 412)
+            SetError(error);
+        return false;
+    }
+    return true;
+}
+
+bool CCloudManager::WithdrawRemoteOffer(const QString& rowKey)
+{
+    const Store store = Snapshot();
+    if (!Admit(store))
+        return false;
+    Entity entity;
+    if (const StorageError error = store.tables.Fetch(kOffersTable, store.companyKey, rowKey, entity)) {
+        SetError(error);
+        return false;
+    }
+    entity.Set("shared", PropertyType::Int32, Format("%d", kPrivateCopy));
+    entity.etag.clear();
+    if (const StorageError error = store.tables.Update(kOffersTable, entity))
+        SetError(error);
+    return LastError().isEmpty();
+}
+
+bool CCloudManager::DeleteAllRemoteOffers()
+{
+    const Store store = Snapshot();
+    if (!Admit(store))
+        return false;
+    const QByteArray query =
+        QuerySetting(Format("QueryString=$filter=PartitionKey eq '%s'", Literal(store.companyKey)));
+    if (RunQuery(store, kOffersTable, query) < 0)
+        return false;
+    const std::vector<Entity> entities = State().queries[kOffersTable];
+    for (auto entity = entities.rbegin(); entity != entities.rend(); ++entity)
+        if (const StorageError error = store.tables.Delete(kOffersTable, entity->partitionKey, entity->rowKey))
+            SetError(error);
+    return RunQuery(store, kOffersTable, query) == 0;
+}
+
+bool CCloudManager::QueryOfferStatistics(const QDateTime& from, const QDateTime& to, const QString& agency, int& offers,
+                                         double& total, int& users)
+{
+    const Store store = Snapshot();
+    if (!Admit(store))
+        return false;
+    const QString key = Literal(store.companyKey);
+    const QString filter =
+        agency.isEmpty()
+            ? Format("QueryString=$filter=PartitionKey eq '%s' and Timestamp ge datetime'%s' and Timestamp le "
+                     "datetime'%s'",
+                     key, UtcStamp(from), UtcStamp(to))
+            : Format("QueryString=$filter=PartitionKey eq '%s' and RowKey ge '%s0000000000000000000000' and RowKey le "
+                     "'%s9999999999999999999999' and Timestamp ge datetime'%s' and Timestamp le datetime'%s'",
+                     key, Literal(agency), Literal(agency), UtcStamp(from), UtcStamp(to));
+    // The table layer follows the continuation tokens, so one query holds every page.
+    if (RunQuery(store, kOffersTable, QuerySetting(filter)) < 0)
+        return false;
+    offers = 0;
+    total = 0;
+    for (const Entity& entity : State().queries[kOffersTable]) {
+        ++offers;
+        const EntityProperty* amount = entity.Find("totale");
+        total = std::trunc(total + (amount ? amount->value.toDouble() : 0));
+    }
+    users = std::max(0, RunQuery(store, kUsersTable, QuerySetting(filter)));
+    return true;
+}

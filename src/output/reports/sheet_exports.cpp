@@ -1,0 +1,517 @@
+#include "output/reports/sheet_exports.h"
+
+#include "core/format.h"
+#include "core/messages.h"
+#include "core/numbers.h"
+#include "core/paths.h"
+#include "core/profile.h"
+#include "core/texts.h"
+#include "core/user.h"
+#include "formats/sheets/xlsx_reader.h"
+#include "formats/sheets/xlsx_writer.h"
+#include "model/offer/offer.h"
+#include "model/pricing/price_run.h"
+#include "model/pricing/production_times.h"
+#include "model/sections/base_sect.h"
+#include "output/reports/bill_of_materials.h"
+#include "production/casing/casing_state.h"
+
+#include <QFile>
+
+namespace sheet_exports {
+
+namespace {
+
+constexpr double kHeadingHeight = 35; // points
+
+std::optional<Workbook> OpenTemplate(const QString& name)
+{
+    const QString path = FindFile(Folder::Spreadsheets, name);
+    if (path.isEmpty()) {
+        ShowError(Format("Excel source file not found: %s", name));
+        return std::nullopt;
+    }
+    QString error;
+    std::optional<Workbook> workbook = ReadXlsx(path, &error);
+    if (!workbook)
+        ShowError(Format("Export failed!\nError: %s", error), "Error");
+    return workbook;
+}
+
+bool Save(const Workbook& workbook, const QString& path, bool tellCompletion)
+{
+    QString error;
+    if (!WriteXlsx(workbook, path, &error)) {
+        ShowError(Format("Export failed!\nError: %s", error), "Error");
+        return false;
+    }
+    if (tellCompletion)
+        ShowInformation("Export completed!", "Export");
+    return true;
+}
+
+void SetValue(Worksheet& sheet, int row, int column, const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return;
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int)
+        sheet.grid.SetNumber(row, column, value.toDouble());
+    else
+        sheet.grid.SetText(row, column, value.toString());
+}
+
+// Production times
+
+constexpr int kPhases = 7;
+constexpr int kComponents = 12;
+constexpr int kFirstPhaseColumn = 4; // D
+constexpr int kTotalColumn = 11;     // K
+
+namespace txt {
+constexpr int PhaseBase = 154000; ///< plus the phase
+constexpr TextId Total{154023};
+constexpr TextId HourlyRate{154000};
+constexpr int ComponentBase = 155000; ///< plus ten times the component
+constexpr TextId Structure{155150};
+constexpr TextId Modules{155155};
+constexpr TextId StructureAndSections{155160};
+constexpr TextId Section{153960};
+constexpr TextId Minutes{153970};
+constexpr TextId TotalCost{153980};
+constexpr TextId Cost{153990};
+constexpr TextId Summary{153995};
+constexpr TextId Module{31040};
+constexpr TextId NoCostGroup{3000000};
+} // namespace txt
+
+using Phases = std::array<double, kPhases>;
+
+struct SectionTimes {
+    QString name;
+    Phases minutes{};
+    double total = 0; ///< the sum of its lines, each to two decimals
+    double cost = 0;  ///< of its own lines
+};
+
+SectionTimes TimesOf(CBaseSect& section)
+{
+    SectionTimes times{.name = section.GetSectionName()};
+    for (const pricing::RiepTempi& line : pricing::CalcolaRiepilogoTempiSezione(section, true)) {
+        if (line.phase >= 1 && line.phase <= kPhases && line.minutes > 0)
+            times.minutes[line.phase - 1] += line.minutes;
+        times.total += RoundDecimals(line.minutes, 2);
+        times.cost += line.cost;
+    }
+    return times;
+}
+
+/// The structure's and the modules' times come by cost centre; a phase takes those of its own.
+Phases ByPhase(const PhaseTimes& times)
+{
+    Phases phases{};
+    const auto& all = pricing::ProductionPhases();
+    for (int p = 0; p < kPhases && p < std::ssize(all); ++p) {
+        const int centre = all[p].costCentre - 1;
+        phases[p] = centre >= 0 && centre < std::ssize(times) ? times[centre] : 0;
+    }
+    return phases;
+}
+
+Phases HourlyRates()
+{
+    Phases rates{};
+    const auto& all = pricing::ProductionPhases();
+    for (int p = 0; p < kPhases && p < std::ssize(all); ++p)
+        rates[p] = all[p].hourlyRate;
+    return rates;
+}
+
+Phases Costs(const Phases& minutes, const Phases& rates)
+{
+    Phases costs{};
+    for (int p = 0; p < kPhases; ++p)
+        costs[p] = minutes[p] * rates[p] / 60;
+    return costs;
+}
+
+class TimesSheet {
+public:
+    explicit TimesSheet(Worksheet& sheet) : m_sheet(sheet) {}
+
+    void Text(int row, int column, const QString& text) { m_sheet.grid.SetText(row, column, text); }
+    /// D to J, and their sum in K unless told otherwise.
+    void Phases(int row, const sheet_exports::Phases& values, std::optional<double> total = {})
+    {
+        double sum = 0;
+        for (int p = 0; p < kPhases; ++p) {
+            m_sheet.grid.SetNumber(row, kFirstPhaseColumn + p, RoundDecimals(values[p], 2));
+            sum += values[p];
+        }
+        m_sheet.grid.SetNumber(row, kTotalColumn, RoundDecimals(total.value_or(sum), 2));
+    }
+    void Headings()
+    {
+        for (int p = 0; p < kPhases; ++p)
+            Text(2, kFirstPhaseColumn + p, UiText(TextId{txt::PhaseBase + p + 1}));
+        Text(2, kTotalColumn, UiText(txt::Total));
+    }
+    void Rates(int row, const sheet_exports::Phases& rates)
+    {
+        Text(row, 3, UiText(txt::HourlyRate));
+        for (int p = 0; p < kPhases; ++p)
+            m_sheet.grid.SetNumber(row, kFirstPhaseColumn + p, rates[p]);
+    }
+
+private:
+    Worksheet& m_sheet;
+};
+
+void Add(Phases& sum, const Phases& more)
+{
+    for (int p = 0; p < kPhases; ++p)
+        sum[p] += more[p];
+}
+
+double Sum(const Phases& phases)
+{
+    double sum = 0;
+    for (const double value : phases)
+        sum += value;
+    return sum;
+}
+
+struct ModuleName {
+    char letter = 'A';
+    int part = 0;  ///< from 0
+    int parts = 1; ///< 1, 2 or 4
+    bool compartment = false;
+};
+
+std::vector<ModuleName> ModuleNames(const COffer& offer)
+{
+    const auto& modules = offer.Casing().m_moduli;
+    std::vector<ModuleName> names;
+    char letter = 'A' - 1;
+    for (int m = 0; m < std::ssize(modules); ++m) {
+        if (modules[m].tipoModulo == 0)
+            ++letter;
+        int parts = 1;
+        const int first = m - modules[m].tipoModulo;
+        while (first + parts < std::ssize(modules) && modules[first + parts].tipoModulo != 0)
+            ++parts;
+        names.push_back({letter, modules[m].tipoModulo,
+                         parts <= 1   ? 1
+                         : parts == 2 ? 2
+                                      : 4,
+                         modules[m].IsTechnicalCompartment()});
+    }
+    return names;
+}
+
+void FillSummary(COffer& offer, Worksheet& sheet, const std::vector<ModuleName>& names)
+{
+    const PriceRun& run = offer.UnitState<PriceRun>();
+    const Phases rates = HourlyRates();
+    TimesSheet out(sheet);
+    out.Headings();
+
+    // Block 1: the structure's components.
+    out.Text(4, 2, UiText(txt::Structure));
+    out.Rates(4, rates);
+    Phases structure{};
+    for (int k = 0; k < kComponents; ++k) {
+        const Phases minutes = k < std::ssize(run.m_tempiStruttura) ? ByPhase(run.m_tempiStruttura[k]) : Phases{};
+        out.Text(5 + k, 3, UiText(TextId{txt::ComponentBase + 10 * k}));
+        out.Phases(5 + k, minutes);
+        Add(structure, minutes);
+    }
+    out.Text(17, 3, UiText(txt::Minutes));
+    out.Phases(17, structure);
+    out.Text(18, 3, UiText(txt::Cost));
+    out.Phases(18, Costs(structure, rates));
+
+    // Block 2: the modules.
+    const int modules = static_cast<int>(names.size());
+    out.Text(21, 2, UiText(txt::Modules));
+    out.Rates(21, rates);
+    Phases allModules{};
+    for (int m = 0; m < modules; ++m) {
+        const ModuleName& name = names[m];
+        QString label = name.parts > 1
+                            ? Format("%s %c %d/%d", UiText(txt::Module), name.letter, name.part + 1, name.parts)
+                            : Format("%s %c", UiText(txt::Module), name.letter);
+        if (name.compartment)
+            label += " VTEC";
+        const Phases minutes = m < std::ssize(run.moduleTimes) ? ByPhase(run.moduleTimes[m]) : Phases{};
+        out.Text(22 + m, 3, label);
+        out.Phases(22 + m, minutes);
+        Add(allModules, minutes);
+    }
+    out.Text(22 + modules, 3, UiText(txt::Minutes));
+    out.Phases(22 + modules, allModules);
+    out.Text(23 + modules, 3, UiText(txt::Cost));
+    out.Phases(23 + modules, Costs(allModules, rates));
+
+    // Block 3: the structure and every section, with the unit's extra time of the last phase.
+    const int top = 26 + modules;
+    out.Text(top, 2, UiText(txt::StructureAndSections));
+    out.Rates(top, rates);
+    out.Text(top + 1, 3, UiText(txt::Structure));
+    out.Phases(top + 1, structure);
+    Phases all = structure;
+    double sectionCosts = 0;
+    const std::vector<CBaseSect*> sections = offer.Sections();
+    for (int s = 0; s < std::ssize(sections); ++s) {
+        const SectionTimes times = TimesOf(*sections[s]);
+        out.Text(top + 2 + s, 3, times.name);
+        out.Phases(top + 2 + s, times.minutes, times.total);
+        Add(all, times.minutes);
+        sectionCosts += times.cost;
+    }
+    all[kPhases - 1] += run.m_tempoExtra;
+    const int totals = top + 2 + static_cast<int>(sections.size());
+    out.Text(totals, 3, UiText(txt::Minutes));
+    out.Phases(totals, all);
+    Phases costs = Costs(structure, rates);
+    costs[kPhases - 1] += run.m_tempoExtra * rates[kPhases - 1] / 60;
+    out.Text(totals + 1, 3, UiText(txt::TotalCost));
+    out.Phases(totals + 1, costs, Sum(costs) + sectionCosts);
+}
+
+void FillModule(COffer& offer, Worksheet& sheet, int m)
+{
+    const PriceRun& run = offer.UnitState<PriceRun>();
+    const infoPannelliSezione& module = offer.Casing().m_moduli[m];
+    const Phases rates = HourlyRates();
+    TimesSheet out(sheet);
+    out.Headings();
+    out.Rates(4, rates);
+    const Phases own = m < std::ssize(run.moduleTimes) ? ByPhase(run.moduleTimes[m]) : Phases{};
+    out.Text(5, 2, UiText(txt::Modules));
+    out.Text(5, 3, UiText(txt::Structure));
+    out.Phases(5, own);
+    Phases all = own;
+    double sectionCosts = 0;
+    int row = 6;
+    for (CBaseSect* section : module.sezioni) {
+        out.Text(row, 2, section->GetSectionName());
+        out.Text(row, 3, UiText(txt::Section));
+        // The further parts of a section shipped in parts list it without its times: the first part has them.
+        if (module.tipoModulo == 0) {
+            const SectionTimes times = TimesOf(*section);
+            out.Phases(row, times.minutes, times.total);
+            Add(all, times.minutes);
+            sectionCosts += times.cost;
+        }
+        ++row;
+    }
+    out.Text(row, 3, UiText(txt::Minutes));
+    out.Phases(row, all);
+    const Phases costs = Costs(own, rates);
+    out.Text(row + 1, 3, UiText(txt::TotalCost));
+    out.Phases(row + 1, costs, Sum(costs) + sectionCosts);
+}
+
+} // namespace
+
+bool IsSpreadsheetNewEnough()
+{
+    constexpr int kDefaultMinimum = 10;
+    return kSpreadsheetVersion >= GetProfileInt("Options", "EXCELMINVER", kDefaultMinimum);
+}
+
+QString ExportName(const COffer& offer, const QString& prefix, const QString& exportName)
+{
+    if (!exportName.isEmpty())
+        return CleanFileName(prefix + QString(exportName).replace('/', ' '));
+    return CleanFileName(Format("%s%s%d-%d", prefix, UserName(), offer.header.ANNO, offer.header.PROGR));
+}
+
+BillTable MakeBillTable(COffer& offer)
+{
+    BillTable table;
+    const std::vector<BillRow> rows = MakeBillOfMaterials(offer);
+    const bool madeToMeasure = std::ranges::any_of(rows, &BillRow::IsMadeToMeasure);
+    for (const QString& name : BillHeadings())
+        table.columns.push_back({name});
+    for (const int column : {kSecondPart, kThirdPart, kMadeToMeasurePrice, kNeedsCode, kMadeToMeasure})
+        table.columns[column].visible = madeToMeasure;
+    table.columns[kSupplier].visible = offer.unit.ASSEMBLEDUNIT && !IsDealerMode();
+    table.columns[kModuleNumber].visible = false;
+
+    QString module, group;
+    for (const BillRow& row : rows) {
+        if (row.module != module) {
+            module = row.module;
+            group.clear();
+            table.rows.push_back({module, {}});
+        }
+        if (row.group.trimmed() != group) {
+            group = row.group.trimmed();
+            table.rows.push_back({group, {}});
+        }
+        std::vector<QVariant> cells(table.columns.size());
+        cells[kDescription] = row.description.value(0);
+        cells[kSecondPart] = row.description.value(1);
+        cells[kThirdPart] = row.description.value(2);
+        cells[kUnit] = row.unit;
+        cells[kQuantity] = RoundDecimals(row.quantity, 2);
+        cells[kUnitPrice] = CurrencyToDouble(row.unitPrice);
+        cells[kTotal] = CurrencyToDouble(row.total);
+        cells[kCode] = row.articleCode;
+        if (row.IsMadeToMeasure()) {
+            cells[kMadeToMeasurePrice] = CurrencyToDouble(row.unitPrice);
+            cells[kNeedsCode] = row.NeedsCode() ? 1 : 0;
+            cells[kMadeToMeasure] = 1;
+        }
+        cells[kCost] = CurrencyToDouble(row.cost);
+        cells[kSupplier] = UiText(TextId{row.exclusion == 1 ? 79172 : 79173});
+        cells[kGroupNumber] = row.groupNumber;
+        cells[kModuleNumber] = row.moduleNumber;
+        cells[kDealerFlag] = row.exclusion;
+        table.rows.push_back({{}, std::move(cells)});
+    }
+    return table;
+}
+
+bool ExportDistintaBaseExcel(COffer& offer, const QString& path)
+{
+    std::optional<Workbook> workbook = OpenTemplate("inputDBase.xlsx");
+    if (!workbook)
+        return false;
+    const BillTable table = MakeBillTable(offer);
+    constexpr int kLastColumn = 26; // Z: the template's columns
+    if (std::ssize(table.columns) > kLastColumn) {
+        ShowError("Export failed!\nError: the bill has more columns than the sheet", "Error");
+        return false;
+    }
+    Worksheet& sheet = workbook->sheets.front();
+    for (int c = 1; c < std::ssize(table.columns); ++c) {
+        sheet.SetRowHeightPoints(1, kHeadingHeight);
+        if (!table.columns[c].visible)
+            sheet.columnWidths[c + 1] = 0;
+        sheet.grid.SetText(1, c + 1, table.columns[c].name);
+    }
+    for (int r = 0; r < std::ssize(table.rows); ++r) {
+        const BillTable::Row& row = table.rows[r];
+        if (row.cells.empty()) {
+            sheet.SetRowHeightPoints(r + 2, kHeadingHeight);
+            sheet.grid.SetText(r + 2, 1, row.caption);
+            continue;
+        }
+        for (int c = 0; c < std::ssize(row.cells); ++c)
+            if (table.columns[c].visible)
+                SetValue(sheet, r + 2, c + 1, row.cells[c]);
+    }
+    return Save(*workbook, path, true);
+}
+
+bool ExportTempiExcel(COffer& offer, const QString& path)
+{
+    std::optional<Workbook> workbook = OpenTemplate("inputTime.xlsx");
+    if (!workbook)
+        return false;
+    const std::vector<ModuleName> names = ModuleNames(offer);
+    const int modules = static_cast<int>(names.size());
+    for (int m = modules - 1; m >= 0; --m)
+        workbook->CopySheet(modules - 1 - m, 0); // each copy of the first, before it
+    workbook->Rename(modules, UiText(txt::Summary));
+    FillSummary(offer, workbook->sheets[modules], names);
+    for (int m = modules - 1; m >= 0; --m) {
+        const ModuleName& name = names[m];
+        workbook->Rename(m, name.parts > 1 ? Format("%s %c %d", UiText(txt::Module), name.letter, name.part + 1)
+                                           : Format("%s %c", UiText(txt::Module), name.letter));
+        FillModule(offer, workbook->sheets[m], m);
+    }
+    return Save(*workbook, path, true);
+}
+
+bool ExportCsv(const BillTable& table, const QString& path)
+{
+    const auto quoted = [](QString text) {
+        if (!text.contains(';') && !text.contains(',') && !text.contains('"') && !text.contains('\n'))
+            return text;
+        return '"' + text.replace("\"", "\"\"") + '"';
+    };
+    QString csv;
+    for (const BillTable::Row& row : table.rows) {
+        QStringList cells;
+        if (row.cells.empty())
+            cells << quoted(row.caption);
+        for (int c = 0; c < std::ssize(row.cells); ++c)
+            if (table.columns[c].visible)
+                cells << quoted(row.cells[c].typeId() == QMetaType::Double ? FormatNumber(row.cells[c].toDouble(), 4)
+                                                                           : row.cells[c].toString());
+        csv += cells.join(';') + "\r\n";
+    }
+    // Two bytes a character, low byte first, without a byte-order mark.
+    QByteArray bytes(reinterpret_cast<const char*>(csv.utf16()), csv.size() * 2);
+    QString error;
+    if (!WriteFileAtomically(path, bytes, &error)) {
+        ShowError(Format("Export failed!\nError: %s", error), "Error");
+        return false;
+    }
+    return true;
+}
+
+std::vector<CostEntry> CostList(COffer& offer)
+{
+    std::vector<CostEntry> entries;
+    for (const riepilogo& line : offer.UnitState<PriceRun>().m_riepilogo)
+        entries.push_back({static_cast<int>(line.id), CurrencyToDouble(line.amount)});
+    return entries;
+}
+
+QString CostSummaryName(const COffer& offer)
+{
+    return CleanFileName(Format("RIEPCOSTI_%s%d-%d", UserName(), offer.header.ANNO, offer.header.IDOffer));
+}
+
+bool ExportRiepilogoCostiExcel(COffer& offer, std::vector<CostEntry> entries, const QString& path)
+{
+    if (entries.empty())
+        return false;
+    // Entries of one cost group become one, where the first stands.
+    std::vector<CostEntry> merged;
+    for (const CostEntry& entry : entries) {
+        const auto same = std::ranges::find(merged, entry.id, &CostEntry::id);
+        if (same == merged.end())
+            merged.push_back(entry);
+        else
+            same->amount += entry.amount;
+    }
+    std::optional<Workbook> workbook = OpenTemplate("inputRiepCosti.xlsx");
+    if (!workbook)
+        return false;
+    Worksheet& sheet = workbook->sheets.front();
+    // Texts stay texts: a customer that begins with "=" is no formula.
+    sheet.grid.SetText(2, 2, offer.header.Cliente);
+    sheet.grid.SetText(3, 2, offer.header.Riferimento);
+    sheet.grid.SetNumber(4, 2, offer.header.IDOffer);
+    sheet.grid.SetText(6, 2, offer.header.DataOfferta.toString("dd-MM-yyyy"));
+    QStringList terms;
+    double total = 0;
+    int row = 8;
+    for (const CostEntry& entry : merged) {
+        if (entry.amount == 0 || entry.id == kNeverWritten)
+            continue;
+        sheet.grid.SetText(row, 1, entry.id > 0 ? UiText(TextId{entry.id}) : QString("N.A."));
+        const double amount = RoundDecimals(entry.amount, 2);
+        sheet.grid.SetNumber(row, 2, amount);
+        sheet.Format(row, 2).numberFormat = "#,##0.00";
+        terms << CellName(row, 2);
+        total += amount;
+        row += 2;
+    }
+    const QString label = UiText(txt::NoCostGroup);
+    sheet.grid.SetText(row, 1, label.isEmpty() ? QString("Costo Totale Commessa :") : label);
+    // With no entry the total is 0, not a formula of nothing.
+    if (terms.isEmpty())
+        sheet.grid.SetNumber(row, 2, 0);
+    else
+        sheet.SetFormula(row, 2, terms.join('+'), total);
+    sheet.Format(row, 2).numberFormat = "#,##0.00";
+    return Save(*workbook, path, false);
+}
+
+} // namespace sheet_exports

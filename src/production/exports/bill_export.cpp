@@ -1,0 +1,166 @@
+#include "production/exports/bill_export.h"
+
+#include "core/format.h"
+#include "core/messages.h"
+#include "core/paths.h"
+#include "core/user.h"
+#include "formats/pages/layout_file.h"
+#include "formats/sheets/grid_exchange.h"
+#include "formats/sheets/xlsx_reader.h"
+#include "formats/sheets/xlsx_writer.h"
+#include "model/offer/offer.h"
+
+#include <QFile>
+
+namespace bills {
+
+namespace {
+
+constexpr char kLayout[] = "pannelli.ogl";
+
+struct KindNames {
+    BillKind kind;
+    const char* templateName;
+    const char* outputName; ///< of the user and the unit's reference
+    char firstPictureColumn;
+};
+
+constexpr KindNames kKinds[] = {
+    {BillKind::Panels, "input.xlsx", "PAN%s-%s.xlsx", 0},
+    {BillKind::Profiles, "profili.xlsx", "PROF%s-%s.xlsx", 0},
+    {BillKind::EconomicSummary, "riepilogoEco.xlsx", "RIEP%s-%s.xlsx", 0},
+    {BillKind::SheetMetal, "lamierati.xlsx", "LAM%s-%s.xlsx", 'K'},
+    {BillKind::BaseFrame, "basamento.xlsx", "BAS%s-%s.xlsx", 'J'},
+    {BillKind::Roof, "copertura.xlsx", "COP%s-%s.xlsx", 0},
+};
+
+const KindNames* NamesOf(BillKind kind)
+{
+    for (const KindNames& names : kKinds)
+        if (names.kind == kind)
+            return &names;
+    return nullptr;
+}
+
+/// A picture of the catalogue: the name as it stands, else with the extension of a picture.
+QString FindPicture(const QString& name)
+{
+    for (const char* extension : {"", ".png", ".bmp", ".jpg"})
+        if (const QString path = FindFile(Folder::Pictures, name + extension); !path.isEmpty())
+            return path;
+    return {};
+}
+
+/// Places the pictures of each part beside its row, one after the other from the kind's column. A picture that is
+/// missing is only told.
+void PlacePictures(Worksheet& sheet, const std::vector<PartPictures>& parts, char firstColumn)
+{
+    constexpr double kMargin = 5; // points
+    constexpr double kWidth = 181;
+    constexpr double kHeight = 135;
+    for (const PartPictures& part : parts) {
+        // A list that begins with ";" is one name.
+        const QStringList files = part.files.startsWith(';') ? QStringList{part.files} : part.files.split(';');
+        for (int j = 0; j < files.size(); ++j) {
+            const QString path = FindPicture(files[j]);
+            QFile file(path);
+            if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+                CurrentMessages().Show({.text = Format("File %s not found!", FolderPath(Folder::Pictures) + files[j]),
+                                        .caption = "Export bill of metal sheet",
+                                        .icon = MessageIcon::Warning});
+                continue;
+            }
+            sheet.pictures.push_back({.row = part.row,
+                                      .column = firstColumn - 'A' + 1 + j,
+                                      .dx = kMargin,
+                                      .dy = kMargin,
+                                      .width = kWidth,
+                                      .height = kHeight,
+                                      .data = file.readAll(),
+                                      .name = files[j]});
+        }
+    }
+}
+
+std::optional<GridDocument> LoadBillLayout()
+{
+    QString path = FindFile(Folder::Reports, QString("EXTRARPT/") + kLayout);
+    if (path.isEmpty())
+        path = FindFile(Folder::Reports, kLayout);
+    LoadedLayout layout = path.isEmpty() ? LoadedLayout{{}, "missing"} : LoadLayout(path);
+    if (!layout) {
+        ShowError(Format("Unable to find %s. Operation aborted", kLayout));
+        return std::nullopt;
+    }
+    return std::move(layout.grid);
+}
+
+} // namespace
+
+QString TemplateName(BillKind kind)
+{
+    const KindNames* names = NamesOf(kind);
+    return names ? names->templateName : QString();
+}
+
+QString BillFileName(const COffer& offer, BillKind kind)
+{
+    const KindNames* names = NamesOf(kind);
+    return names ? CleanFileName(Format(names->outputName, UserName(), offer.unit.RIFERIMENTO)) : QString();
+}
+
+void RepeatPage(Workbook& workbook, const PageSize& page, int pages)
+{
+    Worksheet& sheet = workbook.sheets.front();
+    for (int p = 1; p < pages; ++p) {
+        sheet.CopyRange({1, 1, page.rows, page.columns}, p * page.rows + 1, 1);
+        sheet.pageStarts.insert(p * page.rows + 1);
+    }
+}
+
+QString ExportDistintaExcel(COffer& offer, BillKind kind)
+{
+    const KindNames* names = NamesOf(kind);
+    if (!names)
+        return {};
+
+    const QString templatePath = FindFile(Folder::Spreadsheets, names->templateName);
+    if (templatePath.isEmpty()) {
+        ShowError(Format("Excel source file not found: %s", QString(names->templateName)));
+        return {};
+    }
+    QString error;
+    std::optional<Workbook> workbook = ReadXlsx(templatePath, &error);
+    if (!workbook) {
+        ShowError(Format("Export failed!\nError: %s", error));
+        return {};
+    }
+    std::optional<GridDocument> grid = LoadBillLayout();
+    if (!grid)
+        return {};
+
+    // A bill of several pages gets the template's page once for each; the template itself stays as it is.
+    if (const PageSize page = PageOf(kind); page.rows > 0) {
+        const int pages = FillBill(offer, kind, nullptr);
+        if (pages >= 2)
+            RepeatPage(*workbook, page, pages);
+    }
+    std::vector<PartPictures> pictures;
+    const int count = FillBill(offer, kind, &*grid, &pictures);
+    if (count < 1)
+        return {};
+
+    CExcelExchange(*grid, *workbook).WriteGridColumns();
+    if (names->firstPictureColumn)
+        PlacePictures(workbook->sheets.front(), pictures, names->firstPictureColumn);
+
+    const QString path = OutputPath(Folder::Spreadsheets, BillFileName(offer, kind));
+    if (!WriteXlsx(*workbook, path, &error)) {
+        ShowError(Format("Export failed!\nError: %s", error));
+        return {};
+    }
+    ShowInformation(Format("Export completed in %s", path));
+    return path;
+}
+
+} // namespace bills

@@ -1,0 +1,107 @@
+#include "sections/coils/hccoils_coil.h"
+
+#include "core/config.h"
+#include "core/format.h"
+#include "core/log.h"
+#include "core/numbers.h"
+#include "core/texts.h"
+#include "model/offer/offer.h"
+#include "model/pricing/offer_currency.h"
+#include "sections/coils/coil_section.h"
+#include "sections/coils/maker_exchange.h"
+
+#include <cmath>
+
+using namespace hccoils;
+
+namespace hccoils_coil {
+namespace {
+
+constexpr TextId kNoSuchConnection{49160};
+constexpr const char* kConnectionSizeName = "ConnectionSizeIndex";
+
+} // namespace
+
+void PutSizeAndAir(CBatteriaSect& coil, CoilExchangeInput& input)
+{
+    const auto [length, height] = maker_exchange::SplitCoilSize(coil);
+    if (!coil.DIMFT) {
+        input[in::Height] = height;
+        input[in::Length] = length;
+    }
+    // The section's air flow is of standard air already, as the library wants it.
+    input[in::AirFlow] = coil.PORT / coil.NBatt / 3600;
+    input[in::AirTemperature] = coil.Tgin;
+    input[in::Altitude] = coil.Offer().unit.ALTITUDINE;
+    input[in::Coils] = coil.NBatt;
+}
+
+std::vector<int> FinsPerInch(int geometry)
+{
+    std::vector<int> fins;
+    for (int count = geometry == coil_geometry::G3 ? 4 : 6; count <= 12; ++count)
+        fins.push_back(count);
+    return fins;
+}
+
+bool Call(const CoilExchangeInput& input, COILMULTIRESULT& result, QString& refusal, bool nameOnlyForSize)
+{
+    result = {};
+    const int answer = HCCoils(input, result);
+    refusal.clear();
+    if (answer == kAnswer || answer == kAnswerWithRemarks) {
+        maker_exchange::LogResult(result);
+        return true;
+    }
+    const QString name = result.Text(out::Name).trimmed();
+    if (name == kConnectionSizeName && nameOnlyForSize)
+        refusal = UiText(kNoSuchConnection);
+    else if (!name.isEmpty())
+        refusal = Format("%s (%.2f - %.2f)", name == kConnectionSizeName ? UiText(kNoSuchConnection) : name,
+                         result.Number(out::Least), result.Number(out::Largest));
+    return false;
+}
+
+void Store(const COILMULTIRESULT& result, CBatteriaSect& coil)
+{
+    const auto r2 = [&](int place) { return RoundDecimals(result.Number(place), 2); };
+    coil.coilCode = HCCOILSGetCodeSupply();
+    coil.NBatt = std::max(WholePart(result.Number(out::Coils)), 1);
+    coil.Tgout = r2(out::AirOutlet);
+    coil.Ranghi = WholePart(result.Number(out::Rows));
+    coil.Potenza = result.Number(out::Capacity) * kKcalPerKw;
+    coil.DpAir = coil.dryDpAir = coil.shownDpAir = std::max(r2(out::AirDrop), 0.0);
+    coil.Velgas = r2(out::FaceVelocity);
+    coil.coilWeight = result.Number(out::Weight);
+    coil.ALTBATT = result.Number(out::Height) / coil.NBatt;
+    coil.BASEBATT = result.Number(out::Length);
+    coil.NCircuiti = WholePart(result.Number(out::Circuits));
+    coil.frameThickness = result.Number(out::FrameSheet);
+    coil.Spessore = WholePart(result.Number(out::Depth)); // the depth, not the frame's sheet
+    coil.ALTFUORITUTTO = result.Number(out::OverallHeight);
+    coil.COILLENTOT = result.Number(out::OverallLength);
+    coil.liquidVolume = r2(out::Volume) / 1000;
+    coil.Superficie = 0;
+
+    // The maker quotes in a currency of its own; an archive without it has it in euros.
+    const double price = result.Number(out::Price);
+    coil.coilPrice = price <= 0 ? price : price * GetValuta(coil.Offer(), kCurrency).rate;
+    coil.Collin = coil.Collout = HCCOILSGetSuctionConnection();
+}
+
+int ConnectionIndex(const QString& connection, std::span<const char* const> sizes, int none)
+{
+    const QString text = '_' + connection;
+    int found = none;
+    qsizetype longest = 0;
+    for (int index = 0; index < std::ssize(sizes); ++index) {
+        const QString size = QString::fromUtf8(sizes[index]);
+        if (size.size() > longest && text.indexOf(size, 1) > 0) {
+            found = index + 1;
+            longest = size.size();
+        }
+    }
+    return found;
+}
+
+} // namespace hccoils_coil

@@ -1,0 +1,212 @@
+#include "core/paths.h"
+#include "formats/sheets/grid_exchange.h"
+#include "formats/sheets/xlsx_reader.h"
+#include "formats/sheets/xlsx_writer.h"
+#include "support/files.h"
+#include "support/printers.h"
+#include "support/python_reader.h"
+
+#include <QImage>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString SuppliedTemplate(const QString& name)
+{
+    return SuppliedDataFolder() + "sheets/" + name;
+}
+
+Workbook ReadTemplate(const QString& name)
+{
+    QString error;
+    std::optional<Workbook> workbook = ReadXlsx(SuppliedTemplate(name), &error);
+    if (!workbook)
+        throw std::runtime_error(error.toStdString());
+    return *workbook;
+}
+
+/// What openpyxl sees in a cell of the first sheet: its value, its type and the style of its edges.
+constexpr char kCellReader[] = R"(
+import json, re, sys, zipfile, openpyxl
+
+def pictures(path):
+    """openpyxl keeps pictures only with an imaging library; the drawing part says where they are."""
+    with zipfile.ZipFile(path) as archive:
+        names = archive.namelist()
+        drawing = next((archive.read(n).decode() for n in names if n.startswith("xl/drawings/drawing")), "")
+        media = [n.rsplit(".", 1)[1] for n in names if n.startswith("xl/media/")]
+    anchors = re.findall(r"<xdr:from><xdr:col>(\d+)</xdr:col>.*?<xdr:row>(\d+)</xdr:row>", drawing)
+    return [[int(row) + 1, int(col) + 1, kind] for (col, row), kind in zip(anchors, media)]
+
+book = openpyxl.load_workbook(sys.argv[1])
+ws = book.worksheets[0]
+out = {"sheets": book.sheetnames, "cells": {}, "heights": {}, "widths": {}, "hidden": [], "merged": [],
+       "pictures": pictures(sys.argv[1])}
+for name in sys.argv[2].split(","):
+    c = ws[name]
+    out["cells"][name] = {"value": c.value if not isinstance(c.value, float) or c.value == c.value else None,
+                          "type": c.data_type, "top": c.border.top.style, "bottom": c.border.bottom.style,
+                          "bold": bool(c.font.b), "fill": c.fill.fgColor.rgb if c.fill.fill_type else None}
+for row in sys.argv[3].split(","):
+    out["heights"][row] = ws.row_dimensions[int(row)].height
+for key, dim in ws.column_dimensions.items():
+    out["widths"][key] = dim.width
+    if dim.hidden:
+        out["hidden"].append(key)
+out["merged"] = sorted(str(r) for r in ws.merged_cells.ranges)
+print(json.dumps(out))
+)";
+
+TEST(Workbook, ReadsATemplateWithItsLookAndWritesItBackForAnOutsideReader)
+{
+    Workbook workbook = ReadTemplate("lamierati.xlsx");
+    ASSERT_EQ(workbook.sheets.size(), 1u);
+    Worksheet& sheet = workbook.sheets.front();
+    EXPECT_EQ(sheet.name, "Lamierati");
+    EXPECT_EQ(sheet.grid.Text(1, 1), "DISTINTA LAMIERATI");
+    EXPECT_TRUE(sheet.grid.Find(14, 1)->style.bold);
+    EXPECT_NEAR(sheet.RowHeightPoints(15), 145, 0.01);
+    EXPECT_NEAR(sheet.ColumnWidth(2), 22, 0.01);
+    EXPECT_TRUE(sheet.landscape);
+    EXPECT_EQ(sheet.fitToWidth, 1);
+    EXPECT_EQ(sheet.fitToHeight, 0);
+    ASSERT_NE(sheet.FindFormat(15, 1), nullptr);
+    EXPECT_EQ(sheet.FindFormat(15, 1)->top, SheetLine::Thin);
+    EXPECT_EQ(sheet.FindFormat(17, 1)->bottom, SheetLine::Medium);
+
+    // A second page, a hidden column, typed values, a text that looks like a formula, a sum and a BMP picture.
+    sheet.CopyRange({1, 1, 17, 12}, 18, 1);
+    sheet.columnWidths[3] = 0;
+    sheet.grid.SetNumber(32, 1, 4);
+    sheet.grid.SetText(32, 2, "=HYPERLINK(\"x\")");
+    sheet.grid.SetNumber(15, 7, 12.5);
+    sheet.grid.SetNumber(16, 7, 7.5);
+    sheet.SetFormula(33, 7, "SUM(G15:G16)", 20);
+    sheet.Format(33, 7).numberFormat = "0.00";
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QTemporaryDir folder;
+    image.save(folder.filePath("part.bmp"));
+    sheet.pictures.push_back({.row = 15,
+                              .column = 11,
+                              .dx = 5,
+                              .dy = 5,
+                              .width = 181,
+                              .height = 135,
+                              .data = ReadFile(folder.filePath("part.bmp"))});
+    workbook.Rename(0, "Lamiere: pagina 1/2 della distinta di produzione");
+
+    const QString path = folder.filePath("bill.xlsx");
+    QString error;
+    ASSERT_TRUE(WriteXlsx(workbook, path, &error)) << error.toStdString();
+
+    const QJsonObject seen = RunPythonReader(kCellReader, {path, "A1,A14,A15,A17,A31,A32,A34,B32,G33", "15,16,32,33"});
+    EXPECT_EQ(seen["sheets"].toArray().first().toString(), "Lamiere  pagina 1 2 della disti");
+    const QJsonObject cells = seen["cells"].toObject();
+    EXPECT_EQ(cells["A1"].toObject()["value"].toString(), "DISTINTA LAMIERATI");
+    EXPECT_TRUE(cells["A14"].toObject()["bold"].toBool());
+    EXPECT_EQ(cells["A14"].toObject()["fill"].toString(), "FFDCE6F0");
+    // The borders of the first page, and of the copied one.
+    EXPECT_EQ(cells["A15"].toObject()["top"].toString(), "thin");
+    EXPECT_EQ(cells["A32"].toObject()["top"].toString(), "thin");
+    EXPECT_EQ(cells["A17"].toObject()["bottom"].toString(), "medium");
+    EXPECT_EQ(cells["A34"].toObject()["bottom"].toString(), "medium");
+    EXPECT_TRUE(cells["A31"].toObject()["bold"].toBool()); // the heading row of page 2
+    EXPECT_EQ(cells["A32"].toObject()["type"].toString(), "n");
+    EXPECT_EQ(cells["A32"].toObject()["value"].toDouble(), 4);
+    EXPECT_EQ(cells["B32"].toObject()["type"].toString(), "s");
+    EXPECT_EQ(cells["B32"].toObject()["value"].toString(), "=HYPERLINK(\"x\")");
+    EXPECT_EQ(cells["G33"].toObject()["value"].toString(), "=SUM(G15:G16)");
+    const QJsonObject heights = seen["heights"].toObject();
+    for (const char* row : {"15", "16", "32", "33"})
+        EXPECT_NEAR(heights[row].toDouble(), 145, 0.01) << row;
+    EXPECT_TRUE(seen["hidden"].toArray().contains("C"));
+    const QJsonArray picture = seen["pictures"].toArray().first().toArray();
+    EXPECT_EQ(picture[0].toInt(), 15);
+    EXPECT_EQ(picture[1].toInt(), 11);
+    EXPECT_EQ(picture[2].toString(), "png");
+
+    // Our own reader sees the same again, the sum's value with it.
+    const std::optional<Workbook> again = ReadXlsx(path, &error);
+    ASSERT_TRUE(again) << error.toStdString();
+    EXPECT_EQ(again->sheets[0].grid.Find(33, 7)->number, 20);
+    EXPECT_EQ(again->sheets[0].formulas.at({33, 7}), "SUM(G15:G16)");
+    EXPECT_EQ(again->sheets[0].ColumnWidth(3), 0);
+    ASSERT_EQ(again->sheets[0].pictures.size(), 1u);
+    EXPECT_NEAR(again->sheets[0].pictures[0].width, 181, 1);
+}
+
+TEST(Workbook, CopiedSheetsGetNamesOfTheirOwn)
+{
+    Workbook workbook = ReadTemplate("inputTime.xlsx");
+    for (int n = 0; n < 3; ++n)
+        workbook.CopySheet(workbook.sheets.size() - 1, 0);
+    QStringList names;
+    for (const Worksheet& sheet : workbook.sheets)
+        names << sheet.name;
+    EXPECT_EQ(names, QStringList({"Tempi (4)", "Tempi (3)", "Tempi (2)", "Tempi"}));
+
+    const struct {
+        QString wanted;
+        QString name;
+    } cases[] = {
+        {"Modulo A", "Modulo A"},
+        {"tempi", "tempi (5)"}, // names differ in more than their case
+        {"[a]:b*?/c\\d", "a  b   c d"},
+        {QString(40, 'x'), QString(31, 'x')},
+        {"", "Sheet"},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(workbook.SheetName(test.wanted), test.name) << test.wanted.toStdString();
+}
+
+TEST(Workbook, TheGridGoesIntoTheSheetCellForCellAndKeepsItsLook)
+{
+    Workbook workbook = ReadTemplate("lamierati.xlsx");
+    GridDocument grid;
+    grid.SetNumber(15, 7, 12.5);
+    grid.SetText(15, 2, "=SUM(A1:A2)");
+    grid.SetText(40, 17, "beyond the bill's columns");
+    grid.SetText(16, 2, "Totale");
+    grid.SetBold(16, 2);
+    grid.Cell(16, 3).style.bottom = {2, 0xff000000};
+    grid.SetText(16, 3, "x");
+    CExcelExchange(grid, workbook).WriteGridColumns();
+
+    const Worksheet& sheet = workbook.sheets.front();
+    EXPECT_EQ(sheet.grid.Find(15, 7)->number, 12.5);
+    EXPECT_FALSE(sheet.grid.Find(15, 2)->number);
+    EXPECT_FALSE(sheet.formulas.contains({15, 2}));
+    EXPECT_EQ(sheet.grid.Text(14, 2), "Sezione"); // the template's own, where the grid has nothing
+    EXPECT_EQ(sheet.grid.Find(40, 17), nullptr);
+    EXPECT_TRUE(sheet.grid.Find(16, 2)->style.bold);
+    EXPECT_EQ(sheet.FindFormat(16, 3)->bottom, SheetLine::Medium);
+    EXPECT_EQ(sheet.FindFormat(15, 7)->top, SheetLine::Thin); // the template's box stays
+
+    GridDocument back;
+    CExcelExchange(back, workbook).ReadGrid();
+    EXPECT_EQ(back.Text(1, 1), "DISTINTA LAMIERATI");
+    EXPECT_EQ(back.Find(15, 7)->number, 12.5);
+}
+
+TEST(Workbook, CellNames)
+{
+    EXPECT_EQ(CellName(15, 10), "J15");
+    EXPECT_EQ(CellName(3, 28), "AB3");
+    EXPECT_EQ(ColumnName(702), "ZZ");
+    EXPECT_EQ(ParseCellName("AB3"), std::make_pair(3, 28));
+    EXPECT_EQ(ParseCellName("3AB"), std::make_pair(0, 0));
+}
+
+TEST(Workbook, ANonWorkbookIsRefusedWithAReason)
+{
+    QTemporaryDir folder;
+    WriteFile(folder.filePath("not.xlsx"), "plain text");
+    QString error;
+    EXPECT_FALSE(ReadXlsx(folder.filePath("not.xlsx"), &error));
+    EXPECT_TRUE(error.contains("not a workbook"));
+}
+
+} // namespace

@@ -1,0 +1,213 @@
+// Fuzzes the values of transfer files, not their form: it takes the sample offers, pushes numbers and texts of their
+// rows to the limits of what a column may hold and beyond, and imports each file into a copy of the sample
+// installation. An offer that is taken must open, price and print each of its units within five seconds (longer in a
+// build with the sanitizers, which runs some ten times slower: scripts/fuzz.sh gives it its own limit).
+//
+//     fuzz_transfer_values <seconds> <sample installation> <folder of seed offers> <folder for findings> [longest ms]
+//     fuzz_transfer_values replay <sample installation> <file>...      times each file, as it was found
+//
+// scripts/fuzz.sh builds it with the sanitizers. A file that hangs is left in the findings' folder as hang-N.txp; the
+// one being tried when the program crashed or a sanitizer stopped it is current.txp.
+
+#include "core/data_faults.h"
+#include "core/database.h"
+#include "core/installation/installation.h"
+#include "core/messages.h"
+#include "core/paths.h"
+#include "model/offer/document.h"
+#include "model/offer/offer_archive.h"
+#include "model/offer/transfer/transfer_import.h"
+#include "model/offer/transfer/transfer_reader.h"
+#include "model/pricing/price_command.h"
+#include "output/printing/offer_printer.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+namespace {
+
+constexpr qint64 kLongestUserWaitMs = 5000;
+
+/// Whole numbers and decimals at the edges of the columns' ranges, and past them.
+const QStringList kWholeLimits{"0",        "-1",       "1",         "2",     "-2147483648", "2147483647",
+                               "10000000", "10000001", "-10000001", "30000", "30001",       "-2",
+                               "32767",    "-32768",   "200",       "201",   "999",         "1000"};
+const QStringList kDecimalLimits{
+    "0.0",
+    "-1.0",
+    "0.1",
+    "0.0000000001",
+    "1000000000.0",
+    "1000000001.0",
+    "-1000000001.0",
+    "30000.0",
+    "30001.0",
+    "-30001.0",
+    "0.5",
+    "100000.0",
+    "179769313486231570000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+    "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+    "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000.0"};
+
+class Silent : public Messages {
+public:
+    Answer Show(const Message& message) override { return DecliningAnswer(message.buttons); }
+    std::optional<QString> AskText(const QString&, const QString&) override { return std::nullopt; }
+};
+
+QString Decoded(const QByteArray& content)
+{
+    const QString text = QStringDecoder(QStringDecoder::Utf16LE).decode(content);
+    return text.startsWith("[ID") ? text : QString::fromLatin1(content).remove('\r');
+}
+
+/// A few values of the rows pushed to their limits.
+QString Mutated(const QString& seed, std::mt19937& random)
+{
+    static const QRegularExpression kWhole(R"(^-?[0-9]+$)");
+    static const QRegularExpression kDecimal(R"(^-?[0-9]+\.[0-9]+$)");
+    QStringList lines = seed.split('\n');
+    std::vector<int> rows;
+    for (int n = 1; n < lines.size(); ++n)
+        if (lines[n - 1].startsWith("[IDVALUE"))
+            rows.push_back(n);
+    const int changes = 1 + static_cast<int>(random() % 4);
+    for (int change = 0; change < changes && !rows.empty(); ++change) {
+        QString& line = lines[rows[random() % rows.size()]];
+        QStringList cells = SplitTransferValues(line);
+        QString& cell = cells[static_cast<qsizetype>(random() % cells.size())];
+        if (kWhole.match(cell).hasMatch())
+            cell = kWholeLimits[static_cast<qsizetype>(random() % kWholeLimits.size())];
+        else if (kDecimal.match(cell).hasMatch())
+            cell = kDecimalLimits[static_cast<qsizetype>(random() % kDecimalLimits.size())];
+        else if (cell.startsWith('\''))
+            cell = '\'' + QString(random() % 2 ? 256 : 70000, 'x') + '\'';
+        line = cells.join(',');
+    }
+    return lines.join('\n');
+}
+
+/// Imports the file and opens, prices and prints each unit of the offer, which then goes. False when it is refused.
+bool Try(const QString& path)
+{
+    const std::optional<ImportResult> imported = ImportOfferta(CDBOfferte(), path, {});
+    if (!imported)
+        return false;
+    CZELDoc document;
+    if (document.Editor().OpenOffer(imported->offerId)) {
+        for (const RigheOffertaS& unit : std::vector(document.Offer().units)) {
+            if (!document.Editor().OpenUnit(unit.IDOFFERRIGHE))
+                continue;
+            pricing::OnCalcoloPrezzo(document);
+            OfferPrinter(document).PrintUnit();
+        }
+    }
+    if (!DeleteStoredOffer(CDBOfferte(), imported->offerId))
+        std::fprintf(stderr, "fuzz_transfer_values: an imported offer cannot be deleted\n");
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    const bool replay = argc >= 4 && qstrcmp(argv[1], "replay") == 0;
+    if ((argc != 5 && argc != 6) && !replay) {
+        std::fprintf(stderr, "usage: fuzz_transfer_values <seconds> <installation> <seeds> <findings>\n");
+        return 2;
+    }
+    const qint64 seconds = QString(argv[1]).toLongLong();
+    const qint64 longestMs = argc == 6 ? QString(argv[5]).toLongLong() : kLongestUserWaitMs;
+    const QTemporaryDir home;
+    std::filesystem::copy(argv[2], home.path().toStdString(), std::filesystem::copy_options::recursive);
+    qputenv("ZELNOR_HOME", home.path().toUtf8());
+    Silent silent;
+    SetMessages(&silent);
+    if (!OpenConfiguration() || !OpenDatabases())
+        return 2;
+    LoadSharedTables();
+    if (replay) {
+        for (int n = 3; n < argc; ++n) {
+            QElapsedTimer timer;
+            timer.start();
+            const bool taken = Try(QDir(argv[n]).absolutePath());
+            std::printf("%s: %s in %lld ms\n", argv[n], taken ? "taken" : "refused", timer.elapsed());
+        }
+        CloseInstallation();
+        return 0;
+    }
+
+    std::vector<QString> seeds;
+    const QDir seedFolder(QDir(argv[3]).absolutePath());
+    for (const QString& name : seedFolder.entryList({"*.txp"}, QDir::Files)) {
+        QFile file(seedFolder.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            seeds.push_back(Decoded(file.readAll()));
+    }
+    const QDir findings(QDir(argv[4]).absolutePath());
+    QDir().mkpath(findings.path());
+    const QString current = findings.filePath("current.txp");
+    if (seeds.empty())
+        return 2;
+
+    // A file that takes too long is kept, and the run goes on with the next one once this one ends.
+    std::atomic<qint64> startedMs = -1;
+    std::atomic<bool> done = false;
+    QElapsedTimer clock;
+    clock.start();
+    int hangs = 0;
+    std::thread watchdog([&] {
+        while (!done) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const qint64 started = startedMs;
+            if (started >= 0 && clock.elapsed() - started > 10 * longestMs) {
+                std::fprintf(stderr, "fuzz_transfer_values: %s still runs after %lld s\n", qPrintable(current),
+                             10 * longestMs / 1000);
+                std::abort();
+            }
+        }
+    });
+
+    std::mt19937 random(std::random_device{}());
+    long runs = 0;
+    long taken = 0;
+    qint64 slowest = 0;
+    while (clock.elapsed() < seconds * 1000) {
+        const QString text = Mutated(seeds[random() % seeds.size()], random);
+        if (!WriteFileAtomically(current, QStringEncoder(QStringEncoder::Utf16LE).encode(text))) {
+            std::fprintf(stderr, "fuzz_transfer_values: %s cannot be written\n", qPrintable(current));
+            break;
+        }
+        startedMs = clock.elapsed();
+        taken += Try(current) ? 1 : 0;
+        const qint64 took = clock.elapsed() - startedMs;
+        startedMs = -1;
+        slowest = std::max(slowest, took);
+        if (took > longestMs) {
+            QFile::copy(current, findings.filePath(QString("hang-%1.txp").arg(++hangs)));
+            std::fprintf(stderr, "fuzz_transfer_values: a file took %lld ms\n", took);
+        }
+        ++runs;
+    }
+    done = true;
+    watchdog.join();
+    QFile::remove(current);
+    CloseInstallation();
+    std::printf("fuzz_transfer_values: %ld files in %lld s, %ld of them taken, the slowest %lld ms, %d over %lld ms\n",
+                runs, seconds, taken, slowest, hangs, longestMs);
+    return hangs == 0 ? 0 : 1;
+}

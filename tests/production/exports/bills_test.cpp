@@ -1,0 +1,288 @@
+#include "core/numbers.h"
+#include "core/paths.h"
+#include "core/profile.h"
+#include "formats/sheets/workbook.h"
+#include "model/offer/offer.h"
+#include "model/offer/unit_editor.h"
+#include "model/pricing/price_run.h"
+#include "model/pricing/sheet_prices.h"
+#include "model/sections/base_sect.h"
+#include "production/casing/casing_state.h"
+#include "production/exports/bill_export.h"
+#include "support/python_reader.h"
+#include "support/sample_offers.h"
+#include "support/sample_test.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QRegularExpression>
+
+#include <map>
+
+namespace {
+
+using bills::BillKind;
+
+/// What openpyxl reads of a bill's first sheet: every value by cell name, the edges and the fills of some cells, and
+/// where the pictures are.
+constexpr char kBillReader[] = R"(
+import json, re, sys, zipfile, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
+out = {"values": {}, "look": {}, "pictures": [], "breaks": [b.id for b in ws.row_breaks.brk],
+       "landscape": ws.page_setup.orientation == "landscape"}
+for row in ws.iter_rows():
+    for c in row:
+        if c.value is not None:
+            out["values"][c.coordinate] = c.value
+for name in filter(None, sys.argv[2].split(",")):
+    c = ws[name]
+    out["look"][name] = {"top": c.border.top.style, "bottom": c.border.bottom.style, "bold": bool(c.font.b),
+                         "font": c.font.name, "fill": c.fill.fgColor.rgb if c.fill.fill_type else None,
+                         "height": ws.row_dimensions[c.row].height}
+with zipfile.ZipFile(sys.argv[1]) as archive:
+    for name in archive.namelist():
+        if name.startswith("xl/drawings/drawing"):
+            for col, row in re.findall(r"<xdr:from><xdr:col>(\d+)</xdr:col>.*?<xdr:row>(\d+)</xdr:row>",
+                                       archive.read(name).decode()):
+                out["pictures"].append([int(row) + 1, int(col) + 1])
+print(json.dumps(out))
+)";
+
+class Bills : public SampleTest {
+protected:
+    Bills() { Price(); }
+
+    void Price()
+    {
+        unit.editor.RecalcUnit();
+        ASSERT_GT(unit.offer.GetPrice(), Money());
+    }
+
+    /// Exports the bill and reads it back; the cells named get their look read too.
+    QJsonObject Export(BillKind kind, const QStringList& look = {})
+    {
+        messages.Expect("Export completed in");
+        const QString path = bills::ExportDistintaExcel(unit.offer, kind);
+        EXPECT_FALSE(path.isEmpty());
+        EXPECT_TRUE(path.endsWith(".xlsx"));
+        return RunPythonReader(kBillReader, {path, look.join(',')});
+    }
+
+    static double TotalOf(const QString& text) { return text.section(' ', -1).toDouble(); }
+
+    ReferenceUnit unit;
+};
+
+TEST_F(Bills, SheetMetalPartsFillPagesOfTheTemplateWithTheirGroupsWeights)
+{
+    const int pages = bills::FillBill(unit.offer, BillKind::SheetMetal, nullptr);
+    ASSERT_GE(pages, 3);
+    QStringList look;
+    for (int page = 0; page < pages; ++page)
+        look << QString("A%1").arg(17 * page + 14) << QString("A%1").arg(17 * page + 15)
+             << QString("A%1").arg(17 * page + 17);
+    const QJsonObject bill = Export(BillKind::SheetMetal, look);
+    const QJsonObject values = bill["values"].toObject();
+    const QJsonObject cells = bill["look"].toObject();
+
+    // Every page has the template's heading, its boxed rows and its total line.
+    for (int page = 0; page < pages; ++page) {
+        const int top = 17 * page;
+        EXPECT_EQ(values[QString("A%1").arg(top + 1)].toString(), "DISTINTA LAMIERATI") << page;
+        const QJsonObject heading = cells[QString("A%1").arg(top + 14)].toObject();
+        EXPECT_TRUE(heading["bold"].toBool());
+        EXPECT_EQ(heading["fill"].toString(), "FFDCE6F0");
+        EXPECT_EQ(heading["font"].toString(), "Liberation Sans");
+        const QJsonObject item = cells[QString("A%1").arg(top + 15)].toObject();
+        EXPECT_EQ(item["top"].toString(), "thin") << page;
+        EXPECT_NEAR(item["height"].toDouble(), 145, 0.01);
+        EXPECT_EQ(cells[QString("A%1").arg(top + 17)].toObject()["bottom"].toString(), "medium") << page;
+        // A thickness as the part was made, never one of the catalogue's codes.
+        const QString thickness = values[QString("L%1").arg(top + 4)].toString();
+        EXPECT_TRUE(thickness.isEmpty() || thickness.section(' ', 0, 0).toDouble() > 0) << thickness.toStdString();
+    }
+
+    // Printed a page of the bill on a sheet of paper.
+    EXPECT_TRUE(bill["landscape"].toBool());
+    ASSERT_EQ(bill["breaks"].toArray().size(), pages - 1);
+    EXPECT_EQ(bill["breaks"].toArray().first().toInt(), 17);
+
+    // The parts of each material and thickness, and their weight, as the sections have them.
+    struct Group {
+        double pieces = 0;
+        double weight = 0;
+    };
+    std::map<std::pair<int, double>, Group> expected;
+    for (CBaseSect* section : unit.offer.Sections())
+        for (const CQuotaLamiera& part : section->SheetParts())
+            if (part.attivo && part.tipo == part_kind::Numbered) {
+                Group& group = expected[{part.materiale, part.spessore}];
+                group.pieces += part.Dimension(part_dim::Pieces);
+                group.weight += part.area * pricing::GetPesoLamiera(unit.offer, part.materiale, part.spessore);
+            }
+    ASSERT_GE(expected.size(), 2u);
+    std::map<std::pair<int, double>, Group> written;
+    for (int page = 0; page < pages; ++page) {
+        const int top = 17 * page;
+        const std::pair key{-1, values[QString("L%1").arg(top + 4)].toString().section(' ', 0, 0).toDouble()};
+        for (const int row : {top + 15, top + 16})
+            if (values.contains(QString("A%1").arg(row))) {
+                EXPECT_TRUE(values[QString("A%1").arg(row)].isDouble()); // a number, for the workshop to add up
+                written[key].pieces += values[QString("A%1").arg(row)].toDouble();
+            }
+        const QString total = values[QString("A%1").arg(top + 17)].toString();
+        if (!total.isEmpty()) {
+            EXPECT_TRUE(total.startsWith(QString("Totale %1/10 kg").arg(key.second * 10, 0, 'f', 0)));
+            written[key].weight += TotalOf(total);
+        }
+    }
+    std::map<double, Group> byThickness;
+    for (const auto& [key, group] : expected) {
+        byThickness[key.second].pieces += group.pieces;
+        byThickness[key.second].weight += group.weight;
+    }
+    ASSERT_EQ(written.size(), byThickness.size());
+    for (const auto& [key, group] : written) {
+        EXPECT_EQ(group.pieces, byThickness[key.second].pieces) << key.second;
+        EXPECT_NEAR(group.weight, byThickness[key.second].weight, 0.01) << key.second;
+    }
+}
+
+TEST_F(Bills, BaseFramePiecesComeWithTheirPicturesAndTheirWeight)
+{
+    const CSortingBasamentoArray& pieces = unit.offer.Casing().m_basamenti;
+    ASSERT_GE(pieces.size(), 3u);
+    const QJsonObject bill = Export(BillKind::BaseFrame, {"A15", "A32", "A49"});
+    const QJsonObject values = bill["values"].toObject();
+
+    // Two pieces a page, the first page below its heading: rows 15, 16, 32, 33, 49, 50.
+    const int rows[] = {15, 16, 32, 33, 49, 50};
+    double weight = 0;
+    for (int n = 0; n < std::ssize(pieces); ++n) {
+        const BasamentoInfo& piece = pieces[n];
+        EXPECT_EQ(values[QString("A%1").arg(rows[n])].toDouble(), piece.quantita) << n;
+        EXPECT_EQ(values[QString("G%1").arg(rows[n])].toDouble(), piece.lunghezza);
+        EXPECT_EQ(values[QString("I%1").arg(rows[n])].toDouble(), piece.lunghezzaSvil);
+        weight += piece.lunghezzaSvil / 1000 * piece.larghezzaSvil / 1000 * piece.quantita *
+                  pricing::GetPesoLamiera(unit.offer, piece.mat, piece.spess);
+    }
+    EXPECT_EQ(bill["look"].toObject()["A32"].toObject()["top"].toString(), "thin");
+    const int last = rows[pieces.size() - 1] / 17 * 17;
+    const QString total = values[QString("A%1").arg(last + 17)].toString();
+    EXPECT_TRUE(total.startsWith("Totale peso lamiera 20/10 kg")) << total.toStdString();
+    EXPECT_NEAR(TotalOf(total), weight, 0.05);
+
+    // Each piece's picture in column J of its row.
+    QJsonArray expected;
+    for (int n = 0; n < std::ssize(pieces); ++n)
+        expected.append(QJsonArray{rows[n], 10});
+    EXPECT_EQ(bill["pictures"].toArray(), expected);
+}
+
+TEST_F(Bills, PanelsAndProfilesAreThoseOfTheCasing)
+{
+    const CasingState& casing = unit.offer.Casing();
+    const PriceRun& run = unit.offer.UnitState<PriceRun>();
+    const QJsonObject panels = Export(BillKind::Panels)["values"].toObject();
+    double count = 0;
+    for (int i = 0; i < std::ssize(casing.m_pannelliVista); ++i) {
+        const int row = 32 * (i / 18) + 15 + i % 18;
+        count += panels[QString("G%1").arg(row)].toDouble();
+        const PannelliDim& panel = casing.m_pannelliVista[i];
+        EXPECT_NEAR(panels[QString("I%1").arg(row)].toDouble(), panel.taglio1 > 0 ? panel.taglio1 : panel.x, 0.05);
+        EXPECT_GT(panels[QString("J%1").arg(row)].toDouble(), 100);
+        EXPECT_EQ(panels[QString("H%1").arg(row)].toString() == "PORTA", casing.m_pannelliVista[i].bDoor >= 1);
+    }
+    EXPECT_EQ(count, run.panelCount);
+    ASSERT_EQ(unit.offer.unit.MatEsterno, 5);
+    EXPECT_EQ(panels["H5"].toString(), "ZINCATO VERNICIATO 6/10");
+    EXPECT_EQ(panels["H7"].toString(), "POLIURETANO");
+
+    const QJsonObject profiles = Export(BillKind::Profiles)["values"].toObject();
+    double metres = 0;
+    for (int i = 0; i < std::ssize(casing.m_profili); ++i) {
+        const int row = 32 * (i / 18) + 13 + i % 18;
+        const int block = 6 * (i / 21);
+        metres += profiles[CellName(row, block + 4)].toDouble() * profiles[CellName(row, block + 5)].toDouble();
+    }
+    double expectedMetres = 0;
+    for (const ProfiliDim& profile : casing.m_profili)
+        expectedMetres += profile.quantita * RoundDecimals(profile.lunghezza, 1);
+    EXPECT_NEAR(metres, expectedMetres, 0.01);
+}
+
+TEST_F(Bills, ARoofBillCountsEveryUnitsWeight)
+{
+    messages.Allow("");
+    unit.offer.unit.Costruzione = 1;
+    unit.offer.unit.NMACCHINE = 1;
+    Price();
+    const CSortingCoperturaArray& roofs = unit.offer.Casing().m_coperture;
+    ASSERT_FALSE(roofs.empty());
+    const auto total = [](const QJsonObject& values) {
+        for (auto it = values.begin(); it != values.end(); ++it)
+            if (it.value().toString().startsWith("Totale peso lamiera"))
+                return TotalOf(it.value().toString());
+        return -1.0;
+    };
+    const QJsonObject one = Export(BillKind::Roof)["values"].toObject();
+    EXPECT_EQ(one["B1"].toString(), QString());
+    unit.offer.unit.NMACCHINE = 3;
+    const QJsonObject three = Export(BillKind::Roof)["values"].toObject();
+    EXPECT_GT(total(one), 0);
+    EXPECT_NEAR(total(three), 3 * total(one), 0.02);
+}
+
+TEST_F(Bills, ABillWithoutRowsLeavesNoFile)
+{
+    ASSERT_TRUE(unit.offer.Casing().m_coperture.empty());
+    EXPECT_EQ(bills::ExportDistintaExcel(unit.offer, BillKind::Roof), QString());
+    EXPECT_EQ(bills::ExportDistintaExcel(unit.offer, BillKind::EconomicSummary), QString());
+    EXPECT_FALSE(QFile::exists(FolderPath(Folder::Spreadsheets) + bills::BillFileName(unit.offer, BillKind::Roof)));
+}
+
+TEST_F(Bills, AFileThatCannotBeWrittenEndsTheExportWithItsReason)
+{
+    // A folder where the bill should be.
+    QDir().mkpath(FolderPath(Folder::Spreadsheets) + bills::BillFileName(unit.offer, BillKind::BaseFrame));
+    messages.Expect("Export failed!");
+    EXPECT_EQ(bills::ExportDistintaExcel(unit.offer, BillKind::BaseFrame), QString());
+}
+
+TEST_F(Bills, TheFileIsNamedByTheUserAndTheUnit)
+{
+    WriteProfileString("Options", "UserName", "MR");
+    unit.offer.unit.RIFERIMENTO = "AHU 1/2";
+    EXPECT_EQ(bills::BillFileName(unit.offer, BillKind::Panels), "PANMR-AHU 1_2.xlsx");
+}
+
+TEST_F(Bills, ASkinWithoutItsPartIsCutAsItsPanel)
+{
+    CasingState& casing = unit.offer.Casing();
+    bills::FillBill(unit.offer, BillKind::Panels, nullptr); // loads the skin parts
+    ASSERT_GE(casing.m_lamierati.size(), 1u);
+    casing.m_lamierati.resize(1);
+    EXPECT_EQ(bills::GetCorrezioneLamiera(unit.offer, 1, true), 0);
+    EXPECT_EQ(bills::GetCorrezioneLamiera(unit.offer, 1, false), 0);
+    casing.m_lamierati.clear();
+    EXPECT_EQ(bills::GetCorrezioneLamiera(unit.offer, 0, true), 0);
+}
+
+TEST_F(Bills, ASkinMaterialWithoutANameLeavesOnlyItsThickness)
+{
+    unit.offer.unit.MatEsterno = 6;
+    EXPECT_EQ(Export(BillKind::Panels)["values"].toObject()["H5"].toString(), "6/10");
+}
+
+TEST(BillMaterials, NamesOfSkinsAndSheets)
+{
+    EXPECT_EQ(bills::OuterSkinMaterial(5), "ZINCATO VERNICIATO");
+    EXPECT_EQ(bills::OuterSkinMaterial(6), QString());
+    EXPECT_EQ(bills::InnerSkinMaterial(5), QString());
+    EXPECT_EQ(bills::SheetMetalMaterial(3), "INOX304");
+    EXPECT_EQ(bills::SheetMetalMaterial(7), "FORATA");
+    EXPECT_EQ(bills::SheetMetalMaterial(8), QString());
+}
+
+} // namespace
