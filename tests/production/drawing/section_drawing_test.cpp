@@ -8,6 +8,7 @@
 #include "production/drawing/structure_drawing.h"
 #include "sections/coils/coil_section.h"
 #include "sections/other/inspection.h"
+#include "sections/other/plenum.h"
 #include "sections/other/silencer/silencer.h"
 #include "support/outside_dxf_reader.h"
 #include "support/sample_offers.h"
@@ -306,6 +307,33 @@ TEST_F(SectionDrawingTest, AnInspectionDoorIsDrawnWithItsLeafHingesAndHandles)
     const int hingeSide = door.inc;
     casing::CreaOggettiCadModuli(unit.offer);
     EXPECT_EQ(door.inc, hingeSide);
+}
+
+TEST_F(SectionDrawingTest, APlenumDrawsTheJointOfItsRemovablePanel)
+{
+    TestUnit unit(6, 8000, {Inspection, Plenum, Inspection});
+    auto& plenum = unit.Find<CPlenum>();
+    plenum.SetValAccessorio(250, 897);
+    plenum.SetValAccessorio(248, 890);
+    ASSERT_TRUE(plenum.HasAccessPanel());
+    unit.offer.CalcolaLunghezzaMacchina();
+    unit.offer.CalcolaAltezzaMacchina();
+    unit.offer.CalcolaPannelli(true);
+    casing::CreaOggettiCadModuli(unit.offer);
+    const infoPannelliSezione* module = nullptr;
+    for (const infoPannelliSezione& each : unit.offer.Casing().m_moduli)
+        module = each.Holds(&plenum) ? &each : module;
+    ASSERT_TRUE(module);
+    int joints = 0, trays = 0;
+    for (const infoOggettiCad& object : module->oggettiCad) {
+        if (object.posizione != plenum.GetPosition() || object.tipo != cad_kind::Rectangle)
+            continue;
+        joints += object.vista == cad_view::Plan && object.valore == 2 && object.y1 == 10 &&
+                  object.y2 == unit.offer.GetBase(plenum.GetPosition()) + unit.offer.GetSpessPannPos() / 2;
+        trays += object.vista == cad_view::Side; // only the tray is a rectangle of its own in the elevation
+    }
+    EXPECT_EQ(joints, 1);
+    EXPECT_EQ(trays, plenum.GetLength() > 0 ? 1 : 0);
 }
 
 } // namespace
