@@ -1,7 +1,9 @@
 // zelnor_bench prepare-start | start | engine | peak-memory: see scripts/bench.sh, which runs them; and
 // zelnor_bench print OFFER COPIES [PDF], for a profiler (print_bench.cpp); zelnor_bench sheets TRANSFER FOLDER, the
-// office's spreadsheets of an offer (sheets_bench.cpp); and zelnor_bench drawing TRANSFER FOLDER, the units'
-// production drawings (drawing_bench.cpp).
+// office's spreadsheets of an offer (sheets_bench.cpp); zelnor_bench drawing TRANSFER FOLDER, the units'
+// production drawings (drawing_bench.cpp); zelnor_bench solid TRANSFER FOLDER, the 3-D model of each unit
+// (solid_bench.cpp); and zelnor_bench panel TRANSFER FOLDER, the production panel's files of its units
+// (panel_bench.cpp).
 
 #include <QApplication>
 #include <QString>
@@ -18,6 +20,8 @@ int RunPeakMemoryBench();
 int RunPrintBench(const QString& offer, int copies, const QString& copyTo);
 int RunDrawingBench(const QString& transferFile, const QString& folder);
 int RunSheetsBench(const QString& transferFile, const QString& folder);
+int RunSolidBench(const QString& transferFile, const QString& folder);
+int RunPanelBench(const QString& transferFile, const QString& folder);
 
 int main(int argc, char* argv[])
 {
@@ -37,13 +41,18 @@ int main(int argc, char* argv[])
             return RunPrintBench(argv[2], QString(argv[3]).toInt(), argc > 4 ? argv[4] : "");
         if (std::strcmp(mode, "drawing") == 0 && argc == 4)
             return RunDrawingBench(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+        if (std::strcmp(mode, "panel") == 0 && argc == 4)
+            return RunPanelBench(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
         if (std::strcmp(mode, "sheets") == 0 && argc >= 4)
             return RunSheetsBench(argv[2], argv[3]);
+        if (std::strcmp(mode, "solid") == 0 && argc >= 4)
+            return RunSolidBench(argv[2], argv[3]);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "zelnor_bench: %s\n", error.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: zelnor_bench prepare-start|start|engine|peak-memory|print OFFER COPIES [PDF]|"
-                         "sheets TRANSFER FOLDER|drawing TRANSFER FOLDER\n");
+    std::fprintf(stderr,
+                 "usage: zelnor_bench prepare-start|start|engine|peak-memory|print OFFER COPIES [PDF]|"
+                 "sheets TRANSFER FOLDER|drawing TRANSFER FOLDER|solid TRANSFER FOLDER|panel TRANSFER FOLDER\n");
     return 2;
 }

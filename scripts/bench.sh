@@ -49,3 +49,8 @@ start_ratio
 "$bench/zelnor_bench" engine 2>/dev/null
 "$bench/zelnor_bench" peak-memory 2>/dev/null
 "$bench/zelnor_bench" drawing data/offers/unita_di_riferimento.txp "$home/drawings" 2>/dev/null
+
+# The 3-D model of the reference unit, written with no window.
+solid_ms=$(ZELNOR_HOME=$home run_ms "$bench/zelnor_bench" solid unita_di_riferimento.txp "$home/solid")
+awk -v ms="$solid_ms" 'BEGIN { printf "solid_export_ms %.0f\n", ms / 1000 }'
+"$bench/zelnor_bench" panel data/offers/unita_di_riferimento.txp "$home/panel" 2>/dev/null

@@ -151,6 +151,10 @@ void TestDetails::FillGrid(GridId id, const Rows& records, bool asReference)
     if (newRows) {
         grid.rows.assign(records.size(), QVariantList(columns));
         grid.differs.assign(records.size(), std::vector<bool>(columns, false));
+    } else if (asReference) {
+        // The reference is compared with nothing: the marks of the test shown before go.
+        for (std::vector<bool>& row : grid.differs)
+            row.assign(row.size(), false);
     }
     const auto write = [&](int row, int column, const QVariant& value) {
         grid.rows[row][column] = value;

@@ -63,7 +63,7 @@ cad::Block* ProductionDrawing::ImportBlock(const QString& libraryPath, const QSt
         return nullptr;
     const cad::Block* source = library->FindBlock(name);
     if (!source) {
-        ShowError(Format(UiText(kNoSuchBlock), QDir::toNativeSeparators(libraryPath), name));
+        ShowError(Format(UiText(kNoSuchBlock), name, QDir::toNativeSeparators(libraryPath)));
         return nullptr;
     }
 

@@ -56,8 +56,9 @@ void StructureDrawing::DrawOmegaProfiles(int a, bool ends, double x0, const info
     const double structureType = m_offer.GetFormulaVariable("TIPOST");
     const double roof = m_offer.GetFormulaVariable("TETTO");
     const double o = m_cad.rowOffset;
-    const bool upperMirror =
-        vertical && m.superiore && (!m.conRipresa || (!m.sezioni.empty() && m_offer.IsDivisione3Serr()));
+    // In a vertical unit the modules before the return section are drawn backwards on the upper line.
+    const bool upperMirror = vertical && (m.superiore || m.flagLinea) &&
+                             (!m.conRipresa || (!m.sezioni.empty() && m_offer.IsDivisione3Serr()));
     const QString block = GetOmegaBlockName();
     const QString lineLayer = drawing.FindLayer(kOmegaLayer) ? QString(kOmegaLayer) : QString(kProfileLayer);
     double E = Pu + x0 + (upperMirror ? m.lunghezza : 0);
@@ -158,7 +159,7 @@ void StructureDrawing::DrawOmegaProfiles(int a, bool ends, double x0, const info
         if ((p.marcaEscludi == 0 || !p.escludi) && p.tipoProfilo < 3) {
             if (p.soloDivisione)
                 E = Xb + kBlockOffset;
-            else if (vertical && m.superiore && (!m.conRipresa || (!m.sezioni.empty() && m_offer.IsDivisione3Serr())))
+            else if (upperMirror)
                 E = Xb + kBlockOffset - OmD;
             else
                 E = Xb + OmD + kBlockOffset;

@@ -91,7 +91,7 @@ void StructureDrawing::DrawOverallDimensions(int k)
         for (const infoPannelliSezione& module : modules) {
             if (module.IsTechnicalCompartment() || module.ultimaSezione > returnPosition + 1)
                 continue;
-            if (module.lunghezza > 0 && module.tipoModulo % 2 == 0 && module.flagChiusura)
+            if (module.lunghezza > 0 && module.tipoModulo % 2 == 0 && module.flagLinea)
                 U += module.lunghezza + 2 * P + (module.tipoModulo == 2 ? P : 0);
             else if (module.tipoModulo % 2 == 0 && module.conRipresa)
                 U += module.lunghezza + 2 * P;

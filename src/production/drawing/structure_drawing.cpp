@@ -62,7 +62,7 @@ void StructureDrawing::DrawUnitStructure(int viewKind, double originY, bool outl
         double E = X + m.lunghezza;
 
         // A vertical unit's upper line runs backwards from its far end.
-        const bool backwards = m_offer.unit.Verticale && (m.superiore || m.flagChiusura) && m.tipoModulo != 1;
+        const bool backwards = m_offer.unit.Verticale && (m.superiore || m.flagLinea) && m.tipoModulo != 1;
         if (backwards) {
             const double xL = L - m.lunghezza - 2 * P;
             const double xR = xL + m.lunghezza;
@@ -121,7 +121,7 @@ void StructureDrawing::DrawElevationModule(int index, int k, double X, double E,
     double y = Y;
     if (m.superiore) {
         // An upper module stands on the omega height of the lower line under it.
-        const int under = m.flagChiusura ? m_offer.layout.lowerBefore.first : m_offer.layout.lowerAfter.first;
+        const int under = m.flagLinea ? m_offer.layout.lowerBefore.first : m_offer.layout.lowerAfter.first;
         if (sideBySide)
             y = m_offer.GetBaseOmega(kWholeUnit) + 2 * P;
         else if (m.tipoModulo == 1 && index > 0)

@@ -123,6 +123,7 @@ public:
     /// Where the coil starts along its module, and the separator along the section.
     double GetPosXDwg();
     double GetSepPosition(double offset);
+    void Export3D(C3DIntegrator& exporter, int module, double offset) override; ///< coil_export3d.cpp
     int GetLowerClearance() override;
     int GetUpperClearance() override;
     bool CanEndModule(double moduleLength, int sectionCount) override;

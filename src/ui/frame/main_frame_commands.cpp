@@ -11,6 +11,7 @@
 #include "output/reports/ui/report_commands.h"
 #include "output/reports/ui/sheet_commands.h"
 #include "production/drawing/ui/production_drawing_view.h"
+#include "production/model3d/ui/export_dialog.h"
 #include "ui/controls/binder.h"
 #include "ui/controls/look.h"
 #include "ui/frame/info_bar.h"
@@ -266,6 +267,8 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
         {"transferOrder", Unit, 8, 936030, "order", "", Tool::Icon,
          [](F& f) { OnTransferOrder(f.Document(), &f); }, CanTransferOrder, {}, SeesCosts},
         {"casingBills", Unit, 8, 936031, "", "", Tool::None, [](F& f) { OnCasingBills(f.Offer(), &f); }, HasPrice, {},
+         SeesCosts},
+        {"model3d", Unit, 8, 939000, "", "", Tool::None, [](F& f) { OnModello3D(f.Offer(), &f); }, HasPrice, {},
          SeesCosts},
         {"priceDetailFiles", Unit, 8, 921002, "", "F7", Tool::None,
          [](F& f) { OnPdfTutteUnita(f.Document()); }, HasSections, {}, SeesCosts},

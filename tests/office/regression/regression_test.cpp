@@ -200,6 +200,14 @@ TEST_F(RegressionTest, TheDetailsShowTheDeviationsAndOpenTheValidTestsPdfs)
         differing += static_cast<int>(std::ranges::count(row, true));
     EXPECT_GE(differing, 1);
 
+    // The reference chosen as the unit in test is equal to itself everywhere.
+    details.Select(details.ReferenceTestId());
+    EXPECT_EQ(details.DeviationLabel(TestDetails::Price), "OK");
+    for (const TestDetails::GridId grid : {TestDetails::Sections, TestDetails::Times, TestDetails::PanelsGrid})
+        for (const std::vector<bool>& row : details.GridOf(grid).differs)
+            EXPECT_EQ(std::ranges::count(row, true), 0) << grid;
+    details.Select(check.CurrentTestId());
+
     // The run's own PDFs are in the folder of its test; those of the valid test are looked for in its own.
     const QString results = CustomerFolder("TEST/CL1/");
     EXPECT_TRUE(details.PdfPath(results, true, "").isEmpty());

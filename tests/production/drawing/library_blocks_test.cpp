@@ -53,7 +53,7 @@ TEST_F(LibraryBlocks, ABlockIsImportedOnceAndAMissingOneIsTold)
     EXPECT_EQ(drawing.ImportBlock(path, "BOX"), first);
     EXPECT_EQ(drawing.Drawings().Find(path), drawing.Drawings().Open(path)) << "opened once";
 
-    messages.Expect("CIRCLE");
+    messages.Expect("Blocco CIRCLE non trovato nell'elenco dei blocchi nel file");
     EXPECT_EQ(drawing.ImportBlock(path, "CIRCLE"), nullptr);
     messages.Expect("CIRCLE");
     messages.Expect("Errore nell'inserimento del blocco CIRCLE");

@@ -4,8 +4,12 @@
 #include "production/casing/casing_state.h"
 #include "production/casing/module.h"
 #include "production/drawing/structure_drawing.h"
+#include "sections/fans/fan_section.h"
+#include "sections/fans/selection/fan_selection.h"
 #include "support/outside_dxf_reader.h"
 #include "support/sample_offers.h"
+#include "support/stand_in_sections.h"
+#include "support/test_unit.h"
 
 #include <QImage>
 #include <QPainter>
@@ -120,6 +124,61 @@ TEST_F(StructureDrawingTest, TheProfilesOfTheSideWallAreDimensionedAsTheCasingPl
     profile->posx += 100;
     const std::vector<int> after = gaps();
     EXPECT_THAT(after, testing::Contains(static_cast<int>(std::lround(profile->posx))));
+}
+
+TEST_F(StructureDrawingTest, AVerticalUnitsUpperLineIsMeasuredOverTheModulesBeforeItsReturn)
+{
+    using enum SectionType;
+    const StandInSections standIns;
+    TestUnit unit;
+    unit.offer.unit.Verticale = true;
+    for (const auto& [type, length] :
+         {std::pair{CellFilter, 600}, {Fan, 1100}, {ThreeWayMixingBox, 900}, {HotWaterCoil, 400}, {Fan, 1500}}) {
+        auto& section = static_cast<StandInSection&>(unit.Add(type));
+        section.length = length;
+        section.endsModule = true;
+    }
+    unit.editor.RicomponiModuli();
+    unit.offer.CalcolaPeso(true);
+    // The upper line holds the filter and fan before the return (600 + 1100) and the mixing box at it (900), each
+    // module with its two frame profiles; the lower line, the coil and fan after it, is not part of it.
+    const double P = unit.offer.GetDimProfilo();
+    const double upper = 600 + 1100 + 2 * P + 900 + 2 * P;
+    DrawStructure(unit.offer);
+    EXPECT_THAT(Measured(DimensionKind::Horizontal), testing::Contains(static_cast<int>(std::lround(upper))));
+}
+
+TEST_F(StructureDrawingTest, AOneDeckUnitWithADoorAMultizoneAndAFanWallHasItsFramesAndSizes)
+{
+    using enum SectionType;
+    TestUnit unit(6, 0, {CellFilter, Inspection, Multizone, Fan});
+    for (int index = 0; index < unit.offer.GetSectionCount() - 1; ++index)
+        unit.At(index).Selection().OnCalcola();
+    // A wall of four EC fans.
+    auto& fan = unit.Find<CVentMandata>();
+    auto& selection = static_cast<FanSelection&>(fan.Selection());
+    fan.request.marca = FanMaker::ZiehlAbegg;
+    selection.OnSelchangeMaker();
+    selection.ChooseAccessory(acc::FanType, val::PlugFan);
+    fan.request.serie = fan_series::ZiehlEcBlue;
+    selection.OnSelchangeSeries();
+    fan.request.nVentParete = 4;
+    fan.request.selPos = FanRequest::kNoRow;
+    selection.OnSelchangeFanWall();
+    ASSERT_TRUE(fan.IsFanWall());
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    ASSERT_FALSE(unit.offer.layout.onTop);
+    DrawStructure(unit.offer);
+
+    // Four corners a frame, a frame for each module in the elevation and in the plan.
+    const auto corners = References("ANG");
+    EXPECT_EQ(corners.size() % 4, 0u);
+    EXPECT_GE(corners.size(), 8u * DrawnModules(unit.offer));
+    EXPECT_FALSE(References("OM").empty());
+    EXPECT_THAT(Measured(DimensionKind::Horizontal), testing::Contains(unit.offer.layout.length));
+    const std::vector<int> heights = Measured(DimensionKind::Vertical);
+    EXPECT_THAT(heights, testing::Contains(unit.offer.unit.AltezzaMacchina));
+    EXPECT_THAT(heights, testing::Contains(unit.offer.GetBaseOmega(kWholeUnit) + 2 * unit.offer.GetProf()));
 }
 
 TEST_F(StructureDrawingTest, TheOutsideReaderFindsTheStructureBlocksAndDimensions)

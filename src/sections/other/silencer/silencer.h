@@ -31,6 +31,7 @@ public:
     double GetLunghezzaSetti() const;
     /// Where the baffles start along the section, mm.
     double GetInizioXSetto();
+    void Export3D(C3DIntegrator& exporter, int module, double offset) override; ///< silencer_export3d.cpp
     /// The key of the catalogue's attenuation and pressure drop; nothing when the built-in ones apply.
     std::optional<int> SilencerCode() const;
 

@@ -1,7 +1,6 @@
 // The silencer in the production drawing: its baffle pack in the elevation and each baffle across the width in the
 // plan, with their production dimensions.
 
-#include "core/config.h"
 #include "model/offer/offer.h"
 #include "production/casing/module.h"
 #include "sections/other/silencer/silencer.h"
@@ -59,15 +58,6 @@ struct BafflePen {
 };
 
 } // namespace
-
-double CSilenziatore::GetInizioXSetto()
-{
-    const double setting = GetConfigValue("INIZIOXSETTO");
-    if (setting >= 0)
-        return setting;
-    // Measured back from the section's end.
-    return GetLength() - Offer().GetSpessPannPos() / 2 - GetLunghezzaSetti() - std::abs(setting);
-}
 
 void CSilenziatore::DrawProduction(infoPannelliSezione& module)
 {

@@ -1,0 +1,284 @@
+#include "formats/solids/part_shapes.h"
+
+#include "formats/solids/solid_model.h"
+
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <Standard_Failure.hxx>
+#include <gp_Ax2.hxx>
+#include <gp_Ax3.hxx>
+#include <gp_Pnt.hxx>
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+namespace {
+
+// Sheet steel and the aluminium of profiles, mm.
+constexpr double kProfileWall = 2.0;
+constexpr double kDoorFrameWidth = 30.0;
+constexpr double kDoorFrameThickness = 5.0;
+constexpr double kOmegaThickness = 1.5;
+constexpr int kFlanges = 8;
+
+TopoDS_Shape Box(double x, double y, double z, double dx, double dy, double dz)
+{
+    if (dx <= 0 || dy <= 0 || dz <= 0)
+        throw std::invalid_argument("a size is not positive");
+    return BRepPrimAPI_MakeBox(gp_Pnt(x, y, z), dx, dy, dz).Shape();
+}
+
+TopoDS_Shape Fuse(const TopoDS_Shape& a, const TopoDS_Shape& b)
+{
+    if (a.IsNull())
+        return b;
+    BRepAlgoAPI_Fuse fuse(a, b);
+    if (!fuse.IsDone())
+        throw std::runtime_error("the union failed");
+    return fuse.Shape();
+}
+
+TopoDS_Shape Cut(const TopoDS_Shape& a, const TopoDS_Shape& b)
+{
+    BRepAlgoAPI_Cut cut(a, b);
+    if (!cut.IsDone())
+        throw std::runtime_error("the cut failed");
+    return cut.Shape();
+}
+
+double Required(const SolidPart& part, const char* name)
+{
+    if (!part.HasParameter(name))
+        throw std::invalid_argument(QString("the parameter %1 is missing").arg(name).toStdString());
+    return part.Parameter(name);
+}
+
+// A panel lies on 0..LEN, 0..ALT, 0..SP.
+TopoDS_Shape Panel(const SolidPart& part)
+{
+    return Box(0, 0, 0, Required(part, "LEN"), Required(part, "ALT"), Required(part, "SP"));
+}
+
+// A door is a panel with its frame on the inner face (below z = 0), the feature TELAIO.
+TopoDS_Shape Door(const SolidPart& part)
+{
+    TopoDS_Shape door = Panel(part);
+    if (part.Suppressed("TELAIO"))
+        return door;
+    const double len = part.Parameter("LEN"), alt = part.Parameter("ALT");
+    const double width = std::min(kDoorFrameWidth, std::min(len, alt) / 4);
+    TopoDS_Shape frame = Box(0, 0, -kDoorFrameThickness, len, alt, kDoorFrameThickness);
+    frame = Cut(frame,
+                Box(width, width, -kDoorFrameThickness - 1, len - 2 * width, alt - 2 * width, kDoorFrameThickness + 2));
+    return Fuse(door, frame);
+}
+
+// A frame profile is a square tube of side SIZE along x, LEN long.
+TopoDS_Shape Profile(const SolidPart& part)
+{
+    const double len = Required(part, "LEN"), size = Required(part, "SIZE");
+    const double wall = part.Parameter("SP", kProfileWall);
+    TopoDS_Shape tube = Box(0, 0, 0, len, size, size);
+    if (size > 2 * wall)
+        tube = Cut(tube, Box(-1, wall, wall, len + 2, size - 2 * wall, size - 2 * wall));
+    return tube;
+}
+
+TopoDS_Shape Corner(const SolidPart& part)
+{
+    const double size = Required(part, "SIZE");
+    return Box(0, 0, 0, size, size, size);
+}
+
+// An omega profile: two feet, two webs and a crown over the width LARG, ALT high, extruded LEN along +z.
+TopoDS_Shape Omega(const SolidPart& part)
+{
+    const double len = Required(part, "LEN"), width = Required(part, "LARG"), height = Required(part, "ALT");
+    const double t = part.Parameter("SP", kOmegaThickness);
+    const double foot = width / 4;
+    TopoDS_Shape omega = Box(0, 0, 0, foot, t, len);
+    omega = Fuse(omega, Box(width - foot, 0, 0, foot, t, len));
+    omega = Fuse(omega, Box(foot, 0, 0, t, height, len));
+    omega = Fuse(omega, Box(width - foot - t, 0, 0, t, height, len));
+    return Fuse(omega, Box(foot, height - t, 0, width - 2 * foot, t, len));
+}
+
+// A component's envelope: three sizes along x, y and z, LEN, ALT and PROF unless the part names others. Its frame
+// TELAIO, where the part has one (TELX, TELY, TELZ), stands centred on it from z = 0.
+TopoDS_Shape Envelope(const SolidPart& part)
+{
+    const QStringList names = part.envelope.size() == 3 ? part.envelope : QStringList{"LEN", "ALT", "PROF"};
+    const double dx = Required(part, qPrintable(names[0])), dy = Required(part, qPrintable(names[1]));
+    TopoDS_Shape box = Box(0, 0, 0, dx, dy, Required(part, qPrintable(names[2])));
+    const double frameX = part.Parameter("TELX"), frameY = part.Parameter("TELY"), frameZ = part.Parameter("TELZ");
+    if (!part.Suppressed("TELAIO") && frameX > 0 && frameY > 0 && frameZ > 0)
+        box = Fuse(box, Box(-(frameX - dx) / 2, -(frameY - dy) / 2, 0, frameX, frameY, frameZ));
+    return box;
+}
+
+// A cylinder along z from the origin: DIAM and LEN unless the part names others.
+TopoDS_Shape Cylinder(const SolidPart& part)
+{
+    const QStringList names = part.envelope.size() == 2 ? part.envelope : QStringList{"DIAM", "LEN"};
+    const double diameter = Required(part, qPrintable(names[0])), len = Required(part, qPrintable(names[1]));
+    if (diameter <= 0 || len <= 0)
+        throw std::invalid_argument("a size is not positive");
+    return BRepPrimAPI_MakeCylinder(diameter / 2, len).Shape();
+}
+
+// A flange of a sheet-metal part, as a box in the part's frame: 1 to 4 bend up from the bottom, right, top and left
+// edges of the plate; 5 to 8 turn inwards at the top of flanges 1 to 4.
+struct Flange {
+    gp_Pnt corner;
+    double dx, dy, dz;
+};
+
+std::optional<Flange> SheetFlange(const SolidPart& part, int n)
+{
+    const double len = part.Parameter("LEN"), alt = part.Parameter("ALT"), t = part.Parameter("SP");
+    const QString label = QString("FL%1").arg(n);
+    const double height = part.Parameter("H" + label);
+    if (part.Suppressed(label) || height <= 0)
+        return std::nullopt;
+    const int side = (n - 1) % 4;
+    if (n <= 4) {
+        switch (side) {
+        case 0: return Flange{gp_Pnt(0, 0, t), len, t, height};
+        case 1: return Flange{gp_Pnt(len - t, 0, t), t, alt, height};
+        case 2: return Flange{gp_Pnt(0, alt - t, t), len, t, height};
+        default: return Flange{gp_Pnt(0, 0, t), t, alt, height};
+        }
+    }
+    const auto base = SheetFlange(part, n - 4);
+    if (!base)
+        return std::nullopt;
+    const double top = base->corner.Z() + base->dz - t;
+    switch (side) {
+    case 0: return Flange{gp_Pnt(0, t, top), len, height, t};
+    case 1: return Flange{gp_Pnt(len - t - height, 0, top), height, alt, t};
+    case 2: return Flange{gp_Pnt(0, alt - t - height, top), len, height, t};
+    default: return Flange{gp_Pnt(t, 0, top), height, alt, t};
+    }
+}
+
+// A sheet-metal part: a plate LEN x ALT, SP thick, with up to eight flanges FL1 to FL8 of heights HFL1 to HFL8, each
+// a feature that may be suppressed.
+TopoDS_Shape Sheet(const SolidPart& part)
+{
+    TopoDS_Shape sheet = Box(0, 0, 0, Required(part, "LEN"), Required(part, "ALT"), Required(part, "SP"));
+    for (int n = 1; n <= kFlanges; ++n)
+        if (const auto flange = SheetFlange(part, n))
+            sheet = Fuse(sheet, Box(flange->corner.X(), flange->corner.Y(), flange->corner.Z(), flange->dx, flange->dy,
+                                    flange->dz));
+    return sheet;
+}
+
+const std::map<QString, std::function<TopoDS_Shape(const SolidPart&)>>& Generators()
+{
+    static const std::map<QString, std::function<TopoDS_Shape(const SolidPart&)>> generators = {
+        {"panel", Panel}, {"door", Door},    {"profile", Profile},   {"corner", Corner},
+        {"omega", Omega}, {"box", Envelope}, {"cylinder", Cylinder}, {"sheet", Sheet},
+    };
+    return generators;
+}
+
+// The tool of a cut on the main body goes through the part along z (or `depth` into it from z = 0); one on a flange
+// goes through that flange across its thin side, with the cut's x and y measured along the flange from its corner.
+TopoDS_Shape CutTool(const SolidPart& part, const SolidCut& cut, const Bnd_Box& bounds)
+{
+    double xmin, ymin, zmin, xmax, ymax, zmax;
+    bounds.Get(xmin, ymin, zmin, xmax, ymax, zmax);
+    gp_Ax3 frame(gp::Origin(), gp::DZ(), gp::DX());
+    double from = zmin - 1, to = cut.depth > 0 ? cut.depth : zmax + 1;
+    if (!cut.face.isEmpty()) {
+        const int n = cut.face.mid(2).toInt();
+        const auto flange = cut.face.startsWith("FL", Qt::CaseInsensitive) && n >= 1 && n <= kFlanges
+                                ? SheetFlange(part, n)
+                                : std::nullopt;
+        if (!flange)
+            throw std::invalid_argument(QString("the part has no feature %1").arg(cut.face).toStdString());
+        const gp_Pnt& corner = flange->corner;
+        const double thickness = std::min({flange->dx, flange->dy, flange->dz});
+        if (flange->dz == thickness) // lying flat
+            frame = gp_Ax3(corner, gp::DZ(), gp::DX());
+        else if (flange->dy == thickness) // standing along x
+            frame = gp_Ax3(corner, -gp::DY(), gp::DX());
+        else // standing along y
+            frame = gp_Ax3(corner, gp::DX(), gp::DY());
+        from = -thickness - 1;
+        to = thickness + 1;
+    }
+    TopoDS_Shape tool;
+    if (cut.shape == SolidCut::Shape::Round) {
+        if (cut.a <= 0)
+            throw std::invalid_argument("a round cut-out has no diameter");
+        tool = BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(cut.x, cut.y, from), gp::DZ()), cut.a / 2, to - from).Shape();
+    } else {
+        tool = Box(cut.x, cut.y, from, cut.a, cut.b, to - from);
+    }
+    gp_Trsf toPart;
+    toPart.SetTransformation(frame); // from the part's frame into the face's
+    return BRepBuilderAPI_Transform(tool, toPart.Inverted(), true).Shape();
+}
+
+} // namespace
+
+TopoDS_Shape MakePartShape(const SolidPart& part, QString& error)
+{
+    const auto generator = Generators().find(part.generator);
+    if (generator == Generators().end()) {
+        error = QString("unknown generator \"%1\"").arg(part.generator);
+        return {};
+    }
+    try {
+        TopoDS_Shape shape = generator->second(part);
+        Bnd_Box bounds;
+        BRepBndLib::Add(shape, bounds);
+        for (const SolidCut& cut : part.cuts)
+            shape = Cut(shape, CutTool(part, cut, bounds));
+        return shape;
+    } catch (const Standard_Failure& failure) {
+        error = QString("%1 part: %2").arg(part.generator, failure.GetMessageString());
+    } catch (const std::exception& failure) {
+        error = QString("%1 part: %2").arg(part.generator, failure.what());
+    }
+    return {};
+}
+
+double ShapeVolume(const TopoDS_Shape& shape)
+{
+    GProp_GProps properties;
+    BRepGProp::VolumeProperties(shape, properties);
+    return properties.Mass();
+}
+
+std::optional<double> SolidPartVolume(const SolidPart& part, QString* error)
+{
+    QString why;
+    const TopoDS_Shape shape = MakePartShape(part, why);
+    if (shape.IsNull()) {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    }
+    return ShapeVolume(shape);
+}
+
+std::optional<double> SolidPartMass(const SolidPart& part, QString* error)
+{
+    if (part.mass)
+        return part.mass;
+    const auto volume = SolidPartVolume(part, error);
+    if (!volume)
+        return std::nullopt;
+    constexpr double kCubicMmPerDm3 = 1e6;
+    return *volume / kCubicMmPerDm3 * part.density;
+}

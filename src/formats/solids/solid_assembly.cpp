@@ -1,0 +1,122 @@
+#include "formats/solids/solid_assembly.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* kHeader = "# zelnor assembly";
+
+QString Number(double value)
+{
+    return QString::number(value, 'g', 12);
+}
+
+bool ReadNumber(const QString& text, double& value)
+{
+    bool ok = false;
+    value = text.toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
+constexpr const char* kAxisNames[] = {"X", "Y", "Z"};
+
+// occurrence NAME|FILE|X Y Z|ANGLE AXIS ...|fixed
+std::optional<SolidOccurrence> ReadOccurrence(const QString& text)
+{
+    const QStringList fields = text.split('|');
+    if (fields.size() < 3)
+        return std::nullopt;
+    SolidOccurrence occurrence{fields[0].trimmed(), fields[1].trimmed(), {}, false};
+    const QStringList position = fields[2].split(' ', Qt::SkipEmptyParts);
+    if (occurrence.name.isEmpty() || occurrence.file.isEmpty() || position.size() != 3 ||
+        !ReadNumber(position[0], occurrence.placement.x) || !ReadNumber(position[1], occurrence.placement.y) ||
+        !ReadNumber(position[2], occurrence.placement.z))
+        return std::nullopt;
+    if (fields.size() > 3) {
+        const QStringList turns = fields[3].split(' ', Qt::SkipEmptyParts);
+        if (turns.size() % 2)
+            return std::nullopt;
+        for (qsizetype i = 0; i < turns.size(); i += 2) {
+            SolidPlacement::Rotation rotation;
+            const qsizetype axis = QStringList{"X", "Y", "Z"}.indexOf(turns[i + 1]);
+            if (!ReadNumber(turns[i], rotation.angle) || axis < 0)
+                return std::nullopt;
+            rotation.axis = static_cast<SolidPlacement::Axis>(axis);
+            occurrence.placement.rotations.push_back(rotation);
+        }
+    }
+    occurrence.fixed = fields.size() > 4 && fields[4].trimmed() == "fixed";
+    return occurrence;
+}
+
+} // namespace
+
+SolidOccurrence* SolidAssembly::Find(const QString& occurrence)
+{
+    for (SolidOccurrence& each : occurrences)
+        if (each.name == occurrence)
+            return &each;
+    return nullptr;
+}
+
+bool IsSolidAssemblyFile(const QString& path)
+{
+    return path.endsWith(kSolidAssemblyExtension, Qt::CaseInsensitive);
+}
+
+std::optional<SolidAssembly> ReadSolidAssembly(const QString& path, QString* error)
+{
+    auto fail = [&](const QString& why) -> std::optional<SolidAssembly> {
+        if (error)
+            *error = QString("%1: %2").arg(path, why);
+        return std::nullopt;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return fail(file.errorString());
+    QTextStream in(&file);
+    SolidAssembly assembly;
+    int lineNumber = 0;
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        ++lineNumber;
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const qsizetype space = line.indexOf(' ');
+        const QString key = line.left(space);
+        const QString rest = space < 0 ? QString() : line.mid(space + 1).trimmed();
+        if (key == "assembly") {
+            assembly.name = rest;
+            continue;
+        }
+        const auto occurrence = key == "occurrence" ? ReadOccurrence(rest) : std::nullopt;
+        if (!occurrence)
+            return fail(QString("line %1 is not understood").arg(lineNumber));
+        assembly.occurrences.push_back(*occurrence);
+    }
+    return assembly;
+}
+
+bool WriteSolidAssembly(const SolidAssembly& assembly, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    out << kHeader << "\n# occurrence name|file|x y z (cm)|angle axis ... (translate, then rotate)|fixed\n";
+    out << "assembly " << assembly.name << "\n";
+    for (const SolidOccurrence& each : assembly.occurrences) {
+        const SolidPlacement& at = each.placement;
+        out << "occurrence " << each.name << "|" << each.file << "|" << Number(at.x) << " " << Number(at.y) << " "
+            << Number(at.z) << "|";
+        for (const SolidPlacement::Rotation& turn : at.rotations)
+            out << Number(turn.angle) << " " << kAxisNames[static_cast<int>(turn.axis)] << " ";
+        out << "|" << (each.fixed ? "fixed" : "") << "\n";
+    }
+    out.flush();
+    return file.commit();
+}

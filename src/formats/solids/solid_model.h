@@ -1,0 +1,27 @@
+#pragma once
+
+#include "formats/solids/solid_part.h"
+
+#include <QString>
+
+#include <optional>
+
+// The solids that the part files describe and the STEP file that an assembly becomes. Only this folder knows the
+// modelling kernel.
+
+/// The part's solid volume in mm3; nothing when its generator cannot make it (the reason in `error`).
+std::optional<double> SolidPartVolume(const SolidPart& part, QString* error = nullptr);
+
+/// The part's mass in kg: the one set on it, else its volume times its density.
+std::optional<double> SolidPartMass(const SolidPart& part, QString* error = nullptr);
+
+struct StepExportResult {
+    bool ok = false;
+    QString error; ///< what failed, with the file
+    int parts = 0; ///< part occurrences written, at every depth
+};
+
+/// Writes the assembly file, with every assembly and part it names, as one STEP AP214 file with its structure: the
+/// names of assemblies, occurrences and parts (a part is named by its code when it has one), placements, colours,
+/// and each part's mass as its material's density. The STEP file is replaced only when all of it could be made.
+StepExportResult WriteStepAssembly(const QString& assemblyFile, const QString& stepFile);

@@ -1,0 +1,144 @@
+#include "formats/solids/solid_part.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* kHeader = "# zelnor part";
+
+QString Number(double value)
+{
+    return QString::number(value, 'g', 12);
+}
+
+bool ReadNumber(const QString& text, double& value)
+{
+    bool ok = false;
+    value = text.toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
+std::optional<SolidCut> ReadCut(const QStringList& words)
+{
+    // cut round|rect X Y A B [DEPTH] [FACE]
+    if (words.size() < 6)
+        return std::nullopt;
+    SolidCut cut;
+    if (words[1] == "round")
+        cut.shape = SolidCut::Shape::Round;
+    else if (words[1] == "rect")
+        cut.shape = SolidCut::Shape::Rectangle;
+    else
+        return std::nullopt;
+    if (!ReadNumber(words[2], cut.x) || !ReadNumber(words[3], cut.y) || !ReadNumber(words[4], cut.a) ||
+        !ReadNumber(words[5], cut.b))
+        return std::nullopt;
+    if (words.size() > 6 && !ReadNumber(words[6], cut.depth))
+        return std::nullopt;
+    if (words.size() > 7)
+        cut.face = words[7];
+    return cut;
+}
+
+} // namespace
+
+double SolidPart::Parameter(const QString& name, double fallback) const
+{
+    const auto found = parameters.find(name.toUpper());
+    return found == parameters.end() ? fallback : found->second;
+}
+
+QStringList SolidGenerators()
+{
+    return {"panel", "door", "profile", "corner", "omega", "box", "cylinder", "sheet"};
+}
+
+std::optional<SolidPart> ReadSolidPart(const QString& path, QString* error)
+{
+    auto fail = [&](const QString& why) -> std::optional<SolidPart> {
+        if (error)
+            *error = QString("%1: %2").arg(path, why);
+        return std::nullopt;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return fail(file.errorString());
+    QTextStream in(&file);
+    SolidPart part;
+    int lineNumber = 0;
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        ++lineNumber;
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QStringList words = line.split(' ', Qt::SkipEmptyParts);
+        const QString& key = words[0];
+        const QString rest = line.mid(key.size()).trimmed();
+        double value = 0;
+        bool ok = true;
+        if (key == "generator")
+            part.generator = rest;
+        else if (key == "parameter")
+            ok =
+                words.size() == 3 && ReadNumber(words[2], value) && (part.parameters[words[1].toUpper()] = value, true);
+        else if (key == "envelope")
+            part.envelope = rest.split(' ', Qt::SkipEmptyParts);
+        else if (key == "suppress")
+            part.suppressed << rest;
+        else if (key == "cut") {
+            const auto cut = ReadCut(words);
+            ok = cut.has_value();
+            if (ok)
+                part.cuts.push_back(*cut);
+        } else if (key == "code")
+            part.code = rest;
+        else if (key == "mass")
+            ok = ReadNumber(rest, value) && (part.mass = value, true);
+        else if (key == "density")
+            ok = ReadNumber(rest, part.density);
+        else if (key == "colour")
+            ok = (part.colour = QColor::fromString(rest)).isValid();
+        else
+            ok = false;
+        if (!ok)
+            return fail(QString("line %1 is not understood").arg(lineNumber));
+    }
+    if (!SolidGenerators().contains(part.generator))
+        return fail(QString("unknown generator \"%1\"").arg(part.generator));
+    return part;
+}
+
+bool WriteSolidPart(const SolidPart& part, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    out << kHeader << "\n";
+    out << "generator " << part.generator << "\n";
+    for (const auto& [name, value] : part.parameters)
+        out << "parameter " << name << " " << Number(value) << "\n";
+    if (!part.envelope.isEmpty())
+        out << "envelope " << part.envelope.join(' ') << "\n";
+    for (const QString& feature : part.suppressed)
+        out << "suppress " << feature << "\n";
+    for (const SolidCut& cut : part.cuts) {
+        out << "cut " << (cut.shape == SolidCut::Shape::Round ? "round" : "rect") << " " << Number(cut.x) << " "
+            << Number(cut.y) << " " << Number(cut.a) << " " << Number(cut.b) << " " << Number(cut.depth);
+        if (!cut.face.isEmpty())
+            out << " " << cut.face;
+        out << "\n";
+    }
+    if (!part.code.isEmpty())
+        out << "code " << part.code << "\n";
+    if (part.mass)
+        out << "mass " << Number(*part.mass) << "\n";
+    out << "density " << Number(part.density) << "\n";
+    out << "colour " << part.colour.name() << "\n";
+    out.flush();
+    return file.commit();
+}

@@ -1,0 +1,193 @@
+#include "formats/solids/part_shapes.h"
+#include "formats/solids/solid_assembly.h"
+#include "formats/solids/solid_model.h"
+
+#include <IFSelect_ReturnStatus.hxx>
+#include <Interface_Static.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_Printer.hxx>
+#include <Quantity_Color.hxx>
+#include <STEPCAFControl_Writer.hxx>
+#include <STEPControl_StepModelType.hxx>
+#include <Standard_Failure.hxx>
+#include <TCollection_ExtendedString.hxx>
+#include <TCollection_HAsciiString.hxx>
+#include <TDF_Label.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDocStd_Document.hxx>
+#include <TopLoc_Location.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_MaterialTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+#include <gp_Ax1.hxx>
+#include <gp_Trsf.hxx>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <map>
+#include <stdexcept>
+
+namespace {
+
+constexpr double kMmPerCm = 10.0;
+constexpr int kMaxDepth = 8; // deeper nesting is taken for an assembly that holds itself
+constexpr double kCubicMmPerDm3 = 1e6;
+
+gp_Trsf PlacementTransform(const SolidPlacement& at)
+{
+    gp_Trsf placement;
+    placement.SetTranslation(gp_Vec(at.x * kMmPerCm, at.y * kMmPerCm, at.z * kMmPerCm));
+    static const gp_Dir kAxes[] = {gp::DX(), gp::DY(), gp::DZ()};
+    for (const SolidPlacement::Rotation& turn : at.rotations) {
+        gp_Trsf rotation;
+        rotation.SetRotation(gp_Ax1(gp::Origin(), kAxes[static_cast<int>(turn.axis)]), turn.angle);
+        placement = rotation * placement; // each rotation acts on what is placed so far
+    }
+    return placement;
+}
+
+TCollection_ExtendedString Text(const QString& text)
+{
+    return TCollection_ExtendedString(text.toUtf8().constData(), Standard_True);
+}
+
+Handle(TCollection_HAsciiString) Ascii(const QString& text)
+{
+    return new TCollection_HAsciiString(text.toUtf8().constData());
+}
+
+// Turns assembly and part files into the labels of one document, each file once.
+class DocumentBuilder {
+public:
+    explicit DocumentBuilder(const Handle(TDocStd_Document) & document)
+        : shapes_(XCAFDoc_DocumentTool::ShapeTool(document->Main())),
+          colours_(XCAFDoc_DocumentTool::ColorTool(document->Main())),
+          materials_(XCAFDoc_DocumentTool::MaterialTool(document->Main()))
+    {
+    }
+
+    TDF_Label Add(const QString& path, int depth = 0)
+    {
+        const QString key = QFileInfo(path).absoluteFilePath();
+        if (const auto known = labels_.find(key); known != labels_.end())
+            return known->second;
+        if (depth > kMaxDepth)
+            throw std::runtime_error(QString("%1: the assemblies hold each other").arg(path).toStdString());
+        const TDF_Label label = IsSolidAssemblyFile(path) ? AddAssembly(path, depth) : AddPart(path);
+        labels_[key] = label;
+        return label;
+    }
+
+    /// Part occurrences under the assembly file, at every depth.
+    int PartsIn(const QString& path) { return partsIn_[QFileInfo(path).absoluteFilePath()]; }
+
+private:
+    TDF_Label AddAssembly(const QString& path, int depth)
+    {
+        QString error;
+        const auto assembly = ReadSolidAssembly(path, &error);
+        if (!assembly)
+            throw std::runtime_error(error.toStdString());
+        const QDir folder = QFileInfo(path).dir();
+        const TDF_Label label = shapes_->NewShape();
+        TDataStd_Name::Set(label, Text(assembly->name.isEmpty() ? QFileInfo(path).completeBaseName() : assembly->name));
+        int parts = 0;
+        for (const SolidOccurrence& each : assembly->occurrences) {
+            const QString childPath = folder.filePath(each.file);
+            const TDF_Label child = Add(childPath, depth + 1);
+            const TDF_Label component =
+                shapes_->AddComponent(label, child, TopLoc_Location(PlacementTransform(each.placement)));
+            TDataStd_Name::Set(component, Text(each.name));
+            parts += IsSolidAssemblyFile(childPath) ? PartsIn(childPath) : 1;
+        }
+        partsIn_[QFileInfo(path).absoluteFilePath()] = parts;
+        return label;
+    }
+
+    TDF_Label AddPart(const QString& path)
+    {
+        QString error;
+        const auto part = ReadSolidPart(path, &error);
+        if (!part)
+            throw std::runtime_error(error.toStdString());
+        const TopoDS_Shape shape = MakePartShape(*part, error);
+        if (shape.IsNull())
+            throw std::runtime_error(QString("%1: %2").arg(path, error).toStdString());
+        const QString stem = QFileInfo(path).completeBaseName();
+        const TDF_Label label = shapes_->AddShape(shape, Standard_False);
+        TDataStd_Name::Set(label, Text(part->code.isEmpty() ? stem : part->code));
+        colours_->SetColor(
+            label, Quantity_Color(part->colour.redF(), part->colour.greenF(), part->colour.blueF(), Quantity_TOC_sRGB),
+            XCAFDoc_ColorGen);
+        // The mass travels as the density that gives it over the solid's volume.
+        const double volume = ShapeVolume(shape) / kCubicMmPerDm3;
+        const double mass = part->mass.value_or(volume * part->density);
+        const double density = volume > 0 ? mass / volume : 0;
+        materials_->SetMaterial(label, Ascii(part->generator), Ascii(stem), density, Ascii("density"),
+                                Ascii("POSITIVE_RATIO_MEASURE"));
+        return label;
+    }
+
+    Handle(XCAFDoc_ShapeTool) shapes_;
+    Handle(XCAFDoc_ColorTool) colours_;
+    Handle(XCAFDoc_MaterialTool) materials_;
+    std::map<QString, TDF_Label> labels_;
+    std::map<QString, int> partsIn_;
+};
+
+// The kernel reports the statistics of each transfer on standard output; only its failures matter here.
+void QuietKernel()
+{
+    static const bool quiet = [] {
+        for (const Handle(Message_Printer) & printer : Message::DefaultMessenger()->Printers())
+            printer->SetTraceLevel(Message_Fail);
+        return true;
+    }();
+    (void)quiet;
+}
+
+} // namespace
+
+StepExportResult WriteStepAssembly(const QString& assemblyFile, const QString& stepFile)
+{
+    QuietKernel();
+    StepExportResult result;
+    Handle(TDocStd_Document) document;
+    const Handle(XCAFApp_Application) application = XCAFApp_Application::GetApplication();
+    application->NewDocument("MDTV-XCAF", document);
+    try {
+        DocumentBuilder builder(document);
+        builder.Add(assemblyFile);
+        XCAFDoc_DocumentTool::ShapeTool(document->Main())->UpdateAssemblies();
+        result.parts = builder.PartsIn(assemblyFile);
+
+        Interface_Static::SetCVal("write.step.schema", "AP214IS");
+        Interface_Static::SetCVal("write.step.unit", "MM");
+        STEPCAFControl_Writer writer;
+        writer.SetNameMode(true);
+        writer.SetColorMode(true);
+        writer.SetMaterialMode(true);
+        if (!writer.Transfer(document, STEPControl_AsIs))
+            throw std::runtime_error("the assembly could not be turned into STEP");
+        const QString partial = stepFile + ".partial";
+        if (writer.Write(QFile::encodeName(partial).constData()) != IFSelect_RetDone)
+            throw std::runtime_error(QString("%1 cannot be written").arg(stepFile).toStdString());
+        QFile::remove(stepFile);
+        if (!QFile::rename(partial, stepFile)) {
+            QFile::remove(partial);
+            throw std::runtime_error(QString("%1 cannot be replaced").arg(stepFile).toStdString());
+        }
+        result.ok = true;
+    } catch (const Standard_Failure& failure) {
+        result.error = failure.GetMessageString();
+    } catch (const std::exception& failure) {
+        result.error = QString::fromUtf8(failure.what());
+    }
+    application->Close(document);
+    return result;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class COffer;
+
+/// Describes the current unit for outside programs as one XML document: its main sizes and, module by module, the
+/// position, size and weight of each transport module and the openings of each of its faces. Reads the casing as it
+/// stands; computes nothing.
+namespace unit_xml {
+
+QByteArray Document(const COffer& offer);
+
+/// "26-14-<customer reference>.xml", made fit to be a file name.
+QString FileName(const COffer& offer);
+
+/// The folder XML of the working folder, which the export does not create.
+QString DefaultFolder();
+
+/// Writes the document into the folder, replacing a file of that name. Tells the user when the file cannot be
+/// created or written, and answers false.
+bool Export(const COffer& offer, const QString& folder = DefaultFolder());
+
+} // namespace unit_xml

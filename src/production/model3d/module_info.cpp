@@ -1,0 +1,70 @@
+#include "production/model3d/module_info.h"
+
+#include "model/offer/offer.h"
+#include "production/casing/casing_state.h"
+#include "production/casing/profiles_3d.h"
+#include "production/model3d/model_records.h"
+
+#include <QFile>
+#include <QStringList>
+
+namespace {
+
+// series.tsv: size, wall, profile, omega, corner, panel, door1, door2, omega offset, frame offset, module.
+bool ReadSeries(const QString& libraryFolder, double size, int wall, infoProfili3D& parts)
+{
+    QFile file(libraryFolder + "/series.tsv");
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    file.readLine(); // the header
+    while (!file.atEnd()) {
+        const QStringList cells = QString::fromUtf8(file.readLine()).trimmed().split('\t');
+        if (cells.size() < 11 || cells[0].toDouble() != size || cells[1].toInt() != wall)
+            continue;
+        parts.profilo1 = cells[2];
+        parts.profilo2 = cells[3];
+        parts.angolo = cells[4];
+        parts.pannello = cells[5];
+        parts.porta1 = cells[6];
+        parts.porta2 = cells[7];
+        parts.valore2 = cells[8].toDouble();
+        parts.valore1 = cells[9].toDouble();
+        parts.testo = cells[10];
+        parts.dimProfilo = size;
+        parts.misura = size;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void GetModuleInfo3D(const COffer& offer, CModuleInfo& info, int module, const QString& libraryFolder)
+{
+    infoProfili3D parts;
+    const infoPannelliSezione* record = offer.Casing().Module(module);
+    const double size = record ? record->ProfileSize(offer.GetProf()) : offer.GetProf();
+    if (!ReadSeries(libraryFolder, size, offer.build.wallThickness, parts))
+        casing::GetProfili3DStandard(offer, parts, module);
+    if (parts.profilo1.isEmpty())
+        return;
+    info.profilo = parts.profilo1;
+    info.omega = parts.profilo2;
+    info.angolo = parts.angolo;
+    info.pannello = parts.pannello;
+    info.porta1 = parts.porta1;
+    info.porta2 = parts.porta2;
+    if (!parts.testo.isEmpty())
+        info.modulo = parts.testo;
+    info.offsetOmega = parts.valore2;
+    info.offsetTelaio = parts.valore1;
+    info.serie = parts.misura;
+    info.dimAngolo = {size + 20, size + 20, size + 20};
+    info.dimProfilo = {size, size, size, size};
+}
+
+void SetModuleVanoFlag(const COffer& offer, MyModule& record, int module)
+{
+    const infoPannelliSezione* source = offer.Casing().Module(module);
+    record.vano = offer.GetNumModuliVano() > 0 && source && source->IsTechnicalCompartment();
+}

@@ -1,0 +1,409 @@
+#include "production/model3d/solid_exporter.h"
+
+#include "core/format.h"
+#include "core/messages.h"
+#include "formats/solids/solid_model.h"
+#include "formats/solids/solid_part.h"
+#include "production/model3d/placements.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* kUnitAssembly = "centrale1";
+constexpr const char* kStepFile = "centrale1.step";
+const QStringList kStructure{"profile", "corner", "omega"};
+constexpr double kPanelDensity = 40; // kg/m3 of the insulation, the weight of a panel that the casing did not price
+
+QString PartFile(const QString& folder, const QString& stem)
+{
+    return folder + '/' + stem + kSolidPartExtension;
+}
+
+QString Relative(const QString& folder, const QString& file)
+{
+    return QDir(folder).relativeFilePath(file);
+}
+
+} // namespace
+
+QString C3DSolidExporter::UnitAssemblyFile() const
+{
+    return outputFolder + '/' + kUnitAssembly + kSolidAssemblyExtension;
+}
+
+QString C3DSolidExporter::StepFile() const
+{
+    return outputFolder + '/' + kStepFile;
+}
+
+QString C3DSolidExporter::ModuleAssemblyFile(const QString& name, int module) const
+{
+    return Format("%s/%s_%02d", outputFolder, name, module) + kSolidAssemblyExtension;
+}
+
+int C3DSolidExporter::Connect()
+{
+    connected = true;
+    return 0;
+}
+
+int C3DSolidExporter::PrepareSession(bool begin, bool skipFiles)
+{
+    QDir().mkpath(outputFolder);
+    if (begin) {
+        QDir(outputFolder).rmdir("OldVersions");
+        m_unit.reset();
+        m_built.clear();
+        return 1;
+    }
+    if (skipFiles || !m_unit)
+        return 1;
+    Weigh();
+    if (!WriteSolidAssembly(*m_unit, UnitAssemblyFile())) {
+        ShowError(Format("%s cannot be written", UnitAssemblyFile()));
+        return 1;
+    }
+    const StepExportResult step = WriteStepAssembly(UnitAssemblyFile(), StepFile());
+    if (!step.ok)
+        ShowError(step.error);
+    return 1;
+}
+
+int C3DSolidExporter::CreateAssembly(const QString& source, const QString& target)
+{
+    const int code = CopyPartFile(libraryFolder + '/' + source + kSolidAssemblyExtension,
+                                  outputFolder + '/' + target.toLower() + kSolidAssemblyExtension, true);
+    if (code != copy_code::Copied && code != copy_code::Existing) {
+        ShowError(Format("Err %d", code));
+        return code;
+    }
+    QString error;
+    m_unit = ReadSolidAssembly(UnitAssemblyFile(), &error);
+    if (!m_unit) {
+        ShowError(error);
+        return copy_code::Failed;
+    }
+    m_unit->occurrences.clear(); // the library's assembly is the empty unit
+    return 0;
+}
+
+QString C3DSolidExporter::PrepareProfilePart(const QString& name, double length, int module, const QString& subfolder,
+                                             int number)
+{
+    const QString output =
+        number == -1 ? Format("%s/%s_%.0f", outputFolder, name, length) + kSolidPartExtension
+                     : Format("%s/%s-%d-%d", outputFolder, name.chopped(1), module, number) + kSolidPartExtension;
+    const int code = CopyPartFile(PartFile(libraryFolder + '/' + subfolder, name), output, number != -1);
+    if (code == copy_code::Existing)
+        return output;
+    if (code != copy_code::Copied)
+        return "-1";
+    auto part = ReadSolidPart(output);
+    if (!part)
+        return "-2";
+    part->parameters["LEN"] = length;
+    if (!WriteSolidPart(*part, output))
+        return "-2";
+    return output;
+}
+
+bool C3DSolidExporter::AddToModule(int module, const CModuleInfo& info, const SolidOccurrence& occurrence)
+{
+    const QString file = ModuleAssemblyFile(info.modulo, module);
+    auto assembly = ReadSolidAssembly(file);
+    if (!assembly)
+        return false;
+    assembly->occurrences.push_back(occurrence);
+    return WriteSolidAssembly(*assembly, file);
+}
+
+int C3DSolidExporter::BuildModule(double x, double y, double z, double L, double H, double P, int module, int,
+                                  const CModuleInfo& info)
+{
+    if (libraryFolder.isEmpty() || outputFolder.isEmpty() || info.modulo.isEmpty())
+        return 1;
+    const QString subfolder = info.LibrarySubfolder();
+    const QString library = libraryFolder + '/' + subfolder;
+    const QString assemblyFile = ModuleAssemblyFile(info.modulo, module);
+    const int copied = CopyPartFile(library + '/' + info.modulo + kSolidAssemblyExtension, assemblyFile, true);
+    if (copied != copy_code::Copied && copied != copy_code::Existing)
+        return copied;
+    const QString cornerFile = PartFile(outputFolder, info.angolo);
+    if (!info.angolo.isEmpty()) {
+        const int code = CopyPartFile(PartFile(library, info.angolo), cornerFile, false);
+        if (code != copy_code::Copied && code != copy_code::Existing)
+            return 20;
+        if (L - 2 * info.dimAngolo[0] < 0)
+            return 31;
+        if (H - 2 * info.dimAngolo[1] < 0)
+            return 32;
+        if (P - 2 * info.dimAngolo[2] < 0)
+            return 33;
+    }
+
+    const ModuleFrame frame{L, H, P, info.dimProfilo[0], info.dimAngolo};
+    std::map<QString, QString> files; // occurrence -> part file
+    if (!info.profili.empty()) {
+        // Not reached by this program: the series carry no profile overrides.
+        return 5;
+    }
+    if (lavorazioniProfili) {
+        for (const FrameProfile& profile : FrameProfiles()) {
+            const QString file = PrepareProfilePart(info.profilo + profile.direction, frame.Length(profile.direction),
+                                                    module, subfolder, profile.number);
+            if (file.startsWith('-'))
+                return 5 + QString("LHP").indexOf(profile.direction);
+            files[info.profilo + profile.occurrence] = file;
+        }
+    } else {
+        QString shared[3];
+        for (int i = 0; i < 3; ++i) {
+            const QChar direction = QString("LHP")[i];
+            shared[i] = PrepareProfilePart(info.profilo + direction, frame.Length(direction), module, subfolder, -1);
+        }
+        for (int i = 0; i < 3; ++i)
+            if (shared[i].startsWith('-'))
+                return 5 + i;
+        for (const FrameProfile& profile : FrameProfiles())
+            files[info.profilo + profile.occurrence] = shared[QString("LHP").indexOf(profile.direction)];
+    }
+
+    auto assembly = ReadSolidAssembly(assemblyFile);
+    if (!assembly)
+        return 3;
+    for (SolidOccurrence& occurrence : assembly->occurrences) {
+        if (const auto file = files.find(occurrence.name); file != files.end()) {
+            occurrence.file = Relative(outputFolder, file->second);
+            occurrence.placement = frame.ProfilePlacement(occurrence.name.right(3));
+        } else if (!info.angolo.isEmpty() && occurrence.name.startsWith(info.angolo + ':')) {
+            occurrence.file = Relative(outputFolder, cornerFile);
+            occurrence.placement = frame.CornerPlacement(occurrence.name.mid(info.angolo.size() + 1).toInt());
+        }
+        occurrence.fixed = true;
+    }
+    if (!WriteSolidAssembly(*assembly, assemblyFile))
+        return 4;
+    if (m_unit)
+        m_unit->occurrences.push_back({Format("%s_%02d:%d", info.modulo, module, 1),
+                                       Relative(outputFolder, assemblyFile),
+                                       {x / 10, y / 10, z / 10, {}},
+                                       true});
+    m_built.push_back(module);
+    return 0;
+}
+
+QString C3DSolidExporter::OmegaFileName(const QString& name, double length, int number) const
+{
+    return (number == -1 ? Format("%s/%s_%.0f", outputFolder, name, length)
+                         : Format("%s/%s_%.0f-%d", outputFolder, name, length, number)) +
+           kSolidPartExtension;
+}
+
+int C3DSolidExporter::PrepareOmegaPart(const QString& name, double length, const QString& subfolder, int number, int)
+{
+    const QString output = OmegaFileName(name, length, number);
+    const int code = CopyPartFile(PartFile(libraryFolder + '/' + subfolder, name), output, number != -1);
+    if (code == copy_code::Existing)
+        return 0;
+    if (code != copy_code::Copied)
+        return 1;
+    auto part = ReadSolidPart(output);
+    if (!part)
+        return 2;
+    part->parameters["LEN"] = length;
+    return WriteSolidPart(*part, output) ? 0 : 2;
+}
+
+int C3DSolidExporter::BuildProfilePart(int module, MyModule& record, const CModuleInfo& info, bool compartment)
+{
+    for (const MyModule::Omega& omega : record.omega) {
+        OmegaValues values = OmegaValuesOf(omega, info);
+        const int number = lavorazioniProfili ? omega.numero : -1;
+        const double length = values.length;
+        if (const int code = PrepareOmegaPart(values.name, length, info.LibrarySubfolder(), number, module)) {
+            ShowError(Format("Err %d", code));
+            return code;
+        }
+        const SolidPlacement at = OmegaPlacement(omega, values, record, compartment);
+        const QString file = OmegaFileName(values.name, length, number);
+        if (!AddToModule(module, info,
+                         {QFileInfo(file).completeBaseName() + ":" + QString::number(omega.numero),
+                          Relative(outputFolder, file), at, true}))
+            return 2;
+    }
+    return 0;
+}
+
+int C3DSolidExporter::BuildBaseFrame(int, MyModule&)
+{
+    return 0; // the module records carry no sheet-metal parts of a base frame
+}
+
+QString C3DSolidExporter::PanelFileName(const QString& name, const MyModule::Panel& panel) const
+{
+    const QString letter = lavorazioniPannelli ? "F" : "S";
+    const double d = panel.spessoreExport;
+    const std::vector<lavPann>& cuts = panel.lavorazioni;
+    const bool told =
+        HasCutOut(panel) && (cuts.front().tipo == machining::CutOut || cuts.front().tipo == machining::RoundHole);
+    QString stem;
+    if (told) {
+        const lavPann& first = cuts.front();
+        stem = Format("%s_%.0f-%.0fX%.0f-%dX%dX%dX%d-%d-", name, d, panel.x, panel.y, first.sx, first.sy,
+                      static_cast<int>(first.x), static_cast<int>(first.y), first.tipo == machining::CutOut ? 1 : 2);
+    } else {
+        stem = Format("%s_%.0f-%.0fX%.0f-", name, d, panel.x, panel.y);
+    }
+    // Whatever else is cut into the panel makes it another part: a digest of it keeps the file apart.
+    const std::vector<lavPann> untold = UntoldMachinings(panel, told, lavorazioniPannelli);
+    if (!untold.empty()) {
+        QByteArray text;
+        for (const lavPann& cut : untold)
+            text += Format("%d %.1f %.1f %d %d;", cut.tipo, cut.x, cut.y, cut.sx, cut.sy).toUtf8();
+        stem += "M" + QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex().left(8) + "-";
+    }
+    return outputFolder + '/' + stem + letter + kSolidPartExtension;
+}
+
+int C3DSolidExporter::PreparePanelPart(const QString& name, const MyModule::Panel& panel, const QString& subfolder)
+{
+    const QString output = PanelFileName(name, panel);
+    const QString library = Format("%s/%s/%s_%.0f", libraryFolder, subfolder, name, panel.spessoreExport);
+    const int code = CopyPartFile(library + kSolidPartExtension, output, false);
+    if (code == copy_code::Existing)
+        return 0;
+    if (code != copy_code::Copied)
+        return 1;
+    auto part = ReadSolidPart(output);
+    if (!part) {
+        QFile::remove(output);
+        return 1;
+    }
+    part->parameters["LEN"] = panel.x;
+    part->parameters["ALT"] = panel.y;
+    part->code = panel.codice;
+    part->mass = panel.spessoreExport * panel.area / 1000 * kPanelDensity;
+    part->cuts = PanelCuts(panel, lavorazioniPannelli);
+    if (!WriteSolidPart(*part, output)) {
+        QFile::remove(output);
+        return 1;
+    }
+    return 0;
+}
+
+int C3DSolidExporter::BuildSheetPart(int module, MyModule& record, const CModuleInfo& info, bool compartment)
+{
+    int index = 0;
+    for (const MyModule::Panel& panel : record.pannelli) {
+        const QString name = panel.bDoor == door_kind::Door        ? info.porta1
+                             : panel.bDoor == door_kind::Removable ? info.porta2
+                                                                   : info.pannello;
+        if (const int code = PreparePanelPart(name, panel, info.LibrarySubfolder())) {
+            ShowError(Format("Err %d", code));
+            return code;
+        }
+        const QString file = PanelFileName(name, panel);
+        if (!AddToModule(module, info,
+                         {QFileInfo(file).completeBaseName() + ":" + QString::number(++index),
+                          Relative(outputFolder, file), PanelPlacement(panel, record, info, compartment), true}))
+            return 1;
+    }
+    return 0;
+}
+
+// The casing prices each module's panels and structure by weight; the model's parts are given the same: each panel
+// its share of the panels' weight by its area, the profiles and corners one density that weighs them as priced.
+void C3DSolidExporter::Weigh()
+{
+    double panelWeight = 0, structureWeight = 0;
+    std::map<QString, int> uses; // part file -> occurrences
+    for (const int module : m_built) {
+        const MyModule& record = modules.at(module - 1);
+        panelWeight += record.pesoPannelli;
+        structureWeight += record.pesoStruttura;
+        const auto assembly = ReadSolidAssembly(ModuleAssemblyFile(record.info.modulo, module));
+        if (assembly)
+            for (const SolidOccurrence& occurrence : assembly->occurrences)
+                ++uses[QDir(outputFolder).filePath(occurrence.file)];
+    }
+    std::map<QString, SolidPart> panels, structure;
+    double area = 0, volume = 0;
+    for (const auto& [file, count] : uses) {
+        auto part = ReadSolidPart(file);
+        if (!part)
+            continue;
+        if (part->generator == "panel" || part->generator == "door") {
+            area += count * part->Parameter("LEN") * part->Parameter("ALT") / 1e6;
+            panels[file] = *part;
+        } else if (!kStructure.contains(part->generator)) {
+            continue; // a component weighs what its template says
+        } else if (const auto solid = SolidPartVolume(*part)) {
+            volume += count * *solid / 1e6;
+            structure[file] = *part;
+        }
+    }
+    if (panelWeight > 0 && area > 0)
+        for (auto& [file, part] : panels) {
+            part.mass = part.Parameter("LEN") * part.Parameter("ALT") / 1e6 * panelWeight / area;
+            WriteSolidPart(part, file);
+        }
+    if (structureWeight > 0 && volume > 0)
+        for (auto& [file, part] : structure) {
+            part.mass.reset();
+            part.density = structureWeight / volume;
+            WriteSolidPart(part, file);
+        }
+}
+
+int C3DSolidExporter::MakeLibraryPart(const QString& templ, const QString& file, const std::vector<infoPar>& parameters,
+                                      bool suppressFrame)
+{
+    const int code = CopyPartFile(templ, file, false);
+    if (code != copy_code::Copied && code != copy_code::Existing)
+        return 1;
+    auto part = ReadSolidPart(file);
+    bool made = part.has_value();
+    if (made && code == copy_code::Copied)
+        for (const infoPar& parameter : parameters) {
+            if (!part->HasParameter(parameter.nome)) {
+                made = false; // the template has no such parameter
+                break;
+            }
+            part->parameters[parameter.nome] = parameter.valore;
+        }
+    // A filter without a frame loses it also when its part is reused.
+    if (made && suppressFrame && !part->Suppressed("TELAIO"))
+        part->suppressed << "TELAIO";
+    made = made && SolidPartVolume(*part).has_value() && WriteSolidPart(*part, file);
+    if (made)
+        return 0;
+    // A part that could not be made must not be reused by the next component of its sizes.
+    ShowError(Format("Error while creating part %s", file));
+    QFile::remove(file);
+    return 2;
+}
+
+int C3DSolidExporter::BuildComponentAt(ComponentKind kind, int module, const C3DComponent& component, int face,
+                                       double x, double y)
+{
+    MyModule& record = modules.at(module);
+    const ComponentPart part = MakeComponentPart(kind, component, record, face, x, y);
+    const QString templ = PartFile(libraryFolder + '/' + part.family, part.templ);
+    const QString file = PartFile(outputFolder, part.file);
+    if (const int code = MakeLibraryPart(templ, file, part.parameters, part.suppressFrame)) {
+        ShowError(code == 1 && !QFileInfo::exists(templ) ? Format("Err %d: template missing %s", code, templ)
+                                                         : Format("Err %d", code));
+        return code;
+    }
+    const QString assemblyFile = ModuleAssemblyFile(record.info.modulo, module + 1);
+    const auto assembly = ReadSolidAssembly(assemblyFile);
+    const int number = assembly ? static_cast<int>(assembly->occurrences.size()) + 1 : 1;
+    AddToModule(module + 1, record.info,
+                {part.file + ":" + QString::number(number), Relative(outputFolder, file), part.placement, true});
+    return 0;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "formats/solids/solid_assembly.h"
+#include "production/model3d/integrator.h"
+
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+struct SolidPart;
+
+/// The export into our own solid modeller: the library's template parts are copied into the output folder and set
+/// to the unit's sizes, the module and unit assemblies are written beside them, and the session's end writes the
+/// whole unit as one STEP file, "centrale1.step".
+class C3DSolidExporter : public C3DIntegrator {
+public:
+    int BuildModule(double x, double y, double z, double L, double H, double P, int module, int value,
+                    const CModuleInfo& info) override;
+    int BuildProfilePart(int module, MyModule& record, const CModuleInfo& info, bool compartment) override;
+    int BuildBaseFrame(int module, MyModule& record) override;
+    int Connect() override;
+    int BuildSheetPart(int module, MyModule& record, const CModuleInfo& info, bool compartment) override;
+    int CreateAssembly(const QString& source, const QString& target) override;
+    int PrepareSession(bool begin, bool skipFiles) override;
+    int BuildComponentAt(ComponentKind kind, int module, const C3DComponent& component, int face = 0, double x = 0,
+                         double y = 0) override;
+
+    /// Copies the template and sets its parameters: 0 ready or reused, 1 not copied, 2 not made (and no file left).
+    int MakeLibraryPart(const QString& templ, const QString& file, const std::vector<infoPar>& parameters,
+                        bool suppressFrame);
+
+    /// Prepares one frame profile; its file, or "-1" when the library part cannot be copied, "-2" when it cannot
+    /// be set.
+    QString PrepareProfilePart(const QString& name, double length, int module, const QString& subfolder, int number);
+    /// 0 ready or reused, 1 not copied, 2 not set.
+    int PrepareOmegaPart(const QString& name, double length, const QString& subfolder, int number, int module);
+    /// 0 ready or reused, 1 not copied.
+    int PreparePanelPart(const QString& name, const MyModule::Panel& panel, const QString& subfolder);
+
+    /// The panel's part file name in the output folder.
+    QString PanelFileName(const QString& name, const MyModule::Panel& panel) const;
+    QString OmegaFileName(const QString& name, double length, int number) const;
+
+    QString UnitAssemblyFile() const;
+    QString StepFile() const;
+    QString ModuleAssemblyFile(const QString& name, int module) const;
+
+private:
+    bool AddToModule(int module, const CModuleInfo& info, const SolidOccurrence& occurrence);
+    /// Gives the structure and the panels the weights that the casing priced, before the STEP file is written.
+    void Weigh();
+
+    std::optional<SolidAssembly> m_unit;
+    std::vector<int> m_built; ///< numbers of the modules placed in the unit assembly
+};

@@ -1,0 +1,81 @@
+// The silencer's baffles in the unit's 3-D model, laid across the width as the top view of its production drawing
+// lays them.
+
+#include "core/config.h"
+#include "model/offer/offer.h"
+#include "model/sections/section_layout.h"
+#include "production/model3d/integrator.h"
+#include "sections/other/silencer/silencer.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+struct Baffle {
+    double z; ///< across the width, mm
+    double thickness;
+};
+
+// Kind 1: an end strip at each side wall, then n - 1 baffles stepping back from the far one; kinds 2 and 3: n free
+// baffles from the first gap; kind 4: the end strips, a lateral baffle against each, and n - 1 baffles below the
+// upper lateral one, a lateral gap below it and a gap apart.
+std::vector<Baffle> BafflesAcross(int kind, const BaffleLayout& b, double p, double W)
+{
+    const double first = b.m_distInizialeSetti, s = b.m_spessoreSetto, gap = b.m_distSetti;
+    std::vector<Baffle> baffles;
+    switch (kind) {
+    case 1: {
+        baffles = {{p, first}, {W + p - first, first}};
+        double z = W + p - first - s;
+        for (int i = 1; i < b.m_nSetti; ++i, z -= gap + s)
+            baffles.push_back({z - gap, s});
+        break;
+    }
+    case 4: {
+        const double lateral = b.m_spessoreSettoLat;
+        const double upper = W + p - first - lateral;
+        baffles = {{p, first}, {W + p - first, first}, {p + first, lateral}, {upper, lateral}};
+        double z = upper - b.m_distSettiLat - s;
+        for (int i = 1; i < b.m_nSetti; ++i, z -= gap + s)
+            baffles.push_back({z, s});
+        break;
+    }
+    default:
+        for (int i = 0; i < b.m_nSetti; ++i)
+            baffles.push_back({first + p + i * (gap + s), s});
+        break;
+    }
+    return baffles;
+}
+
+} // namespace
+
+double CSilenziatore::GetInizioXSetto()
+{
+    const double setting = GetConfigValue("INIZIOXSETTO");
+    if (setting >= 0)
+        return setting;
+    // Without the setting the baffles stand in the middle of the section.
+    return std::max(0.0, (GetLength() - GetLunghezzaSetti()) / 2);
+}
+
+void CSilenziatore::Export3D(C3DIntegrator& exporter, int module, double offset)
+{
+    CBaseSect::Export3D(exporter, module, offset);
+    if (!exporter.assemblaComponenti)
+        return;
+    const double p = Offer().GetSpessPannPos() / 2 - 1;
+    const double W = Offer().GetBase(GetPosition());
+    for (const Baffle& baffle : BafflesAcross(GetTipoSilenziatore(), m_layout, p, W)) {
+        if (baffle.thickness <= 0)
+            continue;
+        C3DComponent part;
+        part.model = "Sil";
+        part.X = Layout().start + p + GetInizioXSetto(); // where the wall builder put the section in its module
+        part.Y = p;
+        part.Z = baffle.z;
+        part.values = {{"LEN", GetLunghezzaSetti()}, {"ALT", m_layout.m_altezzaSetti}, {"SETTO", baffle.thickness}};
+        exporter.BuildSilencerAt(module, part);
+    }
+}
