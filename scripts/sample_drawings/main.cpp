@@ -101,6 +101,7 @@ int main(int argc, char* argv[])
         cad::Drawing tables;
         AddTemplateLayers(tables);
         AddTableArrow(tables);
+        AddSectionBlocks(tables, sizes);
         for (const SymbolFile& symbol : symbols)
             AddTableBlock(tables, symbol, section(symbol.type));
         Write(tables, folder + "BlocchiEsecutivo89.dxf");

@@ -51,6 +51,8 @@ cad::Drawing MakePost(bool closed);
 void AddTableBlock(cad::Drawing& library, const SymbolFile& symbol, const CatalogueSizes::Section& section);
 /// BlocchiStruttura: corners, omegas, arrows and fins.
 void AddStructureBlocks(cad::Drawing& library, const CatalogueSizes& sizes);
+/// The blocks of the sections' production drawing: coil marks, fans, dampers, doors and the like.
+void AddSectionBlocks(cad::Drawing& library, const CatalogueSizes& sizes);
 /// The arrow that the title block's table points with.
 void AddTableArrow(cad::Drawing& library);
 

@@ -9,8 +9,9 @@
 
 /// What an outside reader (ezdxf) finds in a DXF file: its layers (name, on, color), its blocks (name, base, the
 /// types of their entities) and its model-space entities (type, layer, and by type: an insertion's block, point,
-/// scales and degrees; a dimension's style, text, kind and measured points; a text's text; a line's ends), each with
-/// its extended data as a list of values. Throws when the file is not a valid drawing to ezdxf.
+/// scales and degrees; a circle's centre and radius; a polyline's points; a dimension's style, text, kind and measured
+/// points; a text's text; a line's ends), each with its extended data as a list of values. Throws when the file is not
+/// a valid drawing to ezdxf.
 inline QJsonObject ReadWithOutsideReader(const QString& path)
 {
     static const char* const script = R"(
@@ -35,6 +36,12 @@ def entity(e):
         d.update(text=ezdxf.decode_dxf_unicode(e.plain_text()), x=e.dxf.insert.x, y=e.dxf.insert.y)
     elif t == 'LINE':
         d.update(start=[e.dxf.start.x, e.dxf.start.y], end=[e.dxf.end.x, e.dxf.end.y])
+    elif t == 'CIRCLE':
+        d.update(x=e.dxf.center.x, y=e.dxf.center.y, r=e.dxf.radius)
+    elif t == 'POLYLINE':
+        d.update(points=[[v.dxf.location.x, v.dxf.location.y] for v in e.vertices])
+    elif t == 'LWPOLYLINE':
+        d.update(points=[[p[0], p[1]] for p in e.get_points()])
     elif t == 'LEADER':
         d.update(vertices=[[v[0], v[1]] for v in e.vertices])
     return d

@@ -274,6 +274,29 @@ public:
     virtual void OnDoorPanel(svilPann& /*panel*/, int /*wall*/) {}
     void SetDoorHardware();
 
+    // The door in the production drawing (base_sect_door_drawing.cpp)
+
+    /// Draws the door and, with a second one, that too; `mayFlip` lets the hinges go to the far edge.
+    virtual void DrawDoor(infoPannelliSezione& module, bool mayFlip = true, int secondLine = 0);
+    void DrawDoorHardware(infoPannelliSezione& module, double x, double width, int side, bool farEdge, int secondLine);
+    void AddDoorLeafCad(infoPannelliSezione& module, double x, double width, int side, bool farEdge);
+    virtual double GetHandleSideOffset() { return 107.52; }
+    virtual double GetHandleHeightOffset(bool middle);
+    virtual double GetDoorRaise() { return 0; }
+    virtual double GetHingeSideOffset(bool plan);
+    virtual double GetHingeHeightOffset() { return 100.0; }
+    virtual double GetHingeSpacing() { return -1.0; }
+    virtual double GetHandleSpacing() { return -1.0; }
+    virtual int GetPressureDoorType();
+    virtual void OnDrawDoorHardware(double& /*x*/, double& /*y*/) {}
+    virtual QString GetHingeBlockName() { return QStringLiteral("CERNLAT"); }
+    virtual QString GetHandleBlockName() { return QStringLiteral("MANLAT"); }
+    virtual QString GetPortholeBlockName() { return QStringLiteral("OBLOLAT"); }
+    bool m_drawDoor = true;
+    bool m_doorWithoutInspection = false;
+    bool m_lateralHandle = false; ///< the narrow door's handles lie on their side
+    double m_doorRaise = 0;       ///< of a narrow door, as last drawn
+
     // Dampers
 
     void DimensionaSerranda(CBaseSect& holder, const DamperRequest& request);
@@ -422,6 +445,8 @@ public:
     };
     DrawingReach m_drawingReach;
     void BuildDrainTrays(infoPannelliSezione& module, double x = 0);
+    /// Draws the droplet separator's frame at `x` along the module, `depth` deep; `framed` adds its bent frame.
+    void BuildSeparator(infoPannelliSezione& module, double x, double depth, bool framed = false);
     /// Adds `object` mirrored into the view of the outlet end.
     void AddCadVistaUscita(infoPannelliSezione& module, infoOggettiCad object, bool onlyAtEnd) const;
     virtual void Export3D(C3DIntegrator&, int /*module*/, double /*offset*/) {}

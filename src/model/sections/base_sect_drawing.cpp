@@ -138,6 +138,27 @@ void CBaseSect::BuildDrainTrays(infoPannelliSezione& module, double x)
     }
 }
 
+void CBaseSect::BuildSeparator(infoPannelliSezione& module, double x, double depth, bool framed)
+{
+    if (depth <= 0)
+        return;
+    const double p = m_offer.GetSpessPannPos() / 2;
+    infoOggettiCad style;
+    style.posizione = m_position;
+    CArrayCad& cad = module.oggettiCad;
+    // The pack, and the frame around it that holds it in its rails.
+    const double frame = GetSepFrameWidth();
+    const double bottom = p + GetSepOffsetY(), side = p + GetSepOffsetX();
+    style.vista = cad_view::Side;
+    cad.AddRect(x, depth, bottom, bottom + GetSepHeight(), style);
+    if (framed)
+        cad.AddRect(x, depth, bottom - frame, bottom + GetSepHeight() + frame, style);
+    style.vista = cad_view::Plan;
+    cad.AddRect(x, depth, side, side + GetSepWidth(), style);
+    if (framed)
+        cad.AddRect(x, depth, side - frame, side + GetSepWidth() + frame, style);
+}
+
 void CBaseSect::AddCadVistaUscita(infoPannelliSezione& module, infoOggettiCad object, bool onlyAtEnd) const
 {
     if (onlyAtEnd && !IsLast())

@@ -77,6 +77,7 @@ struct CasingState {
     RoofFlaps roofFlaps;
     double lastRoofThickness = -1; ///< mm; serves a roof type that gives none
     bool weightlessGaskets = false;
+    int drawingObjects = 0;       ///< the last number given to a section's objects in the production drawing
     bool standardLengths = false; ///< the production office has gone back to the catalogue's section lengths
 
     // Left here by the pricing, for the formula variables.

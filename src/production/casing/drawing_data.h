@@ -35,6 +35,7 @@ struct infoDwg {
     double y = -1;
     int direzione = 1;
     double spostamento = 0; ///< extra shift, as of every second roof flap
+    double rotazione = 0;   ///< radians
     double dim1 = -1;
     double dim2 = -1;
     double valore1 = 0; ///< with `num1`: the block that this one is placed relative to

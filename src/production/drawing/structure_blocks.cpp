@@ -11,6 +11,8 @@
 #include "production/drawing/structure_drawing.h"
 #include "production/drawing/structure_geometry.h"
 
+#include <cmath>
+
 namespace drawing {
 
 namespace {
@@ -45,7 +47,7 @@ cad::Graphic* InsertObject(ProductionDrawing& cad, const infoOggettiCad& object,
     case cad_kind::Rectangle:
     case cad_kind::Frame:
     case cad_kind::PackOutline: graphic = &drawing.AddRectangle(x1, y1, x1 + object.x2, y2); break;
-    case cad_kind::Circle: graphic = &drawing.AddCircle(x1, y1, object.x2); break;
+    case cad_kind::Circle: graphic = &drawing.AddCircle(x1, y1, std::abs(object.x2 - object.x1)); break; // x2 on it
     case cad_kind::VerticalDimension: return AddVerticalDimension(cad, x1, y1, x1, y2, 2, -1);
     case cad_kind::HorizontalDimension: return cad.AddHorizontalDimension(x1, y1, object.x2 + x, y1, 3, -1, {}, {});
     default: return nullptr;
@@ -92,8 +94,8 @@ void StructureDrawing::AddStructureBlocks()
             const QString layer = record.strato.isEmpty() ? QString(kDefaultLayer) : record.strato;
             if (!drawing.FindLayer(layer)) {
                 ShowWarning(Format("Adding block %s: Layer %s does not exist in ESECUTIVO.DWG ?", record.nome, layer));
-            } else if (cad::Graphic* block = m_cad.InsertLibraryBlock(record.nome, x + record.x, record.y, 1.0, 1.0, 0,
-                                                                      kStructureLayer, library)) {
+            } else if (cad::Graphic* block = m_cad.InsertLibraryBlock(record.nome, x + record.x, record.y, 1.0, 1.0,
+                                                                      record.rotazione, kStructureLayer, library)) {
                 block->attributes[kSectionAttribute] = QString::number(record.sezione);
                 block->layer = layer;
                 if (current < 0 && group >= 0)

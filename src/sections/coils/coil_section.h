@@ -143,6 +143,39 @@ public:
     double DrawSymbol(const SymbolCell& cell) override;
     QString GetSymbolLabel() override;
 
+    // Production drawing (coil_production_drawing.cpp)
+
+    /// What the production drawing works out of the coil's place; the casing and the 3-D model read it after.
+    struct ProductionValues {
+        struct Block {
+            double x = 0;
+            double lower = 0;
+            double upper = 0;
+        };
+        double shift = 0;   ///< of the section in the drawing
+        double xOffset = 0; ///< of the coil, from the module's start
+        double bottomInfill = 0;
+        double sideInfill = 0;
+        double infillOffset = 0;
+        int infillType = 0;     ///< the sheets around the coil, "TIPOTAMPBATTERIA"
+        int infillTypePost = 0; ///< after a wet section, "TIPOTAMPBATTERIAPOST"
+        bool dripTray = false;
+        Block side; ///< the coil's outline in the elevation
+        Block plan;
+        std::vector<double> panelSplits; ///< where the infill sheet divides the section's panels
+    };
+    ProductionValues m_production;
+
+    void DrawProduction(infoPannelliSezione& module) override;
+    /// The sheet that closes the casing below the coil, as the formulas see it.
+    double GetInfillHeight();
+    /// The sheet beside the coil, on the connections' side, as the formulas see it.
+    double GetInfillWidth();
+    /// How far the connections reach out of the coil to the panel, mm.
+    double GetAttachmentDistance();
+    /// The library block that stands for the coil in the drawing; empty for none.
+    virtual QString GetDrawingBlockName() const;
+
     // Price and weight (coil_price.cpp)
 
     QString ResolvePriceCode(const QString& placeholder) override;
@@ -173,6 +206,8 @@ private:
     /// The sheet that closes the casing below the coil.
     double BottomInfill() const;
     void CutConnectionHoles(infoPannelliSezione& module);
+    bool HasDripTrayInDrawing();
+    void DrawCoilView(infoPannelliSezione& module, bool elevation, double extent);
 
     /// The inside of the unit when `InitMachine` last ran.
     int m_lastUnitWidth = 0;

@@ -17,7 +17,6 @@ using Coil = CBatteriaSect;
 
 constexpr int kSlowSeparator = 10;
 constexpr double kSlowSeparatorLimit = 3; // m/s
-constexpr double kSideInfill = 80;
 
 SeparatorSheets FactorySheets(Coil& coil)
 {
@@ -48,22 +47,6 @@ bool IsShortAndSmall(Coil& coil)
         if (CBaseSect* before = coil.Offer().GetSection(coil.GetPosition() - 2); COffer::IsBatteria(before))
             length += before->GetLength();
     return length < 200 && coil.ALT * coil.BASE < 2'000'000;
-}
-
-double HeightInCasing(Coil& coil)
-{
-    const double infill = coil.GetVariable("LAM(TAMPHORZB;H)");
-    return infill != 0 ? infill : (coil.Offer().GetAlt(coil.GetPosition()) - coil.ALTBATT) / 2;
-}
-
-double OffsetInCasing(Coil& coil)
-{
-    const COffer& offer = coil.Offer();
-    const bool rightHand = offer.unit.latoattacchi == 1;
-    if (const double infill = coil.GetVariable("LAM(TAMPVERTC;H)"); infill != 0)
-        return rightHand ? infill : coil.GetVariable("LAM(TAMPVERTD;H)");
-    const int position = coil.GetPosition();
-    return rightHand ? offer.GetBaseOmega(position) - (offer.GetBase1(position) + kSideInfill) : kSideInfill;
 }
 
 /// 2 for a cooler in a multi-section, 1 for one between a cell filter and an electric heater.
@@ -124,8 +107,8 @@ double CBatteriaSect::GetVariable(const QString& name)
         {"SPALLATOP", [](Coil& c) { return c.GetSpalla(3); }},
         {"QUOTAD", ManifoldRoom},
         {"QUOTADMAX", &Coil::GetQuotaDMax},
-        {"POSYB", HeightInCasing},
-        {"POSYE", OffsetInCasing},
+        {"POSYB", &Coil::GetInfillHeight},
+        {"POSYE", &Coil::GetInfillWidth},
         {"YTAMPTOP", [](Coil&) { return 0; }},
         {"MQTAMP", [](Coil& c) { return c.GetPanelArea() - c.GetVariable("AREABAC"); }},
 

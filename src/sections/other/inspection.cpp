@@ -114,3 +114,12 @@ double CIspezione::DrawSymbol(const SymbolCell& cell)
     Symbol().doorMark = GetValAccessorio(acc::InspectionPorthole) != val::NoInspectionPorthole;
     return CBaseSect::DrawSymbol(cell);
 }
+
+void CIspezione::DrawProduction(infoPannelliSezione& module)
+{
+    // A further part of a module shipped in parts has no door of its own.
+    if (module.tipoModulo > 0)
+        return;
+    DrawDoor(module, true, 0);
+    CBaseSect::DrawProduction(module);
+}

@@ -8,6 +8,7 @@ public:
     explicit CIspezione(COffer& offer);
 
     int GetLength() override;
+    void DrawProduction(infoPannelliSezione& module) override;
     double GetFreeLength(bool counted) override;
     ModuleJoin GetModuleJoin(SectionEnd end) override;
     void BuildWalls(infoPannelliSezione& module) override;

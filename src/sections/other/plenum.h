@@ -42,6 +42,7 @@ public:
     bool HasDoorAccessory() override;
     double GetDoorPosX(const infoPannelliSezione& module) override;
     void BuildWalls(infoPannelliSezione& module) override;
+    void DrawProduction(infoPannelliSezione& module) override;
 
     QString ResolvePriceCode(const QString& placeholder) override;
     void ComputePrice() override;

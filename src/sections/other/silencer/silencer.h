@@ -52,6 +52,8 @@ public:
     void CalcSoundAttenuation(double key, bool add = false) override;
     double GetPressureDrop(AirLine line = AirLine::Supply) override;
 
+    void DrawProduction(infoPannelliSezione& module) override;
+
     // silencer_output.cpp
     double GetWeight() override;
     void ComputePrice() override;

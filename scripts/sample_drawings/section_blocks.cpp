@@ -1,0 +1,73 @@
+#include "sample_drawings.h"
+
+// The blocks that the sections place in the production drawing, in every size's library.
+
+namespace {
+
+/// A marker of `size`: a circle with a letter, as the drawing shows the kind of a coil or a fan.
+void Marker(cad::Drawing& d, double size, const QString& letter)
+{
+    d.AddCircle(size / 2, size / 2, size / 2).layer = "0";
+    d.AddText(size * 0.3, size * 0.3, letter, size * 0.4).layer = "0";
+}
+
+/// The door's hardware: a hinge, a handle, a wing nut, a porthole; in the plan and on the side wall.
+void AddDoorBlocks(cad::Drawing& library, const CatalogueSizes& sizes)
+{
+    const auto hinge = [](cad::Drawing& d) {
+        d.AddRectangle(0, 0, 20, 60).layer = "0";
+        d.AddCircle(10, 30, 5).layer = "0";
+    };
+    const auto handle = [](cad::Drawing& d) {
+        d.AddRectangle(0, 0, 30, 120).layer = "0";
+        d.AddLine(15, 20, 15, 100).layer = "0";
+    };
+    const auto nut = [](cad::Drawing& d) {
+        d.AddCircle(15, 15, 15).layer = "0";
+        d.AddLine(0, 15, 30, 15).layer = "0";
+    };
+    AddBlock(library, "CERN", hinge);
+    AddBlock(library, "CERNLAT", hinge);
+    AddBlock(library, "MANLAT", handle);
+    AddBlock(library, "MANASP", handle);
+    AddBlock(library, "MANASPLAT", handle);
+    AddBlock(library, "MANASPLAT_CV", handle);
+    AddBlock(library, "GALLAT", nut);
+    AddBlock(library, "OBLOLAT", [](cad::Drawing& d) {
+        d.AddCircle(150, 150, 150).layer = "0";
+        d.AddCircle(150, 150, 120).layer = "0";
+    });
+    // In the plan the handle and the wing nut stand out of the wall by its thickness.
+    for (const int panel : sizes.panels) {
+        const int wall = panel;
+        for (const QString& name : {QString("MAN%1").arg(wall), QString("GAL%1").arg(wall)})
+            if (!library.FindBlock(name))
+                AddBlock(library, name, name.startsWith("MAN") ? handle : nut);
+    }
+}
+
+} // namespace
+
+void AddSectionBlocks(cad::Drawing& library, const CatalogueSizes& sizes)
+{
+    AddDoorBlocks(library, sizes);
+    constexpr double kMarker = 60;
+    // The coils: hot, cold, the evaporator's distributor and the run-around coil.
+    AddBlock(library, "BATTCALDA", [](cad::Drawing& d) { Marker(d, kMarker, "H"); });
+    AddBlock(library, "BATTFREDDA", [](cad::Drawing& d) { Marker(d, kMarker, "C"); });
+    AddBlock(library, "ED", [](cad::Drawing& d) {
+        // The distributor: a cone with the capillaries leaving it.
+        d.AddLine(0, 0, 20, 30).layer = "0";
+        d.AddLine(40, 0, 20, 30).layer = "0";
+        d.AddLine(0, 0, 40, 0).layer = "0";
+        for (int i = 0; i < 4; ++i)
+            d.AddLine(5 + 10 * i, 0, 5 + 10 * i, -30).layer = "0";
+    });
+    AddBlock(library, "BATTRECUPERO", [](cad::Drawing& d) {
+        // Two arrows round a loop: the water that carries the heat between the two coils.
+        d.AddRectangle(0, 0, 40, 80).layer = "0";
+        d.AddLine(20, 10, 20, 70).layer = "0";
+        d.AddLine(20, 70, 12, 58).layer = "0";
+        d.AddLine(20, 70, 28, 58).layer = "0";
+    });
+}
