@@ -60,8 +60,9 @@ cad::Graphic* InsertObject(ProductionDrawing& cad, const infoOggettiCad& object,
 
 } // namespace
 
-void StructureDrawing::AddStructureBlocks()
+void StructureDrawing::AddStructureBlocks(double elevationY, double planY)
 {
+    const auto originOf = [&](int view) { return view > cad_view::FarSide ? planY : elevationY; };
     if (!m_cad.Current())
         return;
     cad::Drawing& drawing = *m_cad.Current();
@@ -94,8 +95,9 @@ void StructureDrawing::AddStructureBlocks()
             const QString layer = record.strato.isEmpty() ? QString(kDefaultLayer) : record.strato;
             if (!drawing.FindLayer(layer)) {
                 ShowWarning(Format("Adding block %s: Layer %s does not exist in ESECUTIVO.DWG ?", record.nome, layer));
-            } else if (cad::Graphic* block = m_cad.InsertLibraryBlock(record.nome, x + record.x, record.y, 1.0, 1.0,
-                                                                      record.rotazione, kStructureLayer, library)) {
+            } else if (cad::Graphic* block =
+                           m_cad.InsertLibraryBlock(record.nome, x + record.x, record.y + originOf(record.posizione),
+                                                    1.0, 1.0, record.rotazione, kStructureLayer, library)) {
                 block->attributes[kSectionAttribute] = QString::number(record.sezione);
                 block->layer = layer;
                 if (current < 0 && group >= 0)
@@ -107,7 +109,7 @@ void StructureDrawing::AddStructureBlocks()
         for (const infoOggettiCad& object : module.oggettiCad) {
             if (object.vista == kHidden || !m_cad.Current())
                 continue;
-            InsertObject(m_cad, object, x, 0);
+            InsertObject(m_cad, object, x, originOf(object.vista));
         }
     }
     closeGroup();

@@ -302,9 +302,12 @@ void DrawUnitDrawing(ProductionDrawing& cad, COffer& offer, double top)
         structure.DrawOverallDimensions(kind);
         structure.firstOfDrawing = false;
     }
-    cad.rowOffset = previousOffset;
-    structure.AddStructureBlocks();
+    // The sections' objects and blocks stand in the view they were drawn for, the arrows at the elevation.
+    cad.rowOffset = 0;
+    structure.AddStructureBlocks(top, top - PlanViewDrop(offer));
+    cad.rowOffset = static_cast<int>(top);
     structure.DrawAirflowArrows();
+    cad.rowOffset = previousOffset;
 }
 
 } // namespace drawing

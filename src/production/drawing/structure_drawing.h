@@ -49,8 +49,9 @@ public:
                           int viewKind);
     /// The unit's overall dimensions around the view just drawn, and in the side elevation the section numbers.
     void DrawOverallDimensions(int viewKind);
-    /// The blocks that the sections' production drawing left in the modules, with their groups.
-    void AddStructureBlocks();
+    /// The blocks and objects that the sections' production drawing left in the modules, with their groups: those of
+    /// the elevations from `elevationY` up, those of the plan from `planY`.
+    void AddStructureBlocks(double elevationY = 0, double planY = 0);
     /// The air-flow arrows at the inlet, the outlet and the return line.
     void DrawAirflowArrows();
 

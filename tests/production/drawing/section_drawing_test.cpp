@@ -6,6 +6,7 @@
 #include "production/casing/drawing_objects.h"
 #include "production/casing/module.h"
 #include "production/drawing/structure_drawing.h"
+#include "production/drawing/structure_geometry.h"
 #include "sections/coils/coil_section.h"
 #include "sections/other/inspection.h"
 #include "sections/other/plenum.h"
@@ -295,7 +296,9 @@ TEST_F(SectionDrawingTest, AnInspectionDoorIsDrawnWithItsLeafHingesAndHandles)
 
     // The open leaf stands square out of the wall at the hinges.
     const int side = unit.offer.unit.latoispezione;
-    const double wall = side == 1 ? 0 : unit.offer.GetBaseEsterna(inspection->GetPosition());
+    // The plan stands below the elevation.
+    const double wall = (side == 1 ? 0 : unit.offer.GetBaseEsterna(inspection->GetPosition())) -
+                        drawing::PlanViewDrop(unit.offer);
     const auto lines = OfSection(entities, "LINE", inspection->GetPosition());
     EXPECT_TRUE(std::ranges::any_of(lines, [&](const QJsonObject& line) {
         const QJsonArray a = line["start"].toArray(), b = line["end"].toArray();
