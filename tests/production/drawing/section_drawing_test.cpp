@@ -297,8 +297,8 @@ TEST_F(SectionDrawingTest, AnInspectionDoorIsDrawnWithItsLeafHingesAndHandles)
     // The open leaf stands square out of the wall at the hinges.
     const int side = unit.offer.unit.latoispezione;
     // The plan stands below the elevation.
-    const double wall = (side == 1 ? 0 : unit.offer.GetBaseEsterna(inspection->GetPosition())) -
-                        drawing::PlanViewDrop(unit.offer);
+    const double wall =
+        (side == 1 ? 0 : unit.offer.GetBaseEsterna(inspection->GetPosition())) - drawing::PlanViewDrop(unit.offer);
     const auto lines = OfSection(entities, "LINE", inspection->GetPosition());
     EXPECT_TRUE(std::ranges::any_of(lines, [&](const QJsonObject& line) {
         const QJsonArray a = line["start"].toArray(), b = line["end"].toArray();
