@@ -1,4 +1,4 @@
-#include "formats/solids/part_shapes.h"
+#include "formats/solids/kernel/part_shapes.h"
 #include "formats/solids/solid_assembly.h"
 #include "formats/solids/solid_model.h"
 
@@ -153,7 +153,7 @@ void QuietKernel()
 
 } // namespace
 
-StepExportResult WriteStepAssembly(const QString& assemblyFile, const QString& stepFile)
+StepExportResult KernelStepAssembly(const QString& assemblyFile, const QString& stepFile)
 {
     QuietKernel();
     StepExportResult result;

@@ -1,4 +1,4 @@
-#include "formats/solids/part_shapes.h"
+#include "formats/solids/kernel/part_shapes.h"
 
 #include "formats/solids/solid_model.h"
 
@@ -260,7 +260,7 @@ double ShapeVolume(const TopoDS_Shape& shape)
     return properties.Mass();
 }
 
-std::optional<double> SolidPartVolume(const SolidPart& part, QString* error)
+std::optional<double> KernelPartVolume(const SolidPart& part, QString* error)
 {
     QString why;
     const TopoDS_Shape shape = MakePartShape(part, why);
@@ -272,11 +272,11 @@ std::optional<double> SolidPartVolume(const SolidPart& part, QString* error)
     return ShapeVolume(shape);
 }
 
-std::optional<double> SolidPartMass(const SolidPart& part, QString* error)
+std::optional<double> KernelPartMass(const SolidPart& part, QString* error)
 {
     if (part.mass)
         return part.mass;
-    const auto volume = SolidPartVolume(part, error);
+    const auto volume = KernelPartVolume(part, error);
     if (!volume)
         return std::nullopt;
     constexpr double kCubicMmPerDm3 = 1e6;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "formats/solids/solid_model.h"
+
+// The calls of the modelling kernel's module, which the program loads at its first use.
+extern "C" {
+using SolidPartVolumeEntry = bool (*)(const SolidPart* part, double* volume, QString* error);
+using SolidPartMassEntry = bool (*)(const SolidPart* part, double* mass, QString* error);
+using WriteStepAssemblyEntry = void (*)(const QString* assemblyFile, const QString* stepFile, StepExportResult* result);
+}

@@ -1,0 +1,63 @@
+// SolidPartVolume, SolidPartMass and WriteStepAssembly, answered by the modelling kernel's module, loaded at the first
+// call.
+
+#include "formats/solids/solid_kernel_entry.h"
+#include "formats/solids/solid_model.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+
+#include "solid_kernel_path.h"
+
+namespace {
+
+/// Beside the program once installed, else where the build made it.
+QLibrary& Kernel()
+{
+    static QLibrary* const kernel = [] {
+        auto* library = new QLibrary(QCoreApplication::applicationDirPath() + "/../lib/zelnor/zelnor_solid_kernel");
+        if (!library->load())
+            library->setFileName(QString::fromUtf8(kSolidKernelBuildPath));
+        return library;
+    }();
+    if (!kernel->isLoaded())
+        kernel->load();
+    return *kernel;
+}
+
+template <typename Entry>
+Entry Resolve(const char* name, QString* error)
+{
+    const auto entry = reinterpret_cast<Entry>(Kernel().resolve(name));
+    if (!entry && error)
+        *error = QCoreApplication::translate("solids", "The modelling kernel cannot be loaded: %1")
+                     .arg(Kernel().errorString());
+    return entry;
+}
+
+} // namespace
+
+std::optional<double> SolidPartVolume(const SolidPart& part, QString* error)
+{
+    double volume = 0;
+    const auto entry = Resolve<SolidPartVolumeEntry>("zelnor_solid_part_volume", error);
+    return entry && entry(&part, &volume, error) ? std::optional<double>(volume) : std::nullopt;
+}
+
+std::optional<double> SolidPartMass(const SolidPart& part, QString* error)
+{
+    double mass = 0;
+    const auto entry = Resolve<SolidPartMassEntry>("zelnor_solid_part_mass", error);
+    return entry && entry(&part, &mass, error) ? std::optional<double>(mass) : std::nullopt;
+}
+
+StepExportResult WriteStepAssembly(const QString& assemblyFile, const QString& stepFile)
+{
+    StepExportResult result;
+    QString error;
+    if (const auto entry = Resolve<WriteStepAssemblyEntry>("zelnor_write_step_assembly", &error))
+        entry(&assemblyFile, &stepFile, &result);
+    else
+        result.error = error;
+    return result;
+}
