@@ -7,6 +7,8 @@
 #include "core/profile.h"
 #include "model/offer/transfer/transfer_import.h"
 
+#include <QFileInfo>
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -54,6 +56,16 @@ int ImportSampleOffer(const QString& file, int intoOfferId)
         ImportOfferta(CDBOfferte(), SuppliedDataFolder() + "offers/" + file, {.intoOfferId = intoOfferId});
     if (!imported)
         throw std::runtime_error(qPrintable("the sample offer " + file + " does not import"));
+    return imported->offerId;
+}
+
+int ImportTransferFile(const QString& file)
+{
+    if (!QFileInfo(file).isFile())
+        return ImportSampleOffer(file);
+    const std::optional<ImportResult> imported = ImportOfferta(CDBOfferte(), QFileInfo(file).absoluteFilePath(), {});
+    if (!imported)
+        throw std::runtime_error(qPrintable("the transfer file " + file + " does not import"));
     return imported->offerId;
 }
 

@@ -28,6 +28,9 @@ private:
 int ImportSampleOffer(const QString& file, int intoOfferId = -1);
 /// The same with the reference offer of the sample offers.
 int ImportReferenceOffer(int intoOfferId = -1);
+/// Imports a transfer file, or a sample offer where no file of that name exists, as a new offer; its key. Throws when
+/// it does not import.
+int ImportTransferFile(const QString& file);
 
 /// Milliseconds that one run of the work takes: the median of so many runs.
 double MedianMs(int runs, const std::function<void()>& work);

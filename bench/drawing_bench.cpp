@@ -17,11 +17,9 @@
 int RunDrawingBench(const QString& transferFile, const QString& folder)
 {
     const BenchInstallation installation;
-    const std::optional<ImportResult> imported = ImportOfferta(CDBOfferte(), QDir().absoluteFilePath(transferFile), {});
-    if (!imported)
-        throw std::runtime_error(qPrintable("the offer " + transferFile + " does not import"));
+    const int offerId = ImportTransferFile(transferFile);
     CZELDoc document;
-    if (!document.Editor().OpenOffer(imported->offerId))
+    if (!document.Editor().OpenOffer(offerId))
         throw std::runtime_error("the offer does not open");
     ProductionDrawing& drawing = ProductionDrawing::Instance();
     if (!drawing.OnStartCadEngine())
@@ -31,7 +29,7 @@ int RunDrawingBench(const QString& transferFile, const QString& folder)
     std::vector<std::unique_ptr<CZELDoc>> opened;
     for (const RigheOffertaS& unit : units) {
         opened.push_back(std::make_unique<CZELDoc>());
-        if (!opened.back()->Editor().OpenOffer(imported->offerId, unit.IDOFFERRIGHE))
+        if (!opened.back()->Editor().OpenOffer(offerId, unit.IDOFFERRIGHE))
             throw std::runtime_error("a unit of the offer does not open");
     }
     const auto drawAll = [&] {

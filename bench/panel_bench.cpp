@@ -19,17 +19,15 @@
 int RunPanelBench(const QString& transferFile, const QString& folder)
 {
     const BenchInstallation installation;
-    const std::optional<ImportResult> imported = ImportOfferta(CDBOfferte(), QDir().absoluteFilePath(transferFile), {});
-    if (!imported)
-        throw std::runtime_error(qPrintable("the offer " + transferFile + " does not import"));
+    const int offerId = ImportTransferFile(transferFile);
     CZELDoc document;
-    if (!document.Editor().OpenOffer(imported->offerId))
+    if (!document.Editor().OpenOffer(offerId))
         throw std::runtime_error("the offer does not open");
     QDir().mkpath(folder);
     std::vector<std::unique_ptr<CZELDoc>> opened;
     for (const RigheOffertaS& unit : document.Offer().units) {
         opened.push_back(std::make_unique<CZELDoc>());
-        if (!opened.back()->Editor().OpenOffer(imported->offerId, unit.IDOFFERRIGHE))
+        if (!opened.back()->Editor().OpenOffer(offerId, unit.IDOFFERRIGHE))
             throw std::runtime_error("a unit of the offer does not open");
         COffer& offer = opened.back()->Offer();
         offer.CalcolaLunghezzaMacchina();

@@ -19,20 +19,6 @@
 #include <cstdio>
 #include <stdexcept>
 
-namespace {
-
-int ImportTransferFile(const QString& file)
-{
-    if (!QFileInfo(file).isFile())
-        return ImportSampleOffer(file);
-    const std::optional<ImportResult> imported = ImportOfferta(CDBOfferte(), QFileInfo(file).absoluteFilePath(), {});
-    if (!imported)
-        throw std::runtime_error(qPrintable("the transfer file " + file + " does not import"));
-    return imported->offerId;
-}
-
-} // namespace
-
 int RunSheetsBench(const QString& transferFile, const QString& folder)
 {
     const BenchInstallation installation;

@@ -19,24 +19,10 @@
 #include <cstdio>
 #include <stdexcept>
 
-namespace {
-
-int ImportOffer(const QString& file)
-{
-    if (!QFileInfo(file).isFile())
-        return ImportSampleOffer(file);
-    const std::optional<ImportResult> imported = ImportOfferta(CDBOfferte(), QFileInfo(file).absoluteFilePath(), {});
-    if (!imported)
-        throw std::runtime_error(qPrintable("the transfer file " + file + " does not import"));
-    return imported->offerId;
-}
-
-} // namespace
-
 int RunSolidBench(const QString& transferFile, const QString& folder)
 {
     const BenchInstallation installation;
-    const int offerId = ImportOffer(transferFile);
+    const int offerId = ImportTransferFile(transferFile);
     CZELDoc document;
     if (!document.Editor().OpenOffer(offerId))
         throw std::runtime_error("the offer does not open");
