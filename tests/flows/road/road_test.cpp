@@ -1,19 +1,28 @@
+#include "core/paths.h"
+#include "formats/cad/dxf_file.h"
 #include "formats/pages/page_files.h"
+#include "formats/sheets/xlsx_reader.h"
 #include "model/pricing/price_command.h"
 #include "model/sections/accessory_list.h"
 #include "model/sections/price_lines.h"
 #include "model/sections/section_selection.h"
 #include "output/printing/offer_printer.h"
 #include "production/casing/casing_state.h"
+#include "production/drawing/production_drawing.h"
+#include "production/exports/bill_export.h"
+#include "production/model3d/solid_exporter.h"
 #include "sections/fans/fan_section.h"
 #include "sections/other/custom_section.h"
 #include "support/printers.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
+#include "support/step_reader.h"
 #include "support/test_unit.h"
 #include "support/ui/flow_test.h"
 
+#include <QDirIterator>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <random>
 
@@ -129,17 +138,124 @@ void EditRandomly(TestUnit& unit, std::mt19937& random, const std::vector<Sectio
     }
 }
 
-/// A unit that gets a price prints no NaN, and reopens with the same sections at the same price.
-void ExpectReopenedAsSaved(TestUnit& unit)
+/// A STEP file's tree as the kernel's reader gives it back, a line a node: its entities are numbered in an order of
+/// the kernel's own, which differs from one run to the next.
+QString StepTree(const StepNode& node, int depth = 0)
+{
+    const auto mm = [](double value) { return QString::number(value, 'f', 1); };
+    QString line = QString(depth * 2, ' ') + node.name + " / " + node.product + (node.assembly ? " [" : " (") +
+                   QString::number(node.volume, 'f', 0) + " mm3, " + QString::number(node.density, 'f', 4) + ", " +
+                   (node.colour ? node.colour->name() : QString("-"));
+    for (int axis = 0; axis < 3; ++axis)
+        line += ' ' + mm(node.bounds.min[axis]) + '/' + mm(node.bounds.max[axis]);
+    line += '\n';
+    for (const StepNode& child : node.children)
+        line += StepTree(child, depth + 1);
+    return line;
+}
+
+/// The texts of every file below a folder, by their relative paths; a STEP file as its tree.
+std::map<QString, QString> FilesBelow(const QString& folder)
+{
+    std::map<QString, QString> files;
+    for (QDirIterator each(folder, QDir::Files, QDirIterator::Subdirectories); each.hasNext();) {
+        const QString path = each.next();
+        QString& text = files[QDir(folder).relativeFilePath(path)];
+        if (path.endsWith(".step")) {
+            const std::optional<StepNode> tree = ReadStepFile(path);
+            text = tree ? StepTree(*tree) : QString("unreadable");
+        } else if (QFile file(path); file.open(QIODevice::ReadOnly)) {
+            text = QString::fromLatin1(file.readAll());
+        }
+    }
+    return files;
+}
+
+/// What production receives of a unit: its drawing, its bills and, when asked, its 3-D model.
+struct ProductionOutputs {
+    QString drawing;
+    std::map<QString, QString> bills; ///< each workbook's sheets as text, by the workbook's name
+    std::map<QString, QString> model; ///< the model's files
+};
+
+ProductionOutputs ProductionOutputsOf(TestUnit& unit, bool withModel)
+{
+    ProductionOutputs outputs;
+    QTemporaryDir folder;
+    ProductionDrawing drawing;
+    if (drawing.OnStartCadEngine()) {
+        drawing.Redraw(unit.offer);
+        const QString path = folder.filePath("unit.dxf");
+        EXPECT_TRUE(cad::WriteDxf(*drawing.Current(), path));
+        outputs.drawing = FilesBelow(folder.path()).begin()->second;
+    }
+    SetFolderPath(Folder::Spreadsheets, folder.filePath("bills") + '/');
+    using bills::BillKind;
+    for (const BillKind kind :
+         {BillKind::Panels, BillKind::Profiles, BillKind::SheetMetal, BillKind::BaseFrame, BillKind::Roof}) {
+        const QString path = bills::ExportDistintaExcel(unit.offer, kind);
+        if (const std::optional<Workbook> workbook = path.isEmpty() ? std::nullopt : ReadXlsx(path)) {
+            for (const Worksheet& sheet : workbook->sheets)
+                outputs.bills[QFileInfo(path).fileName()] += sheet.name + '\n' + sheet.grid.ToPlainText();
+        }
+    }
+    EXPECT_FALSE(outputs.drawing.isEmpty());
+    EXPECT_FALSE(outputs.bills.empty());
+    if (withModel) {
+        C3DSolidExporter exporter;
+        exporter.libraryFolder = SuppliedDataFolder() + "model3d";
+        exporter.outputFolder = folder.filePath("model");
+        exporter.Connect();
+        exporter.ExportUnit(unit.offer);
+        outputs.model = FilesBelow(exporter.outputFolder);
+        EXPECT_FALSE(outputs.model.empty());
+    }
+    return outputs;
+}
+
+/// Names the files that differ, or that only one side has, rather than printing them.
+void ExpectSameFiles(const std::map<QString, QString>& reopened, const std::map<QString, QString>& saved,
+                     const char* what)
+{
+    QStringList differ;
+    for (const auto& [name, text] : saved) {
+        const auto other = reopened.find(name);
+        if (other == reopened.end())
+            differ << name + " (gone)";
+        else if (other->second != text)
+            differ << name;
+    }
+    for (const auto& [name, text] : reopened)
+        if (!saved.contains(name))
+            differ << name + " (new)";
+    EXPECT_TRUE(differ.isEmpty()) << what << ": " << differ.join(", ").toStdString();
+}
+
+/// A unit that gets a price prints no NaN, and reopens with the same sections at the same price, and the same
+/// drawing, bills and (when asked, as it takes some seconds) 3-D model that it gave once saved.
+void ExpectReopenedAsSaved(TestUnit& unit, bool withModel = false)
 {
     const Money price = Priced(unit);
     if (price <= Money())
         return; // not every chain of sections can be built
     EXPECT_EQ(kNoFigure.match(Printed(unit)).captured(), "");
     const std::string saved = ListOfSections(unit.offer);
+    // Saved first: the offer's number, which the drawing's title and the bills' names show, comes with the save.
+    unit.Save();
+    const ProductionOutputs outputs = ProductionOutputsOf(unit, withModel);
     unit.SaveAndReopen();
     EXPECT_EQ(ListOfSections(unit.offer), saved);
     EXPECT_EQ(unit.offer.totals.m_price, price);
+    const ProductionOutputs reopened = ProductionOutputsOf(unit, withModel);
+    ExpectSameFiles({{"drawing", reopened.drawing}}, {{"drawing", outputs.drawing}}, "the drawing");
+    ExpectSameFiles(reopened.bills, outputs.bills, "the bills");
+    ExpectSameFiles(reopened.model, outputs.model, "the 3-D model");
+}
+
+/// The 3-D model takes some seconds a unit: the first seed that a test names exports it, or the one seed asked for.
+bool WithModel(int seed, const std::vector<int>& named)
+{
+    return seed == named.front() || qEnvironmentVariableIntValue("ZELNOR_RANDOM_SEED") == seed;
 }
 
 } // namespace
@@ -150,12 +266,13 @@ TEST_F(Road, ARandomlyEditedUnitReopensAtThePriceItWasSavedWith)
     // Seed 80 once reopened dearer: a steam humidifier's length follows its module joins, which a single pricing of
     // an opened unit missed. Seed 213 once reopened cheaper: the junction that pricing put between a fan and the
     // multizone section after it took the fan from the end of its row, and with it the outlet damper.
-    for (const int seed : Seeds({80, 213})) {
+    const std::vector named{80, 213};
+    for (const int seed : Seeds(named)) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
         TestUnit unit(3 + static_cast<int>(random() % 7), 0, {BagFilter, Fan});
         EditRandomly(unit, random, SingleLineTypes());
-        ExpectReopenedAsSaved(unit);
+        ExpectReopenedAsSaved(unit, WithModel(seed, named));
     }
 }
 
@@ -193,13 +310,14 @@ TEST_F(Road, ARandomlyEditedTwoDeckUnitReopensAtThePriceItWasSavedWith)
     // plate exchanger added on the supply line had not been counted in the return fan's pressure. Seed 201 once
     // reopened cheaper: a size change had left a zone's re-heater on the summer air of its check, with its winter
     // result.
-    for (const int seed : Seeds({96, 171, 201})) {
+    const std::vector named{96, 171, 201};
+    for (const int seed : Seeds(named)) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
         TestUnit unit;
         ImportSampleOffer(unit.document, kReferenceUnitOffer);
         EditRandomly(unit, random, types);
-        ExpectReopenedAsSaved(unit);
+        ExpectReopenedAsSaved(unit, WithModel(seed, named));
     }
 }
 
