@@ -1,0 +1,114 @@
+// A program killed while it uploads a shared offer leaves the store with a whole offer: the listing and the file of
+// the old version or of the new, never a part of one. The uploading program is this test program again, started
+// with the variables below against the test's server.
+
+#include "cloud_fixture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
+#include <random>
+
+namespace {
+
+// Read by the uploading program.
+constexpr char kBlobVariable[] = "ZELNOR_UPLOAD_BLOB";   ///< the server's blob endpoint
+constexpr char kTableVariable[] = "ZELNOR_UPLOAD_TABLE"; ///< its table endpoint
+constexpr char kFileVariable[] = "ZELNOR_UPLOAD_FILE";   ///< a folder for the files it uploads
+
+/// An uploading program that is never killed gives up after this long, so that a fault cannot hang the test.
+constexpr int kLongestRunMs = 60'000;
+constexpr int kRounds = 6;
+/// Large enough that the upload takes a while: the kill lands in it as often as not.
+constexpr qsizetype kFileBytes = 8 << 20;
+
+/// The offer that both versions are of, and the customer of each version: "A" or "B".
+infoRemoteOffer SharedOffer(char version)
+{
+    infoRemoteOffer offer;
+    offer.agency = "0010";
+    offer.user = 11;
+    offer.year = 2024;
+    offer.number = 60;
+    offer.offerId = 12;
+    offer.customer = QString(QChar(version));
+    offer.reference = "AHU 1";
+    offer.units = 1;
+    offer.date = QDateTime(QDate(2024, 5, 30), QTime(0, 0));
+    offer.shared = kSharedFree;
+    return offer;
+}
+
+/// A version's file: its letter throughout.
+QByteArray VersionFile(char version)
+{
+    return QByteArray(kFileBytes, version);
+}
+
+} // namespace
+
+TEST(UploadWriter, UploadsUntilKilled)
+{
+    if (qEnvironmentVariableIsEmpty(kBlobVariable))
+        GTEST_SKIP() << "run by the upload safety test";
+    const StorageAccount account{"devstoreaccount1", QByteArray::fromBase64(kAzuriteKey),
+                                 QUrl(qEnvironmentVariable(kTableVariable)), QUrl(qEnvironmentVariable(kBlobVariable))};
+    CCloudManager manager;
+    manager.Initialize(account);
+    ASSERT_TRUE(manager.SetCompany(1));
+    const QString folder = qEnvironmentVariable(kFileVariable);
+    QElapsedTimer timer;
+    timer.start();
+    for (int done = 0; timer.elapsed() < kLongestRunMs; ++done) {
+        const char version = done % 2 ? 'A' : 'B';
+        const QString path = folder + "/" + version + ".zip";
+        if (!QFile::exists(path)) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(VersionFile(version));
+        }
+        infoRemoteOffer offer = SharedOffer(version);
+        ASSERT_TRUE(manager.UploadRemoteOffer(offer, path)) << manager.LastError().toStdString();
+        std::printf("WROTE\n"), std::fflush(stdout);
+    }
+}
+
+TEST_F(CloudTest, AProgramKilledWhileUploadingLeavesTheOldSharedOfferOrTheNew)
+{
+    infoRemoteOffer first = SharedOffer('A');
+    ASSERT_TRUE(this->first.UploadRemoteOffer(first, OfferFile("A.zip", VersionFile('A'))));
+    std::mt19937 random(37);
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        QProcess writer;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(kBlobVariable, server.Account().blobEndpoint.toString());
+        environment.insert(kTableVariable, server.Account().tableEndpoint.toString());
+        environment.insert(kFileVariable, files.path());
+        writer.setProcessEnvironment(environment);
+        writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        writer.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=UploadWriter.*"});
+        ASSERT_TRUE(writer.waitForStarted());
+        bool wrote = false;
+        while (!wrote && (writer.canReadLine() || writer.waitForReadyRead(kLongestRunMs)))
+            wrote = writer.readLine().startsWith("WROTE");
+        ASSERT_TRUE(wrote);
+        QThread::msleep(10 + random() % 800);
+        writer.kill(); // SIGKILL: nothing of the program runs after it
+        writer.waitForFinished();
+
+        ASSERT_EQ(second.QueryRemoteOffers("0010", 11, 2024, false, 60, {}, {}), 1);
+        infoRemoteOffer listed;
+        ASSERT_TRUE(second.GetRemoteOffer(0, listed));
+        EXPECT_TRUE(listed.customer == "A" || listed.customer == "B") << listed.customer.toStdString();
+        const QString downloaded = files.filePath(QString("round%1.zip").arg(round));
+        ASSERT_TRUE(second.DownloadRemoteOffer(downloaded, listed.rowKey));
+        QFile file(downloaded);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        EXPECT_TRUE(content == VersionFile('A') || content == VersionFile('B'))
+            << content.size() << " bytes, not one whole version";
+    }
+}
