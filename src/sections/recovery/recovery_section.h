@@ -104,6 +104,10 @@ public:
     /// The section's length, mm, worked out also while the unit is being opened, when `GetLength` answers 0.
     virtual int GetOwnLength() { return CBaseSect::GetLength(); }
 
+    // Production drawing
+    /// True where the walls of the part of kind `wallKind` leave the exchanger class to place the dampers.
+    virtual bool SkipDamperLayout(int /*wallKind*/) { return false; }
+
     // Casing
 
     double GetBaseOmega() override;
