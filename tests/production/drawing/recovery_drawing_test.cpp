@@ -1,3 +1,4 @@
+#include "core/config.h"
 #include "model/offer/offer.h"
 #include "model/sections/section_layout.h"
 #include "production/casing/drawing_objects.h"
@@ -80,6 +81,44 @@ TEST_F(RecoveryDrawingTest, TheUprightWheelStandsAcrossBothRowsWithItsSeatAndPar
         }
     const double across = module->larghezza > 0 ? module->larghezza + 2 * P - 2 * w : offer.GetBase(kWholeUnit);
     EXPECT_NEAR((low + high) / 2, across / 2 + w, 0.01);
+}
+
+TEST_F(RecoveryDrawingTest, AFlatWheelLiesOnItsSeatWithItsAxleAndCircleInThePlan)
+{
+    SetConfigValue("RECUPROT_RUOTA_ORIZZ", 1);
+    TestUnit unit(6, 5000, {CellFilter, RotaryExchanger, BagFilter});
+    COffer& offer = unit.offer;
+    auto& wheel = unit.Find<CRecupRotativoSect>();
+    ASSERT_TRUE(wheel.IsRuotaOrizzontale());
+    ASSERT_GT(offer.GetPrice(), Money());
+    const QJsonArray entities = DrawAndRead(offer);
+    const auto [module, start] = ModuleOf(offer, wheel);
+    ASSERT_TRUE(module);
+
+    const double P = offer.GetProf(), t = wheel.WheelThickness(), h = wheel.WheelHeight();
+    const double G = wheel.GetHeight(), L = wheel.GetLength(), s = start + wheel.Layout().start;
+    const double xh = s + wheel.GetPosXRuota() + P;
+    const double y0 = offer.GetAltOmega(wheel.GetPosition()) + 2 * P + wheel.GetPosYRuota(30);
+    const double c = xh + h / 2;
+    ASSERT_GT(h, 0);
+    EXPECT_GE(xh, s + P);
+    EXPECT_LE(xh + h, s + P + L) << "within its section";
+    // Lying flat in both side views, on its axle from the floor up to the roof.
+    const auto polylines = OfSection(entities, "LWPOLYLINE", wheel.GetPosition());
+    const auto lines = OfSection(entities, "LINE", wheel.GetPosition());
+    EXPECT_EQ(CountRectangles(polylines, xh, y0, xh + h, y0 + t), 2);
+    EXPECT_EQ(CountLines(lines, c, y0 + t, c, G - P), 2);
+    EXPECT_EQ(CountLines(lines, c, P, c, y0), 2);
+    // In the plan a circle of its diameter in a square of its size on the axle.
+    const auto circles = OfSection(entities, "CIRCLE", wheel.GetPosition());
+    const double radius = (wheel.m_diamRuota > 0 ? wheel.m_diamRuota : h) / 2;
+    ASSERT_EQ(std::ssize(circles), std::min(wheel.PieceCount(), 2));
+    EXPECT_NEAR(circles[0]["x"].toDouble(), c, 0.01);
+    EXPECT_NEAR(circles[0]["r"].toDouble(), radius, 0.01);
+    // Its place along the section, from either end.
+    const double level = y0 + 110; // the dimension line stands above its points
+    EXPECT_EQ(CountDimensions(entities, s + P, level, xh, level), 1);
+    EXPECT_EQ(CountDimensions(entities, xh + h, level, s + P + L, level), 1);
 }
 
 TEST_F(RecoveryDrawingTest, ThePlatePackIsDrawnTurnedOntoItsCornerWithItsDimensions)
