@@ -83,6 +83,12 @@ void AddSectionBlocks(cad::Drawing& library, const CatalogueSizes& sizes)
 {
     AddDoorBlocks(library, sizes);
     AddBurnerBlocks(library, sizes);
+    // A damper's flap, as the structure has it on the roof.
+    if (!library.FindBlock("Aletta"))
+        AddBlock(library, "Aletta", [](cad::Drawing& d) {
+            d.AddLine(0, 0, 40, 0).layer = "0";
+            d.AddLine(40, 0, 40, 20).layer = "0";
+        });
     constexpr double kMarker = 60;
     // The coils: hot, cold, the evaporator's distributor and the run-around coil.
     AddBlock(library, "BATTCALDA", [](cad::Drawing& d) { Marker(d, kMarker, "H"); });

@@ -1,5 +1,7 @@
 #include "core/config.h"
 #include "model/offer/offer.h"
+#include "model/sections/accessory_list.h"
+#include "model/sections/damper.h"
 #include "model/sections/section_layout.h"
 #include "production/casing/drawing_objects.h"
 #include "production/drawing/structure_geometry.h"
@@ -214,6 +216,83 @@ TEST_F(RecoveryDrawingTest, TheBypassStandsBesideThePackAsItsArrangementSays)
         EXPECT_NEAR(bypass->y2, test.y2, 0.01);
         EXPECT_EQ(bypass->valore, C);
     }
+}
+
+} // namespace
+
+namespace {
+
+/// Two decks around an upright wheel, whose outdoor-air damper is the one that the section starts with.
+class RecoveryDampersDrawingTest : public SampleTest {
+protected:
+    RecoveryDampersDrawingTest()
+    {
+        using enum SectionType;
+        unit.Add(Fan, true);
+        unit.Add(RotaryExchanger);
+        unit.Add(BagFilter);
+        unit.Add(Fan);
+        unit.SetSize(6, 5400);
+    }
+
+    CRecupRotativoSect& Wheel() { return unit.Find<CRecupRotativoSect>(); }
+
+    /// The CAD objects of the wheel's dampers that stand in the top wall, in the plan.
+    std::vector<infoOggettiCad> TopObjects()
+    {
+        std::vector<infoOggettiCad> found;
+        for (const infoPannelliSezione& module : unit.offer.Casing().m_moduli)
+            for (const infoOggettiCad& object : module.oggettiCad)
+                if (object.posizione == Wheel().GetPosition() && object.vista == cad_view::Plan &&
+                    object.testo1 == "SERRANDE" && object.tipo == cad_kind::Rectangle)
+                    found.push_back(object);
+        return found;
+    }
+
+    TestUnit unit{6, 5400};
+};
+
+TEST_F(RecoveryDampersDrawingTest, ATopDamperIsDrawnFromTheDamperBeingPlaced)
+{
+    CRecupRotativoSect& wheel = Wheel();
+    ASSERT_TRUE(unit.offer.layout.onTop);
+    ASSERT_FALSE(wheel.IsRuotaOrizzontale());
+    ASSERT_LE(wheel.GetHeight(), unit.offer.build.ALTMONOBLOCCO) << "the third damper starts the section";
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    // The outdoor-air damper in the roof, smaller than the exhaust damper at the end.
+    CSerrandeSect& third = wheel.ThirdDamper();
+    third.SetValAccessorio(acc::RecoveryDamperPosition, val::RecoveryDamperOnTop);
+    third.Damper().SetSize(700, 300);
+    ASSERT_EQ(wheel.FirstDamper().PositionValue(), val::RecoveryDamperOnEnd);
+    const infoSerranda first = wheel.FirstDamper().Damper();
+    ASSERT_NE(first.height, 300);
+
+    casing::CreaOggettiCadModuli(unit.offer);
+    const double P = unit.offer.GetProf();
+    EXPECT_DOUBLE_EQ(third.Damper().placed[0], P);
+    EXPECT_DOUBLE_EQ(third.Damper().placed[1], P + 300) << "its own size along the unit";
+    EXPECT_DOUBLE_EQ(third.Damper().placed[3] - third.Damper().placed[2], 700);
+    const auto top = TopObjects();
+    EXPECT_TRUE(std::ranges::any_of(top, [](const infoOggettiCad& object) {
+        return std::abs(std::abs(object.x2) - 300) < 0.01 && std::abs(std::abs(object.y2 - object.y1) - 700) < 0.01;
+    })) << "its outline in the plan";
+    EXPECT_FALSE(std::ranges::any_of(top, [&](const infoOggettiCad& object) {
+        return std::abs(std::abs(object.x2) - first.height) < 0.01;
+    })) << "nothing of the exhaust damper's size in the roof";
+}
+
+TEST_F(RecoveryDampersDrawingTest, AStartDamperWithoutAPlaceEndsTheDampersOfThePart)
+{
+    CRecupRotativoSect& wheel = Wheel();
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    casing::CreaOggettiCadModuli(unit.offer);
+    const std::array<double, 4> drawn = wheel.FirstDamper().Damper().placed;
+    ASSERT_NE(drawn[2], 0) << "the end damper is placed when the start damper has its place";
+
+    wheel.FirstDamper().Damper().placed = {-1, -1, -1, -1};
+    wheel.ThirdDamper().Damper().posY.clear();
+    casing::CreaOggettiCadModuli(unit.offer);
+    EXPECT_DOUBLE_EQ(wheel.FirstDamper().Damper().placed[2], -1) << "not even the end damper";
 }
 
 } // namespace

@@ -105,6 +105,27 @@ PlatePackPlace CRecupStaticoSect::GetPackPlace(const infoPannelliSezione& module
     return place;
 }
 
+double CRecupStaticoSect::GetPosYSerrandaRicircolo(double)
+{
+    const COffer& offer = Offer();
+    const double P = offer.GetProf(), W = offer.GetSpessPannPos(), C = offer.build.CASSASERRANDA;
+    const double H = GetAltPiastre(false), G = GetHeight();
+    const bool returnGroupsEmpty =
+        offer.layout.topBefore.last == kNoSection && offer.layout.lowerAfter.first == kNoSection;
+    if (!offer.IsStacked() && !(offer.layout.onTop && returnGroupsEmpty))
+        return (G - GetTampSupPiastre()) - (H / 2 - P + kCentreSheet + W / 2 + C);
+    double above = GetTampSupPiastre();
+    if (above == 0)
+        above = GetValAccessorio(acc::PlateMounting) == val::PlateVertical
+                    ? G - offer.GetAltOmega(kWholeUnit) - H / 2 - 3 * P
+                    : m_hExtra - H / 2;
+    above -= GetDeltaYEsecutivo();
+    const bool cut = GetMonoblocco() == Monoblocco::Split && G > offer.build.ALTMONOBLOCCO &&
+                     GetLength() > GetConfigValue("MAXLENMODULO2") &&
+                     offer.GetBaseEsterna(kWholeUnit) > GetMaxProfMacchina() && offer.IsStacked();
+    return W / 2 + (G - P - above - H / 2) + C - (cut ? offer.GetAltEsterna(kWholeUnit) : 0);
+}
+
 void CRecupStaticoSect::DrawProduction(infoPannelliSezione& module)
 {
     COffer& offer = Offer();
@@ -112,6 +133,7 @@ void CRecupStaticoSect::DrawProduction(infoPannelliSezione& module)
     if (part == 0)
         m_drawingReach.inlet = m_drawingReach.outlet = 0;
     if (part == 1) {
+        DisegnaSerrande(module);
         const int division = offer.GetTipoDivisioneRec();
         const CBaseSect* next = offer.GetNextSection(GetPosition());
         const bool stacked = offer.IsStacked();
@@ -140,6 +162,8 @@ void CRecupStaticoSect::DrawProduction(infoPannelliSezione& module)
         const double level = place.top - place.height;
         pen.Horizontal(level, place.centre - place.diagonal / 2, place.centre + 1.5 * place.diagonal, dimension);
     }
+    if (part != 1)
+        DisegnaSerrande(module);
 }
 
 void CRecupStaticoSect::DrawPack(RecoveryPen& pen, const PlatePackPlace& place)

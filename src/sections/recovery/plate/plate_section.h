@@ -146,6 +146,7 @@ public:
     double GetMargineEffettivo() const;
     PlatePackPlace GetPackPlace(const infoPannelliSezione& module);
     BypassCorners GetBypassCorners(const PlatePackPlace& place);
+    double GetPosYSerrandaRicircolo(double kept) override;
     bool m_quotaTamponamenti = false; ///< The infill above and below the pack is dimensioned.
     double m_distTamponamento = 20;   ///< Of the infill lines inside the pack's outline, mm.
 

@@ -47,11 +47,14 @@ void CRecupRotativoSect::DrawProduction(infoPannelliSezione& module)
     if (part == 1) {
         const double outlet = m_drawingReach.outlet;
         m_drawingReach.outlet = 0;
+        DisegnaSerrande(module);
         m_drawingReach.outlet = std::max(m_drawingReach.outlet, outlet);
         return;
     }
 
     m_drawingReach.inlet = m_drawingReach.outlet = 0;
+    if (HasLowerInfill() || SkipDamperLayout(0))
+        DisegnaSerrande(module);
     RecoveryPen pen{module, {}};
     pen.style.posizione = GetPosition();
     pen.style.numero = ++Offer().Casing().drawingObjects;
