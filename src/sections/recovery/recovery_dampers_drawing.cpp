@@ -51,6 +51,20 @@ bool AtEnd(CSerrandeSect& damper)
 
 } // namespace
 
+void CRecuperatoreSect::AddCadFlangiaSerranda(infoPannelliSezione& module, CBaseSect& damper, const DamperRect& r,
+                                              int face, bool internal, int sectionPosition)
+{
+    DamperRect rect = r;
+    const infoSerranda& record = damper.Damper();
+    if (face != cad_view::Plan && (record.internal || record.flange)) {
+        // A damper without a size has no flange to draw.
+        if (static_cast<long long>(record.width * record.height) == 0)
+            return;
+        rect.y2 = rect.y1 + record.height;
+    }
+    CBaseSect::AddCadFlangiaSerranda(module, damper, rect, face, internal, sectionPosition);
+}
+
 bool CRecuperatoreSect::ShowPanelQuotes(int /*side*/)
 {
     return true;

@@ -113,6 +113,9 @@ public:
     bool ShowPanelQuotes(int side);
     /// Where the recirculation damper stands up the section, from the value its drawing has just set, mm.
     virtual double GetPosYSerrandaRicircolo(double kept);
+    /// The flange parts of a damper of an end or side face, as tall as the damper; none for a damper without a size.
+    void AddCadFlangiaSerranda(infoPannelliSezione& module, CBaseSect& damper, const DamperRect& r, int face,
+                               bool internal, int sectionPosition) override;
     /// The room that a damper of an end face takes ahead of it, and the height it stands at.
     void AddCadIngombroSerranda(infoPannelliSezione& module, CSerrandeSect& damper);
 

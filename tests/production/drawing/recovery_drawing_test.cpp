@@ -281,6 +281,22 @@ TEST_F(RecoveryDampersDrawingTest, ATopDamperIsDrawnFromTheDamperBeingPlaced)
     })) << "nothing of the exhaust damper's size in the roof";
 }
 
+TEST_F(RecoveryDampersDrawingTest, ADamperWithoutASizeHasNoFlangeParts)
+{
+    CRecupRotativoSect& wheel = Wheel();
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    CSerrandeSect& damper = wheel.FirstDamper();
+    damper.Damper().flange = true;
+    const auto flangeObjects = [&](double width) {
+        damper.Damper().SetSize(width, 400);
+        infoPannelliSezione module;
+        wheel.AddCadFlangiaSerranda(module, damper, {0, 50, 300, 500}, cad_view::Side, false, -1);
+        return module.oggettiCad.size();
+    };
+    EXPECT_GT(flangeObjects(900), 0u);
+    EXPECT_EQ(flangeObjects(0), 0u);
+}
+
 TEST_F(RecoveryDampersDrawingTest, AStartDamperWithoutAPlaceEndsTheDampersOfThePart)
 {
     CRecupRotativoSect& wheel = Wheel();
