@@ -35,7 +35,7 @@ TEST_F(RecoveryDrawingTest, TheUprightWheelStandsAcrossBothRowsWithItsSeatAndPar
     auto* wheel = FindIn<CRecupRotativoSect>(offer);
     ASSERT_TRUE(wheel);
     ASSERT_FALSE(wheel->IsRuotaOrizzontale());
-    const QJsonArray entities = DrawAndRead(offer, "/tmp/secrec_wheel.dxf");
+    const QJsonArray entities = DrawAndRead(offer);
     const auto [module, start] = ModuleOf(offer, *wheel);
     ASSERT_TRUE(module);
 
@@ -130,7 +130,7 @@ TEST_F(RecoveryDrawingTest, ThePlatePackIsDrawnTurnedOntoItsCornerWithItsDimensi
     ASSERT_GT(offer.GetPrice(), Money());
     auto* plate = FindIn<CRecupStaticoSect>(offer);
     ASSERT_TRUE(plate);
-    const QJsonArray entities = DrawAndRead(offer, "/tmp/secrec_plate.dxf");
+    const QJsonArray entities = DrawAndRead(offer);
     const auto [module, start] = ModuleOf(offer, *plate);
     ASSERT_TRUE(module);
     infoPannelliSezione atSection = *module; // as the drawing sees it: from the section's start

@@ -15,16 +15,12 @@
 /// belongs to one section.
 class SectionDxfTest : public DrawingTest {
 protected:
-    QJsonArray DrawAndRead(COffer& offer, const QString& keptAs = {})
+    QJsonArray DrawAndRead(COffer& offer)
     {
         drawing.Current()->Clear();
         drawing::DrawUnitDrawing(drawing, offer);
         const QString path = folder.filePath("unit.dxf");
         EXPECT_TRUE(cad::WriteDxf(*drawing.Current(), path));
-        if (!keptAs.isEmpty()) {
-            QFile::remove(keptAs);
-            QFile::copy(path, keptAs);
-        }
         const QJsonObject read = ReadWithOutsideReader(path);
         EXPECT_EQ(read["errors"].toInt(), 0);
         return read["entities"].toArray();
