@@ -33,6 +33,13 @@ def burner(size):
                 weight=round(20 + 2.6 * power ** 0.85))
 
 
+def drawing(b):
+    """The burner's drawing values: the two base profiles in from either end of its chamber, its block's length and
+    width, the plate and head that stand out of the side wall, and the flue's place and diameter on the block."""
+    plate = 250
+    return (100, 100, b["length"], b["width"], plate, b["length"] - 150, plate + 50 + b["width"] // 2, b["flue"])
+
+
 def parts(b):
     """Code, euro, text, kg."""
     n, scale = b["number"], b["power"] ** 0.7
@@ -46,9 +53,11 @@ if __name__ == "__main__":
     write_accessories("gas_heater", ACCESSORIES, first_text=920330)
     write_table("catalogue/bruciatori_riello.tsv",
                 "MODELLO POTENZA BASE ALTEZZA LUNGHEZZA SCARICOFUMI PESO MONOSTADIO BISTADIO MODULANTE TAGLIABRUCIATORE PDNOM "
-                "PORTNOM XSCARICOFUMI YSCARICOFUMI",
+                "PORTNOM XSCARICOFUMI YSCARICOFUMI BASX1 BASX2 LENCADBLOCK BASECADBLOCK SPESSPIASTRA POSXFUMICAD POSYFUMICAD "
+                "DIAMFUMICAD",
                 [(f"GA{b['power']}", b["power"], b["width"], b["height"], b["length"], b["flue"], b["weight"],
-                  int(b["power"] <= 200), 1, 1, b["number"], 110, int(b["flow"]), b["length"] - 150, b["height"] - 150) for b in burners])
+                  int(b["power"] <= 200), 1, 1, b["number"], 110, int(b["flow"]), b["length"] - 150, b["height"] - 150, *drawing(b))
+                 for b in burners])
     write_table("catalogue/moduli_bruciatori_riello.tsv",
                 "TAGLIAMIN TAGLIAMAX STADIO CODMODULO CODBRUCIATORE DESCRIZIONE IDDESCR CODRAMPA CODQUADRO CODCAMINO CODTERMINALE",
                 [(n, n, stage, f"GM{n}", f"GB{n}S{stage}", f"GA{b['power']}/{stage}", text, f"GR{n}", "GQ", f"GC{n}", f"GT{n}")

@@ -56,5 +56,8 @@ CatalogueSizes ReadCatalogueSizes(const QString& dataFolder)
     for (const auto& row : ReadTable(catalogue + "sezioni.tsv"))
         sizes.sections.push_back(
             {row.at("IDSEZIONE").toInt(), row.at("DESCRIZIONE"), row.at("LEN").toInt(), row.at("IDDESCR").toInt()});
+    for (const auto& row : ReadTable(catalogue + "bruciatori_riello.tsv"))
+        sizes.burners.push_back(
+            {row.at("TAGLIABRUCIATORE").toInt(), row.at("ALTEZZA").toDouble(), row.at("SPESSPIASTRA").toDouble()});
     return sizes;
 }

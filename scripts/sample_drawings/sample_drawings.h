@@ -21,6 +21,13 @@ struct CatalogueSizes {
         int description = 0; ///< the number of its name among the texts
     };
     std::vector<Section> sections;
+    /// The gas burners' sizes as the drawing places them, mm.
+    struct Burner {
+        int size = 0; ///< TAGLIABRUCIATORE
+        double height = 0;
+        double plate = 0;
+    };
+    std::vector<Burner> burners;
 };
 
 /// Throws std::runtime_error when a file cannot be read.

@@ -46,11 +46,49 @@ void AddDoorBlocks(cad::Drawing& library, const CatalogueSizes& sizes)
     }
 }
 
+/// The gas burner of each size, as the drawing places it by its lower-left corner at the end of the chamber: the
+/// burner on the chamber's end plate on the side walls, the plate and the burner out of the side wall in the plan;
+/// and the base profile under the chamber.
+void AddBurnerBlocks(cad::Drawing& library, const CatalogueSizes& sizes)
+{
+    constexpr double kBurnerLength = 180; // within the room that the section leaves after the chamber
+    for (const CatalogueSizes::Burner& b : sizes.burners) {
+        const auto side = [&b](bool right) {
+            return [&b, right](cad::Drawing& d) {
+                d.AddRectangle(0, 0, kBurnerLength, b.height).layer = "0";
+                // The fan's motor, on the side that faces the view.
+                const double motor = right ? kBurnerLength / 4 : kBurnerLength * 3 / 4;
+                d.AddCircle(motor, b.height / 2, kBurnerLength / 5).layer = "0";
+            };
+        };
+        const auto plan = [&b](cad::Drawing& d) {
+            d.AddRectangle(0, 0, kBurnerLength, b.plate).layer = "0";
+            d.AddLine(0, b.plate / 2, kBurnerLength, b.plate / 2).layer = "0";
+        };
+        AddBlock(library, QString("GG%1_LDX").arg(b.size), side(true));
+        AddBlock(library, QString("GG%1_LSX").arg(b.size), side(false));
+        AddBlock(library, QString("GG%1_PDX").arg(b.size), plan);
+        AddBlock(library, QString("GG%1_PSX").arg(b.size), plan);
+    }
+    AddBlock(library, "OMEGABAS70", [](cad::Drawing& d) {
+        d.AddRectangle(0, 0, 40, 70).layer = "0";
+        d.AddLine(10, 0, 10, 70).layer = "0";
+        d.AddLine(30, 0, 30, 70).layer = "0";
+    });
+}
+
 } // namespace
 
 void AddSectionBlocks(cad::Drawing& library, const CatalogueSizes& sizes)
 {
     AddDoorBlocks(library, sizes);
+    AddBurnerBlocks(library, sizes);
+    // A damper's flap, as the structure has it on the roof.
+    if (!library.FindBlock("Aletta"))
+        AddBlock(library, "Aletta", [](cad::Drawing& d) {
+            d.AddLine(0, 0, 40, 0).layer = "0";
+            d.AddLine(40, 0, 40, 20).layer = "0";
+        });
     constexpr double kMarker = 60;
     // The coils: hot, cold, the evaporator's distributor and the run-around coil.
     AddBlock(library, "BATTCALDA", [](cad::Drawing& d) { Marker(d, kMarker, "H"); });

@@ -13,7 +13,7 @@ struct LayerInfo {
 constexpr LayerInfo kLayers[] = {
     {"quote", 0x0000FF},        {"TABELLA", 0x000000},       {"PROFILI", 0xFF0000},        {"OMEGA", 0x00FF00},
     {"PROFILIOMEGA", 0x00FF00}, {"QUOTEPANNELLI", 0x00FFFF}, {"QUOTEESECUTIVO", 0x0000FF}, {"SEZIONI", 0xFF00FF},
-    {"Struttura", 0x000000},    {"int", 0x808080},
+    {"Struttura", 0x000000},    {"int", 0x808080},           {"SERRANDE", 0xFF8000},
 };
 
 /// A text of the title block: where it stands, how high, and its code.

@@ -22,6 +22,9 @@ inline constexpr int Frame = 5;
 inline constexpr int VerticalDimension = 6;
 inline constexpr int HorizontalDimension = 7;
 inline constexpr int PackOutline = 9;
+// Of a heat recovery: a strip `valore` wide from (x1, y1) to (x2, y2), and a dimension along a slanting line.
+inline constexpr int TurnedPackOutline = 8;
+inline constexpr int ObliqueDimension = 12;
 } // namespace cad_kind
 
 /// A library block that the production drawing places for a section or a module.

@@ -50,8 +50,12 @@ cad::Graphic* InsertObject(ProductionDrawing& cad, const infoOggettiCad& object,
     case cad_kind::Circle: graphic = &drawing.AddCircle(x1, y1, std::abs(object.x2 - object.x1)); break; // x2 on it
     case cad_kind::VerticalDimension: return AddVerticalDimension(cad, x1, y1, x1, y2, 2, -1);
     case cad_kind::HorizontalDimension: return cad.AddHorizontalDimension(x1, y1, object.x2 + x, y1, 3, -1, {}, {});
+    case cad_kind::TurnedPackOutline: graphic = cad.AddDoubleLine(x1, y1, object.x2 + x, y2, object.valore, {}); break;
+    case cad_kind::ObliqueDimension: return AddAlignedDimension(cad, x1, y1, object.x2 + x, y2, -1, object.testo1);
     default: return nullptr;
     }
+    if (!graphic)
+        return nullptr;
     graphic->layer = object.testo1.isEmpty() ? QString(kDefaultLayer) : object.testo1;
     if (object.posizione > 0)
         graphic->attributes[kSectionAttribute] = QString::number(object.posizione);

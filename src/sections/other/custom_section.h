@@ -29,6 +29,10 @@ public:
     QString GetReportField(int field) override;
     double DrawSymbol(const SymbolCell& cell) override;
 
+    // custom_section_production_drawing.cpp
+    /// A drain tray as long as the section where it has one, or in a unit of the hygienic execution.
+    void DrawProduction(infoPannelliSezione& module) override;
+
     double m_prezzo = 0; ///< As offered: the multiplier is in it already.
     double m_peso = 0;   ///< Besides that of the casing.
     double m_dp = 0;

@@ -104,6 +104,21 @@ public:
     /// The section's length, mm, worked out also while the unit is being opened, when `GetLength` answers 0.
     virtual int GetOwnLength() { return CBaseSect::GetLength(); }
 
+    // Production drawing (recovery_dampers_drawing.cpp)
+    /// True where the walls of the part of kind `wallKind` leave the exchanger class to place the dampers.
+    virtual bool SkipDamperLayout(int /*wallKind*/) { return false; }
+    /// Draws the dampers that stand in the module part: in its end faces, its top wall or a side wall.
+    void DisegnaSerrande(infoPannelliSezione& module);
+    /// The dimensions of the panels beside the dampers are drawn, on side 0 or side 1.
+    bool ShowPanelQuotes(int side);
+    /// Where the recirculation damper stands up the section, from the value its drawing has just set, mm.
+    virtual double GetPosYSerrandaRicircolo(double kept);
+    /// The flange parts of a damper of an end or side face, as tall as the damper; none for a damper without a size.
+    void AddCadFlangiaSerranda(infoPannelliSezione& module, CBaseSect& damper, const DamperRect& r, int face,
+                               bool internal, int sectionPosition) override;
+    /// The room that a damper of an end face takes ahead of it, and the height it stands at.
+    void AddCadIngombroSerranda(infoPannelliSezione& module, CSerrandeSect& damper);
+
     // Casing
 
     double GetBaseOmega() override;
@@ -180,6 +195,12 @@ protected:
     void LoadSummerConditions(const Row& row);
 
 private:
+    /// A unit on one line, where every damper stands in the section's own faces.
+    bool IsPlainDamperLayout();
+    void DrawPlainDampers(infoPannelliSezione& module);
+    void DrawStackedDampers(infoPannelliSezione& module);
+    void DrawStackedRecirculation(infoPannelliSezione& module);
+    void AddPlaceDimensions(infoPannelliSezione& module, double x, const infoSerranda& record);
     void SizeInnerFilter();
     void MatchDamperToFilter();
 

@@ -16,6 +16,12 @@ std::vector<Burner> LoadBurners()
                            r.Double("LUNGHEZZA"), r.Double("SCARICOFUMI"), r.Double("XSCARICOFUMI"),
                            r.Double("YSCARICOFUMI"), r.Bool("MONOSTADIO"), r.Bool("BISTADIO"), r.Bool("MODULANTE"),
                            r.Int("TAGLIABRUCIATORE"), r.Int("PORTNOM"), r.Int("PDNOM"), r.Double("PESO")});
+        Burner::Drawing& drawing = burners.back().drawing;
+        drawing = {r.Double("BASX1"),        r.Double("BASX2"),       r.Double("LENCADBLOCK"), r.Double("BASECADBLOCK"),
+                   r.Double("SPESSPIASTRA"), r.Double("POSXFUMICAD"), r.Double("POSYFUMICAD"), r.Double("DIAMFUMICAD")};
+        // A burner without a block length of its own is drawn as long as it is high.
+        if (drawing.LENCADBLOCK <= 0)
+            drawing.LENCADBLOCK = burners.back().ALTEZZA;
     }
     return burners;
 }

@@ -27,6 +27,18 @@ struct Burner {
     int PDNOM = 0;
     double PESO = 0; ///< kg
 
+    /// Where the production drawing places the burner's blocks, mm.
+    struct Drawing {
+        double BASX1 = 0; ///< the first base profile, from the block's start
+        double BASX2 = 0; ///< the second, back from its end
+        double LENCADBLOCK = 0;
+        double BASECADBLOCK = 0;
+        double SPESSPIASTRA = 0; ///< the plate and head that stand out of the side wall
+        double POSXFUMICAD = 0;  ///< the flue, from the block's start and from the plate's face
+        double POSYFUMICAD = 0;
+        double DIAMFUMICAD = 0;
+    } drawing;
+
     bool Offers(int stage) const;
     /// Pa, at an air flow in m³/h.
     double PressureDrop(double airFlow) const;

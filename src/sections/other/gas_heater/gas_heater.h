@@ -62,6 +62,9 @@ public:
     QString GetReportLabel(ReportTag tag) override;
     void WriteOfferLines(OfferLines& lines) override;
 
+    // gas_heater_production_drawing.cpp
+    void DrawProduction(infoPannelliSezione& module) override;
+
     double m_tgin = 0;
     double m_urIn = 0;
     Request m_tipoPotenza = Request::OutletTemperature;

@@ -33,6 +33,7 @@ CRecupStaticoSect::CRecupStaticoSect(COffer& offer)
       m_marca(PlateMaker{GetConfigInt("RECSTATDEF")}), m_marcaDefault(m_marca)
 {
     m_filtroObliquo = GetConfigValue("ESECFILTROREC") != 0;
+    m_quotaTamponamenti = GetConfigInt("QUOTATAMPONAMENTIDWG") == 1;
     Report().technical = QStringLiteral("RecStatico.ogl");
     Report().commercial = QStringLiteral("ComRecuperatori.ogl");
     Report().printOrder = kPrintOrder;

@@ -38,6 +38,27 @@ struct PackRoom {
     bool operator==(const PackRoom&) const = default;
 };
 
+/// Where the production drawing puts a pack, mm: along the module, and up from the floor of the section.
+struct PlatePackPlace {
+    double x = 0;       ///< Its drawn place, ahead of its centre.
+    double centre = 0;  ///< Of its diagonal along the unit.
+    double above = 0;   ///< The infill above it.
+    double ceiling = 0; ///< The section's top, or its far side in a side-by-side unit.
+    double top = 0;     ///< Of its upper corner.
+    double height = 0;
+    double diagonal = 0;
+};
+
+/// The two corners of the bypass beside a pack, as the production drawing takes them.
+struct BypassCorners {
+    double x1 = 0;
+    double x2 = 0;
+    double y1 = 0;
+    double y2 = 0;
+};
+
+struct RecoveryPen;
+
 /// A plate heat exchanger between the outdoor air and the exhaust air.
 ///
 /// The packs stand side by side across the unit, each turned onto a corner, with their centre at the top of the lower
@@ -115,6 +136,20 @@ public:
     std::vector<double> OffsetsOf(const CSerrandeSect& damper) const;
     double DrawSymbol(const SymbolCell& cell) override;
 
+    // Production drawing (plate_production_drawing.cpp)
+
+    void DrawProduction(infoPannelliSezione& module) override;
+    /// 0 to 3, by accessory 999: where the bypass stands beside the pack.
+    int GetTipoBypass() const;
+    /// The maker's horizontal side of a pack that is not a square on its corner; 0 for one that is.
+    double GetLatoOrizzEffettivo() const;
+    double GetMargineEffettivo() const;
+    PlatePackPlace GetPackPlace(const infoPannelliSezione& module);
+    BypassCorners GetBypassCorners(const PlatePackPlace& place);
+    double GetPosYSerrandaRicircolo(double kept) override;
+    bool m_quotaTamponamenti = false; ///< The infill above and below the pack is dimensioned.
+    double m_distTamponamento = 20;   ///< Of the infill lines inside the pack's outline, mm.
+
     // Formulas, air and price (plate_variables.cpp, plate_air.cpp, plate_price.cpp)
 
     double GetVariable(const QString& name) override;
@@ -179,6 +214,9 @@ private:
     void MarkDoor(infoPannelliSezione& module);
     QString SymbolPicture();
     void PreparaReportElettrici();
+    void DrawPack(RecoveryPen& pen, const PlatePackPlace& place);
+    void DrawPackDimensions(RecoveryPen& pen, const PlatePackPlace& place);
+    infoOggettiCad DimensionStyle(const RecoveryPen& pen) const;
 
     /// The unit's inner size at the last set-up.
     int m_setUpBase = 0;

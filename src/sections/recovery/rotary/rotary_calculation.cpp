@@ -291,6 +291,7 @@ void RotarySelection::SetCandidate(int index)
         ReportMissingPrice(c.Price);
 
     s.m_risultato = DesignResult(c);
+    s.m_altRecSel = s.m_risultato.packDepth;
     s.m_modello = c.ModelText;
     s.m_testoRisultato = c.SecondText;
     s.m_dpRuotaEsterna = Round2(c.DpSupply);

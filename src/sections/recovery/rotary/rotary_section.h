@@ -139,7 +139,22 @@ public:
 
     QSizeF m_portaRuota; ///< The door to the filter above a flat wheel, as the walls left it; empty for none.
 
+    // Production drawing (rotary_production_drawing.cpp)
+
+    void DrawProduction(infoPannelliSezione& module) override;
+    /// The walls close the lower row under the wheel: always but for a flat wheel of a section shipped in parts.
+    bool HasLowerInfill();
+    bool SkipDamperLayout(int wallKind) override;
+    /// How far the second row of a side-by-side unit stands from the first in the drawing, mm; 0 otherwise.
+    double GetSideBySideShift() const;
+    int PieceCount() const;
+    /// Of a piece in the plan: the wheel's height at the last selection, or its present one.
+    double PieceHeight() const;
+    double m_altRecSel = 0;
+
 private:
+    void DrawUprightWheel(infoPannelliSezione& module, struct RecoveryPen& pen);
+    void DrawFlatWheel(infoPannelliSezione& module, struct RecoveryPen& pen);
     void ReadStandardWheel();
     bool TakeUnitFlows(bool sameMachine);
     void ApplyArrangement(int value);
