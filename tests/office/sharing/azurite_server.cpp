@@ -16,11 +16,14 @@ bool IsFree(int port)
     return server.listen(QHostAddress::LocalHost, static_cast<quint16>(port));
 }
 
-/// Blob on the port, queue and table on the next two.
+/// Blob on the port, queue and table on the next two. Below the range from which the system gives connections their
+/// own ports (32768 and up), where the many connections of the tests running at once would take them.
 int FreePorts()
 {
+    constexpr int kFirst = 20000;
+    constexpr int kChoices = (32768 - kFirst) / 3;
     for (int attempt = 0; attempt < 50; ++attempt) {
-        const int port = 20000 + 3 * QRandomGenerator::global()->bounded(10000);
+        const int port = kFirst + 3 * QRandomGenerator::global()->bounded(kChoices);
         if (IsFree(port) && IsFree(port + 1) && IsFree(port + 2))
             return port;
     }
@@ -29,13 +32,18 @@ int FreePorts()
 
 } // namespace
 
-AzuriteServer::AzuriteServer() : m_port(FreePorts())
+AzuriteServer::AzuriteServer()
 {
-    if (m_port == 0 || !Run({"start", m_folder.path() + "/server", QString::number(m_port)})) {
+    // Another test may take the ports between the look and the start: then others.
+    constexpr int kStarts = 3;
+    for (int start = 0; start < kStarts && !m_running; ++start) {
+        m_port = FreePorts();
+        m_running = m_port != 0 && Run({"start", m_folder.path() + "/server", QString::number(m_port)});
+    }
+    if (!m_running) {
         ADD_FAILURE() << "Azurite did not start";
         return;
     }
-    m_running = true;
     const StorageAccount account = Account();
     QProcess seed;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
