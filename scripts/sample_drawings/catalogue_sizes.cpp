@@ -56,5 +56,9 @@ CatalogueSizes ReadCatalogueSizes(const QString& dataFolder)
     for (const auto& row : ReadTable(catalogue + "sezioni.tsv"))
         sizes.sections.push_back(
             {row.at("IDSEZIONE").toInt(), row.at("DESCRIZIONE"), row.at("LEN").toInt(), row.at("IDDESCR").toInt()});
+    for (const auto& row : ReadTable(catalogue + "filters/infofiltri.tsv"))
+        if (!row.at("NOMEBLOCCO").isEmpty())
+            sizes.filterCells.push_back(
+                {row.at("NOMEBLOCCO"), row.at("DIMA").toInt(), row.at("DIMB").toInt(), row.at("DIMC").toInt()});
     return sizes;
 }

@@ -21,6 +21,14 @@ struct CatalogueSizes {
         int description = 0; ///< the number of its name among the texts
     };
     std::vector<Section> sections;
+    /// A cell of the filter catalogue with a block, mm.
+    struct FilterCell {
+        QString block;
+        int height = 0; ///< DIMA
+        int width = 0;  ///< DIMB
+        int depth = 0;  ///< DIMC
+    };
+    std::vector<FilterCell> filterCells;
 };
 
 /// Throws std::runtime_error when a file cannot be read.

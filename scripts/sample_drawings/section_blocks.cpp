@@ -1,5 +1,7 @@
 #include "sample_drawings.h"
 
+#include <QRegularExpression>
+
 // The blocks that the sections place in the production drawing, in every size's library.
 
 namespace {
@@ -46,11 +48,38 @@ void AddDoorBlocks(cad::Drawing& library, const CatalogueSizes& sizes)
     }
 }
 
+/// The filter cells: each as it stands in the elevation ("_L", its depth by its height) and in the plan ("_P", its
+/// depth by its width), and turned, as a half cell that fills the strip beside the whole ones.
+void AddFilterBlocks(cad::Drawing& library, const CatalogueSizes& sizes)
+{
+    const auto cell = [](double depth, double size) {
+        return [=](cad::Drawing& d) {
+            d.AddRectangle(0, 0, depth, size).layer = "0";
+            d.AddLine(0, 0, depth, size).layer = "0";
+        };
+    };
+    static const QRegularExpression sized(QStringLiteral("^(.*?)(\\d+)([xX])(\\d+)(\\D*)$"));
+    for (const CatalogueSizes::FilterCell& filter : sizes.filterCells) {
+        const QRegularExpressionMatch match = sized.match(filter.block);
+        const QString turned = match.hasMatch() ? match.captured(1) + match.captured(4) + match.captured(3) +
+                                                      match.captured(2) + match.captured(5)
+                                                : filter.block;
+        for (const auto& [name, height, width] :
+             {std::tuple{filter.block, filter.height, filter.width}, {turned, filter.width, filter.height}}) {
+            if (!library.FindBlock(name + "_L"))
+                AddBlock(library, name + "_L", cell(filter.depth, height));
+            if (!library.FindBlock(name + "_P"))
+                AddBlock(library, name + "_P", cell(filter.depth, width));
+        }
+    }
+}
+
 } // namespace
 
 void AddSectionBlocks(cad::Drawing& library, const CatalogueSizes& sizes)
 {
     AddDoorBlocks(library, sizes);
+    AddFilterBlocks(library, sizes);
     constexpr double kMarker = 60;
     // The coils: hot, cold, the evaporator's distributor and the run-around coil.
     AddBlock(library, "BATTCALDA", [](cad::Drawing& d) { Marker(d, kMarker, "H"); });

@@ -22,6 +22,8 @@ inline constexpr int Frame = 5;
 inline constexpr int VerticalDimension = 6;
 inline constexpr int HorizontalDimension = 7;
 inline constexpr int PackOutline = 9;
+/// `testo2` at (x1, y1), `offset` high.
+inline constexpr int Text = 14;
 } // namespace cad_kind
 
 /// A library block that the production drawing places for a section or a module.

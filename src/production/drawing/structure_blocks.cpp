@@ -50,6 +50,11 @@ cad::Graphic* InsertObject(ProductionDrawing& cad, const infoOggettiCad& object,
     case cad_kind::Circle: graphic = &drawing.AddCircle(x1, y1, std::abs(object.x2 - object.x1)); break; // x2 on it
     case cad_kind::VerticalDimension: return AddVerticalDimension(cad, x1, y1, x1, y2, 2, -1);
     case cad_kind::HorizontalDimension: return cad.AddHorizontalDimension(x1, y1, object.x2 + x, y1, 3, -1, {}, {});
+    case cad_kind::Text:
+        if (object.testo2.trimmed().isEmpty())
+            return nullptr;
+        graphic = &drawing.AddText(x1, y1, object.testo2, object.offset);
+        break;
     default: return nullptr;
     }
     graphic->layer = object.testo1.isEmpty() ? QString(kDefaultLayer) : object.testo1;
