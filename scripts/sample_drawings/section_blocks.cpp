@@ -80,6 +80,18 @@ void AddSectionBlocks(cad::Drawing& library, const CatalogueSizes& sizes)
 {
     AddDoorBlocks(library, sizes);
     AddFilterBlocks(library, sizes);
+    // The humidifiers: the pump of a pack or a spray chamber, from the side and from above, and a rack of nozzles.
+    const auto pump = [](cad::Drawing& d) {
+        d.AddRectangle(0, 0, 250, 180).layer = "0";
+        d.AddCircle(125, 90, 70).layer = "0";
+    };
+    AddBlock(library, "POMPA_PE_L", pump);
+    AddBlock(library, "POMPA_PE_P", pump);
+    AddBlock(library, "ugelli", [](cad::Drawing& d) {
+        d.AddLine(0, -100, 0, 100).layer = "0";
+        for (int i = -2; i <= 2; ++i)
+            d.AddCircle(12, 40 * i, 8).layer = "0";
+    });
     constexpr double kMarker = 60;
     // The coils: hot, cold, the evaporator's distributor and the run-around coil.
     AddBlock(library, "BATTCALDA", [](cad::Drawing& d) { Marker(d, kMarker, "H"); });
