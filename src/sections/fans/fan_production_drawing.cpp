@@ -6,6 +6,7 @@
 #include "core/config.h"
 #include "core/numbers.h"
 #include "model/offer/offer.h"
+#include "model/sections/damper.h"
 #include "model/sections/section_layout.h"
 #include "production/casing/casing_state.h"
 #include "production/casing/module.h"
@@ -152,12 +153,13 @@ void CVentMandata::DrawSecondOutletDamper(infoPannelliSezione& module, double x,
 {
     const infoSerranda& joint = outlet.serrBocca2;
     const COffer& offer = Offer();
-    infoOggettiCad style;
-    style.testo1 = kDamperLayer;
-    style.posizione = GetPosition();
-    style.vista = cad_view::Side;
-    module.oggettiCad.AddRect(x, joint.height, A, A + K, style);
-    style.vista = cad_view::InletEnd;
-    module.oggettiCad.AddRect(offer.GetProf() + (offer.GetBaseOmega(kWholeUnit) - joint.width) / 2, joint.width, A,
-                              A + K, style);
+    // The damper drawing draws the section's own damper; these outlines belong to no section's number.
+    const QScopedValueRollback own(Damper(), joint);
+    const int position = GetPosition();
+    SetPosition(-1);
+    AddCadSerranda(module, {x, joint.height, A, A + K}, joint.height, cad_view::Side);
+    AddCadSerranda(module,
+                   {offer.GetProf() + (offer.GetBaseOmega(kWholeUnit) - joint.width) / 2, joint.width, A, A + K},
+                   joint.height, cad_view::InletEnd);
+    SetPosition(position);
 }

@@ -95,13 +95,14 @@ protected:
         ASSERT_GT(fan().outlet.serrBocca2.Area(), 0);
     }
     CVentMandata& fan() const { return unit.Fan(); }
-    /// The fan's objects of the production drawing, by layer.
-    std::vector<infoOggettiCad> ObjectsOn(const QString& layer) const
+    /// The fan's objects of the production drawing, by layer; with `anyOwner`, those that belong to no section too.
+    std::vector<infoOggettiCad> ObjectsOn(const QString& layer, bool anyOwner = false) const
     {
         std::vector<infoOggettiCad> found;
         for (const infoPannelliSezione& module : unit.offer.Casing().m_moduli)
             for (const infoOggettiCad& object : module.oggettiCad)
-                if (object.posizione == fan().GetPosition() && object.testo1 == layer)
+                if ((object.posizione == fan().GetPosition() || (anyOwner && object.posizione == -1)) &&
+                    object.testo1 == layer)
                     found.push_back(object);
         return found;
     }
@@ -117,8 +118,9 @@ TEST_F(RoofOutletTest, TheDamperAndJointStandOverTheOpeningWithTheirDimensionOnT
     const auto [module, start] = ModuleOf(unit.offer, fan());
     const double x = start + fan().Layout().start + unit.offer.GetProf() + opening.posY.front();
 
-    // The damper's box right on the roof, the joint's frame on the box, both over the opening.
-    const auto dampers = ObjectsOn("SERRANDE");
+    // The damper's box right on the roof, the joint's frame on the box, both over the opening; the damper's outline
+    // belongs to no section.
+    const auto dampers = ObjectsOn("SERRANDE", true);
     const auto box = std::ranges::find_if(dampers, [&](const infoOggettiCad& o) {
         return o.tipo == cad_kind::Rectangle && o.vista == cad_view::Side && o.y1 == A && o.y2 == A + K;
     });
@@ -144,7 +146,7 @@ TEST_F(RoofOutletTest, AnOpeningWithoutAPlaceLeavesOutOnlyItsJointAndGivesTheFan
     fan().outlet.serrBocca2.posY.clear();
     const int height = fan().dimensions.altVent;
     casing::CreaOggettiCadModuli(unit.offer);
-    EXPECT_TRUE(ObjectsOn("SERRANDE").empty());
+    EXPECT_TRUE(ObjectsOn("SERRANDE", true).empty());
     EXPECT_EQ(fan().dimensions.altVent, height);
     EXPECT_DOUBLE_EQ(fan().Layout().offsetInizioProd, 0);
     EXPECT_FALSE(ObjectsOn("int").empty()) << "the fan itself is still drawn";
