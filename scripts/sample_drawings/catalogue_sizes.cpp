@@ -60,5 +60,9 @@ CatalogueSizes ReadCatalogueSizes(const QString& dataFolder)
         if (!row.at("NOMEBLOCCO").isEmpty())
             sizes.filterCells.push_back(
                 {row.at("NOMEBLOCCO"), row.at("DIMA").toInt(), row.at("DIMB").toInt(), row.at("DIMC").toInt()});
+    for (const QString file : {"fans/motori.tsv", "fans/motori.two_speeds.tsv"})
+        for (const auto& row : ReadTable(catalogue + file))
+            if (!sizes.motorModels.contains(row.at("MODELLO")))
+                sizes.motorModels.push_back(row.at("MODELLO"));
     return sizes;
 }

@@ -29,6 +29,7 @@ struct CatalogueSizes {
         int depth = 0;  ///< DIMC
     };
     std::vector<FilterCell> filterCells;
+    QStringList motorModels; ///< of the catalogue's motors, each once
 };
 
 /// Throws std::runtime_error when a file cannot be read.

@@ -80,6 +80,13 @@ void AddSectionBlocks(cad::Drawing& library, const CatalogueSizes& sizes)
 {
     AddDoorBlocks(library, sizes);
     AddFilterBlocks(library, sizes);
+    // The motors, from the right and from the left of the elevation and of the plan, as the fans' check lays them out.
+    for (const QString& model : sizes.motorModels)
+        for (const char* view : {" LDX", " LSX", " PDX", " PSX"})
+            AddBlock(library, model + view, [](cad::Drawing& d) {
+                d.AddRectangle(0, 0, 400, 300).layer = "0";
+                d.AddLine(0, 150, 400, 150).layer = "0";
+            });
     // The humidifiers: the pump of a pack or a spray chamber, from the side and from above, and a rack of nozzles.
     const auto pump = [](cad::Drawing& d) {
         d.AddRectangle(0, 0, 250, 180).layer = "0";

@@ -228,6 +228,8 @@ void DrawOutletDimensions(CVentMandata& fan, const FanPen& pen, const FanPlace& 
 
 void CVentMandata::AddProductionBlocks(bool sideView, infoPannelliSezione& module)
 {
+    if (sideView)
+        RunCatalogueChecks(module);
     if (module.tipoModulo > 0)
         return;
 

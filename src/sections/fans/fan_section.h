@@ -287,6 +287,9 @@ public:
     void ComputeFanPositionX(const infoPannelliSezione& module, double x);
     double GetZiehlBlockOffset() const;
     double GetSizeBlockOffset() const;
+    /// With the profile's TESTMOTORI or TESTVENTILATORI at 1, lays out every motor's or every fan's blocks of the
+    /// catalogue in the elevation; the motors' check then offers to correct the weights that the catalogue lacks.
+    void RunCatalogueChecks(infoPannelliSezione& module);
     /// The outlet direction, `acc::FanOutlet`; -999 when the section has no such accessory.
     int GetOutletDirection() const;
 

@@ -47,6 +47,17 @@ QString TurnedBlockName(const GruppoCelle& cells)
     return match.captured(1) + match.captured(4) + match.captured(3) + match.captured(2) + match.captured(5);
 }
 
+/// A line of `style`'s view and section.
+void AddLine(infoPannelliSezione& module, infoOggettiCad style, double x1, double y1, double x2, double y2)
+{
+    style.tipo = cad_kind::Line;
+    style.x1 = x1;
+    style.y1 = y1;
+    style.x2 = x2;
+    style.y2 = y2;
+    module.oggettiCad.AddObject(style);
+}
+
 } // namespace
 
 double CFiltri::GetCellsRefHeight(const infoPannelliSezione& module) const
@@ -302,13 +313,7 @@ void CFiltri::DrawFilterRail(infoPannelliSezione& module, double x, double yStar
     line.vista = view;
     line.posizione = GetPosition();
     const double w = mirrored ? -width : width;
-    const auto add = [&](double x1, double y1, double x2, double y2) {
-        line.x1 = x1;
-        line.y1 = y1;
-        line.x2 = x2;
-        line.y2 = y2;
-        module.oggettiCad.AddObject(line);
-    };
+    const auto add = [&](double x1, double y1, double x2, double y2) { AddLine(module, line, x1, y1, x2, y2); };
     if (length > 0)
         add(x, yStart, x + w, yStart);
     add(x, yEnd, x + w, yEnd);
@@ -324,13 +329,7 @@ void CFiltri::DrawCellOutline(infoPannelliSezione& module, double x, double y, d
     infoOggettiCad line;
     line.vista = view;
     line.posizione = GetPosition();
-    const auto add = [&](double x1, double y1, double x2, double y2) {
-        line.x1 = x1;
-        line.y1 = y1;
-        line.x2 = x2;
-        line.y2 = y2;
-        module.oggettiCad.AddObject(line);
-    };
+    const auto add = [&](double x1, double y1, double x2, double y2) { AddLine(module, line, x1, y1, x2, y2); };
     const int doorSide = Offer().unit.latoispezione;
     if (view == cad_view::Side || (doorSide == 0 && side == -1) || side == 0) {
         add(x, y, x + w, y);

@@ -83,6 +83,8 @@ public:
     void DrawProduction(infoPannelliSezione& module) override;
     /// Where the separator stands along the section, mm from its start; 0 for the kind's own place.
     virtual double GetSepPosX() { return 0; }
+    /// The water pump at `x` along the module: from the side at `sideY`, and in the plan by the door's wall.
+    void AddPumpBlocks(infoPannelliSezione& module, double x, double sideY);
 
     double TempIn = 0; ///< °C
     double UmRel = 0;  ///< %

@@ -1,4 +1,7 @@
 #include "core/config.h"
+#include "core/database.h"
+#include "core/paths.h"
+#include "core/profile.h"
 #include "model/sections/section_layout.h"
 #include "section_dxf.h"
 #include "sections/fans/fan_unit.h"
@@ -210,6 +213,71 @@ TEST_F(FanDrawingTest, AZiehlBlockMissingFromTheLibraryTakesItsOtherVariant)
     EXPECT_EQ(fan.GetCadBlockName(), "GR56C-ZID.GG.BF");
     fan.m_RisVent.fanCode = "GR56C-ZID.GG.BF";
     EXPECT_EQ(fan.GetCadBlockName(), "GR56C-ZID.GG.BF") << "found as it is";
+}
+
+TEST_F(FanDrawingTest, TheMotorsCheckLaysOutTheirBlocksAndCorrectsAWeightThatTheCatalogueLacks)
+{
+    FanUnit unit;
+    ASSERT_TRUE(unit.Select(kBackward));
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    // A motor without its weight, in the catalogue and in its copy, which has another of the same power and poles.
+    const Row motor = CDBMacchine().QueryRow("SELECT IDMOTORE, KW, POLI FROM MOTORI WHERE ATTIVO <> 0 AND EXISTS "
+                                             "(SELECT 1 FROM MOTORI M WHERE M.KW = MOTORI.KW AND M.POLI = MOTORI.POLI "
+                                             "AND M.IDMOTORE <> MOTORI.IDMOTORE) ORDER BY IDMOTORE");
+    ASSERT_TRUE(motor);
+    const int id = motor.Int("IDMOTORE");
+    Edit(CDBMacchine(), QString("UPDATE MOTORI SET PESO = 0 WHERE IDMOTORE = %1").arg(id));
+    QTemporaryDir copyFolder;
+    ASSERT_TRUE(QFile::copy(FolderPath(Folder::Catalogue) + "macchine.db", copyFolder.filePath("macchine.db")));
+    SetConfigString("CARTELLACORREZIONEMOTORI", copyFolder.path());
+    WriteProfileInt("Options", "TESTMOTORI", 1);
+    messages.Expect(QString("IDMOTORE %1").arg(id));
+    messages.Expect("Eseguire la correzione automatica?", Answer::Yes);
+    casing::CreaOggettiCadModuli(unit.offer);
+    WriteProfileInt("Options", "TESTMOTORI", 0);
+
+    // Five models a row from 3000 mm, each in four views.
+    std::vector<infoDwg> fromRight;
+    for (const infoPannelliSezione& module : unit.offer.Casing().m_moduli)
+        for (const infoDwg& block : module.disegno)
+            if (block.nome.endsWith(" LDX"))
+                fromRight.push_back(block);
+    const int models =
+        CDBMacchine().QueryRow("SELECT COUNT(DISTINCT MODELLO) AS N FROM MOTORI WHERE ATTIVO <> 0").Int("N");
+    ASSERT_EQ(std::ssize(fromRight), models);
+    ASSERT_GT(models, 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_DOUBLE_EQ(fromRight[i].x, 3000 + 750 * i);
+        EXPECT_DOUBLE_EQ(fromRight[i].y, 0);
+    }
+    EXPECT_DOUBLE_EQ(fromRight[5].x, 3000);
+    EXPECT_DOUBLE_EQ(fromRight[5].y, 950);
+
+    CDBCmdBase copy;
+    ASSERT_TRUE(copy.Open(copyFolder.filePath("macchine.db")));
+    EXPECT_GT(copy.QueryRow("SELECT PESO FROM MOTORI WHERE IDMOTORE = ?", {id}).Double("PESO"), 0);
+}
+
+TEST_F(FanDrawingTest, TheFansCheckLaysOutEveryFanOfTheCatalogueInBothViews)
+{
+    FanUnit unit;
+    ASSERT_TRUE(unit.Select(kBackward));
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    WriteProfileInt("Options", "TESTVENTILATORI", 1);
+    casing::CreaOggettiCadModuli(unit.offer);
+    WriteProfileInt("Options", "TESTVENTILATORI", 0);
+    std::map<QString, std::vector<const infoDwg*>> byView;
+    for (const infoPannelliSezione& module : unit.offer.Casing().m_moduli)
+        for (const infoDwg& block : module.disegno)
+            byView[block.nome.right(4)].push_back(&block);
+    const int fans =
+        CDBMacchine().QueryRow("SELECT COUNT(DISTINCT CODICE) AS N FROM [DIMENSIONI VENTILATORI]").Int("N");
+    ASSERT_EQ(std::ssize(byView[" M1L"]), fans);
+    EXPECT_EQ(std::ssize(byView[" M1P"]), fans);
+    // Rows of ten from 3000 mm, the next rows from the start.
+    EXPECT_DOUBLE_EQ(byView[" M1L"][8]->x, 15000);
+    EXPECT_DOUBLE_EQ(byView[" M1L"][9]->x, 0);
+    EXPECT_DOUBLE_EQ(byView[" M1L"][9]->y, 1000);
 }
 
 } // namespace

@@ -14,7 +14,6 @@ constexpr double kFrameDepth = 70;
 constexpr double kDistributorBand = 80;
 constexpr double kPackStyle = 38;
 constexpr double kPumpFromStart = 450;
-constexpr double kPumpFromWall = 300;
 constexpr double kQuoteBeforePack = 50;
 constexpr char kDimensionLayer[] = "QUOTEESECUTIVO";
 
@@ -103,22 +102,8 @@ void CUmidifPacco::DrawProduction(infoPannelliSezione& module)
     add(Plan, Rectangle, X, Dp, P1, P1 - E, 0);
     add(Plan, Rectangle, X, Dp, P2 + E, P2, 0);
 
-    if (HasPump() && DisegnaPompa) {
-        const double x = module.lunghezza + kPumpFromStart + GetDeltaXEsecutivo();
-        const double P = offer.GetDimProfilo();
-        for (const auto& [name, view, y] :
-             {std::tuple{"POMPA_PE_L", Side, 0.0},
-              {"POMPA_PE_P", Plan,
-               offer.unit.latoispezione == 1 ? P + kPumpFromWall : P + offer.GetBaseOmega(position) - kPumpFromWall}}) {
-            infoDwg pump;
-            pump.nome = name;
-            pump.posizione = view;
-            pump.x = x;
-            pump.y = y;
-            pump.sezione = position;
-            module.disegno.push_back(pump);
-        }
-    }
+    if (HasPump() && DisegnaPompa)
+        AddPumpBlocks(module, module.lunghezza + kPumpFromStart + GetDeltaXEsecutivo(), 0);
     AddQuotePacco(module);
     CUmidificatore::DrawProduction(module);
 }

@@ -13,7 +13,6 @@ namespace {
 constexpr double kLance = 33.2;
 constexpr double kLanceHalfHeight = 25;
 constexpr double kRackFrameLength = 500;
-constexpr double kPumpFromWall = 300;
 constexpr double kPumpBelow = 250;
 
 /// The rack frame's height by the chamber's inner height, mm: the first row whose height it does not pass.
@@ -140,20 +139,6 @@ void CUmidifUgelli::DrawProduction(infoPannelliSezione& module)
         rect(Plan, XL - kLance, XR + kLance - XL, Y, P1);
     }
     // The tray is the humidifiers' own, drawn with their common parts.
-    if (HasPump()) {
-        const double x = s + GetLength() / 2.0;
-        for (const auto& [name, view, y] :
-             {std::tuple{"POMPA_PE_L", Side, PROF - kPumpBelow},
-              {"POMPA_PE_P", Plan,
-               offer.unit.latoispezione == 1 ? PROF + kPumpFromWall
-                                             : PROF + offer.GetBaseOmega(position) - kPumpFromWall}}) {
-            infoDwg pump;
-            pump.nome = name;
-            pump.posizione = view;
-            pump.x = x;
-            pump.y = y;
-            pump.sezione = position;
-            module.disegno.push_back(pump);
-        }
-    }
+    if (HasPump())
+        AddPumpBlocks(module, s + GetLength() / 2.0, PROF - kPumpBelow);
 }
