@@ -59,5 +59,13 @@ CatalogueSizes ReadCatalogueSizes(const QString& dataFolder)
     for (const auto& row : ReadTable(catalogue + "bruciatori_riello.tsv"))
         sizes.burners.push_back(
             {row.at("TAGLIABRUCIATORE").toInt(), row.at("ALTEZZA").toDouble(), row.at("SPESSPIASTRA").toDouble()});
+    for (const auto& row : ReadTable(catalogue + "filters/infofiltri.tsv"))
+        if (!row.at("NOMEBLOCCO").isEmpty())
+            sizes.filterCells.push_back(
+                {row.at("NOMEBLOCCO"), row.at("DIMA").toInt(), row.at("DIMB").toInt(), row.at("DIMC").toInt()});
+    for (const QString file : {"fans/motori.tsv", "fans/motori.two_speeds.tsv"})
+        for (const auto& row : ReadTable(catalogue + file))
+            if (!sizes.motorModels.contains(row.at("MODELLO")))
+                sizes.motorModels.push_back(row.at("MODELLO"));
     return sizes;
 }

@@ -28,6 +28,15 @@ struct CatalogueSizes {
         double plate = 0;
     };
     std::vector<Burner> burners;
+    /// A cell of the filter catalogue with a block, mm.
+    struct FilterCell {
+        QString block;
+        int height = 0; ///< DIMA
+        int width = 0;  ///< DIMB
+        int depth = 0;  ///< DIMC
+    };
+    std::vector<FilterCell> filterCells;
+    QStringList motorModels; ///< of the catalogue's motors, each once
 };
 
 /// Throws std::runtime_error when a file cannot be read.

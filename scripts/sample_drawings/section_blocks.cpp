@@ -1,5 +1,7 @@
 #include "sample_drawings.h"
 
+#include <QRegularExpression>
+
 // The blocks that the sections place in the production drawing, in every size's library.
 
 namespace {
@@ -77,6 +79,32 @@ void AddBurnerBlocks(cad::Drawing& library, const CatalogueSizes& sizes)
     });
 }
 
+/// The filter cells: each as it stands in the elevation ("_L", its depth by its height) and in the plan ("_P", its
+/// depth by its width), and turned, as a half cell that fills the strip beside the whole ones.
+void AddFilterBlocks(cad::Drawing& library, const CatalogueSizes& sizes)
+{
+    const auto cell = [](double depth, double size) {
+        return [=](cad::Drawing& d) {
+            d.AddRectangle(0, 0, depth, size).layer = "0";
+            d.AddLine(0, 0, depth, size).layer = "0";
+        };
+    };
+    static const QRegularExpression sized(QStringLiteral("^(.*?)(\\d+)([xX])(\\d+)(\\D*)$"));
+    for (const CatalogueSizes::FilterCell& filter : sizes.filterCells) {
+        const QRegularExpressionMatch match = sized.match(filter.block);
+        const QString turned = match.hasMatch() ? match.captured(1) + match.captured(4) + match.captured(3) +
+                                                      match.captured(2) + match.captured(5)
+                                                : filter.block;
+        for (const auto& [name, height, width] :
+             {std::tuple{filter.block, filter.height, filter.width}, {turned, filter.width, filter.height}}) {
+            if (!library.FindBlock(name + "_L"))
+                AddBlock(library, name + "_L", cell(filter.depth, height));
+            if (!library.FindBlock(name + "_P"))
+                AddBlock(library, name + "_P", cell(filter.depth, width));
+        }
+    }
+}
+
 } // namespace
 
 void AddSectionBlocks(cad::Drawing& library, const CatalogueSizes& sizes)
@@ -89,6 +117,26 @@ void AddSectionBlocks(cad::Drawing& library, const CatalogueSizes& sizes)
             d.AddLine(0, 0, 40, 0).layer = "0";
             d.AddLine(40, 0, 40, 20).layer = "0";
         });
+    AddFilterBlocks(library, sizes);
+    // The motors, from the right and from the left of the elevation and of the plan, as the fans' check lays them out.
+    for (const QString& model : sizes.motorModels)
+        for (const char* view : {" LDX", " LSX", " PDX", " PSX"})
+            AddBlock(library, model + view, [](cad::Drawing& d) {
+                d.AddRectangle(0, 0, 400, 300).layer = "0";
+                d.AddLine(0, 150, 400, 150).layer = "0";
+            });
+    // The humidifiers: the pump of a pack or a spray chamber, from the side and from above, and a rack of nozzles.
+    const auto pump = [](cad::Drawing& d) {
+        d.AddRectangle(0, 0, 250, 180).layer = "0";
+        d.AddCircle(125, 90, 70).layer = "0";
+    };
+    AddBlock(library, "POMPA_PE_L", pump);
+    AddBlock(library, "POMPA_PE_P", pump);
+    AddBlock(library, "ugelli", [](cad::Drawing& d) {
+        d.AddLine(0, -100, 0, 100).layer = "0";
+        for (int i = -2; i <= 2; ++i)
+            d.AddCircle(12, 40 * i, 8).layer = "0";
+    });
     constexpr double kMarker = 60;
     // The coils: hot, cold, the evaporator's distributor and the run-around coil.
     AddBlock(library, "BATTCALDA", [](cad::Drawing& d) { Marker(d, kMarker, "H"); });

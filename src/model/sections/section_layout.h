@@ -35,6 +35,11 @@ struct SectionLayout {
     double manualShift = 0;
     std::array<std::optional<double>, 2> fixedClearance; ///< By `ClearanceSide`.
 
+    // Set by the production drawing of the section or of the fan before it
+    double lenAggiuntaProd = 0;      ///< Added in front of the section: a fan's box and joint at the unit's end.
+    double offsetInizioProd = 0;     ///< Where the section's own drawing starts, past the parts that stand before it.
+    bool flagUscitaAltaProd = false; ///< A fan's top outlet without damper or joint.
+
     // How far dampers, flanges and hoods stand out
     double inletProjection = 0;
     double outletProjection = 0;

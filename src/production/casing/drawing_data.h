@@ -25,6 +25,8 @@ inline constexpr int PackOutline = 9;
 // Of a heat recovery: a strip `valore` wide from (x1, y1) to (x2, y2), and a dimension along a slanting line.
 inline constexpr int TurnedPackOutline = 8;
 inline constexpr int ObliqueDimension = 12;
+/// `testo2` at (x1, y1), `offset` high.
+inline constexpr int Text = 14;
 } // namespace cad_kind
 
 /// A library block that the production drawing places for a section or a module.

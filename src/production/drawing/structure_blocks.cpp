@@ -52,6 +52,11 @@ cad::Graphic* InsertObject(ProductionDrawing& cad, const infoOggettiCad& object,
     case cad_kind::HorizontalDimension: return cad.AddHorizontalDimension(x1, y1, object.x2 + x, y1, 3, -1, {}, {});
     case cad_kind::TurnedPackOutline: graphic = cad.AddDoubleLine(x1, y1, object.x2 + x, y2, object.valore, {}); break;
     case cad_kind::ObliqueDimension: return AddAlignedDimension(cad, x1, y1, object.x2 + x, y2, -1, object.testo1);
+    case cad_kind::Text:
+        if (object.testo2.trimmed().isEmpty())
+            return nullptr;
+        graphic = &drawing.AddText(x1, y1, object.testo2, object.offset);
+        break;
     default: return nullptr;
     }
     if (!graphic)

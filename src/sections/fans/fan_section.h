@@ -5,6 +5,7 @@
 #include "model/offer/unit_summary.h"
 #include "model/sections/base_sect.h"
 #include "sections/fans/fan_data.h"
+#include "sections/fans/fan_production.h"
 
 #include <QSizeF>
 
@@ -258,6 +259,39 @@ public:
     QString GetReportLabel(ReportTag tag) override;
     void WriteOfferLines(OfferLines& lines) override;
     QStringList GetDescriptionLines() override;
+
+    // Production drawing (fan_production_drawing.cpp, fan_production_blocks.cpp, fan_block_names.cpp)
+
+    FanProductionValues production;
+    void DrawProduction(infoPannelliSezione& module) override;
+    /// The second outlet of a plug fan, in the roof or a side: its damper outline, its joint and their dimension.
+    void AddOutletJointDrawing(infoPannelliSezione& module);
+    /// The frame and blades of a damper standing from `y` to `y2` over `h` from `x` back, on the damper layer.
+    void AddCadPaleSerranda(double x, double y, infoPannelliSezione& module, double h, double y2);
+    /// The outline of the second outlet's damper over the roof at `x`, from `A` up over `K`, in the elevation and at
+    /// the end.
+    void DrawSecondOutletDamper(infoPannelliSezione& module, double x, double A, double K);
+    /// The fan's drawing position, outline and dimensions in one view, and in the first call the catalogue checks.
+    void AddProductionBlocks(bool sideView, infoPannelliSezione& module);
+    bool TestDrawingDirection() const;
+    bool IsReturnPlugFan() const { return duty.ripresa && IsPlugFan(); }
+    QString GetCadBlockName();
+    static QString GetMotorBlockSuffix() { return QStringLiteral(" M1"); }
+    /// Whether the library has a block whose name begins with `name`; else `alternative` gets the name to use.
+    bool FindCadBlock(const QString& name, QString& alternative);
+    /// Puts the dimension on the production layer where the fan's place asks for it.
+    bool GetProductionDimensionLayer(infoOggettiCad* object) const;
+    double GetEndWallOffset() const;
+    double GetFanStartX(const infoPannelliSezione& module);
+    double GetMotorSideX(const infoPannelliSezione& module, double x);
+    void ComputeFanPositionX(const infoPannelliSezione& module, double x);
+    double GetZiehlBlockOffset() const;
+    double GetSizeBlockOffset() const;
+    /// With the profile's TESTMOTORI or TESTVENTILATORI at 1, lays out every motor's or every fan's blocks of the
+    /// catalogue in the elevation; the motors' check then offers to correct the weights that the catalogue lacks.
+    void RunCatalogueChecks(infoPannelliSezione& module);
+    /// The outlet direction, `acc::FanOutlet`; -999 when the section has no such accessory.
+    int GetOutletDirection() const;
 
     bool paginaCurva = true;   ///< The fan's map is printed.
     bool curveLogScale = true; ///< Of the map on the screen, while `curveRefresh` is set.

@@ -45,6 +45,7 @@ CFiltriAssoluti::CFiltriAssoluti(COffer& offer) : CFiltri(offer, SectionType::Ab
     Efficienza = filter_grade::H10;
     m_nInspectionNeed = InspectionNeed::Before;
     m_finalDrop = kFinalDrop;
+    DistanzaQuote = -DistanzaQuote; // the cells stand at the section's far end
 }
 
 double CFiltriAssoluti::GetWeight()

@@ -114,6 +114,35 @@ public:
     QString GetReportField(int field) override;
     virtual FilterClassText GetFilterClassText() const { return {QStringLiteral("-"), 0}; }
 
+    // Production drawing (filter_production_drawing.cpp, filter_catalogue_test.cpp)
+
+    /// The cells as blocks in the elevation and the plan, with their rails, frames and dimensions, the class and the
+    /// door; with the profile's TESTFILTRI at 1, the catalogue's test run in their place.
+    void DrawProduction(infoPannelliSezione& module) override;
+    void DrawFilterCells(infoPannelliSezione& module, bool sideView, double offset);
+    virtual void DrawFilterRail(infoPannelliSezione& module, double x, double yStart, double yEnd, double length,
+                                double width, int view, bool mirrored);
+    /// `side` -1 draws the edges that the view shows of the cell, 0 and 1 only its lower or its upper one.
+    void DrawCellOutline(infoPannelliSezione& module, double x, double y, double w, double h, double depth, int view,
+                         int side);
+    double GetCellBlockPosX(const infoPannelliSezione& module, double x, int group, bool sideView, bool turned,
+                            double shift, double lengthLeft, double offsetY, bool flange);
+    /// Of the cells of a cell filter, from the section's start.
+    virtual double GetCellsPosX();
+    double GetCellsRefHeight(const infoPannelliSezione& module) const;
+    double GetMaxFilterValue(bool height) const { return (height ? AltFiltri : BaseFiltri) * 1000; }
+    /// Places every active cell of the catalogue as its two blocks, and writes the price codes that the price list
+    /// lacks to a file that the user names.
+    void DrawCatalogueTest(infoPannelliSezione& module);
+
+    double PosYCelle = 0; ///< Of the cells in the elevation and in the plan, as last drawn; mm.
+    double PosXCelle = 0;
+    double MargineCella = 4; ///< Round each cell, with a door.
+    double MargineCella2 = 0;
+    double DistanzaQuote = 40;               ///< Of the cells' dimensions from them; negative on the other side.
+    std::vector<double> railPositions;       ///< Of the guide rails, as last drawn.
+    std::array<double, 2> manualCellShift{}; ///< Of the elevation and the plan, as the production office moved them.
+
     int TipoFiltro = 0;
     int Efficienza = 0;
     bool IsPrefiltro = false;

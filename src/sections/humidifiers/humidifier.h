@@ -77,6 +77,15 @@ public:
     /// How a factory-built separator is split over the coil face; 0 for a separator of another make.
     int GetSepModules(SepModule what) const;
 
+    // Production drawing (humidifier_production_drawing.cpp)
+
+    /// The drain tray, the droplet separator and the door, after what each kind draws of its own.
+    void DrawProduction(infoPannelliSezione& module) override;
+    /// Where the separator stands along the section, mm from its start; 0 for the kind's own place.
+    virtual double GetSepPosX() { return 0; }
+    /// The water pump at `x` along the module: from the side at `sideY`, and in the plan by the door's wall.
+    void AddPumpBlocks(infoPannelliSezione& module, double x, double sideY);
+
     double TempIn = 0; ///< °C
     double UmRel = 0;  ///< %
     double TempOut = 0;

@@ -51,6 +51,18 @@ public:
     double GetHPacco();
     double GetLungPacco() const;
     bool HasPump() const { return GetValAccessorio(acc::PackWater) == val::PackPump; }
+
+    // Production drawing (pack_production_drawing.cpp)
+    void DrawProduction(infoPannelliSezione& module) override;
+    double GetSepPosX() override;
+    /// The media's heights and widths dimensioned at its faces.
+    void AddQuotePacco(infoPannelliSezione& module);
+    double GetMarginePacco() const; ///< Beside the media, mm.
+    double GetQuotaPacco();         ///< Of the media's lower edge.
+    double GetPosXPacco();          ///< Of the media along the section.
+    static double GetExtraTelaio(); ///< Under the media: its frame, where the brand draws one.
+    static bool HasTelaioPacco();
+    bool DisegnaPompa = true; ///< The pump is drawn.
     /// Forgets the selected pack and the air that left it.
     void ClearPack();
     /// The pack is in a return row that may be lowered, which its cassettes must keep as high as the supply row.

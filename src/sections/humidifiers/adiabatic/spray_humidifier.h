@@ -39,6 +39,10 @@ public:
     double GetAltElemCV() override;
     QString GetTrayMaterialText() override;
 
+    // Production drawing (spray_production_drawing.cpp)
+    void DrawProduction(infoPannelliSezione& module) override;
+    double GetSepPosX() override;
+
     QString GetReportField(int field) override;
     QStringList GetDescriptionLines() override;
     void WriteOfferLines(OfferLines& lines) override;

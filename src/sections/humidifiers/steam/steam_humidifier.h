@@ -39,6 +39,10 @@ struct SteamCircuit {
     int length = 0; ///< of a distributor, mm
     int diameter = 0;
     QString description; ///< of a network distributor
+    // Of the producer, mm
+    int width = 0;
+    int height = 0;
+    int depth = 0;
 };
 
 /// How a pressurised-water system is to be built.
@@ -89,6 +93,14 @@ public:
     int GetNElemCV() override;
     double GetAltElemCV() override;
     QString GetTrayMaterialText() override;
+
+    // Production drawing (steam_production_drawing.cpp)
+    void DrawProduction(infoPannelliSezione& module) override;
+    double GetSepPosX() override;
+    /// The network distributors across the section, on its far side and in the plan.
+    void DrawDistributors(infoPannelliSezione& module);
+    /// Of network distributor `index` of `count`, mm.
+    double GetDistributorPosY(int index, int count) const;
 
     // steam_price.cpp
     void ComputePrice() override;

@@ -52,6 +52,9 @@ TextId SelectProducer(const Steam& section, double flow, SteamCircuit& circuit)
     circuit.weight = row.Double("PESO");
     circuit.power = row.Double("POTENZA");
     circuit.current = row.Double("CORRENTE");
+    circuit.width = row.Int("LARGHEZZA");
+    circuit.height = row.Int("ALTEZZA");
+    circuit.depth = row.Int("PROFONDITA");
     return {};
 }
 

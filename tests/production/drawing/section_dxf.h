@@ -1,0 +1,87 @@
+#pragma once
+
+#include "drawing_fixture.h"
+#include "formats/cad/drawing_painter.h"
+#include "model/offer/offer.h"
+#include "production/casing/casing_state.h"
+#include "production/casing/drawing_objects.h"
+#include "production/casing/module.h"
+#include "production/drawing/structure_drawing.h"
+#include "production/drawing/structure_geometry.h"
+#include "support/outside_dxf_reader.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <set>
+
+#include <cmath>
+
+/// Draws a unit whole, writes it as DXF and reads it back with the outside reader; the entities are then looked up by
+/// the section that they belong to.
+class SectionDxfTest : public DrawingTest {
+protected:
+    /// The unit is priced first, which builds its casing. The drawing is left painted as `picture`, when given, among
+    /// the artifacts for people to look at.
+    QJsonArray DrawAndRead(COffer& offer, const QString& picture = {})
+    {
+        EXPECT_GT(offer.GetPrice(), Money());
+        drawing.Current()->Clear();
+        drawing::DrawUnitDrawing(drawing, offer);
+        const QString path = folder.filePath("unit.dxf");
+        EXPECT_TRUE(cad::WriteDxf(*drawing.Current(), path));
+        if (!picture.isEmpty()) {
+            QImage image(3200, 2400, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            cad::PaintDrawing(painter, *drawing.Current(),
+                              cad::FitTransform(drawing.Current()->ExtentsOf(), QRectF(image.rect())));
+            painter.end();
+            image.save(ArtifactPath("section_drawing/" + picture + ".png"));
+        }
+        const QJsonObject read = ReadWithOutsideReader(path);
+        EXPECT_EQ(read["errors"].toInt(), 0);
+        return read["entities"].toArray();
+    }
+
+    /// The module that holds the section, and where the drawing starts it along its line.
+    static std::pair<const infoPannelliSezione*, double> ModuleOf(const COffer& offer, const CBaseSect& section)
+    {
+        double x = 0;
+        for (const infoPannelliSezione& module : offer.Casing().m_moduli) {
+            if (module.Holds(&section))
+                return {&module, x};
+            if (module.superiore == section.IsOnTop())
+                x += module.lunghezza + 2 * offer.GetDimProfilo();
+        }
+        return {nullptr, 0};
+    }
+
+    /// The entities of a type that carry the section's number.
+    static std::vector<QJsonObject> OfSection(const QJsonArray& entities, const QString& type, int position)
+    {
+        std::vector<QJsonObject> found;
+        for (const QJsonObject& entity : EntitiesOfType(entities, type)) {
+            const QJsonArray xdata = entity["xdata"].toArray();
+            for (int i = 0; i + 1 < xdata.size(); ++i)
+                if (xdata[i].toString().endsWith("IDSECTION") && xdata[i + 1].toString().toInt() == position)
+                    found.push_back(entity);
+        }
+        return found;
+    }
+
+    /// The corners of a closed outline: the least x and y, the greatest x and y.
+    static std::array<double, 4> Bounds(const QJsonObject& polyline)
+    {
+        std::array<double, 4> box{1e12, 1e12, -1e12, -1e12};
+        for (const QJsonValue& point : polyline["points"].toArray()) {
+            box[0] = std::min(box[0], point[0].toDouble());
+            box[1] = std::min(box[1], point[1].toDouble());
+            box[2] = std::max(box[2], point[0].toDouble());
+            box[3] = std::max(box[3], point[1].toDouble());
+        }
+        return box;
+    }
+
+    QTemporaryDir folder;
+};
