@@ -1,10 +1,11 @@
 // Answers for the library of the maker KFL from the finned-coil model: 25 mm coils of up to twelve rows for water and
-// glycol, read from and written to its two exchange files.
+// glycol and direct-expansion coils for ten refrigerants, read from and written to its two exchange files.
 
 #include "core/format.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "makers/coils/kfl.h"
+#include "makers/coils/refrigerant_places.h"
 #include "makers/coils/stand_in_rating.h"
 
 #include <QFile>
@@ -88,9 +89,94 @@ QString Number(double value)
     return Format("%.6f", value).replace('.', ',');
 }
 
+constexpr int kDirectExpansion = 4;
+
+const Refrigerant* RefrigerantOf(double code)
+{
+    constexpr std::pair<int, const char*> kFluids[] = {
+        {fluid::R718, "R718"},   {fluid::R717, "R717"},   {fluid::R22, "R22"},     {fluid::R123, "R123"},
+        {fluid::R134A, "R134a"}, {fluid::R152A, "R152A"}, {fluid::R404A, "R404A"}, {fluid::R407C, "R407C"},
+        {fluid::R410A, "R410A"}, {fluid::R507A, "R507A"}};
+    for (const auto& [known, name] : kFluids)
+        if (known == WholePart(code))
+            return FindRefrigerant(name);
+    return nullptr;
+}
+
+/// Of a direct-expansion coil, whose liquid the library takes as coming from a plant of its standard condensing
+/// temperature, superheat and subcooling. The fields are those of the water coil, with the refrigerant's mass flow
+/// in tonnes a second in the place of the water's volume, and its temperature loss in mK.
+QString GasAnswer(const Request& r)
+{
+    std::array<QString, kOutputFields + 1> field;
+    field.fill("0");
+    const int place = 1; // the fields count from 1, the places of the request from 0
+    const auto at = [&](int input) { return r[input + place]; };
+    const AirStream stream = AirStream::FromStandardVolume(
+        Air::FromRelHumidity(at(gas_in::AirTemperature), std::clamp(at(gas_in::AirHumidity) * 100, 0.0, 100.0)),
+        at(gas_in::AirFlow));
+    const RefrigerantSupply supply{.fluid = RefrigerantOf(at(gas_in::Fluid)), .evaporating = at(gas_in::Evaporating)};
+    const CoilDuty duty = at(gas_in::AirOutlet) != 0 ? CoilDuty{CoilDuty::Kind::AirOutlet, at(gas_in::AirOutlet)}
+                                                     : CoilDuty{CoilDuty::Kind::Capacity, at(gas_in::Capacity)};
+    const int rows = at(gas_in::Target) == 3 ? WholePart(at(gas_in::Rows)) : 0;
+    const std::optional<RefrigerantCoilRating> rating =
+        stream.massFlow > 0 && supply.evaporating < stream.air.t
+            ? coil_makers::SelectRefrigerantCoil(CoilAsked(r, 1), stream, supply, WholePart(at(gas_in::Circuits)), rows,
+                                                 duty, kMaxRows)
+            : std::nullopt;
+    if (!rating) {
+        field[32] = "NO COIL MEETS THE DUTY";
+    } else {
+        const FinnedCoil& coil = rating->coil;
+        const Air leaving = coil_makers::BalancedOutlet(stream, rating->air, false);
+        const double values[] = {0,
+                                 at(gas_in::AirFlow),
+                                 at(gas_in::AirFlow) / coil.FaceArea(),
+                                 stream.air.t,
+                                 at(gas_in::AirHumidity),
+                                 leaving.t,
+                                 std::min(leaving.RelHumidity(), 100.0) / 100,
+                                 rating->air.pressureDrop,
+                                 rating->air.sensibleRatio,
+                                 rating->air.condensate / 1000,
+                                 supply.evaporating,
+                                 supply.evaporating + supply.superheat,
+                                 rating->massFlow / 1000,
+                                 rating->vapourVelocity,
+                                 rating->pressureDrop,
+                                 rating->air.capacity,
+                                 rating->air.capacity * rating->air.sensibleRatio,
+                                 coil.length,
+                                 coil.Height(),
+                                 double(coil.rows),
+                                 double(coil.circuits),
+                                 coil.Depth() * 1000,
+                                 coil.Surface(),
+                                 coil.Volume() * 1000,
+                                 RoundDecimals(coil.Weight(), 1),
+                                 0,
+                                 rating->temperatureDrop * 1000,
+                                 stream.air.pressure,
+                                 rating->massFlow * 3600};
+        for (int n = 1; n < std::ssize(values); ++n)
+            field[n] = Number(values[n]);
+        field[32] =
+            Format("KFL %s DX %dR %dT %.0fx%.0f %.1f (.R %.0f/%.0f)", WholePart(r[2]) == 22 ? "25-10S" : "25-08S",
+                   coil.rows, coil.tubesPerRow, coil.length * 1000, coil.Height() * 1000, coil.finPitch * 1000,
+                   rating->liquidLine * 1000, rating->vapourLine * 1000);
+        field[33] = "OK";
+    }
+    QStringList line;
+    for (int n = 1; n <= kOutputFields; ++n)
+        line << field[n];
+    return line.join(';');
+}
+
 /// One line of the answer; without a coil, its code says why and its weight is 0.
 QString Answer(const Request& r)
 {
+    if (WholePart(r[1]) == kDirectExpansion)
+        return GasAnswer(r);
     std::array<QString, kOutputFields + 1> field;
     field.fill("0");
     const bool heats = r[1] == 1;

@@ -16,5 +16,12 @@ ChoiceList Frames(const RefrigerantCoilSect& coil);
 ChoiceList HumidityKinds(const RefrigerantCoilSect& coil);
 ChoiceList GasCircuits(const RefrigerantCoilSect& coil);
 ChoiceList Requirements();
+ChoiceList CalculationModes(const RefrigerantCoilSect& coil);
+/// The calculation modes of FACO, with `MODOCALCOLO` by the setting "MODALITAFACO".
+bool HasFacoModes(const RefrigerantCoilSect& coil);
+
+// The choices of a maker whose list holds them elsewhere than first, for a value that its list lacks.
+int DefaultGeometry(const RefrigerantCoilSect& coil);
+int DefaultFluid(const RefrigerantCoilSect& coil);
 
 } // namespace refrigerant_list

@@ -53,6 +53,8 @@ private:
         return IsOneOf(m_coil.COSTRUTTORE, coil_maker::Tps, coil_maker::ThreeS, coil_maker::HcCoils);
     }
     void ApplyConstructionRules() override;
+    void ApplyHidriaFinRule();
+    void ApplyFacoPitchRule();
     bool HasOtherFace() const override;
     void SettleTpsValues();
     void ApplyFluidRules();
@@ -87,6 +89,11 @@ private:
 
     // refrigerant_3s.cpp
     Outcome Calcola3S();
+
+    // refrigerant_hidria.cpp, refrigerant_faco.cpp, refrigerant_kfl.cpp
+    Outcome CalcolaHidria();
+    Outcome CalcolaFaco();
+    Outcome CalcolaKFL();
 
     // refrigerant_roen_est.cpp
     /// With the catalogue's candidate and what the user asked for, while the catalogue's coils are tried.
