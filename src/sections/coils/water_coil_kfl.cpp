@@ -65,10 +65,12 @@ bool WaterCoilSelection::CalcolaKFL(const Row* candidate)
     input[in::AirOutlet] = coil.TipoPotenza == coil_target::OutletTemperature ? coil.target : 0;
     input[in::LiquidIn] = coil.Tlin;
     input[in::LiquidOut] = coil.TipoPortLiq == 0 ? coil.Tlout : 0;
-    input[in::LiquidFlow] = coil.TipoPortLiq == 0 ? 0 : coil.Tlout / 1000 / 3600;
-    input[in::Capacity] = coil.TipoPotenza == coil_target::Kcal ? RoundDecimals(coil.target / kKcalPerKw * 1000, 2)
-                          : coil.TipoPotenza == coil_target::Kilowatt ? RoundDecimals(coil.target * 1000, 2)
-                                                                      : 0;
+    // Each of a split coil's two takes half of the liquid and of the duty.
+    input[in::LiquidFlow] = coil.TipoPortLiq == 0 ? 0 : coil.Tlout / 1000 / 3600 / coil.NBatt;
+    input[in::Capacity] =
+        coil.TipoPotenza == coil_target::Kcal       ? RoundDecimals(coil.target / kKcalPerKw * 1000 / coil.NBatt, 2)
+        : coil.TipoPotenza == coil_target::Kilowatt ? RoundDecimals(coil.target * 1000 / coil.NBatt, 2)
+                                                    : 0;
     input[in::Length] = length;
     input[in::Height] = height;
     input[in::Rows] = rows ? coil.target : 0;
