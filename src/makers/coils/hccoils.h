@@ -170,10 +170,10 @@ enum {
 /// The places of a pair's answer, by coil.
 struct PairAnswerBlock {
     int airOutlet, rows, airDrop, connection, weight, faceVelocity, height, length, liquidIn, liquidOut, liquidDrop,
-        volume, circuits, overallHeight, overallLength, price;
+        volume, circuits, overallHeight, overallLength, price, liquidVelocity, surface;
 };
-inline constexpr PairAnswerBlock kSupplyAnswer{6, 8, 11, 17, 19, 20, 23, 24, 26, 27, 28, 29, 31, 34, 35, 36};
-inline constexpr PairAnswerBlock kExhaustAnswer{61, 63, 64, 69, 71, 72, 75, 76, 77, 78, 79, 80, 81, 84, 85, 86};
+inline constexpr PairAnswerBlock kSupplyAnswer{6, 8, 11, 17, 19, 20, 23, 24, 26, 27, 28, 29, 31, 34, 35, 36, 37, 39};
+inline constexpr PairAnswerBlock kExhaustAnswer{61, 63, 64, 69, 71, 72, 75, 76, 77, 78, 79, 80, 81, 84, 85, 86, 87, 89};
 
 namespace pair_out {
 enum {

@@ -84,6 +84,8 @@ void Describe(const Coil& asked, const LiquidCoilRating& rating, double liquidIn
     result[place.overallHeight] = height * coils + 50;
     result[place.overallLength] = length + 140;
     result[place.price] = range::PriceOf(coil);
+    result[place.liquidVelocity] = rating.velocity;
+    result[place.surface] = coil.Surface();
 }
 
 } // namespace

@@ -53,7 +53,8 @@ void StoreCoil(const PairResult& result, const PairAnswerBlock& at, CBatteriaRec
     coil.BASEBATT = result.Number(at.length);
     coil.COILLENTOT = result.Number(at.overallLength);
     coil.ALTFUORITUTTO = result.Number(at.overallHeight);
-    coil.Superficie = 0;
+    coil.Velliq = r2(at.liquidVelocity);
+    coil.Superficie = result.Number(at.surface);
 }
 
 /// %: the answer's of the exhaust air; the supply air is only warmed, and keeps its water.
@@ -166,6 +167,12 @@ bool RunAroundSelection::CalcolaHCCoils()
     const double sensible = result.Number(pair_out::SensibleRatio);
     m_pair.PortataLiq = m_pair.PORTATALIQKG = liquidFlow;
     m_pair.Potenza = capacity;
+    // The supply air's warming over the difference between the two inlets; the library gives no figure of its own.
+    const PairCoil supplyCoil = ownIsExhaust ? m_pair.Paired() : m_pair.Own();
+    const PairCoil exhaustCoil = ownIsExhaust ? m_pair.Own() : m_pair.Paired();
+    const double supplyOut = result.Number(kSupplyAnswer.airOutlet);
+    m_pair.efficiency =
+        SafeDivide(supplyOut - supplyCoil.temperature, exhaustCoil.temperature - supplyCoil.temperature);
     m_pair.RappST = ownIsExhaust ? sensible : 1;
     StoreCoil(result, ownAnswer, m_pair);
     m_pair.Umgout = OutletHumidity(result, ownIsExhaust, m_pair.Tgin, m_pair.Umgin, m_pair.Tgout);
@@ -182,7 +189,7 @@ bool RunAroundSelection::CalcolaHCCoils()
         partner->coilCode = paired.code;
         partner->PortataLiq = partner->PORTATALIQKG = liquidFlow;
         partner->Potenza = capacity;
-        partner->efficiency = 0;
+        partner->efficiency = m_pair.efficiency;
         partner->RappST = partner->WorksInCooling() ? sensible : 1;
         PairedCoilData& mirror = partner->paired;
         mirror.airDrop = m_pair.DpAir;

@@ -61,6 +61,10 @@ TEST_F(HcCoilsPairTest, EitherCoilCalculatesBothAndBothReopen)
         EXPECT_TRUE(supply.coilCode.startsWith("HC5/8-") && exhaust.coilCode.startsWith("HC5/8-"));
         EXPECT_EQ(supply.paired.code, exhaust.coilCode);
         EXPECT_GT(std::min(supply.coilPrice, exhaust.coilPrice), 100);
+        EXPECT_NEAR(supply.GetRecoveryEfficiency(), 100 * (supply.Tgout - supply.Tgin) / (exhaust.Tgin - supply.Tgin),
+                    0.1);
+        EXPECT_EQ(exhaust.GetRecoveryEfficiency(), supply.GetRecoveryEfficiency());
+        EXPECT_GT(std::min(supply.Velliq, exhaust.Velliq), 0.3) << "m/s of the glycol in the tubes";
     }
 
     const CoilData saved[] = {supply, exhaust};
