@@ -89,6 +89,7 @@ QString Number(double value)
     return Format("%.6f", value).replace('.', ',');
 }
 
+constexpr int kCondensing = 3;
 constexpr int kDirectExpansion = 4;
 
 const Refrigerant* RefrigerantOf(double code)
@@ -103,9 +104,10 @@ const Refrigerant* RefrigerantOf(double code)
     return nullptr;
 }
 
-/// Of a direct-expansion coil, whose liquid the library takes as coming from a plant of its standard condensing
-/// temperature, superheat and subcooling. The fields are those of the water coil, with the refrigerant's mass flow
-/// in tonnes a second in the place of the water's volume, and its temperature loss in mK.
+/// A direct-expansion coil, whose liquid the library takes as coming from a plant of its standard condensing
+/// temperature, superheat and subcooling; or, with the kind 3, the same coil condensing as a heat pump's, the vapour
+/// entering at the temperature of the liquid's place. The fields are those of the water coil, with the refrigerant's
+/// mass flow in tonnes a second in the place of the water's volume, and its temperature loss in mK.
 QString GasAnswer(const Request& r)
 {
     std::array<QString, kOutputFields + 1> field;
@@ -115,12 +117,20 @@ QString GasAnswer(const Request& r)
     const AirStream stream = AirStream::FromStandardVolume(
         Air::FromRelHumidity(at(gas_in::AirTemperature), std::clamp(at(gas_in::AirHumidity) * 100, 0.0, 100.0)),
         at(gas_in::AirFlow));
-    const RefrigerantSupply supply{.fluid = RefrigerantOf(at(gas_in::Fluid)), .evaporating = at(gas_in::Evaporating)};
+    const bool condenses = WholePart(at(gas_in::Kind)) == kCondensing;
+    RefrigerantSupply supply{.fluid = RefrigerantOf(at(gas_in::Fluid)), .evaporating = at(gas_in::Evaporating)};
+    if (condenses) {
+        constexpr int kVapourIn = 23;
+        supply.change = RefrigerantSupply::Change::Condensing;
+        supply.condensing = at(gas_in::Evaporating);
+        supply.superheat = std::max(at(kVapourIn) - supply.condensing, 0.0);
+    }
+    const double saturation = condenses ? supply.condensing : supply.evaporating;
     const CoilDuty duty = at(gas_in::AirOutlet) != 0 ? CoilDuty{CoilDuty::Kind::AirOutlet, at(gas_in::AirOutlet)}
                                                      : CoilDuty{CoilDuty::Kind::Capacity, at(gas_in::Capacity)};
     const int rows = at(gas_in::Target) == 3 ? WholePart(at(gas_in::Rows)) : 0;
     const std::optional<RefrigerantCoilRating> rating =
-        stream.massFlow > 0 && supply.evaporating < stream.air.t
+        stream.massFlow > 0 && (saturation > stream.air.t) == condenses
             ? coil_makers::SelectRefrigerantCoil(CoilAsked(r, 1), stream, supply, WholePart(at(gas_in::Circuits)), rows,
                                                  duty, kMaxRows)
             : std::nullopt;
@@ -128,7 +138,7 @@ QString GasAnswer(const Request& r)
         field[32] = "NO COIL MEETS THE DUTY";
     } else {
         const FinnedCoil& coil = rating->coil;
-        const Air leaving = coil_makers::BalancedOutlet(stream, rating->air, false);
+        const Air leaving = coil_makers::BalancedOutlet(stream, rating->air, condenses);
         const double values[] = {0,
                                  at(gas_in::AirFlow),
                                  at(gas_in::AirFlow) / coil.FaceArea(),
@@ -139,8 +149,9 @@ QString GasAnswer(const Request& r)
                                  rating->air.pressureDrop,
                                  rating->air.sensibleRatio,
                                  rating->air.condensate / 1000,
-                                 supply.evaporating,
-                                 supply.evaporating + supply.superheat,
+                                 saturation,
+                                 condenses ? supply.condensing - supply.subcooling
+                                           : supply.evaporating + supply.superheat,
                                  rating->massFlow / 1000,
                                  rating->vapourVelocity,
                                  rating->pressureDrop,
@@ -175,7 +186,7 @@ QString GasAnswer(const Request& r)
 /// One line of the answer; without a coil, its code says why and its weight is 0.
 QString Answer(const Request& r)
 {
-    if (WholePart(r[1]) == kDirectExpansion)
+    if (const int kind = WholePart(r[1]); kind == kCondensing || kind == kDirectExpansion)
         return GasAnswer(r);
     std::array<QString, kOutputFields + 1> field;
     field.fill("0");

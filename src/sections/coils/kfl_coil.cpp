@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "makers/coils/kfl.h"
+#include "makers/coils/refrigerant_places.h"
 
 #include <QFile>
 #include <QStringList>
@@ -218,6 +219,17 @@ int FinCode(CoilMaterial fin)
         {1, 120, 38}, {1, 150, 39}, {1, 200, 40}, {2, 100, 41}, {2, 120, 42}, {2, 150, 43}, {2, 200, 44},
         {3, 100, 45}, {3, 150, 46}, {3, 200, 47}, {4, 120, 48}, {4, 150, 49}, {5, 120, 50}, {5, 150, 51}};
     return CodeOf(kCodes, fin);
+}
+
+int FluidCode(int fluid)
+{
+    using namespace kfl::fluid;
+    constexpr std::pair<int, int> kCodes[] = {{31, R718},  {6, R717},   {5, R22},    {32, R123},  {4, R134A},
+                                              {33, R152A}, {13, R404A}, {12, R407C}, {16, R410A}, {15, R507A}};
+    for (const auto& [item, code] : kCodes)
+        if (item == fluid)
+            return code;
+    return -1;
 }
 
 std::vector<double> FinPitches()

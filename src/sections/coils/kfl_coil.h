@@ -20,6 +20,8 @@ namespace kfl_coil {
 int PitchCode(double pitch); ///< mm
 int TubeCode(CoilMaterial tube);
 int FinCode(CoilMaterial fin);
+/// Of the refrigerant's item in the form's list; -1 for one that KFL does not know.
+int FluidCode(int fluid);
 /// The pitches, mm, that it builds.
 std::vector<double> FinPitches();
 

@@ -161,31 +161,43 @@ std::optional<VerifiedCoil> Kfl(CBatteriaSect& coil)
 {
     namespace in = kfl::in;
     namespace out = kfl::out;
+    const bool evaporator = coil.IsEvaporator();
     if (coil.PercGlicole > 0 && coil.PercGlicole < 10)
         coil.PercGlicole = 10;
-    // The liquid, the tube and the fin as the design sent them, with the coil's own circuits.
+    // The liquid, the tube and the fin as the design sent them, with the coil's own circuits. A direct-expansion coil
+    // heats as a heat pump's condenser, at the liquid inlet's temperature, its vapour entering 35 K warmer.
+    constexpr int kCondensing = 3;
+    constexpr double kVapourAbove = 35; // K
+    constexpr double kHottestVapour = 100;
     CoilExchangeInput input{};
-    input[in::Duty] = 1;
+    input[in::Duty] = evaporator ? kCondensing : 1;
     input[in::Geometry] = coil.TipoBatt == coil_geometry::P3012 ? 21 : coil.TipoBatt == coil_geometry::P60 ? 22 : 0;
     input[in::Tube] = kfl_coil::TubeCode(CoilMaterial::FromId(coil.SELTUBO));
     input[in::FinPitch] = kfl_coil::PitchCode(coil.PassoAlette);
     input[in::Fin] = kfl_coil::FinCode(CoilMaterial::FromId(coil.SELALETTA));
     input[in::OtherGeometry] = input[in::Geometry] == 0 ? 1 : 0;
-    input[in::Fluid] = coil.PercGlicole > 0 ? (coil.TipoGlic == 3 ? 3 : 2) : 1;
-    input[in::GlycolShare] = coil.PercGlicole;
-    input[in::ManifoldMaterial] = 1;
-    input[in::Manifold] = -1;
+    if (evaporator) {
+        input[in::Fluid] = kfl_coil::FluidCode(coil.TipoLiq);
+        input[in::GlycolShare] = coil.TLINVER; // the saturation temperature's place
+        input[in::ManifoldMaterial] = input[in::Manifold] = 10;
+        input[in::LiquidIn] = std::min(coil.TLINVER + kVapourAbove, kHottestVapour);
+    } else {
+        input[in::Fluid] = coil.PercGlicole > 0 ? (coil.TipoGlic == 3 ? 3 : 2) : 1;
+        input[in::GlycolShare] = coil.PercGlicole;
+        input[in::ManifoldMaterial] = 1;
+        input[in::Manifold] = -1;
+        input[in::LiquidIn] = coil.TLINVER;
+        if (coil.liquidInputKind == kByOutletTemperature)
+            input[in::LiquidOut] = coil.PORTATALIQVER;
+        else
+            input[in::LiquidFlow] = FlowOfOne(coil) / 3600 / 1000;
+    }
     input[in::Target] = 3;
     input[in::Altitude] = coil.Offer().unit.ALTITUDINE;
     input[in::Safety] = coil.safety;
     input[in::AirFlow] = R2(coil.PORT / coil.NBatt / 3600);
     input[in::AirTemperature] = coil.TGINVER;
     input[in::AirHumidity] = R2(coil.UMGINVER / 100);
-    input[in::LiquidIn] = coil.TLINVER;
-    if (coil.liquidInputKind == kByOutletTemperature)
-        input[in::LiquidOut] = coil.PORTATALIQVER;
-    else
-        input[in::LiquidFlow] = FlowOfOne(coil) / 3600 / 1000;
     input[in::Length] = coil.BASEBATT;
     input[in::Height] = coil.ALTBATT;
     input[in::Rows] = coil.Ranghi;

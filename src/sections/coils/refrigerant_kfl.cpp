@@ -18,17 +18,6 @@ constexpr int kDirectExpansion = 4;
 constexpr double kTubePitch = 25; // mm, of both its geometries
 constexpr int kTubesPerCircuit = 8;
 
-int FluidCode(int fluid)
-{
-    using namespace kfl::fluid;
-    constexpr std::pair<int, int> kCodes[] = {{31, R718},  {6, R717},   {5, R22},    {32, R123},  {4, R134A},
-                                              {33, R152A}, {13, R404A}, {12, R407C}, {16, R410A}, {15, R507A}};
-    for (const auto& [item, code] : kCodes)
-        if (item == fluid)
-            return code;
-    return -1;
-}
-
 /// KFL rates given rows only with given circuits: those of the last coil, or else one for every eight tubes, the
 /// usual length of a direct-expansion circuit.
 int CircuitsFor(const CBatteriaSect& coil, double height)
@@ -70,7 +59,7 @@ RefrigerantCoilSelection::Outcome RefrigerantCoilSelection::CalcolaKFL()
     input[in::FinPitch] = kfl_coil::PitchCode(coil.PassoAlette);
     input[in::Fin] = kfl_coil::FinCode(fin);
     input[in::OtherGeometry] = input[in::Geometry] == 0 ? 1 : 0;
-    input[in::Fluid] = FluidCode(coil.TipoLiq);
+    input[in::Fluid] = kfl_coil::FluidCode(coil.TipoLiq);
     input[in::Evaporating] = coil.Tlin;
     input[9] = input[10] = 10;
     input[in::MaxRefrigerantDrop] = coil.TargetKind() == coil_target::Rows ? 0 : coil.DPMAX * 1000;

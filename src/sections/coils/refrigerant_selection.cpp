@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/user.h"
 #include "model/offer/offer.h"
+#include "sections/coils/maker_verification.h"
 #include "sections/coils/refrigerant_builtin.h"
 #include "sections/coils/refrigerant_lists.h"
 #include "sections/coils/three_s_coil.h"
@@ -355,6 +356,8 @@ std::optional<VerifiedCoil> RefrigerantCoilSelection::RateAtVerification()
 {
     if (m_coil.COSTRUTTORE == coil_maker::ThreeS)
         return three_s_coil::Verify(m_coil);
+    if (m_coil.COSTRUTTORE == coil_maker::Kfl)
+        return maker_verification::Kfl(m_coil);
     return IsTps() ? TpsCoil::Verify(m_coil) : RateBuiltIn();
 }
 

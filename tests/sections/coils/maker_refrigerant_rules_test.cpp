@@ -2,6 +2,8 @@
 
 #include "core/database.h"
 #include "core/texts.h"
+#include "physics/air.h"
+#include "physics/refrigerant_coil.h"
 #include "sections/coils/hidria_coil.h"
 #include "sections/coils/kfl_coil.h"
 #include "sections/coils/refrigerant_errors.h"
@@ -97,4 +99,31 @@ TEST_F(MakerRefrigerantRulesTest, HidriaTakesThinFinsForNarrowPitchesAndThickFor
     EXPECT_EQ(finAfter(4, 1.6), fins[1].text) << "copper 0.18 mm on 1.6 mm";
     EXPECT_EQ(finAfter(1, 4.0), fins[4].text) << "copper 0.11 mm on 4 mm";
     EXPECT_EQ(finAfter(2, 4.5), fins[3].text) << "a coated fin takes the first thick one";
+}
+
+TEST_F(MakerRefrigerantRulesTest, AKflEvaporatorIsVerifiedAsAHeatPumpsCondenser)
+{
+    Edit(CDBMacchine(), "UPDATE COSTRUTTORI SET KFL = 1");
+    TestUnit unit{6, 0, {DirectExpansionCoil}};
+    auto& cooler = unit.Find<CBatteriaEvapSect>();
+    RefrigerantCoilSelection& selection = Switch(cooler, coil_maker::Kfl);
+    selection.SetFluid(16);
+    cooler.TipoPotenza = coil_target::Kilowatt + cooler.FirstTargetKind();
+    cooler.target = 40;
+    ASSERT_TRUE(selection.OnCalcola()) << selection.MessageText().toStdString();
+    cooler.TGINVER = 0;
+    cooler.UMGINVER = 80;
+    cooler.TLINVER = 40;
+    const std::optional<VerifiedCoil> check = selection.RateAtVerification();
+    ASSERT_TRUE(check);
+    const physics::Air in = physics::Air::FromRelHumidity(0, 80);
+    const double airHeat = cooler.PORT / 3600 * physics::AirStream::kStandardDensity *
+                           (physics::Air{check->air.temperature, in.x, in.pressure}.Enthalpy() - in.Enthalpy()) / 1000;
+    EXPECT_NEAR(airHeat / (check->capacity / kKcalPerKw), 1, 0.01);
+    // The vapour enters 35 K above its condensing temperature and leaves as the library's subcooled liquid.
+    const physics::RefrigerantSupply supply{.fluid = physics::FindRefrigerant("R410A"),
+                                            .change = physics::RefrigerantSupply::Change::Condensing,
+                                            .condensing = 40,
+                                            .superheat = 35};
+    EXPECT_NEAR(check->liquidFlow / 3600 * supply.HeatPerKg() / 1000 / (check->capacity / kKcalPerKw), 1, 0.01);
 }
