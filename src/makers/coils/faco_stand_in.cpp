@@ -3,6 +3,7 @@
 
 #include "core/format.h"
 #include "core/numbers.h"
+#include "makers/coils/coil_range.h"
 #include "makers/coils/faco.h"
 #include "makers/coils/refrigerant_places.h"
 #include "makers/coils/stand_in_rating.h"
@@ -14,17 +15,18 @@ namespace {
 
 using namespace physics;
 
-constexpr int kMaxRows = 10;
-constexpr TubePattern kPattern3012{0.030, 0.026, 0.0125};
-constexpr TubePattern kPattern4016{0.040, 0.0346, 0.0165};
+/// Of its P3012 or its P4016 coils.
+const coil_makers::CoilRange& RangeOf(const CoilExchangeInput& input)
+{
+    return coil_makers::RangeOf("FACO", input[in::SmallTubes] == 1 ? "P3012" : "P4016");
+}
 constexpr double kPitches[] = {0, 1.6, 2.0, 2.5, 3.0, 4.0, 5.0, 0, 6.0, 7.0, 8.0}; // by code
 constexpr double kFins[] = {0.1, 0.13, 0.25, 0.4, 0.2, 0.11};                      // by code
 constexpr double kTubes[] = {0.35, 0.4, 0.7, 1.0, 1.5};                            // by code
 
 FinnedCoil CoilOf(const CoilExchangeInput& input, int rows)
 {
-    const bool small = input[in::SmallTubes] == 1;
-    FinnedCoil coil{.pattern = small ? kPattern3012 : kPattern4016, .length = input[in::Length] / 1000};
+    FinnedCoil coil{.pattern = RangeOf(input).pattern, .length = input[in::Length] / 1000};
     coil.tubesPerRow = WholePart(input[in::Height] / 1000 / coil.pattern.tubePitch);
     coil.rows = rows;
     const int pitch = WholePart(input[in::FinPitch]);
@@ -93,7 +95,7 @@ int RefrigerantCoils(const CoilExchangeInput& input, COILMULTIRESULT& result)
                                                     : CoilDuty{CoilDuty::Kind::Capacity, input[in::Capacity] * 1000};
     // The gas circuits are the distributors' concern: the tubes' circuits are the library's choice.
     const auto rating = coil_makers::SelectRefrigerantCoil(CoilOf(input, 1), stream, supply, 0,
-                                                           WholePart(input[in::Rows]), duty, kMaxRows);
+                                                           WholePart(input[in::Rows]), duty, RangeOf(input).maxRows);
     if (!rating) {
         result[0] = QString();
         return Refuse(result, "FACO: no coil of up to 10 rows meets the duty");
@@ -171,12 +173,12 @@ int FACOCoils(const CoilExchangeInput& input, COILMULTIRESULT& result)
     };
     std::optional<LiquidCoilRating> rating;
     if (input[in::Rows] > 0) {
-        rating = rate(std::min(WholePart(input[in::Rows]), kMaxRows));
+        rating = rate(std::min(WholePart(input[in::Rows]), RangeOf(input).maxRows));
     } else {
         const CoilDuty duty = input[in::AirOutlet] != 0
                                   ? CoilDuty{CoilDuty::Kind::AirOutlet, input[in::AirOutlet]}
                                   : CoilDuty{CoilDuty::Kind::Capacity, input[in::Capacity] * 1000};
-        for (int rows = 1; rows <= kMaxRows && !rating; ++rows)
+        for (int rows = 1; rows <= RangeOf(input).maxRows && !rating; ++rows)
             if (const auto rated = rate(rows); rated && duty.IsMetBy(rated->air, heats))
                 rating = rated;
     }

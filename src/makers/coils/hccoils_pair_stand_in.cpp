@@ -83,7 +83,7 @@ void Describe(const Coil& asked, const LiquidCoilRating& rating, double liquidIn
     result[place.circuits] = double(coil.circuits);
     result[place.overallHeight] = height * coils + 50;
     result[place.overallLength] = length + 140;
-    result[place.price] = range::PriceOf(coil);
+    result[place.price] = range::RangeOf(asked.input[asked.block.geometry] == 2).PriceOf(coil);
     result[place.liquidVelocity] = rating.velocity;
     result[place.surface] = coil.Surface();
 }

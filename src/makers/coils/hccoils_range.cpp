@@ -2,38 +2,26 @@
 
 #include "core/format.h"
 #include "core/numbers.h"
+#include "makers/coils/coil_range.h"
 
 namespace hccoils::range {
 
 using namespace physics;
 
-namespace {
-
-constexpr TubePattern kHalfInch{0.03175, 0.0275, 0.0130};
-constexpr TubePattern kFiveEighths{0.038, 0.033, 0.0165};
-
-} // namespace
+const coil_makers::CoilRange& RangeOf(bool large)
+{
+    return coil_makers::RangeOf("HCCOILS", large ? "5/8inch" : "1/2inch");
+}
 
 FinnedCoil CoilOf(bool large, double length, double height, double finsPerInch, int finMaterial)
 {
-    FinnedCoil coil{.pattern = large ? kFiveEighths : kHalfInch, .length = length / 1000};
+    FinnedCoil coil{.pattern = RangeOf(large).pattern, .length = length / 1000};
     coil.tubesPerRow = WholePart(height / 1000 / coil.pattern.tubePitch);
     coil.tubeWall = large ? 0.41e-3 : 0.35e-3;
     coil.finPitch = kMillimetresPerInch / (finsPerInch > 0 ? finsPerInch : 10) / 1000;
     coil.fin = finMaterial == 2 ? kCopper : kAluminium;
     coil.finThickness = finMaterial == 2 ? 0.12e-3 : 0.13e-3;
     return coil;
-}
-
-double PriceOf(const FinnedCoil& coil)
-{
-    constexpr double kSetUp = 170;
-    constexpr double kPerTube = 2.6;
-    constexpr double kPerCircuit = 3.2;
-    const double finPerKg = coil.fin.density == kCopper.density ? 15.5 : 8.5;
-    return RoundDecimals(kSetUp + kPerTube * coil.rows * coil.tubesPerRow + kPerCircuit * coil.circuits +
-                             12.5 * coil.TubeWeight() + finPerKg * coil.FinWeight() + 5.5 * coil.FrameWeight(),
-                         0);
 }
 
 QString CodeOf(const char* tube, const FinnedCoil& coil)

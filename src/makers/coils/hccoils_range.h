@@ -1,5 +1,6 @@
 #pragma once
 
+#include "makers/coils/coil_range.h"
 #include "physics/finned_coil.h"
 
 #include <QString>
@@ -12,8 +13,8 @@ inline constexpr double kMillimetresPerInch = 25.4;
 /// Of 1/2" or of 5/8" tubes, `length` and `height` in mm, `finsPerInch` 10 where not given; fin material 1
 /// aluminium, 2 copper, 3 and 4 coated aluminium.
 physics::FinnedCoil CoilOf(bool large, double length, double height, double finsPerInch, int finMaterial);
-/// Euros.
-double PriceOf(const physics::FinnedCoil& coil);
+/// Of its 1/2" or its 5/8" coils: their pattern, their rows and their prices.
+const coil_makers::CoilRange& RangeOf(bool large);
 /// "HC5/8-4R-20T-1200x635-8FPI".
 QString CodeOf(const char* tube, const physics::FinnedCoil& coil);
 /// The texts of the last answer, which the library gives by calls of their own.

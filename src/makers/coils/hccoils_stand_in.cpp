@@ -19,7 +19,11 @@ namespace {
 
 using namespace physics;
 
-constexpr int kMaxRows = 10;
+/// Of the geometry that the request asks for.
+int MaxRows(const CoilExchangeInput& input)
+{
+    return range::RangeOf(input[in::TubeClass] == 2).maxRows;
+}
 constexpr double kUsualLiquidDrop = 50; // kPa
 using range::kMillimetresPerInch;
 
@@ -88,8 +92,8 @@ Selection::Selection(const CoilExchangeInput& input)
     for (const Limit& limit : kLimits)
         if (input[limit.place] != 0 && (input[limit.place] < limit.least || input[limit.place] > limit.largest))
             throw OutOfRange{limit.name, limit.least, limit.largest};
-    if (ByRows() && !(input[in::Rows] >= 1 && input[in::Rows] <= kMaxRows))
-        throw OutOfRange{"Rows", 1, kMaxRows};
+    if (ByRows() && !(input[in::Rows] >= 1 && input[in::Rows] <= MaxRows(input)))
+        throw OutOfRange{"Rows", 1, double(MaxRows(input))};
     if (ByRows() && HasLiquid() && !(input[in::ConnectionSize] >= 1 && input[in::ConnectionSize] <= 9))
         throw OutOfRange{"ConnectionSizeIndex", 1, 9};
 
@@ -172,7 +176,7 @@ std::optional<Rating> Selection::Run() const
     const CoilDuty duty = m_input[in::AirOutlet] != 0
                               ? CoilDuty{CoilDuty::Kind::AirOutlet, m_input[in::AirOutlet]}
                               : CoilDuty{CoilDuty::Kind::Capacity, m_input[in::Capacity] * 1000 / coils};
-    for (coil.rows = 1; coil.rows <= kMaxRows; ++coil.rows)
+    for (coil.rows = 1; coil.rows <= MaxRows(m_input); ++coil.rows)
         if (const std::optional<Rating> rating = Rate(coil); rating && duty.IsMetBy(AirOf(*rating), m_heats))
             return rating;
     return std::nullopt;
@@ -212,7 +216,7 @@ void Describe(const CoilExchangeInput& input, const Selection& selection, const 
     r[out::FrameSheet] = 1.5;
     r[out::OverallHeight] = height * coils + 50;
     r[out::OverallLength] = length + 140;
-    r[out::Price] = range::PriceOf(coil);
+    r[out::Price] = range::RangeOf(input[in::TubeClass] == 2).PriceOf(coil);
     r[out::Coils] = coils;
     const char* tube = input[in::TubeClass] == 2 ? "5/8" : "1/2";
     last.supply = range::CodeOf(tube, coil);
@@ -255,7 +259,7 @@ int HCCoils(const CoilExchangeInput& input, COILMULTIRESULT& result)
         const Selection selection(input);
         const std::optional<Rating> rating = selection.Run();
         if (!rating)
-            throw OutOfRange{selection.ByRows() ? "Rows" : "Duty", 1, kMaxRows};
+            throw OutOfRange{selection.ByRows() ? "Rows" : "Duty", 1, double(MaxRows(input))};
         Describe(input, selection, *rating, result);
         return AirOf(*rating).faceVelocity > 3.5 ? kAnswerWithRemarks : kAnswer;
     } catch (const OutOfRange& refused) {

@@ -3,6 +3,7 @@
 
 #include "core/format.h"
 #include "core/numbers.h"
+#include "makers/coils/coil_range.h"
 #include "makers/coils/hidria.h"
 #include "makers/coils/refrigerant_places.h"
 #include "makers/coils/stand_in_rating.h"
@@ -14,17 +15,18 @@ namespace {
 
 using namespace physics;
 
-constexpr int kMaxRows = 10;
-constexpr TubePattern kPattern12I{0.030, 0.026, 0.0125};
-constexpr TubePattern kPattern16I{0.040, 0.0346, 0.0165};
+/// Of its 12I or its 16I coils.
+const coil_makers::CoilRange& RangeOf(const CoilExchangeInput& input)
+{
+    return coil_makers::RangeOf("HIDRIA", input[in::LargeTubes] == 1 ? "16I" : "12I");
+}
 constexpr double kBendPlate = 45; // mm
 constexpr double kHeaderPlate = 35;
 constexpr double kTopPlate = 25;
 
 FinnedCoil CoilOf(const CoilExchangeInput& input, int rows)
 {
-    const bool large = input[in::LargeTubes] == 1;
-    FinnedCoil coil{.pattern = large ? kPattern16I : kPattern12I, .length = input[in::Length] / 1000};
+    FinnedCoil coil{.pattern = RangeOf(input).pattern, .length = input[in::Length] / 1000};
     coil.tubesPerRow = WholePart(input[in::Height] / 1000 / coil.pattern.tubePitch);
     coil.rows = rows;
     coil.finThickness = std::max(input[in::FinThickness], 0.1) / 1000;
@@ -44,23 +46,13 @@ std::optional<LiquidCoilRating> Select(const CoilExchangeInput& input, const Air
     };
     const int target = WholePart(input[in::Target]);
     if (target == 0)
-        return rate(std::clamp(WholePart(input[in::Rows]), 1, kMaxRows));
+        return rate(std::clamp(WholePart(input[in::Rows]), 1, RangeOf(input).maxRows));
     const CoilDuty duty = target == 1 ? CoilDuty{CoilDuty::Kind::AirOutlet, input[in::AirOutlet]}
                                       : CoilDuty{CoilDuty::Kind::Capacity, input[in::Capacity] * 1000};
-    for (int rows = 1; rows <= kMaxRows; ++rows)
+    for (int rows = 1; rows <= RangeOf(input).maxRows; ++rows)
         if (const auto rating = rate(rows); rating && duty.IsMetBy(rating->air, heats))
             return rating;
     return std::nullopt;
-}
-
-/// Euros.
-double PriceOf(const FinnedCoil& coil, int frame)
-{
-    const double frameFactor = frame == 0 ? 5 : frame == 1 ? 9 : 15;
-    const double finPerKg = coil.fin.density == kCopper.density ? 13.5 : 7.5;
-    return RoundDecimals(150 + 2.3 * coil.rows * coil.tubesPerRow + 2.8 * coil.circuits + 11 * coil.TubeWeight() +
-                             finPerKg * coil.FinWeight() + frameFactor * coil.FrameWeight(),
-                         0);
 }
 
 constexpr double kHeaders[] = {18, 22, 28, 35, 42, 48, 54, 76, 90, 108}; // outside diameters, mm
@@ -143,12 +135,12 @@ int RefrigerantCoils(const CoilExchangeInput& input, COILMULTIRESULT& result)
     const int target = WholePart(input[in::Target]);
     const CoilDuty duty = target == 1 ? CoilDuty{CoilDuty::Kind::AirOutlet, input[in::AirOutlet]}
                                       : CoilDuty{CoilDuty::Kind::Capacity, input[in::Capacity] * 1000};
-    const int rows = target == 0 ? std::clamp(WholePart(input[in::Rows]), 1, kMaxRows) : 0;
+    const int rows = target == 0 ? std::clamp(WholePart(input[in::Rows]), 1, RangeOf(input).maxRows) : 0;
     const FinnedCoil base = CoilOf(input, 1);
     if (!base.IsBuildable())
         return -failure::Size;
     // The gas circuits are the distributors' concern: the tubes' circuits are the library's choice.
-    const auto rating = coil_makers::SelectRefrigerantCoil(base, stream, supply, 0, rows, duty, kMaxRows);
+    const auto rating = coil_makers::SelectRefrigerantCoil(base, stream, supply, 0, rows, duty, RangeOf(input).maxRows);
     if (!rating)
         return -failure::Duty;
 
@@ -178,7 +170,7 @@ int RefrigerantCoils(const CoilExchangeInput& input, COILMULTIRESULT& result)
     result[out::AirTemperature] = leaving.t;
     result[out::AirHumidity] = std::min(leaving.RelHumidity(), 100.0);
     result[out::Weight] = RoundDecimals(coil.Weight(), 1);
-    result[out::Price] = PriceOf(coil, WholePart(input[in::Frame]));
+    result[out::Price] = RangeOf(input).PriceOf(coil, WholePart(input[in::Frame]));
     result[out::Rows] = double(coil.rows);
     result[out::Circuits] = double(coil.circuits);
     result[out::InletSize] = inlet;
@@ -247,7 +239,7 @@ int HidriaCoils(const CoilExchangeInput& input, COILMULTIRESULT& result)
     result[out::AirTemperature] = leaving.t;
     result[out::AirHumidity] = std::min(leaving.RelHumidity(), 100.0);
     result[out::Weight] = RoundDecimals(coil.Weight(), 1);
-    result[out::Price] = PriceOf(coil, WholePart(input[in::Frame]));
+    result[out::Price] = RangeOf(input).PriceOf(coil, WholePart(input[in::Frame]));
     result[out::Rows] = double(coil.rows);
     result[out::Circuits] = double(coil.circuits);
     result[out::InletSize] = header;

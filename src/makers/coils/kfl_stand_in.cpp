@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "core/numbers.h"
 #include "core/paths.h"
+#include "makers/coils/coil_range.h"
 #include "makers/coils/kfl.h"
 #include "makers/coils/refrigerant_places.h"
 #include "makers/coils/stand_in_rating.h"
@@ -22,15 +23,17 @@ using namespace physics;
 using coil_makers::AirOf;
 using coil_makers::Rating;
 
-constexpr int kMaxRows = 12;
-constexpr TubePattern kPattern25x21{0.025, 0.02165, 0.0100};
-constexpr TubePattern kPattern25x22{0.025, 0.022, 0.0127};
-
 /// The fields of the request, from 1; empty ones read 0.
 struct Request {
     std::array<double, kInputFields + 1> field{};
     double operator[](int n) const { return field.at(n); }
 };
+
+/// Of its 25-08S or its 25-10S coils, by the request's geometry.
+const coil_makers::CoilRange& RangeOf(const Request& r)
+{
+    return coil_makers::RangeOf("KFL", WholePart(r[2]) == 22 ? "25-10S" : "25-08S");
+}
 
 std::optional<Request> ReadRequest()
 {
@@ -47,8 +50,7 @@ std::optional<Request> ReadRequest()
 /// From the codes of the request.
 FinnedCoil CoilAsked(const Request& r, int rows)
 {
-    const bool tenMm = WholePart(r[2]) == 22; // "25-10S"
-    FinnedCoil coil{.pattern = tenMm ? kPattern25x21 : kPattern25x22, .length = r[28] / 1000};
+    FinnedCoil coil{.pattern = RangeOf(r).pattern, .length = r[28] / 1000};
     coil.tubesPerRow = WholePart(r[29] / 1000 / coil.pattern.tubePitch);
     coil.rows = rows;
     constexpr double kWalls[] = {0.28, 0.3, 0.35, 0.41, 0.5, 0.7, 1.0, 0.33, 0.35, 0.5, 0.7, 0.5, 0.7, 0.5, 0.7};
@@ -75,10 +77,10 @@ std::optional<Rating> Select(const Request& r, const AirStream& stream, const Li
         return std::nullopt;
     };
     if (r[30] > 0)
-        return rate(std::min(WholePart(r[30]), kMaxRows));
+        return rate(std::min(WholePart(r[30]), RangeOf(r).maxRows));
     const CoilDuty duty =
         r[23] != 0 ? CoilDuty{CoilDuty::Kind::AirOutlet, r[23]} : CoilDuty{CoilDuty::Kind::Capacity, r[27]};
-    for (int rows = 1; rows <= kMaxRows; ++rows)
+    for (int rows = 1; rows <= RangeOf(r).maxRows; ++rows)
         if (const std::optional<Rating> rating = rate(rows); rating && duty.IsMetBy(AirOf(*rating), heats))
             return rating;
     return std::nullopt;
@@ -132,7 +134,7 @@ QString GasAnswer(const Request& r)
     const std::optional<RefrigerantCoilRating> rating =
         stream.massFlow > 0 && (saturation > stream.air.t) == condenses
             ? coil_makers::SelectRefrigerantCoil(CoilAsked(r, 1), stream, supply, WholePart(at(gas_in::Circuits)), rows,
-                                                 duty, kMaxRows)
+                                                 duty, RangeOf(r).maxRows)
             : std::nullopt;
     if (!rating) {
         field[32] = "NO COIL MEETS THE DUTY";
