@@ -127,7 +127,7 @@ RefrigerantCoilSelection::Outcome RefrigerantCoilSelection::CalculateWithMaker(c
     if (m_coil.COSTRUTTORE == coil_maker::Hidria)
         return !CheckCalcInput() ? Outcome::BadInput : CalcolaHidria();
     if (m_coil.COSTRUTTORE == coil_maker::Faco)
-        return !CheckCalcInput() ? Outcome::BadInput : CalcolaFaco();
+        return !CheckCalcInput() ? Outcome::BadInput : CalcolaFACO();
     if (m_coil.COSTRUTTORE == coil_maker::Kfl && m_coil.IsEvaporator())
         return !CheckCalcInput() ? Outcome::BadInput : CalcolaKFL();
     // A maker without an adapter of its own is answered by the built-in calculation.

@@ -86,7 +86,7 @@ void PutFluid(const RefrigerantCoilSect& coil, CoilExchangeInput& input)
 
 } // namespace
 
-RefrigerantCoilSelection::Outcome RefrigerantCoilSelection::CalcolaFaco()
+RefrigerantCoilSelection::Outcome RefrigerantCoilSelection::CalcolaFACO()
 {
     RefrigerantCoilSect& coil = m_section;
     const auto [length, height] = maker_exchange::SplitCoilSize(coil);

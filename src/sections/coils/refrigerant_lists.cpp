@@ -195,6 +195,17 @@ ChoiceList Requirements()
     return list;
 }
 
+ChoiceList ConnectionSizes(const RefrigerantCoilSect& coil)
+{
+    static const QStringList kSteel{"1/2 in", "3/4 in", "1 in", "1 in 1/4", "1 in 1/2", "2 in", "2 in 1/2", "3 in"};
+    static const QStringList kCopper{"1/2 in",   "5/8 in",   "3/4 in",   "7/8 in",   "1 in 1/8",
+                                     "1 in 3/8", "1 in 5/8", "2 in 1/8", "2 in 5/8", "3 in 1/8"};
+    ChoiceList list;
+    for (const QString& size : coil.IsSteam() ? kSteel : kCopper)
+        list.Add(list.Count(), size);
+    return list;
+}
+
 bool HasFacoModes(const RefrigerantCoilSect& coil)
 {
     return coil.COSTRUTTORE == coil_maker::Faco || (coil.COSTRUTTORE == coil_maker::HcCoils && coil.IsEvaporator());

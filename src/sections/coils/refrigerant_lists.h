@@ -17,6 +17,8 @@ ChoiceList HumidityKinds(const RefrigerantCoilSect& coil);
 ChoiceList GasCircuits(const RefrigerantCoilSect& coil);
 ChoiceList Requirements();
 ChoiceList CalculationModes(const RefrigerantCoilSect& coil);
+/// HCCOILS's connections, when the rows are given: steel for steam, copper for a refrigerant.
+ChoiceList ConnectionSizes(const RefrigerantCoilSect& coil);
 /// The calculation modes of FACO, with `MODOCALCOLO` by the setting "MODALITAFACO".
 bool HasFacoModes(const RefrigerantCoilSect& coil);
 

@@ -51,6 +51,7 @@ void RefrigerantCoilSelection::ImpostaListe()
     humidityKinds = refrigerant_list::HumidityKinds(m_section);
     requirements = refrigerant_list::Requirements();
     calculationModes = refrigerant_list::CalculationModes(m_section);
+    connectionSizes = refrigerant_list::ConnectionSizes(m_section);
 
     KeepIfListed(geometries, m_coil.TipoBatt, refrigerant_list::DefaultGeometry(m_section));
     KeepIfListed(fluids, m_coil.TipoLiq, refrigerant_list::DefaultFluid(m_section));
@@ -192,6 +193,7 @@ void RefrigerantCoilSelection::SetFluid(int fluid)
         ImpostaListeGeometria();
     }
     m_section.fluidName = fluids.GetSelectedText();
+    connectionSizes = refrigerant_list::ConnectionSizes(m_section);
     if (!m_coil.IsEvaporator())
         m_coil.Tlout = 0;
     ApplyFluidRules();
@@ -232,6 +234,11 @@ void RefrigerantCoilSelection::OnPressureChanged()
 bool RefrigerantCoilSelection::OffersCalculationMode() const
 {
     return IsOneOf(m_coil.COSTRUTTORE, coil_maker::Dbm, coil_maker::Faco);
+}
+
+bool RefrigerantCoilSelection::OffersConnectionSize() const
+{
+    return m_coil.COSTRUTTORE == coil_maker::HcCoils && m_coil.TargetKind() == coil_target::Rows;
 }
 
 bool RefrigerantCoilSelection::OffersCondensingTemperature() const

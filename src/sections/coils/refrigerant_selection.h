@@ -15,6 +15,8 @@ public:
     ChoiceList fluids;
     ChoiceList gasCircuits;
     ChoiceList calculationModes;
+    ChoiceList
+        connectionSizes; ///< HCCOILS's; the condensing form keeps the place + 1 in `DIMCOLL`, the other the place
 
     void OnInitialUpdate() override;
     void OnUpdate(const HintMessage& message) override;
@@ -34,6 +36,8 @@ public:
 
     bool OffersConstruction() const override { return m_coil.TIPOSELEZIONE == 0; }
     bool OffersCalculationMode() const;
+    /// HCCOILS sizes the connection as it is told when the rows are given.
+    bool OffersConnectionSize() const;
     /// Of an evaporator.
     bool OffersCondensingTemperature() const;
     bool CanEnterPressure() const;
@@ -92,7 +96,7 @@ private:
 
     // refrigerant_hidria.cpp, refrigerant_faco.cpp, refrigerant_kfl.cpp
     Outcome CalcolaHidria();
-    Outcome CalcolaFaco();
+    Outcome CalcolaFACO();
     Outcome CalcolaKFL();
 
     // refrigerant_roen_est.cpp

@@ -127,3 +127,19 @@ TEST_F(MakerRefrigerantRulesTest, AKflEvaporatorIsVerifiedAsAHeatPumpsCondenser)
                                             .superheat = 35};
     EXPECT_NEAR(check->liquidFlow / 3600 * supply.HeatPerKg() / 1000 / (check->capacity / kKcalPerKw), 1, 0.01);
 }
+
+TEST_F(MakerRefrigerantRulesTest, HcCoilsOffersItsConnectionsWhenTheRowsAreGiven)
+{
+    TestUnit unit{6, 0, {CondenserCoil}};
+    auto& heater = unit.Find<CBatteriaCondSect>();
+    RefrigerantCoilSelection& selection = Switch(heater, coil_maker::HcCoils);
+    selection.SetFluid(kSteam);
+    EXPECT_EQ(selection.connectionSizes.Count(), 8) << "steel";
+    selection.SetFluid(16);
+    EXPECT_EQ(selection.connectionSizes.Count(), 10) << "copper";
+    EXPECT_EQ(selection.connectionSizes[1].text, "5/8 in");
+    heater.TipoPotenza = coil_target::Kilowatt + heater.FirstTargetKind();
+    EXPECT_FALSE(selection.OffersConnectionSize());
+    heater.TipoPotenza = coil_target::Rows + heater.FirstTargetKind();
+    EXPECT_TRUE(selection.OffersConnectionSize());
+}
