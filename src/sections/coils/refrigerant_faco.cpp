@@ -7,6 +7,7 @@
 #include "makers/coils/faco.h"
 #include "makers/coils/refrigerant_places.h"
 #include "model/offer/offer.h"
+#include "sections/coils/faco_coil.h"
 #include "sections/coils/maker_exchange.h"
 #include "sections/coils/refrigerant_selection.h"
 
@@ -19,14 +20,6 @@ namespace out = faco::gas_out;
 constexpr double kPricedByStructure = 1;
 constexpr double kNotZero = 0.01;
 constexpr int kNoAnswer = -13;
-
-int CodeOf(std::initializer_list<std::pair<double, int>> codes, double value, int other)
-{
-    for (const auto& [known, code] : codes)
-        if (RoundDecimals(value, 2) == known)
-            return code;
-    return other;
-}
 
 /// Steam, and any fluid that FACO does not know, is 0.
 int FluidCode(int fluid)
@@ -43,12 +36,9 @@ void PutConstruction(const CBatteriaSect& coil, CoilExchangeInput& input)
     const CoilMaterial tube = CoilMaterial::FromId(coil.SELTUBO);
     input[in::SmallTubes] = coil.TipoBatt == coil_geometry::P3012 ? 1 : 0;
     input[in::FinMaterial] = fin.material;
-    input[in::FinPitch] =
-        CodeOf({{1.6, 1}, {2.0, 2}, {2.5, 3}, {3.0, 4}, {4.0, 5}, {5.0, 6}, {6.0, 8}, {7.0, 9}, {8.0, 10}},
-               coil.PassoAlette, -1);
-    input[in::FinThickness] =
-        CodeOf({{0.1, 0}, {0.13, 1}, {0.25, 2}, {0.4, 3}, {0.2, 4}, {0.11, 5}}, fin.Thickness(), 6);
-    input[in::TubeWall] = CodeOf({{0.35, 0}, {0.4, 1}, {0.7, 2}, {1.0, 3}, {1.5, 4}}, tube.Thickness(), 5);
+    input[in::FinPitch] = faco_coil::FinPitchCode(coil.PassoAlette);
+    input[in::FinThickness] = faco_coil::FinThicknessCode(fin.Thickness());
+    input[in::TubeWall] = faco_coil::TubeWallCode(tube.Thickness());
     input[in::TubeMaterial] = tube.material;
     input[in::Frame] = coil.TELAIO;
 }
