@@ -16,7 +16,7 @@ inline constexpr int kCurrency = 14;
 
 /// Of `in::Kind`.
 namespace kind {
-enum { Heating = 0, Cooling = 1, Steam = 2, Condensing = 3, DirectExpansion = 4 };
+enum { Heating = 0, Cooling = 1, Steam = 2, Condensing = 3, DirectExpansion = 4, Pair = 5 };
 }
 
 /// Of `in::Calculation`.
@@ -116,6 +116,79 @@ enum {
 }
 
 int HCCoils(const CoilExchangeInput& input, COILMULTIRESULT& result);
+
+/// A run-around pair: both coils of a glycol loop in one call. The input has a block for the coil in the supply air,
+/// which the liquid warms, and one for the coil in the exhaust air, which cools it; the answer has a hundred and fifty
+/// values, the common ones and one block for each coil.
+struct PairResult {
+    COILMULTIRESULT::Value& operator[](int slot) { return values.at(slot); }
+    bool Has(int slot) const { return !std::holds_alternative<std::monostate>(values.at(slot)); }
+    double Number(int slot) const
+    {
+        const double* number = std::get_if<double>(&values.at(slot));
+        return number ? *number : 0;
+    }
+    QString Text(int slot) const
+    {
+        const QString* text = std::get_if<QString>(&values.at(slot));
+        return text ? *text : QString();
+    }
+
+    std::array<COILMULTIRESULT::Value, 150> values;
+};
+
+/// The places of a pair's input, by coil.
+struct PairBlock {
+    int airFlow;     ///< m³/s at the inlet, of one coil
+    int temperature; ///< of the air that enters
+    int finPitch;    ///< fins per inch
+    int finMaterial;
+    int frame; ///< from 1
+    int height;
+    int circuits;
+    int length;
+    int rows;
+    int geometry; ///< 1 for 1/2", 2 for 5/8"
+    int manifold; ///< from 1: 1/2", 3/4", 1" ...
+    int coils;
+    int hand; ///< 0 right, 1 left
+};
+inline constexpr PairBlock kSupplyBlock{2, 4, 9, 11, 13, 21, 22, 23, 30, 1, 31, 24, 20};
+inline constexpr PairBlock kExhaustBlock{44, 40, 55, 51, 45, 52, 57, 53, 60, 54, 48, 59, 56};
+
+namespace pair_in {
+enum {
+    Altitude = 7,
+    Glycol = 10, ///< as `in::Liquid`
+    GlycolShare = 12,
+    LiquidFlow = 18,    ///< dm³/s; 0 for the flow that recovers most
+    MaxLiquidDrop = 25, ///< kPa
+    ExhaustHumidity = 41,
+};
+}
+
+/// The places of a pair's answer, by coil.
+struct PairAnswerBlock {
+    int airOutlet, rows, airDrop, connection, weight, faceVelocity, height, length, liquidIn, liquidOut, liquidDrop,
+        volume, circuits, overallHeight, overallLength, price, liquidVelocity, surface;
+};
+inline constexpr PairAnswerBlock kSupplyAnswer{6, 8, 11, 17, 19, 20, 23, 24, 26, 27, 28, 29, 31, 34, 35, 36, 37, 39};
+inline constexpr PairAnswerBlock kExhaustAnswer{61, 63, 64, 69, 71, 72, 75, 76, 77, 78, 79, 80, 81, 84, 85, 86, 87, 89};
+
+namespace pair_out {
+enum {
+    Name = 1,
+    Least = 2,
+    Largest = 3,
+    Capacity = 10,   ///< kW, recovered
+    LiquidFlow = 25, ///< dm³/s
+    ExhaustInlet = 62,
+    ExhaustHumidity = 93,
+    SensibleRatio = 94, ///< of the exhaust coil
+};
+}
+
+int HCCoils(const CoilExchangeInput& input, PairResult& result);
 /// Of the last answer: the article of the supply coil, of the exhaust coil of a pair, and the connection's size.
 QString HCCOILSGetCodeSupply();
 QString HCCOILSGetCodeExhaust();

@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "core/numbers.h"
 #include "makers/coils/hccoils.h"
+#include "makers/coils/hccoils_range.h"
 #include "makers/coils/stand_in_rating.h"
 #include "physics/gas.h"
 #include "physics/refrigerant_coil.h"
@@ -18,15 +19,15 @@ namespace {
 
 using namespace physics;
 
-constexpr int kMaxRows = 10;
-constexpr double kMillimetresPerInch = 25.4;
+/// Of the geometry that the request asks for.
+int MaxRows(const CoilExchangeInput& input)
+{
+    return range::RangeOf(input[in::TubeClass] == 2).maxRows;
+}
 constexpr double kUsualLiquidDrop = 50; // kPa
-constexpr TubePattern kHalfInch{0.03175, 0.0275, 0.0130};
-constexpr TubePattern kFiveEighths{0.038, 0.033, 0.0165};
+using range::kMillimetresPerInch;
 
-struct Last {
-    QString supply, exhaust, connection;
-} last;
+range::LastCodes& last = range::Last();
 
 /// An input out of the library's range.
 struct OutOfRange {
@@ -91,8 +92,8 @@ Selection::Selection(const CoilExchangeInput& input)
     for (const Limit& limit : kLimits)
         if (input[limit.place] != 0 && (input[limit.place] < limit.least || input[limit.place] > limit.largest))
             throw OutOfRange{limit.name, limit.least, limit.largest};
-    if (ByRows() && !(input[in::Rows] >= 1 && input[in::Rows] <= kMaxRows))
-        throw OutOfRange{"Rows", 1, kMaxRows};
+    if (ByRows() && !(input[in::Rows] >= 1 && input[in::Rows] <= MaxRows(input)))
+        throw OutOfRange{"Rows", 1, double(MaxRows(input))};
     if (ByRows() && HasLiquid() && !(input[in::ConnectionSize] >= 1 && input[in::ConnectionSize] <= 9))
         throw OutOfRange{"ConnectionSizeIndex", 1, 9};
 
@@ -141,16 +142,8 @@ Selection::Selection(const CoilExchangeInput& input)
 
 FinnedCoil Selection::BaseCoil() const
 {
-    const bool large = m_input[in::TubeClass] == 2;
-    FinnedCoil coil{.pattern = large ? kFiveEighths : kHalfInch, .length = m_input[in::Length] / 1000};
-    coil.tubesPerRow = WholePart(m_input[in::Height] / 1000 / coil.pattern.tubePitch);
-    coil.tubeWall = large ? 0.41e-3 : 0.35e-3;
-    const double fins = m_input[in::FinPitch] > 0 ? m_input[in::FinPitch] : 10;
-    coil.finPitch = kMillimetresPerInch / fins / 1000;
-    const int material = WholePart(m_input[in::FinMaterial]);
-    coil.fin = material == 2 ? kCopper : kAluminium; // 1 aluminium, 2 copper, 3 and 4 coated aluminium
-    coil.finThickness = material == 2 ? 0.12e-3 : 0.13e-3;
-    return coil;
+    return range::CoilOf(m_input[in::TubeClass] == 2, m_input[in::Length], m_input[in::Height], m_input[in::FinPitch],
+                         WholePart(m_input[in::FinMaterial]));
 }
 
 std::optional<Rating> Selection::Rate(FinnedCoil coil) const
@@ -183,22 +176,10 @@ std::optional<Rating> Selection::Run() const
     const CoilDuty duty = m_input[in::AirOutlet] != 0
                               ? CoilDuty{CoilDuty::Kind::AirOutlet, m_input[in::AirOutlet]}
                               : CoilDuty{CoilDuty::Kind::Capacity, m_input[in::Capacity] * 1000 / coils};
-    for (coil.rows = 1; coil.rows <= kMaxRows; ++coil.rows)
+    for (coil.rows = 1; coil.rows <= MaxRows(m_input); ++coil.rows)
         if (const std::optional<Rating> rating = Rate(coil); rating && duty.IsMetBy(AirOf(*rating), m_heats))
             return rating;
     return std::nullopt;
-}
-
-/// In inches as the maker writes them: ½, 1¼ for steel; 1,3/8 for copper.
-QString SteelSize(double bore)
-{
-    constexpr std::pair<double, const char*> kSizes[] = {{0.016, "½"},   {0.0217, "¾"},  {0.0273, "1"},
-                                                         {0.036, "1¼"},  {0.0419, "1½"}, {0.0531, "2"},
-                                                         {0.0689, "2½"}, {0.0809, "3"},  {0.1053, "4"}};
-    for (const auto& [size, text] : kSizes)
-        if (bore <= size + 1e-4)
-            return QString::fromUtf8(text) + '"';
-    return "4\"";
 }
 
 QString CopperSize(double diameter)
@@ -210,18 +191,6 @@ QString CopperSize(double diameter)
         if (diameter <= size + 1e-4)
             return QString(text) + '"';
     return "3,1/8\"";
-}
-
-/// Euros.
-double PriceOf(const FinnedCoil& coil)
-{
-    constexpr double kSetUp = 170;
-    constexpr double kPerTube = 2.6;
-    constexpr double kPerCircuit = 3.2;
-    const double finPerKg = coil.fin.density == kCopper.density ? 15.5 : 8.5;
-    return RoundDecimals(kSetUp + kPerTube * coil.rows * coil.tubesPerRow + kPerCircuit * coil.circuits +
-                             12.5 * coil.TubeWeight() + finPerKg * coil.FinWeight() + 5.5 * coil.FrameWeight(),
-                         0);
 }
 
 void Describe(const CoilExchangeInput& input, const Selection& selection, const Rating& rating, COILMULTIRESULT& r)
@@ -247,11 +216,10 @@ void Describe(const CoilExchangeInput& input, const Selection& selection, const 
     r[out::FrameSheet] = 1.5;
     r[out::OverallHeight] = height * coils + 50;
     r[out::OverallLength] = length + 140;
-    r[out::Price] = PriceOf(coil);
+    r[out::Price] = range::RangeOf(input[in::TubeClass] == 2).PriceOf(coil);
     r[out::Coils] = coils;
     const char* tube = input[in::TubeClass] == 2 ? "5/8" : "1/2";
-    last.supply = Format("HC%s-%dR-%dT-%.0fx%.0f-%.0fFPI", tube, coil.rows, coil.tubesPerRow, length, height,
-                         kMillimetresPerInch / (coil.finPitch * 1000));
+    last.supply = range::CodeOf(tube, coil);
     last.exhaust.clear();
     if (const auto* liquid = std::get_if<LiquidCoilRating>(&rating)) {
         r[out::LiquidFlow] = liquid->volumeFlow * 1000 * coils;
@@ -260,7 +228,7 @@ void Describe(const CoilExchangeInput& input, const Selection& selection, const 
         r[out::LiquidDrop] = liquid->pressureDrop / 1000;
         r[out::FluidDrop] = std::min(leaving.RelHumidity(), 100.0);
         r[out::SensibleRatio] = air.sensibleRatio;
-        last.connection = SteelSize(liquid->connection.bore);
+        last.connection = range::SteelSize(liquid->connection.bore);
         return;
     }
     const auto& gas = std::get<RefrigerantCoilRating>(rating);
@@ -270,7 +238,7 @@ void Describe(const CoilExchangeInput& input, const Selection& selection, const 
         r[out::CondensingTemperature] = Steam().DewPressure(selection.Saturation()) / 1e5;
         r[out::FluidDrop] = selection.Saturation();
         r[out::SensibleRatio] = gas.massFlow * 3600 * coils;
-        last.connection = SteelSize(gas.vapourLine * 0.9);
+        last.connection = range::SteelSize(gas.vapourLine * 0.9);
     } else if (selection.Kind() == kind::Condensing) {
         r[out::CondensingTemperature] = selection.Saturation();
         r[out::FluidDrop] = gas.pressureDrop / 1000;
@@ -291,7 +259,7 @@ int HCCoils(const CoilExchangeInput& input, COILMULTIRESULT& result)
         const Selection selection(input);
         const std::optional<Rating> rating = selection.Run();
         if (!rating)
-            throw OutOfRange{selection.ByRows() ? "Rows" : "Duty", 1, kMaxRows};
+            throw OutOfRange{selection.ByRows() ? "Rows" : "Duty", 1, double(MaxRows(input))};
         Describe(input, selection, *rating, result);
         return AirOf(*rating).faceVelocity > 3.5 ? kAnswerWithRemarks : kAnswer;
     } catch (const OutOfRange& refused) {

@@ -1,8 +1,11 @@
-// Answers for the water coils of the maker HIDRIA from the finned-coil model: its 12I and 16I coils of up to ten rows.
+// Answers for the coils of the maker HIDRIA from the finned-coil model: its 12I and 16I coils of up to ten rows, for
+// water and glycol, steam and eight refrigerants.
 
 #include "core/format.h"
 #include "core/numbers.h"
+#include "makers/coils/coil_range.h"
 #include "makers/coils/hidria.h"
+#include "makers/coils/refrigerant_places.h"
 #include "makers/coils/stand_in_rating.h"
 
 #include <optional>
@@ -12,17 +15,18 @@ namespace {
 
 using namespace physics;
 
-constexpr int kMaxRows = 10;
-constexpr TubePattern kPattern12I{0.030, 0.026, 0.0125};
-constexpr TubePattern kPattern16I{0.040, 0.0346, 0.0165};
+/// Of its 12I or its 16I coils.
+const coil_makers::CoilRange& RangeOf(const CoilExchangeInput& input)
+{
+    return coil_makers::RangeOf("HIDRIA", input[in::LargeTubes] == 1 ? "16I" : "12I");
+}
 constexpr double kBendPlate = 45; // mm
 constexpr double kHeaderPlate = 35;
 constexpr double kTopPlate = 25;
 
 FinnedCoil CoilOf(const CoilExchangeInput& input, int rows)
 {
-    const bool large = input[in::LargeTubes] == 1;
-    FinnedCoil coil{.pattern = large ? kPattern16I : kPattern12I, .length = input[in::Length] / 1000};
+    FinnedCoil coil{.pattern = RangeOf(input).pattern, .length = input[in::Length] / 1000};
     coil.tubesPerRow = WholePart(input[in::Height] / 1000 / coil.pattern.tubePitch);
     coil.rows = rows;
     coil.finThickness = std::max(input[in::FinThickness], 0.1) / 1000;
@@ -42,29 +46,20 @@ std::optional<LiquidCoilRating> Select(const CoilExchangeInput& input, const Air
     };
     const int target = WholePart(input[in::Target]);
     if (target == 0)
-        return rate(std::clamp(WholePart(input[in::Rows]), 1, kMaxRows));
+        return rate(std::clamp(WholePart(input[in::Rows]), 1, RangeOf(input).maxRows));
     const CoilDuty duty = target == 1 ? CoilDuty{CoilDuty::Kind::AirOutlet, input[in::AirOutlet]}
                                       : CoilDuty{CoilDuty::Kind::Capacity, input[in::Capacity] * 1000};
-    for (int rows = 1; rows <= kMaxRows; ++rows)
+    for (int rows = 1; rows <= RangeOf(input).maxRows; ++rows)
         if (const auto rating = rate(rows); rating && duty.IsMetBy(rating->air, heats))
             return rating;
     return std::nullopt;
 }
 
-/// Euros.
-double PriceOf(const FinnedCoil& coil, int frame)
-{
-    const double frameFactor = frame == 0 ? 5 : frame == 1 ? 9 : 15;
-    const double finPerKg = coil.fin.density == kCopper.density ? 13.5 : 7.5;
-    return RoundDecimals(150 + 2.3 * coil.rows * coil.tubesPerRow + 2.8 * coil.circuits + 11 * coil.TubeWeight() +
-                             finPerKg * coil.FinWeight() + frameFactor * coil.FrameWeight(),
-                         0);
-}
+constexpr double kHeaders[] = {18, 22, 28, 35, 42, 48, 54, 76, 90, 108}; // outside diameters, mm
 
-/// Outside diameter, mm, of the header for this flow.
+/// Outside diameter, mm, of the header for this flow of water.
 double HeaderOf(double volumeFlow)
 {
-    constexpr double kHeaders[] = {18, 22, 28, 35, 42, 48, 54, 76, 90, 108};
     const double bore = ConnectionFor(volumeFlow).bore * 1000;
     for (const double header : kHeaders)
         if (header - 2 >= bore)
@@ -72,10 +67,142 @@ double HeaderOf(double volumeFlow)
     return kHeaders[std::size(kHeaders) - 1];
 }
 
+/// The same for a refrigerant's line of this outside diameter, m.
+double HeaderFor(double line)
+{
+    const auto header = std::ranges::find_if(kHeaders, [&](double mm) { return mm >= line * 1000 - 0.5; });
+    return header == std::end(kHeaders) ? kHeaders[std::size(kHeaders) - 1] : *header;
+}
+
+/// The codes of the library's failures.
+namespace failure {
+inline constexpr int AirFlow = 2;
+inline constexpr int InletAir = 3;
+inline constexpr int Size = 4;
+inline constexpr int FluidTemperature = 5;
+inline constexpr int Fluid = 6;
+inline constexpr int Duty = 12;
+} // namespace failure
+
+/// Of the condensing form's codes, which count from 1; the direct-expansion form counts from 0.
+const Refrigerant* RefrigerantOf(const CoilExchangeInput& input)
+{
+    constexpr const char* kFluids[] = {"R134a", "R22", "R290", "R404A", "R407C", "R410A", "R507A", "R717"};
+    const int code = WholePart(input[gas_in::Fluid]) - (input[gas_in::Kind] == kind::DirectExpansion ? 0 : 1);
+    return code >= 0 && code < std::ssize(kFluids) ? FindRefrigerant(kFluids[code]) : nullptr;
+}
+
+RefrigerantSupply SupplyOf(const CoilExchangeInput& input)
+{
+    namespace in = gas_in;
+    const int coilKind = WholePart(input[in::Kind]);
+    if (coilKind == kind::Steam)
+        return RefrigerantSupply::SaturatedSteam(input[in::SteamPressure] > 0
+                                                     ? Steam().DewTemperature(input[in::SteamPressure] * 1e5)
+                                                     : input[in::Condensing]);
+    if (coilKind == kind::Condensing)
+        return {.fluid = RefrigerantOf(input),
+                .change = RefrigerantSupply::Change::Condensing,
+                .condensing = input[in::Condensing],
+                .superheat = std::max(input[in::VapourIn] - input[in::Condensing], 0.0),
+                .subcooling = input[in::Subcooling]};
+    return {.fluid = RefrigerantOf(input),
+            .evaporating = input[in::Evaporating],
+            .condensing = input[in::Condensing],
+            .superheat = input[in::Superheat],
+            .subcooling = input[in::Subcooling]};
+}
+
+/// Rates a coil in which a fluid condenses or evaporates; a negative failure code without one.
+int RefrigerantCoils(const CoilExchangeInput& input, COILMULTIRESULT& result)
+{
+    namespace in = gas_in;
+    namespace out = gas_out;
+    const RefrigerantSupply supply = SupplyOf(input);
+    const bool heats = supply.Heats();
+    const double t = input[in::AirTemperature];
+    if (!(input[in::AirFlow] > 0))
+        return -failure::AirFlow;
+    if (!(input[in::AirHumidity] >= 0 && input[in::AirHumidity] <= 100))
+        return -failure::InletAir;
+    if (!supply.fluid)
+        return -failure::Fluid;
+    const double saturation = heats ? supply.condensing : supply.evaporating;
+    if ((saturation > t) != heats)
+        return -failure::FluidTemperature;
+    const Air air = Air::FromRelHumidity(t, input[in::AirHumidity]);
+    const AirStream stream = AirStream::FromStandardVolume(air, input[in::AirFlow] / 3600);
+    const int target = WholePart(input[in::Target]);
+    const CoilDuty duty = target == 1 ? CoilDuty{CoilDuty::Kind::AirOutlet, input[in::AirOutlet]}
+                                      : CoilDuty{CoilDuty::Kind::Capacity, input[in::Capacity] * 1000};
+    const int rows = target == 0 ? std::clamp(WholePart(input[in::Rows]), 1, RangeOf(input).maxRows) : 0;
+    const FinnedCoil base = CoilOf(input, 1);
+    if (!base.IsBuildable())
+        return -failure::Size;
+    // The gas circuits are the distributors' concern: the tubes' circuits are the library's choice.
+    const auto rating = coil_makers::SelectRefrigerantCoil(base, stream, supply, 0, rows, duty, RangeOf(input).maxRows);
+    if (!rating)
+        return -failure::Duty;
+
+    const FinnedCoil& coil = rating->coil;
+    const Air leaving = coil_makers::BalancedOutlet(stream, rating->air, heats);
+    // The vapour enters a condenser and leaves an evaporator.
+    const double inlet = HeaderFor(heats ? rating->vapourLine : rating->liquidLine);
+    const double outlet = HeaderFor(heats ? rating->liquidLine : rating->vapourLine);
+    const double length = RoundDecimals(coil.length * 1000, 0);
+    const double height = RoundDecimals(coil.Height() * 1000, 0);
+    const char* dutyName = input[in::Kind] == kind::DirectExpansion ? "DX"
+                           : input[in::Kind] == kind::Steam         ? "ST"
+                                                                    : "CD";
+    result[out::Code] = Format("H%s%s-%dR-%dT-%.0fx%.0f-%.1f", input[in::LargeTubes] == 1 ? "16I" : "12I", dutyName,
+                               coil.rows, coil.tubesPerRow, length, height, coil.finPitch * 1000);
+    result[out::Volume] = coil.Volume() * 1000;
+    result[out::Condensate] = rating->air.condensate * 3600;
+    result[out::MassFlow] = rating->massFlow;
+    result[out::Velocity] = rating->vapourVelocity;
+    result[out::Flow] = rating->massFlow * 3.6;
+    result[out::Drop] = rating->pressureDrop / 1000;
+    result[out::Capacity] = rating->air.capacity / 1000;
+    result[out::SensibleCapacity] = rating->air.capacity * rating->air.sensibleRatio / 1000;
+    result[out::FaceVelocity] = input[in::AirFlow] / 3600 / coil.FaceArea();
+    result[out::AirDrop] = rating->air.pressureDrop;
+    result[out::DryAirDrop] = rating->air.dryPressureDrop;
+    result[out::AirTemperature] = leaving.t;
+    result[out::AirHumidity] = std::min(leaving.RelHumidity(), 100.0);
+    result[out::Weight] = RoundDecimals(coil.Weight(), 1);
+    result[out::Price] = RangeOf(input).PriceOf(coil, WholePart(input[in::Frame]));
+    result[out::Rows] = double(coil.rows);
+    result[out::Circuits] = double(coil.circuits);
+    result[out::InletSize] = inlet;
+    result[out::OutletSize] = outlet;
+    result[out::OverallLength] = length + kBendPlate + kHeaderPlate + std::max(inlet, outlet);
+    result[out::OverallHeight] = height + 2 * kTopPlate;
+    result[out::Depth] = RoundDecimals(coil.Depth() * 1000, 0);
+    result[out::TopPlate] = kTopPlate;
+    result[out::FourthPlate] = kBendPlate;
+    result[out::BottomPlate] = kHeaderPlate;
+    result[out::BendPlate] = kBendPlate;
+    result[out::SpacingInHeight] = height - inlet / 2 - 15;
+    result[out::FrameThickness] = 1.5;
+    result[out::Surface] = coil.Surface();
+    result[out::FromTopPlate] = height + kTopPlate;
+    result[out::FromFourthPlate] = length + kBendPlate;
+    result[out::TemperatureDrop] = rating->temperatureDrop;
+    result[out::Pressure] = supply.fluid->DewPressure(supply.condensing) / 1e5;
+    if (!heats)
+        result[out::EvaporatingPressure] = supply.fluid->DewPressure(supply.evaporating) / 1e5;
+    result[out::SaturationTemperature] = saturation;
+    result[out::FinnedLength] = length;
+    result[out::FinnedHeight] = height;
+    return 0;
+}
+
 } // namespace
 
 int HidriaCoils(const CoilExchangeInput& input, COILMULTIRESULT& result)
 {
+    if (input[gas_in::Kind] >= kind::DirectExpansion)
+        return RefrigerantCoils(input, result);
     const bool heats = input[in::HotWater] == 1;
     const Air air = Air::FromRelHumidity(input[in::AirTemperature], std::clamp(input[in::AirHumidity], 0.0, 100.0));
     const AirStream stream = AirStream::FromStandardVolume(air, input[in::AirFlow] / 3600);
@@ -112,7 +239,7 @@ int HidriaCoils(const CoilExchangeInput& input, COILMULTIRESULT& result)
     result[out::AirTemperature] = leaving.t;
     result[out::AirHumidity] = std::min(leaving.RelHumidity(), 100.0);
     result[out::Weight] = RoundDecimals(coil.Weight(), 1);
-    result[out::Price] = PriceOf(coil, WholePart(input[in::Frame]));
+    result[out::Price] = RangeOf(input).PriceOf(coil, WholePart(input[in::Frame]));
     result[out::Rows] = double(coil.rows);
     result[out::Circuits] = double(coil.circuits);
     result[out::InletSize] = header;

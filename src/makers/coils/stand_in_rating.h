@@ -51,6 +51,39 @@ inline std::optional<physics::LiquidCoilRating> RateLiquidCoil(physics::FinnedCo
     return rating;
 }
 
+/// With `circuits` above 0, or else those that give the coil the most capacity; nothing for a coil that cannot be
+/// built or a fluid without figures at its temperatures.
+inline std::optional<physics::RefrigerantCoilRating> RateRefrigerantCoil(physics::FinnedCoil coil,
+                                                                         const physics::AirStream& stream,
+                                                                         const physics::RefrigerantSupply& supply,
+                                                                         int circuits)
+{
+    if (!coil.IsBuildable() || !supply.fluid)
+        return std::nullopt;
+    if (circuits <= 0)
+        return physics::SelectCircuits(coil, stream, supply);
+    coil.circuits = std::clamp(circuits, 1, coil.tubesPerRow * coil.rows);
+    return physics::RateCoil(coil, stream, supply);
+}
+
+/// The coil of `rows` above 0, or else the one of the fewest rows, up to `maxRows`, that meets the duty.
+inline std::optional<physics::RefrigerantCoilRating> SelectRefrigerantCoil(physics::FinnedCoil coil,
+                                                                           const physics::AirStream& stream,
+                                                                           const physics::RefrigerantSupply& supply,
+                                                                           int circuits, int rows,
+                                                                           const physics::CoilDuty& duty, int maxRows)
+{
+    if (rows > 0) {
+        coil.rows = std::min(rows, maxRows);
+        return RateRefrigerantCoil(coil, stream, supply, circuits);
+    }
+    for (coil.rows = 1; coil.rows <= maxRows; ++coil.rows)
+        if (auto rating = RateRefrigerantCoil(coil, stream, supply, circuits);
+            rating && duty.IsMetBy(rating->air, supply.Heats()))
+            return rating;
+    return std::nullopt;
+}
+
 /// "28 mm": the smallest copper tube of at least this outside diameter (m).
 inline QString CopperSize(double diameter)
 {

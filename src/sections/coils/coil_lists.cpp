@@ -6,6 +6,7 @@
 #include "core/user.h"
 #include "sections/coils/coil_data.h"
 #include "sections/coils/hccoils_coil.h"
+#include "sections/coils/kfl_coil.h"
 #include "sections/coils/tps_coil.h"
 
 using namespace coil_geometry;
@@ -182,7 +183,7 @@ CoilConstruction CoilConstruction::Of(int maker, int geometry)
             {48980, {2, 100}}, {48990, {2, 120}}, {49000, {2, 150}}, {49010, {2, 200}}, {49020, {3, 100}},
             {49030, {3, 150}}, {49040, {3, 200}}, {49050, {4, 120}}, {49060, {4, 150}}, {49070, {5, 120}},
             {49080, {5, 150}}};
-        return {ListOfMaterials(kTubes), ListOfMaterials(kFins), ListOfPitches(KflFinPitches())};
+        return {ListOfMaterials(kTubes), ListOfMaterials(kFins), ListOfPitches(kfl_coil::FinPitches())};
     }
     if (maker == coil_maker::HcCoils) {
         constexpr CoilMaterialEntry kFins[] = {{48400, {1, 0}}, {48410, {2, 0}}, {48445, {3, 0}}, {105420, {4, 0}}};

@@ -40,8 +40,6 @@ ChoiceList ListOfPitches(std::span<const double> pitches);
 /// The makers that this edition offers for water coils, to this user and for a unit of that series.
 ChoiceList ListOfCoilMakers(int series);
 ChoiceList ListOfSeparators();
-/// The fin pitches of the maker KFL, mm.
-std::vector<double> KflFinPitches();
 
 /// The tubes, fins and fin pitches that a maker builds in one geometry, and which of them are chosen. The section
 /// keeps the tube and the fin as places in these lists.

@@ -53,13 +53,20 @@ bool Call(const CoilExchangeInput& input, COILMULTIRESULT& result, QString& refu
         maker_exchange::LogResult(result);
         return true;
     }
-    const QString name = result.Text(out::Name).trimmed();
-    if (name == kConnectionSizeName && nameOnlyForSize)
-        refusal = UiText(kNoSuchConnection);
-    else if (!name.isEmpty())
-        refusal = Format("%s (%.2f - %.2f)", name == kConnectionSizeName ? UiText(kNoSuchConnection) : name,
-                         result.Number(out::Least), result.Number(out::Largest));
+    refusal =
+        RefusalOf(result.Text(out::Name), result.Number(out::Least), result.Number(out::Largest), nameOnlyForSize);
     return false;
+}
+
+QString RefusalOf(const QString& name, double least, double largest, bool nameOnlyForSize)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    const bool size = trimmed == kConnectionSizeName;
+    if (size && nameOnlyForSize)
+        return UiText(kNoSuchConnection);
+    return Format("%s (%.2f - %.2f)", size ? UiText(kNoSuchConnection) : trimmed, least, largest);
 }
 
 void Store(const COILMULTIRESULT& result, CBatteriaSect& coil)

@@ -16,6 +16,9 @@ std::vector<int> FinsPerInch(int geometry);
 
 /// Calls the library and logs its answer; else the message that names the input out of range, or empty.
 bool Call(const CoilExchangeInput& input, COILMULTIRESULT& result, QString& refusal, bool nameOnlyForSize);
+/// "Name (least - largest)" of an input out of range, in the program's words for the connection's size; only those
+/// words with `nameOnlyForSize`. Empty without a name.
+QString RefusalOf(const QString& name, double least, double largest, bool nameOnlyForSize);
 /// Keeps the air side, the rows and circuits, the sizes, the code, the connection and the price in euros.
 void Store(const COILMULTIRESULT& result, CBatteriaSect& coil);
 /// The place, from 1, of the longest of `sizes` that the text holds after its first character; else `none`.

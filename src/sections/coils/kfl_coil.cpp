@@ -5,9 +5,13 @@
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "makers/coils/kfl.h"
+#include "makers/coils/refrigerant_places.h"
 
 #include <QFile>
 #include <QStringList>
+
+#include <span>
+#include <tuple>
 
 using namespace kfl;
 
@@ -173,3 +177,80 @@ int CallKFLCoils(const CoilExchangeInput& input, COILMULTIRESULT& result, const 
     ReadAnswer(QString::fromLatin1(file.readLine()).trimmed(), result);
     return 0;
 }
+
+namespace kfl_coil {
+namespace {
+
+constexpr double kFinPitches[] = {1.6, 1.8, 2.0, 2.1, 2.3, 2.5, 2.8, 3.0, 3.2, 3.5,  4.0,  4.2,  4.5,  4.8,  5.0,
+                                  5.5, 6.0, 6.5, 7.0, 7.5, 8.0, 8.5, 9.0, 9.5, 10.0, 10.5, 11.0, 12.0, 16.0, 22.0};
+
+/// Material, thickness in µm and code.
+int CodeOf(std::span<const std::tuple<int, int, int>> codes, CoilMaterial material)
+{
+    for (const auto& [kind, microns, code] : codes)
+        if (kind == material.material && microns == material.microns)
+            return code;
+    return -1;
+}
+
+} // namespace
+
+int PitchCode(double pitch)
+{
+    const auto found = std::ranges::find(kFinPitches, RoundDecimals(pitch, 1));
+    if (found == std::end(kFinPitches))
+        return -1;
+    const int place = static_cast<int>(found - std::begin(kFinPitches));
+    return place == 0 ? 20 : 21 + place;
+}
+
+int TubeCode(CoilMaterial tube)
+{
+    constexpr std::tuple<int, int, int> kCodes[] = {
+        {0, 280, 21}, {0, 300, 22}, {0, 350, 23}, {0, 410, 24}, {0, 500, 25}, {0, 700, 26}, {0, 1000, 27}, {1, 330, 28},
+        {1, 350, 29}, {2, 500, 30}, {2, 700, 31}, {3, 500, 32}, {3, 700, 33}, {4, 500, 34}, {4, 700, 35}};
+    return CodeOf(kCodes, tube);
+}
+
+int FinCode(CoilMaterial fin)
+{
+    constexpr std::tuple<int, int, int> kCodes[] = {
+        {0, 100, 31}, {0, 120, 32}, {0, 150, 33}, {0, 180, 34}, {0, 200, 35}, {0, 250, 36}, {1, 100, 37},
+        {1, 120, 38}, {1, 150, 39}, {1, 200, 40}, {2, 100, 41}, {2, 120, 42}, {2, 150, 43}, {2, 200, 44},
+        {3, 100, 45}, {3, 150, 46}, {3, 200, 47}, {4, 120, 48}, {4, 150, 49}, {5, 120, 50}, {5, 150, 51}};
+    return CodeOf(kCodes, fin);
+}
+
+int FluidCode(int fluid)
+{
+    using namespace kfl::fluid;
+    constexpr std::pair<int, int> kCodes[] = {{31, R718},  {6, R717},   {5, R22},    {32, R123},  {4, R134A},
+                                              {33, R152A}, {13, R404A}, {12, R407C}, {16, R410A}, {15, R507A}};
+    for (const auto& [item, code] : kCodes)
+        if (item == fluid)
+            return code;
+    return -1;
+}
+
+std::vector<double> FinPitches()
+{
+    return {std::begin(kFinPitches), std::end(kFinPitches)};
+}
+
+QString ConnectionText(const QString& code)
+{
+    const qsizetype at = code.indexOf(".R ");
+    const QString rest = at < 0 ? code.mid(2) : code.mid(at + 3);
+    return rest.left(rest.size() - 1).trimmed();
+}
+
+std::pair<QString, QString> SplitConnections(const QString& code)
+{
+    const QString text = ConnectionText(code);
+    const qsizetype slash = text.indexOf('/');
+    if (slash < 0)
+        return {QString(), text};
+    return {text.left(slash).trimmed(), text.mid(slash + 1).trimmed()};
+}
+
+} // namespace kfl_coil

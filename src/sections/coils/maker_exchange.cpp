@@ -34,10 +34,15 @@ void LogInput(const CoilExchangeInput& input)
 
 void LogResult(const COILMULTIRESULT& result)
 {
-    for (int place = 0; place < std::ssize(result.values); ++place) {
-        if (const auto* number = std::get_if<double>(&result.values[place]))
+    LogValues(result.values);
+}
+
+void LogValues(std::span<const COILMULTIRESULT::Value> values)
+{
+    for (int place = 0; place < std::ssize(values); ++place) {
+        if (const auto* number = std::get_if<double>(&values[place]))
             WriteLog(Format("aRis[%d] = %.2f\n", place, *number));
-        else if (const auto* text = std::get_if<QString>(&result.values[place]))
+        else if (const auto* text = std::get_if<QString>(&values[place]))
             WriteLog(Format("aRis[%d] = %s\n", place, *text));
     }
 }

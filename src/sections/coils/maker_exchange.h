@@ -2,6 +2,8 @@
 
 #include "makers/coils/coil_exchange.h"
 
+#include <span>
+
 class CBatteriaSect;
 
 /// What the water coils of the makers behind the common wrapper library share.
@@ -19,5 +21,6 @@ CoilSize SplitCoilSize(CBatteriaSect& coil);
 /// "aInp[%d] = %.2f", and the answer's numbers and texts likewise, in the program's log.
 void LogInput(const CoilExchangeInput& input);
 void LogResult(const COILMULTIRESULT& result);
+void LogValues(std::span<const COILMULTIRESULT::Value> values);
 
 } // namespace maker_exchange

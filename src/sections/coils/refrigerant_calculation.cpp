@@ -124,6 +124,12 @@ RefrigerantCoilSelection::Outcome RefrigerantCoilSelection::CalculateWithMaker(c
         return !CheckCalcInput() ? Outcome::BadInput : Calcola3S();
     if (m_coil.COSTRUTTORE == coil_maker::HcCoils)
         return !CheckCalcInput() ? Outcome::BadInput : CalcolaHCCoils();
+    if (m_coil.COSTRUTTORE == coil_maker::Hidria)
+        return !CheckCalcInput() ? Outcome::BadInput : CalcolaHidria();
+    if (m_coil.COSTRUTTORE == coil_maker::Faco)
+        return !CheckCalcInput() ? Outcome::BadInput : CalcolaFACO();
+    if (m_coil.COSTRUTTORE == coil_maker::Kfl && m_coil.IsEvaporator())
+        return !CheckCalcInput() ? Outcome::BadInput : CalcolaKFL();
     // A maker without an adapter of its own is answered by the built-in calculation.
     return m_coil.TIPOSELEZIONE == kBestGeometry ? CalculateCheapestGeometry() : CalculateBuiltIn();
 }
@@ -192,9 +198,15 @@ void RefrigerantCoilSelection::TakeDbmResult(const dbm::Output& output)
 
 void RefrigerantCoilSelection::ShowCalcError(int code) const
 {
-    const QString message = IsTps()                 ? TpsErrorText(code)
-                            : m_coil.IsEvaporator() ? DbmEvaporatorError(code)
-                                                    : DbmCondenserError(code);
+    const int maker = m_coil.COSTRUTTORE;
+    const bool evaporator = m_coil.IsEvaporator();
+    const QString message = IsTps()                                   ? TpsErrorText(code)
+                            : maker == coil_maker::Hidria             ? HidriaErrorText(code)
+                            : maker == coil_maker::HcCoils            ? QString()
+                            : evaporator && maker == coil_maker::Kfl  ? KflErrorText()
+                            : evaporator && maker == coil_maker::Faco ? EvaporatorErrorOfKind(code)
+                            : evaporator                              ? DbmEvaporatorError(code)
+                                                                      : DbmCondenserError(code);
     if (!message.isEmpty())
         Refuse(message);
 }

@@ -40,13 +40,31 @@ QString DbmCondenserError(int code)
 
 QString DbmEvaporatorError(int code)
 {
-    constexpr int kFluidVelocity = 7;
     if (code == 0)
         return {};
-    const int kind = code == 150 ? 15 : code / 1000;
+    return EvaporatorErrorOfKind(code == 150 ? 15 : code / 1000);
+}
+
+QString EvaporatorErrorOfKind(int kind)
+{
+    constexpr int kFluidVelocity = 7;
     if (kind == kFluidVelocity)
         return UiText(kVelocityOutOfRange) + ". \n MIN=0.2 m/s MAX=3.0 m/s";
     return MessageOf(kEvaporatorErrors, kind);
+}
+
+QString HidriaErrorText(int code)
+{
+    constexpr int kFirstText = 1140593;
+    constexpr int kLibraryRefuses = 20;
+    if (code >= 2 && code <= 13)
+        return UiText(TextId{kFirstText + code - 2});
+    return UiText(TextId{code == kLibraryRefuses ? kFirstText + 12 : 1044000});
+}
+
+QString KflErrorText()
+{
+    return UiText(TextId{1140753});
 }
 
 QString TpsErrorText(int code)

@@ -16,5 +16,14 @@ ChoiceList Frames(const RefrigerantCoilSect& coil);
 ChoiceList HumidityKinds(const RefrigerantCoilSect& coil);
 ChoiceList GasCircuits(const RefrigerantCoilSect& coil);
 ChoiceList Requirements();
+ChoiceList CalculationModes(const RefrigerantCoilSect& coil);
+/// HCCOILS's connections, when the rows are given: steel for steam, copper for a refrigerant.
+ChoiceList ConnectionSizes(const RefrigerantCoilSect& coil);
+/// The calculation modes of FACO, with `MODOCALCOLO` by the setting "MODALITAFACO".
+bool HasFacoModes(const RefrigerantCoilSect& coil);
+
+// The choices of a maker whose list holds them elsewhere than first, for a value that its list lacks.
+int DefaultGeometry(const RefrigerantCoilSect& coil);
+int DefaultFluid(const RefrigerantCoilSect& coil);
 
 } // namespace refrigerant_list

@@ -6,10 +6,13 @@
 #include "core/numbers.h"
 #include "core/user.h"
 #include "model/offer/offer.h"
+#include "sections/coils/maker_verification.h"
 #include "sections/coils/refrigerant_builtin.h"
 #include "sections/coils/refrigerant_lists.h"
 #include "sections/coils/three_s_coil.h"
 #include "sections/coils/tps_coil.h"
+
+#include <optional>
 
 namespace {
 
@@ -19,11 +22,11 @@ constexpr int kSteelManifold = 6;
 /// The unit's option that brings an evaporator with it.
 constexpr int kEvaporatorOption = 30;
 
-/// Gives `value` the list's first id unless the list has it.
-void KeepIfListed(const ChoiceList& list, int& value)
+/// Gives `value` the list's first id, or `fallback`, unless the list has it.
+void KeepIfListed(const ChoiceList& list, int& value, std::optional<int> fallback = {})
 {
     if (list.IndexOf(value) < 0)
-        value = list[0].id;
+        value = fallback.value_or(list[0].id);
 }
 
 } // namespace
@@ -47,18 +50,23 @@ void RefrigerantCoilSelection::ImpostaListe()
     gasCircuits = refrigerant_list::GasCircuits(m_section);
     humidityKinds = refrigerant_list::HumidityKinds(m_section);
     requirements = refrigerant_list::Requirements();
-    calculationModes = ListOfTexts({168150, 168160, 168170});
+    calculationModes = refrigerant_list::CalculationModes(m_section);
+    connectionSizes = refrigerant_list::ConnectionSizes(m_section);
 
-    KeepIfListed(geometries, m_coil.TipoBatt);
-    KeepIfListed(fluids, m_coil.TipoLiq);
+    KeepIfListed(geometries, m_coil.TipoBatt, refrigerant_list::DefaultGeometry(m_section));
+    KeepIfListed(fluids, m_coil.TipoLiq, refrigerant_list::DefaultFluid(m_section));
     KeepIfListed(frames, m_coil.TELAIO);
     KeepIfListed(gasCircuits, m_section.NCGAS);
     m_section.fluidName = fluids[fluids.IndexOf(m_coil.TipoLiq)].text;
     EnableOverallSize(!Offer().unit.MISUREFISSATE);
     ShowConstruction();
-    if (Offer().modes.m_bLoading)
+    const bool facoModes = refrigerant_list::HasFacoModes(m_section);
+    if (Offer().modes.m_bLoading) {
+        if (facoModes && (m_coil.MODOCALCOLO < 0 || m_coil.MODOCALCOLO > 2))
+            m_coil.MODOCALCOLO = GetConfigInt("MODALITAFACO");
         return;
-    m_coil.MODOCALCOLO = GetConfigInt("MODALITADBM");
+    }
+    m_coil.MODOCALCOLO = GetConfigInt(facoModes ? "MODALITAFACO" : "MODALITADBM");
     ApplyFluidRules();
 }
 
@@ -99,6 +107,44 @@ void RefrigerantCoilSelection::ApplyConstructionRules()
         construction.ApplyDbmFinRule(m_coil.TipoBatt, kLastLightPitchOfP40);
     else if (IsTps())
         ApplyTpsFinRule(construction);
+    else if (m_coil.COSTRUTTORE == coil_maker::Hidria)
+        ApplyHidriaFinRule();
+    else if (m_coil.COSTRUTTORE == coil_maker::Faco)
+        ApplyFacoPitchRule();
+}
+
+/// Narrow pitches take thin fins, wide ones thick fins; a material without the fin keeps the one chosen.
+void RefrigerantCoilSelection::ApplyHidriaFinRule()
+{
+    constexpr int kThinFin = 110; // µm
+    constexpr int kThickFin = 180;
+    constexpr int kPrecoated = 2;
+    const double pitch = LeadingNumber(construction.pitches.GetSelectedText());
+    const CoilMaterial chosen = CoilMaterial::FromId(construction.fins.GetSelectedID());
+    const auto first = [&](auto matches) {
+        const auto found = std::ranges::find_if(
+            construction.fins, [&](const Choice& entry) { return matches(CoilMaterial::FromId(entry.id)); });
+        return found == construction.fins.end() ? -1 : static_cast<int>(found - construction.fins.begin());
+    };
+    int place = -1;
+    if (pitch < 2.0 && chosen.microns > kThinFin)
+        place = first([&](CoilMaterial fin) { return fin.material == chosen.material && fin.microns <= kThinFin; });
+    else if (pitch > 3.2 && chosen.microns < kThickFin)
+        place = first([&](CoilMaterial fin) {
+            return fin.microns >= kThickFin && (chosen.material == kPrecoated || fin.material == chosen.material);
+        });
+    if (place >= 0)
+        construction.fins.SelectIndex(place);
+}
+
+/// The small geometry takes no pitch above 5 mm, and an evaporator none below 2 mm.
+void RefrigerantCoilSelection::ApplyFacoPitchRule()
+{
+    const double pitch = LeadingNumber(construction.pitches.GetSelectedText());
+    if (m_coil.IsEvaporator() && pitch < 2.0)
+        construction.pitches.SelectNumber(2.0);
+    else if (pitch > 5.0 && m_coil.TipoBatt == coil_geometry::P3012)
+        construction.pitches.SelectNumber(5.0);
 }
 
 void RefrigerantCoilSelection::OnSelchangeCostruttore()
@@ -147,6 +193,7 @@ void RefrigerantCoilSelection::SetFluid(int fluid)
         ImpostaListeGeometria();
     }
     m_section.fluidName = fluids.GetSelectedText();
+    connectionSizes = refrigerant_list::ConnectionSizes(m_section);
     if (!m_coil.IsEvaporator())
         m_coil.Tlout = 0;
     ApplyFluidRules();
@@ -187,6 +234,11 @@ void RefrigerantCoilSelection::OnPressureChanged()
 bool RefrigerantCoilSelection::OffersCalculationMode() const
 {
     return IsOneOf(m_coil.COSTRUTTORE, coil_maker::Dbm, coil_maker::Faco);
+}
+
+bool RefrigerantCoilSelection::OffersConnectionSize() const
+{
+    return m_coil.COSTRUTTORE == coil_maker::HcCoils && m_coil.TargetKind() == coil_target::Rows;
 }
 
 bool RefrigerantCoilSelection::OffersCondensingTemperature() const
@@ -311,6 +363,8 @@ std::optional<VerifiedCoil> RefrigerantCoilSelection::RateAtVerification()
 {
     if (m_coil.COSTRUTTORE == coil_maker::ThreeS)
         return three_s_coil::Verify(m_coil);
+    if (m_coil.COSTRUTTORE == coil_maker::Kfl)
+        return maker_verification::Kfl(m_coil);
     return IsTps() ? TpsCoil::Verify(m_coil) : RateBuiltIn();
 }
 

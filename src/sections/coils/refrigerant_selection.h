@@ -15,6 +15,8 @@ public:
     ChoiceList fluids;
     ChoiceList gasCircuits;
     ChoiceList calculationModes;
+    ChoiceList
+        connectionSizes; ///< HCCOILS's; the condensing form keeps the place + 1 in `DIMCOLL`, the other the place
 
     void OnInitialUpdate() override;
     void OnUpdate(const HintMessage& message) override;
@@ -34,6 +36,8 @@ public:
 
     bool OffersConstruction() const override { return m_coil.TIPOSELEZIONE == 0; }
     bool OffersCalculationMode() const;
+    /// HCCOILS sizes the connection as it is told when the rows are given.
+    bool OffersConnectionSize() const;
     /// Of an evaporator.
     bool OffersCondensingTemperature() const;
     bool CanEnterPressure() const;
@@ -53,6 +57,8 @@ private:
         return IsOneOf(m_coil.COSTRUTTORE, coil_maker::Tps, coil_maker::ThreeS, coil_maker::HcCoils);
     }
     void ApplyConstructionRules() override;
+    void ApplyHidriaFinRule();
+    void ApplyFacoPitchRule();
     bool HasOtherFace() const override;
     void SettleTpsValues();
     void ApplyFluidRules();
@@ -87,6 +93,11 @@ private:
 
     // refrigerant_3s.cpp
     Outcome Calcola3S();
+
+    // refrigerant_hidria.cpp, refrigerant_faco.cpp, refrigerant_kfl.cpp
+    Outcome CalcolaHidria();
+    Outcome CalcolaFACO();
+    Outcome CalcolaKFL();
 
     // refrigerant_roen_est.cpp
     /// With the catalogue's candidate and what the user asked for, while the catalogue's coils are tried.

@@ -149,9 +149,9 @@ bool RunAroundSelection::OnCalcola()
         partner->DropPair();
         ExchangeCoils();
     }
-    if (m_pair.COSTRUTTORE != coil_maker::Tps)
+    if (!IsOneOf(m_pair.COSTRUTTORE, coil_maker::Tps, coil_maker::HcCoils))
         CalcolaDBM();
-    else if (CalcolaTPS())
+    else if (m_pair.COSTRUTTORE == coil_maker::HcCoils ? CalcolaHCCoils() : CalcolaTPS())
         ShowResults();
     if (partner)
         Offer().SendHint(Hint::PairCalculated);
@@ -177,7 +177,8 @@ bool RunAroundSelection::CheckInputs()
         if (!ChooseTubeFor(m_pair.Tlin, construction, m_pair.TipoBatt) || m_pair.Tgin < kColdestAir)
             return Refuse(UiText(kWrongTemperatures));
         StorePairCoil(construction, m_pair.Own());
-    } else if (m_pair.EFFMIN == 0 && (m_pair.NCMANDATA <= 0 || (!partner && m_pair.paired.NCRIPRESA <= 0))) {
+    } else if (m_pair.COSTRUTTORE == coil_maker::Tps && m_pair.EFFMIN == 0 &&
+               (m_pair.NCMANDATA <= 0 || (!partner && m_pair.paired.NCRIPRESA <= 0))) {
         return Refuse(UiText(kNoCircuits));
     }
 

@@ -80,19 +80,35 @@ ChoiceList ListOfPairMakers()
         list.Add(coil_maker::Dbm, "DBM");
     if (tps)
         list.Add(coil_maker::Tps, "TPS-IMP");
+    // HCCOILS rates pairs from the ninth of its editions on.
+    constexpr int kHcCoilsPairs = 9;
+    if (MakerFlag(MakerColumn::HcCoils) == kHcCoilsPairs)
+        list.Add(coil_maker::HcCoils, "HCCOILS");
     list.SelectIndex(0);
+    return list;
+}
+
+ChoiceList ListOfHcManifolds()
+{
+    ChoiceList list;
+    for (const char* size : {"1/2\"", "3/4\"", "1\"", "1\"1/4", "1\"1/2", "2\"", "2\"1/2", "3\"", "4\""})
+        list.Add(list.Count(), size);
     return list;
 }
 
 void ShowPairCoil(CoilConstruction& lists, int maker, const PairCoil& coil)
 {
-    lists = maker == coil_maker::Tps ? TpsConstruction(coil.geometry) : DbmConstruction(coil.geometry);
+    lists = maker == coil_maker::Tps       ? TpsConstruction(coil.geometry)
+            : maker == coil_maker::HcCoils ? CoilConstruction::Of(coil_maker::HcCoils, coil.geometry)
+                                           : DbmConstruction(coil.geometry);
     if (!lists.tubes.SelectID(coil.tubeId) && !lists.tubes.SelectIndex(coil.tubeId < 0 ? coil.tube - 1 : 0))
         lists.tubes.SelectIndex(0);
     if (!lists.fins.SelectID(coil.finId) && !lists.fins.SelectIndex(coil.finId < 0 ? coil.fin : 0))
         lists.fins.SelectIndex(0);
+    // HCCOILS counts fins per inch.
+    const double usualPitch = maker != coil_maker::HcCoils ? 2 : coil.geometry == G3 ? 4 : 6;
     if (!lists.pitches.SelectNumber(coil.pitch))
-        lists.pitches.SelectNumber(2);
+        lists.pitches.SelectNumber(usualPitch);
     StorePairCoil(lists, coil);
 }
 
@@ -109,7 +125,7 @@ void ApplyFinRules(CoilConstruction& lists, int maker, int geometry)
 {
     if (maker == coil_maker::Tps)
         ApplyTpsFinRule(lists);
-    else
+    else if (maker != coil_maker::HcCoils)
         ApplyDbmFinRules(lists, geometry);
 }
 

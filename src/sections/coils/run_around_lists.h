@@ -6,6 +6,8 @@ struct PairCoil;
 
 /// The makers of run-around pairs that this edition offers.
 ChoiceList ListOfPairMakers();
+/// The sizes of HCCOILS's manifolds, by their places.
+ChoiceList ListOfHcManifolds();
 
 /// Fills the lists for the coil's maker and geometry, and chooses its tube, fin and pitch: by their ids where the
 /// lists have them, else by their places.

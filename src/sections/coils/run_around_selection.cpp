@@ -23,6 +23,14 @@ constexpr double kOutdoorHumidity = 80;
 
 void SetUsualConstruction(const PairCoil& coil, int maker)
 {
+    if (maker == coil_maker::HcCoils) {
+        coil.geometry = coil_geometry::G3;
+        coil.pitch = 4; // fins per inch
+        coil.frame = 0;
+        coil.tube = coil.fin = 1;
+        coil.tubeId = coil.finId = -1;
+        return;
+    }
     const bool tps = maker == coil_maker::Tps;
     coil.geometry = tps ? int{tps::geometry::G3329S} : GetConfigInt("DEF_GEOM_BATTREC");
     coil.pitch = tps ? 2.0 : 2.5;
@@ -121,7 +129,7 @@ void RunAroundSelection::OnReload()
     ProposeRole();
     MirrorPartner();
     SelectAhuModel();
-    if (loading && m_pair.IsRecupero() && m_pair.COSTRUTTORE == coil_maker::Tps)
+    if (loading && m_pair.IsRecupero() && IsOneOf(m_pair.COSTRUTTORE, coil_maker::Tps, coil_maker::HcCoils))
         OnCalcola();
 }
 
@@ -161,6 +169,7 @@ void RunAroundSelection::ImpostaListe()
     rows.Clear();
     for (int count = kFewestRows; count <= kMostRows; ++count)
         rows.Add(count, QString::number(count));
+    manifolds = ListOfHcManifolds();
     models.Load(CDBMacchine(),
                 "SELECT IDMACCHINA, SIGLA, B1, H1, HMacchina, BMacchina FROM macchine "
                 "WHERE IDSERIE = ? OR IDSERIE = -1 ORDER BY numeromacchina",
@@ -178,6 +187,19 @@ void RunAroundSelection::ImpostaListe()
                 coil.geometry = tps::geometry::G3329S;
             if (frames.IndexOf(coil.frame) < 0)
                 coil.frame = kDefaultTpsFrame;
+        }
+    } else if (m_pair.COSTRUTTORE == coil_maker::HcCoils) {
+        geometries = {{P3012, "1/2inch"}, {G3, "5/8inch"}};
+        frames = ListOfTexts({49130, 49140, 49150});
+        glycols = {{1, UiText(TextId{47311})}, {3, UiText(TextId{47331})}};
+        if (glycols.IndexOf(m_pair.TipoGlic) < 0)
+            m_pair.TipoGlic = 1;
+        for (const Side side : {Side::Own, Side::Paired}) {
+            const PairCoil coil = CoilAt(side);
+            if (geometries.IndexOf(coil.geometry) < 0)
+                coil.geometry = G3;
+            if (frames.IndexOf(coil.frame) < 0)
+                coil.frame = 0;
         }
     } else {
         geometries = {{P60, "P60"}, {P3012, "P3012"}, {P40, "P40"}};

@@ -22,7 +22,8 @@ public:
     ChoiceList liquids;
     ChoiceList glycols;
     ChoiceList calculationModes;
-    ChoiceList models; ///< The sizes of unit in which a coil without a section may stand.
+    ChoiceList models;    ///< The sizes of unit in which a coil without a section may stand.
+    ChoiceList manifolds; ///< Of HCCOILS.
     CoilConstruction pairedConstruction;
 
     void OnInitialUpdate() override;
@@ -75,6 +76,9 @@ private:
     void ExchangeCoils();
     void CalcolaDBM();
     bool CalcolaTPS();
+
+    // run_around_hccoils.cpp
+    bool CalcolaHCCoils();
     CoilExchangeInput TwinInput(Side side);
     bool ReportCalcError(int code);
     void ApplyRunAroundResult(const PairCandidate& pair);

@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "makers/coils/faco.h"
 #include "model/offer/offer.h"
+#include "sections/coils/faco_coil.h"
 #include "sections/coils/maker_exchange.h"
 #include "sections/coils/water_coil_selection.h"
 
@@ -16,14 +17,6 @@ namespace {
 
 /// The coil is priced by the price structure: FACO quotes nothing.
 constexpr double kPricedByStructure = 1;
-
-int CodeOf(std::initializer_list<std::pair<double, int>> codes, double value, int other)
-{
-    for (const auto& [known, code] : codes)
-        if (RoundDecimals(value, 2) == known)
-            return code;
-    return other;
-}
 
 } // namespace
 
@@ -67,17 +60,14 @@ bool WaterCoilSelection::CalcolaFaco()
     input[5] = 1;
     input[in::Separator] = !coil.IsCooling() ? 0 : coil.Separatore == 41 ? 2 : coil.Separatore == 42 ? 5 : 0;
     input[in::FinMaterial] = fin.material;
-    input[in::FinPitch] =
-        CodeOf({{1.6, 1}, {2.0, 2}, {2.5, 3}, {3.0, 4}, {4.0, 5}, {5.0, 6}, {6.0, 8}, {7.0, 9}, {8.0, 10}},
-               coil.PassoAlette, -1);
-    input[in::FinThickness] =
-        CodeOf({{0.1, 0}, {0.13, 1}, {0.25, 2}, {0.4, 3}, {0.2, 4}, {0.11, 5}}, fin.Thickness(), 6);
+    input[in::FinPitch] = faco_coil::FinPitchCode(coil.PassoAlette);
+    input[in::FinThickness] = faco_coil::FinThicknessCode(fin.Thickness());
     input[in::Glycol] = !glycol ? 0 : coil.TipoGlic == 1 ? 11 : coil.TipoGlic == 3 ? 19 : 0;
     input[in::Frame] = coil.TELAIO;
     input[15] = 1;
     input[in::ByOverallSize] = coil.DIMFT ? 1 : 0;
     input[in::Thermostat] = coil.TERMOSTATO ? 1 : 0;
-    input[in::TubeWall] = CodeOf({{0.35, 0}, {0.4, 1}, {0.7, 2}, {1.0, 3}, {1.5, 4}}, tube.Thickness(), 5);
+    input[in::TubeWall] = faco_coil::TubeWallCode(tube.Thickness());
     input[in::TubeMaterial] = tube.material;
     input[in::AirFlow] = RoundDecimals(coil.PORT / coil.NBatt / 3600, 2);
     input[in::AirDensity] = Offer().unit.ATMPRESSSTD / 84134.05;

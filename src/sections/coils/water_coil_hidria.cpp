@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "makers/coils/hidria.h"
 #include "model/offer/offer.h"
+#include "sections/coils/hidria_coil.h"
 #include "sections/coils/maker_exchange.h"
 #include "sections/coils/water_coil_selection.h"
 
@@ -14,47 +15,6 @@
 namespace {
 
 constexpr double kPascalsPerDensity = 84134.05; // of air at 20 °C
-
-/// The first connection's place across the rows, by the header's diameter (mm) and the rows; 0 where not listed.
-double HeaderPlacement(int geometry, double header, int rows)
-{
-    struct Row {
-        int geometry;
-        double diameter;
-        std::array<double, 10> byRows;
-    };
-    static const Row kRows[] = {
-        {2, 18, {29, 29, 58, 86, 115, 144, 173, 202, 230, 259}},
-        {2, 22, {29, 29, 58, 86, 115, 144, 173, 202, 230, 259}},
-        {2, 28, {29, 29, 58, 86, 115, 144, 173, 202, 230, 259}},
-        {2, 35, {58, 58, 58, 86, 115, 144, 173, 202, 230, 259}},
-        {2, 42, {58, 58, 58, 86, 115, 144, 173, 202, 230, 259}},
-        {2, 48, {58, 58, 58, 86, 115, 144, 173, 202, 230, 259}},
-        {2, 54, {58, 58, 58, 86, 115, 144, 173, 202, 230, 259}},
-        {2, 76, {86, 86, 86, 86, 115, 144, 115, 144, 173, 202}},
-        {2, 90, {115, 115, 115, 115, 115, 144, 115, 144, 173, 202}},
-        {2, 108, {115, 115, 115, 115, 115, 144, 115, 144, 173, 202}},
-        {1, 18, {30, 30, 60, 90, 120, 150, 180, 210, 240, 270}},
-        {1, 22, {30, 30, 60, 90, 120, 150, 180, 210, 240, 270}},
-        {1, 28, {30, 30, 60, 90, 120, 150, 180, 210, 240, 270}},
-        {1, 35, {60, 60, 60, 90, 120, 150, 180, 210, 240, 270}},
-        {1, 42, {60, 60, 60, 90, 120, 150, 180, 210, 240, 270}},
-        {1, 48, {60, 60, 60, 90, 120, 150, 180, 210, 240, 270}},
-        {1, 54, {60, 60, 60, 90, 120, 150, 180, 210, 240, 270}},
-        {1, 76, {90, 90, 90, 90, 120, 90, 120, 150, 180, 210}},
-        {1, 90, {90, 90, 90, 90, 120, 90, 120, 150, 180, 210}},
-        {1, 108, {120, 120, 120, 120, 120, 150, 120, 150, 180, 210}},
-    };
-    for (std::size_t n = 0; n < std::size(kRows); ++n) {
-        const Row& row = kRows[n];
-        const bool next = n + 1 < std::size(kRows) && header > row.diameter && header <= kRows[n + 1].diameter;
-        if (row.geometry != geometry || !(header <= row.diameter || next))
-            continue;
-        if (rows >= 1 && rows <= 10)
-            return row.byRows[rows - 1];
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -153,10 +113,8 @@ bool WaterCoilSelection::CalcolaHidria()
     coil.coilPrice = result.Number(out::Price) * GetConfigValue("MOLTBATTHIDRIA");
     coil.Ranghi = WholePart(result.Number(out::Rows));
     coil.NCircuiti = WholePart(result.Number(out::Circuits));
-    const double placement = HeaderPlacement(coil.TipoBatt, result.Number(out::OutletSize), coil.Ranghi);
-    coil.manifoldSpacingDepth =
-        placement > 0 ? placement
-                      : std::max(result.Number(out::InletSize), (coil.Ranghi - 1) * (coil.TipoBatt == 2 ? 26.0 : 30.0));
+    coil.manifoldSpacingDepth = hidria_coil::BundleDepth(coil.TipoBatt, result.Number(out::OutletSize),
+                                                         result.Number(out::InletSize), coil.Ranghi);
     coil.manifoldSpacingHeight = result.Number(out::SpacingInHeight);
     coil.frameThickness = result.Number(out::FrameThickness);
     coil.COILLENTOT = result.Number(out::OverallLength);

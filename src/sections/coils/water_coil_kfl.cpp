@@ -14,64 +14,17 @@
 
 namespace {
 
-constexpr double kFinPitches[] = {1.6, 1.8, 2.0, 2.1, 2.3, 2.5, 2.8, 3.0, 3.2, 3.5,  4.0,  4.2,  4.5,  4.8,  5.0,
-                                  5.5, 6.0, 6.5, 7.0, 7.5, 8.0, 8.5, 9.0, 9.5, 10.0, 10.5, 11.0, 12.0, 16.0, 22.0};
 /// The coil is priced by the price structure: KFL quotes nothing.
 constexpr double kPricedByStructure = 1;
 
-int PitchCode(double pitch)
-{
-    const auto found = std::ranges::find(kFinPitches, RoundDecimals(pitch, 1));
-    if (found == std::end(kFinPitches))
-        return -1;
-    const int place = static_cast<int>(found - std::begin(kFinPitches));
-    return place == 0 ? 20 : 21 + place;
-}
-
-int TubeCode(CoilMaterial tube)
-{
-    constexpr std::tuple<int, int, int> kCodes[] = {
-        {0, 280, 21}, {0, 300, 22}, {0, 350, 23}, {0, 410, 24}, {0, 500, 25}, {0, 700, 26}, {0, 1000, 27}, {1, 330, 28},
-        {1, 350, 29}, {2, 500, 30}, {2, 700, 31}, {3, 500, 32}, {3, 700, 33}, {4, 500, 34}, {4, 700, 35}};
-    for (const auto& [material, microns, code] : kCodes)
-        if (material == tube.material && microns == tube.microns)
-            return code;
-    return -1;
-}
-
-int FinCode(CoilMaterial fin)
-{
-    constexpr std::tuple<int, int, int> kCodes[] = {
-        {0, 100, 31}, {0, 120, 32}, {0, 150, 33}, {0, 180, 34}, {0, 200, 35}, {0, 250, 36}, {1, 100, 37},
-        {1, 120, 38}, {1, 150, 39}, {1, 200, 40}, {2, 100, 41}, {2, 120, 42}, {2, 150, 43}, {2, 200, 44},
-        {3, 100, 45}, {3, 150, 46}, {3, 200, 47}, {4, 120, 48}, {4, 150, 49}, {5, 120, 50}, {5, 150, 51}};
-    for (const auto& [material, microns, code] : kCodes)
-        if (material == fin.material && microns == fin.microns)
-            return code;
-    return -1;
-}
-
-/// The part of the code after ".R ", less its inch mark.
-QString ConnectionOf(const QString& code)
-{
-    const qsizetype at = code.indexOf(".R ");
-    const QString rest = at < 0 ? code.mid(2) : code.mid(at + 3);
-    return rest.left(rest.size() - 1).trimmed();
-}
-
 } // namespace
-
-std::vector<double> KflFinPitches()
-{
-    return {std::begin(kFinPitches), std::end(kFinPitches)};
-}
 
 void WaterCoilSelection::ImpostaListeKfl()
 {
     geometries = {{coil_geometry::P3012, "25-08S"}, {coil_geometry::P60, "25-10S"}};
     if (!IsOneOf(m_coil.TipoBatt, coil_geometry::P3012, coil_geometry::P60))
         m_coil.TipoBatt = coil_geometry::P60;
-    if (std::ranges::find(kFinPitches, RoundDecimals(m_coil.PassoAlette, 1)) == std::end(kFinPitches))
+    if (kfl_coil::PitchCode(m_coil.PassoAlette) < 0)
         m_coil.PassoAlette = 2;
     glycols = {{1, UiText(TextId{47311})}, {3, UiText(TextId{47331})}};
     if (!IsOneOf(m_coil.TipoGlic, 1, 3))
@@ -94,9 +47,9 @@ bool WaterCoilSelection::CalcolaKFL(const Row* candidate)
     namespace in = kfl::in;
     input[in::Duty] = coil.IsHeating() ? 1 : 2;
     input[in::Geometry] = coil.TipoBatt == coil_geometry::P3012 ? 21 : coil.TipoBatt == coil_geometry::P60 ? 22 : 0;
-    input[in::Tube] = TubeCode(CoilMaterial::FromId(coil.SELTUBO));
-    input[in::FinPitch] = PitchCode(coil.PassoAlette);
-    input[in::Fin] = FinCode(CoilMaterial::FromId(coil.SELALETTA));
+    input[in::Tube] = kfl_coil::TubeCode(CoilMaterial::FromId(coil.SELTUBO));
+    input[in::FinPitch] = kfl_coil::PitchCode(coil.PassoAlette);
+    input[in::Fin] = kfl_coil::FinCode(CoilMaterial::FromId(coil.SELALETTA));
     input[in::OtherGeometry] = 0;
     input[in::Fluid] = coil.PercGlicole > 0 ? (coil.TipoGlic == 3 ? 3 : 2) : 1;
     input[in::GlycolShare] = coil.PercGlicole;
@@ -112,10 +65,12 @@ bool WaterCoilSelection::CalcolaKFL(const Row* candidate)
     input[in::AirOutlet] = coil.TipoPotenza == coil_target::OutletTemperature ? coil.target : 0;
     input[in::LiquidIn] = coil.Tlin;
     input[in::LiquidOut] = coil.TipoPortLiq == 0 ? coil.Tlout : 0;
-    input[in::LiquidFlow] = coil.TipoPortLiq == 0 ? 0 : coil.Tlout / 1000 / 3600;
-    input[in::Capacity] = coil.TipoPotenza == coil_target::Kcal ? RoundDecimals(coil.target / kKcalPerKw * 1000, 2)
-                          : coil.TipoPotenza == coil_target::Kilowatt ? RoundDecimals(coil.target * 1000, 2)
-                                                                      : 0;
+    // Each of a split coil's two takes half of the liquid and of the duty.
+    input[in::LiquidFlow] = coil.TipoPortLiq == 0 ? 0 : coil.Tlout / 1000 / 3600 / coil.NBatt;
+    input[in::Capacity] =
+        coil.TipoPotenza == coil_target::Kcal       ? RoundDecimals(coil.target / kKcalPerKw * 1000 / coil.NBatt, 2)
+        : coil.TipoPotenza == coil_target::Kilowatt ? RoundDecimals(coil.target * 1000 / coil.NBatt, 2)
+                                                    : 0;
     input[in::Length] = length;
     input[in::Height] = height;
     input[in::Rows] = rows ? coil.target : 0;
@@ -150,7 +105,7 @@ bool WaterCoilSelection::CalcolaKFL(const Row* candidate)
     coil.coilWeight = result.Number(out::Weight);
     coil.PORTATALIQKG = r2(out::LiquidMassFlow) * coil.NBatt;
     coil.coilPrice = kPricedByStructure;
-    coil.Collin = coil.Collout = ConnectionOf(coil.coilCode);
+    coil.Collin = coil.Collout = kfl_coil::ConnectionText(coil.coilCode);
     // The answer is of one coil.
     coil.ALTBATT = result.Number(out::FinnedHeight);
     coil.BASEBATT = result.Number(out::FinnedLength);

@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/numbers.h"
 #include "model/offer/offer.h"
+#include "sections/coils/maker_verification.h"
 #include "sections/coils/three_s_coil.h"
 #include "sections/coils/tps_coil.h"
 
@@ -177,6 +178,13 @@ std::optional<VerifiedCoil> WaterCoilSelection::RateAtVerification()
         return TpsCoil::Verify(m_coil);
     if (m_coil.COSTRUTTORE == coil_maker::ThreeS)
         return three_s_coil::Verify(m_coil);
+    switch (m_coil.COSTRUTTORE) {
+    case coil_maker::Hidria: return maker_verification::Hidria(m_coil);
+    case coil_maker::Faco: return maker_verification::Faco(m_coil);
+    case coil_maker::Kfl: return maker_verification::Kfl(m_coil);
+    case coil_maker::HcCoils: return maker_verification::HcCoils(m_coil);
+    default: break;
+    }
 
     using namespace dbm;
     CoilOperatingPoint point{m_coil.TGINVER, m_coil.UMGINVER, m_coil.TLINVER, m_coil.PORTATALIQVER};

@@ -1,5 +1,6 @@
 #include "makers/coils/exchange_places.h"
 #include "makers/coils/hccoils.h"
+#include "makers/coils/refrigerant_places.h"
 #include "makers/coils/tps.h"
 
 #include <gtest/gtest.h>
@@ -163,5 +164,110 @@ TEST(ExchangePlaces, EachAnswerHasAPlaceOfItsOwn)
                               Warning,
                               Error}),
                     IsEmpty());
+    }
+    {
+        using namespace hidria::gas_out;
+        EXPECT_THAT(Repeated({Code,
+                              Volume,
+                              Condensate,
+                              MassFlow,
+                              Velocity,
+                              Flow,
+                              Capacity,
+                              SensibleCapacity,
+                              FaceVelocity,
+                              AirDrop,
+                              AirTemperature,
+                              AirHumidity,
+                              Weight,
+                              Price,
+                              Rows,
+                              Circuits,
+                              InletSize,
+                              OutletSize,
+                              OverallLength,
+                              OverallHeight,
+                              Depth,
+                              TopPlate,
+                              FourthPlate,
+                              BottomPlate,
+                              BendPlate,
+                              SpacingInHeight,
+                              FrameThickness,
+                              Surface,
+                              DryAirDrop,
+                              FromTopPlate,
+                              FromFourthPlate,
+                              TemperatureDrop,
+                              Pressure,
+                              EvaporatingPressure,
+                              SaturationTemperature,
+                              Drop,
+                              FinnedLength,
+                              FinnedHeight}),
+                    IsEmpty());
+    }
+    {
+        using namespace faco::gas_out;
+        EXPECT_THAT(Repeated({Code,
+                              AirTemperature,
+                              AirHumidity,
+                              SensibleRatio,
+                              Condensate,
+                              FaceVelocity,
+                              SteamVelocity,
+                              AirDrop,
+                              DryAirDrop,
+                              Capacity,
+                              SaturationTemperature,
+                              Velocity,
+                              Drop,
+                              DropOfMode2,
+                              Circuits,
+                              FinnedLength,
+                              FinnedHeight,
+                              OverallLength,
+                              OverallHeight,
+                              Depth,
+                              SpacingInDepth,
+                              Rows,
+                              Weight,
+                              Volume,
+                              TubeWall,
+                              FinThickness,
+                              Surface,
+                              InletConnection,
+                              OutletConnection,
+                              MassFlowPerHour,
+                              MassFlow,
+                              TemperatureDrop,
+                              Failure,
+                              Note}),
+                    IsEmpty());
+    }
+    {
+        using namespace kfl::gas_out;
+        EXPECT_THAT(Repeated({Code,         FaceVelocity,    AirTemperature, AirHumidity, AirDrop, SensibleRatio,
+                              Condensate,   Evaporating,     MassFlow,       Velocity,    Drop,    Capacity,
+                              FinnedLength, FinnedHeight,    Rows,           Circuits,    Surface, Volume,
+                              Weight,       TemperatureDrop, MassFlowPerHour}),
+                    IsEmpty());
+    }
+    {
+        using namespace hccoils;
+        const auto places = [](const PairAnswerBlock& b) {
+            return std::vector{b.airOutlet,    b.rows,           b.airDrop,  b.connection,    b.weight,
+                               b.faceVelocity, b.height,         b.length,   b.liquidIn,      b.liquidOut,
+                               b.liquidDrop,   b.volume,         b.circuits, b.overallHeight, b.overallLength,
+                               b.price,        b.liquidVelocity, b.surface};
+        };
+        std::vector<int> all{
+            pair_out::Name,       pair_out::Least,        pair_out::Largest,         pair_out::Capacity,
+            pair_out::LiquidFlow, pair_out::ExhaustInlet, pair_out::ExhaustHumidity, pair_out::SensibleRatio};
+        for (const PairAnswerBlock& block : {kSupplyAnswer, kExhaustAnswer})
+            std::ranges::copy(places(block), std::back_inserter(all));
+        std::set<int> seen;
+        for (const int place : all)
+            EXPECT_TRUE(seen.insert(place).second) << place;
     }
 }

@@ -1,5 +1,6 @@
 // The refrigerant coils of the makers that answer through a library of their own, over one table of cases.
 
+#include "core/config.h"
 #include "core/database.h"
 #include "core/log.h"
 #include "core/paths.h"
@@ -25,13 +26,32 @@ struct Maker {
     const char* evaporatorCode; ///< What the code text of the sample unit's evaporator looks like.
     bool steam = false;         ///< The maker also builds steam coils.
     bool condensing = false;    ///< And condensers.
+    bool quotesPrice = true;    ///< Otherwise the price structure prices the coil.
+    bool splits = false;        ///< A coil higher than "MAXHALETTATO" is split in two.
+    /// K of the vapour that enters its condensers above their condensing temperature, and of the liquid that leaves
+    /// below it, as the maker rates them.
+    double condenserSuperheat = 5;
+    double condenserSubcooling = 3;
 };
 
 const Maker kMakers[] = {
     {coil_maker::RoenEst, "ROEN EST", R"(^S22-10 \d+R \d+T \d+x\d+ P2\.5 \d+C\.R \d+ mmAL$)"},
     {coil_maker::ThreeS, "3S", R"(^P[46]0 \d+R \d+T L\d+ P\d\.\d AL NC \d+$)", true},
     {coil_maker::HcCoils, "HCCOILS", R"(^HC(1/2|5/8)-\d+R-\d+T-\d+x\d+-\d+FPI$)", true, true},
+    {coil_maker::Hidria, "HIDRIA", R"(^H(12I|16I)DX-\d+R-\d+T-\d+x\d+-\d\.\d$)", true, true, true, true, 25, 5},
+    {coil_maker::Faco, "FACO", R"(^FC(3012|4016)E-\d+R-\d+T-\d+x\d+-\d\.\d - \d+ mm$)", true, true, false, true},
+    {coil_maker::Kfl, "KFL", R"(^KFL 25-(08|10)S DX \d+R \d+T \d+x\d+ \d+\.\d \(\.R \d+/\d+\)$)", false, false, false,
+     true},
 };
+
+/// Above the marks with which a coil that the price structure prices counts as chosen.
+void ExpectPriceOf(const Maker& maker, const RefrigerantCoilSect& coil)
+{
+    if (maker.quotesPrice)
+        EXPECT_GT(coil.coilPrice, 100);
+    else
+        EXPECT_EQ(coil.coilPrice, 1);
+}
 
 RefrigerantCoilSelection& Switch(RefrigerantCoilSect& coil, int maker)
 {
@@ -61,6 +81,13 @@ double RefrigerantHeat(const RefrigerantCoilSect& coil)
 
 class MakerEvaporatorTest : public SampleTest, public testing::WithParamInterface<Maker> {
 protected:
+    MakerEvaporatorTest()
+    {
+        // The sample installation offers KFL from a later series on.
+        if (GetParam().code == coil_maker::Kfl)
+            Edit(CDBMacchine(), "UPDATE COSTRUTTORI SET KFL = 1");
+    }
+
     TestUnit unit{6, 0, {DirectExpansionCoil}};
     CBatteriaEvapSect& cooler = unit.Find<CBatteriaEvapSect>();
 };
@@ -84,7 +111,7 @@ TEST_P(MakerEvaporatorTest, CoolsWithTheHeatOfTheRefrigerant)
     EXPECT_NEAR(AirHeat(cooler) / capacity, 1, 0.01);
     EXPECT_NEAR(RefrigerantHeat(cooler) / capacity, 1, 0.01);
     EXPECT_TRUE(QRegularExpression(GetParam().evaporatorCode).match(cooler.coilCode).hasMatch());
-    EXPECT_GT(cooler.coilPrice, 100);
+    ExpectPriceOf(GetParam(), cooler);
 }
 
 TEST_P(MakerEvaporatorTest, HeatsWithSteam)
@@ -116,7 +143,13 @@ TEST_P(MakerEvaporatorTest, CondensesARefrigerant)
     const double capacity = heater.Potenza / kKcalPerKw;
     EXPECT_GE(capacity, 60) << "in kcal/h whatever the tube";
     EXPECT_NEAR(AirHeat(heater) / capacity, 1, 0.01);
-    EXPECT_GT(heater.coilPrice, 100);
+    const physics::RefrigerantSupply supply{.fluid = physics::FindRefrigerant("R410A"),
+                                            .change = physics::RefrigerantSupply::Change::Condensing,
+                                            .condensing = heater.TempCond,
+                                            .superheat = GetParam().condenserSuperheat,
+                                            .subcooling = GetParam().condenserSubcooling};
+    EXPECT_NEAR(heater.PortataLiq / 3600 * supply.HeatPerKg() / 1000 / capacity, 1, 0.01) << "the refrigerant's heat";
+    ExpectPriceOf(GetParam(), heater);
 }
 
 TEST_P(MakerEvaporatorTest, MoreRowsGiveMoreCapacityAndMoreDrop)
@@ -128,6 +161,21 @@ TEST_P(MakerEvaporatorTest, MoreRowsGiveMoreCapacityAndMoreDrop)
     EXPECT_EQ(std::pair(two.Ranghi, cooler.Ranghi), std::pair(2, 4));
     EXPECT_GT(cooler.Potenza, two.Potenza);
     EXPECT_GT(cooler.DpAir, two.DpAir);
+}
+
+TEST_P(MakerEvaporatorTest, SplitCoilIsHalvedOnce)
+{
+    if (!GetParam().splits)
+        GTEST_SKIP() << "the maker does not split coils by the setting";
+    Switch(cooler, GetParam().code).SetFluid(kR410A);
+    ASSERT_TRUE(Ask(cooler, coil_target::Rows, 4));
+    const CoilData whole = cooler;
+    SetConfigValue("MAXHALETTATO", cooler.ALT - 1);
+    ASSERT_TRUE(Ask(cooler, coil_target::Rows, 4)) << cooler.Selection().MessageText().toStdString();
+    EXPECT_EQ(cooler.NBatt, 2);
+    EXPECT_NEAR(cooler.ALTBATT, cooler.ALT / 2.0, 40) << "the height of one of the two coils";
+    EXPECT_NEAR(cooler.Potenza / whole.Potenza, 1, 0.12) << "the two coils together";
+    EXPECT_NEAR(cooler.PortataLiq / whole.PortataLiq, 1, 0.12);
 }
 
 TEST_P(MakerEvaporatorTest, ReopensWithTheSameCoil)

@@ -17,6 +17,7 @@ constexpr TextId kEvaporatingTemperature{47650};
 constexpr TextId kCondensingTemperature{922000};
 constexpr TextId kGasCircuits{131440};
 constexpr TextId kCalculationMode{168140};
+constexpr TextId kConnectionSize{912015};
 
 constexpr double kMostSuperheat = 50; // K
 
@@ -36,6 +37,12 @@ RefrigerantCoilView::RefrigerantCoilView(RefrigerantCoilSelection& selection)
     Input(construction.Choice("mode", kCalculationMode, selection.calculationModes, m_coil.MODOCALCOLO)).VisibleIf([&] {
         return selection.OffersCalculationMode();
     });
+    // The condensing form counts the sizes from 1, the direct-expansion form from 0.
+    const int first = m_coil.IsEvaporator() ? 0 : 1;
+    const Field<int> connectionSize{[this, first] { return m_coil.DIMCOLL - first; },
+                                    [this, first](int place) { m_coil.DIMCOLL = place + first; }};
+    Input(construction.Choice("connectionSize", kConnectionSize, selection.connectionSizes, connectionSize))
+        .VisibleIf([&] { return selection.OffersConnectionSize(); });
     Form& options = MakeOptionsForm();
     options.Note("note", [&] { return selection.Note(); })
         .VisibleIf([&] { return !selection.Note().isEmpty(); })

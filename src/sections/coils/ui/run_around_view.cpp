@@ -47,6 +47,7 @@ constexpr TextId kSensibleRatio{913013};
 constexpr TextId kLiquidInOut{922507};
 constexpr TextId kSurface{922508};
 constexpr TextId kPrice{913017};
+constexpr TextId kManifoldSize{949001};
 
 constexpr int kLargestSize = 32767;
 constexpr int kMostCircuits = 999;
@@ -196,6 +197,13 @@ Form& CBatteriaRecuperoView::MakeMaterialsForm()
     AddForBoth(form, "tube", kTube, list(&CoilConstruction::tubes));
     AddForBoth(form, "fin", kFin, list(&CoilConstruction::fins));
     AddForBoth(form, "finPitch", kFinPitch, list(&CoilConstruction::pitches));
+    // HCCOILS sizes the manifolds as it is told.
+    AddForBoth(form, "manifold", kManifoldSize,
+               [&](Form& to, const QString& name, Caption caption, Side side) -> Binding& {
+                   return to.Choice(name, caption, selection.manifolds, selection.CoilAt(side).manifold)
+                       .OnChange([&selection] { selection.OnInputChanged(); })
+                       .VisibleIf([this] { return m_pair.COSTRUTTORE == coil_maker::HcCoils; });
+               });
     return form;
 }
 

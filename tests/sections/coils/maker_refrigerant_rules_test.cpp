@@ -1,0 +1,145 @@
+// The rules of the refrigerant coils of HIDRIA, FACO and KFL: their lists, their connections and their messages.
+
+#include "core/database.h"
+#include "core/texts.h"
+#include "physics/air.h"
+#include "physics/refrigerant_coil.h"
+#include "sections/coils/hidria_coil.h"
+#include "sections/coils/kfl_coil.h"
+#include "sections/coils/refrigerant_errors.h"
+#include "sections/coils/refrigerant_lists.h"
+#include "sections/coils/refrigerant_selection.h"
+#include "support/sample_test.h"
+#include "support/test_unit.h"
+
+using enum SectionType;
+
+namespace {
+
+RefrigerantCoilSelection& Switch(RefrigerantCoilSect& coil, int maker)
+{
+    auto& selection = dynamic_cast<RefrigerantCoilSelection&>(coil.Selection());
+    coil.COSTRUTTORE = maker;
+    selection.OnSelchangeCostruttore();
+    return selection;
+}
+
+} // namespace
+
+using MakerRefrigerantRulesTest = SampleTest;
+
+TEST_F(MakerRefrigerantRulesTest, HidriasCodesHaveTextsOfTheirOwn)
+{
+    const std::pair<int, int> kCases[] = {{2, 1140593}, {13, 1140604}, {20, 1140605}, {14, 1044000}, {1, 1044000}};
+    for (const auto& [code, text] : kCases)
+        EXPECT_EQ(HidriaErrorText(code), UiText(TextId{text})) << code;
+    EXPECT_EQ(KflErrorText(), UiText(TextId{1140753}));
+}
+
+TEST_F(MakerRefrigerantRulesTest, KflsConnectionsEndItsCode)
+{
+    using Pair = std::pair<QString, QString>;
+    EXPECT_EQ(kfl_coil::SplitConnections("KFL 25-10S DX 2R 31T (.R 22/35)"), Pair("22", "35"));
+    EXPECT_EQ(kfl_coil::SplitConnections("KFL 25-10S .R 35 )"), Pair("", "35")) << "without a \"/\", all is the outlet";
+    EXPECT_EQ(kfl_coil::SplitConnections("XY22/35)"), Pair("22", "35")) << "without \".R \", all but the first two";
+}
+
+TEST_F(MakerRefrigerantRulesTest, HidriasBundleDepthByItsTable)
+{
+    EXPECT_EQ(hidria_coil::BundleDepth(2, 30, 22, 4), 86) << "the 28 mm row, by the next row's diameter";
+    EXPECT_EQ(hidria_coil::BundleDepth(1, 120, 54, 3), 60) << "no row: the rows' pitches";
+    EXPECT_EQ(hidria_coil::BundleDepth(1, 120, 76, 3), 76) << "no row: the inlet header";
+}
+
+TEST_F(MakerRefrigerantRulesTest, KflTakesOverTheEvaporatorsOfASeries)
+{
+    Edit(CDBMacchine(), "UPDATE COSTRUTTORI SET KFL = 5");
+    TestUnit unit{6, 0, {DirectExpansionCoil}};
+    auto& cooler = unit.Find<CBatteriaEvapSect>();
+    for (const auto& [series, offered, other] :
+         {std::tuple(4, coil_maker::ThreeS, coil_maker::Kfl), std::tuple(5, coil_maker::Kfl, coil_maker::ThreeS)}) {
+        unit.offer.unit.SERIEMAC = series;
+        const ChoiceList makers = refrigerant_list::Makers(cooler);
+        EXPECT_GE(makers.IndexOf(offered), 0) << series;
+        EXPECT_LT(makers.IndexOf(other), 0) << series;
+    }
+}
+
+TEST_F(MakerRefrigerantRulesTest, EachMakerListsItsOwnFluidsAndGasCircuits)
+{
+    Edit(CDBMacchine(), "UPDATE COSTRUTTORI SET KFL = 1");
+    TestUnit unit{6, 0, {DirectExpansionCoil}};
+    auto& cooler = unit.Find<CBatteriaEvapSect>();
+    RefrigerantCoilSelection& selection = Switch(cooler, coil_maker::Faco);
+    EXPECT_EQ(selection.fluids.Count(), 13);
+    EXPECT_EQ(selection.fluids[0].text, "NH3");
+    EXPECT_EQ(selection.gasCircuits[0].id, 1) << "FACO needs the gas circuits";
+    EXPECT_EQ(selection.geometries[1].text, "P4016");
+    Switch(cooler, coil_maker::Kfl);
+    EXPECT_EQ(selection.fluids.Count(), 10);
+    EXPECT_EQ(selection.gasCircuits.Count(), 1);
+    EXPECT_EQ(selection.humidityKinds.Count(), 1);
+}
+
+TEST_F(MakerRefrigerantRulesTest, HidriaTakesThinFinsForNarrowPitchesAndThickForWide)
+{
+    TestUnit unit{6, 0, {DirectExpansionCoil}};
+    auto& cooler = unit.Find<CBatteriaEvapSect>();
+    RefrigerantCoilSelection& selection = Switch(cooler, coil_maker::Hidria);
+    cooler.TipoBatt = coil_geometry::P60;
+    selection.OnGeometryChanged();
+    const auto finAfter = [&](int fin, double pitch) {
+        selection.construction.fins.SelectIndex(fin);
+        selection.construction.pitches.SelectNumber(pitch);
+        selection.OnConstructionChanged();
+        return selection.construction.fins.GetSelectedText();
+    };
+    const ChoiceList& fins = selection.construction.fins; // 0.105 Al, 0.11 Cu, 0.11 coated, 0.18 Al, 0.18 Cu
+    EXPECT_EQ(finAfter(3, 1.8), fins[0].text) << "aluminium 0.18 mm on 1.8 mm";
+    EXPECT_EQ(finAfter(4, 1.6), fins[1].text) << "copper 0.18 mm on 1.6 mm";
+    EXPECT_EQ(finAfter(1, 4.0), fins[4].text) << "copper 0.11 mm on 4 mm";
+    EXPECT_EQ(finAfter(2, 4.5), fins[3].text) << "a coated fin takes the first thick one";
+}
+
+TEST_F(MakerRefrigerantRulesTest, AKflEvaporatorIsVerifiedAsAHeatPumpsCondenser)
+{
+    Edit(CDBMacchine(), "UPDATE COSTRUTTORI SET KFL = 1");
+    TestUnit unit{6, 0, {DirectExpansionCoil}};
+    auto& cooler = unit.Find<CBatteriaEvapSect>();
+    RefrigerantCoilSelection& selection = Switch(cooler, coil_maker::Kfl);
+    selection.SetFluid(16);
+    cooler.TipoPotenza = coil_target::Kilowatt + cooler.FirstTargetKind();
+    cooler.target = 40;
+    ASSERT_TRUE(selection.OnCalcola()) << selection.MessageText().toStdString();
+    cooler.TGINVER = 0;
+    cooler.UMGINVER = 80;
+    cooler.TLINVER = 40;
+    const std::optional<VerifiedCoil> check = selection.RateAtVerification();
+    ASSERT_TRUE(check);
+    const physics::Air in = physics::Air::FromRelHumidity(0, 80);
+    const double airHeat = cooler.PORT / 3600 * physics::AirStream::kStandardDensity *
+                           (physics::Air{check->air.temperature, in.x, in.pressure}.Enthalpy() - in.Enthalpy()) / 1000;
+    EXPECT_NEAR(airHeat / (check->capacity / kKcalPerKw), 1, 0.01);
+    // The vapour enters 35 K above its condensing temperature and leaves as the library's subcooled liquid.
+    const physics::RefrigerantSupply supply{.fluid = physics::FindRefrigerant("R410A"),
+                                            .change = physics::RefrigerantSupply::Change::Condensing,
+                                            .condensing = 40,
+                                            .superheat = 35};
+    EXPECT_NEAR(check->liquidFlow / 3600 * supply.HeatPerKg() / 1000 / (check->capacity / kKcalPerKw), 1, 0.01);
+}
+
+TEST_F(MakerRefrigerantRulesTest, HcCoilsOffersItsConnectionsWhenTheRowsAreGiven)
+{
+    TestUnit unit{6, 0, {CondenserCoil}};
+    auto& heater = unit.Find<CBatteriaCondSect>();
+    RefrigerantCoilSelection& selection = Switch(heater, coil_maker::HcCoils);
+    selection.SetFluid(kSteam);
+    EXPECT_EQ(selection.connectionSizes.Count(), 8) << "steel";
+    selection.SetFluid(16);
+    EXPECT_EQ(selection.connectionSizes.Count(), 10) << "copper";
+    EXPECT_EQ(selection.connectionSizes[1].text, "5/8 in");
+    heater.TipoPotenza = coil_target::Kilowatt + heater.FirstTargetKind();
+    EXPECT_FALSE(selection.OffersConnectionSize());
+    heater.TipoPotenza = coil_target::Rows + heater.FirstTargetKind();
+    EXPECT_TRUE(selection.OffersConnectionSize());
+}
