@@ -48,13 +48,13 @@ cad::Graphic* NewDimension(ProductionDrawing& cad, cad::DimensionKind kind, cons
     return dimension;
 }
 
+} // namespace
+
 bool PanelDimensionsShown(const ProductionDrawing& cad)
 {
     const cad::Layer* layer = cad.Current() ? cad.Current()->FindLayer(kPanelDimensionLayer) : nullptr;
     return layer && layer->visible;
 }
-
-} // namespace
 
 cad::Graphic* AddVerticalDimension(ProductionDrawing& cad, double x1, double y1, double x2, double y2, int side,
                                    double value, const QString& layer, const QString& prefix)

@@ -124,14 +124,14 @@ void ProductionDrawing::FitTitleBlock(COffer& offer)
     drawing.ClearSelection();
 }
 
-void ProductionDrawing::BuildDrawing(COffer& offer)
+void ProductionDrawing::BuildDrawing(COffer& offer, bool withPlan)
 {
     if (!m_current)
         return;
     zoomFactor = 1;
     PrepareDrawing();
     m_current->Clear();
-    DrawUnitSymbols(offer);
+    DrawUnitSymbols(offer, withPlan);
 }
 
 void ProductionDrawing::PrepareDrawing()
@@ -151,7 +151,7 @@ void ProductionDrawing::Redraw(COffer& offer)
     FitTitleBlock(offer);
 }
 
-void ProductionDrawing::DrawUnitSymbols(COffer& offer)
+void ProductionDrawing::DrawUnitSymbols(COffer& offer, bool withPlan)
 {
     drawingKind = kSymbolDrawing;
     drawing::DrawUnit(offer, *this, 0, 0, 0);
@@ -160,7 +160,7 @@ void ProductionDrawing::DrawUnitSymbols(COffer& offer)
     constexpr double kGapBelowSymbols = 2000;
     const cad::Extents symbols = m_current->ExtentsOf();
     const double bottom = symbols.empty ? 0 : symbols.bottom;
-    drawing::DrawUnitDrawing(*this, offer, bottom - kGapBelowSymbols - offer.unit.AltezzaMacchina);
+    drawing::DrawUnitDrawing(*this, offer, bottom - kGapBelowSymbols - offer.unit.AltezzaMacchina, withPlan);
 }
 
 void ProductionDrawing::AddSymbolDimensions(COffer& offer)

@@ -60,9 +60,10 @@ cad::Graphic* InsertObject(ProductionDrawing& cad, const infoOggettiCad& object,
 
 } // namespace
 
-void StructureDrawing::AddStructureBlocks(double elevationY, double planY)
+void StructureDrawing::AddStructureBlocks(double elevationY, double planY, bool withPlan)
 {
-    const auto originOf = [&](int view) { return view > cad_view::FarSide ? planY : elevationY; };
+    const auto inPlan = [](int view) { return view > cad_view::FarSide; };
+    const auto originOf = [&](int view) { return inPlan(view) ? planY : elevationY; };
     if (!m_cad.Current())
         return;
     cad::Drawing& drawing = *m_cad.Current();
@@ -85,7 +86,7 @@ void StructureDrawing::AddStructureBlocks(double elevationY, double planY)
         const infoPannelliSezione& module = modules[index];
         const double x = ModuleStart(modules, index, P);
         for (const infoDwg& record : module.disegno) {
-            if (record.posizione == kHidden)
+            if (record.posizione == kHidden || (!withPlan && inPlan(record.posizione)))
                 continue;
             const int group = record.gruppo < 0 ? -1 : record.gruppo;
             if (current >= 0 && group != current) {
@@ -107,7 +108,7 @@ void StructureDrawing::AddStructureBlocks(double elevationY, double planY)
             }
         }
         for (const infoOggettiCad& object : module.oggettiCad) {
-            if (object.vista == kHidden || !m_cad.Current())
+            if (object.vista == kHidden || (!withPlan && inPlan(object.vista)) || !m_cad.Current())
                 continue;
             InsertObject(m_cad, object, x, originOf(object.vista));
         }
