@@ -444,6 +444,19 @@ public:
         double symbol = 1;
     };
     DrawingReach m_drawingReach;
+
+    // The section in the unit's production drawing (base_sect_production.cpp)
+    /// The area that the section's blocks and objects take in the production drawing, mm.
+    struct DrawingArea {
+        double left = 0, bottom = 0, right = 0, top = 0;
+        bool empty = true;
+        void Add(double x1, double y1, double x2, double y2);
+    };
+    /// Emptied each time the module split asks the section to draw, grown by what the drawing places for it.
+    DrawingArea m_drawingArea;
+    /// The number that the production drawing gives the section; -1 until it does.
+    int m_drawingNumber = -1;
+
     void BuildDrainTrays(infoPannelliSezione& module, double x = 0);
     /// Draws the droplet separator's frame at `x` along the module, `depth` deep; `framed` adds its bent frame.
     void BuildSeparator(infoPannelliSezione& module, double x, double depth, bool framed = false);

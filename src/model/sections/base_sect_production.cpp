@@ -5,6 +5,8 @@
 #include "model/sections/base_sect.h"
 #include "production/casing/module.h"
 
+#include <algorithm>
+
 namespace {
 
 /// A section longer than this is numbered a little before its middle, clear of the profile that follows.
@@ -12,6 +14,18 @@ constexpr int kShortSection = 110;
 constexpr double kNumberShift = 50;
 
 } // namespace
+
+void CBaseSect::DrawingArea::Add(double x1, double y1, double x2, double y2)
+{
+    const double l = std::min(x1, x2), r = std::max(x1, x2), b = std::min(y1, y2), t = std::max(y1, y2);
+    if (empty) {
+        left = l, right = r, bottom = b, top = t;
+        empty = false;
+        return;
+    }
+    left = std::min(left, l), right = std::max(right, r);
+    bottom = std::min(bottom, b), top = std::max(top, t);
+}
 
 double CBaseSect::GetMidLength()
 {
