@@ -6,6 +6,7 @@
 #include "model/sections/base_sect.h"
 #include "model/sections/symbol_parts.h"
 #include "production/drawing/production_drawing.h"
+#include "production/drawing/symbol_blocks.h"
 
 namespace drawing {
 
@@ -119,7 +120,8 @@ bool HasPosQuotaRow(int row)
     return DimensionPoints().First([row](const DimensionPoint& entry) { return entry.row == row; }) != nullptr;
 }
 
-double DrawCadSymbol(ProductionDrawing& drawing, CBaseSect& section, double left, double top, bool foldedBack)
+double DrawCadSymbol(ProductionDrawing& drawing, CBaseSect& section, double left, double top, bool foldedBack,
+                     bool upperRow)
 {
     const QString name = GetCadSymbolName(section, 1);
     if (InsertsNothing(name))
@@ -127,16 +129,29 @@ double DrawCadSymbol(ProductionDrawing& drawing, CBaseSect& section, double left
     QString block = WithoutExtension(name);
     if (GetProfileInt("Options", "CODICEARTDWG") == 1)
         block += "_1";
-    const cad::Extents extents = drawing.InsertCadBlock(block + ".dxf", left, top);
-    if (extents.empty)
+    // The symbol's body stands on `top`; its base frame's feet hang below, but not under a section that stands on
+    // another.
+    SymbolInsertion symbol{.name = block, .x = left, .insert = false, .noBase = true};
+    const SymbolExtent body = InsertCadBlock(drawing, symbol);
+    if (body.Width() <= 0)
         return 0;
+    symbol.insert = true;
+    symbol.noBase = upperRow;
+    symbol.y = top + body.Height();
+    const SymbolExtent placed = InsertCadBlock(drawing, symbol);
+    const cad::Extents extents = [&] {
+        cad::Extents box;
+        box.Add(placed.secondX, top);
+        box.Add(placed.firstX, top + body.Height());
+        return box;
+    }();
     // The posts that open and close the casing stand outside the symbol, where its row starts and ends; a row that
     // runs back starts at the right.
     const QRectF box(extents.left, -extents.top, extents.Width(), extents.Height());
     const auto post = [&](const char* file, bool atStart) {
-        cad::Extents placed = drawing.InsertCadBlock(file, extents.right, top);
-        if (!placed.empty && atStart != foldedBack)
-            drawing.Current()->Item(drawing.Current()->Count() - 1)->Move(extents.left - placed.right, 0);
+        cad::Extents placedPost = drawing.InsertCadBlock(file, extents.right, top);
+        if (!placedPost.empty && atStart != foldedBack)
+            drawing.Current()->Item(drawing.Current()->Count() - 1)->Move(extents.left - placedPost.right, 0);
     };
     if (DrawOpenDoorSymbol(section, nullptr, box, foldedBack))
         post(kOpeningPost, true);
@@ -156,7 +171,8 @@ double DrawUnit(COffer& offer, ProductionDrawing& drawing, double left, double t
     const bool twoDecks = joint >= 0 && joint < std::ssize(sections) && (offer.layout.onTop || offer.unit.Verticale);
     double lower = left, upper = left;
     const auto draw = [&](CBaseSect& section, double& x, double rowTop) {
-        double width = DrawCadSymbol(drawing, section, x, rowTop, rowTop == upperTop && twoDecks);
+        const bool upperRow = rowTop == upperTop;
+        double width = DrawCadSymbol(drawing, section, x, rowTop, upperRow && twoDecks, upperRow);
         // Neighbours overlap by the frame profile they share.
         if (width > kNarrowestOverlapping)
             width -= kSymbolOverlap;
