@@ -456,6 +456,14 @@ public:
     DrawingArea m_drawingArea;
     /// The number that the production drawing gives the section; -1 until it does.
     int m_drawingNumber = -1;
+    /// Where the section's symbol stands in the chain of symbols of the production drawing, and the width that it
+    /// adds to its row there, mm; set each time the symbol is inserted.
+    DrawingArea m_cadBox;
+    double m_cadWidth = 0;
+    /// What the section's symbol adds to its width in the chain of symbols, mm.
+    virtual double GetCadSymbolExtra(int /*view*/, bool /*secondView*/) { return 0; }
+    /// The side of the unit from which the section is inspected.
+    virtual int GetInspectionSide();
 
     void BuildDrainTrays(infoPannelliSezione& module, double x = 0);
     /// Draws the droplet separator's frame at `x` along the module, `depth` deep; `framed` adds its bent frame.

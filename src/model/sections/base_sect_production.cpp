@@ -131,6 +131,11 @@ void CBaseSect::DrawingArea::Add(double x1, double y1, double x2, double y2)
     bottom = std::min(bottom, b), top = std::max(top, t);
 }
 
+int CBaseSect::GetInspectionSide()
+{
+    return m_offer.unit.latoispezione;
+}
+
 double CBaseSect::GetMidLength()
 {
     const int length = GetLength();

@@ -26,9 +26,11 @@ bool HasPosQuotaRow(int row);
 
 /// Inserts the section's symbol block into the drawing from `left`, standing on `top`, with the posts that open or
 /// close the casing where its row starts or ends (`foldedBack`: the row runs from right to left). A symbol of the
-/// upper row stands on another section, without its base frame. The width it took; 0 when the section has no symbol.
+/// upper row stands on another section, without its base frame. With `secondView` the section's view across the unit
+/// follows at the unit's inner width. Keeps the section's box in the chain. The width it took; 0 when the section
+/// has no symbol.
 double DrawCadSymbol(ProductionDrawing& drawing, CBaseSect& section, double left, double top, bool foldedBack,
-                     bool upperRow = false);
+                     bool upperRow = false, bool secondView = false);
 
 /// The unit as the chain of its sections' symbols in the current CAD drawing: the CAD mode of the unit drawing.
 /// Neighbouring symbols overlap by the frame profile they share. Returns the width of the lower row.
