@@ -154,7 +154,7 @@ void ProductionDrawing::Redraw(COffer& offer)
 void ProductionDrawing::DrawUnitSymbols(COffer& offer, bool withPlan)
 {
     drawingKind = kSymbolDrawing;
-    drawing::DrawUnit(offer, *this, 0, 0, 0);
+    drawing::DrawUnit(offer, *this, 0, 0, drawing::SymbolOriginBottom(offer));
     AddSymbolDimensions(offer);
     // The casing's structure, in the faces and the plan, below the chain of symbols.
     constexpr double kGapBelowSymbols = 2000;

@@ -229,11 +229,11 @@ double DrawCadSymbol(ProductionDrawing& drawing, CBaseSect& section, double left
     return width;
 }
 
-double DrawUnit(COffer& offer, ProductionDrawing& drawing, double left, double top, double /*bottom*/)
+namespace {
+
+double DrawChain(COffer& offer, ProductionDrawing& drawing, double left, double top)
 {
     const std::vector<CBaseSect*> sections = offer.Sections();
-    if (sections.empty() || !drawing.Current())
-        return 0;
     // No device context: the marks' room is kept above the symbols.
     const double lowerTop = top + kMarksRoom, upperTop = lowerTop + kUpperRowLift;
     const int joint = offer.unit.PosRipresa;
@@ -287,6 +287,30 @@ double DrawUnit(COffer& offer, ProductionDrawing& drawing, double left, double t
         right = right - Pitch(width);
     }
     return lower - left;
+}
+
+} // namespace
+
+double SymbolOriginBottom(const COffer& offer)
+{
+    constexpr double kLiftedRowRoom = -27;
+    return offer.layout.splitIndex != kNoSection && !offer.layout.plenumSplit ? kLiftedRowRoom : 0;
+}
+
+UnitSymbolsSize DrawUnit(COffer& offer, ProductionDrawing& drawing, double left, double top, double bottom)
+{
+    if (offer.Sections().empty() || !drawing.Current())
+        return {};
+    UnitSymbolsSize size;
+    size.width = DrawChain(offer, drawing, left, top);
+    size.leftmost = left;
+    for (CBaseSect* section : offer.Sections())
+        if (!section->m_cadBox.empty)
+            size.leftmost = std::min(size.leftmost, section->m_cadBox.left);
+    // Under a lifted row the height is the room kept for it, else the origin's.
+    const bool lifted = offer.layout.splitIndex != kNoSection && !offer.layout.plenumSplit;
+    size.height = lifted ? -SymbolOriginBottom(offer) : bottom - (top + kMarksRoom);
+    return size;
 }
 
 } // namespace drawing

@@ -32,8 +32,18 @@ bool HasPosQuotaRow(int row);
 double DrawCadSymbol(ProductionDrawing& drawing, CBaseSect& section, double left, double top, bool foldedBack,
                      bool upperRow = false, bool secondView = false);
 
-/// The unit as the chain of its sections' symbols in the current CAD drawing: the CAD mode of the unit drawing.
-/// Neighbouring symbols overlap by the frame profile they share. Returns the width of the lower row.
-double DrawUnit(COffer& offer, ProductionDrawing& drawing, double left, double top, double bottom);
+/// What the chain of symbols took: the width of its lower row, its leftmost x and its height, mm.
+struct UnitSymbolsSize {
+    double width = 0;
+    double leftmost = 0;
+    double height = 0;
+};
+
+/// The unit as the chain of its sections' symbols in the current CAD drawing, from the origin (left, top) down to
+/// `bottom`: the CAD mode of the unit drawing. Neighbouring symbols overlap by the frame profile they share.
+UnitSymbolsSize DrawUnit(COffer& offer, ProductionDrawing& drawing, double left, double top, double bottom);
+/// The bottom of the origin from which the production drawing draws the chain: below its start where a fan lifts
+/// the rest of the unit above itself.
+double SymbolOriginBottom(const COffer& offer);
 
 } // namespace drawing

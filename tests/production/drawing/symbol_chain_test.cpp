@@ -17,11 +17,11 @@ using enum SectionType;
 /// The chain of the sections' symbols that the production drawing starts with, in its rows.
 class SymbolChain : public DrawingTest {
 protected:
-    void Draw(TestUnit& unit)
+    drawing::UnitSymbolsSize Draw(TestUnit& unit)
     {
         unit.offer.RenumSection();
         drawing.Current()->Clear();
-        drawing::DrawUnit(unit.offer, drawing, 0, 0, 0);
+        return drawing::DrawUnit(unit.offer, drawing, 0, 0, drawing::SymbolOriginBottom(unit.offer));
     }
 };
 
@@ -54,7 +54,9 @@ TEST_F(SymbolChain, AFanBlowingUpwardsLiftsTheRestOfTheUnitAboveItselfAndATurnin
     unit.offer.RenumSection();
     ASSERT_EQ(unit.offer.layout.splitIndex, 1);
     ASSERT_FALSE(unit.offer.layout.plenumSplit);
-    Draw(unit);
+    // The chain keeps room below its start for the row that the fan lifts.
+    EXPECT_EQ(drawing::SymbolOriginBottom(unit.offer), -27);
+    EXPECT_EQ(Draw(unit).height, 27);
     const auto box = [&](int index) { return unit.At(index).m_cadBox; };
     // The section after the fan starts above it, where the fan starts, without its base frame.
     EXPECT_DOUBLE_EQ(box(2).left, box(1).left);
@@ -67,6 +69,7 @@ TEST_F(SymbolChain, AFanBlowingUpwardsLiftsTheRestOfTheUnitAboveItselfAndATurnin
     turning.offer.RenumSection();
     ASSERT_EQ(turning.offer.layout.splitIndex, 1);
     ASSERT_TRUE(turning.offer.layout.plenumSplit);
+    EXPECT_EQ(drawing::SymbolOriginBottom(turning.offer), 0);
     Draw(turning);
     const auto turned = [&](int index) { return turning.At(index).m_cadBox; };
     // The row above runs back from the plenum's end: its first section on the right.
