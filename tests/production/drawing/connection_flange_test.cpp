@@ -106,3 +106,41 @@ TEST_F(ConnectionFlange, APlenumEndingTheUnitBehindAFanHasOneOnlyWhereTheFanDoes
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ConnectionFlange, OnAStackedUnitInOneBlockTheRowEndsThatCloseWithAWallHaveOne)
+{
+    const StandInSections standIns;
+    TestUnit unit(6, 0, {Silencer, HotWaterCoil, Silencer});
+    unit.Add(Silencer, true);
+    unit.Add(HotWaterCoil, true);
+    unit.Add(Silencer, true);
+    unit.offer.build.construction = ConstructionType::Monoblock;
+    unit.offer.VerificaUnita();
+    unit.editor.RicomponiModuli();
+    unit.offer.CalcolaPeso(true);
+    ASSERT_TRUE(unit.offer.layout.onTop);
+    ASSERT_EQ(unit.offer.Casing().m_moduli.size(), 1u);
+    infoPannelliSezione& block = unit.offer.Casing().m_moduli.front();
+    // Both rows start at the inlet end and end at the outlet end of the one block.
+    const auto flanges = [&](bool inletClosed, bool outletClosed) {
+        block.pareteAttiva[wall::Inlet] = inletClosed;
+        block.pareteAttiva[wall::Outlet] = outletClosed;
+        casing::CreaOggettiCadModuli(unit.offer);
+        std::map<int, int> found;
+        for (const infoOggettiCad& object : block.oggettiCad)
+            if (object.tipo == cad_kind::Rectangle && object.x2 == kFlange && object.vista == cad_view::Side)
+                ++found[object.x1 == -kFlange ? -1 : 1];
+        return found;
+    };
+    EXPECT_TRUE(flanges(false, false).empty());
+    const std::map<int, int> inletOnly = flanges(true, false);
+    ASSERT_EQ(inletOnly.count(-1), 1u);
+    EXPECT_EQ(inletOnly.count(1), 0u);
+    const int front = inletOnly.at(-1);
+    EXPECT_EQ(flanges(true, true), (std::map<int, int>{{-1, front}, {1, front}}));
+    EXPECT_EQ(flanges(false, true), (std::map<int, int>{{1, front}}));
+}
+
+} // namespace
