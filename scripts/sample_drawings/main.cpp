@@ -79,6 +79,8 @@ int main(int argc, char* argv[])
 
         cad::Drawing layout;
         AddTemplateLayers(layout);
+        // The layer of the feet under the sections' symbols, which their blocks without base leave out.
+        layout.AddLayer(kBaseFeetLayer, kBaseFeetColour);
         AddTitleBlock(layout);
         Write(layout, folder + "Esecutivo.dxf");
 

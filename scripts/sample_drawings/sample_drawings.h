@@ -52,6 +52,10 @@ inline constexpr double kSymbolHeight = 250;
 /// The frame profile at each end of a symbol, which the next symbol overlaps.
 inline constexpr double kSymbolProfile = 26.5;
 
+/// The layer of a symbol's base frame feet.
+inline constexpr char kBaseFeetLayer[] = "PIEDINI";
+inline constexpr int kBaseFeetColour = 0x808080;
+
 /// A section type's symbol, "SIM<type>", and its length.
 struct SymbolFile {
     int type = 0;

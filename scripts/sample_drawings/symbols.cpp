@@ -98,6 +98,16 @@ void SketchInside(cad::Drawing& d, Sketch sketch, double left, double right)
     }
 }
 
+/// The base frame's feet under the symbol, on the layer that the symbol without its base leaves out.
+void AddBaseFeet(cad::Drawing& d, double length)
+{
+    constexpr double kFootHeight = 30, kFootWidth = 60;
+    d.AddLayer(kBaseFeetLayer, kBaseFeetColour);
+    d.AddRectangle(0, -kFootHeight, kFootWidth, 0).layer = kBaseFeetLayer;
+    d.AddRectangle(length - kFootWidth, -kFootHeight, length, 0).layer = kBaseFeetLayer;
+    d.AddLine(0, -kFootHeight / 2, length, -kFootHeight / 2).layer = kBaseFeetLayer;
+}
+
 } // namespace
 
 std::vector<SymbolFile> MakeSymbols(const CatalogueSizes& sizes)
@@ -121,6 +131,8 @@ std::vector<SymbolFile> MakeSymbols(const CatalogueSizes& sizes)
             d.AddRectangle(w - kSymbolProfile, 0, w, kSymbolHeight).layer = "PROFILI";
         }
         SketchInside(d, found->sketch, kSymbolProfile, w - kSymbolProfile);
+        if (!joint)
+            AddBaseFeet(d, w);
     }
     return symbols;
 }

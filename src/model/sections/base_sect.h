@@ -445,6 +445,27 @@ public:
         double symbol = 1;
     };
     DrawingReach m_drawingReach;
+
+    // The section in the unit's production drawing (base_sect_production.cpp)
+    /// The area that the section's blocks and objects take in the production drawing, mm.
+    struct DrawingArea {
+        double left = 0, bottom = 0, right = 0, top = 0;
+        bool empty = true;
+        void Add(double x1, double y1, double x2, double y2);
+    };
+    /// Emptied each time the module split asks the section to draw, grown by what the drawing places for it.
+    DrawingArea m_drawingArea;
+    /// The number that the production drawing gives the section; -1 until it does.
+    int m_drawingNumber = -1;
+    /// Where the section's symbol stands in the chain of symbols of the production drawing, and the width that it
+    /// adds to its row there, mm; set each time the symbol is inserted.
+    DrawingArea m_cadBox;
+    double m_cadWidth = 0;
+    /// What the section's symbol adds to its width in the chain of symbols, mm.
+    virtual double GetCadSymbolExtra(int /*view*/, bool /*secondView*/) { return 0; }
+    /// The side of the unit from which the section is inspected.
+    virtual int GetInspectionSide();
+
     void BuildDrainTrays(infoPannelliSezione& module, double x = 0);
     /// Draws the droplet separator's frame at `x` along the module, `depth` deep; `framed` adds its bent frame.
     void BuildSeparator(infoPannelliSezione& module, double x, double depth, bool framed = false);

@@ -97,6 +97,7 @@ void DrawModule(COffer& offer, infoPannelliSezione& module)
         const double offset = GetOffsetLineaSopra(offer, section);
         const int objects = static_cast<int>(module.oggettiCad.size());
         const int blocks = static_cast<int>(module.disegno.size());
+        section->m_drawingArea = {};
         section->DrawProduction(module);
         SpostaOggettiLinea(offer, section, &module, offset, objects, blocks);
 

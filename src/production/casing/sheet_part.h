@@ -70,7 +70,8 @@ struct CQuotaLamiera {
     QString testo3;
     QString etichetta = QStringLiteral("N.");
     int interoA = -1;
-    std::array<QString, 12> testi;
+    /// Texts 1 to 12 of the definition; texts 10 to 18 may describe a folded profile for the drawing.
+    std::array<QString, 19> testi;
     std::vector<QString> formuleQuote;
     QString formulaMateriale;
     QString formulaSpessore;

@@ -48,13 +48,13 @@ cad::Graphic* NewDimension(ProductionDrawing& cad, cad::DimensionKind kind, cons
     return dimension;
 }
 
+} // namespace
+
 bool PanelDimensionsShown(const ProductionDrawing& cad)
 {
     const cad::Layer* layer = cad.Current() ? cad.Current()->FindLayer(kPanelDimensionLayer) : nullptr;
     return layer && layer->visible;
 }
-
-} // namespace
 
 cad::Graphic* AddVerticalDimension(ProductionDrawing& cad, double x1, double y1, double x2, double y2, int side,
                                    double value, const QString& layer, const QString& prefix)
@@ -155,7 +155,6 @@ void DrawSectionNumbers(ProductionDrawing& cad, COffer& offer, double x0, double
     double A = V ? x0 : P, B = A;
     int number = 1;
     int lastDrawn = -1;
-    std::map<const CBaseSect*, int> numbers;
     for (const infoPannelliSezione& m : offer.Casing().m_moduli) {
         const int G = m.tipoModulo;
         const double pitch = 2 * P + m.lunghezza;
@@ -168,6 +167,10 @@ void DrawSectionNumbers(ProductionDrawing& cad, COffer& offer, double x0, double
             continue;
         double acc = 0;
         bool firstMark = false, lastOnTop = false;
+        if (G == 0)
+            for (CBaseSect* section : m.sezioni)
+                if (section)
+                    section->m_drawingNumber = -1;
         for (CBaseSect* section : m.sezioni) {
             if (!section)
                 continue;
@@ -225,9 +228,8 @@ void DrawSectionNumbers(ProductionDrawing& cad, COffer& offer, double x0, double
                     x = S && s != kNoSection && position > s + 1 ? A - acc - w : acc + A + w;
                 }
             }
-            int& drawn = numbers[section];
-            if (drawn == 0)
-                drawn = number++;
+            if (section->m_drawingNumber == -1)
+                section->m_drawingNumber = number++;
             AddLeader(cad, x, y1, x + 2, y2, Format("%d", position), kArrowSize, kClosedArrow, kSectionNumberLayer);
             lastDrawn = position;
             acc += section->GetLength();

@@ -23,6 +23,8 @@ cad::Graphic* AddAlignedDimension(ProductionDrawing& cad, double x1, double y1, 
 /// A callout from (x1, y1) to (x2, y2) with its text; arrow mode 1 is the closed arrow, 2 the text without a box.
 cad::Graphic* AddLeader(ProductionDrawing& cad, double x1, double y1, double x2, double y2, const QString& text,
                         double arrowSize, int arrowMode, const QString& layer = {});
+/// The layer of the panels' dimensions is shown: they then take room, and what stands beyond them moves.
+bool PanelDimensionsShown(const ProductionDrawing& cad);
 /// Numbers the unit's sections with leaders above or below the elevation that starts at `x0`.
 void DrawSectionNumbers(ProductionDrawing& cad, COffer& offer, double x0, double lowerCursor);
 

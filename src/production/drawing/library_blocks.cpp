@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cmath>
+
 // Blocks from library drawings: found in the drawing, else copied from the library file, which stays open.
 
 namespace {
@@ -18,7 +20,29 @@ const QString kExtraFolder = QStringLiteral("EXTRADWG/");
 /// What an item of a block is, in the words that the import's checks use.
 QString ObjectType(const cad::Graphic& graphic)
 {
-    return graphic.kind == cad::Kind::BlockReference ? QStringLiteral("Block insertion") : QStringLiteral("Graphic");
+    switch (graphic.kind) {
+    case cad::Kind::BlockReference: return QStringLiteral("Block insertion");
+    case cad::Kind::Arc: return QStringLiteral("Elliptical arc");
+    default: return QStringLiteral("Graphic");
+    }
+}
+
+/// An arc whose start or end lies a hair off the x axis starts or ends exactly on it, as the library meant it.
+void SnapArcEnds(cad::Graphic& arc)
+{
+    // Radians; the angle is read back from the arc's points, which carry a rounding of their own.
+    constexpr double kAngleTolerance = 0.001 - 1e-12;
+    if (arc.vertices.size() < 3)
+        return;
+    const cad::Vertex centre = arc.vertices[0];
+    for (int end = 1; end <= 2; ++end) {
+        cad::Vertex& point = arc.vertices[end];
+        const double dx = point.x - centre.x, dy = point.y - centre.y;
+        if (std::abs(std::atan2(dy, dx)) < kAngleTolerance) {
+            point.x = centre.x + std::hypot(dx, dy);
+            point.y = centre.y;
+        }
+    }
 }
 
 QString WithoutExtension(const QString& file)
@@ -74,6 +98,8 @@ cad::Block* ProductionDrawing::ImportBlock(const QString& libraryPath, const QSt
                                "blocco: %s",
                                QDir::toNativeSeparators(libraryPath), name));
         auto copy = std::make_unique<cad::Graphic>(*item);
+        if (ObjectType(*copy) == QLatin1String("Elliptical arc"))
+            SnapArcEnds(*copy);
         copy->flag = false;
         group.AddChild(std::move(copy));
     }

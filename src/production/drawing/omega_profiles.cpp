@@ -49,7 +49,7 @@ void StructureDrawing::DrawOmegaProfiles(int a, bool ends, double x0, const info
     cad::Drawing& drawing = *m_cad.Current();
     const double Pm = m.dimProfilo > -1 ? m.dimProfilo : m_offer.GetProf();
     const double Pu = m_offer.GetDimProfilo();
-    const int omega = m_offer.GetOmega();
+    const int omega = m.larghezzaDivisione > -1 ? static_cast<int>(m.larghezzaDivisione) : m_offer.GetOmega();
     const int T = OmegaThickness(m_offer.GetSpessPannPos() / 2, omega);
     const double OmD = omega;
     const bool vertical = m_offer.unit.Verticale;

@@ -124,7 +124,7 @@ void ProductionDrawing::FitTitleBlock(COffer& offer)
     drawing.ClearSelection();
 }
 
-void ProductionDrawing::BuildDrawing(COffer& offer)
+void ProductionDrawing::BuildDrawing(COffer& offer, bool withPlan)
 {
     if (!m_current)
         return;
@@ -133,7 +133,7 @@ void ProductionDrawing::BuildDrawing(COffer& offer)
     const FileLookupScope sameFiles;
     PrepareDrawing();
     m_current->Clear();
-    DrawUnitSymbols(offer);
+    DrawUnitSymbols(offer, withPlan);
 }
 
 void ProductionDrawing::PrepareDrawing()
@@ -153,16 +153,16 @@ void ProductionDrawing::Redraw(COffer& offer)
     FitTitleBlock(offer);
 }
 
-void ProductionDrawing::DrawUnitSymbols(COffer& offer)
+void ProductionDrawing::DrawUnitSymbols(COffer& offer, bool withPlan)
 {
     drawingKind = kSymbolDrawing;
-    drawing::DrawUnit(offer, *this, 0, 0, 0);
+    drawing::DrawUnit(offer, *this, 0, 0, drawing::SymbolOriginBottom(offer));
     AddSymbolDimensions(offer);
     // The casing's structure, in the faces and the plan, below the chain of symbols.
     constexpr double kGapBelowSymbols = 2000;
     const cad::Extents symbols = m_current->ExtentsOf();
     const double bottom = symbols.empty ? 0 : symbols.bottom;
-    drawing::DrawUnitDrawing(*this, offer, bottom - kGapBelowSymbols - offer.unit.AltezzaMacchina);
+    drawing::DrawUnitDrawing(*this, offer, bottom - kGapBelowSymbols - offer.unit.AltezzaMacchina, withPlan);
 }
 
 void ProductionDrawing::AddSymbolDimensions(COffer& offer)

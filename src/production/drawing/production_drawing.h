@@ -45,8 +45,9 @@ public:
     static QString DrawingsFolder();
 
     // The production drawing of the offer's current unit.
-    /// Empties the current drawing and draws the unit's section symbols with their rows of dimensions.
-    void BuildDrawing(COffer& offer);
+    /// Empties the current drawing and draws the unit's section symbols with their rows of dimensions, and below them
+    /// the unit's structure in its side elevation and, with `withPlan`, its plan.
+    void BuildDrawing(COffer& offer, bool withPlan = true);
     /// Builds the title block around the finished drawing.
     void FitTitleBlock(COffer& offer);
     /// BuildDrawing and FitTitleBlock, as the view's redraw does.
@@ -56,6 +57,17 @@ public:
     cad::Drawing* Shown() const { return m_shown; }
     /// Closes an open drawing that is neither the template nor the current one.
     void CloseDrawing(cad::Drawing* drawing);
+
+    // Layers shown and hidden (layer_toggle.cpp).
+    /// The layers that `ToggleLayer` shows and hides, by their code.
+    enum LayerCode { kOmegaLayer = 0, kPanelDimensions = 1, kProductionDimensions = 2, kOmegaProfiles = 3 };
+    /// How `ToggleLayer` draws again: the elevation alone, with the plan, with the title table refilled, or both.
+    enum ToggleMode { kElevationOnly = 0, kWithPlan = 1, kWithTitle = 1000, kWithPlanAndTitle = 1001 };
+    /// The name of the layer that a code stands for.
+    static QString ToggledLayerName(int code);
+    /// Shows the layer of that code if it was hidden, or hides it, and draws the unit again as `mode` says: what
+    /// stands beyond a layer moves with its visibility.
+    void ToggleLayer(COffer& offer, int code, int mode);
 
     // Library blocks.
     /// The block of that name in `target` (the template when null), else made there from the library file.
@@ -106,7 +118,7 @@ private:
     void CreateTitleBlock();
     void PrepareDrawing();
     void FillTitleBlock(COffer& offer, const cad::Graphic& reference, cad::Graphic& group);
-    void DrawUnitSymbols(COffer& offer);
+    void DrawUnitSymbols(COffer& offer, bool withPlan);
     void AddSymbolDimensions(COffer& offer);
 
     cad::OpenDrawings m_drawings;

@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "core/messages.h"
 #include "model/offer/offer.h"
+#include "model/sections/base_sect.h"
 #include "production/casing/casing_state.h"
 #include "production/casing/module.h"
 #include "production/drawing/dimension_lines.h"
@@ -67,11 +68,21 @@ cad::Graphic* InsertObject(ProductionDrawing& cad, const infoOggettiCad& object,
     return graphic;
 }
 
+/// What the drawing has placed for a section, by the section's number, grows the section's drawing area.
+void AddToSectionArea(COffer& offer, const cad::Drawing& drawing, int number, const cad::Graphic& graphic)
+{
+    CBaseSect* section = number >= 1 ? offer.GetSection(number - 1) : nullptr;
+    const cad::Extents extents = drawing.ExtentsOf(graphic);
+    if (section && !extents.empty)
+        section->m_drawingArea.Add(extents.left, extents.bottom, extents.right, extents.top);
+}
+
 } // namespace
 
-void StructureDrawing::AddStructureBlocks(double elevationY, double planY)
+void StructureDrawing::AddStructureBlocks(double elevationY, double planY, bool withPlan)
 {
-    const auto originOf = [&](int view) { return view > cad_view::FarSide ? planY : elevationY; };
+    const auto inPlan = [](int view) { return view > cad_view::FarSide; };
+    const auto originOf = [&](int view) { return inPlan(view) ? planY : elevationY; };
     if (!m_cad.Current())
         return;
     cad::Drawing& drawing = *m_cad.Current();
@@ -94,7 +105,7 @@ void StructureDrawing::AddStructureBlocks(double elevationY, double planY)
         const infoPannelliSezione& module = modules[index];
         const double x = ModuleStart(modules, index, P);
         for (const infoDwg& record : module.disegno) {
-            if (record.posizione == kHidden)
+            if (record.posizione == kHidden || (!withPlan && inPlan(record.posizione)))
                 continue;
             const int group = record.gruppo < 0 ? -1 : record.gruppo;
             if (current >= 0 && group != current) {
@@ -107,6 +118,7 @@ void StructureDrawing::AddStructureBlocks(double elevationY, double planY)
             } else if (cad::Graphic* block =
                            m_cad.InsertLibraryBlock(record.nome, x + record.x, record.y + originOf(record.posizione),
                                                     1.0, 1.0, record.rotazione, kStructureLayer, library)) {
+                AddToSectionArea(m_offer, drawing, record.sezione, *block);
                 block->attributes[kSectionAttribute] = QString::number(record.sezione);
                 block->layer = layer;
                 if (current < 0 && group >= 0)
@@ -116,9 +128,10 @@ void StructureDrawing::AddStructureBlocks(double elevationY, double planY)
             }
         }
         for (const infoOggettiCad& object : module.oggettiCad) {
-            if (object.vista == kHidden || !m_cad.Current())
+            if (object.vista == kHidden || (!withPlan && inPlan(object.vista)) || !m_cad.Current())
                 continue;
-            InsertObject(m_cad, object, x, originOf(object.vista));
+            if (const cad::Graphic* graphic = InsertObject(m_cad, object, x, originOf(object.vista)))
+                AddToSectionArea(m_offer, drawing, object.posizione, *graphic);
         }
     }
     closeGroup();

@@ -5,6 +5,7 @@
 #include "production/casing/casing_state.h"
 #include "production/casing/drawing_objects.h"
 #include "production/casing/module.h"
+#include "production/drawing/dimension_lines.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/structure_geometry.h"
 
@@ -282,19 +283,22 @@ void StructureDrawing::DrawCompartment(int k, bool outlineOnly)
     DrawOmegaProfiles(wall::Outlet, true, x + m.lunghezza, m, -kQuarterTurn, y, view::Plan);
 }
 
-void DrawUnitDrawing(ProductionDrawing& cad, COffer& offer, double top)
+void DrawUnitDrawing(ProductionDrawing& cad, COffer& offer, double top, bool withPlan)
 {
     if (!cad.Current() || offer.Casing().m_moduli.empty())
         return;
     casing::CreaOggettiCadModuli(offer);
     const double upperLine = offer.CalcolaLunghezzaLinea(UnitRowLevel::Upper);
     StructureDrawing structure(cad, offer);
+    const double planTop = top - PlanViewDrop(offer, PanelDimensionsShown(cad));
 
     // The side elevation, then the plan below it.
     const int previousOffset = cad.rowOffset;
     for (const int kind : {view::Side, view::Plan}) {
+        if (kind == view::Plan && !withPlan)
+            break;
         structure.lowerCursor = structure.upperCursor = structure.accumulatedLength = 0;
-        cad.rowOffset = static_cast<int>(kind == view::Side ? top : top - PlanViewDrop(offer));
+        cad.rowOffset = static_cast<int>(kind == view::Side ? top : planTop);
         structure.DrawUnitStructure(kind, 0.0, false, upperLine);
         // The overall dimensions run from the unit's start, whatever the modules left in the cursors.
         structure.lowerCursor = 0;
@@ -304,7 +308,7 @@ void DrawUnitDrawing(ProductionDrawing& cad, COffer& offer, double top)
     }
     // The sections' objects and blocks stand in the view they were drawn for, the arrows at the elevation.
     cad.rowOffset = 0;
-    structure.AddStructureBlocks(top, top - PlanViewDrop(offer));
+    structure.AddStructureBlocks(top, planTop, withPlan);
     cad.rowOffset = static_cast<int>(top);
     structure.DrawAirflowArrows();
     cad.rowOffset = previousOffset;

@@ -50,8 +50,8 @@ public:
     /// The unit's overall dimensions around the view just drawn, and in the side elevation the section numbers.
     void DrawOverallDimensions(int viewKind);
     /// The blocks and objects that the sections' production drawing left in the modules, with their groups: those of
-    /// the elevations from `elevationY` up, those of the plan from `planY`.
-    void AddStructureBlocks(double elevationY = 0, double planY = 0);
+    /// the elevations from `elevationY` up, those of the plan from `planY`, unless the plan is not drawn.
+    void AddStructureBlocks(double elevationY = 0, double planY = 0, bool withPlan = true);
     /// The air-flow arrows at the inlet, the outlet and the return line.
     void DrawAirflowArrows();
 
@@ -82,9 +82,9 @@ private:
     COffer& m_offer;
 };
 
-/// The unit's structure drawing: its side elevation, its base at `top`, and its plan below it, with their frames,
-/// profiles and dimensions, the sections' blocks and the air-flow arrows, into the production drawing's current
-/// drawing. Nothing while the unit's casing has no modules.
-void DrawUnitDrawing(ProductionDrawing& cad, COffer& offer, double top = 0);
+/// The unit's structure drawing: its side elevation, its base at `top`, and with `withPlan` its plan below it, with
+/// their frames, profiles and dimensions, the sections' blocks and the air-flow arrows, into the production drawing's
+/// current drawing. Nothing while the unit's casing has no modules.
+void DrawUnitDrawing(ProductionDrawing& cad, COffer& offer, double top = 0, bool withPlan = true);
 
 } // namespace drawing

@@ -1,15 +1,44 @@
 #include "production/drawing/structure_geometry.h"
 
 #include "model/offer/offer.h"
+#include "model/sections/base_sect.h"
+#include "production/casing/casing_state.h"
+#include "production/casing/module.h"
+
+#include <algorithm>
 
 namespace drawing {
 
-double PlanViewDrop(const COffer& offer)
+namespace {
+
+/// The plan shows a second row above the first: the upper line of a vertical or two-deck unit, the far side of a heat
+/// exchanger at the return, or the further part of a section shipped in parts.
+bool PlanHasSecondRow(const COffer& offer)
 {
-    // Below the elevation, its base frame and its rows of dimensions, and as far again as the plan's upper row.
-    constexpr double kRoomForDimensions = 1500;
-    return offer.unit.AltezzaMacchina + offer.GetAltezzaBasamento() + kRoomForDimensions +
-           2 * (offer.GetBaseEsternaTot() + kPlanRowGap);
+    CBaseSect* atReturn = offer.unit.PosRipresa >= 0 ? offer.GetSection(offer.unit.PosRipresa) : nullptr;
+    const bool exchanger = atReturn && (atReturn->GetIdSezione() == SectionType::PlateExchanger ||
+                                        atReturn->GetIdSezione() == SectionType::RotaryExchanger);
+    const auto& modules = offer.Casing().m_moduli;
+    return offer.unit.Verticale || offer.layout.onTop || exchanger ||
+           std::ranges::any_of(modules, [](const infoPannelliSezione& m) { return m.superiore || m.tipoModulo == 2; });
+}
+
+} // namespace
+
+double PlanViewDrop(const COffer& offer, bool panelDimensionsShown)
+{
+    constexpr double kRoomForPanelDimensions = 200;
+    const double P = offer.GetProf();
+    double widestFrame = 0;
+    for (const infoPannelliSezione& module : offer.Casing().m_moduli)
+        widestFrame = std::max(widestFrame, module.larghezza + 2 * P);
+    double drop = kPlanReferenceOffset + widestFrame + (panelDimensionsShown ? kRoomForPanelDimensions : 0);
+    if (PlanHasSecondRow(offer))
+        drop += 2 * P + offer.GetBaseOmega(kWholeUnit) + kPlanRowGap;
+    // A technical compartment on the connection side stands beside the plan.
+    if (offer.unit.VanoTecnico != 0 && offer.unit.latoattacchi == 0)
+        drop += offer.GetBaseVanoTecnico();
+    return drop;
 }
 
 } // namespace drawing

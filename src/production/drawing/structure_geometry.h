@@ -21,7 +21,10 @@ inline constexpr char kOmegaLayer[] = "OMEGA";
 inline constexpr char kStructureLayer[] = "Struttura";
 inline constexpr char kStructureBlocks[] = "BlocchiStruttura.dxf";
 
-/// How far below the side elevation the plan is drawn, mm.
-double PlanViewDrop(const COffer& offer);
+/// How far below the side elevation's base the plan starts, before the plan's own widths, mm.
+inline constexpr double kPlanReferenceOffset = 1000.0;
+/// How far below the side elevation the plan is drawn, mm: further while the panels' dimensions are shown, which
+/// stand between the two.
+double PlanViewDrop(const COffer& offer, bool panelDimensionsShown = true);
 
 } // namespace drawing

@@ -6,6 +6,7 @@
 #include "model/sections/base_sect.h"
 #include "model/sections/symbol_parts.h"
 #include "production/drawing/production_drawing.h"
+#include "production/drawing/symbol_blocks.h"
 
 namespace drawing {
 
@@ -77,6 +78,15 @@ constexpr char kClosingPost[] = "chiudevuotosm.dxf";
 constexpr double kSymbolOverlap = 26.5;
 /// A symbol narrower than this is a joint of its own, which overlaps nothing.
 constexpr double kNarrowestOverlapping = 15;
+/// What a section of the row above a turning plenum adds to its width, mm.
+constexpr double kPlenumTurn = 27;
+
+/// The width that a symbol adds to its row: neighbours overlap by the frame profile they share.
+double Pitch(double width)
+{
+    return width > kNarrowestOverlapping ? width - kSymbolOverlap : width;
+}
+
 /// The room above the drawing's top that the unit drawing keeps for its marks.
 constexpr double kMarksRoom = 12;
 /// Where the upper row is drawn: above the symbols, which are 250 high, and above the first row of dimensions
@@ -119,66 +129,188 @@ bool HasPosQuotaRow(int row)
     return DimensionPoints().First([row](const DimensionPoint& entry) { return entry.row == row; }) != nullptr;
 }
 
-double DrawCadSymbol(ProductionDrawing& drawing, CBaseSect& section, double left, double top, bool foldedBack)
+namespace {
+
+/// The block of the section's symbol in a view, "" when it has none.
+QString SymbolBlockName(CBaseSect& section, int view)
 {
-    const QString name = GetCadSymbolName(section, 1);
+    const QString name = GetCadSymbolName(section, view);
     if (InsertsNothing(name))
-        return 0;
+        return {};
     QString block = WithoutExtension(name);
     if (GetProfileInt("Options", "CODICEARTDWG") == 1)
         block += "_1";
-    const cad::Extents extents = drawing.InsertCadBlock(block + ".dxf", left, top);
-    if (extents.empty)
-        return 0;
-    // The posts that open and close the casing stand outside the symbol, where its row starts and ends; a row that
-    // runs back starts at the right.
-    const QRectF box(extents.left, -extents.top, extents.Width(), extents.Height());
-    const auto post = [&](const char* file, bool atStart) {
-        cad::Extents placed = drawing.InsertCadBlock(file, extents.right, top);
-        if (!placed.empty && atStart != foldedBack)
-            drawing.Current()->Item(drawing.Current()->Count() - 1)->Move(extents.left - placed.right, 0);
-    };
-    if (DrawOpenDoorSymbol(section, nullptr, box, foldedBack))
-        post(kOpeningPost, true);
-    if (DrawClosedDoorSymbol(section, nullptr, box, foldedBack))
-        post(kClosingPost, false);
-    return extents.Width();
+    return block;
 }
 
-double DrawUnit(COffer& offer, ProductionDrawing& drawing, double left, double top, double /*bottom*/)
+/// The symbol's body without its base frame, measured; all zero when it has none.
+SymbolExtent MeasureSymbol(ProductionDrawing& drawing, const QString& block)
+{
+    return block.isEmpty() ? SymbolExtent{} : InsertCadBlock(drawing, {.name = block, .insert = false, .noBase = true});
+}
+
+/// Inserts a symbol whose body stands on `top` from `left`, its feet below but for one standing on another; the
+/// extent of its body.
+cad::Extents PlaceSymbol(ProductionDrawing& drawing, const QString& block, double left, double top, bool noBase)
+{
+    const SymbolExtent body = MeasureSymbol(drawing, block);
+    cad::Extents extents;
+    if (body.Width() <= 0)
+        return extents;
+    const SymbolExtent placed =
+        InsertCadBlock(drawing, {.name = block, .x = left, .y = top + body.Height(), .noBase = noBase});
+    extents.Add(placed.secondX, top);
+    extents.Add(placed.firstX, top + body.Height());
+    return extents;
+}
+
+/// The width that a section's symbol takes in its row, measured.
+double SymbolWidth(ProductionDrawing& drawing, CBaseSect& section)
+{
+    return std::max(0.0, MeasureSymbol(drawing, SymbolBlockName(section, 1)).Width());
+}
+
+} // namespace
+
+double DrawCadSymbol(ProductionDrawing& drawing, CBaseSect& section, double left, double top, bool foldedBack,
+                     bool upperRow, bool secondView)
+{
+    section.m_cadWidth = 0;
+    section.m_cadBox = {};
+    const QString block = SymbolBlockName(section, 1);
+    if (block.isEmpty())
+        return 0;
+    // A section that stands on another has no base frame of its own.
+    const bool noBase = upperRow || section.IsOnTop();
+    const cad::Extents extents = PlaceSymbol(drawing, block, left, top, noBase);
+    if (extents.empty)
+        return 0;
+    COffer& offer = section.Offer();
+    const int splitIndex = offer.layout.splitIndex;
+    if (upperRow && offer.layout.plenumSplit && splitIndex != kNoSection && splitIndex < section.GetPosition() - 1)
+        section.m_cadWidth += kPlenumTurn;
+
+    // The posts that open and close the casing stand outside the symbol, where its row starts and ends; a row that
+    // runs back starts at the right.
+    const auto posts = [&](const cad::Extents& at) {
+        const QRectF box(at.left, -at.top, at.Width(), at.Height());
+        const auto post = [&](const char* file, bool atStart) {
+            cad::Extents placedPost = drawing.InsertCadBlock(file, at.right, top);
+            if (!placedPost.empty && atStart != foldedBack)
+                drawing.Current()->Item(drawing.Current()->Count() - 1)->Move(at.left - placedPost.right, 0);
+        };
+        if (DrawOpenDoorSymbol(section, nullptr, box, foldedBack))
+            post(kOpeningPost, true);
+        if (DrawClosedDoorSymbol(section, nullptr, box, foldedBack))
+            post(kClosingPost, false);
+    };
+    posts(extents);
+    double width = extents.Width() + section.GetCadSymbolExtra(1, secondView);
+    section.m_cadBox.Add(extents.left, extents.bottom, extents.left + width, extents.top);
+
+    // The second view, across the unit, after the first at the unit's inner width.
+    if (secondView) {
+        const QString second = SymbolBlockName(section, 2);
+        if (second.isEmpty())
+            return width;
+        const double x = extents.left + width + offer.GetBaseInt(section.GetPosition());
+        const cad::Extents across = PlaceSymbol(drawing, second, x, top, noBase);
+        if (across.empty)
+            return width;
+        posts(across);
+        section.m_cadBox.Add(across.left, across.bottom, across.right, across.top);
+        return across.Width() + section.GetCadSymbolExtra(2, secondView);
+    }
+    // The last section before the return that stands on another leaves a hair between it and the return section.
+    constexpr double kBeforeReturn = 1.5;
+    if (section.IsLastBeforeRipresa() && section.IsOnTop())
+        width += kBeforeReturn;
+    section.m_cadWidth += width;
+    return width;
+}
+
+namespace {
+
+double DrawChain(COffer& offer, ProductionDrawing& drawing, double left, double top)
 {
     const std::vector<CBaseSect*> sections = offer.Sections();
-    if (sections.empty() || !drawing.Current())
-        return 0;
     // No device context: the marks' room is kept above the symbols.
     const double lowerTop = top + kMarksRoom, upperTop = lowerTop + kUpperRowLift;
     const int joint = offer.unit.PosRipresa;
     const bool twoDecks = joint >= 0 && joint < std::ssize(sections) && (offer.layout.onTop || offer.unit.Verticale);
     double lower = left, upper = left;
-    const auto draw = [&](CBaseSect& section, double& x, double rowTop) {
-        double width = DrawCadSymbol(drawing, section, x, rowTop, rowTop == upperTop && twoDecks);
-        // Neighbours overlap by the frame profile they share.
-        if (width > kNarrowestOverlapping)
-            width -= kSymbolOverlap;
-        x += width;
+    const auto draw = [&](CBaseSect& section, double& x, double rowTop, bool foldedBack) {
+        const bool upperRow = rowTop == upperTop;
+        x += Pitch(DrawCadSymbol(drawing, section, x, rowTop, foldedBack, upperRow));
     };
 
     if (twoDecks) {
         // The return section starts both rows; the return line runs above from it back to the first section.
-        draw(*sections[joint], lower, lowerTop);
+        draw(*sections[joint], lower, lowerTop, false);
         upper = lower;
         for (int index = joint - 1; index >= 0; --index)
-            draw(*sections[index], upper, upperTop);
+            draw(*sections[index], upper, upperTop, true);
         for (int index = joint + 1; index < std::ssize(sections); ++index)
-            draw(*sections[index], lower, lowerTop);
+            draw(*sections[index], lower, lowerTop, false);
         return lower - left;
     }
-    // One row; a section standing on another goes on the row above.
-    for (CBaseSect* section : sections) {
-        const bool onTop = section->IsOnTop();
-        draw(*section, onTop ? upper : lower, onTop ? upperTop : lowerTop);
+
+    // One row, which a fan blowing upwards or a plenum that turns the air may lift to the row above.
+    const int split = offer.layout.splitIndex;
+    const bool lifts = split != kNoSection && split + 1 < std::ssize(sections);
+    const int lastOfLower = lifts ? split : static_cast<int>(sections.size()) - 1;
+    double turnLeft = left;
+    for (int index = 0; index <= lastOfLower; ++index) {
+        CBaseSect& section = *sections[index];
+        const bool onTop = section.IsOnTop() && !lifts;
+        if (index == split)
+            turnLeft = lower;
+        draw(section, onTop ? upper : lower, onTop ? upperTop : lowerTop, false);
+    }
+    if (!lifts)
+        return lower - left;
+    if (!offer.layout.plenumSplit) {
+        // Above the fan, onwards from its start.
+        upper = turnLeft;
+        for (int index = split + 1; index < std::ssize(sections); ++index)
+            draw(*sections[index], upper, upperTop, false);
+        return lower - left;
+    }
+    // Above the plenum the air runs back: the row ends where the plenum ends, its first section on the right.
+    const double turnRight = sections[split]->m_cadBox.empty ? lower : sections[split]->m_cadBox.right;
+    double right = turnRight;
+    for (int index = split + 1; index < std::ssize(sections); ++index) {
+        CBaseSect& section = *sections[index];
+        const double width = SymbolWidth(drawing, section);
+        double x = right - width;
+        draw(section, x, upperTop, true);
+        right = right - Pitch(width);
     }
     return lower - left;
+}
+
+} // namespace
+
+double SymbolOriginBottom(const COffer& offer)
+{
+    constexpr double kLiftedRowRoom = -27;
+    return offer.layout.splitIndex != kNoSection && !offer.layout.plenumSplit ? kLiftedRowRoom : 0;
+}
+
+UnitSymbolsSize DrawUnit(COffer& offer, ProductionDrawing& drawing, double left, double top, double bottom)
+{
+    if (offer.Sections().empty() || !drawing.Current())
+        return {};
+    UnitSymbolsSize size;
+    size.width = DrawChain(offer, drawing, left, top);
+    size.leftmost = left;
+    for (CBaseSect* section : offer.Sections())
+        if (!section->m_cadBox.empty)
+            size.leftmost = std::min(size.leftmost, section->m_cadBox.left);
+    // Under a lifted row the height is the room kept for it, else the origin's.
+    const bool lifted = offer.layout.splitIndex != kNoSection && !offer.layout.plenumSplit;
+    size.height = lifted ? -SymbolOriginBottom(offer) : bottom - (top + kMarksRoom);
+    return size;
 }
 
 } // namespace drawing

@@ -25,12 +25,25 @@ std::optional<double> GetPosQuotaLength(const QString& symbol);
 bool HasPosQuotaRow(int row);
 
 /// Inserts the section's symbol block into the drawing from `left`, standing on `top`, with the posts that open or
-/// close the casing where its row starts or ends (`foldedBack`: the row runs from right to left). The width it
-/// took; 0 when the section has no symbol.
-double DrawCadSymbol(ProductionDrawing& drawing, CBaseSect& section, double left, double top, bool foldedBack);
+/// close the casing where its row starts or ends (`foldedBack`: the row runs from right to left). A symbol of the
+/// upper row stands on another section, without its base frame. With `secondView` the section's view across the unit
+/// follows at the unit's inner width. Keeps the section's box in the chain. The width it took; 0 when the section
+/// has no symbol.
+double DrawCadSymbol(ProductionDrawing& drawing, CBaseSect& section, double left, double top, bool foldedBack,
+                     bool upperRow = false, bool secondView = false);
 
-/// The unit as the chain of its sections' symbols in the current CAD drawing: the CAD mode of the unit drawing.
-/// Neighbouring symbols overlap by the frame profile they share. Returns the width of the lower row.
-double DrawUnit(COffer& offer, ProductionDrawing& drawing, double left, double top, double bottom);
+/// What the chain of symbols took: the width of its lower row, its leftmost x and its height, mm.
+struct UnitSymbolsSize {
+    double width = 0;
+    double leftmost = 0;
+    double height = 0;
+};
+
+/// The unit as the chain of its sections' symbols in the current CAD drawing, from the origin (left, top) down to
+/// `bottom`: the CAD mode of the unit drawing. Neighbouring symbols overlap by the frame profile they share.
+UnitSymbolsSize DrawUnit(COffer& offer, ProductionDrawing& drawing, double left, double top, double bottom);
+/// The bottom of the origin from which the production drawing draws the chain: below its start where a fan lifts
+/// the rest of the unit above itself.
+double SymbolOriginBottom(const COffer& offer);
 
 } // namespace drawing

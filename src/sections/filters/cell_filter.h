@@ -23,6 +23,9 @@ public:
     QStringList GetDescriptionLines() override;
     FilterClassText GetFilterClassText() const override;
 
+    // The unit's connection flange in the production drawing
+    bool m_noConnectionFlange = false; ///< left off this filter, even where it ends the unit
+
     // Set by a heat recovery for its own cells
     bool CelleOrizzontali = false;
     bool OnHorizontalWheel = false;

@@ -181,6 +181,29 @@ TEST_F(StructureDrawingTest, AOneDeckUnitWithADoorAMultizoneAndAFanWallHasItsFra
     EXPECT_THAT(heights, testing::Contains(unit.offer.GetBaseOmega(kWholeUnit) + 2 * unit.offer.GetProf()));
 }
 
+TEST_F(StructureDrawingTest, AModulesOwnOmegaSizePlacesItsProfiles)
+{
+    ReferenceUnit unit;
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    const auto places = [&] {
+        DrawStructure(unit.offer);
+        std::vector<std::pair<double, double>> found;
+        for (const Graphic* omega : References("OM"))
+            found.emplace_back(omega->vertices.front().x, omega->vertices.front().y);
+        return found;
+    };
+    const auto before = places();
+    ASSERT_FALSE(before.empty());
+    // The same blocks, those of the first module's walls moved by its wider profiles.
+    infoPannelliSezione& first = unit.offer.Casing().m_moduli.front();
+    first.larghezzaDivisione = unit.offer.GetOmega() + 20;
+    const auto after = places();
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_NE(after, before);
+    first.larghezzaDivisione = unit.offer.GetOmega();
+    EXPECT_EQ(places(), before);
+}
+
 TEST_F(StructureDrawingTest, TheOutsideReaderFindsTheStructureBlocksAndDimensions)
 {
     ReferenceUnit unit;

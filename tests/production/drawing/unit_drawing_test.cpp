@@ -58,8 +58,8 @@ TEST(ReferenceUnitDrawing, WrittenByTheBatchRunAndReadByAnOutsideReader)
     for (const QJsonObject& insert : inserts) {
         const QString block = insert["block"].toString();
         if (block.startsWith("SIM")) {
-            symbols << block;
-            rows.insert(insert["y"].toDouble());
+            // The symbols of the upper row stand on others, without their base frame.
+            symbols << (block.endsWith("NOBAS") ? block.chopped(5) : block);
             EXPECT_EQ(insert["sx"].toDouble(), 1);
             EXPECT_EQ(insert["sy"].toDouble(), 1);
             EXPECT_EQ(insert["angle"].toDouble(), 0);
@@ -73,6 +73,11 @@ TEST(ReferenceUnitDrawing, WrittenByTheBatchRunAndReadByAnOutsideReader)
     ASSERT_GE(symbols.size(), 10);
     EXPECT_EQ(symbols.front(), "SIM22");
     EXPECT_EQ(symbols.count("SIM21"), 2);
+    const auto drawing = ReadDxf(folder.filePath("1.dxf"));
+    ASSERT_TRUE(drawing);
+    for (const auto& graphic : drawing->Graphics())
+        if (graphic->kind == Kind::BlockReference && graphic->block.startsWith("SIM"))
+            rows.insert(std::round(drawing->ExtentsOf(*graphic).top));
     EXPECT_EQ(rows.size(), 2u);
     // The rows open where the air enters them and close where the unit ends, as the strip's posts stand.
     EXPECT_EQ(posts.count("apreSM"), 2);
@@ -86,8 +91,6 @@ TEST(ReferenceUnitDrawing, WrittenByTheBatchRunAndReadByAnOutsideReader)
     EXPECT_EQ(dimensions[0]["text"].toString(), "224");
 
     // For people to look at, as our reader and painter show it.
-    const auto drawing = ReadDxf(folder.filePath("1.dxf"));
-    ASSERT_TRUE(drawing);
     QImage picture(2000, 1414, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);

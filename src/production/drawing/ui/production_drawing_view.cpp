@@ -85,6 +85,17 @@ void CProduzioneDwgView::OnRedraw()
         BuildAndShow();
 }
 
+void CProduzioneDwgView::ToggleLayer(int code, int mode)
+{
+    if (!m_drawing.IsStarted())
+        return;
+    const WaitCursor wait;
+    m_shownFile = nullptr;
+    m_drawing.ToggleLayer(m_document.Offer(), code, mode);
+    m_attached = true;
+    FitCadView();
+}
+
 void CProduzioneDwgView::OnSaveDwg()
 {
     if (!m_drawing.Current())

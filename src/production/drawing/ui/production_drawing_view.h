@@ -33,6 +33,8 @@ public:
     void OnSaveDwg();  ///< asks for a file and writes the drawing there
     void OnZoomStep(); ///< shows less of the drawing, larger, until it shows it whole again
     void OnPrintPreview();
+    /// Shows or hides a layer (a `ProductionDrawing::LayerCode`) and shows the unit drawn again whole.
+    void ToggleLayer(int code, int mode);
     /// The drawing on one page: its printable area less 7 % at the bottom.
     void PaintPage(QPainter& painter, const QRectF& printable) const;
     /// Plan view of the whole drawing, without scrolling.
