@@ -15,6 +15,7 @@
 #include "output/printing/print_settings.h"
 #include "sections/fans/fan_ids.h"
 #include "sections/fans/fan_section.h"
+#include "sections/filters/filter_section.h"
 #include "sections/recovery/plate/plate_section.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
@@ -223,6 +224,34 @@ TEST_F(StandardSeriesAsSold, TheDuctedUnitsMotorDriveAndSoundAreThoseOfItsForm)
         EXPECT_THAT(page, testing::Not(HasSubstr(english ? "Variable speed by inverter" : "Velocità variabile")));
         // The page's sound pressure at 1 m is the panel's.
         EXPECT_THAT(page, HasSubstr(Format("\t%.0f\n", summary.fan->soundPressure).toStdString()));
+    }
+}
+
+TEST_F(StandardSeriesAsSold, TheDuctedUnitsFilterPrintsItsFaceAndItsThreeDrops)
+{
+    BuildDuctedUnit();
+    auto& filter = dynamic_cast<CFiltri&>(*Offer().FindSection(SectionType::CellFilter));
+    const double design = filter.GetPressureDrop();
+    ASSERT_GT(filter.DpInizialeFiltro, 0);
+    EXPECT_EQ(filter.DpFinaleFiltro, CFiltri::kPanelFinalDrop) << "changed at the panels' final drop";
+    EXPECT_LT(filter.DpInizialeFiltro, filter.DpFinaleFiltro);
+    // The casing's cross-section, as the unit's face velocity gives it: 2,500 m³/h at 2.2 m/s.
+    const double face = Offer().GetPortata(kWholeUnit) / (3600 * Offer().unit.Velgas);
+    EXPECT_NEAR(face, 0.32, 0.01);
+    for (const char* language : {kEnglish, kItalian}) {
+        const std::string page = PrintIn(language, "ducted_unit_filter");
+        const bool english = language == std::string(kEnglish);
+        const QString area = Format("%.2f", face).replace('.', english ? '.' : ',');
+        EXPECT_THAT(page,
+                    HasSubstr(Format("%s\t%s\tm²", english ? "Face area" : "Superficie frontale", area).toStdString()));
+        EXPECT_THAT(page, HasSubstr(Format("%s\t%.0f\tPa", english ? "Clean pressure drop" : "Perdita iniziale",
+                                           filter.DpInizialeFiltro)
+                                        .toStdString()));
+        EXPECT_THAT(page,
+                    HasSubstr(Format("%s\t%.0f\tPa", english ? "Design pressure drop" : "Perdita di progetto", design)
+                                  .toStdString()));
+        EXPECT_THAT(page,
+                    HasSubstr(Format("%s\t150\tPa", english ? "Final pressure drop" : "Perdita finale").toStdString()));
     }
 }
 
