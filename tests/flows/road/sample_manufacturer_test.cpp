@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/money.h"
+#include "core/numbers.h"
 #include "model/catalogue/series.h"
 #include "model/offer/option_sections.h"
 #include "model/sections/section_selection.h"
@@ -94,4 +95,31 @@ TEST_F(DuctedHeater, ASinglePhaseHeaterStaysWithinItsSupplysLimit)
     const CBatteriaElettricaSect& small = MakeUnit(1200, true);
     EXPECT_NEAR(small.potenza, 1200 * 1.2 / 3600 * 1.005 * small.DELTA, 0.02 * small.potenza);
     EXPECT_NEAR(small.DELTA, GetConfigValue("STD_DELTAT_BATTELET"), 0.05);
+}
+
+// Every size offers filters for the air that the wizard proposes it for: at 2.5 m/s, and at the most it is still
+// listed for, 2.5 m/s through the passage of the size two larger. Above a size's cells the face grows until a bank
+// fits, so that each filter gets cells and the unit a price (size 8 at 22,000 m³/h had neither).
+TEST_F(SampleManufacturer, EverySizesFiltersTakeTheAirItIsOfferedFor)
+{
+    constexpr double kProposedVelocity = 2.5; // m/s
+    const std::vector<catalogue::Machine> sizes = catalogue::MachinesOfSeries(catalogue::kModularSeries);
+    const auto flowAt = [&](size_t index) {
+        const catalogue::Machine& size = sizes.at(std::min(index, sizes.size() - 1));
+        return WholePart(size.H1 / 1000.0 * size.B1 / 1000.0 * kProposedVelocity * 3600);
+    };
+    for (size_t index = 0; index < sizes.size(); ++index) {
+        for (const int flow : {flowAt(index), flowAt(index + 2)}) {
+            SCOPED_TRACE(testing::Message() << "size " << index + 1 << " at " << flow << " m³/h");
+            TestUnit unit(static_cast<int>(index) + 1, flow, {CellFilter, BagFilter, Fan});
+            for (int position = 0; position < unit.offer.GetSectionCount(); ++position)
+                unit.At(position).Selection().OnCalcola();
+            for (const SectionType type : {CellFilter, BagFilter}) {
+                CBaseSect& filter = *unit.offer.FindSection(type);
+                EXPECT_TRUE(filter.IsInitialized()) << Code(type);
+                EXPECT_GT(filter.GetPrice(), Money()) << Code(type);
+            }
+            EXPECT_GT(unit.offer.GetPrice(), Money());
+        }
+    }
 }
