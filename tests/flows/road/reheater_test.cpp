@@ -1,4 +1,5 @@
 #include "formats/pages/grid_document.h"
+#include "formats/pages/page_files.h"
 #include "model/offer/document.h"
 #include "model/offer/offer.h"
 #include "model/offer/unit_editor.h"
@@ -82,7 +83,10 @@ TEST_F(ReheaterFlow, ReheaterIsRatedInBothSeasonsAtTheWaterThatReachesEachTarget
     EXPECT_NEAR(water / winter, 1, 0.03);
 
     Price();
-    const QString page = OfferPrinter(*Offer().Document()).PrintUnit().value().grid.ToPlainText();
+    const auto pages = OfferPrinter(*Offer().Document()).PrintUnit();
+    ASSERT_TRUE(pages.has_value());
+    EXPECT_TRUE(WritePdf(*pages, ArtifactPath("reheater.pdf"), "Re-heater"));
+    const QString page = pages->grid.ToPlainText();
     EXPECT_NEAR(PrintedAfter(page, "Batteria di riscaldamento", "Potenza termica"), summer, 0.01 * summer);
     EXPECT_NEAR(PrintedAfter(page, "Verifica in riscaldamento invernale", "Potenza"), winter, 0.01 * winter);
 
