@@ -1,5 +1,5 @@
-// A re-heater serves both seasons: it is sized for the one it re-heats in and rated for the other, where it is the
-// unit's heater, at the valve opening that reaches that season's target.
+// A re-heater serves both seasons: it is sized for one and rated for the other, each at the valve opening that reaches
+// that season's target.
 
 #include "sections/coils/water_coil_selection.h"
 
@@ -46,38 +46,41 @@ std::optional<WaterCoilSelection::ReachingFlow> WaterCoilSelection::LeastFlowRea
 bool WaterCoilSelection::RatesOtherSeason() const
 {
     const UnitRow& unit = Offer().unit;
-    // Sized for the winter, a re-heater has its summer check from the first re-heat pass.
-    return m_coil.Is(SectionType::HotWaterCoil) && m_coil.reheater && unit.CALCOLATRATTAMENTI && !unit.CALCOLOPOST &&
-           m_coil.Ranghi > 0;
+    // Sized for the winter, a re-heater is checked on the summer air only where the unit asks for it.
+    return m_coil.Is(SectionType::HotWaterCoil) && m_coil.reheater && unit.CALCOLATRATTAMENTI &&
+           (!unit.CALCOLOPOST || unit.VERIFICAPOST) && m_coil.Ranghi > 0;
 }
 
 void WaterCoilSelection::RateOtherSeason()
 {
     if (!RatesOtherSeason())
         return;
+    const UnitRow& unit = Offer().unit;
+    // The season that the coil was not sized for: the winter, where it is the unit's heater, or the summer re-heat.
+    const bool summer = unit.CALCOLOPOST;
+    const TreatmentTarget wanted = summer ? TreatmentTarget{unit.TEMPPOST, unit.POTPOST} : Offer().air.heating;
     m_coil.STAMPAVERIFICA = m_coil.VERIFICA = 0;
     {
-        // The winter air that reaches it; its own design stays as it is.
+        // The air of that season that reaches it; its own design stays as it is.
         const QScopedValueRollback keptTarget(m_coil.target);
-        m_coil.SetInletAirConditions(false, true);
+        m_coil.SetInletAirConditions(summer, true);
     }
-    const TreatmentTarget winter = Offer().air.heating;
-    if (winter.capacity == 0 && m_coil.TGINVER >= winter.temperature)
-        return; // the winter air needs no heating
+    if (wanted.capacity == 0 && m_coil.TGINVER >= wanted.temperature)
+        return; // that air needs no heating
     m_coil.TLINVER = m_coil.Tlin;
-    m_coil.TIPOPOTENZAVER = winter.capacity != 0 ? coil_target::Kilowatt : coil_target::OutletTemperature;
-    m_coil.TEMPUSCITAFREDDAVER = winter.capacity != 0 ? winter.capacity : winter.temperature;
+    m_coil.TIPOPOTENZAVER = wanted.capacity != 0 ? coil_target::Kilowatt : coil_target::OutletTemperature;
+    m_coil.TEMPUSCITAFREDDAVER = wanted.capacity != 0 ? wanted.capacity : wanted.temperature;
     m_coil.liquidInputKind = 1; // by the flow
     m_coil.PORTATALIQVER = RoundDecimals(m_coil.PortataLiq, 0);
 
-    // Where the user has not fixed the water, its valve lets through what reaches the winter's outlet.
+    // Where the user has not fixed the water, its valve lets through what reaches that season's outlet.
     const bool freeLiquid = m_coil.TipoPortLiq == 0 && m_coil.COSTRUTTORE == coil_maker::Dbm &&
-                            !m_coil.UsesPerformanceTable() && winter.capacity == 0;
+                            !m_coil.UsesPerformanceTable() && wanted.capacity == 0;
     if (freeLiquid) {
         CoilOperatingPoint point{m_coil.TGINVER, m_coil.UMGINVER, m_coil.TLINVER, 0};
-        // The design's flow may be less than the winter needs: the valve opens up to the pump's nominal flow.
+        // The design's flow may be less than the season needs: the valve opens up to the pump's nominal flow.
         point.liquidOut = std::max(m_coil.PortataLiq, NominalFlowAt(point));
-        if (const std::optional<ReachingFlow> reaching = LeastFlowReaching(point, winter.temperature))
+        if (const std::optional<ReachingFlow> reaching = LeastFlowReaching(point, wanted.temperature))
             m_coil.PORTATALIQVER = reaching->litresPerHour;
     }
     verification.OnCalcola();

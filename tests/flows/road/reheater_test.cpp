@@ -108,3 +108,39 @@ TEST_F(ReheaterFlow, ReheaterIsRatedInBothSeasonsAtTheWaterThatReachesEachTarget
     EXPECT_NEAR(heater.TGOUTVER, Offer().air.heating.temperature, 0.05);
     EXPECT_NEAR(heater.Potenza, summerDuty, 0.001 * summerDuty);
 }
+
+// A unit that sizes its re-heater for the winter and checks it in summer: the heater takes the winter mix to the 22 °C
+// of the re-heat, and its check re-heats the cooler's outlet to the same 22 °C at the water that reaches it.
+TEST_F(ReheaterFlow, AReheaterSizedForTheWinterIsCheckedOnTheSummerAir)
+{
+    StartAsUser(kEnglish);
+    NewUnit(10000);
+    Offer().unit.CALCOLOPOST = Offer().unit.VERIFICAPOST = true;
+    AddSection(ThreeWayMixingBox);
+    std::vector<CBatteriaSect*> coils;
+    for (const SectionType type : {ColdWaterCoil, HotWaterCoil}) {
+        coils.push_back(&dynamic_cast<CBatteriaSect&>(AddSection(type)));
+        ui::Click(View(), "calculate");
+    }
+    const CBatteriaSect& cooler = *coils[0];
+    const CBatteriaSect& heater = *coils[1];
+    ASSERT_TRUE(heater.reheater);
+    const double reheat = Offer().unit.TEMPPOST;
+
+    const double mixed = 0.3 * HumidityRatio(-5, 80) + 0.7 * HumidityRatio(20, 50);
+    EXPECT_NEAR(heater.Tgin, 12.55, 0.05);
+    EXPECT_GE(heater.Tgout, reheat);
+    EXPECT_LT(heater.Tgout, reheat + 0.1);
+    EXPECT_NEAR(heater.Potenza / kKcalPerKw / Heating(mixed, heater.Tgin, heater.Tgout), 1, 0.01);
+
+    ASSERT_TRUE(heater.VERIFICA && heater.STAMPAVERIFICA);
+    EXPECT_NEAR(heater.TGINVER, cooler.Tgout, 0.01);
+    EXPECT_NEAR(heater.TGOUTVER, reheat, 0.05);
+    const double summer = Heating(HumidityRatio(cooler.Tgout, cooler.Umgout), heater.TGINVER, heater.TGOUTVER);
+    EXPECT_NEAR(heater.POTENZAVER / kKcalPerKw / summer, 1, 0.01);
+    EXPECT_LT(heater.verification.liquidFlow, heater.PortataLiq) << "the valve closes in summer";
+
+    Price();
+    const QString page = OfferPrinter(*Offer().Document()).PrintUnit().value().grid.ToPlainText();
+    EXPECT_NEAR(PrintedAfter(page, "Verifica in post-riscaldamento estivo", "Potenza"), summer, 0.01 * summer);
+}
