@@ -39,11 +39,11 @@ COMPONENTS = {
                        COIL_COLOUR, 0.5),
     },
     "FILTRI": {model: ("box", "BASE ALT SPESSORE", "BASE ALT SPESSORE TELX TELY TELZ", "#e8e2c8", 0.1)
-               for model in ("PIEG", "TASCHE", "COMPATTO", "ONDULATO")},
+               for model in ("PIEG", "FTR", "TASCHE", "COMPATTO", "ONDULATO")},
     "SEPARATORI": {model: ("box", "BASE ALT SPESSORE", "TELR TELL TELUP TELDOWN PASSO SPESSORE ALT BASE",
                            COMPONENT_COLOUR, 0.2) for model in ("SepPVC", "SepALU")},
-    "UMIDIFICATORI": {"PACCO": ("box", "BASE ALT SPESSORE", "BASE ALT SPESSORE TELUP TELDOWN TELL TELR",
-                                COMPONENT_COLOUR, 0.2)},
+    "UMIDIFICATORI": {model: ("box", "BASE ALT SPESSORE", "BASE ALT SPESSORE TELUP TELDOWN TELL TELR",
+                              COMPONENT_COLOUR, 0.2) for model in ("PACCO", "UmPacco")},
     "SILENZIATORI": {"Sil": ("box", "LEN ALT SETTO", "LEN ALT SETTO", "#d0d0c0", 0.15)},
     "VENTILATORI": {
         "VENT": ("box", "LHORZ LARGHEZZATOT LALTO", "LALTO LARGHEZZA LARGHEZZATOT LHORZ DIAMETRO IXFORI IYFORI "
@@ -53,7 +53,8 @@ COMPONENTS = {
         "BOCCA": ("cylinder", "DIAMETRO ALTEZZA", "ALTEZZA DIAMETRO", FAN_COLOUR, 0.3),
     },
     "MOTORI": {"MOTORE": ("box", "HALBERO HALBERO LEN", "LEN HALBERO LALBERO", "#4a5a6a", 3.0)},
-    "GIUNTI": {"GIUNTO": ("box", "HGIUNTO LGIUNTO SPESGIUNTO", "HGIUNTO LGIUNTO SPESGIUNTO", "#303030", 0.3)},
+    "GIUNTI": {model: ("box", "HGIUNTO LGIUNTO SPESGIUNTO", "HGIUNTO LGIUNTO SPESGIUNTO", "#303030", 0.3)
+               for model in ("GIUNTO", "GIUNTOAV")},
     "RECUPERATORI": {
         "PIASTRE": ("box", "LATOREC LATOREC LENREC", "LENREC LATOREC", "#b0b8c0", 0.3),
         "ROTATIVO": ("cylinder", "DIAMETRO SPESSORE", "SPESSORE DIAMETRO TELAIO", "#b0b8c0", 0.3),

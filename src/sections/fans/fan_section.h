@@ -259,6 +259,10 @@ public:
     void WriteOfferLines(OfferLines& lines) override;
     QStringList GetDescriptionLines() override;
 
+    // The 3-D model (fan_export3d.cpp)
+
+    void Export3D(C3DIntegrator& exporter, int module, double offset) override;
+
     bool paginaCurva = true;   ///< The fan's map is printed.
     bool curveLogScale = true; ///< Of the map on the screen, while `curveRefresh` is set.
 };

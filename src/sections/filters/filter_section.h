@@ -114,6 +114,9 @@ public:
     QString GetReportField(int field) override;
     virtual FilterClassText GetFilterClassText() const { return {QStringLiteral("-"), 0}; }
 
+    // The 3-D model (filter_export3d.cpp)
+    void Export3D(C3DIntegrator& exporter, int module, double offset) override;
+
     int TipoFiltro = 0;
     int Efficienza = 0;
     bool IsPrefiltro = false;

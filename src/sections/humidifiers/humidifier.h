@@ -77,6 +77,9 @@ public:
     /// How a factory-built separator is split over the coil face; 0 for a separator of another make.
     int GetSepModules(SepModule what) const;
 
+    // The 3-D model (humidifier_export3d.cpp)
+    void Export3D(C3DIntegrator& exporter, int module, double offset) override;
+
     double TempIn = 0; ///< °C
     double UmRel = 0;  ///< %
     double TempOut = 0;
