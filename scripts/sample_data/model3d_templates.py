@@ -73,6 +73,19 @@ def component(generator, envelope, parameters, colour, density):
     return text.replace("generator " + generator + "\n", f"generator {generator}\nenvelope {envelope}\n")
 
 
+# The sheet-metal parts' template: a plate with the eight flanges that the export sets, each bent at 90 degrees until
+# the part's angle text says otherwise. The export suppresses those that the part does not have.
+SHEET_FLANGES = ("P1", "P2", "P3", "P4", "H1", "H2", "H3", "H4")
+STEEL = 7.85
+
+
+def sheet_template():
+    values = {"LEN": 1000, "ALT": 500, "SP": 1.0}
+    values.update({f"D_{name}": 20 for name in SHEET_FLANGES})
+    text = part("sheet", values, "#b8bcc0", STEEL)
+    return text.replace("density", "".join(f"suppress {name}\n" for name in SHEET_FLANGES) + "density", 1)
+
+
 def part(generator, parameters, colour, density, code=""):
     lines = ["# zelnor part", f"generator {generator}"]
     lines += [f"parameter {name} {value}" for name, value in sorted(parameters.items())]
@@ -130,6 +143,7 @@ def main():
     for family, templates in COMPONENTS.items():
         for name, (generator, envelope, parameters, colour, density) in templates.items():
             write(FOLDER / family / f"{name}.part", component(generator, envelope, parameters, colour, density))
+    write(FOLDER / "LAMIERA" / "lamiera.part", sheet_template())
     write(FOLDER / "Centrale.assembly", "# zelnor assembly\n# the unit, to which the export adds its modules\n"
                                         "assembly centrale1\n")
 
