@@ -449,7 +449,8 @@ public:
     void BuildSeparator(infoPannelliSezione& module, double x, double depth, bool framed = false);
     /// Adds `object` mirrored into the view of the outlet end.
     void AddCadVistaUscita(infoPannelliSezione& module, infoOggettiCad object, bool onlyAtEnd) const;
-    virtual void Export3D(C3DIntegrator&, int /*module*/, double /*offset*/) {}
+    /// Adds the section's sheet-metal parts to its module's 3-D model; the sections with components add those after.
+    virtual void Export3D(C3DIntegrator& exporter, int module, double offset); ///< base_sect_export3d.cpp
 
     // The section's row in the offer
     int IDSezOfferta = -1;

@@ -87,8 +87,8 @@ SolidPlacement SheetPlacement(const CQuotaLamiera& part, const MyModule& m, cons
                 .Rotate(q, Axis::Z)
                 .Rotate(-q, Axis::Y);
         case 6: return At(U + x1, U + y1, -(U + z1 + K() + t)).Rotate(q, Axis::X);
-        case 7:
-            return At(U + x1, d.at(1) + (d.at(6) > 0 ? t : 0) + (d.at(8) > 0 ? t : 0) + y1 + U, -(z1 - U + K() + t))
+        case 7: // turned the other way about x, it stands on the floor as face 6 does, so its height counts down
+            return At(U + x1, -(d.at(1) + (d.at(6) > 0 ? t : 0) + (d.at(8) > 0 ? t : 0) + y1 + U), -(z1 - U + K() + t))
                 .Rotate(-q, Axis::X);
         default: return {};
         }
@@ -145,26 +145,24 @@ int C3DSolidExporter::BuildBaseFrame(int module, MyModule& record)
     if (!assemblaBasamento)
         return 0;
     const double U = record.info.offsetTelaio, Z = record.y - record.riserva - U;
+    // The rails stand o in from each end of the module; across the module they keep to its sides whatever o is.
     double o = 0;
     for (size_t i = 0; i < record.lamiere.size() && i < 2; ++i) {
         const CQuotaLamiera& part = record.lamiere[i];
         const std::vector<double>& d = part.quote;
         const double t = part.spessore;
-        if (d.at(14) != kPairedParts) {
-            if (i == 0)
-                o = (record.L - (d.at(0) + (d.at(2) > 0 ? 2 * t : 0) + (d.at(4) > 0 ? 2 * t : 0))) * 0.5;
-            continue;
-        }
+        const bool paired = d.at(part_dim::Pieces) == kPairedParts;
         if (i == 0) {
             o = (record.L - (d.at(0) + (d.at(2) > 0 ? 2 * t : 0) + (d.at(4) > 0 ? 2 * t : 0))) * 0.5;
-            const double X = o - U;
-            BuildSheetMetalPartAt(module, part, {X, Z, X, X, Z, X}, 2, 1, 6, true);
-            const double far = -(record.z + record.P - U);
+            if (!paired)
+                continue;
+            const double X = o - U, near = -U, far = -(record.z + record.P - U);
+            BuildSheetMetalPartAt(module, part, {X, Z, near, X, Z, near}, 2, 1, 6, true);
             BuildSheetMetalPartAt(module, part, {X, Z, far, X, Z, far}, 2, 1, 7, true);
-        } else {
-            const double a[3] = {(o - U) + kCrossRailSetBack, Z + d.at(1) + 2 * t, U - (o + kCrossRailSetBack)};
+        } else if (paired) {
+            const double a[3] = {(o - U) + kCrossRailSetBack, Z + d.at(1) + 2 * t, U - kCrossRailSetBack};
             BuildSheetMetalPartAt(module, part, {a[0], a[1], a[2], a[0], a[1], a[2]}, 1, 1, 0, true);
-            const double b[3] = {record.L - o - U, Z, (o + kCrossRailSetBack) - U};
+            const double b[3] = {record.L - o - U, Z, kCrossRailSetBack - U};
             BuildSheetMetalPartAt(module, part, {b[0], b[1], b[2], b[0], b[1], b[2]}, 1, 1, 1, true);
         }
     }

@@ -3,6 +3,7 @@
 #include "model/sections/base_sect.h"
 #include "model/sections/section_selection.h"
 #include "production/casing/casing_state.h"
+#include "production/casing/sheet_part.h"
 #include "production/model3d/solid_exporter.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
@@ -33,7 +34,6 @@ protected:
     /// The component parts of the unit's model, by the family of their part file, each checked to lie in its module.
     std::multiset<QString> Export(COffer& offer)
     {
-        C3DSolidExporter exporter;
         exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
         exporter.outputFolder = output.path();
         exporter.ExportUnit(offer);
@@ -70,15 +70,32 @@ protected:
     }
 
     QTemporaryDir output;
+    C3DSolidExporter exporter;
 };
 
 TEST_F(SectionModel, EverySectionOfTheReferenceUnitAddsItsComponents)
 {
     ReferenceUnit unit;
+    exporter.assemblaBasamento = true;
     const std::multiset<QString> families = Export(unit.offer);
     for (const char* family :
-         {"SERRANDA", "PIASTRE", "VENT", "MOTORE", "SLITTA", "GIUNTOAV", "PIEG", "BATTERIA", "SepPVC", "Sil"})
+         {"SERRANDA", "PIASTRE", "VENT", "MOTORE", "SLITTA", "GIUNTOAV", "FTR", "PIEG", "BATTERIA", "SepPVC", "Sil"})
         EXPECT_GT(families.count(family), 0u) << family;
+    // The rails that the catalogue places under the plate exchanger, the fans and the silencer, two each; the
+    // exchanger, which is shipped in two parts, has them in both.
+    EXPECT_EQ(families.count("GUIDA00"), 5u);
+    EXPECT_EQ(families.count("GUIDA01"), 5u);
+    // The lower modules stand on the base frame's rails: both lengthwise ones share one part file, as do the cross
+    // rails.
+    // rails. A rail made in more pieces than one a side is not modelled.
+    int lower = 0, paired = 0;
+    for (const MyModule& module : exporter.modules) {
+        lower += module.z <= 0 && module.lamiere.size() >= 2;
+        paired += module.z <= 0 && !module.lamiere.empty() && module.lamiere[0].quote[part_dim::Pieces] == 2;
+    }
+    EXPECT_GT(lower, 0);
+    EXPECT_EQ(families.count("BAS-LONG02"), 2u * paired);
+    EXPECT_EQ(families.count("BAS-TRAV01"), 2u * lower);
 }
 
 // The wheel unit with the sections that neither sample unit has, added as the user adds them.
