@@ -51,6 +51,7 @@ COMPONENTS = {
         "SLITTA": ("box", "LSLITTA PSLITTA ALTSLITTA", "LSLITTA PSLITTA ALTSLITTA PERNO", COMPONENT_COLOUR, 2.0),
         "CONO": ("box", "ALT LARG LEN", "LEN ALT LARG", FAN_COLOUR, 0.3),
         "BOCCA": ("cylinder", "DIAMETRO ALTEZZA", "ALTEZZA DIAMETRO", FAN_COLOUR, 0.3),
+        "AMMGOMMA": ("cylinder", "DIAMETRO ALTEZZA", "ALTEZZA DIAMETRO", "#303030", 1.2),
     },
     "MOTORI": {"MOTORE": ("box", "HALBERO HALBERO LEN", "LEN HALBERO LALBERO", "#4a5a6a", 3.0)},
     "GIUNTI": {model: ("box", "HGIUNTO LGIUNTO SPESGIUNTO", "HGIUNTO LGIUNTO SPESGIUNTO", "#303030", 0.3)
@@ -75,6 +76,7 @@ def component(generator, envelope, parameters, colour, density):
 
 # The sheet-metal parts' template: a plate with the eight flanges that the export sets, each bent at 90 degrees until
 # the part's angle text says otherwise. The export suppresses those that the part does not have.
+RAIL_HEIGHTS = (30, 40, 50, 60, 80)  # HPROFILO1 and HPROFILO2 of the fans' base frames
 SHEET_FLANGES = ("P1", "P2", "P3", "P4", "H1", "H2", "H3", "H4")
 STEEL = 7.85
 
@@ -143,6 +145,10 @@ def main():
     for family, templates in COMPONENTS.items():
         for name, (generator, envelope, parameters, colour, density) in templates.items():
             write(FOLDER / family / f"{name}.part", component(generator, envelope, parameters, colour, density))
+    # The rails of the fans' base frames: a square section of each profile height of the catalogue's frames.
+    for height in RAIL_HEIGHTS:
+        rail = component("box", "ALT ALT LEN", "LEN", "#6a6a6a", 2.5).replace("parameter ALT 100", f"parameter ALT {height}")
+        write(FOLDER / "VENTILATORI" / f"BAS{height}.part", rail)
     write(FOLDER / "LAMIERA" / "lamiera.part", sheet_template())
     write(FOLDER / "Centrale.assembly", "# zelnor assembly\n# the unit, to which the export adds its modules\n"
                                         "assembly centrale1\n")

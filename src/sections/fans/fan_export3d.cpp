@@ -8,11 +8,16 @@
 #include "production/model3d/integrator.h"
 #include "sections/fans/fan_section.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kLayoutOffset = 50; // mm from the section's start, where the fan section keeps none
 constexpr double kShaftLength = 60;  // mm of the motor's length that is its shaft
 constexpr double kJointSideShift = 20;
+constexpr double kMountSize = 40; // mm across a rubber mount
+constexpr int kLengthwise = 0;    // orientations of a fan length part
+constexpr int kCrosswise = 1;
 
 } // namespace
 
@@ -88,6 +93,47 @@ void CVentMandata::Export3D(C3DIntegrator& exporter, int module, double offset)
         motor.values = {{"LEN", motorLength}, {"HALBERO", motorPlate}, {"LALBERO", kShaftLength}};
         exporter.BuildMotorAt(module, motor);
         exporter.BuildSlideAt(module, slide);
+    }
+
+    // The base frame: cross rails on the floor, a rubber mount at each end of them, and the lengthwise rails on the
+    // mounts under the fan, each rail a square section of its profile's height.
+    if (!frame.senzaBasamento && frame.hProfilo > 0 && frame.hProfilo1 > 0) {
+        const double floor = GetPanelGap(), lower = frame.hProfilo, upper = frame.hProfilo1;
+        const double start = motorAlong - p, length = GetLenBas1(fan.X + dimensions.lHorz - start);
+        const double width = std::min(GetLenBasVent(dimensions.larghezza), double(dimensions.larghezza));
+        const double side = fan.Z + (dimensions.larghezza - width) / 2;
+        for (const double x : {start, start + length - lower}) {
+            C3DComponent rail;
+            rail.model = Format("BAS%.0f", lower);
+            rail.X = x;
+            rail.Y = floor;
+            rail.Z = side;
+            rail.flag = kCrosswise;
+            rail.sideOffset = lower;
+            rail.values = {{"LEN", width}};
+            exporter.BuildFanLengthPartAt(module, rail);
+            for (const double z : {side, side + width - kMountSize}) {
+                C3DComponent mount;
+                mount.model = "AMMGOMMA";
+                mount.X = x + lower / 2;
+                mount.Y = floor + lower;
+                mount.Z = z;
+                mount.values = {{"ALTEZZA", frame.hAmm}, {"DIAMETRO", kMountSize}};
+                if (frame.hAmm > 0)
+                    exporter.BuildFanOutletAt(module, mount);
+            }
+        }
+        for (const double z : {side, side + width - upper}) {
+            C3DComponent rail;
+            rail.model = Format("BAS%.0f", upper);
+            rail.X = start;
+            rail.Y = floor + lower + frame.hAmm;
+            rail.Z = z;
+            rail.flag = kLengthwise;
+            rail.sideOffset = upper;
+            rail.values = {{"LEN", length}};
+            exporter.BuildFanLengthPartAt(module, rail);
+        }
     }
 
     // The flexible joint from the outlet to the panel.

@@ -78,8 +78,8 @@ TEST_F(SectionModel, EverySectionOfTheReferenceUnitAddsItsComponents)
     ReferenceUnit unit;
     exporter.assemblaBasamento = true;
     const std::multiset<QString> families = Export(unit.offer);
-    for (const char* family :
-         {"SERRANDA", "PIASTRE", "VENT", "MOTORE", "SLITTA", "GIUNTOAV", "FTR", "PIEG", "BATTERIA", "SepPVC", "Sil"})
+    for (const char* family : {"SERRANDA", "PIASTRE", "VENT", "MOTORE", "SLITTA", "AMMGOMMA", "GIUNTOAV", "FTR", "PIEG",
+                               "BATTERIA", "SepPVC", "Sil"})
         EXPECT_GT(families.count(family), 0u) << family;
     // The rails that the catalogue places under the plate exchanger, the fans and the silencer, two each; the
     // exchanger, which is shipped in two parts, has them in both.
