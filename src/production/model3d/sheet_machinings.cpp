@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -91,27 +92,18 @@ Face FaceOf(const lavlamiera& m, double Xs, double Ys, double L, double H, doubl
 // One element on the flat sheet, centred at (x, y), `w` along x and `s` along y.
 SolidCut CutAt(const QString& label, bool round, double x, double y, double w, double s, double L, double H)
 {
-    SolidCut cut;
-    cut.shape = round ? SolidCut::Shape::Round : SolidCut::Shape::Rectangle;
-    cut.face = label;
-    cut.a = round ? w : w;
-    cut.b = round ? 0 : s;
     // On a flange x runs along its edge and y away from the bend.
     double along = x, out = y, alongSize = w, outSize = s;
     if (label == "P2" || label == "P3") {
         along = y;
         out = label == "P2" ? -x : x - L;
-        alongSize = s, outSize = w;
+        std::swap(alongSize, outSize);
     } else if (label == "H1" || label == "H3") {
         out = label == "H3" ? -y : y - H;
     }
-    if (round) {
-        cut.x = along, cut.y = out;
-    } else {
-        cut.x = along - alongSize / 2, cut.y = out - outSize / 2;
-        cut.a = alongSize, cut.b = outSize;
-    }
-    return cut;
+    if (round)
+        return {SolidCut::Shape::Round, along, out, w, 0, label, 0};
+    return {SolidCut::Shape::Rectangle, along - alongSize / 2, out - outSize / 2, alongSize, outSize, label, 0};
 }
 
 } // namespace

@@ -39,7 +39,8 @@ void CRecupRotativoSect::Export3D(C3DIntegrator& exporter, int module, double of
         double z = (moduleWidth - pieces * h) / 2;
         for (int piece = 0; piece < pieces; ++piece, z += h) {
             C3DComponent wheel;
-            wheel.X = flat ? GetPosXRuota() : GetPosXRuota() + Layout().start - P;
+            // Where the section starts in its module, also for a wheel that lies flat and need not open it.
+            wheel.X = GetPosXRuota() + Layout().start - (flat ? 0 : P);
             wheel.Y = flat ? kFlatWheelHeight : (G - h) / 2 - P;
             wheel.Z = z;
             wheel.flag = flat;
