@@ -72,15 +72,19 @@ void CVentMandata::Export3D(C3DIntegrator& exporter, int module, double offset)
         return;
 
     if (HasMotor()) {
-        // The motor sits on its slide over the base frame, before the fan, with its shaft across the unit.
+        // The motor sits on its slide over the base frame, with its shaft across the unit: before the fan, or beside
+        // it past the fan's shaft.
         const double motorLength = std::max(infoMotore.motorLength - kShaftLength, 1.0);
         const double motorPlate = std::max(plate, 2 * infoMotore.shaftHeight);
-        const double centre = across + dimensions.larghezza / 2.0 - p; // of the fan, across
+        const double slideLength = std::max(double(infoMotore.lunSlitta), motorLength);
+        const bool beside = IsMotorBeside();
+        const double shaftEnd = fan.Z + std::max(dimensions.larghezzaTot, dimensions.larghezza);
+        const double centre = beside ? shaftEnd + slideLength / 2 : across + dimensions.larghezza / 2.0 - p;
         C3DComponent slide;
-        slide.X = motorAlong - p;
+        slide.X = beside ? fan.X + (dimensions.lHorz - motorPlate) / 2 : motorAlong - p;
         slide.Y = up - frame.hAmm - frame.hProfilo1 - p;
         slide.values = {{"LSLITTA", motorPlate},
-                        {"PSLITTA", std::max(double(infoMotore.lunSlitta), motorLength)},
+                        {"PSLITTA", slideLength},
                         {"ALTSLITTA", double(std::max(infoMotore.slideHeight, 1))},
                         {"PERNO", infoMotore.shaftDiameter}};
         slide.Z = centre - slide["PSLITTA"] / 2;
