@@ -136,4 +136,44 @@ TEST_F(DamperObjectsTest, GrilleLouvresFollowTheUnitsPitch)
               0);
 }
 
+TEST_F(DamperObjectsTest, TwoDampersOneAboveTheOtherAreDimensionedBesideTheSection)
+{
+    auto& other = unit.At(1);
+    box->Damper().placed = {0, 0, 100, 600};
+    other.Damper().placed = {0, 0, 800, 1300};
+    const auto dimensions = [&] { return InView(cad_view::Side, cad_kind::VerticalDimension); };
+    const auto reference = [&]() -> infoOggettiCad {
+        const auto frames = InView(cad_view::Side, cad_kind::Frame);
+        return frames.empty() ? infoOggettiCad{} : frames.front();
+    };
+
+    // The reference carries the lower damper's heights; the upper one gets the dimensions up to the section's top.
+    box->AddCadQuoteSerranda(0, cad_view::Side, *box, &other, module);
+    EXPECT_EQ(reference().x2, 100);
+    EXPECT_EQ(reference().y2, 600);
+    EXPECT_EQ(reference().offset, 800);
+    ASSERT_EQ(dimensions().size(), 2u);
+    EXPECT_EQ(dimensions()[0].y1, 800);
+    EXPECT_EQ(dimensions()[0].y2, 1300);
+    EXPECT_EQ(dimensions()[1].y2, box->GetHeight());
+    EXPECT_EQ(dimensions()[0].testo1, "QUOTE");
+
+    // Equal lower heights: the first holder is the lower one, the dimensions go to the second.
+    module.oggettiCad.clear();
+    other.Damper().placed = {0, 0, 100, 900};
+    box->AddCadQuoteSerranda(0, cad_view::Side, *box, &other, module);
+    EXPECT_EQ(reference().y2, 600);
+    EXPECT_EQ(dimensions()[0].y2, 900);
+
+    // Alone, its own opening is dimensioned; in the plan there is only the reference.
+    module.oggettiCad.clear();
+    box->AddCadQuoteSerranda(0, cad_view::Side, *box, nullptr, module);
+    EXPECT_EQ(reference().y2, 600);
+    EXPECT_EQ(dimensions()[0].y2, 600);
+    module.oggettiCad.clear();
+    box->AddCadQuoteSerranda(0, cad_view::Plan, *box, &other, module);
+    EXPECT_EQ(module.oggettiCad.size(), 1u);
+    EXPECT_EQ(module.oggettiCad.front().vista, cad_view::Plan);
+}
+
 } // namespace
