@@ -116,6 +116,45 @@ TEST_F(DamperDrawingTest, ASideOrRoofDamperIsOutlinedInTheViewThatSeesItsWall)
     }
 }
 
+TEST_F(DamperDrawingTest, AThreeWayBoxDrawsTheDampersOfBothItsAirLines)
+{
+    // Flat, and vertical with the two dampers one above the other in its end, which are then dimensioned.
+    for (const bool vertical : {false, true}) {
+        SCOPED_TRACE(vertical);
+        TestUnit unit(6, 0, {Silencer, ThreeWayMixingBox, Silencer});
+        auto& box = unit.Find<CCamereMiscela>();
+        if (vertical) {
+            box.SetVerticale(true);
+            unit.offer.RenumSection();
+            for (CCamereMiscela* holder : {&box, box.m_pCamera3.get()}) {
+                holder->SetValAccessorio(acc::SecondDamperPosition, val::SecondDamperOnEnd);
+                box.Recalculate();
+            }
+            unit.editor.RecomputeDimensions();
+            unit.editor.RicomponiModuli();
+        }
+        Calculate(unit);
+        DrawAndRead(unit.offer);
+        std::vector<infoOggettiCad> objects;
+        for (const infoPannelliSezione& module : unit.offer.Casing().m_moduli)
+            if (module.Holds(&box))
+                objects.insert(objects.end(), module.oggettiCad.begin(), module.oggettiCad.end());
+        const auto outlinesOf = [&](const CBaseSect& holder) {
+            return std::ranges::count_if(objects, [&](const infoOggettiCad& o) {
+                return o.testo1 == "SERRANDE" && o.tipo == cad_kind::Rectangle && o.y1 == holder.Damper().placed[2] &&
+                       o.y2 == holder.Damper().placed[3];
+            });
+        };
+        EXPECT_GT(outlinesOf(box), 0);
+        EXPECT_GT(outlinesOf(*box.m_pCamera3), 0);
+        const bool dimensioned = std::ranges::any_of(objects, [](const infoOggettiCad& o) {
+            return o.testo1 == "QUOTE" && o.tipo == cad_kind::VerticalDimension;
+        });
+        const bool low = box.GetHeight() <= unit.offer.build.ALTMONOBLOCCO3SERRANDE;
+        EXPECT_EQ(dimensioned, vertical && low && unit.offer.build.TIPODIVISIONE3SERR != 1);
+    }
+}
+
 TEST_F(DamperDrawingTest, AOneBlockMultizoneDrawsItsHotDeckDamperInTheFirstPass)
 {
     TestUnit unit(6, 0, {CellFilter, Fan, Multizone});
