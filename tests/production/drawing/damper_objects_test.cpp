@@ -102,6 +102,47 @@ TEST_F(DamperObjectsTest, AnInternalDamperIsDashedAndLeavesNothingStandingOut)
     EXPECT_DOUBLE_EQ(box->m_drawingReach.top, 0);
 }
 
+TEST_F(DamperObjectsTest, ARoofOrFloorDamperStartsAcrossTheUnitFromItsBox)
+{
+    const double wall = unit.offer.GetSpessPannPos() / 2;
+    module.altezza = 1200;
+    box->AddCadSerrandaOrizzontale(module, *box, 100, false, -1);
+    EXPECT_DOUBLE_EQ(box->Damper().placed[2], boxDepth + 1200);
+    EXPECT_DOUBLE_EQ(box->m_drawingReach.top, boxDepth);
+    EXPECT_FALSE(InView(cad_view::Plan, cad_kind::Rectangle).empty());
+
+    // In the floor an outer damper starts one wall in.
+    box->SetValAccessorio(acc::DamperPosition, val::DamperOnBottom);
+    box->AddCadSerrandaOrizzontale(module, *box, 100, false, -1);
+    EXPECT_DOUBLE_EQ(box->Damper().placed[2], wall);
+    box->AddCadSerrandaOrizzontale(module, *box, 100, true, -1);
+    EXPECT_DOUBLE_EQ(box->Damper().placed[2], boxDepth);
+    EXPECT_DOUBLE_EQ(box->m_drawingReach.top, 0) << "an inner damper stands out of nothing";
+}
+
+TEST_F(DamperObjectsTest, TheSideWallStackTakesItsBoxOnlyFromTheMixingBoxAccessories)
+{
+    struct Case {
+        int accessory;
+        int value;
+        bool boxed;
+    };
+    for (const Case c :
+         {Case{acc::DamperBox, val::DamperBox, true}, Case{acc::RecoveryDamperBox, val::RecoveryDamperBox, false}}) {
+        SCOPED_TRACE(c.accessory);
+        module.oggettiCad.clear();
+        box->SetValAccessorio(acc::DamperBox, -1);
+        box->SetValAccessorio(acc::RecoveryDamperBox, -1);
+        box->SetValAccessorio(c.accessory, c.value);
+        box->AddCadFlangiaSerrandaLaterale(module, *box, {200, 500, 0, boxDepth}, cad_view::Plan, 0, false);
+        EXPECT_EQ(!InView(cad_view::Plan, cad_kind::Rectangle).empty(), c.boxed);
+        // The end-face stack takes it from either.
+        module.oggettiCad.clear();
+        box->AddCadFlangiaSerranda(module, *box, {0, -1, 0, 800}, cad_view::Plan, false, 1);
+        EXPECT_FALSE(InView(cad_view::Plan, cad_kind::Rectangle).empty());
+    }
+}
+
 TEST_F(DamperObjectsTest, AJointOf160HasFourFoldsOfPitch26)
 {
     box->AddCadGiunto(cad_view::Side, 500, 400, module, 1000, false, box);
