@@ -533,6 +533,11 @@ public:
                                     double /*xEnd*/, double /*edge*/, int /*view*/)
     {
     }
+    /// May change the height and width of a damper's hole before its parts are drawn; no section does.
+    virtual void AdjustDamperPosition(int& /*height*/, int& /*width*/, const infoSerranda& /*damper*/,
+                                      CBaseSect& /*section*/, int /*mode*/)
+    {
+    }
     /// Draws what stands beside a damper of an end face once it is placed: `kind` 1 the side view, 4 the plan.
     virtual void DrawStackedParts(const DamperRect& /*r*/, int /*kind*/, CBaseSect& /*damper*/,
                                   infoPannelliSezione& /*module*/, bool /*split*/)

@@ -213,9 +213,11 @@ void CCamereMiscela::AddCadFlangiaSerranda(infoPannelliSezione& module, CBaseSec
     DamperRect r = R;
     const infoSerranda& damper = D.Damper();
     if (face != cad_view::Plan && (damper.internal || damper.openingOnly)) {
-        const int W = static_cast<int>(damper.width), H = static_cast<int>(damper.height);
+        int W = static_cast<int>(damper.width), H = static_cast<int>(damper.height);
         if (W * H == 0)
             return;
+        constexpr int kHoleMode = 2;
+        AdjustDamperPosition(H, W, damper, D, kHoleMode);
         r.y2 = r.y1 + H;
     }
     CBaseSect::AddCadFlangiaSerranda(module, D, r, face, internal, sectionPosition);
