@@ -8,6 +8,7 @@
 #include "production/drawing/cad_sheet.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/ui/production_drawing_view.h"
+#include "production/panel/ui/sheet_metal_bar.h"
 #include "ui/controls/binder.h"
 #include "ui/controls/label.h"
 #include "ui/controls/layouts.h"
@@ -76,6 +77,7 @@ CMainFrame::~CMainFrame()
 {
     m_document.RemoveView(*this);
     // The panes refer to the document, which would go before them.
+    delete m_wndLamBar;
     delete m_wndWorkspace;
     delete m_wndWorkspace1;
     delete m_wndPropsBar;
@@ -115,6 +117,12 @@ void CMainFrame::CreatePanes()
         pane->setFeatures(QDockWidget::NoDockWidgetFeatures);
         addDockWidget(area, pane);
     }
+
+    // The sheet-metal pane shows itself with the production drawing, on a tab over the section gallery.
+    m_wndLamBar = new CWorkspaceLamBar(m_document, *m_pProdDwgView, ProductionDrawing::Instance(), this);
+    addDockWidget(Qt::LeftDockWidgetArea, m_wndLamBar);
+    tabifyDockWidget(m_wndWorkspace1, m_wndLamBar);
+    m_wndLamBar->hide();
 }
 
 void CMainFrame::OnSwitchProduzione()
@@ -141,6 +149,7 @@ void CMainFrame::LeaveProductionMode()
     COffer& offer = Offer();
     offer.modes.production = false;
     m_bCadPaneShown = false;
+    m_wndLamBar->hide();
     if (offer.modes.productionChanges)
         offer.SendHint({Hint::ProductionToggled});
 }

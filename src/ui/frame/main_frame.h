@@ -15,6 +15,7 @@ class CMyDialogBar;
 class CProduzioneDwgView;
 class CSelSectionView;
 class CWorkspaceBar;
+class CWorkspaceLamBar;
 class CWorkspacePropsBar;
 class CZELView;
 class QComboBox;
@@ -37,6 +38,7 @@ public:
     CZELView& Strip() const { return *m_pStripView; }
     CProduzioneDwgView& ProductionDrawingView() const { return *m_pProdDwgView; }
     CWorkspaceBar& Workspace() const { return *m_wndWorkspace; }
+    CWorkspaceLamBar& SheetMetalPane() const { return *m_wndLamBar; }
 
     /// Asks a new user for their name, then shows the start dialog unless they have switched it off.
     void ShowStartupDialogs(bool force = false);
@@ -152,6 +154,9 @@ private:
     CMyDialogBar* m_wndDialogBar = nullptr;
     CWorkspaceBar* m_wndWorkspace = nullptr;
     CWorkspacePropsBar* m_wndPropsBar = nullptr;
+
+    // The sheet-metal pane, shown beside the production drawing only.
+    CWorkspaceLamBar* m_wndLamBar = nullptr;
     QDockWidget* m_wndWorkspace1 = nullptr;
     QToolBar* m_wndToolBar = nullptr;
     QToolBar* m_templateBar = nullptr;

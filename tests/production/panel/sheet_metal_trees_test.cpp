@@ -1,5 +1,8 @@
 #include "production/panel/sheet_metal_pane.h"
 
+#include "production/casing/panel_lists.h"
+#include "production/panel/machining_removal.h"
+
 #include "core/config.h"
 #include "core/numbers.h"
 #include "formats/cad/drawing.h"
@@ -120,7 +123,8 @@ TEST_F(SheetMetalTrees, ThePanelsTreeListsEachPanelRowWithItsSkinsFacesAndTheMod
     ASSERT_GE(modules, 0);
     ASSERT_EQ(std::ssize(tree.items[modules].children), std::ssize(State().m_moduli));
     const TreeItem& first = tree.items[tree.items[modules].children[0]];
-    EXPECT_TRUE(first.text.startsWith("Modulo 1 Modulo L=")) << first.text.toStdString();
+    // 2300 mm of sections between two 50 mm frame profiles.
+    EXPECT_EQ(first.text, "Modulo 1 Standard L=2400 mm X=0 Y=0");
     int developed = 0;
     for (const int face : first.children)
         developed += static_cast<int>(tree.items[face].children.size());
@@ -288,6 +292,38 @@ TEST_F(SheetMetalPaneTest, TheExportRunWritesEveryPanelSkinAsAClosedOutlineOfIts
     pane.activeTab = SheetMetalPane::kPartsTab;
     QTemporaryDir parts;
     EXPECT_GT(pane.ExportRun(offer, parts.path()), 0) << "the sections' parts";
+}
+
+TEST_F(SheetMetalPaneTest, RemovingTheChosenMachiningTakesItOffEveryLikePanelOfTheRowsWalls)
+{
+    // A hole in the first developed panel of the first module's inspection side.
+    svilPann* developed = nullptr;
+    for (svilPann& each : Module(0).pareti[wall::SideB].pannelli)
+        if (!each.bEmpty && !developed)
+            developed = &each;
+    ASSERT_TRUE(developed);
+    lavPann hole;
+    hole.tipo = machining::RoundHole;
+    hole.sx = hole.sy = 80;
+    developed->lavorazioni.push_back(hole);
+    casing::GeneraPannelli(offer);
+    pane.Refresh(offer);
+    const auto withHole = std::find_if(State().m_pannelli.begin(), State().m_pannelli.end(),
+                                       [](const PannelliDim& row) { return !row.lavorazioni.empty(); });
+    ASSERT_NE(withHole, State().m_pannelli.end());
+    const int row = static_cast<int>(withHole - State().m_pannelli.begin());
+    const SheetMetalTree& tree = pane.panels;
+    const int list =
+        Child(tree, tree.items[tree.FindRoot(tree_code::PanelsRoot)].children.at(row), tree_code::MachiningList);
+    ASSERT_GE(list, 0);
+    ASSERT_TRUE(pane.RightClick(tree.items[list].children.at(0)));
+
+    EXPECT_TRUE(panel::RemoveMachining(offer, pane.choice));
+    EXPECT_TRUE(developed->lavorazioni.empty());
+    for (const PannelliDim& each : State().m_pannelli)
+        EXPECT_TRUE(each.lavorazioni.empty());
+    EXPECT_FALSE(panel::RemoveMachining(offer, pane.choice)) << "nothing is left to remove";
+    EXPECT_FALSE(panel::RemoveMachining(offer, {})) << "nothing chosen";
 }
 
 } // namespace

@@ -1,0 +1,121 @@
+#include "support/ui/flow_test.h"
+
+#include "core/profile.h"
+#include "production/casing/casing_state.h"
+#include "production/drawing/ui/production_drawing_view.h"
+#include "production/panel/sheet_metal_export.h"
+#include "production/panel/ui/sheet_metal_bar.h"
+#include "support/ui/driver.h"
+
+#include <QDir>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+namespace {
+
+class SheetMetalPaneFlow : public FlowTest {
+protected:
+    CWorkspaceLamBar& Pane() const { return ui::Find<CWorkspaceLamBar>(Frame(), "sheetMetalPane"); }
+    CProduzioneDwgView& DrawingView() const { return ui::Find<CProduzioneDwgView>(Frame(), "productionDrawing"); }
+
+    void EnterProduction()
+    {
+        StartAsUser();
+        NewUnit(10000);
+        AddSection(SectionType::CellFilter);
+        AddSection(SectionType::Inspection);
+        AddSection(SectionType::Silencer);
+        Price();
+        ui::Trigger(Frame(), "switchProduction");
+        ASSERT_TRUE(Offer().modes.production);
+    }
+
+    /// The first item of the tree whose text starts so, looked for depth first.
+    static QTreeWidgetItem* FindItem(QTreeWidget& tree, const std::function<bool(QTreeWidgetItem&)>& wanted)
+    {
+        std::vector<QTreeWidgetItem*> pending;
+        for (int index = tree.topLevelItemCount() - 1; index >= 0; --index)
+            pending.push_back(tree.topLevelItem(index));
+        while (!pending.empty()) {
+            QTreeWidgetItem* item = pending.back();
+            pending.pop_back();
+            if (wanted(*item))
+                return item;
+            for (int index = item->childCount() - 1; index >= 0; --index)
+                pending.push_back(item->child(index));
+        }
+        return nullptr;
+    }
+
+    static int DarkPixels(const QImage& image)
+    {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += qGray(image.pixel(x, y)) < 128;
+        return count;
+    }
+};
+
+TEST_F(SheetMetalPaneFlow, ThePaneOpensWithTheProductionDrawingAndASkinShowsItsFlatPattern)
+{
+    EnterProduction();
+    ASSERT_TRUE(ui::IsShown(Frame(), "sheetMetalPane"));
+    auto& tabs = ui::Find<QTabWidget>(Pane(), "sheetMetalTabs");
+    EXPECT_EQ(tabs.count(), 2);
+    EXPECT_EQ(tabs.currentWidget()->objectName(), "panelsTree");
+    auto& panels = ui::Find<QTreeWidget>(Pane(), "panelsTree");
+    ASSERT_GE(panels.topLevelItemCount(), 2) << "panels and modules";
+    EXPECT_TRUE(panels.topLevelItem(0)->text(0).startsWith("Panels N°"));
+    EXPECT_EQ(panels.topLevelItem(0)->childCount(), std::ssize(Offer().Casing().m_pannelli));
+
+    // The outer skin of the first panel: the first "length x height - thickness" item.
+    QTreeWidgetItem* skin = FindItem(panels, [](QTreeWidgetItem& item) {
+        return item.childCount() == 0 && item.text(0).contains(" - ") && item.text(0).endsWith("/10");
+    });
+    ASSERT_TRUE(skin);
+    panels.setCurrentItem(skin);
+    QApplication::processEvents();
+    const QImage detail = DrawingView().grab().toImage();
+    EXPECT_GT(DarkPixels(detail), 200) << "the flat pattern is drawn";
+    ui::Screenshot(Frame(), "sheet_metal_pane_skin");
+
+    // A face draws nothing: the skin stays shown.
+    QTreeWidgetItem* face = FindItem(panels, [](QTreeWidgetItem& item) {
+        return item.text(0).contains(" N°") && item.childCount() == 0 && !item.text(0).contains("x");
+    });
+    ASSERT_TRUE(face);
+    panels.setCurrentItem(face);
+    EXPECT_EQ(DarkPixels(DrawingView().grab().toImage()), DarkPixels(detail));
+
+    tabs.setCurrentWidget(&ui::Find<QTreeWidget>(Pane(), "partsTree"));
+    auto& parts = ui::Find<QTreeWidget>(Pane(), "partsTree");
+    QTreeWidgetItem* part = FindItem(parts, [](QTreeWidgetItem& item) { return item.text(0).contains(" -ID "); });
+    ASSERT_TRUE(part) << "the sections' parts";
+    parts.setCurrentItem(part);
+    QApplication::processEvents();
+    ui::Screenshot(Frame(), "sheet_metal_pane_part");
+
+    ui::Trigger(Frame(), "switchProduction");
+    EXPECT_FALSE(Pane().isVisible()) << "only beside the production drawing";
+}
+
+TEST_F(SheetMetalPaneFlow, TheOptionsWriteTheChosenDrawingsIntoTheOffersFolder)
+{
+    EnterProduction();
+    QTemporaryDir base;
+    WriteProfileString("Path", "DWGLAMPATH", base.path());
+    ui::WhenDialogOpens options("sheetMetalOptionsDialog", [](QWidget& dialog) {
+        ui::Click(dialog, "deselectAll");
+        ui::Click(dialog, "panelDrawings");
+        ui::Screenshot(dialog, "sheet_metal_options");
+        ui::Click(dialog, "ok");
+    });
+    ui::Trigger(Pane(), "sheetMetalOptions");
+    const QDir folder(QDir(base.path()).filePath(panel::OfferFolderName(Offer())));
+    const QStringList files = folder.entryList({"*.dxf"}, QDir::Files);
+    EXPECT_EQ(files.size(), 2 * std::ssize(Offer().Casing().m_pannelli)) << "both skins of each panel";
+}
+
+} // namespace
