@@ -16,6 +16,7 @@ class CProduzioneDwgView;
 class CSelSectionView;
 class CWorkspaceBar;
 class CWorkspaceLamBar;
+class CProduzioneInfoView;
 class CWorkspacePropsBar;
 class CZELView;
 class QComboBox;
@@ -39,6 +40,7 @@ public:
     CProduzioneDwgView& ProductionDrawingView() const { return *m_pProdDwgView; }
     CWorkspaceBar& Workspace() const { return *m_wndWorkspace; }
     CWorkspaceLamBar& SheetMetalPane() const { return *m_wndLamBar; }
+    CProduzioneInfoView& ProductionPanel() const { return *m_wndProdPanel; }
 
     /// Asks a new user for their name, then shows the start dialog unless they have switched it off.
     void ShowStartupDialogs(bool force = false);
@@ -155,8 +157,9 @@ private:
     CWorkspaceBar* m_wndWorkspace = nullptr;
     CWorkspacePropsBar* m_wndPropsBar = nullptr;
 
-    // The sheet-metal pane, shown beside the production drawing only.
+    // The sheet-metal pane and the production panel, shown beside the production drawing only.
     CWorkspaceLamBar* m_wndLamBar = nullptr;
+    CProduzioneInfoView* m_wndProdPanel = nullptr;
     QDockWidget* m_wndWorkspace1 = nullptr;
     QToolBar* m_wndToolBar = nullptr;
     QToolBar* m_templateBar = nullptr;

@@ -122,6 +122,10 @@ QTreeWidget& CWorkspaceLamBar::Tree(bool panels) const
 
 void CWorkspaceLamBar::OnUpdate(const HintMessage& message)
 {
+    if (message.hint == Hint::RedrawProduction && isVisible()) {
+        OnRefreshTrees();
+        return;
+    }
     if (message.hint == Hint::DrawProduction && m_document.Offer().modes.production) {
         const bool wasHidden = isHidden();
         show();

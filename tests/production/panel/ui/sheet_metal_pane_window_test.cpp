@@ -4,11 +4,14 @@
 #include "production/casing/casing_state.h"
 #include "production/drawing/ui/production_drawing_view.h"
 #include "production/panel/sheet_metal_export.h"
+#include "production/panel/ui/production_panel_view.h"
 #include "production/panel/ui/sheet_metal_bar.h"
 #include "support/ui/driver.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -116,6 +119,50 @@ TEST_F(SheetMetalPaneFlow, TheOptionsWriteTheChosenDrawingsIntoTheOffersFolder)
     const QDir folder(QDir(base.path()).filePath(panel::OfferFolderName(Offer())));
     const QStringList files = folder.entryList({"*.dxf"}, QDir::Files);
     EXPECT_EQ(files.size(), 2 * std::ssize(Offer().Casing().m_pannelli)) << "both skins of each panel";
+}
+
+/// The texts of a tree, depth first.
+QStringList TextsOf(QTreeWidget& tree)
+{
+    QStringList texts;
+    std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* item) {
+        texts << item->text(0);
+        for (int index = 0; index < item->childCount(); ++index)
+            walk(item->child(index));
+    };
+    for (int index = 0; index < tree.topLevelItemCount(); ++index)
+        walk(tree.topLevelItem(index));
+    return texts;
+}
+
+TEST_F(SheetMetalPaneFlow, MovingAProfileInTheProductionPanelShowsInTheDrawingAndThePanelsTree)
+{
+    EnterProduction();
+    ASSERT_TRUE(ui::IsShown(Frame(), "productionPanel"));
+    auto& omegas = ui::Find<QTableWidget>(Frame(), "omegaGrid");
+    auto& panels = ui::Find<QTreeWidget>(Pane(), "panelsTree");
+    ui::Click(Frame(), "moveAdjacent");
+    ASSERT_TRUE(ui::Find<QCheckBox>(Frame(), "moveAdjacent").isChecked());
+
+    // The first vertical profile of the inspection side that stands inside the module.
+    int row = -1;
+    for (int each = 0; each < omegas.rowCount() && row < 0; ++each)
+        if (omegas.item(each, CProduzioneInfoView::OmegaHorizontal)->checkState() == Qt::Unchecked &&
+            omegas.item(each, CProduzioneInfoView::OmegaX)->text().toDouble() > 100)
+            row = each;
+    ASSERT_GE(row, 0) << "the unit has a vertical profile between its sections";
+    const double x = omegas.item(row, CProduzioneInfoView::OmegaX)->text().toDouble();
+    const QStringList before = TextsOf(panels);
+    const QImage drawn = DrawingView().grab().toImage();
+    ui::Screenshot(Frame(), "production_panel_before");
+
+    omegas.item(row, CProduzioneInfoView::OmegaX)->setText(QString::number(x + 100));
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(omegas.item(row, CProduzioneInfoView::OmegaX)->text().toDouble(), x + 100);
+    EXPECT_NE(TextsOf(panels), before) << "the panels either side changed size";
+    EXPECT_NE(DrawingView().grab().toImage(), drawn) << "the drawing shows the profile where it now stands";
+    EXPECT_TRUE(Pane().Model().panels.items.size() > 0);
+    ui::Screenshot(Frame(), "production_panel_after");
 }
 
 } // namespace

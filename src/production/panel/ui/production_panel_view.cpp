@@ -1,0 +1,350 @@
+#include "production/panel/ui/production_panel_view.h"
+
+#include "core/format.h"
+#include "core/messages.h"
+#include "core/numbers.h"
+#include "core/texts.h"
+#include "model/offer/offer.h"
+#include "model/sections/base_sect.h"
+#include "production/casing/casing_state.h"
+#include "production/exports/unit_xml.h"
+#include "production/panel/omega_moves.h"
+#include "ui/controls/layouts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTableWidget>
+
+namespace {
+
+namespace txt {
+constexpr TextId Section{43000};
+constexpr TextId Length{43010};
+constexpr TextId Height{43020};
+constexpr TextId DeltaX{43025};
+constexpr TextId DeltaY{43027};
+constexpr TextId Module{43040};
+constexpr TextId Face{43050};
+constexpr TextId FirstFace{43051};
+constexpr TextId Horizontal{43060};
+constexpr TextId DivisionOnly{43070};
+constexpr TextId ProfileLength{43080};
+constexpr TextId StandardOmegas{43090};
+constexpr TextId DeleteOmega{43120};
+constexpr TextId ApplyLengths{948010};
+constexpr TextId Save{43200};
+constexpr TextId Load{43210};
+constexpr TextId MoveAdjacent{43240};
+constexpr TextId AutoRecalculation{43152};
+constexpr TextId SaveOnLeave{13460};
+constexpr TextId Title{948011};
+} // namespace txt
+
+/// A language text, or the program's own words when the text is missing.
+constexpr int kHeightPercent = 35;
+
+QString TextOr(TextId id, const QString& fallback)
+{
+    const QString text = UiText(id);
+    return text.trimmed().isEmpty() ? fallback : text;
+}
+
+QTableWidget* MakeGrid(const QString& name, const QStringList& headings)
+{
+    auto* grid = new QTableWidget(0, static_cast<int>(headings.size()));
+    grid->setObjectName(name);
+    grid->setHorizontalHeaderLabels(headings);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    return grid;
+}
+
+QTableWidgetItem* Cell(const QString& text, bool editable)
+{
+    auto* item = new QTableWidgetItem(text);
+    if (!editable)
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+QTableWidgetItem* Number(double value)
+{
+    return Cell(FormatNumber(value, 1), true);
+}
+
+QTableWidgetItem* Check(bool on)
+{
+    auto* item = new QTableWidgetItem;
+    item->setFlags((item->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
+    item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    return item;
+}
+
+double NumberIn(const QTableWidget& grid, int row, int column, double fallback)
+{
+    bool ok = false;
+    const double value = grid.item(row, column) ? grid.item(row, column)->text().toDouble(&ok) : 0;
+    return ok ? value : fallback;
+}
+
+} // namespace
+
+CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, QWidget* parent)
+    : QDockWidget(parent), m_document(document), m_face(new QComboBox), m_moveAdjacent(new QCheckBox),
+      m_autoRecalculation(new QCheckBox)
+{
+    setObjectName("productionPanel");
+    // A new panel moves only the edited profile, and develops the panels again after every edit.
+    m_model.moveAdjacent = false;
+    m_model.autoRecalculation = true;
+    setWindowTitle(TextOr(txt::Title, "Production panel"));
+    setFeatures(QDockWidget::NoDockWidgetFeatures);
+
+    m_sections = MakeGrid("sectionGrid", {TextOr(txt::Section, "Section"), TextOr(txt::Length, "Length"),
+                                          TextOr(txt::Height, "Height"), TextOr(txt::DeltaX, "Delta X"),
+                                          TextOr(txt::DeltaY, "Delta Y")});
+    m_omegas = MakeGrid("omegaGrid", {TextOr(txt::Module, "Module"), TextOr(txt::Face, "Face"), "Pos X", "Pos Y",
+                                      TextOr(txt::ProfileLength, "Length"), TextOr(txt::Horizontal, "Horizontal"),
+                                      TextOr(txt::DivisionOnly, "Division only")});
+    connect(m_sections, &QTableWidget::cellChanged, this, &CProduzioneInfoView::OnSectionEdited);
+    connect(m_omegas, &QTableWidget::cellChanged, this, &CProduzioneInfoView::OnOmegaEdited);
+
+    m_face->setObjectName("faceSelector");
+    for (int face = 0; face < wall::Count; ++face)
+        m_face->addItem(TextOr(TextId{static_cast<int>(txt::FirstFace) + face}, QString(QChar(u'A' + face))));
+    connect(m_face, &QComboBox::currentIndexChanged, this, [this](int face) {
+        if (m_filling)
+            return;
+        m_model.shownFace = face;
+        FillOmegaGrid();
+        m_centre->setEnabled(face != (m_document.Offer().unit.latoispezione == 1 ? wall::SideB : wall::SideD));
+    });
+    m_moveAdjacent->setObjectName("moveAdjacent");
+    m_moveAdjacent->setText(TextOr(txt::MoveAdjacent, "Sposta omega adiacenti"));
+    connect(m_moveAdjacent, &QCheckBox::toggled, this, [this](bool on) { m_model.moveAdjacent = on; });
+    m_autoRecalculation->setObjectName("autoRecalculation");
+    m_autoRecalculation->setText(TextOr(txt::AutoRecalculation, "Ricalcolo automatico struttura"));
+    connect(m_autoRecalculation, &QCheckBox::toggled, this, [this](bool on) { m_model.autoRecalculation = on; });
+
+    const auto button = [this](const QString& name, const QString& caption, void (CProduzioneInfoView::*command)()) {
+        auto* made = new QPushButton(caption);
+        made->setObjectName(name);
+        connect(made, &QPushButton::clicked, this, command);
+        return made;
+    };
+    m_applyLengths = button("applyLengths", TextOr(txt::ApplyLengths, "Applica modifiche lunghezza"),
+                            &CProduzioneInfoView::OnApplyLengths);
+    m_applyLengths->setEnabled(false);
+    m_centre = button("centreOmega", "=|=", &CProduzioneInfoView::OnCentreOmega);
+    auto* controls = VBox(
+        {m_face, m_moveAdjacent, m_autoRecalculation, m_applyLengths,
+         button("standardOmegas", TextOr(txt::StandardOmegas, "Omega standard"),
+                &CProduzioneInfoView::OnStandardOmegas),
+         HBox({{button("deleteOmega", TextOr(txt::DeleteOmega, "Elimina omega"), &CProduzioneInfoView::OnDeleteOmega),
+                1},
+               m_centre}),
+         button("saveProduction", TextOr(txt::Save, "Salva info esecutivo"), &CProduzioneInfoView::OnSave),
+         button("loadProduction", TextOr(txt::Load, "Carica info esecutivo"), &CProduzioneInfoView::OnLoad),
+         button("generateXml", "Generate XML", &CProduzioneInfoView::OnGenerateXml), kStretch});
+    auto* content = new QWidget;
+    content->setLayout(HBox({controls, {m_sections, 2}, {m_omegas, 3}}));
+    setWidget(content);
+    m_document.AddView(*this);
+}
+
+CProduzioneInfoView::~CProduzioneInfoView()
+{
+    m_document.RemoveView(*this);
+}
+
+void CProduzioneInfoView::OnUpdate(const HintMessage& message)
+{
+    if (message.hint == Hint::DrawProduction && m_document.Offer().modes.production && !m_entered)
+        OnEnter();
+}
+
+void CProduzioneInfoView::OnEnter()
+{
+    COffer& offer = m_document.Offer();
+    m_entered = true;
+    show();
+    raise();
+    // Lower than a section's view, so that the drawing above keeps most of the height.
+    if (auto* frame = qobject_cast<QMainWindow*>(parentWidget())) {
+        m_viewHeight = height();
+        frame->resizeDocks({this}, {frame->height() * kHeightPercent / 100}, Qt::Vertical);
+    }
+    const QScopedValueRollback filling(m_filling, true);
+    m_moveAdjacent->setChecked(m_model.moveAdjacent);
+    m_autoRecalculation->setChecked(m_model.autoRecalculation);
+    if (!panel::OfferProductionChanges(offer, m_model, m_entryAnswer, false)) {
+        m_model.FillSections(offer);
+        m_model.FillOmegas(offer);
+        m_model.unsaved = false;
+    }
+    m_model.shownFace = wall::SideB;
+    m_face->setCurrentIndex(wall::SideB);
+    FillSectionGrid();
+    FillOmegaGrid();
+}
+
+void CProduzioneInfoView::OnLeave()
+{
+    if (!m_entered)
+        return;
+    m_entered = false;
+    COffer& offer = m_document.Offer();
+    if (m_model.unsaved && AskYesNo(TextOr(txt::SaveOnLeave, "Salvare le modifiche apportate all'esecutivo?")))
+        panel::SaveProductionChanges(offer, m_model);
+    m_model.unsaved = false;
+    hide();
+    if (auto* frame = qobject_cast<QMainWindow*>(parentWidget()); frame && m_viewHeight > 0)
+        frame->resizeDocks({this}, {m_viewHeight}, Qt::Vertical);
+}
+
+void CProduzioneInfoView::FillSectionGrid()
+{
+    const QScopedValueRollback filling(m_filling, true);
+    COffer& offer = m_document.Offer();
+    m_sections->setRowCount(static_cast<int>(m_model.sections.size()));
+    for (int row = 0; row < std::ssize(m_model.sections); ++row) {
+        const panel::SectionRow& values = m_model.sections[row];
+        CBaseSect* section = offer.GetSection(row);
+        m_sections->setItem(row, SectionName, Cell(section ? section->GetSectionName() : QString(), false));
+        m_sections->setItem(row, SectionLength, Number(values.length));
+        m_sections->setItem(row, SectionHeight, Number(values.height));
+        m_sections->setItem(row, SectionDeltaX, Number(values.deltaX));
+        m_sections->setItem(row, SectionDeltaY, Number(values.deltaY));
+    }
+    m_sections->resizeColumnsToContents();
+}
+
+void CProduzioneInfoView::FillOmegaGrid()
+{
+    const QScopedValueRollback filling(m_filling, true);
+    m_omegaRows.clear();
+    for (int index = 0; index < std::ssize(m_model.omegas); ++index)
+        if (m_model.omegas[index].face == m_model.shownFace)
+            m_omegaRows.push_back(index);
+    m_omegas->setRowCount(static_cast<int>(m_omegaRows.size()));
+    for (int row = 0; row < std::ssize(m_omegaRows); ++row) {
+        const panel::OmegaRow& values = m_model.omegas[m_omegaRows[row]];
+        m_omegas->setItem(row, OmegaModule, Cell(Format("Sect. %d", values.module + 1), false));
+        m_omegas->setItem(row, OmegaFace, Cell(m_face->itemText(values.face), false));
+        m_omegas->setItem(row, OmegaX, Number(values.omega.posx));
+        m_omegas->setItem(row, OmegaY, Number(values.omega.posy));
+        m_omegas->setItem(row, OmegaLength, Number(values.omega.lunghezza));
+        m_omegas->setItem(row, OmegaHorizontal, Check(values.omega.orizzontale));
+        m_omegas->setItem(row, OmegaDivision, Check(values.omega.soloDivisione));
+    }
+    m_omegas->resizeColumnsToContents();
+}
+
+int CProduzioneInfoView::OmegaRowAt(int gridRow) const
+{
+    return gridRow >= 0 && gridRow < std::ssize(m_omegaRows) ? m_omegaRows[gridRow] : -1;
+}
+
+void CProduzioneInfoView::OnSectionEdited(int row, int column)
+{
+    if (m_filling || row < 0 || row >= std::ssize(m_model.sections))
+        return;
+    panel::SectionRow& values = m_model.sections[row];
+    double* edited[] = {nullptr, &values.length, &values.height, &values.deltaX, &values.deltaY};
+    if (column <= SectionName || column >= SectionColumns)
+        return;
+    *edited[column] = NumberIn(*m_sections, row, column, *edited[column]);
+    m_model.sectionsChanged = m_model.unsaved = true;
+    m_applyLengths->setEnabled(true);
+}
+
+void CProduzioneInfoView::OnOmegaEdited(int row, int column)
+{
+    const int index = OmegaRowAt(row);
+    if (m_filling || index < 0 || column < OmegaX)
+        return;
+    const panel::OmegaRow values = m_model.omegas[index];
+    const bool divisionOnly = m_omegas->item(row, OmegaDivision)->checkState() == Qt::Checked;
+    panel::OmegaMover mover(m_document.Offer(), m_model);
+    if (column == OmegaHorizontal) {
+        m_model.omegas[index].omega.orizzontale = m_omegas->item(row, OmegaHorizontal)->checkState() == Qt::Checked;
+        mover.SortAndRefresh(values.module, values.face);
+    } else {
+        mover.EditProfile(values.module, values.face, values.index, NumberIn(*m_omegas, row, OmegaX, values.omega.posx),
+                          NumberIn(*m_omegas, row, OmegaY, values.omega.posy),
+                          NumberIn(*m_omegas, row, OmegaLength, values.omega.lunghezza), divisionOnly);
+    }
+    FillOmegaGrid();
+    Redraw();
+}
+
+void CProduzioneInfoView::OnApplyLengths()
+{
+    COffer& offer = m_document.Offer();
+    m_model.ApplySections(offer);
+    m_model.RecomputePanels(offer, true);
+    m_model.sectionsChanged = false;
+    m_model.FillSections(offer);
+    m_model.FillOmegas(offer);
+    m_applyLengths->setEnabled(false);
+    FillSectionGrid();
+    FillOmegaGrid();
+    Redraw();
+}
+
+void CProduzioneInfoView::OnStandardOmegas()
+{
+    m_model.StandardOmegas(m_document.Offer());
+    FillSectionGrid();
+    FillOmegaGrid();
+    Redraw();
+}
+
+void CProduzioneInfoView::OnDeleteOmega()
+{
+    panel::OmegaMover mover(m_document.Offer(), m_model);
+    if (mover.DeleteRow(OmegaRowAt(m_omegas->currentRow()))) {
+        FillOmegaGrid();
+        Redraw();
+    }
+}
+
+void CProduzioneInfoView::OnCentreOmega()
+{
+    panel::OmegaMover mover(m_document.Offer(), m_model);
+    if (mover.CentreRow(OmegaRowAt(m_omegas->currentRow()))) {
+        FillOmegaGrid();
+        Redraw();
+    }
+}
+
+void CProduzioneInfoView::OnSave()
+{
+    panel::SaveProductionChanges(m_document.Offer(), m_model);
+}
+
+void CProduzioneInfoView::OnLoad()
+{
+    if (!panel::LoadProductionChanges(m_document.Offer(), m_model))
+        return;
+    FillSectionGrid();
+    FillOmegaGrid();
+    Redraw();
+}
+
+void CProduzioneInfoView::OnGenerateXml()
+{
+    unit_xml::Export(m_document.Offer());
+}
+
+void CProduzioneInfoView::Redraw()
+{
+    m_document.Offer().SendHint({Hint::RedrawProduction});
+}
