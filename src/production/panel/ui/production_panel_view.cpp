@@ -9,6 +9,8 @@
 #include "production/casing/casing_state.h"
 #include "production/exports/unit_xml.h"
 #include "production/panel/omega_moves.h"
+#include "production/panel/ui/openings_dialog.h"
+#include "production/panel/unit_sizes.h"
 #include "ui/controls/layouts.h"
 
 #include <QCheckBox>
@@ -42,6 +44,8 @@ constexpr TextId Load{43210};
 constexpr TextId MoveAdjacent{43240};
 constexpr TextId AutoRecalculation{43152};
 constexpr TextId SaveOnLeave{13460};
+constexpr TextId UnitSizes{43230};
+constexpr TextId OmegaChangesLost{710130};
 constexpr TextId Title{948011};
 } // namespace txt
 
@@ -150,6 +154,7 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, QWidget* parent)
          HBox({{button("deleteOmega", TextOr(txt::DeleteOmega, "Elimina omega"), &CProduzioneInfoView::OnDeleteOmega),
                 1},
                m_centre}),
+         button("editUnitSizes", TextOr(txt::UnitSizes, "Modifica dimensioni ZEL"), &CProduzioneInfoView::OnUnitSizes),
          button("saveProduction", TextOr(txt::Save, "Salva info esecutivo"), &CProduzioneInfoView::OnSave),
          button("loadProduction", TextOr(txt::Load, "Carica info esecutivo"), &CProduzioneInfoView::OnLoad),
          button("generateXml", "Generate XML", &CProduzioneInfoView::OnGenerateXml), kStretch});
@@ -204,6 +209,7 @@ void CProduzioneInfoView::OnLeave()
     if (m_model.unsaved && AskYesNo(TextOr(txt::SaveOnLeave, "Salvare le modifiche apportate all'esecutivo?")))
         panel::SaveProductionChanges(offer, m_model);
     m_model.unsaved = false;
+    RestoreUnitSizes();
     hide();
     if (auto* frame = qobject_cast<QMainWindow*>(parentWidget()); frame && m_viewHeight > 0)
         frame->resizeDocks({this}, {m_viewHeight}, Qt::Vertical);
@@ -323,6 +329,31 @@ void CProduzioneInfoView::OnCentreOmega()
         FillOmegaGrid();
         Redraw();
     }
+}
+
+void CProduzioneInfoView::OnUnitSizes()
+{
+    COffer& offer = m_document.Offer();
+    if (m_model.omegasChanged &&
+        !AskYesNo(TextOr(txt::OmegaChangesLost,
+                         "Le modifiche apportate alla griglia degli omega verranno perse.\nContinuare?")))
+        return;
+    CDlgSetDimZEL dialog(offer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    panel::ApplyExternalSizes(offer, m_model, dialog.Sizes());
+    FillSectionGrid();
+    FillOmegaGrid();
+    Redraw();
+}
+
+void CProduzioneInfoView::RestoreUnitSizes()
+{
+    if (!panel::RestoreExternalSizes(m_document.Offer(), m_model))
+        return;
+    FillSectionGrid();
+    FillOmegaGrid();
+    Redraw();
 }
 
 void CProduzioneInfoView::OnSave()

@@ -53,6 +53,10 @@ private:
     void OnStandardOmegas();
     void OnDeleteOmega();
     void OnCentreOmega();
+    /// Asks for new outside sizes of the unit and gives them to it.
+    void OnUnitSizes();
+    /// Gives the unit back the sizes it had before the panel changed them.
+    void RestoreUnitSizes();
     void OnSave();
     void OnLoad();
     void OnGenerateXml();

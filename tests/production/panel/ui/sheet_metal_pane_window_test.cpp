@@ -1,9 +1,12 @@
 #include "support/ui/flow_test.h"
 
 #include "core/profile.h"
+#include "model/offer/unit_layout.h"
+#include "production/casing/cased_unit.h"
 #include "production/casing/casing_state.h"
 #include "production/drawing/ui/production_drawing_view.h"
 #include "production/panel/sheet_metal_export.h"
+#include "production/panel/ui/openings_dialog.h"
 #include "production/panel/ui/production_panel_view.h"
 #include "production/panel/ui/sheet_metal_bar.h"
 #include "support/ui/driver.h"
@@ -163,6 +166,51 @@ TEST_F(SheetMetalPaneFlow, MovingAProfileInTheProductionPanelShowsInTheDrawingAn
     EXPECT_NE(DrawingView().grab().toImage(), drawn) << "the drawing shows the profile where it now stands";
     EXPECT_TRUE(Pane().Model().panels.items.size() > 0);
     ui::Screenshot(Frame(), "production_panel_after");
+}
+
+TEST_F(SheetMetalPaneFlow, NewOutsideSizesHoldWhileTheProductionViewsAreShown)
+{
+    EnterProduction();
+    const double width = Offer().GetBaseEsterna(kWholeUnit);
+    const double height = Offer().GetAltEsterna(kWholeUnit);
+    const int higher = static_cast<int>(height) + 200;
+    ui::WhenDialogOpens sizes("openingsDialog", [&](QWidget& dialog) {
+        EXPECT_EQ(ui::TextOf(dialog, "supplyWidth").toDouble(), width);
+        EXPECT_EQ(ui::TextOf(dialog, "supplyHeight").toDouble(), height);
+        ui::Enter(dialog, "supplyHeight", QString::number(higher));
+        ui::Screenshot(dialog, "openings_dialog");
+        ui::Click(dialog, "ok");
+    });
+    ui::Click(Frame(), "editUnitSizes");
+    EXPECT_EQ(Offer().GetAltEsterna(kWholeUnit), higher);
+    ui::Screenshot(Frame(), "production_panel_higher_unit");
+
+    // Leaving the production views gives the unit its own sizes back.
+    messages.Expect("Save the changes", Answer::No);
+    ui::Trigger(Frame(), "switchProduction");
+    EXPECT_EQ(Offer().GetAltEsterna(kWholeUnit), height);
+}
+
+class OpeningsDialog : public CasedUnitTest {
+protected:
+    OpeningsDialog()
+    {
+        AddTypicalSections();
+        Compute();
+    }
+};
+
+TEST_F(OpeningsDialog, SizesThatASectionDoesNotFitAreKeptOnlyWhenTheUserAccepts)
+{
+    dynamic_cast<StandInSection&>(*offer.GetSection(2)).upperClearance = 40;
+    CDlgSetDimZEL dialog(offer, nullptr);
+    ui::Open(dialog);
+    messages.Expect("non stanno", Answer::No);
+    ui::Click(dialog, "ok");
+    EXPECT_TRUE(dialog.isVisible()) << "No keeps the dialog open";
+    messages.Expect("non stanno", Answer::Yes);
+    ui::Click(dialog, "ok");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 } // namespace
