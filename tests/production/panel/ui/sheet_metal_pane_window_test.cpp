@@ -6,6 +6,7 @@
 #include "production/casing/casing_state.h"
 #include "production/drawing/ui/production_drawing_view.h"
 #include "production/panel/sheet_metal_export.h"
+#include "production/panel/ui/machining_dialog.h"
 #include "production/panel/ui/openings_dialog.h"
 #include "production/panel/ui/production_panel_view.h"
 #include "production/panel/ui/sheet_metal_bar.h"
@@ -211,6 +212,30 @@ TEST_F(OpeningsDialog, SizesThatASectionDoesNotFitAreKeptOnlyWhenTheUserAccepts)
     messages.Expect("non stanno", Answer::Yes);
     ui::Click(dialog, "ok");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(OpeningsDialog, TheMachiningDialogAddsACutOutThatFitsAndShowsItInItsGrid)
+{
+    svilPann* panel = nullptr;
+    for (svilPann& each : Module(0).pareti[wall::SideB].pannelli)
+        if (!each.bEmpty && !panel)
+            panel = &each;
+    ASSERT_TRUE(panel);
+    panel->lavorazioni.clear();
+    CDlgLavorazioni dialog(offer, Module(0), *panel, wall::SideB, nullptr);
+    ui::Open(dialog);
+    auto& grid = ui::Find<QTableWidget>(dialog, "cutOuts");
+    ui::Type(dialog, "sizeX", "120");
+    ui::Type(dialog, "sizeY", "120");
+    ui::Type(dialog, "posX", "100");
+    ui::Type(dialog, "posY", "100");
+    ui::Click(dialog, "add");
+    ASSERT_EQ(grid.rowCount(), 1);
+    EXPECT_EQ(panel->lavorazioni.at(0).sx, 120);
+    ui::Type(dialog, "posX", "10");
+    ui::Click(dialog, "add");
+    EXPECT_EQ(grid.rowCount(), 1) << "a round hole 10 mm from the edge does not fit";
+    ui::Screenshot(dialog, "machining_dialog");
 }
 
 } // namespace
