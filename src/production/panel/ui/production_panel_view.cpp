@@ -9,6 +9,7 @@
 #include "production/casing/casing_state.h"
 #include "production/exports/unit_xml.h"
 #include "production/panel/omega_moves.h"
+#include "production/panel/structure_edit.h"
 #include "production/panel/ui/openings_dialog.h"
 #include "production/panel/unit_sizes.h"
 #include "ui/controls/layouts.h"
@@ -18,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTableWidget>
@@ -45,6 +47,9 @@ constexpr TextId MoveAdjacent{43240};
 constexpr TextId AutoRecalculation{43152};
 constexpr TextId SaveOnLeave{13460};
 constexpr TextId UnitSizes{43230};
+constexpr TextId Recalculate{43030};
+constexpr TextId StandardLengths{43100};
+constexpr TextId JoinNext{948012};
 constexpr TextId OmegaChangesLost{710130};
 constexpr TextId Title{948011};
 } // namespace txt
@@ -118,6 +123,15 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, QWidget* parent)
                                       TextOr(txt::ProfileLength, "Length"), TextOr(txt::Horizontal, "Horizontal"),
                                       TextOr(txt::DivisionOnly, "Division only")});
     connect(m_sections, &QTableWidget::cellChanged, this, &CProduzioneInfoView::OnSectionEdited);
+    m_sections->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_sections, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        const int row = m_sections->rowAt(position.y());
+        QMenu menu(this);
+        QAction* join = menu.addAction(TextOr(txt::JoinNext, "Unisci a successivo"));
+        join->setObjectName("joinNextModule");
+        if (row >= 0 && menu.exec(m_sections->viewport()->mapToGlobal(position)) == join)
+            OnJoinNext(row);
+    });
     connect(m_omegas, &QTableWidget::cellChanged, this, &CProduzioneInfoView::OnOmegaEdited);
 
     m_face->setObjectName("faceSelector");
@@ -154,6 +168,10 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, QWidget* parent)
          HBox({{button("deleteOmega", TextOr(txt::DeleteOmega, "Elimina omega"), &CProduzioneInfoView::OnDeleteOmega),
                 1},
                m_centre}),
+         button("recalculateStructure", TextOr(txt::Recalculate, "Ricalcolo struttura"),
+                &CProduzioneInfoView::OnRecalculate),
+         button("standardLengths", TextOr(txt::StandardLengths, "Lunghezze standard"),
+                &CProduzioneInfoView::OnStandardLengths),
          button("editUnitSizes", TextOr(txt::UnitSizes, "Modifica dimensioni ZEL"), &CProduzioneInfoView::OnUnitSizes),
          button("saveProduction", TextOr(txt::Save, "Salva info esecutivo"), &CProduzioneInfoView::OnSave),
          button("loadProduction", TextOr(txt::Load, "Carica info esecutivo"), &CProduzioneInfoView::OnLoad),
@@ -294,6 +312,7 @@ void CProduzioneInfoView::OnOmegaEdited(int row, int column)
 void CProduzioneInfoView::OnApplyLengths()
 {
     COffer& offer = m_document.Offer();
+    offer.modes.productionChanges = true;
     m_model.ApplySections(offer);
     m_model.RecomputePanels(offer, true);
     m_model.sectionsChanged = false;
@@ -354,6 +373,41 @@ void CProduzioneInfoView::RestoreUnitSizes()
     FillSectionGrid();
     FillOmegaGrid();
     Redraw();
+}
+
+void CProduzioneInfoView::OnRecalculate()
+{
+    if (!panel::RecalculateStructure(m_document.Offer(), m_model))
+        return;
+    m_applyLengths->setEnabled(false);
+    FillSectionGrid();
+    FillOmegaGrid();
+    Redraw();
+}
+
+void CProduzioneInfoView::OnStandardLengths()
+{
+    panel::StandardLengths(m_document.Offer(), m_model);
+    m_autoRecalculation->setChecked(true);
+    m_applyLengths->setEnabled(false);
+    FillSectionGrid();
+    FillOmegaGrid();
+    Redraw();
+}
+
+void CProduzioneInfoView::OnJoinNext(int sectionRow)
+{
+    COffer& offer = m_document.Offer();
+    CBaseSect* section = offer.GetSection(sectionRow);
+    const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
+    for (int index = 0; index < std::ssize(modules); ++index)
+        if (section && modules[index].Holds(section)) {
+            if (panel::JoinNextModule(offer, m_model, index)) {
+                FillOmegaGrid();
+                Redraw();
+            }
+            return;
+        }
 }
 
 void CProduzioneInfoView::OnSave()

@@ -57,6 +57,10 @@ private:
     void OnUnitSizes();
     /// Gives the unit back the sizes it had before the panel changed them.
     void RestoreUnitSizes();
+    void OnRecalculate();
+    void OnStandardLengths();
+    /// Joins the module of the section with the next module of its line.
+    void OnJoinNext(int sectionRow);
     void OnSave();
     void OnLoad();
     void OnGenerateXml();
