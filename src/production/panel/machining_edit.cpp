@@ -18,17 +18,23 @@ constexpr int kStaff = 10;    ///< internal-use levels above this may change pan
 
 } // namespace
 
-MachiningEditor::MachiningEditor(COffer& offer, infoPannelliSezione& module, svilPann& panel, int wall)
-    : m_offer(offer), m_module(module), m_panel(panel), m_wall(wall)
+CBaseSect* TrovaSezionePannello(const infoPannelliSezione& module, double x)
 {
-    // The section is the last one that starts at or before the panel.
+    CBaseSect* found = nullptr;
     double length = 0;
     for (CBaseSect* section : module.sezioni) {
-        if (length > panel.posx)
+        if (length > x)
             break;
-        m_section = section;
+        found = section;
         length += section->GetLength();
     }
+    return found;
+}
+
+MachiningEditor::MachiningEditor(COffer& offer, infoPannelliSezione& module, svilPann& panel, int wall)
+    : m_offer(offer), m_module(module), m_panel(panel), m_wall(wall),
+      m_section(TrovaSezionePannello(module, panel.posx))
+{
 }
 
 bool MachiningEditor::Fits(const lavPann& cutOut) const
