@@ -18,23 +18,17 @@ constexpr int kStaff = 10;    ///< internal-use levels above this may change pan
 
 } // namespace
 
-CBaseSect* TrovaSezionePannello(const infoPannelliSezione& module, double x)
+MachiningEditor::MachiningEditor(COffer& offer, infoPannelliSezione& module, svilPann& panel, int wall)
+    : m_offer(offer), m_module(module), m_panel(panel), m_wall(wall)
 {
-    CBaseSect* found = nullptr;
+    // The section is the last one that starts at or before the panel.
     double length = 0;
     for (CBaseSect* section : module.sezioni) {
-        if (length > x)
+        if (length > panel.posx)
             break;
-        found = section;
+        m_section = section;
         length += section->GetLength();
     }
-    return found;
-}
-
-MachiningEditor::MachiningEditor(COffer& offer, infoPannelliSezione& module, svilPann& panel, int wall)
-    : m_offer(offer), m_module(module), m_panel(panel), m_wall(wall),
-      m_section(TrovaSezionePannello(module, panel.posx))
-{
 }
 
 bool MachiningEditor::Fits(const lavPann& cutOut) const

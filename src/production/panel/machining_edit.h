@@ -17,10 +17,6 @@ inline constexpr int Door = 1;
 inline constexpr int Removable = 2;
 } // namespace panel_door
 
-/// The section of the module that holds the position along it: the last one that starts at or before it; null for a
-/// module without sections.
-CBaseSect* TrovaSezionePannello(const infoPannelliSezione& module, double x);
-
 class MachiningEditor {
 public:
     MachiningEditor(COffer& offer, infoPannelliSezione& module, svilPann& panel, int wall);

@@ -2,10 +2,8 @@
 
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
-#include "model/sections/section_layout.h"
 #include "production/casing/base_frame.h"
 #include "production/casing/casing_state.h"
-#include "production/panel/machining_edit.h"
 #include "production/panel/panel_model.h"
 #include "production/panel/production_changes.h"
 
@@ -120,8 +118,6 @@ bool OmegaMover::EditProfile(int module, int face, int index, double x, double y
     }
     if (!profile.orizzontale && !profile.soloDivisione && face == wall::Bottom && profile.posy == 0)
         MoveBaseFrame(module, profile, dx);
-    if (rowChanged && m_model.autoRecalculation && dx != 0 && !profile.orizzontale)
-        AdjustDoorPanels(profile, module, face, dx);
 
     profile.posx = x;
     profile.posy = y;
@@ -139,29 +135,6 @@ bool OmegaMover::EditProfile(int module, int face, int index, double x, double y
     else
         m_model.FillOmegas(m_offer);
     return true;
-}
-
-bool OmegaMover::AdjustDoorPanels(const infoOmega& profile, int module, int face, double dx)
-{
-    infoPannelliSezione& owner = m_offer.Casing().m_moduli[module];
-    const std::vector<svilPann>& panels = owner.pareti[face].pannelli;
-    bool firstChanged = false;
-    for (const auto& [index, before] :
-         {std::pair{profile.pannelloPrima, true}, std::pair{profile.pannelloDopo, false}}) {
-        if (index < 0 || index >= std::ssize(panels))
-            continue;
-        const svilPann& panel = panels[index];
-        CBaseSect* section =
-            panel.bDoor > door_kind::None && !panel.bEmpty ? TrovaSezionePannello(owner, panel.posx) : nullptr;
-        if (!section)
-            continue;
-        SectionDoor& door = section->Door();
-        door.automatic = false;
-        door.width += before ? dx : -dx;
-        door.offset = before ? panel.posx : panel.posx + dx;
-        firstChanged = firstChanged || before;
-    }
-    return firstChanged;
 }
 
 void OmegaMover::SortAndRefresh(int module, int face)

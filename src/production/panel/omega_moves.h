@@ -34,11 +34,6 @@ public:
     /// on the side wall that the unit is inspected from.
     bool CentreRow(int row);
 
-    /// A vertical profile that moves by `dx` takes the doors on either side of it along: the section of the door
-    /// panel before it gets a door wider by `dx`, that of the one after it a door narrower by `dx` that starts
-    /// `dx` later. The doors' layout becomes manual. Whether the door before it changed.
-    bool AdjustDoorPanels(const infoOmega& profile, int module, int face, double dx);
-
     /// After a change of the rows: with automatic recalculation the panels of the module are developed again.
     void SortAndRefresh(int module, int face);
 
