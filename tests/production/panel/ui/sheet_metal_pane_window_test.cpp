@@ -8,6 +8,7 @@
 #include "production/panel/sheet_metal_export.h"
 #include "production/panel/ui/machining_dialog.h"
 #include "production/panel/ui/openings_dialog.h"
+#include "production/panel/ui/panel_import_dialog.h"
 #include "production/panel/ui/production_panel_view.h"
 #include "production/panel/ui/sheet_metal_bar.h"
 #include "support/ui/driver.h"
@@ -236,6 +237,23 @@ TEST_F(OpeningsDialog, TheMachiningDialogAddsACutOutThatFitsAndShowsItInItsGrid)
     ui::Click(dialog, "add");
     EXPECT_EQ(grid.rowCount(), 1) << "a round hole 10 mm from the edge does not fit";
     ui::Screenshot(dialog, "machining_dialog");
+}
+
+TEST_F(OpeningsDialog, ThePanelImportDialogGivesBackTheChosenSkinsInTenths)
+{
+    panel::PanelImportSettings settings;
+    settings.innerThickness = 0.8;
+    CPannelliDlg dialog(settings);
+    ui::Open(dialog);
+    EXPECT_EQ(ui::TextOf(dialog, "innerThickness"), "0.80 mm") << "the stored thickness is selected";
+    ui::Type(dialog, "file", "/tmp/pannelli.xlsx");
+    ui::Choose(dialog, "outerThickness", "1.00 mm");
+    ui::Screenshot(dialog, "panel_import_dialog");
+    ui::Click(dialog, "ok");
+    EXPECT_EQ(settings.file, "/tmp/pannelli.xlsx");
+    EXPECT_DOUBLE_EQ(settings.outerThickness, 1.0);
+    EXPECT_DOUBLE_EQ(settings.innerThickness, 0.8);
+    EXPECT_GT(settings.outerMaterial, 0);
 }
 
 } // namespace
