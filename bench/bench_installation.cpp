@@ -74,6 +74,12 @@ int ImportReferenceOffer(int intoOfferId)
     return ImportSampleOffer(kReferenceOffer, intoOfferId);
 }
 
+double Median(std::vector<double> times)
+{
+    std::ranges::sort(times);
+    return times.empty() ? 0 : times[times.size() / 2];
+}
+
 double MedianMs(int runs, const std::function<void()>& work)
 {
     std::vector<double> times;
@@ -83,6 +89,5 @@ double MedianMs(int runs, const std::function<void()>& work)
         work();
         times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
-    std::ranges::sort(times);
-    return times[times.size() / 2];
+    return Median(std::move(times));
 }

@@ -32,5 +32,7 @@ int ImportReferenceOffer(int intoOfferId = -1);
 /// it does not import.
 int ImportTransferFile(const QString& file);
 
+/// The middle one of some times (the upper middle of an even count).
+double Median(std::vector<double> times);
 /// Milliseconds that one run of the work takes: the median of so many runs.
 double MedianMs(int runs, const std::function<void()>& work);

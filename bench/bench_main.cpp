@@ -2,8 +2,9 @@
 // zelnor_bench print OFFER COPIES [PDF], for a profiler (print_bench.cpp); zelnor_bench sheets TRANSFER FOLDER, the
 // office's spreadsheets of an offer (sheets_bench.cpp); zelnor_bench drawing TRANSFER FOLDER, the units'
 // production drawings (drawing_bench.cpp); zelnor_bench solid TRANSFER FOLDER, the 3-D model of each unit
-// (solid_bench.cpp); and zelnor_bench panel TRANSFER FOLDER, the production panel's files of its units
-// (panel_bench.cpp).
+// (solid_bench.cpp); zelnor_bench panel TRANSFER FOLDER, the production panel's files of its units
+// (panel_bench.cpp); zelnor_bench order TRANSFER CONNECTION, its job order (order_bench.cpp); and zelnor_bench share
+// TRANSFER BLOB TABLE, sharing it through a store (share_bench.cpp).
 
 #include <QApplication>
 #include <QString>
@@ -22,6 +23,8 @@ int RunDrawingBench(const QString& transferFile, const QString& folder);
 int RunSheetsBench(const QString& transferFile, const QString& folder);
 int RunSolidBench(const QString& transferFile, const QString& folder);
 int RunPanelBench(const QString& transferFile, const QString& folder);
+int RunOrderBench(const QString& transferFile, const QString& connection);
+int RunShareBench(const QString& transferFile, const QString& blob, const QString& table);
 
 int main(int argc, char* argv[])
 {
@@ -47,12 +50,16 @@ int main(int argc, char* argv[])
             return RunSheetsBench(argv[2], argv[3]);
         if (std::strcmp(mode, "solid") == 0 && argc >= 4)
             return RunSolidBench(argv[2], argv[3]);
+        if (std::strcmp(mode, "order") == 0 && argc == 4)
+            return RunOrderBench(argv[2], argv[3]);
+        if (std::strcmp(mode, "share") == 0 && argc == 5)
+            return RunShareBench(argv[2], argv[3], argv[4]);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "zelnor_bench: %s\n", error.what());
         return 1;
     }
-    std::fprintf(stderr,
-                 "usage: zelnor_bench prepare-start|start|engine|peak-memory|print OFFER COPIES [PDF]|"
-                 "sheets TRANSFER FOLDER|drawing TRANSFER FOLDER|solid TRANSFER FOLDER|panel TRANSFER FOLDER\n");
+    std::fprintf(stderr, "usage: zelnor_bench prepare-start|start|engine|peak-memory|print OFFER COPIES [PDF]|"
+                         "sheets TRANSFER FOLDER|drawing TRANSFER FOLDER|solid TRANSFER FOLDER|panel TRANSFER FOLDER|"
+                         "order TRANSFER CONNECTION|share TRANSFER BLOB TABLE\n");
     return 2;
 }

@@ -1,8 +1,10 @@
 // The production drawings of an offer, with no window: zelnor_bench drawing TRANSFER FOLDER imports the transfer file
 // into a fresh sample installation and writes each unit's drawing there as <n>.dxf, n its place in the offer from 1.
-// It prints `drawing_ms`: drawing and writing them all, the median of five rounds after one that reads the libraries.
+// It prints `drawing_ms`, drawing and writing them all, and `drawing_ratio`, that time over dxflib alone writing the
+// same layers, blocks and entities: the medians of five rounds after one that reads the libraries.
 
 #include "bench/bench_installation.h"
+#include "bench/dxf_baseline.h"
 #include "core/database.h"
 #include "model/offer/document.h"
 #include "model/offer/transfer/transfer_import.h"
@@ -10,6 +12,8 @@
 #include "production/drawing/production_drawing.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 
 #include <cstdio>
 #include <stdexcept>
@@ -32,16 +36,33 @@ int RunDrawingBench(const QString& transferFile, const QString& folder)
         if (!opened.back()->Editor().OpenOffer(offerId, unit.IDOFFERRIGHE))
             throw std::runtime_error("a unit of the offer does not open");
     }
-    const auto drawAll = [&] {
+    // One round: each unit drawn and written by the program, then the same drawing by dxflib alone.
+    const auto round = [&](double* ours, double* alone) {
+        *ours = *alone = 0;
         for (std::size_t index = 0; index < opened.size(); ++index) {
+            QElapsedTimer timer;
+            timer.start();
             drawing.Redraw(opened[index]->Offer());
             QString error;
             const QString path = QDir(folder).filePath(QString("%1.dxf").arg(index + 1));
             if (!drawing::SaveDrawingAs(drawing, path, &error))
                 throw std::runtime_error(qPrintable(path + ": " + error));
+            *ours += static_cast<double>(timer.nsecsElapsed()) / 1e6;
+            timer.restart();
+            WriteWithDxflibAlone(*drawing.Current(), QDir(folder).filePath(QStringLiteral("dxflib-alone.dxf")));
+            *alone += static_cast<double>(timer.nsecsElapsed()) / 1e6;
         }
     };
-    drawAll();
-    std::printf("drawing_ms %.1f\n", MedianMs(5, drawAll));
+    double ours = 0, alone = 0;
+    round(&ours, &alone);
+    std::vector<double> oursTimes, aloneTimes;
+    for (int run = 0; run < 5; ++run) {
+        round(&ours, &alone);
+        oursTimes.push_back(ours);
+        aloneTimes.push_back(alone);
+    }
+    QFile::remove(QDir(folder).filePath(QStringLiteral("dxflib-alone.dxf")));
+    std::printf("drawing_ms %.1f\n", Median(oursTimes));
+    std::printf("drawing_ratio %.2f\n", Median(oursTimes) / Median(aloneTimes));
     return 0;
 }

@@ -1,11 +1,15 @@
 // The office's spreadsheets of every unit of an offer: zelnor_bench sheets TRANSFER FOLDER imports the transfer file
 // (a path, or the name of a file of data/offers), and for each unit writes into FOLDER its casing bills, its bill of
-// materials, its production times and its cost summary, and tells how long each unit took.
+// materials, its production times and its cost summary, and tells how long each unit took. It prints `sheets_ms`,
+// writing them all, and `sheets_ratio`, that time over libxlsxwriter alone writing the same cells: the medians of
+// five rounds after one.
 
 #include "bench/bench_installation.h"
+#include "bench/xlsx_baseline.h"
 #include "core/database.h"
 #include "core/format.h"
 #include "core/paths.h"
+#include "formats/sheets/xlsx_reader.h"
 #include "model/offer/document.h"
 #include "model/offer/offer.h"
 #include "model/offer/transfer/transfer_import.h"
@@ -33,6 +37,28 @@ int RunSheetsBench(const QString& transferFile, const QString& folder)
         throw std::runtime_error("the offer does not open");
     COffer& offer = document.Offer();
     const std::vector<RigheOffertaS> units = offer.units;
+    // Each unit's spreadsheets, written as the office writes them; their paths.
+    const auto writeUnit = [&](const RigheOffertaS& unit) {
+        QStringList written;
+        using bills::BillKind;
+        for (const BillKind kind :
+             {BillKind::Panels, BillKind::Profiles, BillKind::SheetMetal, BillKind::BaseFrame, BillKind::Roof})
+            if (const QString path = bills::ExportDistintaExcel(offer, kind); !path.isEmpty())
+                written << path;
+        const QString name = Format("%s-%d", CleanFileName(unit.RIFERIMENTO), unit.POSMACCHINA);
+        const QStringList others{target + "DB_" + name + ".xlsx", target + "TIMES_" + name + ".xlsx",
+                                 target + "RIEPCOSTI_" + name + ".xlsx"};
+        if (sheet_exports::ExportDistintaBaseExcel(offer, others[0]))
+            written << others[0];
+        if (sheet_exports::ExportTempiExcel(offer, others[1]))
+            written << others[1];
+        if (sheet_exports::ExportRiepilogoCostiExcel(offer, sheet_exports::CostList(offer), others[2]))
+            written << others[2];
+        return written;
+    };
+
+    constexpr int kRounds = 5;
+    std::vector<double> oursTimes(kRounds + 1), aloneTimes(kRounds + 1);
     int files = 0;
     for (const RigheOffertaS& unit : units) {
         if (unit.IDOFFERRIGHE != offer.unit.IDOfferRighe && !document.Editor().OpenUnit(unit.IDOFFERRIGHE))
@@ -42,18 +68,33 @@ int RunSheetsBench(const QString& transferFile, const QString& folder)
         if (offer.GetPrice() <= Money())
             throw std::runtime_error(qPrintable("the unit " + unit.RIFERIMENTO + " has no price"));
         const qint64 priced = timer.restart();
-        using bills::BillKind;
-        for (const BillKind kind :
-             {BillKind::Panels, BillKind::Profiles, BillKind::SheetMetal, BillKind::BaseFrame, BillKind::Roof})
-            files += !bills::ExportDistintaExcel(offer, kind).isEmpty();
-        const QString name = Format("%s-%d", CleanFileName(unit.RIFERIMENTO), unit.POSMACCHINA);
-        files += sheet_exports::ExportDistintaBaseExcel(offer, target + "DB_" + name + ".xlsx");
-        files += sheet_exports::ExportTempiExcel(offer, target + "TIMES_" + name + ".xlsx");
-        files += sheet_exports::ExportRiepilogoCostiExcel(offer, sheet_exports::CostList(offer),
-                                                          target + "RIEPCOSTI_" + name + ".xlsx");
+        QStringList written = writeUnit(unit);
         std::fprintf(stderr, "%s: priced in %lld ms, spreadsheets in %lld ms\n", qPrintable(unit.RIFERIMENTO), priced,
                      timer.elapsed());
+        files += static_cast<int>(written.size());
+        std::vector<Workbook> workbooks;
+        for (const QString& path : written) {
+            QString error;
+            std::optional<Workbook> workbook = ReadXlsx(path, &error);
+            if (!workbook)
+                throw std::runtime_error(qPrintable(path + ": " + error));
+            workbooks.push_back(std::move(*workbook));
+        }
+        // The first round of each warms what the later ones find ready.
+        for (int round = 0; round <= kRounds; ++round) {
+            timer.restart();
+            writeUnit(unit);
+            oursTimes[round] += static_cast<double>(timer.nsecsElapsed()) / 1e6;
+            timer.restart();
+            for (const Workbook& workbook : workbooks)
+                WriteWithXlsxwriterAlone(workbook, target + "xlsxwriter-alone.xlsx");
+            aloneTimes[round] += static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        }
     }
+    QFile::remove(target + "xlsxwriter-alone.xlsx");
     std::fprintf(stderr, "%d files in %s\n", files, qPrintable(target));
+    oursTimes.erase(oursTimes.begin());
+    aloneTimes.erase(aloneTimes.begin());
+    std::printf("sheets_ms %.1f\nsheets_ratio %.2f\n", Median(oursTimes), Median(oursTimes) / Median(aloneTimes));
     return files > 0 ? 0 : 1;
 }

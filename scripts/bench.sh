@@ -4,7 +4,7 @@
 source "$(dirname "$0")/common.sh"
 
 install_missing_packages
-build zelnor_bench bench_empty_window
+build zelnor_bench bench_empty_window bench_step_alone
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 bench=build/bench-bin
 
@@ -39,7 +39,15 @@ start_ratio() {
 }
 
 home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
+servers=$(mktemp -d)
+chmod 755 "$servers" # the database server runs as its own user under root
+# The servers of the job order and of sharing, each started below on loopback in a folder of its own.
+stop_servers() {
+  scripts/servers/postgres.sh stop "$servers/postgres" 2>/dev/null || true
+  scripts/servers/azurite.sh stop "$servers/azurite" 2>/dev/null || true
+  rm -rf "$servers"
+}
+trap 'stop_servers; rm -rf "$home"' EXIT
 ZELNOR_HOME=$home "$bench/zelnor_bench" prepare-start
 # A start checks again each file written in the last two seconds, as the clock of a file system is too coarse to tell
 # two quick writes apart: the warm starts come once the installation has settled.
@@ -50,7 +58,37 @@ start_ratio
 "$bench/zelnor_bench" peak-memory 2>/dev/null
 "$bench/zelnor_bench" drawing data/offers/unita_di_riferimento.txp "$home/drawings" 2>/dev/null
 
-# The 3-D model of the reference unit, written with no window.
+# The 3-D model of the reference unit, written with no window: the whole run, and the model alone over Open CASCADE
+# writing the same solids alone.
 solid_ms=$(ZELNOR_HOME=$home run_ms "$bench/zelnor_bench" solid unita_di_riferimento.txp "$home/solid")
 awk -v ms="$solid_ms" 'BEGIN { printf "solid_export_ms %.0f\n", ms / 1000 }'
+ZELNOR_HOME=$home "$bench/zelnor_bench" solid unita_di_riferimento.txp "$home/solid" >"$home/solid.out" 2>/dev/null
+step_alone_ms=$("$bench/bench_step_alone" "$(sed -n 's/^step_file //p' "$home/solid.out")" "$home/alone.step")
+awk -v ours="$(awk '$1 == "solid_ms" { print $2 }' "$home/solid.out")" -v alone="$step_alone_ms" \
+  'BEGIN { printf "solid_ratio %.2f\n", ours / alone }'
 "$bench/zelnor_bench" panel data/offers/unita_di_riferimento.txp "$home/panel" 2>/dev/null
+# Its bills and the office's other spreadsheets, over libxlsxwriter writing the same cells alone.
+"$bench/zelnor_bench" sheets unita_di_riferimento.txp "$home/sheets" 2>/dev/null
+
+# The reference unit's job order, to a PostgreSQL server of its own with the sample order database.
+scripts/servers/postgres.sh start "$servers/postgres"
+psql_orders() { psql -X -q -v ON_ERROR_STOP=1 -h "$servers/postgres" -U postgres "$@" >/dev/null; }
+psql_orders -d postgres -c "CREATE DATABASE commesse"
+for file in schema.sql procedures.sql sample_rows.sql; do psql_orders -d commesse -f "data/orders/$file"; done
+"$bench/zelnor_bench" order unita_di_riferimento.txp "host=$servers/postgres dbname=commesse user=postgres" 2>/dev/null
+
+# Sharing it through a local Azurite with the sample's company, on three free ports.
+port=$(/usr/bin/python3 -c 'import socket
+for port in range(24000, 30000, 3):
+    try:
+        for p in (port, port + 1, port + 2):
+            socket.create_server(("127.0.0.1", p)).close()
+        print(port); break
+    except OSError: pass')
+endpoints=$(scripts/servers/azurite.sh start "$servers/azurite" "$port")
+blob=$(sed 's/.*blob=\([^ ]*\).*/\1/' <<<"$endpoints")
+table=$(sed 's/.*table=\([^ ]*\).*/\1/' <<<"$endpoints")
+# Azurite's well-known account key, which is public and guards nothing.
+export ZELNOR_CLOUD_KEY="Eby8vdM02xNOcqFlqUwJPLlmEtlCDXJ1OUzFT50uSRZ6IFsuFq2UVErCz4I6tq/K1SZFPTOtr/KBHBeksoGMGw=="
+/usr/bin/python3 scripts/seed_cloud.py --table "$table" --blob "$blob" --account devstoreaccount1 >/dev/null
+"$bench/zelnor_bench" share unita_di_riferimento.txp "$blob" "$table" 2>/dev/null

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fuzzes the transfer files in two ways, each for the given number of seconds (60 by default):
+# Fuzzes the transfer files in two ways, and the DXF reader of the drawing templates and block libraries, each for the
+# given number of seconds (60 by default):
 #
 #   scripts/fuzz.sh [seconds of the form] [seconds of the values]
 #
@@ -26,6 +27,16 @@ clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
   src/model/offer/transfer/transfer_tables.cpp build/src/libzelnor_core.a \
   $(pkg-config --libs Qt6Core Qt6Sql Qt6Gui Qt6DBus libsodium muparser minizip) -lqt6keychain -o "$out/fuzz_transfer_reader"
 (cd "$out" && ./fuzz_transfer_reader -max_total_time="$seconds" -max_len=1000000 corpus)
+
+# The DXF reader the same way, from the sample drawings and block libraries; dxflib itself is the system's library.
+mkdir -p "$out/dxf_corpus"
+cp -n data/cad/*.dxf "$out/dxf_corpus/"
+# shellcheck disable=SC2046 # the flags of pkg-config are meant to split
+clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -DQT_NO_DEBUG -Isrc \
+  $(pkg-config --cflags Qt6Core Qt6Gui dxflib) tests/fuzz/dxf_reader_fuzz.cpp src/formats/cad/dxf_reader.cpp \
+  src/formats/cad/drawing.cpp src/formats/cad/graphic.cpp src/formats/cad/dimension_geometry.cpp \
+  $(pkg-config --libs Qt6Core Qt6Gui dxflib) -o "$out/fuzz_dxf_reader"
+(cd "$out" && ./fuzz_dxf_reader -max_total_time="$seconds" -max_len=200000 dxf_corpus)
 
 build fuzz_transfer_values
 build/test-bin/fuzz_transfer_values "$value_seconds" build/sample data/offers "$out/values"

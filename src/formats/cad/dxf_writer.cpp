@@ -85,6 +85,8 @@ private:
 
     const Drawing& m_drawing;
     std::map<const Graphic*, std::string> m_pictures;
+    std::vector<const Graphic*> m_picturesInOrder; ///< as the drawing holds them, so that a file is written alike
+
     DL_WriterA& m_out;
     DL_Dxf m_dxf;
 };
@@ -180,8 +182,8 @@ void Writer::Tables()
     m_dxf.writeBlockRecord(m_out);
     for (const auto& block : m_drawing.Blocks())
         m_dxf.writeBlockRecord(m_out, Utf8(block->name));
-    for (const auto& [dimension, name] : m_pictures)
-        m_dxf.writeBlockRecord(m_out, name);
+    for (const Graphic* dimension : m_picturesInOrder)
+        m_dxf.writeBlockRecord(m_out, m_pictures.at(dimension));
     m_out.tableEnd();
     m_out.sectionEnd();
 }
@@ -199,7 +201,8 @@ void Writer::Blocks()
             Write(*graphic);
         m_dxf.writeEndBlock(m_out, Utf8(block->name));
     }
-    for (const auto& [dimension, name] : m_pictures) {
+    for (const Graphic* dimension : m_picturesInOrder) {
+        const std::string& name = m_pictures.at(dimension);
         m_dxf.writeBlock(m_out, DL_BlockData(name, 1, 0.0, 0.0, 0.0));
         for (const Graphic& part : DimensionGeometry(*dimension))
             Write(part);
@@ -211,8 +214,10 @@ void Writer::Blocks()
 void Writer::NamePictures(const GraphicList& graphics)
 {
     for (const auto& graphic : graphics) {
-        if (graphic->kind == Kind::Dimension && graphic->vertices.size() >= dimension_point::Count)
+        if (graphic->kind == Kind::Dimension && graphic->vertices.size() >= dimension_point::Count) {
             m_pictures[graphic.get()] = "*D" + std::to_string(m_pictures.size() + 1);
+            m_picturesInOrder.push_back(graphic.get());
+        }
         NamePictures(graphic->children);
     }
 }

@@ -7,8 +7,13 @@
 
 #include <xlsxwriter.h>
 
+#include <array>
 #include <cmath>
 #include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -50,9 +55,9 @@ public:
 
     lxw_format* Of(const CellStyle& style, const SheetCellFormat& sheet)
     {
-        const QString key = Key(style, sheet);
-        if (lxw_format* known = m_formats.value(key))
-            return known;
+        Key key = KeyOf(style, sheet);
+        if (const auto known = m_formats.find(key); known != m_formats.end())
+            return known->second;
         lxw_format* format = workbook_add_format(m_workbook);
         if (!sheet.fontName.isEmpty())
             format_set_font_name(format, sheet.fontName.toUtf8().constData());
@@ -80,7 +85,7 @@ public:
         if (!sheet.numberFormat.isEmpty())
             format_set_num_format(format, sheet.numberFormat.toUtf8().constData());
         SetBorders(format, style, sheet);
-        m_formats.insert(key, format);
+        m_formats.emplace(std::move(key), format);
         return format;
     }
 
@@ -108,35 +113,37 @@ private:
         }
     }
 
-    static QString Key(const CellStyle& style, const SheetCellFormat& sheet)
+    /// What tells two looks apart: every field that a format is made from.
+    using Key = std::tuple<QString, double, bool, bool, bool, QRgb, std::optional<QRgb>, CellAlign, CellVAlign, bool,
+                           bool, QString, std::array<std::tuple<double, QRgb, SheetLine>, 4>>;
+
+    static Key KeyOf(const CellStyle& style, const SheetCellFormat& sheet)
     {
-        const auto border = [](const CellBorder& edge, SheetLine line) {
-            return QString("%1/%2/%3").arg(edge.width).arg(edge.color, 0, 16).arg(static_cast<int>(line));
+        const auto edge = [](const CellBorder& border, SheetLine line) {
+            return std::tuple(border.width, border.color, line);
         };
-        return QStringList{sheet.fontName,
-                           QString::number(style.size),
-                           QString("%1%2%3").arg(style.bold).arg(style.italic).arg(style.underline),
-                           QString::number(style.color, 16),
-                           style.fill ? QString::number(*style.fill, 16) : QString(),
-                           QString("%1%2%3%4")
-                               .arg(static_cast<int>(style.align))
-                               .arg(static_cast<int>(style.valign))
-                               .arg(sheet.generalAlign)
-                               .arg(sheet.wrap),
-                           sheet.numberFormat,
-                           border(style.top, sheet.top),
-                           border(style.bottom, sheet.bottom),
-                           border(style.left, sheet.left),
-                           border(style.right, sheet.right)}
-            .join('|');
+        return {sheet.fontName,
+                style.size,
+                style.bold,
+                style.italic,
+                style.underline,
+                style.color,
+                style.fill,
+                style.align,
+                style.valign,
+                sheet.generalAlign,
+                sheet.wrap,
+                sheet.numberFormat,
+                {edge(style.top, sheet.top), edge(style.bottom, sheet.bottom), edge(style.left, sheet.left),
+                 edge(style.right, sheet.right)}};
     }
 
     lxw_workbook* m_workbook;
-    QHash<QString, lxw_format*> m_formats;
+    std::map<Key, lxw_format*> m_formats;
 };
 
 /// PNG and JPEG go in as they are; anything else that Qt reads (BMP above all) as PNG.
-QByteArray PictureBytes(const QByteArray& data, QSize* size)
+QByteArray ConvertedPicture(const QByteArray& data, QSize* size)
 {
     QImage image;
     image.loadFromData(data);
@@ -152,6 +159,32 @@ QByteArray PictureBytes(const QByteArray& data, QSize* size)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return png;
+}
+
+/// The same few pictures (a logo, a unit's sketch) go into every workbook of an export: each is read and converted
+/// once a run.
+QByteArray PictureBytes(const QByteArray& data, QSize* size)
+{
+    struct Converted {
+        QByteArray bytes;
+        QSize size;
+    };
+    constexpr qsizetype kKept = 32;
+    static std::mutex guard;
+    static QHash<QByteArray, Converted> known;
+    {
+        const std::lock_guard lock(guard);
+        if (const auto found = known.constFind(data); found != known.constEnd()) {
+            *size = found->size;
+            return found->bytes;
+        }
+    }
+    const QByteArray bytes = ConvertedPicture(data, size);
+    const std::lock_guard lock(guard);
+    if (known.size() >= kKept)
+        known.clear();
+    known.insert(data, {bytes, *size});
+    return bytes;
 }
 
 class SheetWriter {

@@ -39,6 +39,7 @@ struct elemdistbase;
 struct infoOggettiCad;
 struct infoPannelliSezione;
 struct infoSerranda;
+struct DamperRect;
 struct priceInfo;
 struct svilPann;
 enum class DamperFace;
@@ -450,6 +451,105 @@ public:
     /// Adds `object` mirrored into the view of the outlet end.
     void AddCadVistaUscita(infoPannelliSezione& module, infoOggettiCad object, bool onlyAtEnd) const;
     virtual void Export3D(C3DIntegrator&, int /*module*/, double /*offset*/) {}
+
+    // Dampers in the production drawing (damper_cad*.cpp). The host section, on which these run, draws the damper
+    // of `damper` that stands in one of its faces; views are numbered as the walls (`cad_view`).
+
+    /// The end face; `x` is the drawing x of that end.
+    void AddCadSerrandaFrontale(infoPannelliSezione& module, CBaseSect& damper, double x, bool internal,
+                                int unused = -1);
+    /// The side wall `side` (0 or 1), offset along the unit by `x`.
+    void AddCadSerrande(infoPannelliSezione& module, CBaseSect& damper, double x, bool internal, int side);
+    /// The top or bottom wall; `y` is the damper's origin across the unit, -1 for the module's height. Its outlines
+    /// carry `sectionPosition`, -1 for the host's own.
+    void AddCadSerrandaOrizzontale(infoPannelliSezione& module, CBaseSect& damper, double x, bool internal, double y,
+                                   int sectionPosition = -1);
+    /// An outline of the host's own damper in the box (x1, width, y1, y2): `view` 1 in the side views with its lips
+    /// and flaps, 0 its face in the end views; `height` is the damper's size across that view.
+    void AddCadSerranda(infoPannelliSezione& module, const DamperRect& box, double height, int view);
+
+    /// The heights of two dampers one above the other in a face, as dimensions beside the section at `x`: `view` 1
+    /// the side view, any other the plan, which gets only the reference. `second` may be null.
+    void AddCadQuoteSerranda(double x, int view, CBaseSect& first, CBaseSect* second, infoPannelliSezione& module);
+
+    // The outlines and part stacks of a placed damper
+    void AddCadSagomaSerrandaFrontale(infoPannelliSezione& module, const DamperRect& r, int face, double size,
+                                      int count, bool internal, bool rotated, int sectionPosition,
+                                      CBaseSect* damper = nullptr, int actuatorChoice = 0);
+    void AddCadSagomaSerrandaOrizzontale(infoPannelliSezione& module, const DamperRect& r, int face, bool opening,
+                                         bool internal, double size, int count, int sectionPosition,
+                                         CBaseSect* damper = nullptr, int actuatorChoice = 0);
+    void AddCadSagomaSerrandaLaterale(infoPannelliSezione& module, const DamperRect& r, int face, bool internal,
+                                      int side, double size, bool rotated, CBaseSect* damper = nullptr);
+    virtual void AddCadFlangiaSerranda(infoPannelliSezione& module, CBaseSect& damper, const DamperRect& r, int face,
+                                       bool internal, int sectionPosition);
+    virtual void AddCadFlangiaSerrandaOrizzontale(infoPannelliSezione& module, CBaseSect& damper, const DamperRect& r,
+                                                  int face, bool internal);
+    virtual void AddCadFlangiaSerrandaLaterale(infoPannelliSezione& module, CBaseSect& damper, const DamperRect& r,
+                                               int face, int side, bool internal);
+
+    // The parts that stand out of the casing
+    void AddCadGiunto(int view, double y0, double depth, infoPannelliSezione& module, double xEnd, bool second,
+                      CBaseSect* damper);
+    void AddCadGiuntoCoppia(double x0, double yA, infoPannelliSezione& module, double depth, double yB,
+                            bool onTopOrBottom, bool onEndFace, bool withPosition);
+    void AddCadGriglia(int view, double y0, double depth, infoPannelliSezione& module, double xEnd, CBaseSect* damper);
+    void AddCadGrigliaTrasversale(int view, double y, double depth, infoPannelliSezione& module, double x);
+    void AddCadFlangia(int view, double y0, double depth, infoPannelliSezione& module, double xEnd);
+    void AddCadFlangiaTrasversale(double x, double yLow, infoPannelliSezione& module, double span, double yHigh,
+                                  bool onTopOrBottom);
+    void AddCadTelaioSerranda(int view, double y, double span, infoPannelliSezione& module, double xEnd, bool outward,
+                              double size, bool internal);
+    void AddCadCuffiaPianta(int view, double y, double span, infoPannelliSezione& module, double xEnd, bool mirrored);
+    /// A hood of a top or bottom damper, which is not drawn.
+    void AddCadCuffiaTrasversale(infoPannelliSezione& module);
+    /// The louvre pitch of a grille, mm.
+    double GetPassoGriglia() const;
+
+    // What a host answers to the damper drawing
+    virtual double GetDashPenScale() { return 0.2; }
+    /// The damper drawn as `object` shows its actuator; every damper does.
+    virtual bool HasActuator(const infoOggettiCad& object, int face);
+    virtual double GetActuatorWidth() { return 12.0; }
+    virtual int GetDamperFrameMode() { return 1; }
+    virtual double GetDamperFrameWidth() { return 28; }
+    virtual double GetDamperEdgeOffset() { return 0; }
+    virtual void AdjustTopDamperPartPos(double* /*position*/, int /*part*/, CBaseSect* /*damper*/, int /*face*/) {}
+    virtual void AddCadGiuntoExtra(int /*view*/, double* /*position*/, int* /*depth*/, CBaseSect* /*damper*/,
+                                   bool /*pair*/)
+    {
+    }
+    virtual bool GetSpecialDamperPart(int /*view*/, double* /*position*/, int* /*depth*/,
+                                      infoPannelliSezione* /*module*/, double /*xEnd*/, CBaseSect* /*damper*/)
+    {
+        return false;
+    }
+    virtual bool IsGiuntoSenzaTelaio(bool /*second*/) { return false; }
+    virtual bool HasGrigliaExtra() { return false; }
+    virtual void AddCadGrigliaExtra(infoPannelliSezione& /*module*/, int /*depth*/, double /*pitch*/, double /*band*/,
+                                    double /*xEnd*/, double /*edge*/, int /*view*/)
+    {
+    }
+    /// Asked after a damper of the top, bottom or a side wall, and of an end face, has been drawn.
+    virtual void OnHorizontalDamperCad(const DamperRect& /*r*/, int /*face*/, double /*x*/, double /*y*/,
+                                       infoSerranda& /*damper*/, infoPannelliSezione& /*module*/, int, int)
+    {
+    }
+    virtual void OnFaceDamperCad(const DamperRect& /*r*/, int /*face*/, double /*x*/, double /*y*/,
+                                 infoSerranda& /*damper*/, infoPannelliSezione& /*module*/, int, int)
+    {
+    }
+
+    /// How far the damper parts stand out of the side wall drawn as view 1 and of that drawn as view 3, mm; the
+    /// ends and the top are in `m_drawingReach`.
+    struct DamperSideReach {
+        double side = 0;
+        double farSide = 0;
+    };
+    DamperSideReach m_damperSideReach;
+    QString m_damperLayer;          ///< empty for "SERRANDE"
+    bool m_detachedDrawing = false; ///< its damper objects carry no section position
+    bool m_damperInlet = false;     ///< its end-face damper stands at the inlet of its line
 
     // The section's row in the offer
     int IDSezOfferta = -1;

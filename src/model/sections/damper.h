@@ -58,6 +58,7 @@ struct infoSerranda {
     bool internal = false;
     bool openingOnly = false; ///< A hole without a damper.
     bool split = false;       ///< Crossed by a middle profile.
+    bool twoApart = false;    ///< Of two dampers, the second stands at its own position.
 
     // Parts, for a damper that does not take them from accessories
     bool box = false;
@@ -106,4 +107,13 @@ struct DamperCandidate {
     int role = 0;
     int width = 0;
     int height = 0;
+};
+
+/// A damper's rectangle in the production drawing: x from `x1` over the signed width `x2` (or to `x2`, as the
+/// operation says), y from `y1` to `y2`. mm.
+struct DamperRect {
+    double x1 = 0;
+    double x2 = 0;
+    double y1 = 0;
+    double y2 = 0;
 };

@@ -129,6 +129,8 @@ void ProductionDrawing::BuildDrawing(COffer& offer)
     if (!m_current)
         return;
     zoomFactor = 1;
+    // A drawing inserts the same few library blocks hundreds of times: their files are looked for once.
+    const FileLookupScope sameFiles;
     PrepareDrawing();
     m_current->Clear();
     DrawUnitSymbols(offer);

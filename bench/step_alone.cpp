@@ -1,0 +1,63 @@
+// What the 3-D model is measured against: bench_step_alone STEP COPY reads a STEP file and writes its solids, with
+// their assembly structure, names, colours and materials, again as STEP AP214 with Open CASCADE alone, and prints
+// the milliseconds of the median of five writes. The reading is not timed.
+
+#include <IFSelect_ReturnStatus.hxx>
+#include <Interface_Static.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_Printer.hxx>
+#include <STEPCAFControl_Reader.hxx>
+#include <STEPCAFControl_Writer.hxx>
+#include <STEPControl_StepModelType.hxx>
+#include <TDocStd_Document.hxx>
+#include <XCAFApp_Application.hxx>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+int main(int argc, char* argv[])
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: bench_step_alone STEP COPY\n");
+        return 2;
+    }
+    const char* stepFile = argv[1];
+    const char* copy = argv[2];
+    for (const Handle(Message_Printer) & printer : Message::DefaultMessenger()->Printers())
+        printer->SetTraceLevel(Message_Fail);
+    const Handle(XCAFApp_Application) application = XCAFApp_Application::GetApplication();
+    Handle(TDocStd_Document) document;
+    application->NewDocument("MDTV-XCAF", document);
+    STEPCAFControl_Reader reader;
+    reader.SetNameMode(true);
+    reader.SetColorMode(true);
+    reader.SetMatMode(true);
+    if (reader.ReadFile(stepFile) != IFSelect_RetDone || !reader.Transfer(document)) {
+        std::fprintf(stderr, "%s cannot be read\n", stepFile);
+        return 1;
+    }
+    constexpr int kRuns = 5;
+    std::vector<double> times;
+    for (int run = 0; run < kRuns; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        Interface_Static::SetCVal("write.step.schema", "AP214IS");
+        Interface_Static::SetCVal("write.step.unit", "MM");
+        STEPCAFControl_Writer writer;
+        writer.SetNameMode(true);
+        writer.SetColorMode(true);
+        writer.SetMaterialMode(true);
+        if (!writer.Transfer(document, STEPControl_AsIs) || writer.Write(copy) != IFSelect_RetDone) {
+            std::fprintf(stderr, "%s cannot be written\n", copy);
+            return 1;
+        }
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    application->Close(document);
+    std::remove(copy);
+    std::ranges::sort(times);
+    std::printf("%.1f\n", times[kRuns / 2]);
+    return 0;
+}

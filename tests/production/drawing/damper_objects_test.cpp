@@ -1,0 +1,139 @@
+#include "core/config.h"
+#include "model/offer/offer.h"
+#include "model/sections/accessory_ids.h"
+#include "model/sections/damper.h"
+#include "production/casing/module.h"
+#include "support/sample_test.h"
+#include "support/test_unit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using enum SectionType;
+
+/// The damper objects that a host draws into a module of its own, with the damper record set by hand.
+class DamperObjectsTest : public SampleTest {
+protected:
+    DamperObjectsTest()
+    {
+        box = &unit.At(0);
+        infoSerranda& damper = box->Damper();
+        damper.width = 800;
+        damper.height = 500;
+        damper.count = 1;
+        damper.posX = {100};
+        damper.posY = {60};
+        damper.placed = {0, 0, 60, 0};
+        boxDepth = unit.offer.build.CASSASERRANDA;
+    }
+
+    std::vector<infoOggettiCad> InView(int view, int kind = -1) const
+    {
+        std::vector<infoOggettiCad> found;
+        std::ranges::copy_if(module.oggettiCad, std::back_inserter(found),
+                             [&](const infoOggettiCad& o) { return o.vista == view && (kind < 0 || o.tipo == kind); });
+        return found;
+    }
+
+    TestUnit unit{6, 0, {OneWayMixingBox, CellFilter, Fan}};
+    CBaseSect* box = nullptr;
+    infoPannelliSezione module;
+    double boxDepth = 0;
+};
+
+TEST_F(DamperObjectsTest, AnInletDamperIsOutlinedInTheSideViewsAndItsPartsStandOutByTheirDepths)
+{
+    box->SetValAccessorio(acc::DamperGrille, val::DamperGrille);
+    box->AddCadSerrandaFrontale(module, *box, 0, false);
+
+    // The damper stands one box depth in front of the inlet end, on the layer of the dampers.
+    ASSERT_FALSE(module.oggettiCad.empty());
+    EXPECT_TRUE(std::ranges::all_of(module.oggettiCad, [](const infoOggettiCad& o) { return o.testo1 == "SERRANDE"; }));
+    const auto outlines = InView(cad_view::Side, cad_kind::Rectangle);
+    EXPECT_TRUE(std::ranges::any_of(
+        outlines, [&](const infoOggettiCad& o) { return o.x1 == -boxDepth && o.y1 == 60 && o.y2 == 560; }));
+    // The grille band ends at the damper's face, 50 deep.
+    EXPECT_TRUE(std::ranges::any_of(outlines, [&](const infoOggettiCad& o) {
+        return o.x1 == -boxDepth - 50 && o.x2 == 50 && o.y1 == 60 && o.y2 == 560;
+    }));
+    EXPECT_DOUBLE_EQ(box->m_drawingReach.inlet, boxDepth + 50);
+    EXPECT_EQ(InView(cad_view::FarSide, cad_kind::Rectangle).size(), outlines.size());
+    EXPECT_FALSE(InView(cad_view::Plan).empty());
+    EXPECT_EQ(box->Damper().placed[0], -boxDepth);
+}
+
+TEST_F(DamperObjectsTest, ADamperBoxPutsTheGrilleOneBoxFurtherOut)
+{
+    box->SetValAccessorio(acc::DamperGrille, val::DamperGrille);
+    box->SetValAccessorio(acc::DamperBox, val::DamperBox);
+    box->AddCadSerrandaFrontale(module, *box, 0, false);
+    const auto outlines = InView(cad_view::Side, cad_kind::Rectangle);
+    EXPECT_TRUE(std::ranges::any_of(outlines,
+                                    [&](const infoOggettiCad& o) { return o.x1 == -2 * boxDepth - 50 && o.x2 == 50; }));
+    EXPECT_DOUBLE_EQ(box->m_drawingReach.inlet, 2 * boxDepth + 50);
+}
+
+TEST_F(DamperObjectsTest, AnOpeningWithoutDamperDrawsOnlyTheParts)
+{
+    box->SetValAccessorio(acc::DamperKind, val::NoDamper);
+    box->AddCadSerrandaFrontale(module, *box, 0, false);
+    // No outline of the damper itself, and nothing stands out.
+    EXPECT_TRUE(InView(cad_view::Side, cad_kind::Rectangle).empty());
+    EXPECT_DOUBLE_EQ(box->m_drawingReach.inlet, 0);
+    // The flange plate, where the box has one, stands out by its thickness.
+    box->Damper().flange = true;
+    box->AddCadSerrandaFrontale(module, *box, 0, false);
+    EXPECT_DOUBLE_EQ(box->m_drawingReach.inlet, GetConfigValue("SPESSFLANGIA"));
+    EXPECT_EQ(InView(cad_view::Side, cad_kind::Rectangle).size(), 1u);
+}
+
+TEST_F(DamperObjectsTest, AnInternalDamperIsDashedAndLeavesNothingStandingOut)
+{
+    box->AddCadSerrandaFrontale(module, *box, 0, true);
+    const auto outlines = InView(cad_view::Side, cad_kind::Rectangle);
+    ASSERT_FALSE(outlines.empty());
+    EXPECT_EQ(outlines.front().valore, 2);
+    EXPECT_EQ(outlines.front().testo2, "0.2");
+    EXPECT_DOUBLE_EQ(box->m_drawingReach.inlet, 0);
+    EXPECT_DOUBLE_EQ(box->m_drawingReach.top, 0);
+}
+
+TEST_F(DamperObjectsTest, AJointOf160HasFourFoldsOfPitch26)
+{
+    box->AddCadGiunto(cad_view::Side, 500, 400, module, 1000, false, box);
+    // One fold line a pair of folds, standing between the two faces.
+    const auto lines = InView(cad_view::Side, cad_kind::Line);
+    const auto folds = std::ranges::count_if(lines, [](const infoOggettiCad& o) { return o.x1 == o.x2 && o.y1 > 100; });
+    EXPECT_EQ(folds, 2);
+    EXPECT_TRUE(std::ranges::any_of(lines, [](const infoOggettiCad& o) {
+        return o.x1 == 840 + 28 && o.y1 == 500 && o.x2 == 840 + 28 + 26 && o.y2 == 474;
+    }));
+    // The end plates stand 25 mm beyond the joint on both faces.
+    const auto plates = InView(cad_view::Side, cad_kind::Rectangle);
+    ASSERT_EQ(plates.size(), 2u);
+    EXPECT_DOUBLE_EQ(plates[0].y1, 75);
+    EXPECT_DOUBLE_EQ(plates[0].y2, 525);
+}
+
+TEST_F(DamperObjectsTest, GrilleLouvresFollowTheUnitsPitch)
+{
+    box->AddCadGriglia(cad_view::Plan, 500, 400, module, 1000, box);
+    const double pitch = box->GetPassoGriglia();
+    EXPECT_EQ(pitch, unit.offer.GetIdMacchina(kWholeUnit) > 6 ? 50 : 25);
+    const auto louvres = std::ranges::count_if(InView(cad_view::Plan, cad_kind::Line), [](const infoOggettiCad& o) {
+        return o.x1 == 950 && o.x2 == 1000 && o.y1 != o.y2;
+    });
+    EXPECT_EQ(louvres, static_cast<long>(std::ceil(400 / pitch)) - 1);
+    // An opening smaller than one pitch gets none.
+    module.oggettiCad.clear();
+    box->AddCadGriglia(cad_view::Plan, 500, pitch - 1, module, 1000, box);
+    EXPECT_EQ(std::ranges::count_if(InView(cad_view::Plan, cad_kind::Line),
+                                    [](const infoOggettiCad& o) { return o.x1 == 950 && o.x2 == 1000; }),
+              0);
+}
+
+} // namespace
