@@ -5,6 +5,8 @@
 #include "model/sections/base_sect.h"
 #include "production/panel/production_changes.h"
 
+#include <cmath>
+
 namespace panel {
 namespace {
 
@@ -80,6 +82,20 @@ bool RestoreExternalSizes(COffer& offer, PanelModel& model)
     model.rememberedSizes.reset();
     ReworkUnit(offer, model);
     return true;
+}
+
+} // namespace panel
+
+namespace panel {
+
+double DimensionTextSize(int sections, double length)
+{
+    double size = sections <= 4 ? 20 : sections <= 7 && sections >= 5 ? 25 : 30;
+    if (length > 7000)
+        size += 25;
+    else if (length > 4000)
+        size += 10;
+    return std::round(size);
 }
 
 } // namespace panel

@@ -22,3 +22,11 @@ void ApplyExternalSizes(COffer& offer, PanelModel& model, const ExternalSizes& s
 bool RestoreExternalSizes(COffer& offer, PanelModel& model);
 
 } // namespace panel
+
+namespace panel {
+
+/// The height of the dimension texts that the production drawing starts with for a unit of that many sections and
+/// that length (mm): smaller for a short chain of sections, larger for a long unit.
+double DimensionTextSize(int sections, double length);
+
+} // namespace panel

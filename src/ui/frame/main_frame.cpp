@@ -126,7 +126,7 @@ void CMainFrame::CreatePanes()
     addDockWidget(Qt::LeftDockWidgetArea, m_wndLamBar);
     tabifyDockWidget(m_wndWorkspace1, m_wndLamBar);
     m_wndLamBar->hide();
-    m_wndProdPanel = new CProduzioneInfoView(m_document, this);
+    m_wndProdPanel = new CProduzioneInfoView(m_document, ProductionDrawing::Instance(), this);
     addDockWidget(Qt::BottomDockWidgetArea, m_wndProdPanel);
     tabifyDockWidget(m_wndWorkspace, m_wndProdPanel);
     m_wndProdPanel->hide();

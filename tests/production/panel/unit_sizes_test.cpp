@@ -66,3 +66,20 @@ TEST_F(UnitSizes, AChangedSizeIsPricedAndDevelopedAndGivenBackAsItWas)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DimensionTextSize, ShortChainsGetSmallerTextsAndLongUnitsLargerOnes)
+{
+    struct Case {
+        int sections;
+        double length;
+        double size;
+    };
+    for (const Case& each : {Case{6, 7500, 50}, Case{3, 4000, 20}, Case{8, 3000, 30}, Case{4, 4001, 30},
+                             Case{5, 7000, 35}, Case{7, 7001, 50}})
+        EXPECT_EQ(panel::DimensionTextSize(each.sections, each.length), each.size)
+            << each.sections << " sections, " << each.length << " mm";
+}
+
+} // namespace

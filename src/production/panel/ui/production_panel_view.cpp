@@ -7,6 +7,7 @@
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "production/casing/casing_state.h"
+#include "production/drawing/production_drawing.h"
 #include "production/exports/unit_xml.h"
 #include "production/panel/omega_moves.h"
 #include "production/panel/structure_edit.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -47,6 +49,8 @@ constexpr TextId MoveAdjacent{43240};
 constexpr TextId AutoRecalculation{43152};
 constexpr TextId SaveOnLeave{13460};
 constexpr TextId UnitSizes{43230};
+constexpr TextId TextSize{43180};
+constexpr TextId Apply{43190};
 constexpr TextId Recalculate{43030};
 constexpr TextId StandardLengths{43100};
 constexpr TextId JoinNext{948012};
@@ -105,9 +109,9 @@ double NumberIn(const QTableWidget& grid, int row, int column, double fallback)
 
 } // namespace
 
-CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, QWidget* parent)
-    : QDockWidget(parent), m_document(document), m_face(new QComboBox), m_moveAdjacent(new QCheckBox),
-      m_autoRecalculation(new QCheckBox)
+CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& drawing, QWidget* parent)
+    : QDockWidget(parent), m_document(document), m_drawing(drawing), m_face(new QComboBox),
+      m_moveAdjacent(new QCheckBox), m_autoRecalculation(new QCheckBox), m_textSize(new QLineEdit)
 {
     setObjectName("productionPanel");
     // A new panel moves only the edited profile, and develops the panels again after every edit.
@@ -161,8 +165,11 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, QWidget* parent)
                             &CProduzioneInfoView::OnApplyLengths);
     m_applyLengths->setEnabled(false);
     m_centre = button("centreOmega", "=|=", &CProduzioneInfoView::OnCentreOmega);
+    m_textSize->setObjectName("dimensionTextSize");
+    auto* textSize = new QLabel(TextOr(txt::TextSize, "Dimensione testo quote"));
+    auto* apply = button("applyView", TextOr(txt::Apply, "&Applica"), &CProduzioneInfoView::OnApplyView);
     auto* controls = VBox(
-        {m_face, m_moveAdjacent, m_autoRecalculation, m_applyLengths,
+        {m_face, HBox({textSize, {m_textSize, 1}, apply}), m_moveAdjacent, m_autoRecalculation, m_applyLengths,
          button("standardOmegas", TextOr(txt::StandardOmegas, "Omega standard"),
                 &CProduzioneInfoView::OnStandardOmegas),
          HBox({{button("deleteOmega", TextOr(txt::DeleteOmega, "Elimina omega"), &CProduzioneInfoView::OnDeleteOmega),
@@ -214,8 +221,15 @@ void CProduzioneInfoView::OnEnter()
     }
     m_model.shownFace = wall::SideB;
     m_face->setCurrentIndex(wall::SideB);
+    const double textSize = panel::DimensionTextSize(offer.GetSectionCount(), offer.CalcolaLunghezzaMacchina());
+    const bool redraw = textSize != m_drawing.dimensionTextHeight;
+    m_drawing.dimensionTextHeight = textSize;
+    m_textSize->setText(FormatNumber(m_drawing.dimensionTextHeight, 1));
     FillSectionGrid();
     FillOmegaGrid();
+    // The drawing was built before the texts took the unit's size.
+    if (redraw)
+        Redraw();
 }
 
 void CProduzioneInfoView::OnLeave()
@@ -408,6 +422,14 @@ void CProduzioneInfoView::OnJoinNext(int sectionRow)
             }
             return;
         }
+}
+
+void CProduzioneInfoView::OnApplyView()
+{
+    if (const std::optional<double> size = ParseNumber(m_textSize->text()); size && *size > 0)
+        m_drawing.dimensionTextHeight = *size;
+    m_textSize->setText(FormatNumber(m_drawing.dimensionTextHeight, 1));
+    Redraw();
 }
 
 void CProduzioneInfoView::OnSave()

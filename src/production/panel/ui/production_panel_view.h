@@ -6,7 +6,9 @@
 
 #include <QDockWidget>
 
+class ProductionDrawing;
 class QCheckBox;
+class QLineEdit;
 class QComboBox;
 class QPushButton;
 class QTableWidget;
@@ -30,7 +32,7 @@ public:
         OmegaColumns
     };
 
-    explicit CProduzioneInfoView(CZELDoc& document, QWidget* parent);
+    CProduzioneInfoView(CZELDoc& document, ProductionDrawing& drawing, QWidget* parent);
     ~CProduzioneInfoView() override;
 
     void OnUpdate(const HintMessage& message) override;
@@ -61,6 +63,8 @@ private:
     void OnStandardLengths();
     /// Joins the module of the section with the next module of its line.
     void OnJoinNext(int sectionRow);
+    /// Takes the dimension text size and draws again.
+    void OnApplyView();
     void OnSave();
     void OnLoad();
     void OnGenerateXml();
@@ -68,11 +72,13 @@ private:
     void Redraw();
 
     CZELDoc& m_document;
+    ProductionDrawing& m_drawing;
     panel::PanelModel m_model;
     panel::EntryAnswer m_entryAnswer;
     QComboBox* m_face = nullptr;
     QCheckBox* m_moveAdjacent = nullptr;
     QCheckBox* m_autoRecalculation = nullptr;
+    QLineEdit* m_textSize = nullptr;
     QPushButton* m_applyLengths = nullptr;
     QPushButton* m_centre = nullptr;
     QTableWidget* m_sections = nullptr;
