@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -166,23 +167,30 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
     m_applyLengths->setEnabled(false);
     m_centre = button("centreOmega", "=|=", &CProduzioneInfoView::OnCentreOmega);
     m_textSize->setObjectName("dimensionTextSize");
+    m_textSize->setMaximumWidth(6 * fontMetrics().horizontalAdvance('0'));
     auto* textSize = new QLabel(TextOr(txt::TextSize, "Dimensione testo quote"));
     auto* apply = button("applyView", TextOr(txt::Apply, "&Applica"), &CProduzioneInfoView::OnApplyView);
-    auto* controls = VBox(
-        {m_face, HBox({textSize, {m_textSize, 1}, apply}), m_moveAdjacent, m_autoRecalculation, m_applyLengths,
-         button("standardOmegas", TextOr(txt::StandardOmegas, "Omega standard"),
-                &CProduzioneInfoView::OnStandardOmegas),
-         HBox({{button("deleteOmega", TextOr(txt::DeleteOmega, "Elimina omega"), &CProduzioneInfoView::OnDeleteOmega),
-                1},
-               m_centre}),
-         button("recalculateStructure", TextOr(txt::Recalculate, "Ricalcolo struttura"),
+    // The commands in pairs, so that the panel leaves the drawing above most of the height.
+    QWidget* const commands[][2] = {
+        {m_applyLengths, button("standardOmegas", TextOr(txt::StandardOmegas, "Omega standard"),
+                                &CProduzioneInfoView::OnStandardOmegas)},
+        {button("deleteOmega", TextOr(txt::DeleteOmega, "Elimina omega"), &CProduzioneInfoView::OnDeleteOmega),
+         m_centre},
+        {button("recalculateStructure", TextOr(txt::Recalculate, "Ricalcolo struttura"),
                 &CProduzioneInfoView::OnRecalculate),
          button("standardLengths", TextOr(txt::StandardLengths, "Lunghezze standard"),
-                &CProduzioneInfoView::OnStandardLengths),
-         button("editUnitSizes", TextOr(txt::UnitSizes, "Modifica dimensioni ZEL"), &CProduzioneInfoView::OnUnitSizes),
-         button("saveProduction", TextOr(txt::Save, "Salva info esecutivo"), &CProduzioneInfoView::OnSave),
-         button("loadProduction", TextOr(txt::Load, "Carica info esecutivo"), &CProduzioneInfoView::OnLoad),
-         button("generateXml", "Generate XML", &CProduzioneInfoView::OnGenerateXml), kStretch});
+                &CProduzioneInfoView::OnStandardLengths)},
+        {button("editUnitSizes", TextOr(txt::UnitSizes, "Modifica dimensioni ZEL"), &CProduzioneInfoView::OnUnitSizes),
+         button("generateXml", "Generate XML", &CProduzioneInfoView::OnGenerateXml)},
+        {button("saveProduction", TextOr(txt::Save, "Salva info esecutivo"), &CProduzioneInfoView::OnSave),
+         button("loadProduction", TextOr(txt::Load, "Carica info esecutivo"), &CProduzioneInfoView::OnLoad)},
+    };
+    auto* grid = new QGridLayout;
+    for (int row = 0; row < std::ssize(commands); ++row)
+        for (int column = 0; column < 2; ++column)
+            grid->addWidget(commands[row][column], row, column);
+    auto* controls = VBox({HBox({{m_face, 1}, textSize, m_textSize, apply}),
+                           HBox({m_moveAdjacent, m_autoRecalculation}), grid, kStretch});
     auto* content = new QWidget;
     content->setLayout(HBox({controls, {m_sections, 2}, {m_omegas, 3}}));
     setWidget(content);
