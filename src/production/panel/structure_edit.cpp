@@ -28,6 +28,18 @@ double LengthIn(const infoPannelliSezione& module, CBaseSect& section)
     return module.tipoModulo > 0 ? section.GetSplitLengthSecond() : first;
 }
 
+/// The sections lose their production sizes and shifts and are laid out by rule again.
+void ClearProductionLayout(COffer& offer)
+{
+    for (int index = 0; index < offer.GetSectionCount(); ++index) {
+        CBaseSect* section = offer.GetSection(index);
+        SectionLayout& layout = section->Layout();
+        layout.productionLength = layout.productionHeight = 0;
+        layout.DELTAXESECUTIVO = layout.DELTAYESECUTIVO = 0;
+        section->ResetManualLayout();
+    }
+}
+
 } // namespace
 
 std::optional<QString> ModuleLengthWarning(COffer& offer)
@@ -80,13 +92,7 @@ void StandardLengths(COffer& offer, PanelModel& model)
     model.autoRecalculation = true;
     model.omegasChanged = false;
     RestoreExternalSizes(offer, model);
-    for (int index = 0; index < offer.GetSectionCount(); ++index) {
-        CBaseSect* section = offer.GetSection(index);
-        SectionLayout& layout = section->Layout();
-        layout.productionLength = layout.productionHeight = 0;
-        layout.DELTAXESECUTIVO = layout.DELTAYESECUTIVO = 0;
-        section->ResetManualLayout();
-    }
+    ClearProductionLayout(offer);
     offer.CalcolaLunghezzaMacchina();
     offer.CalcolaAltezzaMacchina();
     offer.CalcolaPannelli(true);
@@ -138,6 +144,22 @@ bool JoinNextModule(COffer& offer, PanelModel& model, int index)
     model.FillOmegas(offer);
     model.unsaved = model.omegasChanged = true;
     return true;
+}
+
+void EndProductionEdits(COffer& offer, PanelModel& model)
+{
+    ClearProductionLayout(offer);
+    offer.modes.productionChanges = false;
+    // Giving the unit its own sizes back prices it for them again, with the sections' own lengths; that leaves the
+    // sections production sizes equal to their own, which go as well.
+    RestoreExternalSizes(offer, model);
+    ClearProductionLayout(offer);
+    offer.CalcolaLunghezzaMacchina();
+    offer.CalcolaAltezzaMacchina();
+    offer.CalcolaPannelli(true);
+    model.moveAdjacent = false;
+    model.autoRecalculation = true;
+    model.sectionsChanged = model.omegasChanged = model.unsaved = false;
 }
 
 } // namespace panel

@@ -24,6 +24,10 @@ bool RecalculateStructure(COffer& offer, PanelModel& model);
 /// The sections' own lengths and automatic layout again, and the casing that they give.
 void StandardLengths(COffer& offer, PanelModel& model);
 
+/// On leaving the production views: the sections lose their production sizes and the unit gets its own outside
+/// sizes and casing back, priced again when the panel had changed its sizes; the panel starts afresh next time.
+void EndProductionEdits(COffer& offer, PanelModel& model);
+
 /// Joins module `index` with the next module of its line, with a profile between them. False when there is none.
 bool JoinNextModule(COffer& offer, PanelModel& model, int index);
 

@@ -3,6 +3,7 @@
 #include "model/sections/section_layout.h"
 #include "production/casing/cased_unit.h"
 #include "production/panel/panel_model.h"
+#include "production/panel/unit_sizes.h"
 
 namespace {
 
@@ -86,6 +87,29 @@ TEST_F(StructureEdit, StandardLengthsClearTheProductionSizesAndShifts)
     EXPECT_EQ(layout.DELTAXESECUTIVO, 0);
     EXPECT_EQ(model.sections[1].length, offer.GetSection(1)->GetLength());
     EXPECT_TRUE(model.autoRecalculation);
+    EXPECT_FALSE(model.unsaved);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StructureEdit, LeavingTheProductionViewsGivesTheUnitItsOwnSizesAndLayoutBack)
+{
+    const panel::ExternalSizes own = panel::ExternalSizes::Of(offer);
+    panel::ExternalSizes wider = own;
+    wider.width += 200;
+    panel::ApplyExternalSizes(offer, model, wider);
+    offer.modes.productionChanges = true;
+    offer.GetSection(2)->Layout().productionLength = 650;
+    model.moveAdjacent = true;
+
+    panel::EndProductionEdits(offer, model);
+    EXPECT_EQ(panel::ExternalSizes::Of(offer), own);
+    EXPECT_EQ(offer.GetSection(2)->Layout().productionLength, 0);
+    EXPECT_FALSE(offer.modes.productionChanges);
+    EXPECT_FALSE(model.rememberedSizes);
+    EXPECT_FALSE(model.moveAdjacent);
     EXPECT_FALSE(model.unsaved);
 }
 

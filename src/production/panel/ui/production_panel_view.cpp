@@ -248,8 +248,10 @@ void CProduzioneInfoView::OnLeave()
     COffer& offer = m_document.Offer();
     if (m_model.unsaved && AskYesNo(TextOr(txt::SaveOnLeave, "Salvare le modifiche apportate all'esecutivo?")))
         panel::SaveProductionChanges(offer, m_model);
-    m_model.unsaved = false;
-    RestoreUnitSizes();
+    panel::EndProductionEdits(offer, m_model);
+    const QScopedValueRollback filling(m_filling, true);
+    m_moveAdjacent->setChecked(m_model.moveAdjacent);
+    m_autoRecalculation->setChecked(m_model.autoRecalculation);
     hide();
     if (auto* frame = qobject_cast<QMainWindow*>(parentWidget()); frame && m_viewHeight > 0)
         frame->resizeDocks({this}, {m_viewHeight}, Qt::Vertical);
