@@ -54,6 +54,10 @@ public:
     void SetDoorPanels(infoPannelliSezione& module) override;
     double DrawSymbol(const SymbolCell& cell) override;
 
+    // The production drawing (multizone_drawing.cpp)
+
+    void DrawProduction(infoPannelliSezione& module) override;
+
     // Price and pages (multizone_output.cpp)
 
     double GetWeight() override;
@@ -63,6 +67,10 @@ public:
     void WriteOfferLines(OfferLines& lines) override;
     void PrintReportGrid(ReportPrinter& printer) override;
     QString GetReportField(int field) override;
+
+    // The 3-D model (multizone_export3d.cpp)
+
+    void Export3D(C3DIntegrator& exporter, int module, double offset) override;
 
     static constexpr int kDamperCurve = 6;
 
@@ -79,6 +87,8 @@ private:
     void FrameHotDamper(infoPannelliSezione& module, int level);
     void BuildLowerPart(infoPannelliSezione& module);
     void BuildFurtherPart(infoPannelliSezione& module);
+    /// The dampers of the decks that the module's pass draws.
+    void AddCadDampers(infoPannelliSezione& module);
 
     MultizoneSizes m_datiMultizona;
     std::array<DamperLines, 2> m_damperLines;
