@@ -115,6 +115,8 @@ bool WaterCoilSelection::CalcolaKFL(const Row* candidate)
     coil.manifoldSpacingDepth = std::max(result.Number(out::Circuits), (coil.Ranghi - 1) * (small ? 26.0 : 30.0));
     coil.manifoldSpacingHeight = coil.ALTBATT - ((small ? 8 : 15) + coil.GetDiametroCollettore(false) * 0.5);
     coil.frameThickness = 0;
+    coil.finThickness = RoundDecimals(CoilMaterial::FromId(coil.SELALETTA).Thickness(), 2);
+    coil.tubeThickness = RoundDecimals(CoilMaterial::FromId(coil.SELTUBO).Thickness(), 2);
     coil.Spessore = 0;
     coil.QUOTADMAX = coil.QUOTAD;
     if (coil.DIMFT) {
