@@ -94,8 +94,24 @@ void PanelModel::RecomputePanels(COffer& offer, bool develop)
     omegasChanged = false;
 }
 
+void PanelModel::KeepDoor(CBaseSect& section)
+{
+    if (std::ranges::find(keptDoors, &section, &std::pair<const CBaseSect*, SectionDoor>::first) == keptDoors.end())
+        keptDoors.emplace_back(&section, section.Door());
+}
+
+void PanelModel::RestoreDoors(COffer& offer)
+{
+    for (CBaseSect* section : offer.Sections(true))
+        for (const auto& [kept, door] : keptDoors)
+            if (kept == section)
+                section->Door() = door;
+    keptDoors.clear();
+}
+
 void PanelModel::StandardOmegas(COffer& offer)
 {
+    RestoreDoors(offer);
     ApplySections(offer);
     offer.CalcolaPannelli(true);
     FillOmegas(offer);
