@@ -23,6 +23,13 @@ void PanelModel::FillSections(COffer& offer)
 
 void PanelModel::ApplySections(COffer& offer) const
 {
+    ApplySectionSizes(offer);
+    offer.CalcolaLunghezzaMacchina();
+    offer.UpdateGiunzioniIspezioni();
+}
+
+void PanelModel::ApplySectionSizes(COffer& offer) const
+{
     const int count = std::min(offer.GetSectionCount(), static_cast<int>(sections.size()));
     for (int index = 0; index < count; ++index) {
         CBaseSect* section = offer.GetSection(index);
@@ -36,8 +43,6 @@ void PanelModel::ApplySections(COffer& offer) const
         layout.DELTAYESECUTIVO = row.deltaY;
         section->OnProductionSizeChanged(oldLength, oldHeight);
     }
-    offer.CalcolaLunghezzaMacchina();
-    offer.UpdateGiunzioniIspezioni();
 }
 
 void PanelModel::FillOmegas(const COffer& offer, int sectionFilter)

@@ -65,6 +65,8 @@ public:
     void FillSections(COffer& offer);
     /// Gives the sections the sizes of the grid and measures the unit again.
     void ApplySections(COffer& offer) const;
+    /// Only gives the sections the sizes of the grid.
+    void ApplySectionSizes(COffer& offer) const;
 
     /// The profiles of every wall; with a filter, those of other sections keep their rows.
     void FillOmegas(const COffer& offer, int sectionFilter = kAllSections);

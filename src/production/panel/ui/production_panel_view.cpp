@@ -9,6 +9,7 @@
 #include "production/casing/casing_state.h"
 #include "production/drawing/production_drawing.h"
 #include "production/exports/unit_xml.h"
+#include "production/panel/module_rebuild.h"
 #include "production/panel/omega_moves.h"
 #include "production/panel/structure_edit.h"
 #include "production/panel/ui/openings_dialog.h"
@@ -310,6 +311,7 @@ void CProduzioneInfoView::OnSectionEdited(int row, int column)
         return;
     *edited[column] = NumberIn(*m_sections, row, column, *edited[column]);
     m_model.sectionsChanged = m_model.unsaved = true;
+    m_editedSections.insert(row);
     m_applyLengths->setEnabled(true);
 }
 
@@ -337,8 +339,12 @@ void CProduzioneInfoView::OnApplyLengths()
 {
     COffer& offer = m_document.Offer();
     offer.modes.productionChanges = true;
-    m_model.ApplySections(offer);
-    m_model.RecomputePanels(offer, true);
+    // Only the modules of the edited sections are built again; the others keep their edits.
+    if (!panel::RebuildModulesOf(offer, m_model, m_editedSections)) {
+        m_model.ApplySections(offer);
+        m_model.RecomputePanels(offer, true);
+    }
+    m_editedSections.clear();
     m_model.sectionsChanged = false;
     m_model.FillSections(offer);
     m_model.FillOmegas(offer);
@@ -404,6 +410,7 @@ void CProduzioneInfoView::OnRecalculate()
     if (!panel::RecalculateStructure(m_document.Offer(), m_model))
         return;
     m_applyLengths->setEnabled(false);
+    m_editedSections.clear();
     FillSectionGrid();
     FillOmegaGrid();
     Redraw();
@@ -414,6 +421,7 @@ void CProduzioneInfoView::OnStandardLengths()
     panel::StandardLengths(m_document.Offer(), m_model);
     m_autoRecalculation->setChecked(true);
     m_applyLengths->setEnabled(false);
+    m_editedSections.clear();
     FillSectionGrid();
     FillOmegaGrid();
     Redraw();

@@ -6,6 +6,8 @@
 
 #include <QDockWidget>
 
+#include <set>
+
 class ProductionDrawing;
 class QCheckBox;
 class QLineEdit;
@@ -80,6 +82,7 @@ private:
     QCheckBox* m_autoRecalculation = nullptr;
     QLineEdit* m_textSize = nullptr;
     QPushButton* m_applyLengths = nullptr;
+    std::set<int> m_editedSections; ///< whose modules the length button rebuilds
     QPushButton* m_centre = nullptr;
     QTableWidget* m_sections = nullptr;
     QTableWidget* m_omegas = nullptr;
