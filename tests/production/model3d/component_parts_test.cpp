@@ -4,8 +4,11 @@
 #include "core/paths.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
+#include "model/sections/section_layout.h"
 #include "model/sections/section_selection.h"
 #include "production/model3d/solid_exporter.h"
+#include "sections/fans/fan_ids.h"
+#include "sections/fans/fan_section.h"
 #include "sections/other/gas_heater/gas_heater.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
@@ -124,6 +127,31 @@ TEST_F(ComponentParts, TheBurnerStandsOnItsBaseProfilesAgainstTheInspectionSide)
         EXPECT_LT(nearGap[side - 1], side == 1 ? far : near);
     }
     EXPECT_NEAR(nearGap[0], nearGap[1], kTolerance) << "mirrored across the unit";
+}
+
+// A motor beside its fan stands across the fan's shaft, within the fan's length, and the fan stands where the
+// production drawing has its block: its outlet's joint ends at the section's end.
+TEST_F(ComponentParts, AMotorBesideItsFanStandsPastTheFanAcrossTheUnit)
+{
+    CVentMandata& fan = Find<CVentMandata>();
+    fan.SetValAccessorio(acc::FanMotorPosition, val::MotorBesideFan);
+    ASSERT_TRUE(fan.IsMotorBeside());
+    const std::vector<PlacedPart> parts = Export({"VENT_", "MOTORE_", "GIUNTOAV"});
+    const auto fans = Named(parts, "VENT_"), motors = Named(parts, "MOTORE_");
+    ASSERT_FALSE(fans.empty());
+    ASSERT_EQ(motors.size(), fans.size());
+    const PlacedPart& body = fans[0];
+    const PlacedPart& motor = motors[0];
+    EXPECT_EQ(motor.module, body.module);
+    EXPECT_GE(motor.bounds.min[1], body.bounds.max[1] - kTolerance) << "across, past the fan";
+    EXPECT_GE(motor.bounds.min[0], body.bounds.min[0] - kTolerance) << "within the fan's length";
+    EXPECT_LE(motor.bounds.max[0], body.bounds.max[0] + kTolerance);
+    // Its outlet's joint reaches the section's end.
+    const auto joints = Named(parts, "GIUNTOAV");
+    ASSERT_EQ(joints.size(), fans.size());
+    const MyModule& module = exporter.modules.at(body.module);
+    EXPECT_NEAR(joints[0].bounds.max[0], module.x + document.Offer().GetProf() + fan.Layout().start + fan.GetLength(),
+                kTolerance);
 }
 
 } // namespace
