@@ -9,6 +9,7 @@
 #include "production/model3d/solid_exporter.h"
 #include "sections/fans/fan_ids.h"
 #include "sections/fans/fan_section.h"
+#include "sections/humidifiers/adiabatic/pack_humidifier.h"
 #include "sections/other/gas_heater/gas_heater.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
@@ -152,6 +153,29 @@ TEST_F(ComponentParts, AMotorBesideItsFanStandsPastTheFanAcrossTheUnit)
     const MyModule& module = exporter.modules.at(body.module);
     EXPECT_NEAR(joints[0].bounds.max[0], module.x + document.Offer().GetProf() + fan.Layout().start + fan.GetLength(),
                 kTolerance);
+}
+
+// The pack stands over its tray, beside the connection side's wall by its margin, and its separator right behind it,
+// in its frame, as the production drawing places them.
+TEST_F(ComponentParts, ThePackStandsOverItsTrayWithItsSeparatorBehindIt)
+{
+    CUmidifPacco& humidifier = Find<CUmidifPacco>();
+    ASSERT_TRUE(humidifier.HasSeparator());
+    const std::vector<PlacedPart> parts = Export({"UmPacco", "SepPVC"});
+    const auto packs = Named(parts, "UmPacco");
+    ASSERT_EQ(packs.size(), 1u);
+    const PlacedPart& pack = packs[0];
+    const MyModule& module = exporter.modules.at(pack.module);
+    EXPECT_GE(pack.bounds.min[2], module.z + humidifier.GetAltBac()) << "over the tray";
+    const PlacedPart* separator = nullptr;
+    for (const PlacedPart& part : Named(parts, "SepPVC"))
+        if (part.module == pack.module && part.bounds.min[0] >= pack.bounds.min[0])
+            separator = &part;
+    ASSERT_TRUE(separator);
+    // The media stands in its frame by this much along the unit.
+    constexpr double kFrameLip = 35;
+    EXPECT_GE(separator->bounds.min[0], pack.bounds.max[0] - kFrameLip);
+    EXPECT_LE(separator->bounds.min[0], pack.bounds.max[0] + kFrameLip);
 }
 
 } // namespace
