@@ -6,6 +6,7 @@
 #include "model/offer/offer.h"
 #include "model/sections/section_layout.h"
 #include "production/model3d/integrator.h"
+#include "production/model3d/section_parts.h"
 #include "sections/other/gas_heater/gas_heater.h"
 
 namespace {
@@ -19,7 +20,8 @@ constexpr int kCrosswise = 1;         // orientation of a length part across the
 void CGasHeater::Export3D(C3DIntegrator& exporter, int module, double offset)
 {
     CBaseSect::Export3D(exporter, module, offset);
-    if (!exporter.assemblaComponenti || !IsInitialized())
+    // Like its production drawing, only the first part of a section shipped in parts holds the burner.
+    if (!exporter.assemblaComponenti || !IsInitialized() || ExportModulePart(Offer(), module) != 0)
         return;
     const COffer& offer = Offer();
     const Burner& burner = result.burner;
