@@ -60,6 +60,8 @@ COMPONENTS = {
         "PIASTRE": ("box", "LATOREC LATOREC LENREC", "LENREC LATOREC", "#b0b8c0", 0.3),
         "ROTATIVO": ("cylinder", "DIAMETRO SPESSORE", "SPESSORE DIAMETRO TELAIO", "#b0b8c0", 0.3),
     },
+    # The gas heater's burner with its combustion chamber.
+    "BRUCIATORI": {"BRUCIATORE": ("box", "LEN BASE ALT", "LEN BASE ALT", "#a8402c", 0.45)},
 }
 START_VALUE = 100  # mm, until the builder sets the real one
 
@@ -77,6 +79,7 @@ def component(generator, envelope, parameters, colour, density):
 # The sheet-metal parts' template: a plate with the eight flanges that the export sets, each bent at 90 degrees until
 # the part's angle text says otherwise. The export suppresses those that the part does not have.
 RAIL_HEIGHTS = (30, 40, 50, 60, 80)  # HPROFILO1 and HPROFILO2 of the fans' base frames
+BURNER_BASE_HEIGHT = 70  # the profiles under a gas burner, "OMEGABAS70"
 SHEET_FLANGES = ("P1", "P2", "P3", "P4", "H1", "H2", "H3", "H4")
 STEEL = 7.85
 
@@ -149,6 +152,9 @@ def main():
     for height in RAIL_HEIGHTS:
         rail = component("box", "ALT ALT LEN", "LEN", "#6a6a6a", 2.5).replace("parameter ALT 100", f"parameter ALT {height}")
         write(FOLDER / "VENTILATORI" / f"BAS{height}.part", rail)
+    burner_base = component("box", "ALT ALT LEN", "LEN", "#6a6a6a", 2.5)
+    write(FOLDER / "VENTILATORI" / f"OMEGABAS{BURNER_BASE_HEIGHT}.part",
+          burner_base.replace("parameter ALT 100", f"parameter ALT {BURNER_BASE_HEIGHT}"))
     write(FOLDER / "LAMIERA" / "lamiera.part", sheet_template())
     write(FOLDER / "Centrale.assembly", "# zelnor assembly\n# the unit, to which the export adds its modules\n"
                                         "assembly centrale1\n")

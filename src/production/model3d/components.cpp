@@ -193,6 +193,11 @@ ComponentPart MakeComponentPart(ComponentKind kind, const C3DComponent& c, const
                                 : At(-(Y + m.M7 + frame / 2), Z + frame / 2, m.M6 + X).Rotate(q, Axis::Y);
         break;
     }
+    case ComponentKind::Burner:
+        // A block of the burner's length, width and height, standing on its base profiles.
+        part = {"BRUCIATORI", "BRUCIATORE", Format("BRUCIATORE_%.0fX%.0fX%.0f", c["LEN"], c["BASE"], c["ALT"]),
+                Parameters(c, {"LEN", "BASE", "ALT"}), At(X + U, Z + U, Y + U)};
+        break;
     }
     return part;
 }

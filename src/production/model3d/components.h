@@ -27,6 +27,8 @@ enum class ComponentKind {
     Joint,
     PlateRecuperator,
     RotaryRecuperator,
+    // The gas heater's burner with its combustion chamber.
+    Burner,
 };
 
 /// A component as a section describes it: its position in the module, its sizes by their parameter names, and the

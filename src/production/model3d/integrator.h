@@ -99,6 +99,9 @@ public:
     }
     int BuildJointAt(int module, const C3DComponent& c) { return BuildComponentAt(ComponentKind::Joint, module, c); }
 
+    // The gas heater's burner.
+    int BuildBurnerAt(int module, const C3DComponent& c) { return BuildComponentAt(ComponentKind::Burner, module, c); }
+
     // Sheet-metal parts: a record of the casing's formula-driven parts made from the library's template.
 
     /// A machining's reference point on the part's flat sheet, mm.

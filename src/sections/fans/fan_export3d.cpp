@@ -6,6 +6,7 @@
 #include "model/sections/accessory_ids.h"
 #include "model/sections/section_layout.h"
 #include "production/model3d/integrator.h"
+#include "production/model3d/section_parts.h"
 #include "sections/fans/fan_section.h"
 
 #include <algorithm>
@@ -40,6 +41,9 @@ void CVentMandata::Export3D(C3DIntegrator& exporter, int module, double offset)
         up -= dimensions.quotaF;
     const double motorAlong = prof + start + (outlet.offset > 0 ? outlet.offset : kLayoutOffset);
     double along = motorAlong + plate;
+    // With the motor beside it the fan stands where the production drawing places its block.
+    if (const infoPannelliSezione* record = ExportModule(offer, module); record && IsMotorBeside())
+        along = GetMotorSideX(*record, start);
     if (centred)
         along = prof + start + GetPlugFanClearance() - (IsPrima() ? prof - p : 0);
     const double a =

@@ -1,4 +1,4 @@
-// The humidifier's droplet separator in the unit's 3-D model, at the outlet end of the section.
+// The humidifier's droplet separator in the unit's 3-D model, where the production drawing places it.
 
 #include "model/offer/offer.h"
 #include "model/sections/section_layout.h"
@@ -16,7 +16,7 @@ void CUmidificatore::Export3D(C3DIntegrator& exporter, int module, double offset
     const double width = GetSepWidth(), depth = GetSepDepth();
     C3DComponent separator;
     separator.model = "SepPVC";
-    separator.X = Layout().start + GetLength() - depth - offer.GetProf();
+    separator.X = GetSepPosX() + Layout().start; // where the production drawing builds it
     separator.Z = (offer.unit.latoattacchi == 1 ? p + GetSepOffsetX()
                                                 : offer.GetBase(GetPosition()) + p - GetSepOffsetX() - width) -
                   frame;

@@ -65,6 +65,9 @@ public:
     // gas_heater_production_drawing.cpp
     void DrawProduction(infoPannelliSezione& module) override;
 
+    // gas_heater_export3d.cpp
+    void Export3D(C3DIntegrator& exporter, int module, double offset) override;
+
     double m_tgin = 0;
     double m_urIn = 0;
     Request m_tipoPotenza = Request::OutletTemperature;
