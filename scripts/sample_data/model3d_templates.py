@@ -39,11 +39,11 @@ COMPONENTS = {
                        COIL_COLOUR, 0.5),
     },
     "FILTRI": {model: ("box", "BASE ALT SPESSORE", "BASE ALT SPESSORE TELX TELY TELZ", "#e8e2c8", 0.1)
-               for model in ("PIEG", "TASCHE", "COMPATTO", "ONDULATO")},
+               for model in ("PIEG", "FTR", "TASCHE", "COMPATTO", "ONDULATO")},
     "SEPARATORI": {model: ("box", "BASE ALT SPESSORE", "TELR TELL TELUP TELDOWN PASSO SPESSORE ALT BASE",
                            COMPONENT_COLOUR, 0.2) for model in ("SepPVC", "SepALU")},
-    "UMIDIFICATORI": {"PACCO": ("box", "BASE ALT SPESSORE", "BASE ALT SPESSORE TELUP TELDOWN TELL TELR",
-                                COMPONENT_COLOUR, 0.2)},
+    "UMIDIFICATORI": {model: ("box", "BASE ALT SPESSORE", "BASE ALT SPESSORE TELUP TELDOWN TELL TELR",
+                              COMPONENT_COLOUR, 0.2) for model in ("PACCO", "UmPacco")},
     "SILENZIATORI": {"Sil": ("box", "LEN ALT SETTO", "LEN ALT SETTO", "#d0d0c0", 0.15)},
     "VENTILATORI": {
         "VENT": ("box", "LHORZ LARGHEZZATOT LALTO", "LALTO LARGHEZZA LARGHEZZATOT LHORZ DIAMETRO IXFORI IYFORI "
@@ -51,9 +51,11 @@ COMPONENTS = {
         "SLITTA": ("box", "LSLITTA PSLITTA ALTSLITTA", "LSLITTA PSLITTA ALTSLITTA PERNO", COMPONENT_COLOUR, 2.0),
         "CONO": ("box", "ALT LARG LEN", "LEN ALT LARG", FAN_COLOUR, 0.3),
         "BOCCA": ("cylinder", "DIAMETRO ALTEZZA", "ALTEZZA DIAMETRO", FAN_COLOUR, 0.3),
+        "AMMGOMMA": ("cylinder", "DIAMETRO ALTEZZA", "ALTEZZA DIAMETRO", "#303030", 1.2),
     },
     "MOTORI": {"MOTORE": ("box", "HALBERO HALBERO LEN", "LEN HALBERO LALBERO", "#4a5a6a", 3.0)},
-    "GIUNTI": {"GIUNTO": ("box", "HGIUNTO LGIUNTO SPESGIUNTO", "HGIUNTO LGIUNTO SPESGIUNTO", "#303030", 0.3)},
+    "GIUNTI": {model: ("box", "HGIUNTO LGIUNTO SPESGIUNTO", "HGIUNTO LGIUNTO SPESGIUNTO", "#303030", 0.3)
+               for model in ("GIUNTO", "GIUNTOAV")},
     "RECUPERATORI": {
         "PIASTRE": ("box", "LATOREC LATOREC LENREC", "LENREC LATOREC", "#b0b8c0", 0.3),
         "ROTATIVO": ("cylinder", "DIAMETRO SPESSORE", "SPESSORE DIAMETRO TELAIO", "#b0b8c0", 0.3),
@@ -70,6 +72,20 @@ def component(generator, envelope, parameters, colour, density):
         values.update(ALT=300, LARG=300)
     text = part(generator, values, colour, density)
     return text.replace("generator " + generator + "\n", f"generator {generator}\nenvelope {envelope}\n")
+
+
+# The sheet-metal parts' template: a plate with the eight flanges that the export sets, each bent at 90 degrees until
+# the part's angle text says otherwise. The export suppresses those that the part does not have.
+RAIL_HEIGHTS = (30, 40, 50, 60, 80)  # HPROFILO1 and HPROFILO2 of the fans' base frames
+SHEET_FLANGES = ("P1", "P2", "P3", "P4", "H1", "H2", "H3", "H4")
+STEEL = 7.85
+
+
+def sheet_template():
+    values = {"LEN": 1000, "ALT": 500, "SP": 1.0}
+    values.update({f"D_{name}": 20 for name in SHEET_FLANGES})
+    text = part("sheet", values, "#b8bcc0", STEEL)
+    return text.replace("density", "".join(f"suppress {name}\n" for name in SHEET_FLANGES) + "density", 1)
 
 
 def part(generator, parameters, colour, density, code=""):
@@ -129,6 +145,11 @@ def main():
     for family, templates in COMPONENTS.items():
         for name, (generator, envelope, parameters, colour, density) in templates.items():
             write(FOLDER / family / f"{name}.part", component(generator, envelope, parameters, colour, density))
+    # The rails of the fans' base frames: a square section of each profile height of the catalogue's frames.
+    for height in RAIL_HEIGHTS:
+        rail = component("box", "ALT ALT LEN", "LEN", "#6a6a6a", 2.5).replace("parameter ALT 100", f"parameter ALT {height}")
+        write(FOLDER / "VENTILATORI" / f"BAS{height}.part", rail)
+    write(FOLDER / "LAMIERA" / "lamiera.part", sheet_template())
     write(FOLDER / "Centrale.assembly", "# zelnor assembly\n# the unit, to which the export adds its modules\n"
                                         "assembly centrale1\n")
 

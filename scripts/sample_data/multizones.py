@@ -1,8 +1,8 @@
-"""The multizones: two decks of the unit's own height, in the sizes that can still be shipped so."""
+"""The multizones: two decks of the unit's own height, in every size; one too high to ship in one piece has its hot
+deck sent as a module of its own."""
 
 from common import SIZES, write_table
 
-LARGEST_SIZE = 10
 WALLS = 100  # mm, floor and roof of one deck
 COILS_AND_DAMPERS = 900  # mm along the unit
 SEPARATOR = 150
@@ -15,4 +15,4 @@ def row(size):
 
 
 if __name__ == "__main__":
-    write_table("catalogue/multizona.tsv", "IDMacchina ALTEZZA LUNGHEZZA LUNGHEZZASEP", map(row, SIZES[:LARGEST_SIZE]))
+    write_table("catalogue/multizona.tsv", "IDMacchina ALTEZZA LUNGHEZZA LUNGHEZZASEP", map(row, SIZES))

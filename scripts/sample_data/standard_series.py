@@ -229,11 +229,16 @@ def catalogue_fans():
 COIL_ROWS = {COLD_WATER: (3, 4, 6), HOT_WATER: (1, 2)}
 
 
+# A standard model is built with its own coil, of the 60 x 30 mm pattern, whatever pattern a coil made to measure
+# starts from.
+MODEL_COIL_GEOMETRY = 1
+
+
 def coils():
     for size in SIZES:
         for kind, rows in COIL_ROWS.items():
             for count in rows:
-                yield size.number, kind, count
+                yield size.number, kind, count, MODEL_COIL_GEOMETRY
 
 
 def coil_performances():
@@ -573,7 +578,7 @@ write_table("catalogue/coils/batterie_elettriche.standard.tsv", HEATER_COLUMNS,
             heater_rows(electric_heaters(), FIRST_HEATER_MODEL))
 write_table("catalogue/steam/umidificatore_std.standard.tsv", "IDPRODUTTORESTD PORTATA IDDESCR IDMACCHINA",
             steam_producers())
-write_table("catalogue/sezione_batteria.standard.tsv", "IDMACCHINA SECTTYPE RANGHI", coils())
+write_table("catalogue/sezione_batteria.standard.tsv", "IDMACCHINA SECTTYPE RANGHI GEOMETRIA", coils())
 write_table("catalogue/ventilatore.standard.tsv", "IDMacchina MAXDIAM MINDIAM MAXDIAMDOPPIO MINDIAMDOPPIO MAXDIAMPF "
             "MINDIAMPF MAXDIAMPFDOPPIO MINDIAMPFDOPPIO MAXDIAMEBM", [limits(FanSize(size)) for size in SIZES])
 write_table("catalogue/lamierati.standard_series.tsv", "IDSEZIONE TIPO ORDER CODICE Q15 COND MATERIALE SPESSORE",

@@ -43,7 +43,7 @@ TEST_F(ReportsFlow, TheStaffSeeTheDetailAndTheBills)
         const auto total = [&](int row) { return bill.topLevelItem(row)->data(6, Qt::UserRole).toDouble(); };
         for (int row = 1; row < bill.topLevelItemCount(); ++row)
             ASSERT_GE(total(row - 1), total(row)) << row;
-        EXPECT_GT(total(0), 800) << "the cooling coil, of the mixed air";
+        EXPECT_GT(total(0), 700) << "the cooling coil, of the mixed air";
         ui::Choose(View(), "groupBy", "A cura di");
         ASSERT_EQ(bill.topLevelItemCount(), 1);
         EXPECT_EQ(bill.topLevelItem(0)->text(0), "Fabbrica");

@@ -39,7 +39,7 @@ CREATE TABLE LAMIERATI (
     TESTO6 VARCHAR(200) COLLATE NOCASE, TESTO7 VARCHAR(200) COLLATE NOCASE, TESTO8 VARCHAR(200) COLLATE NOCASE,
     TESTO9 VARCHAR(510) COLLATE NOCASE,    -- formula of the quantity
     TESTO11 VARCHAR(510) COLLATE NOCASE,
-    TESTO12 VARCHAR(200) COLLATE NOCASE,
+    TESTO12 VARCHAR(200) COLLATE NOCASE,   -- flange angles: P, Q, R, S (edges A, B), A, B, C, D (C, D), each with degrees
     VARIANTE VARCHAR(200) COLLATE NOCASE,  -- of a roof part: its pass, 0 the sheet and 1-4 what goes with it
     IDMACCHINA INTEGER                     -- 0 or empty for every size
 );

@@ -119,6 +119,44 @@ SqlFields UnitFields(const UnitRow& unit)
     return Fields<UnitRow>(unit, kUnitColumns);
 }
 
+namespace {
+
+struct CoilWaterColumn {
+    const char* column;
+    bool summer;
+    double CoilCondition::*temperature;
+};
+
+constexpr CoilWaterColumn kCoilWaterColumns[] = {
+    {"TLINESTATE", true, &CoilCondition::liquidIn},
+    {"TLOUTESTATE", true, &CoilCondition::liquidOut},
+    {"TLININVERNO", false, &CoilCondition::liquidIn},
+    {"TLOUTINVERNO", false, &CoilCondition::liquidOut},
+};
+
+template <class Air>
+auto& SeasonOf(Air& air, const CoilWaterColumn& column)
+{
+    return column.summer ? air.CondizioniBatterie.summer : air.CondizioniBatterie.winter;
+}
+
+} // namespace
+
+SqlFields CoilWaterFields(const UnitAir& air)
+{
+    SqlFields fields;
+    for (const CoilWaterColumn& column : kCoilWaterColumns)
+        fields.push_back({column.column, SeasonOf(air, column).*column.temperature});
+    return fields;
+}
+
+void ReadCoilWater(const Row& row, UnitAir& air)
+{
+    for (const CoilWaterColumn& column : kCoilWaterColumns)
+        if (row.Has(column.column) && !row.IsNull(column.column))
+            SeasonOf(air, column).*column.temperature = row.Double(column.column);
+}
+
 void CutToColumnWidths(SqlFields& fields, const std::vector<ColumnInfo>& columns)
 {
     static const QRegularExpression varchar(R"(^VARCHAR\((\d+)\))", QRegularExpression::CaseInsensitiveOption);

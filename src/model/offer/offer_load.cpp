@@ -108,6 +108,7 @@ bool COffer::LoadUnit(int unitId)
     InitUnita(ResetScope::Unit);
     unit = ReadUnit(row);
     m_accessori = ReadAccessoryFlags(row.Text("ACCHRH"));
+    ReadCoilWater(row, air);
     for (const Row& extra : extras)
         extraPrices.push_back({extra.Text("DESCRIZIONE"), extra.Currency("PREZZO"), extra.Double("QUANTITA")});
     for (const Row& quote : quotes)

@@ -123,6 +123,7 @@ private:
         SqlFields fields = UnitFields(unit);
         fields.push_back({"IDOffer", header.IDOffer});
         fields.push_back({"ACCHRH", options});
+        std::ranges::copy(CoilWaterFields(m_offer.air), std::back_inserter(fields));
         unit.IDOfferRighe = Insert("OFFERTE_RIGHE", fields);
         return unit.IDOfferRighe != kNotSaved;
     }

@@ -471,7 +471,8 @@ public:
     void BuildSeparator(infoPannelliSezione& module, double x, double depth, bool framed = false);
     /// Adds `object` mirrored into the view of the outlet end.
     void AddCadVistaUscita(infoPannelliSezione& module, infoOggettiCad object, bool onlyAtEnd) const;
-    virtual void Export3D(C3DIntegrator&, int /*module*/, double /*offset*/) {}
+    /// Adds the section's sheet-metal parts to its module's 3-D model; the sections with components add those after.
+    virtual void Export3D(C3DIntegrator& exporter, int module, double offset); ///< base_sect_export3d.cpp
 
     // Dampers in the production drawing (damper_cad*.cpp). The host section, on which these run, draws the damper
     // of `damper` that stands in one of its faces; views are numbered as the walls (`cad_view`).

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <array>
 #include <vector>
 
 class COffer;
@@ -97,6 +98,27 @@ public:
         return BuildComponentAt(ComponentKind::FanOutlet, module, c);
     }
     int BuildJointAt(int module, const C3DComponent& c) { return BuildComponentAt(ComponentKind::Joint, module, c); }
+
+    // Sheet-metal parts: a record of the casing's formula-driven parts made from the library's template.
+
+    /// A machining's reference point on the part's flat sheet, mm.
+    struct MachiningPoint {
+        double x = 0, y = 0;
+    };
+    /// From the point's offsets, its horizontal and vertical reference kinds and the gap of each bend; a dimension
+    /// list too short for the kinds throws std::out_of_range.
+    static MachiningPoint GetMachiningOrigin(double x0, double y0, int horizontal, int vertical, double gap,
+                                             const CQuotaLamiera& part);
+    /// Configures the template for the part and keeps it, unsaved: 0, or 1 and 2 as `BuildSheetMetalPart`.
+    virtual int OpenSheetMetalPart(const CQuotaLamiera& part, double, double) = 0;
+    /// Places the part in the module of that index (from 0) by a mode and a face, from six values of which the first
+    /// three are its position: 0 placed, 1 its template could not be configured, 2 it could not be made or placed.
+    /// An index outside the module list throws std::out_of_range.
+    int BuildSheetMetalPartAt(int module, const CQuotaLamiera& part, const std::array<double, 6>& values, int number,
+                              int mode, int face, bool reuse);
+    virtual int BuildSheetMetalPart(int module, MyModule& record, const CModuleInfo& info, const CQuotaLamiera& part,
+                                    const std::array<double, 6>& values, int number, int mode, int face,
+                                    bool reuse) = 0;
 
     /// Copies one library file into the output folder; see `copy_code`.
     int CopyPartFile(const QString& source, const QString& destination, bool overwrite);

@@ -239,11 +239,6 @@ int C3DSolidExporter::BuildProfilePart(int module, MyModule& record, const CModu
     return 0;
 }
 
-int C3DSolidExporter::BuildBaseFrame(int, MyModule&)
-{
-    return 0; // the module records carry no sheet-metal parts of a base frame
-}
-
 QString C3DSolidExporter::PanelFileName(const QString& name, const MyModule::Panel& panel) const
 {
     const QString letter = lavorazioniPannelli ? "F" : "S";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/solids/solid_assembly.h"
+#include "formats/solids/solid_part.h"
 #include "production/model3d/integrator.h"
 
 #include <QString>
@@ -8,8 +9,6 @@
 #include <map>
 #include <optional>
 #include <vector>
-
-struct SolidPart;
 
 /// The export into our own solid modeller: the library's template parts are copied into the output folder and set
 /// to the unit's sizes, the module and unit assemblies are written beside them, and the session's end writes the
@@ -43,6 +42,22 @@ public:
     QString PanelFileName(const QString& name, const MyModule::Panel& panel) const;
     QString OmegaFileName(const QString& name, double length, int number) const;
 
+    // Sheet-metal parts (sheet_metal_part.cpp, sheet_machinings.cpp, sheet_metal_placement.cpp)
+
+    int OpenSheetMetalPart(const CQuotaLamiera& part, double, double) override;
+    int BuildSheetMetalPart(int module, MyModule& record, const CModuleInfo& info, const CQuotaLamiera& part,
+                            const std::array<double, 6>& values, int number, int mode, int face, bool reuse) override;
+    /// Configures the library's template for the part and saves it under `file`, or with no file keeps it as
+    /// `OpenSheet`: 0 made (or reused, when asked and the file is there), 1 the template is missing or cannot take
+    /// the part, 2 the machinings cannot be cut or the file cannot be written; then no part file is left.
+    int MakeSheetMetalPart(const CQuotaLamiera& part, const QString& file, bool reuse);
+    /// Adds the cuts of the part's machinings to the configured template. Always 0.
+    int AddSheetMetalMachinings(const CQuotaLamiera& part, double ox, double oy, SolidPart& sheet);
+    QString SheetMetalTemplate() const;
+    QString SheetMetalFileName(const CQuotaLamiera& part, int number) const;
+    /// The part that `OpenSheetMetalPart` configured last.
+    const std::optional<SolidPart>& OpenSheet() const { return m_openSheet; }
+
     QString UnitAssemblyFile() const;
     QString StepFile() const;
     QString ModuleAssemblyFile(const QString& name, int module) const;
@@ -54,4 +69,5 @@ private:
 
     std::optional<SolidAssembly> m_unit;
     std::vector<int> m_built; ///< numbers of the modules placed in the unit assembly
+    std::optional<SolidPart> m_openSheet;
 };

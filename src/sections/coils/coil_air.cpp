@@ -125,12 +125,13 @@ private:
     AirCondition ForWinterReheating(bool verifying) const
     {
         const bool afterRecovery = m_unit.PosRipresa != kNoSection && m_unit.CALCOLOREC;
+        // A cooler's own outlet is its summer's: in winter it gives the air of its check, or passes the air on.
         const CBatteriaSect* source = Nearest([&](CBatteriaSect& coil) {
-            return verifying ? IsChosenWaterCooler(coil) : IsVerifiedCooler(coil) || (!afterRecovery && Heats(coil));
+            return IsVerifiedCooler(coil) || (!verifying && !afterRecovery && Heats(coil));
         });
         if (!source)
             return m_offer.air.winterInlet;
-        return !verifying && source->Is(ColdWaterCoil) ? VerifiedOutlet(*source) : Outlet(*source);
+        return source->Is(ColdWaterCoil) ? VerifiedOutlet(*source) : Outlet(*source);
     }
 
     template <class Predicate>

@@ -250,7 +250,7 @@ Field VerificationField(Coil& coil, int field)
     case 216:
         if (coil.IsEvaporator() && coil.COSTRUTTORE != coil_maker::Kfl)
             return verified(Temperature(coil.TEMPUSCITAFREDDAVER));
-        return coil.Is(ColdWaterCoil) ? verified(Temperature(coil.TLOUTVER)) : kBlank;
+        return IsOneOf(coil.GetSectType(), ColdWaterCoil, HotWaterCoil) ? verified(Temperature(coil.TLOUTVER)) : kBlank;
     case 217: return verified(FormatNumber(coil.verification.liquidFlow, 0));
     case 400: return Fixed(coil.verification.refrigerantResult, 1);
     default: return std::nullopt;
@@ -299,7 +299,9 @@ Field TextField(Coil& coil, int field)
 
 bool PrintsVerification(const Coil& coil)
 {
-    const bool hasPage = coil.Is(ColdWaterCoil) || (coil.IsEvaporator() && GetConfigInt("BATTERIAVERED") == 1);
+    // A re-heater's check is the season it does not re-heat in.
+    const bool hasPage = coil.Is(ColdWaterCoil) || (coil.Is(HotWaterCoil) && coil.reheater) ||
+                         (coil.IsEvaporator() && GetConfigInt("BATTERIAVERED") == 1);
     return hasPage && coil.STAMPAVERIFICA && coil.VERIFICA;
 }
 

@@ -39,6 +39,9 @@ public:
     double DrawSymbol(const SymbolCell& cell) override;
     HeaterResults HeaterSummary() override;
 
+    // The 3-D model
+    void Export3D(C3DIntegrator& exporter, int module, double offset) override; ///< electric_heater_export3d.cpp
+
     QString ResolvePriceCode(const QString& placeholder) override;
     void ComputePrice() override;
     double GetWeight() override;

@@ -20,6 +20,9 @@ constexpr TextId kNoHeater{30315};
 constexpr TextId kPowerTooHigh{30316};
 constexpr TextId kInletOutsideLimits{90153};
 constexpr TextId kStages{102360};
+constexpr TextId kSinglePhaseCapped{950000};
+constexpr TextId kNoSinglePhaseHeater{950001};
+constexpr int kSinglePhaseSupply = 2; ///< `supplyOption` of the 240 V supply
 
 constexpr double kAirDensity = 1.2;       // kg/m³
 constexpr double kAirSpecificHeat = 0.24; // kcal/(kg K)
@@ -185,6 +188,7 @@ void ElectricHeaterSelection::OnEdited()
 
 void ElectricHeaterSelection::OnPowerEdited()
 {
+    m_cappedBySupply = false;
     // While the power is still to be found, a change of the stages leaves the temperature rise to find it from.
     if (m_heater.potenza != 0)
         m_heater.DELTA = 0;
@@ -193,6 +197,7 @@ void ElectricHeaterSelection::OnPowerEdited()
 
 void ElectricHeaterSelection::OnTemperatureRiseEdited()
 {
+    m_cappedBySupply = false;
     m_heater.potenza = 0;
     OnEdited();
 }
@@ -226,13 +231,14 @@ bool ElectricHeaterSelection::OnCalcola()
     m_heater.modelId = Heater::kNoModel;
     m_heater.calculated = false;
     m_heater.SetMessageId({});
+    m_heater.SetMessage({});
     Offer().ResetPrice();
 
     m_heater.calculated = Calculate();
     m_heater.SetError(!m_heater.calculated);
     if (m_heater.calculated)
         Offer().UpdateVentViews(m_heater.GetPosition());
-    UpdateMessage(MessageSource::TextId, true);
+    UpdateMessage(m_heater.GetMessage().isEmpty() ? MessageSource::TextId : MessageSource::Text, true);
     m_heater.RequestUnitRefresh();
     return m_heater.calculated;
 }
@@ -247,6 +253,8 @@ bool ElectricHeaterSelection::Calculate()
         heater.supplyOption = WholePart(Accessories().Chosen(Heater::kSupplyAccessory).VAL1);
     heater.Spessore = GetConfigInt("SPESSOREBATTELETTRICA");
 
+    if (!KeepWithinSupply())
+        return false;
     if (IsOneOf(GetMode(), Mode::NextPower, Mode::FromList) && !RaiseToCataloguePower())
         return Refuse(kNoHeater);
     CompleteDuty();
@@ -261,8 +269,53 @@ bool ElectricHeaterSelection::Calculate()
 
     if (!ChooseModel() || (GetConfigInt("TIPOPRICEBATTELET") == 0 && !CPrezzi::Seek(Heater::GetCostoKwCode())))
         return Refuse(kNoHeater);
+    // Whole stages and the catalogue's next power may not pass the supply's limit either.
+    if (const double cap = SupplyCap(); cap > 0 && heater.potenza > cap)
+        return RefuseBeyondSupply(cap);
     // Whole stages may have raised the power.
     return CheckOutletLimit() && heater.DELTA > 0 && IsWithinLimits(heater, heater.Tgout) && !WarnOfHotAir();
+}
+
+double ElectricHeaterSelection::SupplyCap() const
+{
+    return m_heater.supplyOption == kSinglePhaseSupply ? std::max(GetConfigValue("MAXPOTBATTELETMONOFASE"), 0.0) : 0;
+}
+
+bool ElectricHeaterSelection::KeepWithinSupply()
+{
+    const double cap = SupplyCap();
+    if (cap <= 0)
+        return true;
+    if (m_heater.potenza == 0)
+        CompleteDuty();
+    const QString capped = UiText(kSinglePhaseCapped).replace("(V1)", FormatNumber(cap, 1));
+    if (m_heater.potenza <= cap) {
+        if (m_cappedBySupply)
+            m_heater.SetMessage(capped);
+        return true;
+    }
+    // The largest heater that the catalogue lists within the limit, or the limit itself where it lists none.
+    const bool listed = IsOneOf(GetMode(), Mode::ByStages, Mode::NextPower, Mode::FromList);
+    const Row largest =
+        listed ? CDBMacchine().QueryRow("SELECT MAX(POTENZA) AS POTENZA FROM [BATTERIE ELETTRICHE] WHERE POTENZA <= ? "
+                                        "AND IDMACCHINA IN (?, ?)",
+                                        {cap, Offer().unit.IDMacchina, Heater::kEveryUnit})
+               : Row();
+    const double power = listed ? largest.Double("POTENZA") : cap;
+    if (power <= 0)
+        return RefuseBeyondSupply(cap);
+    m_heater.potenza = power;
+    m_heater.DELTA = 0;
+    m_cappedBySupply = true;
+    m_heater.SetMessage(capped);
+    return true;
+}
+
+bool ElectricHeaterSelection::RefuseBeyondSupply(double cap)
+{
+    Refuse(kNoSinglePhaseHeater);
+    m_heater.SetMessage(UiText(kNoSinglePhaseHeater).replace("(V1)", FormatNumber(cap, 1)));
+    return false;
 }
 
 bool ElectricHeaterSelection::CheckInletTemperature()

@@ -51,6 +51,12 @@ private:
     /// True, after the warning, when the air leaves too hot for the casing or the fan.
     bool WarnOfHotAir();
 
+    /// kW that the heater's supply allows; 0 for no limit.
+    double SupplyCap() const;
+    /// Brings a duty beyond the supply's limit down to the largest heater within it, and says so.
+    bool KeepWithinSupply();
+    bool RefuseBeyondSupply(double cap);
+
     bool RaiseToCataloguePower();
     bool ChooseModel();
     bool ChooseByStages();
@@ -66,4 +72,6 @@ private:
 
     CBatteriaElettricaSect& m_heater;
     bool m_canCalculate = true;
+    /// The power is the supply's, not the one asked for, until the user asks for another.
+    bool m_cappedBySupply = false;
 };

@@ -50,6 +50,7 @@ bool WaterCoilSelection::OnCalcola()
     const Outcome outcome = SelectCoil();
     if (outcome == Outcome::Calculated && m_coil.Ranghi <= GetConfigInt("NMAXRANGHI")) {
         AcceptCoil();
+        RateOtherSeason();
     } else {
         m_coil.Ranghi = 0;
         if (outcome != Outcome::Refused)
@@ -212,39 +213,14 @@ std::optional<dbm::Output> WaterCoilSelection::DesignCheapestGeometry()
 void WaterCoilSelection::ThrottleToTarget()
 {
     constexpr double kTolerance = 0.05; // K above the target
-    constexpr int kMaxSteps = 40;
-    const double target = m_coil.target;
     if (!m_coil.IsHeating() || m_coil.COSTRUTTORE != coil_maker::Dbm ||
         m_coil.TipoPotenza != coil_target::OutletTemperature || m_coil.TipoPortLiq != 0 ||
-        m_coil.UsesPerformanceTable() || m_coil.Tgout <= target + kTolerance || m_coil.PortataLiq <= 0)
+        m_coil.UsesPerformanceTable() || m_coil.Tgout <= m_coil.target + kTolerance || m_coil.PortataLiq <= 0)
         return;
-    BuiltInCoil calculation(m_coil, m_coefficients);
-    const auto atFlow = [&](double litresPerHour) {
-        CoilOperatingPoint point = DesignPoint(m_coil);
-        point.liquidOut = litresPerHour;
-        point.liquidKind = dbm::LiquidInput::LitresPerHour;
-        return calculation.Rate(point);
-    };
-    // The air's outlet rises with the water's flow; the least flow that reaches the target is kept.
-    double low = 0, high = m_coil.PortataLiq;
-    std::optional<dbm::Output> reaching;
-    for (int step = 0; step < kMaxSteps; ++step) {
-        const double flow = (low + high) / 2;
-        const std::optional<dbm::Output> output = atFlow(flow);
-        if (!output)
-            return;
-        const double outlet = (*output)[dbm::out::AirTemperature];
-        if (outlet < target) {
-            low = flow;
-            continue;
-        }
-        high = flow;
-        reaching = output;
-        if (outlet <= target + kTolerance)
-            break;
-    }
-    if (reaching)
-        calculation.StorePerformance(*reaching);
+    CoilOperatingPoint point = DesignPoint(m_coil);
+    point.liquidOut = m_coil.PortataLiq;
+    if (const std::optional<ReachingFlow> reaching = LeastFlowReaching(point, m_coil.target))
+        BuiltInCoil(m_coil, m_coefficients).StorePerformance(reaching->output);
 }
 
 void WaterCoilSelection::AcceptCoil()

@@ -133,6 +133,8 @@ void WaterCoilSelection::OnFirstReheatPass()
         m_coil.SetInletAirConditions(true, false);
         OnCalcola();
         offer.air.reheat = {m_coil.Tgout, m_coil.Umgout};
+    } else if (RatesOtherSeason()) {
+        RateOtherSeason();
     } else if (m_coil.reheater && offer.unit.CALCOLOPOST) {
         // Sized for the winter, the re-heater is only checked on the summer air: its result stays that of its own
         // inlet, which a unit that is opened calculates again.

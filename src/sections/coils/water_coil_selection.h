@@ -66,6 +66,23 @@ private:
     /// air just so far, and the coil is rated at that flow.
     void ThrottleToTarget();
 
+    // water_coil_seasons.cpp
+    struct ReachingFlow {
+        double litresPerHour = 0;
+        dbm::Output output;
+    };
+    /// The least flow of water, up to the point's, at which the chosen coil heats the air to the target; nothing when
+    /// even that flow falls short.
+    std::optional<ReachingFlow> LeastFlowReaching(CoilOperatingPoint point, double target);
+    /// A hot water re-heater sized for the summer, which heats the unit's air in winter, or sized for the winter in a
+    /// unit that checks its re-heat in summer.
+    bool RatesOtherSeason() const;
+    /// Rates such a re-heater in its other season, on the winter air for the unit's heating target or on the summer
+    /// air for the re-heat's, and keeps that as its verification, printed and drawn on the chart.
+    void RateOtherSeason();
+    /// l/h that the coil takes at the design's liquid temperatures with this air.
+    double NominalFlowAt(const CoilOperatingPoint& air);
+
     // water_coil_3s.cpp
     void ImpostaListe3S();
     /// False when the library failed or found no coil.

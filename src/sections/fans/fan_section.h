@@ -293,6 +293,10 @@ public:
     /// The outlet direction, `acc::FanOutlet`; -999 when the section has no such accessory.
     int GetOutletDirection() const;
 
+    // The 3-D model (fan_export3d.cpp)
+
+    void Export3D(C3DIntegrator& exporter, int module, double offset) override;
+
     bool paginaCurva = true;   ///< The fan's map is printed.
     bool curveLogScale = true; ///< Of the map on the screen, while `curveRefresh` is set.
 };

@@ -143,6 +143,9 @@ public:
     std::vector<double> railPositions;       ///< Of the guide rails, as last drawn.
     std::array<double, 2> manualCellShift{}; ///< Of the elevation and the plan, as the production office moved them.
 
+    // The 3-D model (filter_export3d.cpp)
+    void Export3D(C3DIntegrator& exporter, int module, double offset) override;
+
     int TipoFiltro = 0;
     int Efficienza = 0;
     bool IsPrefiltro = false;

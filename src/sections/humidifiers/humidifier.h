@@ -86,6 +86,9 @@ public:
     /// The water pump at `x` along the module: from the side at `sideY`, and in the plan by the door's wall.
     void AddPumpBlocks(infoPannelliSezione& module, double x, double sideY);
 
+    // The 3-D model (humidifier_export3d.cpp)
+    void Export3D(C3DIntegrator& exporter, int module, double offset) override;
+
     double TempIn = 0; ///< °C
     double UmRel = 0;  ///< %
     double TempOut = 0;

@@ -136,6 +136,12 @@ public:
     void SegnaPannelloSerranda(infoPannelliSezione& module, CSerrandeSect& damper);
     double GetVariable(const QString& name) override;
 
+    // The 3-D model (recovery_export3d.cpp)
+
+    /// Adds one of the dampers to the module's assembly, `x` along the module; `forceSide` puts it on the end face, or
+    /// on the top of a vertical unit.
+    void Export3DSerranda(double x, int module, C3DIntegrator& exporter, CSerrandeSect& damper, bool forceSide);
+
     // Price and print
 
     Money GetPrice() override;

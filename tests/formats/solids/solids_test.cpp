@@ -81,18 +81,19 @@ TEST_F(SolidsTest, GeneratorsMakeSolidsOfTheirSizes)
     door.suppressed = {"TELAIO"};
     EXPECT_NEAR(withFrame - *SolidPartVolume(door), (1000 * 800 - 940 * 740) * 5.0, 1);
 
-    // A sheet of 2 mm with a 30 mm flange on its bottom edge; a hole through the flange takes 2 mm of depth.
+    // A sheet of 2 mm with a flange of 30 mm, outside, on its bottom edge: it stands on the plate's edge, so it adds
+    // 28 mm of height over it. A hole through the flange takes 2 mm of depth.
     SolidPart sheet;
     sheet.generator = "sheet";
-    sheet.parameters = {{"LEN", 600}, {"ALT", 400}, {"SP", 2}, {"HFL1", 30}};
+    sheet.parameters = {{"LEN", 600}, {"ALT", 400}, {"SP", 2}, {"D_H3", 30}};
     const double plain = *SolidPartVolume(sheet);
-    EXPECT_NEAR(plain, 600 * 400 * 2 + 600 * 2 * 30, 1);
-    sheet.cuts.push_back({SolidCut::Shape::Round, 300, 15, 10, 0, "FL1", 0});
+    EXPECT_NEAR(plain, 600 * 400 * 2 + 600 * 2 * 28, 1);
+    sheet.cuts.push_back({SolidCut::Shape::Round, 300, 15, 10, 0, "H3", 0});
     EXPECT_NEAR(plain - *SolidPartVolume(sheet), std::numbers::pi * 25 * 2, 0.1);
-    sheet.suppressed = {"FL1"};
+    sheet.suppressed = {"H3"};
     QString error;
     EXPECT_FALSE(SolidPartVolume(sheet, &error)) << "a cut on a suppressed flange has nothing to cut";
-    EXPECT_TRUE(error.contains("FL1"));
+    EXPECT_TRUE(error.contains("H3"));
 
     SolidPart wrong = Panel(1000, 0, 40);
     EXPECT_FALSE(SolidPartVolume(wrong, &error));

@@ -12,6 +12,8 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
 
 class CopyPartFileTest : public testing::Test {
@@ -136,14 +138,18 @@ TEST_F(ReferenceModel, EachModuleHoldsItsFramePanelsAndWeight)
         for (const MyModule::Panel& panel : record.pannelli)
             codes << panel.codice;
         for (const StepNode& part : module.children) {
-            EXPECT_TRUE(part.bounds.Inside(BoxOf(record), 1.0))
+            const bool casingPart = !part.name.startsWith("PIASTRE"); // a plate pack reaches into the row above
+            EXPECT_TRUE(!casingPart || part.bounds.Inside(BoxOf(record), 1.0))
                 << part.name.toStdString() << " " << part.bounds.min[0] << " " << part.bounds.min[1] << " "
                 << part.bounds.min[2] << " / " << part.bounds.max[0] << " " << part.bounds.max[1] << " "
                 << part.bounds.max[2] << " in " << record.x << " " << record.y << " " << record.z << " / "
                 << record.x + record.L << " " << record.y + record.P << " " << record.z + record.H;
-            const bool casingPart =
-                !part.name.startsWith("BATTERIA") && !part.name.startsWith("SepPVC") && !part.name.startsWith("Sil_");
-            casingMass += casingPart ? part.Mass() : 0;
+            // Of the frame, the omegas and the panels: the components weigh what their templates say.
+            const bool casingMassPart =
+                std::ranges::any_of(QStringList{record.info.profilo, record.info.angolo, record.info.omega,
+                                                record.info.pannello, record.info.porta1, record.info.porta2},
+                                    [&](const QString& prefix) { return part.name.startsWith(prefix); });
+            casingMass += casingMassPart ? part.Mass() : 0;
             if (part.name.startsWith(record.info.profilo))
                 ++profiles;
             else if (part.name.startsWith(record.info.angolo))

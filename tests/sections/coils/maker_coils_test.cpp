@@ -26,7 +26,8 @@ enum class GlycolKind { None, ByWeight, ByVolume };
 struct Maker {
     int code;
     const char* name;
-    /// What a code text of the sample unit's heating and cooling coil looks like.
+    /// What a code text of the sample unit's heating and cooling coil looks like, in the maker's pattern nearest the
+    /// 30 x 26 mm one that a new coil starts from.
     const char* heatingCode;
     const char* coolingCode;
     GlycolKind glycol = GlycolKind::ByWeight;
@@ -43,14 +44,14 @@ const Maker kMakers[] = {
      R"(^S22-10 \d+R \d+T \d+x\d+ P2\.5 \d+C\.R .+"AL$)", GlycolKind::ByVolume, true, true, 0, "MAXALTBATTERIA"},
     {coil_maker::ThreeS, "3S", R"(^P[46]0 \d+R \d+T L\d+ P\d\.\d AL NC \d+$)",
      R"(^P[46]0 \d+R \d+T L\d+ P\d\.\d AL NC \d+$)", GlycolKind::ByVolume},
-    {coil_maker::HcCoils, "HCCOILS", R"(^HC5/8-\d+R-\d+T-\d+x\d+-4FPI$)", R"(^HC5/8-\d+R-\d+T-\d+x\d+-10FPI$)",
+    {coil_maker::HcCoils, "HCCOILS", R"(^HC1/2-\d+R-\d+T-\d+x\d+-6FPI$)", R"(^HC1/2-\d+R-\d+T-\d+x\d+-10FPI$)",
      GlycolKind::ByVolume, true, false, 10, "MAXHALETTATO"},
-    {coil_maker::Kfl, "KFL", R"(^KFL 25-10S \d+R \d+T \d+x\d+ \d\.\d \.R .+"$)",
-     R"(^KFL 25-10S \d+R \d+T \d+x\d+ \d\.\d \.R .+"$)", GlycolKind::ByVolume, false, false, 0, "MAXHALETTATO"},
-    {coil_maker::Hidria, "HIDRIA", R"(^H16I-\d+R-\d+T-\d+x\d+-\d\.\d - \d+$)",
-     R"(^H16I-\d+R-\d+T-\d+x\d+-\d\.\d - \d+$)", GlycolKind::ByWeight, true, false, 0, "MAXHALETTATO"},
-    {coil_maker::Faco, "FACO", R"(^FC4016-\d+R-\d+T-\d+x\d+-\d\.\d - .+"$)",
-     R"(^FC4016-\d+R-\d+T-\d+x\d+-\d\.\d - .+"$)", GlycolKind::ByVolume, false, false, 0, "MAXHALETTATO"},
+    {coil_maker::Kfl, "KFL", R"(^KFL 25-08S \d+R \d+T \d+x\d+ \d\.\d \.R .+"$)",
+     R"(^KFL 25-08S \d+R \d+T \d+x\d+ \d\.\d \.R .+"$)", GlycolKind::ByVolume, false, false, 0, "MAXHALETTATO"},
+    {coil_maker::Hidria, "HIDRIA", R"(^H12I-\d+R-\d+T-\d+x\d+-\d\.\d - \d+$)",
+     R"(^H12I-\d+R-\d+T-\d+x\d+-\d\.\d - \d+$)", GlycolKind::ByWeight, true, false, 0, "MAXHALETTATO"},
+    {coil_maker::Faco, "FACO", R"(^FC3012-\d+R-\d+T-\d+x\d+-\d\.\d - .+"$)",
+     R"(^FC3012-\d+R-\d+T-\d+x\d+-\d\.\d - .+"$)", GlycolKind::ByVolume, false, false, 0, "MAXHALETTATO"},
 };
 
 WaterCoilSelection& Switch(CBatteriaSect& coil, int maker)

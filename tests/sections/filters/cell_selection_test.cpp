@@ -76,6 +76,7 @@ TEST_F(FilterCells, LeavingOutSurplusCellsNeverOverloadsTheRest)
 
 TEST_F(FilterCells, TooMuchFlowIsRefusedUnlessTheFaceMayGrow)
 {
+    SetConfigValue("EXTRADIMFILTRI", 0);
     TestUnit unit(2, 6000);
     CFiltri& filter = AddFilter(unit, BagFilter);
     EXPECT_FALSE(filter.IsInitialized());

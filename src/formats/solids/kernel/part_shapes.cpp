@@ -17,6 +17,7 @@
 #include <GProp_GProps.hxx>
 #include <Standard_Failure.hxx>
 #include <TopoDS_Wire.hxx>
+#include <gp_Ax1.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Pln.hxx>
@@ -26,6 +27,7 @@
 #include <initializer_list>
 #include <map>
 #include <mutex>
+#include <numbers>
 #include <stdexcept>
 
 namespace {
@@ -35,7 +37,6 @@ constexpr double kProfileWall = 2.0;
 constexpr double kDoorFrameWidth = 30.0;
 constexpr double kDoorFrameThickness = 5.0;
 constexpr double kOmegaThickness = 1.5;
-constexpr int kFlanges = 8;
 
 TopoDS_Shape Box(double x, double y, double z, double dx, double dy, double dz)
 {
@@ -199,51 +200,107 @@ TopoDS_Shape Cylinder(const SolidPart& part)
     return BRepPrimAPI_MakeCylinder(diameter / 2, len).Shape();
 }
 
-// A flange of a sheet-metal part, as a box in the part's frame: 1 to 4 bend up from the bottom, right, top and left
-// edges of the plate; 5 to 8 turn inwards at the top of flanges 1 to 4.
-struct Flange {
-    gp_Pnt corner;
-    double dx, dy, dz;
+// A sheet-metal part: a plate LEN x ALT, SP thick, on 0..LEN, 0..ALT, 0..SP, with up to two flanges on each edge.
+// The first flange of an edge bends off the plate, the second off the first's far edge: P2 and P1 on the edge at
+// x = 0, P3 and P4 at x = LEN, H1 and H2 at y = ALT, H3 and H4 at y = 0. Each is a feature that may be suppressed,
+// made when its distance D_<name> (mm, from the hinge to its far edge) is positive, bent by A_<name> degrees (90
+// unless given) towards +z, or towards -z when S_<name> is 1.
+struct FlangeEdge {
+    const char* first;
+    const char* second;
+    gp_Dir outward;
+    bool alongX; ///< the edge runs along x
+    bool far;    ///< at LEN or ALT rather than at 0
 };
 
-std::optional<Flange> SheetFlange(const SolidPart& part, int n)
+constexpr int kEdges = 4;
+const FlangeEdge kFlangeEdges[kEdges] = {
+    {"P2", "P1", gp_Dir(-1, 0, 0), false, false},
+    {"P3", "P4", gp_Dir(1, 0, 0), false, true},
+    {"H1", "H2", gp_Dir(0, 1, 0), true, true},
+    {"H3", "H4", gp_Dir(0, -1, 0), true, false},
+};
+
+/// A flange as it lies: its frame (origin at a hinge corner, x along the edge, y away from the hinge, z through the
+/// sheet), its length along the edge, its distance and whether x runs from the edge's far corner.
+struct Flange {
+    gp_Ax3 frame;
+    gp_Trsf toWorld;
+    double length = 0, distance = 0;
+    bool reversed = false;
+};
+
+double FlangeDistance(const SolidPart& part, const QString& name)
 {
-    const double len = part.Parameter("LEN"), alt = part.Parameter("ALT"), t = part.Parameter("SP");
-    const QString label = QString("FL%1").arg(n);
-    const double height = part.Parameter("H" + label);
-    if (part.Suppressed(label) || height <= 0)
-        return std::nullopt;
-    const int side = (n - 1) % 4;
-    if (n <= 4) {
-        switch (side) {
-        case 0: return Flange{gp_Pnt(0, 0, t), len, t, height};
-        case 1: return Flange{gp_Pnt(len - t, 0, t), t, alt, height};
-        case 2: return Flange{gp_Pnt(0, alt - t, t), len, t, height};
-        default: return Flange{gp_Pnt(0, 0, t), t, alt, height};
-        }
-    }
-    const auto base = SheetFlange(part, n - 4);
-    if (!base)
-        return std::nullopt;
-    const double top = base->corner.Z() + base->dz - t;
-    switch (side) {
-    case 0: return Flange{gp_Pnt(0, t, top), len, height, t};
-    case 1: return Flange{gp_Pnt(len - t - height, 0, top), height, alt, t};
-    case 2: return Flange{gp_Pnt(0, alt - t - height, top), len, height, t};
-    default: return Flange{gp_Pnt(t, 0, top), height, alt, t};
-    }
+    return part.Suppressed(name) ? 0 : part.Parameter("D_" + name);
 }
 
-// A sheet-metal part: a plate LEN x ALT, SP thick, with up to eight flanges FL1 to FL8 of heights HFL1 to HFL8, each
-// a feature that may be suppressed.
+// The first flange of the edge, or the second when `second`.
+std::optional<Flange> SheetFlange(const SolidPart& part, const FlangeEdge& edge, bool second)
+{
+    const double len = part.Parameter("LEN"), alt = part.Parameter("ALT"), t = part.Parameter("SP");
+    const QString first = edge.first;
+    if (FlangeDistance(part, first) <= 0)
+        return std::nullopt;
+    const bool down = part.Parameter("S_" + first) == 1;
+    const gp_Dir normal = down ? -gp::DZ() : gp::DZ();
+    const gp_Dir along = edge.outward.Crossed(normal); // the hinge's axis; y then runs outwards, z along the normal
+    // The edge's two corners on the face that the flange bends away from.
+    const double z = down ? t : 0;
+    const gp_Pnt start = edge.alongX ? gp_Pnt(0, edge.far ? alt : 0, z) : gp_Pnt(edge.far ? len : 0, 0, z);
+    const gp_Pnt end = edge.alongX ? gp_Pnt(len, start.Y(), z) : gp_Pnt(start.X(), alt, z);
+    const bool reversed = gp_Vec(start, end).Dot(gp_Vec(along)) < 0;
+
+    Flange flange;
+    flange.length = edge.alongX ? len : alt;
+    flange.reversed = reversed;
+    gp_Ax3 frame(reversed ? end : start, normal, along);
+    const auto bend = [&](const QString& name, const gp_Ax3& hinge) {
+        gp_Trsf rotation;
+        rotation.SetRotation(gp_Ax1(hinge.Location(), hinge.XDirection()),
+                             part.Parameter("A_" + name, 90) * std::numbers::pi / 180);
+        return hinge.Transformed(rotation);
+    };
+    flange.distance = FlangeDistance(part, first);
+    frame = bend(first, frame);
+    if (second) {
+        const QString name = edge.second;
+        flange.distance = FlangeDistance(part, name);
+        if (flange.distance <= 0)
+            return std::nullopt;
+        const gp_Pnt hinge = frame.Location().Translated(gp_Vec(frame.YDirection()) * FlangeDistance(part, first));
+        frame = bend(name, gp_Ax3(hinge, frame.Direction(), frame.XDirection()));
+    }
+    flange.frame = frame;
+    gp_Trsf toLocal;
+    toLocal.SetTransformation(frame);
+    flange.toWorld = toLocal.Inverted();
+    return flange;
+}
+
 TopoDS_Shape Sheet(const SolidPart& part)
 {
-    TopoDS_Shape sheet = Box(0, 0, 0, Required(part, "LEN"), Required(part, "ALT"), Required(part, "SP"));
-    for (int n = 1; n <= kFlanges; ++n)
-        if (const auto flange = SheetFlange(part, n))
-            sheet = Fuse(sheet, Box(flange->corner.X(), flange->corner.Y(), flange->corner.Z(), flange->dx, flange->dy,
-                                    flange->dz));
+    const double t = Required(part, "SP");
+    TopoDS_Shape sheet = Box(0, 0, 0, Required(part, "LEN"), Required(part, "ALT"), t);
+    for (const FlangeEdge& edge : kFlangeEdges)
+        for (const bool second : {false, true})
+            if (const auto flange = SheetFlange(part, edge, second))
+                sheet = Fuse(sheet, BRepBuilderAPI_Transform(Box(0, 0, 0, flange->length, flange->distance, t),
+                                                             flange->toWorld, true)
+                                        .Shape());
     return sheet;
+}
+
+// The flange of that label, or nothing when the part has none made.
+std::optional<Flange> FlangeNamed(const SolidPart& part, const QString& label)
+{
+    for (const FlangeEdge& edge : kFlangeEdges) {
+        if (label.compare(edge.first, Qt::CaseInsensitive) == 0)
+            return SheetFlange(part, edge, false);
+        if (label.compare(edge.second, Qt::CaseInsensitive) == 0)
+            return SheetFlange(part, edge, true);
+    }
+    return std::nullopt;
 }
 
 const std::map<QString, std::function<TopoDS_Shape(const SolidPart&)>>& Generators()
@@ -261,37 +318,34 @@ TopoDS_Shape CutTool(const SolidPart& part, const SolidCut& cut, const Bnd_Box& 
 {
     double xmin, ymin, zmin, xmax, ymax, zmax;
     bounds.Get(xmin, ymin, zmin, xmax, ymax, zmax);
-    gp_Ax3 frame(gp::Origin(), gp::DZ(), gp::DX());
     double from = zmin - 1, to = cut.depth > 0 ? cut.depth : zmax + 1;
+    if (part.generator == "sheet") { // through the plate, not through the flanges that stand over it
+        from = -1;
+        to = part.Parameter("SP") + 1;
+    }
+    std::optional<Flange> flange;
     if (!cut.face.isEmpty()) {
-        const int n = cut.face.mid(2).toInt();
-        const auto flange = cut.face.startsWith("FL", Qt::CaseInsensitive) && n >= 1 && n <= kFlanges
-                                ? SheetFlange(part, n)
-                                : std::nullopt;
+        flange = part.generator == "sheet" ? FlangeNamed(part, cut.face) : std::nullopt;
         if (!flange)
             throw std::invalid_argument(QString("the part has no feature %1").arg(cut.face).toStdString());
-        const gp_Pnt& corner = flange->corner;
-        const double thickness = std::min({flange->dx, flange->dy, flange->dz});
-        if (flange->dz == thickness) // lying flat
-            frame = gp_Ax3(corner, gp::DZ(), gp::DX());
-        else if (flange->dy == thickness) // standing along x
-            frame = gp_Ax3(corner, -gp::DY(), gp::DX());
-        else // standing along y
-            frame = gp_Ax3(corner, gp::DX(), gp::DY());
-        from = -thickness - 1;
-        to = thickness + 1;
+        from = -1;
+        to = part.Parameter("SP") + 1;
     }
+    // On a flange x runs along its edge from the edge's first corner and y away from the hinge.
+    double x = cut.x;
+    if (flange && flange->reversed)
+        x = flange->length - cut.x - (cut.shape == SolidCut::Shape::Round ? 0 : cut.a);
     TopoDS_Shape tool;
     if (cut.shape == SolidCut::Shape::Round) {
         if (cut.a <= 0)
             throw std::invalid_argument("a round cut-out has no diameter");
-        tool = BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(cut.x, cut.y, from), gp::DZ()), cut.a / 2, to - from).Shape();
+        tool = BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(x, cut.y, from), gp::DZ()), cut.a / 2, to - from).Shape();
     } else {
-        tool = Box(cut.x, cut.y, from, cut.a, cut.b, to - from);
+        tool = Box(x, cut.y, from, cut.a, cut.b, to - from);
     }
-    gp_Trsf toPart;
-    toPart.SetTransformation(frame); // from the part's frame into the face's
-    return BRepBuilderAPI_Transform(tool, toPart.Inverted(), true).Shape();
+    if (flange)
+        return BRepBuilderAPI_Transform(tool, flange->toWorld, true).Shape();
+    return tool;
 }
 
 } // namespace

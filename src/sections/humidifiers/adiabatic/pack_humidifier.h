@@ -89,6 +89,10 @@ public:
     double GetAltElemCV() override;
     QString GetTrayMaterialText() override;
 
+    // The 3-D model (pack_export3d.cpp)
+
+    void Export3D(C3DIntegrator& exporter, int module, double offset) override;
+
     // Texts and prices (pack_offer.cpp)
 
     QString GetReportField(int field) override;

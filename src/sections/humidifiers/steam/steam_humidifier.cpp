@@ -10,6 +10,7 @@
 #include "model/sections/section_symbol.h"
 #include "model/sections/symbol_parts.h"
 #include "model/sections/variable_table.h"
+#include "production/casing/module.h"
 
 #include <QScopedValueRollback>
 
@@ -179,8 +180,13 @@ bool CUmidifVapore::HasInspectionDoor(bool)
 
 void CUmidifVapore::BuildWalls(infoPannelliSezione& module)
 {
-    if (Door().automatic)
-        Door().width = Door().height = 0;
+    // The door is placed again by its own part; a further part of the casing has none of it, and leaves its size as
+    // that part framed it, for the door panel to be found by.
+    if (module.tipoModulo == 0) {
+        if (Door().automatic)
+            Door().offset = -1;
+        Door().pressureFrameOffset = 0;
+    }
     CUmidificatore::BuildWalls(module);
 }
 

@@ -58,6 +58,10 @@ public:
     /// Gives each damper its share of the design's air flows.
     void UpdateAirFlows();
     double ComputeProductionTime() override;
+
+    // The 3-D model (mixing_box_export3d.cpp)
+    void Export3D(C3DIntegrator& exporter, int module, double offset) override;
+
     bool CheckReportSeries();
     double GetVariable(const QString& name) override;
     bool GetSymbolFlip(bool flipped) override;

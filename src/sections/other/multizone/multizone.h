@@ -64,6 +64,10 @@ public:
     void PrintReportGrid(ReportPrinter& printer) override;
     QString GetReportField(int field) override;
 
+    // The 3-D model (multizone_export3d.cpp)
+
+    void Export3D(C3DIntegrator& exporter, int module, double offset) override;
+
     static constexpr int kDamperCurve = 6;
 
     int m_nPartenze = 2; ///< The zones that it serves.

@@ -169,6 +169,10 @@ public:
     void ComputePrice() override;
     void WriteOfferLines(OfferLines& lines) override;
 
+    // The 3-D model (plate_export3d.cpp)
+
+    void Export3D(C3DIntegrator& exporter, int module, double offset) override;
+
     // Pages (plate_report.cpp)
 
     bool SelectReportTemplate() override;

@@ -95,6 +95,10 @@ public:
     void ComputePrice() override;
     void WriteOfferLines(OfferLines& lines) override;
 
+    // The 3-D model (rotary_export3d.cpp)
+
+    void Export3D(C3DIntegrator& exporter, int module, double offset) override;
+
     // Pages (rotary_report.cpp)
 
     bool SelectReportTemplate() override;

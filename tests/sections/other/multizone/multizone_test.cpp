@@ -122,7 +122,8 @@ TEST_F(Multizones, ItsCoolingCoilsSeparatorCountsInTheDropAsInACoilSection)
 
 TEST_F(Multizones, OneThatWasNeverSetUpDoesNotLoadTheNextSectionsCoil)
 {
-    // The catalogue has no multizone in this size.
+    // A catalogue that has no multizone in this size.
+    ASSERT_TRUE(CDBMacchine().ExecuteSQL("DELETE FROM MULTIZONA WHERE IDMacchina = 14"));
     TestUnit unit(14, 0, {Multizone, HotWaterCoil, ColdWaterCoil});
     unit.Find<CBatteriaSect>().Tlin = 77;
     unit.Find<CBatteriaSect>().Selection().OnCalcola();

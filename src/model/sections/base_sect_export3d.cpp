@@ -1,0 +1,51 @@
+// What every section adds to the 3-D model of its module: its own sheet-metal parts, each copy where the catalogue's
+// [ASSEMBLY INFO] places it for the section type. The sections with components add those after this.
+
+#include "core/database.h"
+#include "core/numbers.h"
+#include "model/offer/offer.h"
+#include "model/sections/base_sect.h"
+#include "production/casing/sheet_part.h"
+#include "production/model3d/integrator.h"
+
+namespace {
+
+constexpr int kPlacedRow = 2; // TIPO of a row that places a copy
+
+// Bought parts, parts that are not developed, and parts that come to nothing have no place in the model.
+bool IsModelled(const CQuotaLamiera& part)
+{
+    if (!part.attivo || part.tipo == part_kind::Unnumbered || !part.IsCutFromSheet() || part.IsPricedByFormula())
+        return false;
+    return !(part.tipo == part_kind::Numbered && part.area == 0);
+}
+
+} // namespace
+
+void CBaseSect::Export3D(C3DIntegrator& exporter, int module, double /*offset*/)
+{
+    int placement = 0;
+    std::vector<CQuotaLamiera>& parts = SheetParts();
+    const double wall = Offer().GetSpessPannPos() / 2; // whole millimetres
+    for (int index = 0; index < static_cast<int>(parts.size()) && exporter.assemblaLamiere; ++index) {
+        const CQuotaLamiera& part = parts[index];
+        if (!IsModelled(part))
+            continue;
+        SetCurrentPartIndex(index);
+        const double quantity = part.quote.at(part_dim::Pieces);
+        for (int copy = 1; copy <= quantity; ++copy) {
+            const Row row = CDBMacchine().QueryRow(
+                "SELECT POSX, POSY, POSZ, ORIZ, ROTX, ROTY, ROTZ, PX, PY, PZ, TIPO FROM [ASSEMBLY INFO] "
+                "WHERE IDSEZIONE = ? AND PARTNAME = ? AND REFERENCE = ?",
+                {Code(GetSectType()), part.testo2.trimmed(), copy});
+            if (!row || row.Int("TIPO") != kPlacedRow)
+                continue;
+            const double z = EvalFormula(row.Text("POSZ")), y = EvalFormula(row.Text("POSY"));
+            const double x = EvalFormula(row.Text("POSX")) + wall;
+            const int rotX = row.Int("ROTX");
+            exporter.BuildSheetMetalPartAt(module, part,
+                                           {x, y, z, double(rotX), row.Double("ROTY"), row.Double("ROTZ")}, placement++,
+                                           row.Int("ORIZ"), rotX, false);
+        }
+    }
+}

@@ -1,0 +1,63 @@
+#include "production/model3d/section_parts.h"
+
+#include "model/offer/offer.h"
+#include "model/sections/base_sect.h"
+#include "model/sections/damper.h"
+#include "production/casing/casing_state.h"
+#include "production/model3d/integrator.h"
+
+#include <algorithm>
+
+const infoPannelliSezione* ExportModule(const COffer& offer, int module)
+{
+    return offer.Casing().Module(module);
+}
+
+int ExportModulePart(const COffer& offer, int module)
+{
+    const infoPannelliSezione* record = ExportModule(offer, module);
+    return record ? record->tipoModulo : 0;
+}
+
+C3DComponent DamperRecord(const CBaseSect& holder, const infoSerranda& damper)
+{
+    C3DComponent record;
+    const double across = holder.GetLenFlangia(false), up = holder.GetLenFlangia(true);
+    record.values = {
+        {"LSERR", damper.width}, {"HSERR", damper.height}, {"CASSA", double(holder.Offer().build.CASSASERRANDA)},
+        {"SPALLALEFT", across},  {"SPALLARIGHT", across},  {"SPALLABOTTOM", up},
+        {"SPALLATOP", up}};
+    record.A = damper.posX.empty() ? 0 : damper.posX.front();
+    record.B = damper.posY.empty() ? 0 : damper.posY.front();
+    return record;
+}
+
+// The end faces take the damper's offsets across and up from its record; the sides and the top take the position
+// along the module in `x` and the other offset in `y`, the box standing inside the casing.
+void ExportSectionDampers(C3DIntegrator& exporter, int module, CBaseSect& section, const CBaseSect& holder,
+                          const infoSerranda& damper, int face, double start)
+{
+    const int count = std::max(damper.count, 1);
+    for (int i = 0; i < count; ++i) {
+        const size_t across = std::min<size_t>(i, damper.posX.size() - 1),
+                     up = std::min<size_t>(i, damper.posY.size() - 1);
+        C3DComponent part = DamperRecord(holder, damper);
+        part.A = damper.posX[across];
+        part.B = damper.posY[up];
+        part.given = true;
+        part.outside = true;
+        double x = start, y = part.B;
+        switch (face) {
+        case damper_face::End: x += section.GetLength() - part["CASSA"]; break;
+        case damper_face::Side:
+        case damper_face::FarSide: x += part.A; break;
+        case damper_face::Top:
+        case damper_face::Bottom:
+            x += part.B;
+            y = part.A;
+            break;
+        default: break;
+        }
+        exporter.BuildDamperAt(module, part, face, x, y);
+    }
+}

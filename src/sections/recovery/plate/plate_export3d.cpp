@@ -1,0 +1,63 @@
+// The plate exchanger in the unit's 3-D model: its packs side by side across the module, its dampers and its
+// filter cells.
+
+#include "model/offer/offer.h"
+#include "model/sections/accessory_ids.h"
+#include "model/sections/damper.h"
+#include "model/sections/section_layout.h"
+#include "production/casing/module.h"
+#include "production/model3d/integrator.h"
+#include "production/model3d/section_parts.h"
+#include "sections/recovery/plate/plate_geometry.h"
+#include "sections/recovery/plate/plate_section.h"
+
+void CRecupStaticoSect::Export3D(C3DIntegrator& exporter, int module, double offset)
+{
+    CBaseSect::Export3D(exporter, module, offset);
+    if (!exporter.assemblaComponenti)
+        return;
+    const COffer& offer = Offer();
+    const int part = ExportModulePart(offer, module);
+    const infoPannelliSezione* record = ExportModule(offer, module);
+    const double P = offer.GetProf();
+    const double side = GetLatoPiastre(), depth = m_risultato.packSide;
+    const int packs = m_risultato.exchangerCount;
+
+    if (part == 0 && side > 0 && depth > 0) {
+        const bool sideBySide = offer.unit.FIANCO;
+        // The packs of a stacked unit stand across both rows, from the lower one's module.
+        const double height = offer.IsStacked() || !record ? GetHeight() : record->altezza;
+        const double width = record ? record->larghezza + 2 * P : offer.GetBaseEsterna(GetPosition());
+        // The packs stand on a corner with their centre below the infill over them.
+        const double centre = height - P - GetTampSupPiastre() - GetAltPiastre() / 2;
+        C3DComponent pack;
+        pack.X = Layout().start + GetPosXPiastre() - plate::kPackFrame;
+        pack.Y = sideBySide ? width / 2 : centre - side / 2;
+        pack.Z = sideBySide ? (width - side * plate::kDiagonal) / 2 : (width - packs * depth) / 2;
+        pack.flag = sideBySide;
+        pack.values = {{"LENREC", depth}, {"LATOREC", side}};
+        for (int n = 0; n < packs; ++n, pack.Z += depth)
+            exporter.BuildPlateRecuperatorAt(module, pack);
+    }
+
+    const double x = Layout().start;
+    if (offer.IsStacked()) {
+        if (GetHeight() <= offer.build.ALTMONOBLOCCO || part == 1)
+            Export3DSerranda(x, module, exporter, FirstDamper(), false);
+        else if (part == 0)
+            Export3DSerranda(x, module, exporter, ThirdDamper(), false);
+        CSerrandeSect& recirculation = RecirculationDamper();
+        if (GetValAccessorio(acc::Recirculation) != val::NoRecirculation) {
+            infoSerranda& kept = recirculation.Damper();
+            const double y = kept.posY.front();
+            kept.posY.front() = y + (record ? record->larghezza : 0) / 2 + offer.build.CASSASERRANDA;
+            Export3DSerranda(x, module, exporter, recirculation, true);
+            kept.posY.front() = y;
+        }
+    } else if (part == 0 || (part == 1 && GetMonoblocco() == Monoblocco::Split)) {
+        Export3DSerranda(x, module, exporter, FirstDamper(), false);
+        Export3DSerranda(x, module, exporter, ThirdDamper(), false);
+    }
+    if (GetValAccessorio(acc::PlateFilter) == val::WithPlateFilter && part == 0)
+        m_filtroRec.Export3D(exporter, module, offset);
+}

@@ -1,0 +1,34 @@
+// The dampers of a heat recovery in the unit's 3-D model: each on the face that its position accessory names.
+
+#include "model/offer/offer.h"
+#include "model/sections/accessory_ids.h"
+#include "model/sections/damper.h"
+#include "production/model3d/integrator.h"
+#include "production/model3d/section_parts.h"
+#include "sections/recovery/recovery_section.h"
+
+void CRecuperatoreSect::Export3DSerranda(double x, int module, C3DIntegrator& exporter, CSerrandeSect& damper,
+                                         bool forceSide)
+{
+    const COffer& offer = Offer();
+    const infoSerranda& record = damper.Damper();
+    if (record.count == 0 || damper.GetValAccessorio(acc::RecoveryDamperKind) == val::NoRecoveryDamper)
+        return;
+    int position = damper.GetValAccessorio(acc::RecoveryDamperPosition);
+    if (forceSide)
+        position = offer.unit.Verticale ? val::RecoveryDamperOnTop : val::RecoveryDamperOnEnd;
+    int face = 0;
+    switch (position) {
+    case val::RecoveryDamperOnEnd: {
+        const bool far = GetPosition() == offer.GetSectionCount() || (GetPosition() == 1 && offer.unit.Verticale);
+        face = far ? damper_face::End : damper_face::Start;
+        break;
+    }
+    case val::RecoveryDamperOnSide:
+        face = offer.unit.latoattacchi == 1 ? damper_face::Side : damper_face::FarSide;
+        break;
+    case val::RecoveryDamperOnTop: face = damper_face::Top; break;
+    default: return;
+    }
+    ExportSectionDampers(exporter, module, *this, damper, record, face, x);
+}

@@ -1,0 +1,69 @@
+// The heat wheel in the unit's 3-D model: its pieces across the module, its outer dampers and its filter cells.
+
+#include "model/offer/offer.h"
+#include "model/sections/accessory_ids.h"
+#include "model/sections/section_layout.h"
+#include "production/casing/module.h"
+#include "production/model3d/integrator.h"
+#include "production/model3d/section_parts.h"
+#include "sections/recovery/rotary/rotary_section.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kFlatWheelHeight = 100; // mm from the floor, of a wheel that lies flat
+constexpr double kRimAllowance = 100;    // the wheel's diameter within its square frame
+
+} // namespace
+
+void CRecupRotativoSect::Export3D(C3DIntegrator& exporter, int module, double offset)
+{
+    CBaseSect::Export3D(exporter, module, offset);
+    const COffer& offer = Offer();
+    const bool stacked = offer.IsStacked();
+    const bool upperLine = offer.layout.onTop;
+    const int part = ExportModulePart(offer, module);
+    const bool flat = !stacked && !upperLine;
+    // A wheel that lies flat on a single row is modelled in its first part too, where it stands.
+    if (!exporter.assemblaComponenti || (stacked && part == 1))
+        return;
+    const infoPannelliSezione* record = ExportModule(offer, module);
+    const double P = offer.GetProf();
+    const double h = WheelHeight(), thickness = WheelThickness();
+    const int pieces = std::max(m_risultato.exchangerCount, 1);
+    const double moduleWidth = record ? record->larghezza + 2 * P : offer.GetBaseEsterna(GetPosition());
+    const double G = record ? record->altezza : GetHeight();
+
+    if (!record || !record->superiore) {
+        double z = (moduleWidth - pieces * h) / 2;
+        for (int piece = 0; piece < pieces; ++piece, z += h) {
+            C3DComponent wheel;
+            // Where the section starts in its module, also for a wheel that lies flat and need not open it.
+            wheel.X = GetPosXRuota() + Layout().start - (flat ? 0 : P);
+            wheel.Y = flat ? kFlatWheelHeight : (G - h) / 2 - P;
+            wheel.Z = z;
+            wheel.flag = flat;
+            wheel.values = {{"SPESSORE", thickness}, {"DIAMETRO", h - kRimAllowance}, {"TELAIO", h}};
+            exporter.BuildRotaryRecuperatorAt(module, wheel);
+        }
+    }
+
+    const bool oneBlock = GetMonoblocco() != Monoblocco::Split;
+    bool first = false, third = false;
+    if (stacked) {
+        const double wheelTop = std::trunc((G - h) / 2 + h);
+        first = oneBlock || wheelTop < offer.build.ALTMONOBLOCCO;
+        third = oneBlock || part == 0;
+    } else {
+        first = third = (oneBlock && part == 0) || (!oneBlock && part == 1);
+    }
+    // The middle damper between the two streams is not modelled.
+    const double x = Layout().start;
+    if (first)
+        Export3DSerranda(x, module, exporter, FirstDamper(), false);
+    if (third)
+        Export3DSerranda(x, module, exporter, ThirdDamper(), false);
+    if (Has(acc::WheelFilter, val::WithWheelFilter))
+        m_filtroRec.Export3D(exporter, module, offset);
+}
