@@ -133,7 +133,7 @@ private:
         const double volume = solid->volume / kCubicMmPerDm3;
         const double mass = part->mass.value_or(volume * part->density);
         const double density = volume > 0 ? mass / volume : 0;
-        materials_->SetMaterial(label, Ascii(part->generator), Ascii(stem), density, Ascii("density"),
+        materials_->SetMaterial(label, Ascii(stem), Ascii(part->generator), density, Ascii("density"),
                                 Ascii("POSITIVE_RATIO_MEASURE"));
         return label;
     }
