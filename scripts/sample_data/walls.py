@@ -102,20 +102,46 @@ def roof():
                                   1, 20, 20, "@MATLAMTETTO@", "@SPESSLAMTETTO@", "@TIPOPANNROOF@>=0"))
 
 
+UNIT_SHEETS = 20000
+UNIT_SHEET_STOCK = (("H40260", "Lamiera zincata 3000 x 1500", 3000, 1500),  # a galvanised cover
+                    ("H40297", "Lamiera preverniciata 2500 x 1250", 2500, 1250))
+
+
+def unit_sheets():
+    """The stock sheets that the cover sheets of an outdoor unit are cut from, by the unit's sheet kind."""
+    for order, (code, name, length, height) in enumerate(UNIT_SHEET_STOCK, 1):
+        yield UNIT_SHEETS, 2, code, order, *part(code, name, length, height, sheet=-2, thickness=-1)[1]
+
+
 def parts():
     for section in sorted({section for sections, _ in SECTION_PARTS for section in sections}):
         yield from family(section, *(each for sections, each in SECTION_PARTS if section in sections))
     yield from panel_skins()
     yield from base_frames()
     yield from roof()
+    yield from unit_sheets()
+
+
+ROUND = 1
+
+
+def hole(code, x, y, size, pitch=None, end_x=None, end_y=None, cond=None, ref_y=0, shape=None, ref_x=None):
+    return code, x, y, pitch, size, None if shape is None else 0, None if shape is None else 1, end_x, end_y, shape, \
+        None if shape is None else 0, cond, ref_x, ref_y
 
 
 def holes():
-    yield "PANN-E", 100, "@PANN@/2", None, 12, None, None, None, 2  # through which the foam is injected
+    """Holes of the parts, and those of the panel skins that have no rows of their own: the foam hole of an outer
+    skin; a row along the lower edge of the face, 25 mm in from each end and every 250 mm on an inner skin; and on
+    the skins of a pressure panel rows evenly spread at most 200 mm apart (a negative pitch), 20 mm in from each end."""
+    yield hole("PANN-E", 100, "@PANN@/2", 12, ref_y=2)  # through which the foam is injected
+    yield hole("PANN-I", 25, 20, 8, 250, -25, 20, shape=ROUND, ref_x=0)
+    yield hole("PANN-PPE", 20, 20, 6, -200, -20, 20, shape=ROUND, ref_x=0)
+    yield hole("PANN-PPI", 20, 20, 8, -200, -20, 20, shape=ROUND, ref_x=0)
     for x in ("150", "@L@-150"):
-        yield "BAS-LONG", x, "@YFOROGRANDE@", None, "@DIAMFOROGRANDE@", None, None, "@L@>400", 0
+        yield hole("BAS-LONG", x, "@YFOROGRANDE@", "@DIAMFOROGRANDE@", cond="@L@>400")
     for code in ("GUIDA", "TAMP"):
-        yield code, 30, "@H@/2", 250, 5, "@L@-30", "@H@/2", None, 0
+        yield hole(code, 30, "@H@/2", 5, 250, "@L@-30", "@H@/2")
 
 
 def panel_prices():
@@ -140,7 +166,8 @@ def fixings():
 write_table("catalogue/walls/info_divisioni_pannelli.tsv",
             "IDSEZIONE LATOOMEGA OMEGAPOS COND ORDER ORIZ LUNGHEZZA OMEGAPOSY", divisions())
 write_table("catalogue/walls/lamierati.tsv", PART_COLUMNS, parts())
-write_table("catalogue/walls/fori_per_lamiere.tsv", "CODICELAM X Y PASSO DIMENSIONE XFINE YFINE COND RIFY", holes())
+write_table("catalogue/walls/fori_per_lamiere.tsv",
+            "CODICELAM X Y PASSO DIMENSIONE ANGOLO RIPETIZIONI XFINE YFINE FORMA ALTEZZA COND RIFX RIFY", holes())
 write_table("catalogue/walls/prezzi_pannelli.tsv",
             "IDMATER SPESSORE INTERNA ESTERNA POL25 POL40 POL50 POL60 LANA25 LANA40 LANA50 LANA60", panel_prices())
 write_table("catalogue/walls/pesi_sezione.tsv", "IDMACCHINA " + " ".join(f"S{n}" for n in WITH_WALLS), fixings())

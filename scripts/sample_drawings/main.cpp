@@ -104,6 +104,7 @@ int main(int argc, char* argv[])
         AddTemplateLayers(tables);
         AddTableArrow(tables);
         AddSectionBlocks(tables, sizes);
+        AddDamperBlocks(tables);
         for (const SymbolFile& symbol : symbols)
             AddTableBlock(tables, symbol, section(symbol.type));
         Write(tables, folder + "BlocchiEsecutivo89.dxf");

@@ -73,6 +73,8 @@ void AddTableBlock(cad::Drawing& library, const SymbolFile& symbol, const Catalo
 void AddStructureBlocks(cad::Drawing& library, const CatalogueSizes& sizes);
 /// The blocks of the sections' production drawing: coil marks, fans, dampers, doors and the like.
 void AddSectionBlocks(cad::Drawing& library, const CatalogueSizes& sizes);
+/// The blocks of the dampers: their blades.
+void AddDamperBlocks(cad::Drawing& library);
 /// The arrow that the title block's table points with.
 void AddTableArrow(cad::Drawing& library);
 

@@ -11,9 +11,19 @@ struct LayerInfo {
 };
 
 constexpr LayerInfo kLayers[] = {
-    {"quote", 0x0000FF},        {"TABELLA", 0x000000},       {"PROFILI", 0xFF0000},        {"OMEGA", 0x00FF00},
-    {"PROFILIOMEGA", 0x00FF00}, {"QUOTEPANNELLI", 0x00FFFF}, {"QUOTEESECUTIVO", 0x0000FF}, {"SEZIONI", 0xFF00FF},
-    {"Struttura", 0x000000},    {"int", 0x808080},           {"SERRANDE", 0xFF8000},
+    {"quote", 0x0000FF},
+    {"TABELLA", 0x000000},
+    {"PROFILI", 0xFF0000},
+    {"OMEGA", 0x00FF00},
+    {"PROFILIOMEGA", 0x00FF00},
+    {"QUOTEPANNELLI", 0x00FFFF},
+    {"QUOTEESECUTIVO", 0x0000FF},
+    {"SEZIONI", 0xFF00FF},
+    {"Struttura", 0x000000},
+    {"int", 0x808080},
+    // The dampers and their parts, and the dimensions of two dampers one above the other
+    {"SERRANDE", 0x0000FF},
+    {"QUOTE", 0x0000FF},
 };
 
 /// A text of the title block: where it stands, how high, and its code.

@@ -533,7 +533,10 @@ public:
     /// The damper drawn as `object` shows its actuator; every damper does.
     virtual bool HasActuator(const infoOggettiCad& object, int face);
     virtual double GetActuatorWidth() { return 12.0; }
+    /// 1: a damper's position lies behind its damper box.
     virtual int GetDamperFrameMode() { return 1; }
+    /// The layer of an opened door leaf drawn at this section.
+    virtual QString GetDoorLeafLayer() { return QStringLiteral("int"); }
     virtual double GetDamperFrameWidth() { return 28; }
     virtual double GetDamperEdgeOffset() { return 0; }
     virtual void AdjustTopDamperPartPos(double* /*position*/, int /*part*/, CBaseSect* /*damper*/, int /*face*/) {}
@@ -550,6 +553,16 @@ public:
     virtual bool HasGrigliaExtra() { return false; }
     virtual void AddCadGrigliaExtra(infoPannelliSezione& /*module*/, int /*depth*/, double /*pitch*/, double /*band*/,
                                     double /*xEnd*/, double /*edge*/, int /*view*/)
+    {
+    }
+    /// May change the height and width of a damper's hole before its parts are drawn; no section does.
+    virtual void AdjustDamperPosition(int& /*height*/, int& /*width*/, const infoSerranda& /*damper*/,
+                                      CBaseSect& /*section*/, int /*mode*/)
+    {
+    }
+    /// Draws what stands beside a damper of an end face once it is placed: `kind` 1 the side view, 4 the plan.
+    virtual void DrawStackedParts(const DamperRect& /*r*/, int /*kind*/, CBaseSect& /*damper*/,
+                                  infoPannelliSezione& /*module*/, bool /*split*/)
     {
     }
     /// Asked after a damper of the top, bottom or a side wall, and of an end face, has been drawn.

@@ -231,6 +231,7 @@ void CBaseSect::AddDoorLeafCad(infoPannelliSezione& module, double x, double w, 
     const double hinge = farEdge ? x + w : x;
     infoOggettiCad leaf;
     leaf.vista = cad_view::Plan;
+    leaf.testo1 = GetDoorLeafLayer();
     leaf.posizione = m_position;
     leaf.numero = ++m_offer.Casing().drawingObjects;
     leaf.x1 = leaf.x2 = hinge;

@@ -90,10 +90,12 @@ void CBaseSect::AddCadSerrandaFrontale(infoPannelliSezione& module, CBaseSect& D
     const double fl = GetLenFlangia(), overhang = Overhang(*this);
     bool inlet = D.m_damperInlet, mark = false;
 
-    // 1. The damper's rectangle, from what the caller placed.
+    // 1. The damper's rectangle, from what the caller placed. At an end of the unit the caller gives where the
+    // damper ends along it; elsewhere the damper fills the frame profile and a wall.
     m_drawingReach.top = 0;
     DamperRect R{x, record.placed[1], record.placed[2], 0};
-    if (!(IsFirst() || (IsLast() && (p >= 2 || (p == 1 && S1)))))
+    const bool givenEnd = IsFirst() || (IsLast() && (p >= 2 || (p == 1 && S1)));
+    if (!givenEnd)
         R.x2 = prof + wall;
     R.y2 = R.y1 + record.height;
 
@@ -172,13 +174,15 @@ void CBaseSect::AddCadSerrandaFrontale(infoPannelliSezione& module, CBaseSect& D
     }
 
     // 6. The outline in the side views, and the guides of a damper that two sections share.
-    const auto writePlaced = [&] { record.placed = {R.x1, R.x2, R.y1, R.y2}; };
+    const double width = givenEnd ? R.x2 - R.x1 : R.x2;
+    const auto writePlaced = [&] { record.placed = {R.x1, givenEnd ? R.x2 : R.x1 + R.x2, R.y1, R.y2}; };
     if (!opening) {
-        AddCadSagomaSerrandaFrontale(module, R, cad_view::Side, record.height, count, dashed, record.rotated, p, &D);
+        AddCadSagomaSerrandaFrontale(module, {R.x1, width, R.y1, R.y2}, cad_view::Side, record.height, count, dashed,
+                                     record.rotated, p, &D);
         writePlaced();
         if (count == 2 && record.twoApart) {
             const double y1 = offer.GetOmega() + offer.GetAltOmega(p) / 2.0 + dimp + At(record.posY, 1);
-            AddCadSagomaSerrandaFrontale(module, {R.x1, R.x2, y1, y1 + record.height}, cad_view::Side, record.height,
+            AddCadSagomaSerrandaFrontale(module, {R.x1, width, y1, y1 + record.height}, cad_view::Side, record.height,
                                          count, dashed, record.rotated, p, &D);
         }
         if (SharesDamperWith(D) && !S1) {

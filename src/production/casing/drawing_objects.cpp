@@ -31,8 +31,9 @@ bool IsOnSecondLine(const COffer& offer, const CBaseSect& section)
 
 bool BelongsToBothLines(SectionType type)
 {
+    // A multizone too high to ship in one block has its hot deck in a module of the upper line.
     return type == SectionType::ThreeWayMixingBox || type == SectionType::PlateExchanger ||
-           type == SectionType::RotaryExchanger;
+           type == SectionType::RotaryExchanger || IsMultizone(type);
 }
 
 /// A type-6 box on top that the return section carries as one block, the second of two upper sections.

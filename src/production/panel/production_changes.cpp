@@ -191,8 +191,15 @@ bool LoadProductionChanges(COffer& offer, PanelModel& model)
         offer.CalcolaProfili();
 
     ReadProfiles(offer, unitId);
-    if (sizesChanged)
+    if (sizesChanged) {
+        // The stored sizes are not the unit's own: check and price the unit for them, as the panel does for a
+        // change of its sizes.
         offer.VerificaUnita();
+        model.FillSections(offer);
+        offer.GetPrice();
+        offer.CalcolaAltezzaMacchina();
+    }
+    // Developing the walls again also lays the roof sheets again over the loaded profiles.
     offer.CalcolaPannelli(false);
     casing::CalcolaPesoStrutturaModuli(offer);
     model.FillOmegas(offer);

@@ -8,6 +8,8 @@
 #include "production/drawing/cad_sheet.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/ui/production_drawing_view.h"
+#include "production/panel/ui/production_panel_view.h"
+#include "production/panel/ui/sheet_metal_bar.h"
 #include "ui/controls/binder.h"
 #include "ui/controls/label.h"
 #include "ui/controls/layouts.h"
@@ -76,6 +78,8 @@ CMainFrame::~CMainFrame()
 {
     m_document.RemoveView(*this);
     // The panes refer to the document, which would go before them.
+    delete m_wndLamBar;
+    delete m_wndProdPanel;
     delete m_wndWorkspace;
     delete m_wndWorkspace1;
     delete m_wndPropsBar;
@@ -115,6 +119,17 @@ void CMainFrame::CreatePanes()
         pane->setFeatures(QDockWidget::NoDockWidgetFeatures);
         addDockWidget(area, pane);
     }
+
+    // The sheet-metal pane and the production panel show themselves with the production drawing, on tabs over the
+    // section gallery and the section's view.
+    m_wndLamBar = new CWorkspaceLamBar(m_document, *m_pProdDwgView, ProductionDrawing::Instance(), this);
+    addDockWidget(Qt::LeftDockWidgetArea, m_wndLamBar);
+    tabifyDockWidget(m_wndWorkspace1, m_wndLamBar);
+    m_wndLamBar->hide();
+    m_wndProdPanel = new CProduzioneInfoView(m_document, ProductionDrawing::Instance(), this);
+    addDockWidget(Qt::BottomDockWidgetArea, m_wndProdPanel);
+    tabifyDockWidget(m_wndWorkspace, m_wndProdPanel);
+    m_wndProdPanel->hide();
 }
 
 void CMainFrame::OnSwitchProduzione()
@@ -141,6 +156,8 @@ void CMainFrame::LeaveProductionMode()
     COffer& offer = Offer();
     offer.modes.production = false;
     m_bCadPaneShown = false;
+    m_wndLamBar->hide();
+    m_wndProdPanel->OnLeave();
     if (offer.modes.productionChanges)
         offer.SendHint({Hint::ProductionToggled});
 }

@@ -15,6 +15,8 @@ class CMyDialogBar;
 class CProduzioneDwgView;
 class CSelSectionView;
 class CWorkspaceBar;
+class CWorkspaceLamBar;
+class CProduzioneInfoView;
 class CWorkspacePropsBar;
 class CZELView;
 class QComboBox;
@@ -37,6 +39,8 @@ public:
     CZELView& Strip() const { return *m_pStripView; }
     CProduzioneDwgView& ProductionDrawingView() const { return *m_pProdDwgView; }
     CWorkspaceBar& Workspace() const { return *m_wndWorkspace; }
+    CWorkspaceLamBar& SheetMetalPane() const { return *m_wndLamBar; }
+    CProduzioneInfoView& ProductionPanel() const { return *m_wndProdPanel; }
 
     /// Asks a new user for their name, then shows the start dialog unless they have switched it off.
     void ShowStartupDialogs(bool force = false);
@@ -152,6 +156,10 @@ private:
     CMyDialogBar* m_wndDialogBar = nullptr;
     CWorkspaceBar* m_wndWorkspace = nullptr;
     CWorkspacePropsBar* m_wndPropsBar = nullptr;
+
+    // The sheet-metal pane and the production panel, shown beside the production drawing only.
+    CWorkspaceLamBar* m_wndLamBar = nullptr;
+    CProduzioneInfoView* m_wndProdPanel = nullptr;
     QDockWidget* m_wndWorkspace1 = nullptr;
     QToolBar* m_wndToolBar = nullptr;
     QToolBar* m_templateBar = nullptr;

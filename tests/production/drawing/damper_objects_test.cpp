@@ -102,6 +102,47 @@ TEST_F(DamperObjectsTest, AnInternalDamperIsDashedAndLeavesNothingStandingOut)
     EXPECT_DOUBLE_EQ(box->m_drawingReach.top, 0);
 }
 
+TEST_F(DamperObjectsTest, ARoofOrFloorDamperStartsAcrossTheUnitFromItsBox)
+{
+    const double wall = unit.offer.GetSpessPannPos() / 2;
+    module.altezza = 1200;
+    box->AddCadSerrandaOrizzontale(module, *box, 100, false, -1);
+    EXPECT_DOUBLE_EQ(box->Damper().placed[2], boxDepth + 1200);
+    EXPECT_DOUBLE_EQ(box->m_drawingReach.top, boxDepth);
+    EXPECT_FALSE(InView(cad_view::Plan, cad_kind::Rectangle).empty());
+
+    // In the floor an outer damper starts one wall in.
+    box->SetValAccessorio(acc::DamperPosition, val::DamperOnBottom);
+    box->AddCadSerrandaOrizzontale(module, *box, 100, false, -1);
+    EXPECT_DOUBLE_EQ(box->Damper().placed[2], wall);
+    box->AddCadSerrandaOrizzontale(module, *box, 100, true, -1);
+    EXPECT_DOUBLE_EQ(box->Damper().placed[2], boxDepth);
+    EXPECT_DOUBLE_EQ(box->m_drawingReach.top, 0) << "an inner damper stands out of nothing";
+}
+
+TEST_F(DamperObjectsTest, TheSideWallStackTakesItsBoxOnlyFromTheMixingBoxAccessories)
+{
+    struct Case {
+        int accessory;
+        int value;
+        bool boxed;
+    };
+    for (const Case c :
+         {Case{acc::DamperBox, val::DamperBox, true}, Case{acc::RecoveryDamperBox, val::RecoveryDamperBox, false}}) {
+        SCOPED_TRACE(c.accessory);
+        module.oggettiCad.clear();
+        box->SetValAccessorio(acc::DamperBox, -1);
+        box->SetValAccessorio(acc::RecoveryDamperBox, -1);
+        box->SetValAccessorio(c.accessory, c.value);
+        box->AddCadFlangiaSerrandaLaterale(module, *box, {200, 500, 0, boxDepth}, cad_view::Plan, 0, false);
+        EXPECT_EQ(!InView(cad_view::Plan, cad_kind::Rectangle).empty(), c.boxed);
+        // The end-face stack takes it from either.
+        module.oggettiCad.clear();
+        box->AddCadFlangiaSerranda(module, *box, {0, -1, 0, 800}, cad_view::Plan, false, 1);
+        EXPECT_FALSE(InView(cad_view::Plan, cad_kind::Rectangle).empty());
+    }
+}
+
 TEST_F(DamperObjectsTest, AJointOf160HasFourFoldsOfPitch26)
 {
     box->AddCadGiunto(cad_view::Side, 500, 400, module, 1000, false, box);
@@ -134,6 +175,46 @@ TEST_F(DamperObjectsTest, GrilleLouvresFollowTheUnitsPitch)
     EXPECT_EQ(std::ranges::count_if(InView(cad_view::Plan, cad_kind::Line),
                                     [](const infoOggettiCad& o) { return o.x1 == 950 && o.x2 == 1000; }),
               0);
+}
+
+TEST_F(DamperObjectsTest, TwoDampersOneAboveTheOtherAreDimensionedBesideTheSection)
+{
+    auto& other = unit.At(1);
+    box->Damper().placed = {0, 0, 100, 600};
+    other.Damper().placed = {0, 0, 800, 1300};
+    const auto dimensions = [&] { return InView(cad_view::Side, cad_kind::VerticalDimension); };
+    const auto reference = [&]() -> infoOggettiCad {
+        const auto frames = InView(cad_view::Side, cad_kind::Frame);
+        return frames.empty() ? infoOggettiCad{} : frames.front();
+    };
+
+    // The reference carries the lower damper's heights; the upper one gets the dimensions up to the section's top.
+    box->AddCadQuoteSerranda(0, cad_view::Side, *box, &other, module);
+    EXPECT_EQ(reference().x2, 100);
+    EXPECT_EQ(reference().y2, 600);
+    EXPECT_EQ(reference().offset, 800);
+    ASSERT_EQ(dimensions().size(), 2u);
+    EXPECT_EQ(dimensions()[0].y1, 800);
+    EXPECT_EQ(dimensions()[0].y2, 1300);
+    EXPECT_EQ(dimensions()[1].y2, box->GetHeight());
+    EXPECT_EQ(dimensions()[0].testo1, "QUOTE");
+
+    // Equal lower heights: the first holder is the lower one, the dimensions go to the second.
+    module.oggettiCad.clear();
+    other.Damper().placed = {0, 0, 100, 900};
+    box->AddCadQuoteSerranda(0, cad_view::Side, *box, &other, module);
+    EXPECT_EQ(reference().y2, 600);
+    EXPECT_EQ(dimensions()[0].y2, 900);
+
+    // Alone, its own opening is dimensioned; in the plan there is only the reference.
+    module.oggettiCad.clear();
+    box->AddCadQuoteSerranda(0, cad_view::Side, *box, nullptr, module);
+    EXPECT_EQ(reference().y2, 600);
+    EXPECT_EQ(dimensions()[0].y2, 600);
+    module.oggettiCad.clear();
+    box->AddCadQuoteSerranda(0, cad_view::Plan, *box, &other, module);
+    EXPECT_EQ(module.oggettiCad.size(), 1u);
+    EXPECT_EQ(module.oggettiCad.front().vista, cad_view::Plan);
 }
 
 } // namespace

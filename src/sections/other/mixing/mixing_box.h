@@ -81,6 +81,22 @@ public:
     void PlaceMixingDampers(CCamereMiscela* holder, int position, bool apply);
     void ConfigureDamper(CBaseSect& holder, DamperFace face, const DamperRequest& request) override;
 
+    // The production drawing (mixing_box_drawing.cpp)
+
+    void DrawProduction(infoPannelliSezione& module) override;
+    /// Places the damper of `holder` in its face, or in the one that `faceOverride` names (-1 or 0 its own, 2 the end,
+    /// 4 the top, 3 or -99 the side, -98 the bottom), and draws it; `split` marks a damper at the level between the
+    /// lower and the upper part of the box.
+    void DrawDamperProduction(CCamereMiscela& holder, infoPannelliSezione& module, int faceOverride, bool split,
+                              bool internal);
+    void DrawStackedParts(const DamperRect& r, int kind, CBaseSect& damper, infoPannelliSezione& module,
+                          bool split) override;
+    void AddCadFlangiaSerranda(infoPannelliSezione& module, CBaseSect& damper, const DamperRect& r, int face,
+                               bool internal, int sectionPosition) override;
+    double AdjustDamperPanelPos(double position, int mode) override;
+    /// The x of a damper at the split level; no box moves it.
+    virtual double AdjustDamperPos(double position);
+
     // Dimensions, modules and door (mixing_box_geometry.cpp)
 
     int GetLength() override;

@@ -213,7 +213,9 @@ void ThreeWayWalls::BuildFlat()
         m_module.sezioni = {&m_box};
         return;
     }
-    m_box.m_posCassaSerranda = m_length / 2.0 - kDamperBoxSetBack + m_offer.build.CASSASERRANDA;
+    // In frame mode 1 the damper stands behind its box.
+    const double box = m_box.GetDamperFrameMode() == 1 ? m_offer.build.CASSASERRANDA : 0;
+    m_box.m_posCassaSerranda = m_length / 2.0 - kDamperBoxSetBack + box;
     DivideSubDamperWall(m_box, m_module, m_box);
     if (m_box.IsCutAcross())
         m_module.lunghezza = m_box.GetWallLength() - m_offer.GetProf();

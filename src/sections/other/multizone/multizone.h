@@ -54,6 +54,10 @@ public:
     void SetDoorPanels(infoPannelliSezione& module) override;
     double DrawSymbol(const SymbolCell& cell) override;
 
+    // The production drawing (multizone_drawing.cpp)
+
+    void DrawProduction(infoPannelliSezione& module) override;
+
     // Price and pages (multizone_output.cpp)
 
     double GetWeight() override;
@@ -83,6 +87,8 @@ private:
     void FrameHotDamper(infoPannelliSezione& module, int level);
     void BuildLowerPart(infoPannelliSezione& module);
     void BuildFurtherPart(infoPannelliSezione& module);
+    /// The dampers of the decks that the module's pass draws.
+    void AddCadDampers(infoPannelliSezione& module);
 
     MultizoneSizes m_datiMultizona;
     std::array<DamperLines, 2> m_damperLines;

@@ -1,0 +1,467 @@
+#include "production/panel/ui/production_panel_view.h"
+
+#include "core/format.h"
+#include "core/messages.h"
+#include "core/numbers.h"
+#include "core/texts.h"
+#include "model/offer/offer.h"
+#include "model/sections/base_sect.h"
+#include "production/casing/casing_state.h"
+#include "production/drawing/production_drawing.h"
+#include "production/exports/unit_xml.h"
+#include "production/panel/omega_moves.h"
+#include "production/panel/structure_edit.h"
+#include "production/panel/ui/openings_dialog.h"
+#include "production/panel/unit_sizes.h"
+#include "ui/controls/layouts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTableWidget>
+
+namespace {
+
+namespace txt {
+constexpr TextId Section{43000};
+constexpr TextId Length{43010};
+constexpr TextId Height{43020};
+constexpr TextId DeltaX{43025};
+constexpr TextId DeltaY{43027};
+constexpr TextId Module{43040};
+constexpr TextId Face{43050};
+constexpr TextId FirstFace{43051};
+constexpr TextId Horizontal{43060};
+constexpr TextId DivisionOnly{43070};
+constexpr TextId ProfileLength{43080};
+constexpr TextId StandardOmegas{43090};
+constexpr TextId DeleteOmega{43120};
+constexpr TextId ApplyLengths{948010};
+constexpr TextId Save{43200};
+constexpr TextId Load{43210};
+constexpr TextId MoveAdjacent{43240};
+constexpr TextId AutoRecalculation{43152};
+constexpr TextId SaveOnLeave{13460};
+constexpr TextId UnitSizes{43230};
+constexpr TextId TextSize{43180};
+constexpr TextId Apply{43190};
+constexpr TextId Recalculate{43030};
+constexpr TextId StandardLengths{43100};
+constexpr TextId JoinNext{948012};
+constexpr TextId OmegaChangesLost{710130};
+constexpr TextId Title{948011};
+} // namespace txt
+
+/// A language text, or the program's own words when the text is missing.
+constexpr int kHeightPercent = 35;
+
+QString TextOr(TextId id, const QString& fallback)
+{
+    const QString text = UiText(id);
+    return text.trimmed().isEmpty() ? fallback : text;
+}
+
+QTableWidget* MakeGrid(const QString& name, const QStringList& headings)
+{
+    auto* grid = new QTableWidget(0, static_cast<int>(headings.size()));
+    grid->setObjectName(name);
+    grid->setHorizontalHeaderLabels(headings);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    return grid;
+}
+
+QTableWidgetItem* Cell(const QString& text, bool editable)
+{
+    auto* item = new QTableWidgetItem(text);
+    if (!editable)
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+QTableWidgetItem* Number(double value)
+{
+    return Cell(FormatNumber(value, 1), true);
+}
+
+QTableWidgetItem* Check(bool on)
+{
+    auto* item = new QTableWidgetItem;
+    item->setFlags((item->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
+    item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    return item;
+}
+
+double NumberIn(const QTableWidget& grid, int row, int column, double fallback)
+{
+    bool ok = false;
+    const double value = grid.item(row, column) ? grid.item(row, column)->text().toDouble(&ok) : 0;
+    return ok ? value : fallback;
+}
+
+} // namespace
+
+CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& drawing, QWidget* parent)
+    : QDockWidget(parent), m_document(document), m_drawing(drawing), m_face(new QComboBox),
+      m_moveAdjacent(new QCheckBox), m_autoRecalculation(new QCheckBox), m_textSize(new QLineEdit)
+{
+    setObjectName("productionPanel");
+    // A new panel moves only the edited profile, and develops the panels again after every edit.
+    m_model.moveAdjacent = false;
+    m_model.autoRecalculation = true;
+    setWindowTitle(TextOr(txt::Title, "Production panel"));
+    setFeatures(QDockWidget::NoDockWidgetFeatures);
+
+    m_sections = MakeGrid("sectionGrid", {TextOr(txt::Section, "Section"), TextOr(txt::Length, "Length"),
+                                          TextOr(txt::Height, "Height"), TextOr(txt::DeltaX, "Delta X"),
+                                          TextOr(txt::DeltaY, "Delta Y")});
+    m_omegas = MakeGrid("omegaGrid", {TextOr(txt::Module, "Module"), TextOr(txt::Face, "Face"), "Pos X", "Pos Y",
+                                      TextOr(txt::ProfileLength, "Length"), TextOr(txt::Horizontal, "Horizontal"),
+                                      TextOr(txt::DivisionOnly, "Division only")});
+    connect(m_sections, &QTableWidget::cellChanged, this, &CProduzioneInfoView::OnSectionEdited);
+    m_sections->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_sections, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        const int row = m_sections->rowAt(position.y());
+        QMenu menu(this);
+        QAction* join = menu.addAction(TextOr(txt::JoinNext, "Unisci a successivo"));
+        join->setObjectName("joinNextModule");
+        if (row >= 0 && menu.exec(m_sections->viewport()->mapToGlobal(position)) == join)
+            OnJoinNext(row);
+    });
+    connect(m_omegas, &QTableWidget::cellChanged, this, &CProduzioneInfoView::OnOmegaEdited);
+
+    m_face->setObjectName("faceSelector");
+    for (int face = 0; face < wall::Count; ++face)
+        m_face->addItem(TextOr(TextId{static_cast<int>(txt::FirstFace) + face}, QString(QChar(u'A' + face))));
+    connect(m_face, &QComboBox::currentIndexChanged, this, [this](int face) {
+        if (m_filling)
+            return;
+        m_model.shownFace = face;
+        FillOmegaGrid();
+        m_centre->setEnabled(face != (m_document.Offer().unit.latoispezione == 1 ? wall::SideB : wall::SideD));
+    });
+    m_moveAdjacent->setObjectName("moveAdjacent");
+    m_moveAdjacent->setText(TextOr(txt::MoveAdjacent, "Sposta omega adiacenti"));
+    connect(m_moveAdjacent, &QCheckBox::toggled, this, [this](bool on) { m_model.moveAdjacent = on; });
+    m_autoRecalculation->setObjectName("autoRecalculation");
+    m_autoRecalculation->setText(TextOr(txt::AutoRecalculation, "Ricalcolo automatico struttura"));
+    connect(m_autoRecalculation, &QCheckBox::toggled, this, [this](bool on) { m_model.autoRecalculation = on; });
+
+    const auto button = [this](const QString& name, const QString& caption, void (CProduzioneInfoView::*command)()) {
+        auto* made = new QPushButton(caption);
+        made->setObjectName(name);
+        connect(made, &QPushButton::clicked, this, command);
+        return made;
+    };
+    m_applyLengths = button("applyLengths", TextOr(txt::ApplyLengths, "Applica modifiche lunghezza"),
+                            &CProduzioneInfoView::OnApplyLengths);
+    m_applyLengths->setEnabled(false);
+    m_centre = button("centreOmega", "=|=", &CProduzioneInfoView::OnCentreOmega);
+    m_textSize->setObjectName("dimensionTextSize");
+    m_textSize->setMaximumWidth(6 * fontMetrics().horizontalAdvance('0'));
+    auto* textSize = new QLabel(TextOr(txt::TextSize, "Dimensione testo quote"));
+    auto* apply = button("applyView", TextOr(txt::Apply, "&Applica"), &CProduzioneInfoView::OnApplyView);
+    // The commands in pairs, so that the panel leaves the drawing above most of the height.
+    QWidget* const commands[][2] = {
+        {m_applyLengths, button("standardOmegas", TextOr(txt::StandardOmegas, "Omega standard"),
+                                &CProduzioneInfoView::OnStandardOmegas)},
+        {button("deleteOmega", TextOr(txt::DeleteOmega, "Elimina omega"), &CProduzioneInfoView::OnDeleteOmega),
+         m_centre},
+        {button("recalculateStructure", TextOr(txt::Recalculate, "Ricalcolo struttura"),
+                &CProduzioneInfoView::OnRecalculate),
+         button("standardLengths", TextOr(txt::StandardLengths, "Lunghezze standard"),
+                &CProduzioneInfoView::OnStandardLengths)},
+        {button("editUnitSizes", TextOr(txt::UnitSizes, "Modifica dimensioni ZEL"), &CProduzioneInfoView::OnUnitSizes),
+         button("generateXml", "Generate XML", &CProduzioneInfoView::OnGenerateXml)},
+        {button("saveProduction", TextOr(txt::Save, "Salva info esecutivo"), &CProduzioneInfoView::OnSave),
+         button("loadProduction", TextOr(txt::Load, "Carica info esecutivo"), &CProduzioneInfoView::OnLoad)},
+    };
+    auto* grid = new QGridLayout;
+    for (int row = 0; row < std::ssize(commands); ++row)
+        for (int column = 0; column < 2; ++column)
+            grid->addWidget(commands[row][column], row, column);
+    auto* controls = VBox({HBox({{m_face, 1}, textSize, m_textSize, apply}),
+                           HBox({m_moveAdjacent, m_autoRecalculation}), grid, kStretch});
+    auto* content = new QWidget;
+    content->setLayout(HBox({controls, {m_sections, 2}, {m_omegas, 3}}));
+    setWidget(content);
+    m_document.AddView(*this);
+}
+
+CProduzioneInfoView::~CProduzioneInfoView()
+{
+    m_document.RemoveView(*this);
+}
+
+void CProduzioneInfoView::OnUpdate(const HintMessage& message)
+{
+    if (message.hint == Hint::DrawProduction && m_document.Offer().modes.production && !m_entered)
+        OnEnter();
+}
+
+void CProduzioneInfoView::OnEnter()
+{
+    COffer& offer = m_document.Offer();
+    m_entered = true;
+    show();
+    raise();
+    // Lower than a section's view, so that the drawing above keeps most of the height.
+    if (auto* frame = qobject_cast<QMainWindow*>(parentWidget())) {
+        m_viewHeight = height();
+        frame->resizeDocks({this}, {frame->height() * kHeightPercent / 100}, Qt::Vertical);
+    }
+    const QScopedValueRollback filling(m_filling, true);
+    m_moveAdjacent->setChecked(m_model.moveAdjacent);
+    m_autoRecalculation->setChecked(m_model.autoRecalculation);
+    if (!panel::OfferProductionChanges(offer, m_model, m_entryAnswer, false)) {
+        m_model.FillSections(offer);
+        m_model.FillOmegas(offer);
+        m_model.unsaved = false;
+    }
+    m_model.shownFace = wall::SideB;
+    m_face->setCurrentIndex(wall::SideB);
+    const double textSize = panel::DimensionTextSize(offer.GetSectionCount(), offer.CalcolaLunghezzaMacchina());
+    const bool redraw = textSize != m_drawing.dimensionTextHeight;
+    m_drawing.dimensionTextHeight = textSize;
+    m_textSize->setText(FormatNumber(m_drawing.dimensionTextHeight, 1));
+    FillSectionGrid();
+    FillOmegaGrid();
+    // The drawing was built before the texts took the unit's size.
+    if (redraw)
+        Redraw();
+}
+
+void CProduzioneInfoView::OnLeave()
+{
+    if (!m_entered)
+        return;
+    m_entered = false;
+    COffer& offer = m_document.Offer();
+    if (m_model.unsaved && AskYesNo(TextOr(txt::SaveOnLeave, "Salvare le modifiche apportate all'esecutivo?")))
+        panel::SaveProductionChanges(offer, m_model);
+    panel::EndProductionEdits(offer, m_model);
+    const QScopedValueRollback filling(m_filling, true);
+    m_moveAdjacent->setChecked(m_model.moveAdjacent);
+    m_autoRecalculation->setChecked(m_model.autoRecalculation);
+    hide();
+    if (auto* frame = qobject_cast<QMainWindow*>(parentWidget()); frame && m_viewHeight > 0)
+        frame->resizeDocks({this}, {m_viewHeight}, Qt::Vertical);
+}
+
+void CProduzioneInfoView::FillSectionGrid()
+{
+    const QScopedValueRollback filling(m_filling, true);
+    COffer& offer = m_document.Offer();
+    m_sections->setRowCount(static_cast<int>(m_model.sections.size()));
+    for (int row = 0; row < std::ssize(m_model.sections); ++row) {
+        const panel::SectionRow& values = m_model.sections[row];
+        CBaseSect* section = offer.GetSection(row);
+        m_sections->setItem(row, SectionName, Cell(section ? section->GetSectionName() : QString(), false));
+        m_sections->setItem(row, SectionLength, Number(values.length));
+        m_sections->setItem(row, SectionHeight, Number(values.height));
+        m_sections->setItem(row, SectionDeltaX, Number(values.deltaX));
+        m_sections->setItem(row, SectionDeltaY, Number(values.deltaY));
+    }
+    m_sections->resizeColumnsToContents();
+}
+
+void CProduzioneInfoView::FillOmegaGrid()
+{
+    const QScopedValueRollback filling(m_filling, true);
+    m_omegaRows.clear();
+    for (int index = 0; index < std::ssize(m_model.omegas); ++index)
+        if (m_model.omegas[index].face == m_model.shownFace)
+            m_omegaRows.push_back(index);
+    m_omegas->setRowCount(static_cast<int>(m_omegaRows.size()));
+    for (int row = 0; row < std::ssize(m_omegaRows); ++row) {
+        const panel::OmegaRow& values = m_model.omegas[m_omegaRows[row]];
+        m_omegas->setItem(row, OmegaModule, Cell(Format("Sect. %d", values.module + 1), false));
+        m_omegas->setItem(row, OmegaFace, Cell(m_face->itemText(values.face), false));
+        m_omegas->setItem(row, OmegaX, Number(values.omega.posx));
+        m_omegas->setItem(row, OmegaY, Number(values.omega.posy));
+        m_omegas->setItem(row, OmegaLength, Number(values.omega.lunghezza));
+        m_omegas->setItem(row, OmegaHorizontal, Check(values.omega.orizzontale));
+        m_omegas->setItem(row, OmegaDivision, Check(values.omega.soloDivisione));
+    }
+    m_omegas->resizeColumnsToContents();
+}
+
+int CProduzioneInfoView::OmegaRowAt(int gridRow) const
+{
+    return gridRow >= 0 && gridRow < std::ssize(m_omegaRows) ? m_omegaRows[gridRow] : -1;
+}
+
+void CProduzioneInfoView::OnSectionEdited(int row, int column)
+{
+    if (m_filling || row < 0 || row >= std::ssize(m_model.sections))
+        return;
+    panel::SectionRow& values = m_model.sections[row];
+    double* edited[] = {nullptr, &values.length, &values.height, &values.deltaX, &values.deltaY};
+    if (column <= SectionName || column >= SectionColumns)
+        return;
+    *edited[column] = NumberIn(*m_sections, row, column, *edited[column]);
+    m_model.sectionsChanged = m_model.unsaved = true;
+    m_applyLengths->setEnabled(true);
+}
+
+void CProduzioneInfoView::OnOmegaEdited(int row, int column)
+{
+    const int index = OmegaRowAt(row);
+    if (m_filling || index < 0 || column < OmegaX)
+        return;
+    const panel::OmegaRow values = m_model.omegas[index];
+    const bool divisionOnly = m_omegas->item(row, OmegaDivision)->checkState() == Qt::Checked;
+    panel::OmegaMover mover(m_document.Offer(), m_model);
+    if (column == OmegaHorizontal) {
+        m_model.omegas[index].omega.orizzontale = m_omegas->item(row, OmegaHorizontal)->checkState() == Qt::Checked;
+        mover.SortAndRefresh(values.module, values.face);
+    } else {
+        mover.EditProfile(values.module, values.face, values.index, NumberIn(*m_omegas, row, OmegaX, values.omega.posx),
+                          NumberIn(*m_omegas, row, OmegaY, values.omega.posy),
+                          NumberIn(*m_omegas, row, OmegaLength, values.omega.lunghezza), divisionOnly);
+    }
+    FillOmegaGrid();
+    Redraw();
+}
+
+void CProduzioneInfoView::OnApplyLengths()
+{
+    COffer& offer = m_document.Offer();
+    offer.modes.productionChanges = true;
+    m_model.ApplySections(offer);
+    m_model.RecomputePanels(offer, true);
+    m_model.sectionsChanged = false;
+    m_model.FillSections(offer);
+    m_model.FillOmegas(offer);
+    m_applyLengths->setEnabled(false);
+    FillSectionGrid();
+    FillOmegaGrid();
+    Redraw();
+}
+
+void CProduzioneInfoView::OnStandardOmegas()
+{
+    m_model.StandardOmegas(m_document.Offer());
+    FillSectionGrid();
+    FillOmegaGrid();
+    Redraw();
+}
+
+void CProduzioneInfoView::OnDeleteOmega()
+{
+    panel::OmegaMover mover(m_document.Offer(), m_model);
+    if (mover.DeleteRow(OmegaRowAt(m_omegas->currentRow()))) {
+        FillOmegaGrid();
+        Redraw();
+    }
+}
+
+void CProduzioneInfoView::OnCentreOmega()
+{
+    panel::OmegaMover mover(m_document.Offer(), m_model);
+    if (mover.CentreRow(OmegaRowAt(m_omegas->currentRow()))) {
+        FillOmegaGrid();
+        Redraw();
+    }
+}
+
+void CProduzioneInfoView::OnUnitSizes()
+{
+    COffer& offer = m_document.Offer();
+    if (m_model.omegasChanged &&
+        !AskYesNo(TextOr(txt::OmegaChangesLost,
+                         "Le modifiche apportate alla griglia degli omega verranno perse.\nContinuare?")))
+        return;
+    CDlgSetDimZEL dialog(offer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    panel::ApplyExternalSizes(offer, m_model, dialog.Sizes());
+    FillSectionGrid();
+    FillOmegaGrid();
+    Redraw();
+}
+
+void CProduzioneInfoView::RestoreUnitSizes()
+{
+    if (!panel::RestoreExternalSizes(m_document.Offer(), m_model))
+        return;
+    FillSectionGrid();
+    FillOmegaGrid();
+    Redraw();
+}
+
+void CProduzioneInfoView::OnRecalculate()
+{
+    if (!panel::RecalculateStructure(m_document.Offer(), m_model))
+        return;
+    m_applyLengths->setEnabled(false);
+    FillSectionGrid();
+    FillOmegaGrid();
+    Redraw();
+}
+
+void CProduzioneInfoView::OnStandardLengths()
+{
+    panel::StandardLengths(m_document.Offer(), m_model);
+    m_autoRecalculation->setChecked(true);
+    m_applyLengths->setEnabled(false);
+    FillSectionGrid();
+    FillOmegaGrid();
+    Redraw();
+}
+
+void CProduzioneInfoView::OnJoinNext(int sectionRow)
+{
+    COffer& offer = m_document.Offer();
+    CBaseSect* section = offer.GetSection(sectionRow);
+    const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
+    for (int index = 0; index < std::ssize(modules); ++index)
+        if (section && modules[index].Holds(section)) {
+            if (panel::JoinNextModule(offer, m_model, index)) {
+                FillOmegaGrid();
+                Redraw();
+            }
+            return;
+        }
+}
+
+void CProduzioneInfoView::OnApplyView()
+{
+    if (const std::optional<double> size = ParseNumber(m_textSize->text()); size && *size > 0)
+        m_drawing.dimensionTextHeight = *size;
+    m_textSize->setText(FormatNumber(m_drawing.dimensionTextHeight, 1));
+    Redraw();
+}
+
+void CProduzioneInfoView::OnSave()
+{
+    panel::SaveProductionChanges(m_document.Offer(), m_model);
+}
+
+void CProduzioneInfoView::OnLoad()
+{
+    if (!panel::LoadProductionChanges(m_document.Offer(), m_model))
+        return;
+    FillSectionGrid();
+    FillOmegaGrid();
+    Redraw();
+}
+
+void CProduzioneInfoView::OnGenerateXml()
+{
+    unit_xml::Export(m_document.Offer());
+}
+
+void CProduzioneInfoView::Redraw()
+{
+    m_document.Offer().SendHint({Hint::RedrawProduction});
+}

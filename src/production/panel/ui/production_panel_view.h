@@ -1,0 +1,90 @@
+#pragma once
+
+#include "model/offer/document.h"
+#include "production/panel/panel_model.h"
+#include "production/panel/production_changes.h"
+
+#include <QDockWidget>
+
+class ProductionDrawing;
+class QCheckBox;
+class QLineEdit;
+class QComboBox;
+class QPushButton;
+class QTableWidget;
+
+/// The production panel beside the production drawing: the sections' production sizes and every omega profile of
+/// the shown wall in two grids, the switches of how an edited profile moves, and the commands that go back to the
+/// standard profiles, delete or centre a profile, save and load the production changes and write the unit's XML.
+/// `panel::PanelModel` and `panel::OmegaMover` hold what it decides; this lays out, shows and forwards.
+class CProduzioneInfoView : public QDockWidget, public DocumentView {
+public:
+    // Columns of the two grids.
+    enum SectionColumn { SectionName, SectionLength, SectionHeight, SectionDeltaX, SectionDeltaY, SectionColumns };
+    enum OmegaColumn {
+        OmegaModule,
+        OmegaFace,
+        OmegaX,
+        OmegaY,
+        OmegaLength,
+        OmegaHorizontal,
+        OmegaDivision,
+        OmegaColumns
+    };
+
+    CProduzioneInfoView(CZELDoc& document, ProductionDrawing& drawing, QWidget* parent);
+    ~CProduzioneInfoView() override;
+
+    void OnUpdate(const HintMessage& message) override;
+
+    /// On showing the production views: offers the stored changes, and fills the grids from the unit.
+    void OnEnter();
+    /// On leaving them: offers to save unsaved changes.
+    void OnLeave();
+
+    panel::PanelModel& Model() { return m_model; }
+
+private:
+    void FillSectionGrid();
+    void FillOmegaGrid();
+    /// The model's row of a row of the omega grid, or -1.
+    int OmegaRowAt(int gridRow) const;
+    void OnSectionEdited(int row, int column);
+    void OnOmegaEdited(int row, int column);
+    void OnApplyLengths();
+    void OnStandardOmegas();
+    void OnDeleteOmega();
+    void OnCentreOmega();
+    /// Asks for new outside sizes of the unit and gives them to it.
+    void OnUnitSizes();
+    /// Gives the unit back the sizes it had before the panel changed them.
+    void RestoreUnitSizes();
+    void OnRecalculate();
+    void OnStandardLengths();
+    /// Joins the module of the section with the next module of its line.
+    void OnJoinNext(int sectionRow);
+    /// Takes the dimension text size and draws again.
+    void OnApplyView();
+    void OnSave();
+    void OnLoad();
+    void OnGenerateXml();
+    /// The drawing and the sheet-metal pane follow the unit's casing.
+    void Redraw();
+
+    CZELDoc& m_document;
+    ProductionDrawing& m_drawing;
+    panel::PanelModel m_model;
+    panel::EntryAnswer m_entryAnswer;
+    QComboBox* m_face = nullptr;
+    QCheckBox* m_moveAdjacent = nullptr;
+    QCheckBox* m_autoRecalculation = nullptr;
+    QLineEdit* m_textSize = nullptr;
+    QPushButton* m_applyLengths = nullptr;
+    QPushButton* m_centre = nullptr;
+    QTableWidget* m_sections = nullptr;
+    QTableWidget* m_omegas = nullptr;
+    std::vector<int> m_omegaRows; ///< the model's row of each grid row
+    bool m_filling = false;
+    bool m_entered = false;
+    int m_viewHeight = 0; ///< of the bottom panes before the production views lowered them
+};

@@ -1,0 +1,274 @@
+#include "production/panel/ui/sheet_metal_bar.h"
+
+#include "core/config.h"
+#include "core/messages.h"
+#include "core/profile.h"
+#include "core/texts.h"
+#include "model/catalogue/construction.h"
+#include "model/offer/offer.h"
+#include "production/drawing/production_drawing.h"
+#include "production/drawing/ui/production_drawing_view.h"
+#include "production/exports/bill_export.h"
+#include "production/panel/machining_removal.h"
+#include "production/panel/sheet_metal_export.h"
+#include "production/panel/sheet_metal_options.h"
+#include "production/panel/ui/sheet_metal_options_dialog.h"
+#include "ui/controls/choose_dir.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QScopedValueRollback>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr TextId kPanelsTab{110200};
+constexpr TextId kPartsTab{110210};
+constexpr TextId kRemoveMachining{600110};
+constexpr TextId kOptions{143100};
+
+constexpr int kItemRole = Qt::UserRole;
+constexpr int kPaneCharacters = 60;
+
+/// The icon of an image of the trees' list.
+QIcon TreeIcon(int image)
+{
+    using namespace panel::tree_image;
+    QStyle* style = QApplication::style();
+    switch (image) {
+    case OpenFolder:
+    case SelectedFolder: return style->standardIcon(QStyle::SP_DirOpenIcon);
+    case Folder: return style->standardIcon(QStyle::SP_DirClosedIcon);
+    case Part: return style->standardIcon(QStyle::SP_FileIcon);
+    case Face: return style->standardIcon(QStyle::SP_FileDialogDetailedView);
+    case OverLimit: return style->standardIcon(QStyle::SP_MessageBoxWarning);
+    case Frame: return style->standardIcon(QStyle::SP_DriveHDIcon);
+    default: return {};
+    }
+}
+
+QTreeWidget* MakeTree(const QString& name)
+{
+    auto* tree = new QTreeWidget;
+    tree->setObjectName(name);
+    tree->setHeaderHidden(true);
+    tree->setColumnCount(1);
+    tree->setRootIsDecorated(true);
+    tree->setDragEnabled(false);
+    tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    return tree;
+}
+
+} // namespace
+
+CWorkspaceLamBar::CWorkspaceLamBar(CZELDoc& document, CProduzioneDwgView& view, ProductionDrawing& drawing,
+                                   QWidget* parent)
+    : QDockWidget(parent), m_document(document), m_view(view), m_drawing(drawing), m_tabs(new QTabWidget),
+      m_partsTree(MakeTree("partsTree")), m_panelsTree(MakeTree("panelsTree"))
+{
+    setObjectName("sheetMetalPane");
+    setWindowTitle(UiText(kPartsTab));
+    auto* toolbar = new QToolBar;
+    toolbar->setObjectName("sheetMetalToolBar");
+    toolbar->setIconSize({16, 16});
+    m_options = toolbar->addAction(style()->standardIcon(QStyle::SP_FileDialogListView), UiText(kOptions), this,
+                                   &CWorkspaceLamBar::OnSheetMetalOptions);
+    m_options->setObjectName("sheetMetalOptions");
+    m_options->setEnabled(GetConfigValue("CADRIDOTTO") != 1);
+
+    m_tabs->setObjectName("sheetMetalTabs");
+    if (m_model.partsTab)
+        m_tabs->addTab(m_partsTree, style()->standardIcon(QStyle::SP_FileIcon), UiText(kPartsTab));
+    m_tabs->addTab(m_panelsTree, style()->standardIcon(QStyle::SP_DirClosedIcon), UiText(kPanelsTab));
+    m_tabs->setCurrentWidget(m_panelsTree);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        m_model.activeTab =
+            m_tabs->widget(index) == m_partsTree ? panel::SheetMetalPane::kPartsTab : panel::SheetMetalPane::kPanelsTab;
+    });
+    for (QTreeWidget* tree : {m_partsTree, m_panelsTree}) {
+        connect(tree, &QTreeWidget::itemSelectionChanged, this, [this, tree] {
+            if (!m_filling && tree == &CommandTree())
+                OnTreeSelChanged();
+        });
+        connect(tree, &QTreeWidget::customContextMenuRequested, this,
+                [this, tree](const QPoint& position) { OnTreeRightClick(*tree, position); });
+    }
+
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(toolbar);
+    layout->addWidget(m_tabs, 1);
+    setWidget(content);
+    setFeatures(QDockWidget::NoDockWidgetFeatures);
+    m_document.AddView(*this);
+}
+
+CWorkspaceLamBar::~CWorkspaceLamBar()
+{
+    m_document.RemoveView(*this);
+}
+
+QTreeWidget& CWorkspaceLamBar::Tree(bool panels) const
+{
+    return panels ? *m_panelsTree : *m_partsTree;
+}
+
+void CWorkspaceLamBar::OnUpdate(const HintMessage& message)
+{
+    if (message.hint == Hint::RedrawProduction && isVisible()) {
+        OnRefreshTrees();
+        return;
+    }
+    if (message.hint == Hint::DrawProduction && m_document.Offer().modes.production) {
+        const bool wasHidden = isHidden();
+        show();
+        raise();
+        OnRefreshTrees();
+        // Wider than the section gallery, for the part texts, while the production views are shown.
+        if (auto* frame = qobject_cast<QMainWindow*>(parentWidget()); frame && wasHidden) {
+            m_galleryWidth = width();
+            frame->resizeDocks({this}, {kPaneCharacters * fontMetrics().averageCharWidth()}, Qt::Horizontal);
+        }
+    }
+}
+
+void CWorkspaceLamBar::hideEvent(QHideEvent* event)
+{
+    QDockWidget::hideEvent(event);
+    if (auto* frame = qobject_cast<QMainWindow*>(parentWidget()); frame && m_galleryWidth > 0)
+        frame->resizeDocks({this}, {m_galleryWidth}, Qt::Horizontal);
+    m_galleryWidth = 0;
+}
+
+void CWorkspaceLamBar::OnRefreshTrees(int which, int force)
+{
+    COffer& offer = m_document.Offer();
+    m_model.Refresh(offer, which, force);
+    if (!m_model.panelsOnly)
+        Populate(*m_partsTree, m_model.parts);
+    Populate(*m_panelsTree, m_model.panels);
+}
+
+void CWorkspaceLamBar::Populate(QTreeWidget& widget, const panel::SheetMetalTree& tree)
+{
+    const QScopedValueRollback filling(m_filling, true);
+    widget.clear();
+    std::vector<QTreeWidgetItem*> made(tree.items.size(), nullptr);
+    for (int index = 0; index < std::ssize(tree.items); ++index) {
+        const panel::TreeItem& item = tree.items[index];
+        auto* shown = item.parent < 0 ? new QTreeWidgetItem(&widget) : new QTreeWidgetItem(made[item.parent]);
+        shown->setText(0, item.text);
+        shown->setToolTip(0, item.text);
+        shown->setIcon(0, TreeIcon(item.image));
+        shown->setData(0, kItemRole, index);
+        made[index] = shown;
+    }
+    for (int index = 0; index < std::ssize(tree.items); ++index)
+        made[index]->setExpanded(tree.items[index].expanded);
+}
+
+void CWorkspaceLamBar::OnTreeSelChanged()
+{
+    QTreeWidget& widget = CommandTree();
+    const QTreeWidgetItem* current = widget.currentItem();
+    if (!current)
+        return;
+    COffer& offer = m_document.Offer();
+    const std::optional<std::uint32_t> code = m_model.SelectionCode(offer, current->data(0, kItemRole).toInt());
+    if (!code)
+        return;
+    QString error;
+    if (!panel::DrawLamiera(offer, m_drawing, *code, &error)) {
+        if (!error.isEmpty())
+            ShowError(error);
+        return;
+    }
+    m_view.FitCadView();
+}
+
+void CWorkspaceLamBar::OnTreeRightClick(QTreeWidget& widget, const QPoint& position)
+{
+    if (&widget != &CommandTree())
+        return;
+    const QTreeWidgetItem* item = widget.itemAt(position);
+    if (!m_model.RightClick(item ? item->data(0, kItemRole).toInt() : -1))
+        return;
+    QMenu menu(this);
+    QAction* remove = menu.addAction(UiText(kRemoveMachining));
+    remove->setObjectName("removeMachining");
+    if (menu.exec(widget.viewport()->mapToGlobal(position)) != remove)
+        return;
+    COffer& offer = m_document.Offer();
+    if (panel::RemoveMachining(offer, m_model.choice)) {
+        offer.SendHint({Hint::RedrawProduction});
+        OnRefreshTrees();
+    }
+}
+
+void CWorkspaceLamBar::SetActiveTab(int tab)
+{
+    QWidget* page = tab == panel::SheetMetalPane::kPartsTab && m_model.partsTab ? m_partsTree : m_panelsTree;
+    m_tabs->setCurrentWidget(page);
+    m_model.activeTab = page == m_partsTree ? panel::SheetMetalPane::kPartsTab : panel::SheetMetalPane::kPanelsTab;
+}
+
+void CWorkspaceLamBar::OnSheetMetalOptions()
+{
+    const int remembered = m_model.activeTab;
+    panel::SheetMetalOptions options;
+    COffer& offer = m_document.Offer();
+    CDlgOpzioniLamiere dialog(offer, options, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    using enum bills::BillKind;
+    const std::pair<bool, bills::BillKind> bills[] = {{options.panelBill, Panels},
+                                                      {options.profileBill, Profiles},
+                                                      {options.baseFrameBill, BaseFrame},
+                                                      {options.roofBill && offer.unit.Costruzione != 0, Roof},
+                                                      {options.partBill, SheetMetal}};
+    for (const auto& [wanted, kind] : bills)
+        if (wanted)
+            bills::ExportDistintaExcel(offer, kind);
+
+    m_model.flags.clearFolder = m_model.flags.skipParts = false;
+    if (options.panelDrawings) {
+        m_model.flags.clearFolder = true;
+        SetActiveTab(panel::SheetMetalPane::kPanelsTab);
+        OnExportParts();
+        m_model.flags.clearFolder = false;
+    }
+    if (options.partDrawings) {
+        m_model.flags.clearFolder = !options.panelDrawings;
+        if (!m_model.flags.skipParts) {
+            SetActiveTab(panel::SheetMetalPane::kPartsTab);
+            OnExportParts();
+        }
+        m_model.flags.clearFolder = false;
+    }
+    m_model.flags.skipParts = false;
+    SetActiveTab(remembered);
+}
+
+void CWorkspaceLamBar::OnExportParts()
+{
+    COffer& offer = m_document.Offer();
+    QString base = panel::SheetMetalFolder();
+    if (m_model.flags.askFolder) {
+        QString chosen = GetProfileString("Path", "ExportDXF", base);
+        if (!CChooseDirDlg::GetDirectory(chosen, this, "Select folder"))
+            return;
+        base = chosen;
+        WriteProfileString("Path", "ExportDXF", chosen);
+    }
+    const std::optional<QString> folder = panel::PrepareOfferFolder(offer, base, m_model.flags.clearFolder);
+    if (!folder)
+        return;
+    m_model.ExportRun(offer, *folder);
+}

@@ -1,0 +1,93 @@
+#include "production/panel/ui/sheet_metal_options_dialog.h"
+
+#include "core/messages.h"
+#include "core/texts.h"
+#include "production/casing/component_costs.h"
+#include "ui/controls/choose_dir.h"
+#include "ui/controls/form.h"
+#include "ui/controls/layouts.h"
+
+#include <QPushButton>
+
+namespace {
+
+constexpr TextId kTitle{143100};
+constexpr TextId kFolder{29701};
+constexpr TextId kPanelBill{29706};
+constexpr TextId kProfileBill{29707};
+constexpr TextId kRoofBill{29708};
+constexpr TextId kPartBill{29709};
+constexpr TextId kBaseFrameBill{29710};
+constexpr TextId kPanelDrawings{29711};
+constexpr TextId kPricedPanelDrawings{2000956};
+constexpr TextId kPartDrawings{29712};
+constexpr TextId kSelectAll{29716};
+constexpr TextId kDeselectAll{29717};
+constexpr TextId kBrowse{948001};
+
+/// The caption of the panel drawings: another wording while the panels have a price per m².
+QString PanelDrawingsCaption(const COffer& offer)
+{
+    const QString priced = UiText(kPricedPanelDrawings);
+    if (casing::GetPrezzoPannelloMq(offer) == -1 || priced.trimmed().isEmpty())
+        return UiText(kPanelDrawings);
+    return priced;
+}
+
+} // namespace
+
+CDlgOpzioniLamiere::CDlgOpzioniLamiere(COffer& offer, panel::SheetMetalOptions& options, QWidget* parent)
+    : FormDialog("sheetMetalOptionsDialog", kTitle, parent), m_options(options),
+      m_warning(panel::PanelCutWarning(offer))
+{
+    if (m_options.folder.isEmpty())
+        m_options.folder = panel::SheetMetalFolder();
+    auto* form = new Form(m_binder);
+    form->Text("folder", kFolder, m_options.folder);
+    form->Button("browseFolder", kBrowse, "folder", [this] {
+        QString folder = m_options.folder;
+        if (CChooseDirDlg::GetDirectory(folder, this, UiText(kFolder))) {
+            m_options.folder = folder;
+            m_binder.Refresh();
+        }
+    });
+    form->Check("panelBill", kPanelBill, m_options.panelBill);
+    form->Check("profileBill", kProfileBill, m_options.profileBill);
+    form->Check("partBill", kPartBill, m_options.partBill);
+    form->Check("baseFrameBill", kBaseFrameBill, m_options.baseFrameBill);
+    form->Check("roofBill", kRoofBill, m_options.roofBill);
+    form->Check("panelDrawings", PanelDrawingsCaption(offer), m_options.panelDrawings);
+    form->Check("partDrawings", kPartDrawings, m_options.partDrawings);
+
+    auto* all = new QPushButton(UiText(kSelectAll));
+    all->setObjectName("selectAll");
+    connect(all, &QPushButton::clicked, this, [this] { SelectAll(true); });
+    auto* none = new QPushButton(UiText(kDeselectAll));
+    none->setObjectName("deselectAll");
+    connect(none, &QPushButton::clicked, this, [this] { SelectAll(false); });
+    SetContent(VBox({form, HBox({all, none, kStretch})}));
+    setMinimumWidth(60 * fontMetrics().horizontalAdvance('x'));
+}
+
+void CDlgOpzioniLamiere::SelectAll(bool on)
+{
+    m_binder.Commit();
+    m_options.SelectAll(on);
+    m_binder.Refresh();
+}
+
+void CDlgOpzioniLamiere::showEvent(QShowEvent* event)
+{
+    FormDialog::showEvent(event);
+    if (!m_warned && !m_warning.isEmpty()) {
+        m_warned = true;
+        ShowWarning(m_warning);
+    }
+}
+
+bool CDlgOpzioniLamiere::OnOK()
+{
+    panel::SetSheetMetalFolder(m_options.folder);
+    m_options.folder = panel::SheetMetalFolder();
+    return true;
+}
