@@ -122,7 +122,6 @@ private:
             throw std::runtime_error(QString("%1: %2").arg(path, error).toStdString());
         // Parts of one geometry share a solid; each part of the document has its own.
         const TopoDS_Shape shape = used_.Add(solid->shape) ? solid->shape : BRepBuilderAPI_Copy(solid->shape).Shape();
-        used_.Add(shape);
         const QString stem = QFileInfo(path).completeBaseName();
         const TDF_Label label = shapes_->AddShape(shape, Standard_False);
         TDataStd_Name::Set(label, Text(part->code.isEmpty() ? stem : part->code));
