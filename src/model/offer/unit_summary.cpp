@@ -37,9 +37,11 @@ void AddCoil(UnitSummary& summary, const UnitRow& unit, SectionType type, const 
     }
 }
 
+/// The summary's fan is the supply fan, whose sound the properties give too; a return fan only where it is alone.
 void AddFan(UnitSummary& summary, AirLine line, const FanResults& fan)
 {
-    summary.fan = fan;
+    if (line != AirLine::Return || !summary.fan)
+        summary.fan = fan;
     if (line == AirLine::Return) {
         summary.returnFanPower = fan.absorbedPower;
     } else {

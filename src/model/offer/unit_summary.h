@@ -44,7 +44,7 @@ protected:
     ~Summarised() = default;
 };
 
-/// The main results of a unit. Of several sections of a kind, the last counts.
+/// The main results of a unit. Of several sections of a kind, the last counts; of the fans, the supply fan.
 struct UnitSummary {
     std::optional<CoilResults> primaryCoil;
     std::optional<CoilResults> secondaryCoil;

@@ -4,6 +4,7 @@
 #include "model/sections/base_sect.h"
 #include "production/casing/base_frame.h"
 #include "production/casing/casing_state.h"
+#include "production/casing/stored_casing.h"
 #include "production/panel/panel_model.h"
 #include "production/panel/production_changes.h"
 
@@ -100,6 +101,7 @@ bool OmegaMover::EditProfile(int module, int face, int index, double x, double y
     if (index < 0 || index >= static_cast<int>(list.size()))
         return false;
     infoOmega& profile = list[index];
+    const infoOmega before = profile;
     m_baseFrameMoved = false;
 
     const double dx = x - profile.posx;
@@ -130,9 +132,11 @@ bool OmegaMover::EditProfile(int module, int face, int index, double x, double y
     m_model.FillOmegas(m_offer);
     m_model.omegasChanged = true;
     m_model.unsaved = true;
-    if (m_model.autoRecalculation && rowChanged)
+    if (m_model.autoRecalculation && rowChanged) {
+        if (dx != 0)
+            AdjustDoorPanels(before, module, face, dx);
         SortAndRefresh(module, face);
-    else
+    } else
         m_model.FillOmegas(m_offer);
     return true;
 }
@@ -235,6 +239,7 @@ void OmegaMover::MoveOnFace(infoOmega& start, int module, int face, double dx, d
             if (End(other, true) == profile->posx)
                 other.lunghezza += dx;
             else if (other.posx == farSide) {
+                AdjustDoorPanels(other, module, face, dx);
                 other.posx += dx;
                 other.lunghezza -= dx;
             }
@@ -282,6 +287,7 @@ void OmegaMover::Propagate(const infoOmega& profile, int module, int face, doubl
                     other.posy += amount;
                 } else {
                     MoveOnFace(other, module, to, amount, 0, false);
+                    AdjustDoorPanels(other, module, to, amount);
                     other.posx += amount;
                     if (!other.soloDivisione && to == wall::Top)
                         MoveBaseFrame(module, before, amount);
@@ -293,6 +299,34 @@ void OmegaMover::Propagate(const infoOmega& profile, int module, int face, doubl
         if (!found)
             return;
     }
+}
+
+bool OmegaMover::AdjustDoorPanels(const infoOmega& profile, int module, int face, double dx)
+{
+    infoPannelliSezione& record = m_offer.Casing().m_moduli[module];
+    const std::vector<svilPann>& panels = record.pareti[face].pannelli;
+    const auto doorPanel = [&](int index) -> const svilPann* {
+        if (index < 0 || index >= std::ssize(panels))
+            return nullptr;
+        const svilPann& panel = panels[index];
+        return panel.bDoor > door_kind::None && !panel.bEmpty ? &panel : nullptr;
+    };
+    // The door beyond the profile starts later by the move and is narrower by as much; the one before it is wider.
+    const auto take = [&](const svilPann& panel, double widthBy, double offset) {
+        CBaseSect* section = casing::GetSezionePannello(panel, record, true);
+        if (!section)
+            return false;
+        m_model.KeepDoor(*section);
+        SectionDoor& door = section->Door();
+        door.automatic = false;
+        door.width += widthBy;
+        door.offset = offset;
+        return true;
+    };
+    if (const svilPann* after = doorPanel(profile.pannelloDopo))
+        take(*after, -dx, after->posx + dx);
+    const svilPann* first = doorPanel(profile.pannelloPrima);
+    return first && take(*first, dx, first->posx);
 }
 
 void OmegaMover::MoveBaseFrame(int module, const infoOmega& profile, double dx)

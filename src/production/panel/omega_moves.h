@@ -34,6 +34,11 @@ public:
     /// on the side wall that the unit is inspected from.
     bool CentreRow(int row);
 
+    /// A vertical profile that moves by `dx` takes the doors of its panels along: the door before it widens, the one
+    /// after it narrows and starts later. Their sections' doors become manual; the model keeps them as they were, for
+    /// the standard omegas. True when the section of the panel before the profile changed.
+    bool AdjustDoorPanels(const infoOmega& profile, int module, int face, double dx);
+
     /// After a change of the rows: with automatic recalculation the panels of the module are developed again.
     void SortAndRefresh(int module, int face);
 

@@ -23,6 +23,13 @@ void PanelModel::FillSections(COffer& offer)
 
 void PanelModel::ApplySections(COffer& offer) const
 {
+    ApplySectionSizes(offer);
+    offer.CalcolaLunghezzaMacchina();
+    offer.UpdateGiunzioniIspezioni();
+}
+
+void PanelModel::ApplySectionSizes(COffer& offer) const
+{
     const int count = std::min(offer.GetSectionCount(), static_cast<int>(sections.size()));
     for (int index = 0; index < count; ++index) {
         CBaseSect* section = offer.GetSection(index);
@@ -36,8 +43,6 @@ void PanelModel::ApplySections(COffer& offer) const
         layout.DELTAYESECUTIVO = row.deltaY;
         section->OnProductionSizeChanged(oldLength, oldHeight);
     }
-    offer.CalcolaLunghezzaMacchina();
-    offer.UpdateGiunzioniIspezioni();
 }
 
 void PanelModel::FillOmegas(const COffer& offer, int sectionFilter)
@@ -94,8 +99,24 @@ void PanelModel::RecomputePanels(COffer& offer, bool develop)
     omegasChanged = false;
 }
 
+void PanelModel::KeepDoor(CBaseSect& section)
+{
+    if (std::ranges::find(keptDoors, &section, &std::pair<const CBaseSect*, SectionDoor>::first) == keptDoors.end())
+        keptDoors.emplace_back(&section, section.Door());
+}
+
+void PanelModel::RestoreDoors(COffer& offer)
+{
+    for (CBaseSect* section : offer.Sections(true))
+        for (const auto& [kept, door] : keptDoors)
+            if (kept == section)
+                section->Door() = door;
+    keptDoors.clear();
+}
+
 void PanelModel::StandardOmegas(COffer& offer)
 {
+    RestoreDoors(offer);
     ApplySections(offer);
     offer.CalcolaPannelli(true);
     FillOmegas(offer);

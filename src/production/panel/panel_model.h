@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/sections/section_layout.h"
 #include "production/casing/module.h"
 
 #include <optional>
@@ -57,11 +58,15 @@ public:
     int shownFace = wall::SideB;
     /// The unit's own outside sizes while the panel shows others; the save stores these.
     std::optional<ExternalSizes> rememberedSizes;
+    /// The doors that moved profiles have changed, as they were before.
+    std::vector<std::pair<const CBaseSect*, SectionDoor>> keptDoors;
 
     /// The sections' production sizes and shifts.
     void FillSections(COffer& offer);
     /// Gives the sections the sizes of the grid and measures the unit again.
     void ApplySections(COffer& offer) const;
+    /// Only gives the sections the sizes of the grid.
+    void ApplySectionSizes(COffer& offer) const;
 
     /// The profiles of every wall; with a filter, those of other sections keep their rows.
     void FillOmegas(const COffer& offer, int sectionFilter = kAllSections);
@@ -73,6 +78,11 @@ public:
 
     /// Goes back to the profiles that the sections give, developing the casing again from the sections' sizes.
     void StandardOmegas(COffer& offer);
+
+    /// A section's door as it was before a moved profile took it along; the first time only.
+    void KeepDoor(CBaseSect& section);
+    /// Gives the doors that moved profiles changed back their own layout.
+    void RestoreDoors(COffer& offer);
 
     /// The row of the profile at that place, or null.
     OmegaRow* Find(int module, int faceIndex, int index);

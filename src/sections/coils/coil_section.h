@@ -63,6 +63,9 @@ public:
         return coilPrice > kLastPriceClass;
     }
 
+    /// The price of a coil whose maker quotes nothing: it marks the coil as chosen, and the price structure prices it.
+    static constexpr double kChosenWithoutQuote = 1;
+
     virtual QString GetCoilCode() { return coilCode; }
     virtual double GetDpLiqC() { return 0; }
     virtual double GetRecoveryEfficiency() { return 0; } ///< %

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include <exception>
 #include <span>
 #include <tuple>
 
@@ -18,6 +19,18 @@ using namespace kfl;
 namespace {
 
 enum class Kind { Whole, Decimal, Fine };
+
+/// A fluid of the user's own, which the library knows by the name and the four properties that follow the request.
+constexpr int kUserFluid = 10;
+constexpr const char* kUserFluidName = "MyFluid";
+constexpr int kUserFluidFirst = 34;
+constexpr int kUserFluidLast = 37;
+
+bool IsUserFluid(const CoilExchangeInput& e)
+{
+    const int kind = WholePart(e[0]);
+    return (kind == 1 || kind == 2) && WholePart(e[7]) == kUserFluid;
+}
 
 bool Between(double value, double least, double most)
 {
@@ -88,6 +101,10 @@ std::optional<std::vector<std::pair<Kind, double>>> Fields(const CoilExchangeInp
     }
     if (!(e[32] >= 0 && Between(e[33], 0, 2)))
         return std::nullopt;
+    if (IsUserFluid(e))
+        for (int place = kUserFluidFirst; place <= kUserFluidLast; ++place)
+            if (!(e[place] >= 0))
+                return std::nullopt;
     return values;
 }
 
@@ -108,7 +125,7 @@ double NumberOf(const QStringList& fields, int n)
     return n <= fields.size() ? QString(fields[n - 1]).replace(',', '.').toDouble() : 0;
 }
 
-void ReadAnswer(const QString& line, COILMULTIRESULT& result)
+void ReadAnswer(const QString& line, const CoilExchangeInput& input, COILMULTIRESULT& result)
 {
     const QStringList fields = line.split(';');
     const auto field = [&](int n) { return NumberOf(fields, n); };
@@ -142,15 +159,16 @@ void ReadAnswer(const QString& line, COILMULTIRESULT& result)
     result[31] = field(31);
     result[32] = field(29);
     result[33] = field(30);
+    if (IsUserFluid(input)) {
+        for (int place = kUserFluidFirst; place <= kUserFluidLast; ++place)
+            result[place] = input[place];
+        result[kUserFluidLast + 1] = QString(kUserFluidName);
+    }
 }
 
-} // namespace
-
-int CallKFLCoils(const CoilExchangeInput& input, COILMULTIRESULT& result, const QString& reserved)
+int Exchange(const std::vector<std::pair<Kind, double>>& fields, const CoilExchangeInput& input,
+             COILMULTIRESULT& result, const QString& reserved)
 {
-    const auto fields = Fields(input);
-    if (!fields)
-        return -98;
     // A request that is not there yet has nothing to replace.
     const QString requestPath = OutputPath(Folder::CoilExchange, kInputFile);
     if (QFile::exists(requestPath) && !QFile::remove(requestPath)) {
@@ -162,7 +180,7 @@ int CallKFLCoils(const CoilExchangeInput& input, COILMULTIRESULT& result, const 
         ShowWarning(" error input file KFL");
         return -99;
     }
-    request.write(LineOf(*fields, reserved).toLatin1());
+    request.write(LineOf(fields, reserved).toLatin1());
     request.close();
 
     if (const int answer = KFLCoils(); answer != 1) {
@@ -174,8 +192,23 @@ int CallKFLCoils(const CoilExchangeInput& input, COILMULTIRESULT& result, const 
         ShowWarning(" error output file KFL");
         return -99;
     }
-    ReadAnswer(QString::fromLatin1(file.readLine()).trimmed(), result);
+    ReadAnswer(QString::fromLatin1(file.readLine()).trimmed(), input, result);
     return 0;
+}
+
+} // namespace
+
+int CallKFLCoils(const CoilExchangeInput& input, COILMULTIRESULT& result, const QString& reserved)
+{
+    const auto fields = Fields(input);
+    if (!fields)
+        return -98;
+    try {
+        return Exchange(*fields, input, result, reserved);
+    } catch (const std::exception&) {
+        ShowError("COleException Error Calculation KFL Coils", "COleException");
+        return -99;
+    }
 }
 
 namespace kfl_coil {

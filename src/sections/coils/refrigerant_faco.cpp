@@ -16,8 +16,6 @@ namespace {
 namespace in = faco::gas_in;
 namespace out = faco::gas_out;
 
-/// The coil is priced by the price structure: FACO quotes nothing.
-constexpr double kPricedByStructure = 1;
 constexpr double kNotZero = 0.01;
 constexpr int kNoAnswer = -13;
 
@@ -147,7 +145,7 @@ RefrigerantCoilSelection::Outcome RefrigerantCoilSelection::CalcolaFACO()
         coil.TempCond = result.Number(out::SaturationTemperature);
         coil.Tlout = 0;
     }
-    coil.coilPrice = kPricedByStructure;
+    coil.coilPrice = CBatteriaSect::kChosenWithoutQuote; // the maker quotes nothing
     coil.UMGIN1 = coil.Umgin;
     coil.frameThickness = 0;
     const bool small = coil.TipoBatt == coil_geometry::P3012;

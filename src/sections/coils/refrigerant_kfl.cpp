@@ -12,8 +12,6 @@ namespace {
 namespace in = kfl::gas_in;
 namespace out = kfl::gas_out;
 
-/// The coil is priced by the price structure: KFL quotes nothing.
-constexpr double kPricedByStructure = 1;
 constexpr int kDirectExpansion = 4;
 constexpr double kTubePitch = 25; // mm, of both its geometries
 constexpr int kTubesPerCircuit = 8;
@@ -104,8 +102,8 @@ RefrigerantCoilSelection::Outcome RefrigerantCoilSelection::CalcolaKFL()
     coil.Superficie = result.Number(out::Surface);
     coil.RappST = result.Number(out::SensibleRatio);
     coil.BASEBATT = result.Number(out::FinnedLength);
-    coil.ALTBATT = result.Number(out::FinnedHeight); // of one coil already
-    coil.coilPrice = kPricedByStructure;
+    coil.ALTBATT = result.Number(out::FinnedHeight);     // of one coil already
+    coil.coilPrice = CBatteriaSect::kChosenWithoutQuote; // the maker quotes nothing
     coil.UMGIN1 = coil.Umgin;
     coil.frameThickness = 0;
     coil.Spessore = 0;

@@ -15,9 +15,6 @@
 
 namespace {
 
-/// The coil is priced by the price structure: FACO quotes nothing.
-constexpr double kPricedByStructure = 1;
-
 } // namespace
 
 void WaterCoilSelection::ImpostaListeFaco()
@@ -130,7 +127,7 @@ bool WaterCoilSelection::CalcolaFaco()
     coil.liquidVolume = r2(out::Volume) / 1000;
     coil.Superficie = result.Number(out::Surface);
     coil.PORTATALIQKG = r2(out::LiquidMassFlow) * coils;
-    coil.coilPrice = kPricedByStructure;
+    coil.coilPrice = CBatteriaSect::kChosenWithoutQuote; // the maker quotes nothing
     const bool small = coil.TipoBatt == coil_geometry::P3012;
     coil.manifoldSpacingDepth = std::max(result.Number(out::SpacingInDepth), (coil.Ranghi - 1) * (small ? 26.0 : 30.0));
     coil.manifoldSpacingHeight = coil.ALTBATT - ((small ? 8 : 15) + coil.GetDiametroCollettore(false) * 0.5);

@@ -16,8 +16,6 @@ namespace {
 constexpr int kFiveEighths = coil_geometry::P60;
 constexpr int kHalfInch = coil_geometry::P30;
 constexpr double kMetresOfWater = 9.8; ///< kPa, and Pa a millimetre
-/// The calculators quote nothing: the coil is priced by the price structure.
-constexpr double kPricedByStructure = 1;
 
 /// Talks to the calculator for the coil's kind.
 class Calculator {
@@ -244,6 +242,6 @@ bool WaterCoilSelection::CalcolaIntersam()
     ReadResults(calculator, coil);
     const int geometry = geometries.IndexOf(coil.TipoBatt);
     FinishCoil(coil, geometry < 0 ? QString() : geometries[geometry].text, calculator.Read(fn::GetManifold));
-    coil.coilPrice = kPricedByStructure;
+    coil.coilPrice = CBatteriaSect::kChosenWithoutQuote; // the maker quotes nothing
     return true;
 }

@@ -14,9 +14,6 @@
 
 namespace {
 
-/// The coil is priced by the price structure: KFL quotes nothing.
-constexpr double kPricedByStructure = 1;
-
 } // namespace
 
 void WaterCoilSelection::ImpostaListeKfl()
@@ -104,7 +101,7 @@ bool WaterCoilSelection::CalcolaKFL(const Row* candidate)
     coil.liquidVolume = r2(out::Volume) / 1000;
     coil.coilWeight = result.Number(out::Weight);
     coil.PORTATALIQKG = r2(out::LiquidMassFlow) * coil.NBatt;
-    coil.coilPrice = kPricedByStructure;
+    coil.coilPrice = CBatteriaSect::kChosenWithoutQuote; // the maker quotes nothing
     coil.Collin = coil.Collout = kfl_coil::ConnectionText(coil.coilCode);
     // The answer is of one coil.
     coil.ALTBATT = result.Number(out::FinnedHeight);
@@ -115,6 +112,8 @@ bool WaterCoilSelection::CalcolaKFL(const Row* candidate)
     coil.manifoldSpacingDepth = std::max(result.Number(out::Circuits), (coil.Ranghi - 1) * (small ? 26.0 : 30.0));
     coil.manifoldSpacingHeight = coil.ALTBATT - ((small ? 8 : 15) + coil.GetDiametroCollettore(false) * 0.5);
     coil.frameThickness = 0;
+    coil.finThickness = RoundDecimals(CoilMaterial::FromId(coil.SELALETTA).Thickness(), 2);
+    coil.tubeThickness = RoundDecimals(CoilMaterial::FromId(coil.SELTUBO).Thickness(), 2);
     coil.Spessore = 0;
     coil.QUOTADMAX = coil.QUOTAD;
     if (coil.DIMFT) {

@@ -371,14 +371,19 @@ int CVentMandata::OutletSize() const
 
 FanResults CVentMandata::SummaryResults()
 {
+    return ResultsOf(m_RisVent);
+}
+
+FanResults CVentMandata::ResultsOf(const RISVENT& candidate) const
+{
     constexpr double kMainsVoltage = 400;
     const double distance = std::max(Offer().unit.DISTANZASOUND, 1.0);
     const double hemisphere = 2 * std::numbers::pi * distance * distance;
     return {.availablePressure = request.staUtile,
-            .absorbedPower = m_RisVent.absorbedPower * nVentTot,
-            .voltage = PositiveOr(m_RisVent.motorVoltage, kMainsVoltage),
-            .soundPower = m_RisVent.soundPowerA,
-            .soundPressure = m_RisVent.soundPowerA - 10 * std::log10(hemisphere)};
+            .absorbedPower = candidate.absorbedPower * nVentTot,
+            .voltage = PositiveOr(candidate.motorVoltage, kMainsVoltage),
+            .soundPower = candidate.soundPowerA,
+            .soundPressure = candidate.soundPowerA - 10 * std::log10(hemisphere)};
 }
 
 bool CVentMandata::SelectReportTemplate()

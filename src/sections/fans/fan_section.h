@@ -107,6 +107,8 @@ public:
     int FanSize() const override { return diametro; }
     int OutletSize() const override;
     FanResults SummaryResults() override;
+    /// The results of one of its candidate fans, as the unit's summary gives those of the chosen one.
+    FanResults ResultsOf(const RISVENT& candidate) const;
 
     // Air, sound and weight (fan_air.cpp, fan_weight.cpp)
 

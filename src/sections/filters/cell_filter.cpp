@@ -188,9 +188,9 @@ void CFiltriACella::ComputeDrops()
 {
     if (!HasPolynomialDrop(Offer()) && !UnitCoefficients(Offer()))
         return CFiltri::ComputeDrops();
-    // The drop of a standard unit includes that of its pre-filter, and has no allowance for dirt.
+    // The drop of a standard unit includes that of its pre-filter; its cells are changed at the panels' final drop.
     ComputeInitialDrops();
-    DpFinaleFiltro = DpInizialeFiltro;
+    DpFinaleFiltro = std::max(m_finalDrop, DpInizialeFiltro);
     DpInizialePrefiltro = 0;
 }
 

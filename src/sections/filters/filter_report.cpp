@@ -147,6 +147,18 @@ std::optional<QString> CFiltri::PressureDropField(int field)
     }
 }
 
+QString CFiltri::FaceAreaText() const
+{
+    // A standard unit's bank is not laid out: it fills the casing's cross-section, through which the unit's face
+    // velocity is reckoned.
+    if (Offer().modes.m_isTemplateUnit) {
+        constexpr double kSecondsPerHour = 3600;
+        const double velocity = Offer().unit.Velgas;
+        return If(velocity > 0, Format("%.2f", Offer().GetPortata(GetPosition()) / (kSecondsPerHour * velocity)));
+    }
+    return If(AreaFiltri > 0, Format("%.2f", AreaFiltri));
+}
+
 QString CFiltri::CommonReportField(int field)
 {
     const auto chosen = [this](const auto& fitting) { return GetValAccessorio(fitting.accessory) == fitting.fitted; };
@@ -171,7 +183,7 @@ QString CFiltri::CommonReportField(int field)
     case 122: return SenzaFiltro ? kBlank : AnnualEnergy(*this);
     case 171: return WithdrawalText(*this, true);
     case 530: return PrintText(TextId{Efficienza == filter_grade::F7 ? 3000836 : 3000837});
-    case 775: return If(AreaFiltri > 0 && !Offer().modes.m_isTemplateUnit, Format("%.2f", AreaFiltri));
+    case 775: return FaceAreaText();
     case 776: return QString::number(Offer().GetPortata(GetPosition()));
     case 777:
         return OrBlank(TextOf({{19, 167991}, {434, 167991}, {578, 167991}, {907, 167991}, {433, 167993}, {439, 167992}},

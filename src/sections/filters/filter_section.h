@@ -219,6 +219,7 @@ private:
     double FillGruppoFromCatalog(cell_group::Index group, const GruppoCelle& behind, int depth, int kind);
     void ApplyPrescribedCounts(ResultFiltro& bank);
     void ClearBank();
+    QString FaceAreaText() const;
     QString CommonReportField(int field);
     std::optional<QString> PressureDropField(int field);
 

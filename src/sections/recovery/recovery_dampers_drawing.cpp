@@ -218,6 +218,7 @@ void CRecuperatoreSect::DrawStackedDampers(infoPannelliSezione& module)
         return Unset(offer, mono ? 1 : 6);
     };
 
+    bool drawn[2] = {false, false};
     for (const bool isStart : {true, false}) {
         if (!(isStart ? drawsStart : drawsEnd))
             continue;
@@ -233,6 +234,8 @@ void CRecuperatoreSect::DrawStackedDampers(infoPannelliSezione& module)
         damper.SetPosition(GetPosition());
         if (!clearOnTop(isStart))
             continue;
+        // A rotary section's end damper beside its twin is outlined only where no group stands on that side.
+        drawn[isStart ? 0 : 1] = isStart || IsPlate() || !onTop || !beside || Unset(offer, 6);
 
         const int face = damper.PositionValue();
         if (face == val::RecoveryDamperOnEnd) {
@@ -251,11 +254,18 @@ void CRecuperatoreSect::DrawStackedDampers(infoPannelliSezione& module)
         }
     }
 
-    DrawStackedRecirculation(module);
+    if (!DrawStackedRecirculation(module))
+        return;
+    if (ShowPanelQuotes(0)) {
+        if (drawn[0])
+            AddStackedOutline(module, start, true);
+        if (drawn[1] && !AddStackedOutline(module, end, false))
+            return;
+    }
     m_drawingReach.outlet = std::max(m_drawingReach.outlet, outletBefore);
 }
 
-void CRecuperatoreSect::DrawStackedRecirculation(infoPannelliSezione& module)
+bool CRecuperatoreSect::DrawStackedRecirculation(infoPannelliSezione& module)
 {
     COffer& offer = Offer();
     const int part = module.tipoModulo;
@@ -264,13 +274,13 @@ void CRecuperatoreSect::DrawStackedRecirculation(infoPannelliSezione& module)
     const bool vertical = offer.unit.Verticale, beside = offer.unit.FIANCO;
     CSerrandeSect& recirculation = RecirculationDamper();
     if (!recirculation.Exists())
-        return;
+        return true;
     const bool cut =
         vertical && GetLength() > GetMaxLenModulo() && !mono && offer.GetBaseEsterna(kWholeUnit) > GetMaxProfMacchina();
     const bool drawn =
         part == 2 || (part == 0 && !cut) || (part == 1 && IsPlate() && !mono && offer.layout.onTop && !beside && !cut);
     if (!drawn)
-        return;
+        return true;
 
     infoSerranda& record = recirculation.Damper();
     recirculation.SetPosition(GetPosition());
@@ -285,7 +295,7 @@ void CRecuperatoreSect::DrawStackedRecirculation(infoPannelliSezione& module)
     if (part == 1 && module.superiore && record.placed[2] > offer.GetAltEsterna(kWholeUnit))
         record.placed[2] -= offer.GetAltEsterna(kWholeUnit);
     if (record.posY.empty())
-        return;
+        return false;
     record.posY.front() = GetInfillLength();
     const double y = record.posY.front() + P + (part == 0 && !(beside && !mono) ? s : 0);
     if (beside)
@@ -293,16 +303,80 @@ void CRecuperatoreSect::DrawStackedRecirculation(infoPannelliSezione& module)
     else
         AddCadSerrandaOrizzontale(module, recirculation, y, true, record.placed[2]);
 
-    if (!ShowPanelQuotes(1) || beside)
-        return;
+    const bool quotes = ShowPanelQuotes(1);
     infoOggettiCad dimension;
-    dimension.vista = cad_view::Side;
     dimension.posizione = -1;
+    if (quotes && !beside) {
+        dimension.vista = cad_view::Side;
+        dimension.numero = ++offer.Casing().drawingObjects;
+        const double level = record.placed[3] + kDimensionRaise;
+        module.oggettiCad.AddQuotaOrizzontale(level, record.placed[0], record.placed[1], dimension);
+        module.oggettiCad.AddQuotaOrizzontale(level, record.placed[1], part == 0 ? s + L + P : s + P, dimension);
+    }
+    if (record.posX.empty())
+        return false;
+    if (!quotes)
+        return true;
+    if (!beside) {
+        AddCadIngombroSerranda(module, recirculation);
+        return true;
+    }
+    // Beside its twin the damper's width is measured in the plan, past the unit's side.
+    dimension.vista = cad_view::Plan;
     dimension.numero = ++offer.Casing().drawingObjects;
-    const double level = record.placed[3] + kDimensionRaise;
-    module.oggettiCad.AddQuotaOrizzontale(level, record.placed[0], record.placed[1], dimension);
-    module.oggettiCad.AddQuotaOrizzontale(level, record.placed[1], part == 0 ? s + L + P : s + P, dimension);
-    AddCadIngombroSerranda(module, recirculation);
+    module.oggettiCad.AddQuotaOrizzontale(offer.GetBaseEsterna(kWholeUnit) + kDimensionDrop, record.placed[0],
+                                          record.placed[1], dimension);
+    return true;
+}
+
+void CRecuperatoreSect::AddOutlineFromStart(infoPannelliSezione& module, CSerrandeSect& damper)
+{
+    // The outline is measured from the section's start; the damper keeps its own place.
+    const QScopedValueRollback fromStart(damper.Damper().placed[0], 0.0);
+    AddCadIngombroSerranda(module, damper);
+}
+
+bool CRecuperatoreSect::AddStackedOutline(infoPannelliSezione& module, CSerrandeSect& damper, bool isStart)
+{
+    COffer& offer = Offer();
+    const double P = offer.GetProf();
+    const bool mono = GetMonoblocco() != Monoblocco::Split;
+    infoSerranda& record = damper.Damper();
+    // Which of the two sides the parts that stand beside the damper are drawn on.
+    const bool ownSide = GetRecoverySection() == &damper;
+    const bool stackedFlag = mono ? IsPlate() == isStart : ownSide != isStart;
+    const auto drawStacked = [&](std::array<double, 4> across) {
+        across[2] += P;
+        DrawStackedParts({across[0], across[1], across[2], across[3]}, cad_view::Plan, damper, module, stackedFlag);
+    };
+
+    if (isStart) {
+        // A start damper in the roof has no outline; its parts lie in the plan with it.
+        CSerrandeSect& first = FirstDamper();
+        if (!AtEnd(first))
+            return true;
+        damper.m_damperInlet = false;
+        AddOutlineFromStart(module, damper);
+        std::array<double, 4> across = first.Damper().placed;
+        PlaceLinkedDampers(*this, first, DamperAxis::X, across, wall::Outlet);
+        drawStacked(across);
+        return true;
+    }
+
+    const QScopedValueRollback inlet(damper.m_damperInlet, false);
+    if (IsPlate() && offer.layout.onTop && Unset(offer, 2)) {
+        damper.m_damperInlet = true;
+        record.placed[0] -= offer.build.CASSASERRANDA;
+    }
+    // A damper in the side wall is outlined with the wall itself.
+    if (damper.PositionValue() == val::RecoveryDamperOnSide)
+        return !record.posY.empty();
+    AddOutlineFromStart(module, damper);
+    std::array<double, 4> across = record.placed;
+    across[0] = 0;
+    PlaceLinkedDampers(*this, damper, DamperAxis::X, across, wall::Outlet);
+    drawStacked(across);
+    return true;
 }
 
 void CRecuperatoreSect::AddPlaceDimensions(infoPannelliSezione& module, double x, const infoSerranda& record)
@@ -338,7 +412,9 @@ void CRecuperatoreSect::AddCadIngombroSerranda(infoPannelliSezione& module, CSer
 
     infoOggettiCad extent = outline;
     extent.tipo = cad_kind::VerticalDimension;
-    const double base = module.tipoModulo > 0 || offer.unit.FIANCO ? 0 : offer.GetAltEsterna(kWholeUnit) - GetHeight();
+    // From the floor of the section's part; a section through both decks stands on the unit's floor.
+    const double below = module.tipoModulo > 0 || offer.unit.FIANCO ? 0 : offer.GetAltEsterna(kWholeUnit) - GetHeight();
+    const double base = std::max(below, 0.0);
     extent.x1 = extent.x2 = outline.x1;
     extent.y1 = base;
     extent.y2 = outline.y1;

@@ -205,7 +205,12 @@ private:
     bool IsPlainDamperLayout();
     void DrawPlainDampers(infoPannelliSezione& module);
     void DrawStackedDampers(infoPannelliSezione& module);
-    void DrawStackedRecirculation(infoPannelliSezione& module);
+    /// False where the recirculation damper's record ends the part's damper drawing.
+    bool DrawStackedRecirculation(infoPannelliSezione& module);
+    /// The outline of a start or end damper of the stacked layouts, and the place of its parts on the outlet end.
+    /// False where the end damper's record ends the part's damper drawing.
+    bool AddStackedOutline(infoPannelliSezione& module, CSerrandeSect& damper, bool isStart);
+    void AddOutlineFromStart(infoPannelliSezione& module, CSerrandeSect& damper);
     void AddPlaceDimensions(infoPannelliSezione& module, double x, const infoSerranda& record);
     void SizeInnerFilter();
     void MatchDamperToFilter();

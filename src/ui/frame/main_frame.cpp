@@ -127,6 +127,9 @@ void CMainFrame::CreatePanes()
     tabifyDockWidget(m_wndWorkspace1, m_wndLamBar);
     m_wndLamBar->hide();
     m_wndProdPanel = new CProduzioneInfoView(m_document, ProductionDrawing::Instance(), this);
+    // The production panel's layer switches and selections act on the drawing view.
+    m_wndProdPanel->layerRequest = [this](int code, int mode) { m_pProdDwgView->ToggleLayer(code, mode); };
+    m_wndProdPanel->drawingChanged = [this] { m_pProdDwgView->viewport()->update(); };
     addDockWidget(Qt::BottomDockWidgetArea, m_wndProdPanel);
     tabifyDockWidget(m_wndWorkspace, m_wndProdPanel);
     m_wndProdPanel->hide();

@@ -313,6 +313,9 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
          IsInProduction},
         {"previewDrawing", View, 3, 935024, "print-preview", "", Tool::CadBar,
          [](F& f) { f.m_pProdDwgView->OnPrintPreview(); }, IsInProduction},
+        // The price detail from the drawing's bar, of the unit as production has it: not composed again.
+        {"cadPriceDetail", View, 3, 12695, "price-detail", "", Tool::CadBar,
+         [](F& f) { f.OnPriceDetail(DetailKind::Preview); }, IsInProduction, {}, SeesCosts},
 
         {"about", Help, 1, 12640, "about", "", Tool::None, [](F& f) { CAboutDlg(&f, &f.Offer()).exec(); }},
     };

@@ -7,15 +7,19 @@
 #include "formats/pages/grid_document.h"
 #include "formats/pages/page_files.h"
 #include "model/offer/offer.h"
+#include "model/offer/unit_summary.h"
 #include "model/ratings/ecodesign.h"
 #include "model/wizard/plant_choices.h"
 #include "model/wizard/unit_accessories.h"
 #include "output/printing/offer_printer.h"
 #include "output/printing/print_settings.h"
+#include "sections/fans/fan_ids.h"
 #include "sections/fans/fan_section.h"
+#include "sections/filters/filter_section.h"
 #include "sections/recovery/plate/plate_section.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
+#include "ui/controls/result_table.h"
 
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -182,6 +186,72 @@ TEST_F(StandardSeriesAsSold, TheDuctedUnitsPageGivesItsPriceAndTotalBelowItsPart
         if (english) {
             EXPECT_NEAR(PartsTotal(page), price.ToDouble(), 1) << "the parts add up to the price\n" << page;
         }
+    }
+}
+
+TEST_F(StandardSeriesAsSold, TheDuctedUnitsMotorDriveAndSoundAreThoseOfItsForm)
+{
+    BuildDuctedUnit();
+    auto& fan = dynamic_cast<CVentMandata&>(*Offer().FindSection(SectionType::Fan));
+    ASSERT_TRUE(fan.Has(acc::FanMotorClass, val::MotorIe2)) << "the form's class";
+    ASSERT_TRUE(fan.Has(acc::FanInverter, val::NoInverter));
+    ASSERT_TRUE(fan.Has(acc::FanDrive, val::FixedPulleys));
+
+    // The fan's table shows the panel's figures for the chosen fan: its voltage and its sound pressure.
+    const UnitSummary summary = SummariseUnit(Offer());
+    ASSERT_TRUE(summary.fan);
+    EXPECT_EQ(summary.fan->voltage, 400);
+    EXPECT_NEAR(summary.soundPressure, summary.fan->soundPressure, 0.05) << "the properties and the panel";
+    const auto& table = ui::Find<ResultTable>(Frame(), "fans");
+    ASSERT_GT(table.rowCount(), 0);
+    const auto cell = [&](int row, int column) { return table.item(row, column)->text().remove(',').toDouble(); };
+    bool chosenShown = false;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        EXPECT_EQ(cell(row, 3), 400) << "row " << row;
+        if (std::abs(cell(row, 0) - summary.fan->absorbedPower) < 0.005) {
+            chosenShown = true;
+            EXPECT_NEAR(cell(row, 2), summary.fan->soundPressure, 0.05);
+        }
+    }
+    EXPECT_TRUE(chosenShown);
+
+    for (const char* language : {kEnglish, kItalian}) {
+        const std::string page = PrintIn(language, "ducted_unit_motor");
+        const bool english = language == std::string(kEnglish);
+        EXPECT_THAT(page, HasSubstr(english ? "Efficiency class\tIE2" : "Classe di efficienza\tIE2")) << page;
+        EXPECT_THAT(page, testing::Not(HasSubstr("IE1")));
+        EXPECT_THAT(page, HasSubstr(english ? "Inverter not included in the offer" : "Inverter non compreso"));
+        EXPECT_THAT(page, testing::Not(HasSubstr(english ? "Variable speed by inverter" : "Velocità variabile")));
+        // The page's sound pressure at 1 m is the panel's.
+        EXPECT_THAT(page, HasSubstr(Format("\t%.0f\n", summary.fan->soundPressure).toStdString()));
+    }
+}
+
+TEST_F(StandardSeriesAsSold, TheDuctedUnitsFilterPrintsItsFaceAndItsThreeDrops)
+{
+    BuildDuctedUnit();
+    auto& filter = dynamic_cast<CFiltri&>(*Offer().FindSection(SectionType::CellFilter));
+    const double design = filter.GetPressureDrop();
+    ASSERT_GT(filter.DpInizialeFiltro, 0);
+    EXPECT_EQ(filter.DpFinaleFiltro, CFiltri::kPanelFinalDrop) << "changed at the panels' final drop";
+    EXPECT_LT(filter.DpInizialeFiltro, filter.DpFinaleFiltro);
+    // The casing's cross-section, as the unit's face velocity gives it: 2,500 m³/h at 2.2 m/s.
+    const double face = Offer().GetPortata(kWholeUnit) / (3600 * Offer().unit.Velgas);
+    EXPECT_NEAR(face, 0.32, 0.01);
+    for (const char* language : {kEnglish, kItalian}) {
+        const std::string page = PrintIn(language, "ducted_unit_filter");
+        const bool english = language == std::string(kEnglish);
+        const QString area = Format("%.2f", face).replace('.', english ? '.' : ',');
+        EXPECT_THAT(page,
+                    HasSubstr(Format("%s\t%s\tm²", english ? "Face area" : "Superficie frontale", area).toStdString()));
+        EXPECT_THAT(page, HasSubstr(Format("%s\t%.0f\tPa", english ? "Clean pressure drop" : "Perdita iniziale",
+                                           filter.DpInizialeFiltro)
+                                        .toStdString()));
+        EXPECT_THAT(page,
+                    HasSubstr(Format("%s\t%.0f\tPa", english ? "Design pressure drop" : "Perdita di progetto", design)
+                                  .toStdString()));
+        EXPECT_THAT(page,
+                    HasSubstr(Format("%s\t150\tPa", english ? "Final pressure drop" : "Perdita finale").toStdString()));
     }
 }
 

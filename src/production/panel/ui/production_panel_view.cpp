@@ -4,12 +4,15 @@
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/texts.h"
+#include "formats/cad/drawing.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "production/casing/casing_state.h"
 #include "production/drawing/production_drawing.h"
 #include "production/exports/unit_xml.h"
+#include "production/panel/module_rebuild.h"
 #include "production/panel/omega_moves.h"
+#include "production/panel/profile_selection.h"
 #include "production/panel/structure_edit.h"
 #include "production/panel/ui/openings_dialog.h"
 #include "production/panel/unit_sizes.h"
@@ -57,6 +60,12 @@ constexpr TextId StandardLengths{43100};
 constexpr TextId JoinNext{948012};
 constexpr TextId OmegaChangesLost{710130};
 constexpr TextId Title{948011};
+constexpr TextId ShowPlan{43135};
+constexpr TextId ShowTitle{43140};
+constexpr TextId DimensionLayer{43150};
+constexpr TextId PanelDimensionLayer{43170};
+constexpr TextId OmegaProfileLayer{43165};
+constexpr TextId OmegaLayer{43160};
 } // namespace txt
 
 /// A language text, or the program's own words when the text is missing.
@@ -138,6 +147,10 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
             OnJoinNext(row);
     });
     connect(m_omegas, &QTableWidget::cellChanged, this, &CProduzioneInfoView::OnOmegaEdited);
+    connect(m_omegas, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
+        if (row != previous)
+            OnOmegaRowSelected(row);
+    });
 
     m_face->setObjectName("faceSelector");
     for (int face = 0; face < wall::Count; ++face)
@@ -170,6 +183,34 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
     m_textSize->setMaximumWidth(6 * fontMetrics().horizontalAdvance('0'));
     auto* textSize = new QLabel(TextOr(txt::TextSize, "Dimensione testo quote"));
     auto* apply = button("applyView", TextOr(txt::Apply, "&Applica"), &CProduzioneInfoView::OnApplyView);
+    const auto check = [this](const QString& name, const QString& caption, auto toggled) {
+        auto* made = new QCheckBox(caption);
+        made->setObjectName(name);
+        connect(made, &QCheckBox::toggled, this, toggled);
+        return made;
+    };
+    m_showPlan = check("showPlan", TextOr(txt::ShowPlan, "Mostra Pianta"), [this] { OnViewSwitch(); });
+    m_showTitle = check("showTitle", TextOr(txt::ShowTitle, "Mostra cartiglio"), [this] { OnViewSwitch(); });
+    struct LayerSwitch {
+        const char* name;
+        TextId caption;
+        const char* fallback;
+        int code;
+    };
+    static constexpr LayerSwitch kLayerSwitches[] = {
+        {"dimensionLayer", txt::DimensionLayer, "Layer quote", ProductionDrawing::kProductionDimensions},
+        {"panelDimensionLayer", txt::PanelDimensionLayer, "Layer quote pannelli", ProductionDrawing::kPanelDimensions},
+        {"omegaProfileLayer", txt::OmegaProfileLayer, "Layer prof. omega", ProductionDrawing::kOmegaProfiles},
+        {"omegaLayer", txt::OmegaLayer, "Layer omega", ProductionDrawing::kOmegaLayer},
+    };
+    QWidget* layers[std::size(kLayerSwitches)];
+    for (int index = 0; index < std::ssize(kLayerSwitches); ++index) {
+        const LayerSwitch& layer = kLayerSwitches[index];
+        layers[index] = check(layer.name, TextOr(layer.caption, layer.fallback), [this, code = layer.code] {
+            if (layerRequest)
+                layerRequest(code, ToggleMode());
+        });
+    }
     // The commands in pairs, so that the panel leaves the drawing above most of the height.
     QWidget* const commands[][2] = {
         {m_applyLengths, button("standardOmegas", TextOr(txt::StandardOmegas, "Omega standard"),
@@ -184,6 +225,9 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
          button("generateXml", "Generate XML", &CProduzioneInfoView::OnGenerateXml)},
         {button("saveProduction", TextOr(txt::Save, "Salva info esecutivo"), &CProduzioneInfoView::OnSave),
          button("loadProduction", TextOr(txt::Load, "Carica info esecutivo"), &CProduzioneInfoView::OnLoad)},
+        {m_showPlan, m_showTitle},
+        {layers[0], layers[1]},
+        {layers[2], layers[3]},
     };
     auto* grid = new QGridLayout;
     for (int row = 0; row < std::ssize(commands); ++row)
@@ -310,6 +354,7 @@ void CProduzioneInfoView::OnSectionEdited(int row, int column)
         return;
     *edited[column] = NumberIn(*m_sections, row, column, *edited[column]);
     m_model.sectionsChanged = m_model.unsaved = true;
+    m_editedSections.insert(row);
     m_applyLengths->setEnabled(true);
 }
 
@@ -337,8 +382,12 @@ void CProduzioneInfoView::OnApplyLengths()
 {
     COffer& offer = m_document.Offer();
     offer.modes.productionChanges = true;
-    m_model.ApplySections(offer);
-    m_model.RecomputePanels(offer, true);
+    // Only the modules of the edited sections are built again; the others keep their edits.
+    if (!panel::RebuildModulesOf(offer, m_model, m_editedSections)) {
+        m_model.ApplySections(offer);
+        m_model.RecomputePanels(offer, true);
+    }
+    m_editedSections.clear();
     m_model.sectionsChanged = false;
     m_model.FillSections(offer);
     m_model.FillOmegas(offer);
@@ -404,6 +453,7 @@ void CProduzioneInfoView::OnRecalculate()
     if (!panel::RecalculateStructure(m_document.Offer(), m_model))
         return;
     m_applyLengths->setEnabled(false);
+    m_editedSections.clear();
     FillSectionGrid();
     FillOmegaGrid();
     Redraw();
@@ -414,6 +464,7 @@ void CProduzioneInfoView::OnStandardLengths()
     panel::StandardLengths(m_document.Offer(), m_model);
     m_autoRecalculation->setChecked(true);
     m_applyLengths->setEnabled(false);
+    m_editedSections.clear();
     FillSectionGrid();
     FillOmegaGrid();
     Redraw();
@@ -459,6 +510,35 @@ void CProduzioneInfoView::OnLoad()
 void CProduzioneInfoView::OnGenerateXml()
 {
     unit_xml::Export(m_document.Offer());
+}
+
+int CProduzioneInfoView::ToggleMode() const
+{
+    return (m_showPlan->isChecked() ? ProductionDrawing::kWithPlan : 0) +
+           (m_showTitle->isChecked() ? ProductionDrawing::kWithTitle : 0);
+}
+
+void CProduzioneInfoView::OnViewSwitch()
+{
+    if (!m_drawing.IsStarted())
+        return;
+    COffer& offer = m_document.Offer();
+    m_drawing.BuildDrawing(offer, m_showPlan->isChecked());
+    if (m_showTitle->isChecked())
+        m_drawing.FitTitleBlock(offer);
+    if (drawingChanged)
+        drawingChanged();
+}
+
+void CProduzioneInfoView::OnOmegaRowSelected(int gridRow)
+{
+    const int index = OmegaRowAt(gridRow);
+    cad::Drawing* drawing = m_drawing.Current();
+    if (index < 0 || !drawing)
+        return;
+    panel::SelectProfileInDrawing(*drawing, m_document.Offer(), m_model.omegas[index], m_model.shownFace);
+    if (drawingChanged)
+        drawingChanged();
 }
 
 void CProduzioneInfoView::Redraw()

@@ -6,6 +6,9 @@
 
 #include <QDockWidget>
 
+#include <functional>
+#include <set>
+
 class ProductionDrawing;
 class QCheckBox;
 class QLineEdit;
@@ -44,6 +47,12 @@ public:
 
     panel::PanelModel& Model() { return m_model; }
 
+    /// The frame passes a layer switch on to the drawing view: a `ProductionDrawing::LayerCode` and a
+    /// `ProductionDrawing::ToggleMode`.
+    std::function<void(int code, int mode)> layerRequest;
+    /// The drawing view shows again what the production drawing now holds.
+    std::function<void()> drawingChanged;
+
 private:
     void FillSectionGrid();
     void FillOmegaGrid();
@@ -70,6 +79,12 @@ private:
     void OnGenerateXml();
     /// The drawing and the sheet-metal pane follow the unit's casing.
     void Redraw();
+    /// The drawing again, with or without its plan and title block as the two switches say.
+    void OnViewSwitch();
+    /// How the drawing view draws again after a layer switch.
+    int ToggleMode() const;
+    /// Selects the profile of the grid row in the drawing.
+    void OnOmegaRowSelected(int gridRow);
 
     CZELDoc& m_document;
     ProductionDrawing& m_drawing;
@@ -78,8 +93,11 @@ private:
     QComboBox* m_face = nullptr;
     QCheckBox* m_moveAdjacent = nullptr;
     QCheckBox* m_autoRecalculation = nullptr;
+    QCheckBox* m_showPlan = nullptr;
+    QCheckBox* m_showTitle = nullptr;
     QLineEdit* m_textSize = nullptr;
     QPushButton* m_applyLengths = nullptr;
+    std::set<int> m_editedSections; ///< whose modules the length button rebuilds
     QPushButton* m_centre = nullptr;
     QTableWidget* m_sections = nullptr;
     QTableWidget* m_omegas = nullptr;

@@ -28,9 +28,12 @@ bool IsZiehlDirect(CVentMandata& fan)
            (series == 4 || series == 5 || (series == 2 && fan.GetParameter("TIPOFANRHV") == 1));
 }
 
-/// Efficiency classes cover single-speed motors of up to six poles, from 0.75 kW.
+/// Efficiency classes cover single-speed motors of up to six poles, from 0.75 kW. A standard series' motor is the
+/// catalogue model's, whose class is the one chosen on the fan's form at every size.
 bool HasEfficiencyClass(const CVentMandata& fan)
 {
+    if (fan.Offer().modes.m_isTemplateUnit)
+        return fan.HasAccessorio(acc::FanMotorClass);
     return fan.request.motore <= 2 && fan.infoMotore.kw >= 0.75;
 }
 
@@ -61,6 +64,8 @@ QString MotorAndPower(const CVentMandata& fan, bool withClass)
     const QString text = fan.infoMotore.code + ' ' + PowerText(fan);
     if (!withClass || !HasEfficiencyClass(fan))
         return text;
+    if (fan.Offer().modes.m_isTemplateUnit)
+        return EfficiencyClass(fan) + ' ' + text;
     return (fan.Has(acc::FanMotorKind, val::StandardMotor) ? "IE2 " : "IE1 ") + text;
 }
 

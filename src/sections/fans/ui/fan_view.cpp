@@ -225,7 +225,9 @@ std::vector<ResultTable::Line> CVentilView::Lines() const
         const RISVENT& fan = row.fan;
         ResultTable::Line& line = lines.emplace_back();
         if (IsTemplateUnit()) {
-            line.cells = {fan.absorbedPower, fan.soundPowerA, fan.soundPowerInletA, fan.controlVoltage};
+            // The figures of the unit's summary, so that the table and the panel agree on the chosen fan.
+            const FanResults results = m_fan.ResultsOf(fan);
+            line.cells = {results.absorbedPower, results.soundPower, results.soundPressure, results.voltage};
             continue;
         }
         line.cells = {row.name,       fan.absorbedPower,   fan.speed,      fan.soundPowerA, fan.soundPowerInletA,

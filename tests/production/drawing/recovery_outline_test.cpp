@@ -1,0 +1,61 @@
+#include "model/offer/offer.h"
+#include "model/sections/accessory_ids.h"
+#include "model/sections/damper.h"
+#include "model/sections/damper_placement.h"
+#include "production/casing/drawing_objects.h"
+#include "section_dxf_fixture.h"
+#include "sections/recovery/rotary/rotary_section.h"
+#include "support/test_unit.h"
+
+namespace {
+
+using enum SectionType;
+
+/// Two decks around an upright wheel, low enough for its third damper to start the section.
+class RecoveryOutlineTest : public SectionDxfTest {
+protected:
+    RecoveryOutlineTest()
+    {
+        unit.Add(Fan, true);
+        unit.Add(RotaryExchanger);
+        unit.Add(BagFilter);
+        unit.Add(Fan);
+        unit.SetSize(6, 5400);
+    }
+
+    CRecupRotativoSect& Wheel() { return unit.Find<CRecupRotativoSect>(); }
+
+    TestUnit unit{6, 5400};
+};
+
+TEST_F(RecoveryOutlineTest, TheStartDamperOfTheStackedLayoutIsOutlinedWithTheRoomItsPartsTake)
+{
+    CRecupRotativoSect& wheel = Wheel();
+    COffer& offer = unit.offer;
+    ASSERT_TRUE(offer.layout.onTop);
+    ASSERT_FALSE(wheel.IsRuotaOrizzontale());
+    ASSERT_LE(wheel.GetHeight(), offer.build.ALTMONOBLOCCO) << "the third damper starts the section";
+    CSerrandeSect& start = wheel.ThirdDamper();
+    start.SetValAccessorio(acc::RecoveryDamperJoint, val::RecoveryDamperJoint);
+    ASSERT_GT(offer.GetPrice(), Money());
+    ASSERT_EQ(wheel.FirstDamper().PositionValue(), val::RecoveryDamperOnEnd);
+
+    const QJsonArray entities = DrawAndRead(offer);
+    const auto [module, x0] = ModuleOf(offer, wheel);
+    ASSERT_TRUE(module);
+    const infoSerranda& record = start.Damper();
+    const double P = offer.GetProf();
+    // The joint stands ahead of the damper, from the section's start; the damper at its height above the floor.
+    const double reach = wheel.GetLenGiunto();
+    ASSERT_GT(reach, 0);
+    EXPECT_DOUBLE_EQ(GetIngombroSerranda(wheel, &start, true), reach);
+    const double y1 = record.posY.front() + P, y2 = y1 + record.height;
+    const double x1 = x0 - reach + GetDamperShift(&start);
+    EXPECT_EQ(CountRectangles(OfSection(entities, "LWPOLYLINE", wheel.GetPosition()), x1, y1, x1 + reach, y2), 1);
+    // Its height measured from the floor, though the section stands through both decks.
+    ASSERT_GT(wheel.GetHeight(), offer.GetAltEsterna(kWholeUnit));
+    const double line = x1 + 2; // the dimension line stands 2 mm right of its points
+    EXPECT_EQ(CountDimensions(entities, line, 0, line, y1), 1);
+}
+
+} // namespace
