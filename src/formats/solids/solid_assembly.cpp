@@ -1,7 +1,7 @@
 #include "formats/solids/solid_assembly.h"
+#include "formats/solids/working_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <cmath>
@@ -103,10 +103,8 @@ std::optional<SolidAssembly> ReadSolidAssembly(const QString& path, QString* err
 
 bool WriteSolidAssembly(const SolidAssembly& assembly, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
+    QString text;
+    QTextStream out(&text);
     out << kHeader << "\n# occurrence name|file|x y z (cm)|angle axis ... (translate, then rotate)|fixed\n";
     out << "assembly " << assembly.name << "\n";
     for (const SolidOccurrence& each : assembly.occurrences) {
@@ -118,5 +116,5 @@ bool WriteSolidAssembly(const SolidAssembly& assembly, const QString& path)
         out << "|" << (each.fixed ? "fixed" : "") << "\n";
     }
     out.flush();
-    return file.commit();
+    return ReplaceWorkingFile(path, text.toUtf8());
 }

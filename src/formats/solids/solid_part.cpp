@@ -1,7 +1,7 @@
 #include "formats/solids/solid_part.h"
+#include "formats/solids/working_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <cmath>
@@ -114,10 +114,8 @@ std::optional<SolidPart> ReadSolidPart(const QString& path, QString* error)
 
 bool WriteSolidPart(const SolidPart& part, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
+    QString text;
+    QTextStream out(&text);
     out << kHeader << "\n";
     out << "generator " << part.generator << "\n";
     for (const auto& [name, value] : part.parameters)
@@ -140,5 +138,5 @@ bool WriteSolidPart(const SolidPart& part, const QString& path)
     out << "density " << Number(part.density) << "\n";
     out << "colour " << part.colour.name() << "\n";
     out.flush();
-    return file.commit();
+    return ReplaceWorkingFile(path, text.toUtf8());
 }

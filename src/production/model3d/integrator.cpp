@@ -1,5 +1,7 @@
 #include "production/model3d/integrator.h"
 
+#include "formats/solids/working_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,5 +26,7 @@ int C3DIntegrator::CopyPartFile(const QString& source, const QString& destinatio
     }
     if (target.exists() && !QFile::remove(destination))
         return copy_code::Failed;
-    return QFile::copy(source, destination) ? copy_code::Copied : copy_code::Failed;
+    QFile from(source);
+    return from.open(QIODevice::ReadOnly) && ReplaceWorkingFile(destination, from.readAll()) ? copy_code::Copied
+                                                                                             : copy_code::Failed;
 }

@@ -5,20 +5,28 @@
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
 #include <Bnd_Box.hxx>
+#include <ElSLib.hxx>
 #include <GProp_GProps.hxx>
 #include <Standard_Failure.hxx>
+#include <TopoDS_Wire.hxx>
 #include <gp_Ax1.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Ax3.hxx>
+#include <gp_Pln.hxx>
 #include <gp_Pnt.hxx>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <mutex>
 #include <numbers>
 #include <stdexcept>
 
@@ -35,6 +43,42 @@ TopoDS_Shape Box(double x, double y, double z, double dx, double dy, double dz)
     if (dx <= 0 || dy <= 0 || dz <= 0)
         throw std::invalid_argument("a size is not positive");
     return BRepPrimAPI_MakeBox(gp_Pnt(x, y, z), dx, dy, dz).Shape();
+}
+
+// A point of a section, in the plane of the section's frame.
+struct SectionPoint {
+    double u, v;
+};
+
+TopoDS_Wire SectionWire(const gp_Ax3& frame, std::initializer_list<SectionPoint> points)
+{
+    BRepBuilderAPI_MakePolygon polygon;
+    for (const SectionPoint& point : points)
+        polygon.Add(ElSLib::Value(point.u, point.v, gp_Pln(frame)));
+    polygon.Close();
+    return polygon.Wire();
+}
+
+// A solid of one section: the outline (anticlockwise in the frame's plane, without holes, or with one given clockwise)
+// swept `length` along the frame's direction. It is the solid that boxes fused or cut along the same direction give,
+// without the boolean operations that cost nearly all of making a part.
+TopoDS_Shape Extrusion(const gp_Ax3& frame, std::initializer_list<SectionPoint> outline,
+                       std::initializer_list<SectionPoint> hole, double length)
+{
+    BRepBuilderAPI_MakeFace face(gp_Pln(frame), SectionWire(frame, outline), Standard_True);
+    if (hole.size() > 0)
+        face.Add(SectionWire(frame, hole));
+    if (!face.IsDone())
+        throw std::runtime_error("the section failed");
+    return BRepPrimAPI_MakePrism(face.Face(), gp_Vec(frame.Direction()) * length).Shape();
+}
+
+// A rectangle u0..u1 x v0..v1 of a section, with the rectangle hole within it.
+TopoDS_Shape HollowRectangle(const gp_Ax3& frame, double u0, double v0, double u1, double v1, double hu0, double hv0,
+                             double hu1, double hv1, double length)
+{
+    return Extrusion(frame, {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}, {{hu0, hv0}, {hu0, hv1}, {hu1, hv1}, {hu1, hv0}},
+                     length);
 }
 
 TopoDS_Shape Fuse(const TopoDS_Shape& a, const TopoDS_Shape& b)
@@ -76,10 +120,9 @@ TopoDS_Shape Door(const SolidPart& part)
         return door;
     const double len = part.Parameter("LEN"), alt = part.Parameter("ALT");
     const double width = std::min(kDoorFrameWidth, std::min(len, alt) / 4);
-    TopoDS_Shape frame = Box(0, 0, -kDoorFrameThickness, len, alt, kDoorFrameThickness);
-    frame = Cut(frame,
-                Box(width, width, -kDoorFrameThickness - 1, len - 2 * width, alt - 2 * width, kDoorFrameThickness + 2));
-    return Fuse(door, frame);
+    const gp_Ax3 section(gp_Pnt(0, 0, -kDoorFrameThickness), gp::DZ(), gp::DX());
+    return Fuse(door,
+                HollowRectangle(section, 0, 0, len, alt, width, width, len - width, alt - width, kDoorFrameThickness));
 }
 
 // A frame profile is a square tube of side SIZE along x, LEN long.
@@ -87,10 +130,14 @@ TopoDS_Shape Profile(const SolidPart& part)
 {
     const double len = Required(part, "LEN"), size = Required(part, "SIZE");
     const double wall = part.Parameter("SP", kProfileWall);
-    TopoDS_Shape tube = Box(0, 0, 0, len, size, size);
-    if (size > 2 * wall)
-        tube = Cut(tube, Box(-1, wall, wall, len + 2, size - 2 * wall, size - 2 * wall));
-    return tube;
+    if (size <= 2 * wall)
+        return Box(0, 0, 0, len, size, size);
+    if (wall <= 0) // no wall left: the cut takes all
+        return Cut(Box(0, 0, 0, len, size, size), Box(-1, wall, wall, len + 2, size - 2 * wall, size - 2 * wall));
+    if (len <= 0)
+        throw std::invalid_argument("a size is not positive");
+    const gp_Ax3 section(gp::Origin(), gp::DX(), gp::DY()); // y and z across, along x
+    return HollowRectangle(section, 0, 0, size, size, wall, wall, size - wall, size - wall, len);
 }
 
 TopoDS_Shape Corner(const SolidPart& part)
@@ -105,6 +152,24 @@ TopoDS_Shape Omega(const SolidPart& part)
     const double len = Required(part, "LEN"), width = Required(part, "LARG"), height = Required(part, "ALT");
     const double t = part.Parameter("SP", kOmegaThickness);
     const double foot = width / 4;
+    // One section where its walls leave room between them; else the union of its boxes, as it always was.
+    if (len > 0 && t > 0 && height > t && foot + t < width - foot - t) {
+        const gp_Ax3 section(gp::Origin(), gp::DZ(), gp::DX()); // x and y across, along z
+        return Extrusion(section,
+                         {{0, 0},
+                          {foot + t, 0},
+                          {foot + t, height - t},
+                          {width - foot - t, height - t},
+                          {width - foot - t, 0},
+                          {width, 0},
+                          {width, t},
+                          {width - foot, t},
+                          {width - foot, height},
+                          {foot, height},
+                          {foot, t},
+                          {0, t}},
+                         {}, len);
+    }
     TopoDS_Shape omega = Box(0, 0, 0, foot, t, len);
     omega = Fuse(omega, Box(width - foot, 0, 0, foot, t, len));
     omega = Fuse(omega, Box(foot, 0, 0, t, height, len));
@@ -314,16 +379,73 @@ double ShapeVolume(const TopoDS_Shape& shape)
     return properties.Mass();
 }
 
+namespace {
+
+// What shapes a part's solid, as one text: its generator, parameters, suppressed features, envelope and cuts, but not
+// its code, mass or colour.
+QByteArray GeometryKey(const SolidPart& part)
+{
+    QByteArray key = part.generator.toUtf8();
+    const auto number = [&key](double value) { key += ' ' + QByteArray::number(value, 'g', 17); };
+    for (const auto& [name, value] : part.parameters) {
+        key += ' ' + name.toUtf8();
+        number(value);
+    }
+    QStringList suppressed;
+    for (const QString& feature : part.suppressed)
+        suppressed << feature.toLower(); // features are named in any case
+    suppressed.sort();
+    key += " |" + suppressed.join(' ').toUtf8() + "| " + part.envelope.join(' ').toUtf8();
+    for (const SolidCut& cut : part.cuts) {
+        key += cut.shape == SolidCut::Shape::Round ? " R" : " Q";
+        for (const double value : {cut.x, cut.y, cut.a, cut.b, cut.depth})
+            number(value);
+        key += ' ' + cut.face.toUpper().toUtf8();
+    }
+    return key;
+}
+
+// The solids made since the last STEP file: an export asks for each part's volume as it makes the part, again as it
+// weighs the parts, and for its solid as it writes the file; each is made once. A program that asks only for volumes
+// starts again when the cache is full.
+constexpr std::size_t kMaxCachedSolids = 4096;
+std::mutex cacheMutex;
+std::map<QByteArray, PartSolid> cache;
+
+} // namespace
+
+std::optional<PartSolid> CachedPartSolid(const SolidPart& part, QString& error)
+{
+    const QByteArray key = GeometryKey(part);
+    {
+        const std::lock_guard lock(cacheMutex);
+        if (const auto known = cache.find(key); known != cache.end())
+            return known->second;
+    }
+    const TopoDS_Shape shape = MakePartShape(part, error);
+    if (shape.IsNull())
+        return std::nullopt;
+    const PartSolid solid{shape, ShapeVolume(shape)};
+    const std::lock_guard lock(cacheMutex);
+    if (cache.size() >= kMaxCachedSolids)
+        cache.clear();
+    cache.emplace(key, solid);
+    return solid;
+}
+
+void ForgetPartSolids()
+{
+    const std::lock_guard lock(cacheMutex);
+    cache.clear();
+}
+
 std::optional<double> KernelPartVolume(const SolidPart& part, QString* error)
 {
     QString why;
-    const TopoDS_Shape shape = MakePartShape(part, why);
-    if (shape.IsNull()) {
-        if (error)
-            *error = why;
-        return std::nullopt;
-    }
-    return ShapeVolume(shape);
+    const auto solid = CachedPartSolid(part, why);
+    if (!solid && error)
+        *error = why;
+    return solid ? std::optional<double>(solid->volume) : std::nullopt;
 }
 
 std::optional<double> KernelPartMass(const SolidPart& part, QString* error)

@@ -14,6 +14,17 @@ TopoDS_Shape MakePartShape(const SolidPart& part, QString& error);
 
 double ShapeVolume(const TopoDS_Shape& shape);
 
+/// A part's solid with its volume in mm3.
+struct PartSolid {
+    TopoDS_Shape shape;
+    double volume = 0;
+};
+
+/// The part's solid, made once for all parts of the same geometry until ForgetPartSolids(); nothing when it cannot be
+/// made (the reason in `error`).
+std::optional<PartSolid> CachedPartSolid(const SolidPart& part, QString& error);
+void ForgetPartSolids();
+
 /// What solid_model.h gives the program, worked out by the kernel.
 std::optional<double> KernelPartVolume(const SolidPart& part, QString* error);
 std::optional<double> KernelPartMass(const SolidPart& part, QString* error);

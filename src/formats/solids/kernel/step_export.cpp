@@ -2,6 +2,7 @@
 #include "formats/solids/solid_assembly.h"
 #include "formats/solids/solid_model.h"
 
+#include <BRepBuilderAPI_Copy.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>
 #include <Message.hxx>
@@ -17,6 +18,7 @@
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopLoc_Location.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
@@ -115,9 +117,11 @@ private:
         const auto part = ReadSolidPart(path, &error);
         if (!part)
             throw std::runtime_error(error.toStdString());
-        const TopoDS_Shape shape = MakePartShape(*part, error);
-        if (shape.IsNull())
+        const auto solid = CachedPartSolid(*part, error);
+        if (!solid)
             throw std::runtime_error(QString("%1: %2").arg(path, error).toStdString());
+        // Parts of one geometry share a solid; each part of the document has its own.
+        const TopoDS_Shape shape = used_.Add(solid->shape) ? solid->shape : BRepBuilderAPI_Copy(solid->shape).Shape();
         const QString stem = QFileInfo(path).completeBaseName();
         const TDF_Label label = shapes_->AddShape(shape, Standard_False);
         TDataStd_Name::Set(label, Text(part->code.isEmpty() ? stem : part->code));
@@ -125,10 +129,10 @@ private:
             label, Quantity_Color(part->colour.redF(), part->colour.greenF(), part->colour.blueF(), Quantity_TOC_sRGB),
             XCAFDoc_ColorGen);
         // The mass travels as the density that gives it over the solid's volume.
-        const double volume = ShapeVolume(shape) / kCubicMmPerDm3;
+        const double volume = solid->volume / kCubicMmPerDm3;
         const double mass = part->mass.value_or(volume * part->density);
         const double density = volume > 0 ? mass / volume : 0;
-        materials_->SetMaterial(label, Ascii(part->generator), Ascii(stem), density, Ascii("density"),
+        materials_->SetMaterial(label, Ascii(stem), Ascii(part->generator), density, Ascii("density"),
                                 Ascii("POSITIVE_RATIO_MEASURE"));
         return label;
     }
@@ -138,6 +142,7 @@ private:
     Handle(XCAFDoc_MaterialTool) materials_;
     std::map<QString, TDF_Label> labels_;
     std::map<QString, int> partsIn_;
+    TopTools_MapOfShape used_;
 };
 
 // The kernel reports the statistics of each transfer on standard output; only its failures matter here.
@@ -189,5 +194,6 @@ StepExportResult KernelStepAssembly(const QString& assemblyFile, const QString& 
         result.error = QString::fromUtf8(failure.what());
     }
     application->Close(document);
+    ForgetPartSolids();
     return result;
 }
