@@ -3,7 +3,7 @@
 #include "model/sections/section_layout.h"
 #include "production/casing/drawing_objects.h"
 #include "production/drawing/structure_geometry.h"
-#include "section_dxf_fixture.h"
+#include "section_dxf.h"
 #include "sections/other/custom_section.h"
 #include "sections/other/gas_heater/gas_heater_selection.h"
 #include "support/test_unit.h"

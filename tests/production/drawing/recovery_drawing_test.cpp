@@ -5,7 +5,7 @@
 #include "model/sections/section_layout.h"
 #include "production/casing/drawing_objects.h"
 #include "production/drawing/structure_geometry.h"
-#include "section_dxf_fixture.h"
+#include "section_dxf.h"
 #include "sections/recovery/plate/plate_section.h"
 #include "sections/recovery/rotary/rotary_section.h"
 #include "support/sample_offers.h"

@@ -3,7 +3,7 @@
 #include "model/sections/damper.h"
 #include "model/sections/damper_placement.h"
 #include "production/casing/drawing_objects.h"
-#include "section_dxf_fixture.h"
+#include "section_dxf.h"
 #include "sections/recovery/rotary/rotary_section.h"
 #include "support/test_unit.h"
 

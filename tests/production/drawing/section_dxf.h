@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <set>
 
+#include <algorithm>
 #include <cmath>
 
 /// Draws a unit whole, writes it as DXF and reads it back with the outside reader; the entities are then looked up by
@@ -81,6 +82,51 @@ protected:
             box[3] = std::max(box[3], point[1].toDouble());
         }
         return box;
+    }
+
+    static bool Near(double a, double b) { return std::abs(a - b) < 0.01; }
+
+    /// A closed four-point polyline from corner (x1, y1) to the opposite corner (x2, y2), in either order.
+    static bool IsRectangle(const QJsonObject& polyline, double x1, double y1, double x2, double y2)
+    {
+        const QJsonArray points = polyline["points"].toArray();
+        if (points.size() != 4)
+            return false;
+        const double ax = points[0][0].toDouble(), ay = points[0][1].toDouble();
+        const double bx = points[2][0].toDouble(), by = points[2][1].toDouble();
+        return Near(std::min(ax, bx), std::min(x1, x2)) && Near(std::max(ax, bx), std::max(x1, x2)) &&
+               Near(std::min(ay, by), std::min(y1, y2)) && Near(std::max(ay, by), std::max(y1, y2));
+    }
+
+    static int CountRectangles(const std::vector<QJsonObject>& polylines, double x1, double y1, double x2, double y2)
+    {
+        return static_cast<int>(std::ranges::count_if(
+            polylines, [&](const QJsonObject& polyline) { return IsRectangle(polyline, x1, y1, x2, y2); }));
+    }
+
+    static int CountLines(const std::vector<QJsonObject>& lines, double x1, double y1, double x2, double y2)
+    {
+        return static_cast<int>(std::ranges::count_if(lines, [&](const QJsonObject& line) {
+            const QJsonArray a = line["start"].toArray(), b = line["end"].toArray();
+            const auto is = [&](const QJsonArray& p, double x, double y) {
+                return Near(p[0].toDouble(), x) && Near(p[1].toDouble(), y);
+            };
+            return (is(a, x1, y1) && is(b, x2, y2)) || (is(a, x2, y2) && is(b, x1, y1));
+        }));
+    }
+
+    /// Dimensions whose two measured points are these, in either order.
+    static int CountDimensions(const QJsonArray& entities, double x1, double y1, double x2, double y2)
+    {
+        int found = 0;
+        for (const QJsonObject& dimension : EntitiesOfType(entities, "DIMENSION")) {
+            const QJsonArray a = dimension["p1"].toArray(), b = dimension["p2"].toArray();
+            const auto is = [&](const QJsonArray& p, double x, double y) {
+                return Near(p[0].toDouble(), x) && Near(p[1].toDouble(), y);
+            };
+            found += (is(a, x1, y1) && is(b, x2, y2)) || (is(a, x2, y2) && is(b, x1, y1)) ? 1 : 0;
+        }
+        return found;
     }
 
     QTemporaryDir folder;
