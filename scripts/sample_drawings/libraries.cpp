@@ -1,5 +1,7 @@
 #include "sample_drawings.h"
 
+#include "core/section_type.h"
+
 #include <numbers>
 
 // The block libraries: BlocchiStruttura (frame corners, omega profiles, arrows, fins) and the tables' blocks.
@@ -80,7 +82,7 @@ void AddTableArrow(cad::Drawing& library)
 void AddTableBlock(cad::Drawing& library, const SymbolFile& symbol, const CatalogueSizes::Section& section)
 {
     AddBlock(library, symbol.name + "_CAR", [&](cad::Drawing& d) {
-        // One row of the table: the section's number, its kind and its pressure drop.
+        // One row of the table: the section's number, its kind and its pressure drop, which a junction has not.
         constexpr double kWidth = 180, kHeight = 12;
         d.AddRectangle(0, 0, kWidth, kHeight).layer = "0";
         d.AddLine(15, 0, 15, kHeight).layer = "0";
@@ -88,6 +90,7 @@ void AddTableBlock(cad::Drawing& library, const SymbolFile& symbol, const Catalo
         const auto text = [&](double x, const QString& code) { d.AddText(x, 3.5, code, 5).SetProperty("Info", code); };
         text(3, "/d0");
         text(18, QString("/d%1").arg(section.description));
-        text(123, "/v80000 Pa");
+        if (section.type != static_cast<int>(SectionType::Junction))
+            text(123, "/v80000 Pa");
     });
 }
