@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/messages.h"
+#include "core/numbers.h"
 #include "formats/solids/solid_model.h"
 #include "formats/solids/solid_part.h"
 #include "production/model3d/placements.h"
@@ -106,10 +107,39 @@ QString C3DSolidExporter::PrepareProfilePart(const QString& name, double length,
     auto part = ReadSolidPart(output);
     if (!part)
         return "-2";
-    part->parameters["LEN"] = length;
+    part->parameters["LEN"] = RoundDecimals(length, 1);
+    if (number != -1)
+        CutProfileMachinings(module, number, *part, ProfileFamily::Frame);
     if (!WriteSolidPart(*part, output))
         return "-2";
     return output;
+}
+
+namespace {
+
+constexpr double kProfileHoleDepth = 30; // mm
+
+bool IsOmegaMachining(const infoLavProfili& machining)
+{
+    return machining.tipoLavorazione == 3 || machining.tipoLavorazione == 4;
+}
+
+} // namespace
+
+// The casing gives no profile machinings to the export's modules today; a module that has them gets them cut.
+void C3DSolidExporter::CutProfileMachinings(int module, int number, SolidPart& part, ProfileFamily family) const
+{
+    const MyModule& record = modules.at(module - 1);
+    for (const infoLavProfili& machining : record.lavProfili) {
+        if (machining.idProfilo != number || IsOmegaMachining(machining) != (family == ProfileFamily::Omega) ||
+            machining.lunghezza <= 0)
+            continue;
+        part.cuts.push_back({.shape = SolidCut::Shape::Round,
+                             .x = machining.x,
+                             .y = machining.y,
+                             .a = 2 * machining.lunghezza,
+                             .depth = kProfileHoleDepth});
+    }
 }
 
 bool C3DSolidExporter::AddToModule(int module, const CModuleInfo& info, const SolidOccurrence& occurrence)
@@ -204,7 +234,8 @@ QString C3DSolidExporter::OmegaFileName(const QString& name, double length, int 
            kSolidPartExtension;
 }
 
-int C3DSolidExporter::PrepareOmegaPart(const QString& name, double length, const QString& subfolder, int number, int)
+int C3DSolidExporter::PrepareOmegaPart(const QString& name, double length, const QString& subfolder, int number,
+                                       int module)
 {
     const QString output = OmegaFileName(name, length, number);
     const int code = CopyPartFile(PartFile(libraryFolder + '/' + subfolder, name), output, number != -1);
@@ -215,8 +246,10 @@ int C3DSolidExporter::PrepareOmegaPart(const QString& name, double length, const
     auto part = ReadSolidPart(output);
     if (!part)
         return 2;
-    part->parameters["LEN"] = length;
-    return WriteSolidPart(*part, output) ? 0 : 2;
+    part->parameters["LEN"] = RoundDecimals(length, 1);
+    if (number != -1)
+        CutProfileMachinings(module, number, *part, ProfileFamily::Omega);
+    return SolidPartVolume(*part).has_value() && WriteSolidPart(*part, output) ? 0 : 2;
 }
 
 int C3DSolidExporter::BuildProfilePart(int module, MyModule& record, const CModuleInfo& info, bool compartment)

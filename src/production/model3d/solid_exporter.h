@@ -58,6 +58,11 @@ public:
     /// Prepares one frame profile; its file, or "-1" when the library part cannot be copied, "-2" when it cannot
     /// be set.
     QString PrepareProfilePart(const QString& name, double length, int module, const QString& subfolder, int number);
+    /// Whose machinings `CutProfileMachinings` cuts: a frame profile's, or an omega's (machining kinds 3 and 4).
+    enum class ProfileFamily { Frame, Omega };
+    /// Drills the module's profile machinings of that profile number and family into the part, each a round hole of
+    /// its size as radius, 30 mm deep from the part's face. The module is numbered from 1.
+    void CutProfileMachinings(int module, int number, SolidPart& part, ProfileFamily family) const;
     /// 0 ready or reused, 1 not copied, 2 not set.
     int PrepareOmegaPart(const QString& name, double length, const QString& subfolder, int number, int module);
     /// 0 ready or reused, 1 not copied.
