@@ -225,3 +225,8 @@ int C3DSolidExporter::BuildBurner(int module, MyModule& record, const CModuleInf
 {
     return BuildFromLibrary(module + 1, info, Burner(burner, record), Placing::Required);
 }
+
+int C3DSolidExporter::BuildFlue(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& flue)
+{
+    return BuildFromLibrary(module + 1, info, Flue(flue, record), Placing::Required);
+}

@@ -264,4 +264,12 @@ ComponentPart Burner(const C3DComponent& c, const MyModule& module)
             Parameters(c, {"LEN", "BASE", "ALT"}), At(c.X + U, c.Z + U, c.Y + U)};
 }
 
+ComponentPart Flue(const C3DComponent& c, const MyModule& module)
+{
+    const double U = ValuesOf(module).U;
+    // The template's pipe runs along its own z from its axis at the origin; turned back about x it runs across.
+    return {"BRUCIATORI", "CAMINO", Format("CAMINO_%.0fX%.0f", c["DIAMETRO"], c["LEN"]),
+            Parameters(c, {"DIAMETRO", "LEN"}), At(c.X + U, -(c.Y + U), c.Z + U).Rotate(-q, Axis::X)};
+}
+
 } // namespace component_part

@@ -60,4 +60,6 @@ ComponentPart PlateRecuperator(const C3DComponent& pack, const MyModule& module)
 ComponentPart RotaryRecuperator(const C3DComponent& wheel, const MyModule& module);
 /// The gas heater's burner with its combustion chamber.
 ComponentPart Burner(const C3DComponent& burner, const MyModule& module);
+/// The burner's flue: a pipe across the unit, its axis at X along and Y up, from Z across for its length.
+ComponentPart Flue(const C3DComponent& flue, const MyModule& module);
 } // namespace component_part

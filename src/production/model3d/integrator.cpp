@@ -95,6 +95,11 @@ int C3DIntegrator::BuildBurnerAt(int module, const C3DComponent& c)
     return Adapt(module, module, &C3DIntegrator::BuildBurner, c);
 }
 
+int C3DIntegrator::BuildFlueAt(int module, const C3DComponent& c)
+{
+    return Adapt(module, module, &C3DIntegrator::BuildFlue, c);
+}
+
 int C3DIntegrator::PrepareSession(bool, bool)
 {
     return 0;

@@ -68,6 +68,7 @@ public:
     int BuildFanOutletAt(int module, const C3DComponent& outlet);
     int BuildJointAt(int module, const C3DComponent& joint);
     int BuildBurnerAt(int module, const C3DComponent& burner);
+    int BuildFlueAt(int module, const C3DComponent& flue);
 
     // The builders: each makes its component's part from the library's template and adds it, fixed, to the module's
     // assembly: 0 done (also with a part made before), 1 its template cannot be copied, 2 its part cannot be made;
@@ -95,6 +96,8 @@ public:
     virtual int BuildJoint(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& joint) = 0;
     /// The gas heater's burner, given the module's index as the fan.
     virtual int BuildBurner(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& burner) = 0;
+    /// The burner's flue, given the module's index as the fan.
+    virtual int BuildFlue(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& flue) = 0;
 
     // Sheet-metal parts: a record of the casing's formula-driven parts made from the library's template.
 

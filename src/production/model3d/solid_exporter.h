@@ -44,6 +44,7 @@ public:
     int BuildFanOutlet(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& outlet) override;
     int BuildJoint(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& joint) override;
     int BuildBurner(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& burner) override;
+    int BuildFlue(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& flue) override;
 
     /// Copies the template and sets its parameters, each to a tenth of a mm: 0 ready (or there already, and kept as
     /// it is), 1 not copied, 2 not made, which says "Error while creating part"; a part not made leaves no file.
