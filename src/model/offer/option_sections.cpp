@@ -141,8 +141,10 @@ void ApplyAccessoriQuilmar(CZELDoc& document)
 void ApplyAccessories(CZELDoc& document)
 {
     const int series = document.Offer().unit.SERIEMAC;
-    if (series == catalogue::kCompactSeries)
+    if (series == catalogue::kCompactSeries) {
+        // Each size has an exchanger of its own, whose outlet the option coils take in.
+        TakeAirAfterRecovery(document.Offer());
         ApplyAccessori(document);
-    else if (series == catalogue::kDuctedSeries)
+    } else if (series == catalogue::kDuctedSeries)
         ApplyAccessoriQuilmar(document);
 }

@@ -8,6 +8,7 @@
 #include "model/sections/base_sect.h"
 #include "sections/coils/coil_section.h"
 #include "sections/recovery/recovery_section.h"
+#include "sections/recovery/standard_unit_figures.h"
 
 using namespace unit_option;
 
@@ -153,19 +154,17 @@ void StandardUnitOptions::OnOptionClicked(int option, bool checked)
             ChooseSeason(Season::Summer);
         break;
     case kChangeOverCoil: ChooseSeason(CheckedSeason()); [[fallthrough]];
-    case kWaterReheater:
-        if (recovery)
-            TakeRecoveryOutlet(*recovery);
-        break;
+    case kWaterReheater: TakeRecoveryOutlet(); break;
     default: break;
     }
 }
 
-void StandardUnitOptions::TakeRecoveryOutlet(const CRecuperatoreSect& recovery)
+void StandardUnitOptions::TakeRecoveryOutlet()
 {
-    const AirState outlet = recovery.GetRecoveryOutletConditions();
-    m_summer.air = {outlet.summerTemperature, outlet.summerHumidity};
-    m_winter.air = {outlet.winterTemperature, outlet.winterHumidity};
+    if (const std::optional<AirAfterRecovery> air = AirLeavingRecovery(m_offer)) {
+        m_summer.air = air->summer;
+        m_winter.air = air->winter;
+    }
 }
 
 StandardUnitOptions::Season StandardUnitOptions::CheckedSeason() const
