@@ -25,7 +25,8 @@ struct OptionSection {
     Place place;
 };
 
-constexpr OptionSection kCompactSections[] = {{4, 29, ColdWaterCoil, AtEnd}, {3, 29, ColdWaterCoil, AtEnd}};
+/// The change-over coil and the hot-water reheating coil, which share the code of the coil that an option brings.
+constexpr OptionSection kCompactSections[] = {{4, 29, ColdWaterCoil, AtEnd}, {3, 29, HotWaterCoil, AtEnd}};
 
 /// In the order in which they are added.
 constexpr OptionSection kDuctedSections[] = {

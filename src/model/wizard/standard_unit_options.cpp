@@ -220,6 +220,9 @@ std::optional<StandardUnitOptions::CoilResult> StandardUnitOptions::Result(Seaso
     const bool reheat = Flag(kWaterReheater);
     if (!IsCompactSeries() && !reheat)
         return std::nullopt;
+    // The hot-water reheating coil has a winter duty alone, which is its design.
+    if (IsCompactSeries() && coil->IsHeating())
+        return season == Season::Winter ? Shown(DesignResult(*coil)) : std::nullopt;
     if (IsCompactSeries()) {
         const bool changeOver = Flag(kChangeOverCoil) && CheckedSeason() == season;
         const bool ownWinter =

@@ -4,6 +4,7 @@
 #include "core/profile.h"
 #include "model/offer/offer.h"
 #include "model/sections/air_state.h"
+#include "model/sections/section_symbol.h"
 #include "model/wizard/plant_choices.h"
 #include "model/wizard/unit_accessories.h"
 #include "sections/coils/coil_section.h"
@@ -146,6 +147,18 @@ TEST_F(StandardSeriesCoils, TheDuctedUnitsCoilsAreRatedOnTheRecirculatedAirOfThe
     EXPECT_NEAR(heating.PortataLiq, WaterFlowFor(heatingKw, 70, 60), 0.02 * heating.PortataLiq);
 }
 
+TEST_F(StandardSeriesCoils, TheCompactUnitsChangeOverCoilIsDrawnInTheSketch)
+{
+    StartWithConditions("series8", 3000, [](QWidget& wizard) {
+        ui::Click(wizard, QString("option%1").arg(unit_option::kChangeOverCoil));
+    });
+    ASSERT_EQ(Offer().unit.sigla.trimmed(), "ZC20-P");
+    CBatteriaSect& coil = Coil(SectionType::ColdWaterCoil);
+    EXPECT_EQ(coil.Ranghi, 4);
+    ui::Screenshot(Frame(), "compact_change_over_coil");
+    EXPECT_GT(coil.Symbol().box.width(), 0) << "printed and priced, and drawn too";
+}
+
 /// Where the user ticks the compact unit's hot-water reheating coil: on the wizard's last page, or in the options
 /// dialog of the unit that the wizard made.
 struct ReheaterTicked {
@@ -193,6 +206,45 @@ TEST_P(CompactUnitCoils, TheCoilsTakeTheAirThatLeavesThePlatesAndTheWaterEntered
     EXPECT_NEAR(winter.air.humidity, outlet.winterHumidity, 0.01);
     EXPECT_EQ(std::pair(summer.liquidIn, summer.liquidOut), std::pair(7.0, 12.0));
     EXPECT_EQ(std::pair(winter.liquidIn, winter.liquidOut), std::pair(70.0, 60.0)) << "not 45/40 °C";
+}
+
+TEST_P(CompactUnitCoils, TheHotWaterReheatingCoilIsASectionRatedOnTheWinterAirAfterThePlates)
+{
+    BuildCompactUnit();
+    const auto& plates = dynamic_cast<CRecuperatoreSect&>(*Offer().FindSection(SectionType::PlateExchanger));
+    const AirState outlet = plates.GetRecoveryOutletConditions();
+    EXPECT_FALSE(Offer().FindSection(SectionType::ColdWaterCoil)) << "a reheater, not a cooling coil";
+    CBatteriaSect& reheater = Coil(SectionType::HotWaterCoil);
+    EXPECT_EQ(Offer().LineAt(reheater.GetPosition()), AirLine::Supply);
+    EXPECT_NEAR(reheater.Tgin, outlet.winterTemperature, 0.01);
+    EXPECT_NEAR(reheater.Umgin, outlet.winterHumidity, 0.01);
+    EXPECT_EQ(std::pair(reheater.Tlin, reheater.Tlout), std::pair(70.0, 60.0));
+
+    // The model's one-row coil, rated as built: the heat that the air and the water carry holds.
+    EXPECT_EQ(reheater.Ranghi, 1);
+    const double flow = Offer().GetPortata(kWholeUnit);
+    const double kilowatts = reheater.Potenza / kKcalPerKw;
+    EXPECT_GT(reheater.Tgout, reheater.Tgin + 5);
+    EXPECT_EQ(reheater.TLOUT1, 60);
+    EXPECT_NEAR(kilowatts, DutyOnAir(reheater, flow).total, 0.02 * kilowatts);
+    EXPECT_NEAR(reheater.PortataLiq, WaterFlowFor(kilowatts, 70, 60), 0.02 * reheater.PortataLiq);
+
+    // The options dialog shows its winter duty at the water entered, and no summer one.
+    const ui::WhenDialogOpens options("unitOptions", [&](QWidget& dialog) {
+        const auto shown = [&dialog](const char* field) { return ui::TextOf(dialog, field).remove(',').toDouble(); };
+        EXPECT_NEAR(shown("winterLiquidInResult"), 70, 0.005) << "not 45 °C";
+        EXPECT_NEAR(shown("winterCapacity"), kilowatts, 0.01);
+        EXPECT_NEAR(shown("winterOutletTemperature"), reheater.Tgout, 0.05);
+        EXPECT_EQ(shown("summerCapacity"), 0);
+        ui::Click(dialog, "ok");
+    });
+    ui::Click(Frame(), "accessories");
+
+    // The sketch draws it at the end of the supply deck.
+    ui::Screenshot(Frame(), QString("compact_reheater_") + GetParam().where);
+    EXPECT_GT(reheater.Symbol().box.width(), 0);
+    EXPECT_EQ(Offer().m_accessori[unit_option::kWaterReheater].value, 1);
+    ASSERT_EQ(Offer().GetSection(Offer().GetSectionCount() - 1), &reheater);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ticked, CompactUnitCoils,

@@ -347,7 +347,8 @@ struct PlacedSection {
 };
 
 // The outdoor air enters the upper deck, crosses the plates and leaves the lower deck through the supply fan and the
-// option's coil; the return air enters the lower deck and leaves the upper one through the exhaust fan.
+// option's coil: a cooling coil for the change-over one, which the table puts last, or the hot-water reheating coil;
+// the return air enters the lower deck and leaves the upper one through the exhaust fan.
 constexpr PlacedSection kCompactWithCoil[] = {
     {SectionType::CellFilter, true, AirLine::Supply},
     {SectionType::CellFilter, false, AirLine::Return},
@@ -366,9 +367,12 @@ TEST_F(StandardTemplateUnit, ACompactUnitsOptionCoilFollowsTheSupplyFanAndTakesT
         ASSERT_GT(offer.GetPrice(), Money());
 
         ASSERT_EQ(offer.GetSectionCount(), std::ssize(kCompactWithCoil));
+        const bool reheater = option == kWaterReheater;
         for (size_t index = 0; index < std::size(kCompactWithCoil); ++index) {
             const CBaseSect* section = offer.GetSection(int(index));
-            const PlacedSection& expected = kCompactWithCoil[index];
+            PlacedSection expected = kCompactWithCoil[index];
+            if (reheater && expected.type == SectionType::ColdWaterCoil)
+                expected.type = SectionType::HotWaterCoil;
             SCOPED_TRACE(testing::Message() << "section " << section->GetPosition());
             EXPECT_EQ(section->GetSectType(), expected.type);
             EXPECT_EQ(section->IsOnTop(), expected.upperDeck);
@@ -376,13 +380,15 @@ TEST_F(StandardTemplateUnit, ACompactUnitsOptionCoilFollowsTheSupplyFanAndTakesT
             EXPECT_FALSE(section->m_reversedFlow) << "both streams run from the end where they enter";
         }
 
-        const auto& coil = dynamic_cast<const CBatteriaSect&>(*offer.FindSection(SectionType::ColdWaterCoil));
+        const auto& coil = dynamic_cast<const CBatteriaSect&>(
+            *offer.FindSection(reheater ? SectionType::HotWaterCoil : SectionType::ColdWaterCoil));
         const auto* plates = dynamic_cast<const AirOutletRole*>(offer.GetReturnSection());
-        ASSERT_TRUE(plates && plates->OutletAir(true));
-        // Outdoor air of 32 °C against return air of 26 °C, about half the difference recovered.
-        EXPECT_NEAR(coil.Tgin, plates->OutletAir(true)->temperature, 0.01);
-        EXPECT_GT(coil.Tgin, 28);
-        EXPECT_LT(coil.Tgin, 30);
+        ASSERT_TRUE(plates && plates->OutletAir(!reheater));
+        // The reheater heats the winter air that leaves the plates; the change-over coil cools the summer air, outdoor
+        // air of 32 °C against return air of 26 °C, about half the difference recovered.
+        EXPECT_NEAR(coil.Tgin, plates->OutletAir(!reheater)->temperature, 0.01);
+        EXPECT_GT(coil.Tgin, reheater ? -5 : 28);
+        EXPECT_LT(coil.Tgin, reheater ? 20 : 30);
 
         const QString text = PrintedText();
         const qsizetype supply = text.indexOf("Sezioni di mandata");
