@@ -193,7 +193,9 @@ bool StandardUnitOptions::IsEnabled(Season season, Box box) const
     // The unit's own heating coil takes its inlet air from this box.
     if (season == Season::Winter && box == Box::AirTemperature && Flag(kHeatingOnlyOption))
         return true;
-    return Flag(kWaterReheater) || (CanChooseSeason() && CheckedSeason() == season);
+    // The hot-water reheating coil has its duty in winter alone.
+    const bool reheater = Flag(kWaterReheater) && season == Season::Winter;
+    return reheater || (CanChooseSeason() && CheckedSeason() == season);
 }
 
 CBatteriaSect* StandardUnitOptions::OptionCoil(std::span<const int> codes) const

@@ -236,6 +236,8 @@ TEST_P(CompactUnitCoils, TheHotWaterReheatingCoilIsASectionRatedOnTheWinterAirAf
         EXPECT_NEAR(shown("winterCapacity"), kilowatts, 0.01);
         EXPECT_NEAR(shown("winterOutletTemperature"), reheater.Tgout, 0.05);
         EXPECT_EQ(shown("summerCapacity"), 0);
+        EXPECT_TRUE(ui::IsEnabled(dialog, "winterAirTemperature"));
+        EXPECT_FALSE(ui::IsEnabled(dialog, "summerAirTemperature")) << "it has no summer duty";
         ui::Click(dialog, "ok");
     });
     ui::Click(Frame(), "accessories");
