@@ -2,6 +2,7 @@
 // water entered in the wizard.
 
 #include "core/profile.h"
+#include "model/offer/document.h"
 #include "model/offer/offer.h"
 #include "model/sections/air_state.h"
 #include "model/sections/section_symbol.h"
@@ -12,6 +13,7 @@
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
 
+#include <QScopedValueRollback>
 #include <QTableWidget>
 #include <gmock/gmock.h>
 
@@ -247,6 +249,26 @@ TEST_P(CompactUnitCoils, TheHotWaterReheatingCoilIsASectionRatedOnTheWinterAirAf
     EXPECT_GT(reheater.Symbol().box.width(), 0);
     EXPECT_EQ(Offer().m_accessori[unit_option::kWaterReheater].value, 1);
     ASSERT_EQ(Offer().GetSection(Offer().GetSectionCount() - 1), &reheater);
+
+    // Saved and opened again, it is the same coil at the same duty.
+    const auto duty = [](const CBatteriaSect& coil) {
+        return std::tuple(coil.Ranghi, std::round(coil.Tgin * 100), coil.Tlin, coil.TLOUT1, std::round(coil.Potenza));
+    };
+    const auto saved = duty(reheater);
+    const Money price = Offer().GetPrice();
+    ASSERT_GT(price, Money());
+    CZELDoc& document = *Offer().Document();
+    {
+        const QScopedValueRollback noQuestions(Offer().session.unattended, true);
+        ASSERT_TRUE(document.SaveOffer(Offer().DefaultSaveTarget()));
+    }
+    const int offerId = Offer().header.IDOffer;
+    const int unitId = Offer().unit.IDOfferRighe;
+    document.Editor().NewOffer();
+    ASSERT_TRUE(Offer().LoadOfferta(offerId, unitId) && document.Editor().LoadRigaOfferta());
+    EXPECT_EQ(duty(Coil(SectionType::HotWaterCoil)), saved);
+    EXPECT_EQ(Offer().air.CondizioniBatterie.winter.liquidIn, 70);
+    EXPECT_EQ(Offer().GetPrice(), price);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ticked, CompactUnitCoils,
