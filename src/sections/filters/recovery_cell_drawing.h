@@ -9,7 +9,8 @@ struct PlatePackPlace;
 /// they place the cells by its dampers or its pack and let the cells draw themselves.
 namespace recovery_cells {
 
-/// Places a wheel's cells by its dampers, for the drawing and the 3-D model. `part` is that of the section.
+/// Places a wheel's cells by its dampers, for the drawing and the 3-D model, in the part of the section that `module`
+/// draws.
 void PlaceWheelCells(CRecupRotativoSect& wheel, const infoPannelliSezione& module);
 /// Places and draws them, where the wheel has cells inside.
 void DrawWheelCells(CRecupRotativoSect& wheel, infoPannelliSezione& module);
