@@ -81,6 +81,9 @@ public:
     bool HasNoFrame() { return ForceNoFrame() || !Gruppi[cell_group::Whole].IsFramed(); }
     bool HasTurnedRow() const;
     bool HasTurnedColumn() const;
+    /// The depth of the frame of cells that carry a pre-filter 98 or 48 mm deep, mm.
+    virtual int GetTelaioPrefiltri98();
+    virtual int GetTelaioPrefiltri48();
 
     // Pressure drop (filter_air.cpp)
     /// Refreshes the six drops and returns the sum of the two design drops.
@@ -91,6 +94,12 @@ public:
     // Casing and sketch (filter_geometry.cpp)
     int GetLowerClearance() override;
     int GetUpperClearance() override;
+    /// The infill that the cells leave at the sides, both together: twice the unit's sheet gap and twice the brand's
+    /// least infill; mm. The one above and below them comes negative, as a clearance.
+    virtual int GetMinInfillX();
+    virtual int GetMinInfillY();
+    /// The brand's least infill above the cells, mm.
+    virtual int GetMinTampFiltroY();
     /// The section is in a return row that is made no higher than it needs to be.
     bool IsInOptimisedRow() const;
     bool IsHigherThanReturnRow() const;
