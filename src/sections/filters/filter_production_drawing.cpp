@@ -189,10 +189,7 @@ void CFiltri::PlaceCells(const infoPannelliSezione& module)
     double Tv = AltFiltri * 1000 + g * whole.Righe, Th = BaseFiltri * 1000;
     const bool turnedColumn = whole.Colonne * half.Righe < half.NCelle && half.Righe > 0;
     const bool turnedRow = whole.Righe * half.Colonne < half.NCelle && half.Colonne > 0;
-    if (cellFilter && turnedColumn)
-        Th += GetGroupAltTel(Half);
-    if (ExtraColSelFiltro && turnedRow)
-        Tv += GetGroupBaseTel(Half);
+    // `BaseFiltri` and `AltFiltri` already hold the turned half cells beside and above the bank.
     if (HasInspectionDoor(true) && !HasNoFrame()) {
         const double m = 2 * MargineCella, mx = UsesCellMargin() ? m : 0;
         const int c = half.Colonne, r = half.Righe;

@@ -1,6 +1,7 @@
 #include "core/paths.h"
 #include "model/offer/offer.h"
 #include "model/sections/section_selection.h"
+#include "production/casing/drawing_objects.h"
 #include "production/model3d/solid_exporter.h"
 #include "sections/filters/cell_filter.h"
 #include "support/sample_offers.h"
@@ -55,7 +56,11 @@ protected:
                                  {record.x + record.L, record.y + record.P, record.z + record.H}};
             for (const StepNode& part : root->children[m].children) {
                 const bool cell = part.name.startsWith("PIEG") || part.name.startsWith("FTR");
-                EXPECT_TRUE(!cell || part.bounds.Inside(box, 1.0)) << part.name.toStdString();
+                EXPECT_TRUE(!cell || part.bounds.Inside(box, 1.0))
+                    << part.name.toStdString() << ": " << part.bounds.min[0] << " " << part.bounds.min[1] << " "
+                    << part.bounds.min[2] << " / " << part.bounds.max[0] << " " << part.bounds.max[1] << " "
+                    << part.bounds.max[2] << " in " << box.min[0] << " " << box.min[1] << " " << box.min[2] << " / "
+                    << box.max[0] << " " << box.max[1] << " " << box.max[2];
             }
         }
     }
@@ -148,6 +153,22 @@ TEST_F(FilterCellsModel, TheCellsMoveWithTheProductionOfficesShiftsAndTurnInTheR
     const double depth = filter.Gruppi[Whole].DimC, end = filter.GetLength() + 2 * unit.offer.GetProf();
     for (size_t i = 0; i < plain.size(); ++i)
         EXPECT_NEAR(end - turned[i].X, plain[i].X - depth, 1e-6);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FilterCellsModel, AWheelsCellsAreModelledWhereItsDrawingPutThem)
+{
+    CZELDoc document;
+    ImportSampleOffer(document, kWheelUnitsOffer);
+    COffer& offer = document.Offer();
+    ASSERT_GT(offer.GetPrice(), Money());
+    casing::CreaOggettiCadModuli(offer);
+    const auto cells = Export(offer);
+    ASSERT_FALSE(cells.empty());
+    ExpectInsideModules();
 }
 
 } // namespace
