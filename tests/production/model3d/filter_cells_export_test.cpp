@@ -4,6 +4,7 @@
 #include "production/casing/drawing_objects.h"
 #include "production/model3d/solid_exporter.h"
 #include "sections/filters/cell_filter.h"
+#include "sections/recovery/rotary/rotary_section.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
 #include "support/step_reader.h"
@@ -169,6 +170,23 @@ TEST_F(FilterCellsModel, AWheelsCellsAreModelledWhereItsDrawingPutThem)
     const auto cells = Export(offer);
     ASSERT_FALSE(cells.empty());
     ExpectInsideModules();
+
+    // Where the wheel keeps other places for them, there: its x for every cell, its y for the lowest row.
+    CRecupRotativoSect* wheel = nullptr;
+    for (CBaseSect* section : offer.Sections())
+        if (auto* found = dynamic_cast<CRecupRotativoSect*>(section); found && !wheel)
+            wheel = found;
+    ASSERT_TRUE(wheel);
+    CFiltriACellaRec& own = wheel->m_filtroRec;
+    own.ValoriDisegnoRec = {.hostPlaced = true, .blockX = 400, .blockY = 200};
+    const double depth = own.Gruppi[Whole].DimC;
+    const auto placed = Export(offer);
+    std::vector<double> heights;
+    for (const C3DComponent& cell : placed)
+        if (std::abs(cell.X - (400 + depth)) < 1e-6)
+            heights.push_back(cell.Y);
+    ASSERT_GE(std::ssize(heights), own.Gruppi[Whole].Righe * own.Gruppi[Whole].Colonne);
+    EXPECT_DOUBLE_EQ(std::ranges::min(heights), 200);
 }
 
 } // namespace
