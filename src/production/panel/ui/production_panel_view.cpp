@@ -10,12 +10,14 @@
 #include "production/casing/casing_state.h"
 #include "production/drawing/production_drawing.h"
 #include "production/exports/unit_xml.h"
+#include "production/model3d/ui/export_dialog.h"
 #include "production/panel/module_rebuild.h"
 #include "production/panel/omega_moves.h"
 #include "production/panel/profile_selection.h"
 #include "production/panel/structure_edit.h"
 #include "production/panel/ui/openings_dialog.h"
 #include "production/panel/unit_sizes.h"
+#include "production/panel/view_choices.h"
 #include "ui/controls/layouts.h"
 
 #include <QCheckBox>
@@ -28,6 +30,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 namespace {
@@ -66,6 +69,8 @@ constexpr TextId DimensionLayer{43150};
 constexpr TextId PanelDimensionLayer{43170};
 constexpr TextId OmegaProfileLayer{43165};
 constexpr TextId OmegaLayer{43160};
+constexpr TextId Model3d{939000};
+constexpr TextId GenerateXml{963000};
 } // namespace txt
 
 /// A language text, or the program's own words when the text is missing.
@@ -147,6 +152,8 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
             OnJoinNext(row);
     });
     connect(m_omegas, &QTableWidget::cellChanged, this, &CProduzioneInfoView::OnOmegaEdited);
+    // A click selects the row's profile again after the drawing was built again; the keys move to another row.
+    connect(m_omegas, &QTableWidget::cellClicked, this, [this](int row, int) { OnOmegaRowSelected(row); });
     connect(m_omegas, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
         if (row != previous)
             OnOmegaRowSelected(row);
@@ -189,8 +196,14 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
         connect(made, &QCheckBox::toggled, this, toggled);
         return made;
     };
-    m_showPlan = check("showPlan", TextOr(txt::ShowPlan, "Mostra Pianta"), [this] { OnViewSwitch(); });
-    m_showTitle = check("showTitle", TextOr(txt::ShowTitle, "Mostra cartiglio"), [this] { OnViewSwitch(); });
+    m_showPlan = check("showPlan", TextOr(txt::ShowPlan, "Mostra Pianta"), [this](bool on) {
+        m_drawing.shown.plan = on;
+        OnViewSwitch();
+    });
+    m_showTitle = check("showTitle", TextOr(txt::ShowTitle, "Mostra cartiglio"), [this](bool on) {
+        m_drawing.shown.titleBlock = on;
+        OnViewSwitch();
+    });
     struct LayerSwitch {
         const char* name;
         TextId caption;
@@ -222,7 +235,7 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
          button("standardLengths", TextOr(txt::StandardLengths, "Lunghezze standard"),
                 &CProduzioneInfoView::OnStandardLengths)},
         {button("editUnitSizes", TextOr(txt::UnitSizes, "Modifica dimensioni ZEL"), &CProduzioneInfoView::OnUnitSizes),
-         button("generateXml", "Generate XML", &CProduzioneInfoView::OnGenerateXml)},
+         button("generateXml", TextOr(txt::GenerateXml, "Generate XML"), &CProduzioneInfoView::OnGenerateXml)},
         {button("saveProduction", TextOr(txt::Save, "Salva info esecutivo"), &CProduzioneInfoView::OnSave),
          button("loadProduction", TextOr(txt::Load, "Carica info esecutivo"), &CProduzioneInfoView::OnLoad)},
         {m_showPlan, m_showTitle},
@@ -233,8 +246,9 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
     for (int row = 0; row < std::ssize(commands); ++row)
         for (int column = 0; column < 2; ++column)
             grid->addWidget(commands[row][column], row, column);
+    AddChoiceSelectors();
     auto* controls = VBox({HBox({{m_face, 1}, textSize, m_textSize, apply}),
-                           HBox({m_moveAdjacent, m_autoRecalculation}), grid, kStretch});
+                           HBox({m_moveAdjacent, m_autoRecalculation}), grid, m_choices, kStretch});
     auto* content = new QWidget;
     content->setLayout(HBox({controls, {m_sections, 2}, {m_omegas, 3}}));
     setWidget(content);
@@ -266,6 +280,11 @@ void CProduzioneInfoView::OnEnter()
     const QScopedValueRollback filling(m_filling, true);
     m_moveAdjacent->setChecked(m_model.moveAdjacent);
     m_autoRecalculation->setChecked(m_model.autoRecalculation);
+    for (auto [box, on] : {std::pair{m_showPlan, m_drawing.shown.plan}, {m_showTitle, m_drawing.shown.titleBlock}}) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(on);
+    }
+    ShowChoices();
     if (!panel::OfferProductionChanges(offer, m_model, m_entryAnswer, false)) {
         m_model.FillSections(offer);
         m_model.FillOmegas(offer);
@@ -293,6 +312,8 @@ void CProduzioneInfoView::OnLeave()
     if (m_model.unsaved && AskYesNo(TextOr(txt::SaveOnLeave, "Salvare le modifiche apportate all'esecutivo?")))
         panel::SaveProductionChanges(offer, m_model);
     panel::EndProductionEdits(offer, m_model);
+    // The next drawing, in the production views or printed, is whole again.
+    m_drawing.shown = {};
     const QScopedValueRollback filling(m_filling, true);
     m_moveAdjacent->setChecked(m_model.moveAdjacent);
     m_autoRecalculation->setChecked(m_model.autoRecalculation);
@@ -514,20 +535,62 @@ void CProduzioneInfoView::OnGenerateXml()
 
 int CProduzioneInfoView::ToggleMode() const
 {
-    return (m_showPlan->isChecked() ? ProductionDrawing::kWithPlan : 0) +
-           (m_showTitle->isChecked() ? ProductionDrawing::kWithTitle : 0);
+    return (m_drawing.shown.plan ? ProductionDrawing::kWithPlan : 0) +
+           (m_drawing.shown.titleBlock ? ProductionDrawing::kWithTitle : 0);
 }
 
 void CProduzioneInfoView::OnViewSwitch()
 {
-    if (!m_drawing.IsStarted())
-        return;
+    // The drawing view builds the drawing as `ProductionDrawing::shown` now says, and so does every later build.
+    if (!m_filling)
+        Redraw();
+}
+
+void CProduzioneInfoView::AddChoiceSelectors()
+{
+    const auto selector = [this](const char* name, const std::vector<panel::ChoiceItem>& items, auto chosen) {
+        auto* combo = new QComboBox;
+        combo->setObjectName(name);
+        for (const panel::ChoiceItem& item : items)
+            combo->addItem(item.text, item.value);
+        connect(combo, &QComboBox::activated, this,
+                [this, combo, chosen] { chosen(panel::ChoicesOf(m_document.Offer()), combo->currentData().toInt()); });
+        return combo;
+    };
+    m_titleScale = selector("titleScale", panel::TitleScales(), [this](panel::ViewChoices& choices, int scale) {
+        if (scale > 0)
+            choices.titleScale = scale;
+        Redraw();
+    });
+    m_sheetFormat = selector("sheetFormat", panel::SheetFormats(), [this](panel::ViewChoices& choices, int format) {
+        choices.sheetFormat = format;
+        Redraw();
+    });
+    m_solidEngine = selector("solidEngine", panel::SolidEngines(),
+                             [](panel::ViewChoices& choices, int engine) { choices.solidEngine = engine; });
+    auto* model3d = new QPushButton(TextOr(txt::Model3d, "Crea Modello 3D"));
+    model3d->setObjectName("create3dModel");
+    connect(model3d, &QPushButton::clicked, this, [this] { OnModello3D(m_document.Offer(), this); });
+    m_choices = new QWidget;
+    auto* row = new QGridLayout(m_choices);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(m_titleScale, 0, 0);
+    row->addWidget(m_sheetFormat, 0, 1);
+    row->addWidget(m_solidEngine, 1, 0);
+    row->addWidget(model3d, 1, 1);
+}
+
+void CProduzioneInfoView::ShowChoices()
+{
     COffer& offer = m_document.Offer();
-    m_drawing.BuildDrawing(offer, m_showPlan->isChecked());
-    if (m_showTitle->isChecked())
-        m_drawing.FitTitleBlock(offer);
-    if (drawingChanged)
-        drawingChanged();
+    const auto show = [](QComboBox* combo, int value) {
+        const QSignalBlocker quiet(combo);
+        combo->setCurrentIndex(std::max(0, combo->findData(value)));
+        combo->setVisible(combo->count() > 0);
+    };
+    show(m_titleScale, panel::ChosenScale(offer));
+    show(m_sheetFormat, panel::ChosenSheetFormat(offer));
+    show(m_solidEngine, panel::ChoicesOf(offer).solidEngine);
 }
 
 void CProduzioneInfoView::OnOmegaRowSelected(int gridRow)

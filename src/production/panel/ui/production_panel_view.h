@@ -86,6 +86,15 @@ private:
     /// Selects the profile of the grid row in the drawing.
     void OnOmegaRowSelected(int gridRow);
 
+    // The title block's scale and sheet format and the solid modeller (view_choices.h).
+    void AddChoiceSelectors();
+    /// The selectors show the offer's choices.
+    void ShowChoices();
+    QComboBox* m_titleScale = nullptr;
+    QComboBox* m_sheetFormat = nullptr;
+    QComboBox* m_solidEngine = nullptr;
+    QWidget* m_choices = nullptr; ///< the row of the three
+
     CZELDoc& m_document;
     ProductionDrawing& m_drawing;
     panel::PanelModel m_model;

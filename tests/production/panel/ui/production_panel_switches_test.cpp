@@ -45,7 +45,6 @@ TEST_F(ProductionPanelSwitches, TheLayerSwitchesHideTheirLayersAndThePlanSwitchD
     EXPECT_NE(HasLayerVisible(*drawing.Current(), omegas), shown);
     ui::Screenshot(Frame(), "production_panel_switches");
 
-    ui::Click(Frame(), "showPlan"); // on: the plan stays
     const size_t withPlan = drawing.Current()->Graphics().size();
     ui::Click(Frame(), "showPlan"); // off: the elevation alone
     EXPECT_LT(drawing.Current()->Graphics().size(), withPlan);

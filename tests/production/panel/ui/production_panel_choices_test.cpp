@@ -1,0 +1,117 @@
+#include "support/ui/flow_test.h"
+
+#include "core/config.h"
+#include "formats/cad/drawing.h"
+#include "production/drawing/production_drawing.h"
+#include "production/drawing/structure_drawing.h"
+#include "production/panel/ui/production_panel_view.h"
+#include "production/panel/view_choices.h"
+#include "support/ui/driver.h"
+
+#include <QComboBox>
+#include <QTableWidget>
+
+namespace {
+
+/// The panel's switches, selectors and omega grid as a user works them in the real unit's drawing.
+class ProductionPanelChoices : public FlowTest {
+protected:
+    void EnterProduction(bool started = false)
+    {
+        if (!started)
+            StartAsUser();
+        NewUnit(10000);
+        AddSection(SectionType::CellFilter);
+        AddSection(SectionType::Inspection);
+        AddSection(SectionType::Silencer);
+        Price();
+        ui::Trigger(Frame(), "switchProduction");
+        ASSERT_TRUE(Offer().modes.production);
+        ASSERT_NE(ProductionDrawing::Instance().Current(), nullptr);
+    }
+
+    static size_t GraphicCount() { return ProductionDrawing::Instance().Current()->Graphics().size(); }
+};
+
+TEST_F(ProductionPanelChoices, ThePlanAndTitleSwitchesHoldWhenTheDrawingIsBuiltAgain)
+{
+    EnterProduction();
+    const size_t whole = GraphicCount();
+    ui::Click(Frame(), "showPlan");
+    const size_t withoutPlan = GraphicCount();
+    ASSERT_LT(withoutPlan, whole);
+    ui::Trigger(Frame(), "redrawDrawing");
+    EXPECT_EQ(GraphicCount(), withoutPlan) << "a rebuild brought the plan back";
+
+    ui::Click(Frame(), "showTitle");
+    const size_t bare = GraphicCount();
+    ASSERT_LT(bare, withoutPlan);
+    // An edit of the omega grid draws again through the document's hint.
+    Offer().SendHint({Hint::RedrawProduction});
+    EXPECT_EQ(GraphicCount(), bare) << "a rebuild brought the title block back";
+    ui::Screenshot(Frame(), "production_panel_elevation_only");
+
+    // Leaving the production views gives the next drawing, printed or shown, its plan and title block again.
+    ui::Trigger(Frame(), "switchProduction");
+    EXPECT_TRUE(ProductionDrawing::Instance().shown.plan);
+    EXPECT_TRUE(ProductionDrawing::Instance().shown.titleBlock);
+    ui::Trigger(Frame(), "switchProduction");
+    EXPECT_TRUE(ui::Find<QCheckBox>(Frame(), "showPlan").isChecked());
+    EXPECT_EQ(GraphicCount(), whole);
+}
+
+TEST_F(ProductionPanelChoices, TheScaleFormatAndEngineSelectorsKeepTheOffersChoice)
+{
+    StartAsUser();
+    SetConfigValue("SCALACARTIGLIO", 25);
+    SetConfigValue("FORMATOCARTIGLIO", 2);
+    EnterProduction(true);
+    const auto& scale = ui::Find<QComboBox>(Frame(), "titleScale");
+    const auto& format = ui::Find<QComboBox>(Frame(), "sheetFormat");
+    ASSERT_TRUE(scale.isVisible());
+    EXPECT_EQ(scale.currentText(), "Scale 1:25");
+    EXPECT_EQ(format.currentText(), "Sheet A2");
+    EXPECT_EQ(ui::Find<QComboBox>(Frame(), "solidEngine").count(), 4);
+
+    ui::Choose(Frame(), "titleScale", 50);
+    ui::Choose(Frame(), "sheetFormat", 1);
+    ui::Choose(Frame(), "solidEngine", "Solidworks");
+    const panel::ViewChoices& choices = panel::ChoicesOf(Offer());
+    EXPECT_EQ(choices.titleScale, 50);
+    EXPECT_EQ(choices.sheetFormat, 1);
+    EXPECT_EQ(choices.solidEngine, 2);
+
+    // They belong to the offer, and the panel shows them again next time.
+    ui::Trigger(Frame(), "switchProduction");
+    ui::Trigger(Frame(), "switchProduction");
+    EXPECT_EQ(scale.currentText(), "Scale 1:50");
+    EXPECT_EQ(format.currentText(), "Sheet A1");
+    EXPECT_EQ(ui::TextOf(Frame(), "solidEngine"), "Solidworks");
+}
+
+TEST_F(ProductionPanelChoices, ARowOfTheOmegaGridSelectsItsProfileInTheUnitsDrawing)
+{
+    EnterProduction();
+    auto& grid = ui::Find<QTableWidget>(Frame(), "omegaGrid");
+    cad::Drawing& drawing = *ProductionDrawing::Instance().Current();
+    // Each face in turn: the unit's drawing shows the profiles of some faces, and the row finds every one it drew.
+    int rowsFound = 0;
+
+    for (int face = 0; face < 6; ++face) {
+        ui::Choose(Frame(), "faceSelector", ui::Find<QComboBox>(Frame(), "faceSelector").itemText(face));
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            ui::ClickRow(Frame(), "omegaGrid", row, CProduzioneInfoView::OmegaX);
+            if (drawing.Selection().empty())
+                continue;
+            ++rowsFound;
+            for (const cad::Graphic* graphic : drawing.Selection()) {
+                const QStringList tag = graphic->Property(drawing::kOmegaRowProperty).toString().split(';');
+                ASSERT_EQ(tag.size(), 3);
+                EXPECT_EQ(tag[1].toInt(), face);
+            }
+        }
+    }
+    EXPECT_GT(rowsFound, 2);
+}
+
+} // namespace
