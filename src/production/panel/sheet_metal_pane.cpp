@@ -27,6 +27,7 @@ namespace panel {
 namespace {
 
 constexpr TextId kCannotWrite{942000};
+constexpr TextId kLeftOut{963008};
 constexpr TextId kExporting{948000};
 
 constexpr std::uint32_t kLow = 65536;
@@ -146,6 +147,34 @@ void SheetMetalPane::Refresh(COffer& offer, int which, int force)
     if (!panelsOnly && (which != 1 || force == 1))
         parts.Fill(offer, static_cast<int>(TreeMode::Parts));
     panels.Fill(offer, static_cast<int>(TreeMode::Panels));
+    AddLeftOutPanels(offer);
+}
+
+void SheetMetalPane::NoteLeftOut(const PanelPlace& place, bool out)
+{
+    std::erase(leftOut, place.Id());
+    if (out)
+        leftOut.push_back(place.Id());
+}
+
+void SheetMetalPane::AddLeftOutPanels(const COffer& offer)
+{
+    const int modules = panels.FindRoot(tree_code::ModulesRoot);
+    if (modules < 0)
+        return;
+    for (const int id : leftOut) {
+        const PanelPlace place = PanelPlace::FromId(id);
+        const svilPann* panel = offer.Casing().Panel(place);
+        if (!panel || !panel->bEmpty)
+            continue;
+        for (const int module : panels.items[modules].children)
+            if (panels.items[module].code == static_cast<std::uint32_t>(place.module)) {
+                const int item =
+                    panels.Insert(module, Format("%c %s (%s)", QChar(u'A' + place.wall), panel->nome, UiText(kLeftOut)),
+                                  tree_code::ModulePanel, tree_image::Face);
+                panels.items[item].panelPlace = id;
+            }
+    }
 }
 
 std::optional<std::uint32_t> SheetMetalPane::SelectionCode(COffer& offer, int item)
@@ -226,6 +255,14 @@ bool SheetMetalPane::RightClick(int item)
     choice.panel = static_cast<int>(tree.ParentCode(list, 0));
     choice.machining = static_cast<int>(tree.items[item].code);
     return true;
+}
+
+std::optional<PanelPlace> SheetMetalPane::PanelAt(int item) const
+{
+    const SheetMetalTree& tree = CommandsOnPanels() ? panels : parts;
+    if (item < 0 || item >= std::ssize(tree.items) || tree.items[item].panelPlace < 0)
+        return std::nullopt;
+    return PanelPlace::FromId(tree.items[item].panelPlace);
 }
 
 std::vector<int> SheetMetalPane::ExportItems() const

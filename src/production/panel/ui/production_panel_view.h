@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/offer/document.h"
+#include "production/panel/panel_commands.h"
 #include "production/panel/panel_model.h"
 #include "production/panel/production_changes.h"
 
@@ -46,6 +47,10 @@ public:
     void OnLeave();
 
     panel::PanelModel& Model() { return m_model; }
+
+    /// What the sheet-metal pane asks of a developed panel of a module wall: a profile across it, leaving it out or
+    /// putting it back, or its machining dialog.
+    void OnPanelCommand(panel::PanelCommand command, const PanelPlace& place);
 
     /// The frame passes a layer switch on to the drawing view: a `ProductionDrawing::LayerCode` and a
     /// `ProductionDrawing::ToggleMode`.

@@ -4,6 +4,7 @@
 #include "formats/cad/drawing.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/structure_drawing.h"
+#include "production/panel/structure_cost_report.h"
 #include "production/panel/ui/production_panel_view.h"
 #include "production/panel/view_choices.h"
 #include "support/ui/driver.h"
@@ -112,6 +113,34 @@ TEST_F(ProductionPanelChoices, ARowOfTheOmegaGridSelectsItsProfileInTheUnitsDraw
         }
     }
     EXPECT_GT(rowsFound, 2);
+}
+
+TEST_F(ProductionPanelChoices, TheStructureCostsCommandPreviewsTheBreakdownOfTheUnitsStructure)
+{
+    EnterProduction();
+    const PagedDocument report = panel::StructureCostReport(Offer());
+    ASSERT_FALSE(report.pages.empty());
+    QStringList texts;
+    for (int row = 1; row <= report.grid.RowCount(); ++row)
+        for (int column = 1; column <= GridDocument::kColumns; ++column)
+            if (const QString text = report.grid.Text(row, column); !text.isEmpty())
+                texts << text;
+    EXPECT_TRUE(texts.contains("Structure cost breakdown"));
+    EXPECT_TRUE(texts.contains("Profiles in detail"));
+    // The frame's profiles and the panels both have their rows, with amounts.
+    EXPECT_TRUE(
+        std::ranges::any_of(texts, [](const QString& text) { return text.startsWith("Total cost of profiles"); }));
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const QString& text) { return text.contains(" m²"); }));
+
+    bool shown = false;
+    {
+        const ui::WhenDialogOpens preview("printPreview", [&](QWidget& dialog) {
+            shown = true;
+            ui::Screenshot(dialog, "structure_cost_preview");
+        });
+        ui::Click(Frame(), "structureCosts");
+    }
+    EXPECT_TRUE(shown);
 }
 
 } // namespace
