@@ -1,6 +1,7 @@
 #include "production/panel/ui/sheet_metal_bar.h"
 
 #include "core/config.h"
+#include "core/format.h"
 #include "core/messages.h"
 #include "core/profile.h"
 #include "core/texts.h"
@@ -10,6 +11,7 @@
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/ui/production_drawing_view.h"
 #include "production/exports/bill_export.h"
+#include "production/exports/profile_punching.h"
 #include "production/panel/machining_removal.h"
 #include "production/panel/panel_texts.h"
 #include "production/panel/sheet_metal_export.h"
@@ -18,6 +20,8 @@
 #include "ui/controls/choose_dir.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
 #include <QScopedValueRollback>
@@ -33,6 +37,7 @@ constexpr TextId kPanelsTab{110200};
 constexpr TextId kPartsTab{110210};
 constexpr TextId kRemoveMachining{600110};
 constexpr TextId kOptions{143100};
+constexpr TextId kPunchingNotWritten{963011};
 
 /// The commands of a developed panel's menu, in its order.
 struct PanelMenuEntry {
@@ -288,6 +293,8 @@ void CWorkspaceLamBar::OnSheetMetalOptions()
     for (const auto& [wanted, kind] : bills)
         if (wanted)
             bills::ExportDistintaExcel(offer, kind);
+    if (options.punchingFile)
+        WritePunchingFile(offer, options.overwriteAll);
 
     m_model.flags.clearFolder = m_model.flags.skipParts = false;
     if (options.panelDrawings) {
@@ -306,6 +313,18 @@ void CWorkspaceLamBar::OnSheetMetalOptions()
     }
     m_model.flags.skipParts = false;
     SetActiveTab(remembered);
+}
+
+void CWorkspaceLamBar::WritePunchingFile(COffer& offer, bool overwrite)
+{
+    const profile_punching::Options punching{
+        .overwrite = overwrite, .folder = {}, .macros = profile_punching::GetMacroForaprofili};
+    const QString path = profile_punching::FilePath(offer, punching);
+    // A file that is there already stays unless every file is to be overwritten.
+    if (!overwrite && QFileInfo::exists(path))
+        return;
+    if (!profile_punching::CreaFileProfili(offer, punching))
+        ShowError(Format(UiText(kPunchingNotWritten), QDir::toNativeSeparators(path)));
 }
 
 void CWorkspaceLamBar::OnExportParts()

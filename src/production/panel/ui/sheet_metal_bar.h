@@ -49,6 +49,8 @@ private:
     /// The menu of a developed panel of a module wall.
     void OnPanelRightClick(const PanelPlace& place, const QPoint& at);
     void SetActiveTab(int tab);
+    /// The punching machine's command file of the unit, with the catalogue's macros.
+    void WritePunchingFile(COffer& offer, bool overwrite);
     QTreeWidget& CommandTree() const { return Tree(m_model.CommandsOnPanels()); }
 
     CZELDoc& m_document;
