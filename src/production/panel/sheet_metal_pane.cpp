@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/format.h"
+#include "core/log.h"
 #include "core/messages.h"
 #include "core/paths.h"
 #include "core/progress.h"
@@ -61,6 +62,29 @@ void ReloadUnitParts(COffer& offer, int family, const QString& prefix)
     offer.Casing().m_lamierati = casing::LoadQuoteLamiera(offer, family, prefix);
 }
 
+/// The last ready-made detail drawn, for the workshop's own CAD program.
+constexpr char kDetailCopy[] = "result.dxf";
+
+/// The part's ready-made detail in place of its flat pattern, without holes: the block of its library drawing at the
+/// origin, or the whole drawing when it names no block. A copy goes to the CAD folder. False when it cannot be had.
+bool DrawDetail(ProductionDrawing& drawing, const CQuotaLamiera& part)
+{
+    cad::Drawing& sheet = *drawing.Current();
+    if (part.detailBlock.isEmpty()) {
+        if (drawing.InsertCadBlock(part.detailFile, 0, 0).empty)
+            return false;
+    } else {
+        if (!drawing.ImportBlock(ProductionDrawing::LibraryPath(part.detailFile), part.detailBlock, &sheet))
+            return false;
+        sheet.AddBlockReference(part.detailBlock, 0, 0);
+    }
+    CreateFolderIfMissing(FolderPath(Folder::Cad));
+    QString error;
+    if (!cad::WriteDxf(sheet, FolderPath(Folder::Cad) + kDetailCopy, &error))
+        WriteLog("sheet-metal detail: " + error);
+    return true;
+}
+
 /// Draws part `index` of a list, its formulas evaluated for the item that it stands for.
 bool DrawPart(COffer& offer, ProductionDrawing& drawing, std::vector<CQuotaLamiera>& parts, int index,
               const drawing::FlatPatternRequest& request, QString* partCode)
@@ -72,6 +96,8 @@ bool DrawPart(COffer& offer, ProductionDrawing& drawing, std::vector<CQuotaLamie
         return false;
     if (partCode)
         *partCode = part.testo;
+    if (!part.detailFile.isEmpty())
+        return DrawDetail(drawing, part);
     FormulaContext& context = offer.Casing().context;
     const QScopedValueRollback current(context.m_ctxLamiera, index);
     const QScopedValueRollback<const std::vector<CQuotaLamiera>*> list(context.parts,
