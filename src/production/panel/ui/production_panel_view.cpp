@@ -611,11 +611,10 @@ void CProduzioneInfoView::AddChoiceSelectors()
     m_choices = new QWidget;
     auto* row = new QGridLayout(m_choices);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(m_titleScale, 0, 0);
-    row->addWidget(m_sheetFormat, 0, 1);
-    row->addWidget(m_solidEngine, 1, 0);
-    row->addWidget(model3d, 1, 1);
-    row->addWidget(costs, 2, 0, 1, 2);
+    // Two rows only: the drawing above keeps the height.
+    row->addLayout(HBox({{m_titleScale, 1}, {m_sheetFormat, 1}, {m_solidEngine, 1}}), 0, 0, 1, 2);
+    row->addWidget(model3d, 1, 0);
+    row->addWidget(costs, 1, 1);
 }
 
 void CProduzioneInfoView::ShowChoices()

@@ -10,17 +10,19 @@
 #include "support/ui/driver.h"
 
 #include <QComboBox>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTreeWidget>
 
 namespace {
 
 /// The panel's switches, selectors and omega grid as a user works them in the real unit's drawing.
 class ProductionPanelChoices : public FlowTest {
 protected:
-    void EnterProduction(bool started = false)
+    void EnterProduction(bool started = false, const char* language = kEnglish)
     {
         if (!started)
-            StartAsUser();
+            StartAsUser(language);
         NewUnit(10000);
         AddSection(SectionType::CellFilter);
         AddSection(SectionType::Inspection);
@@ -141,6 +143,28 @@ TEST_F(ProductionPanelChoices, TheStructureCostsCommandPreviewsTheBreakdownOfThe
         ui::Click(Frame(), "structureCosts");
     }
     EXPECT_TRUE(shown);
+}
+
+TEST_F(ProductionPanelChoices, ThePanelAndThePaneInEachLanguage)
+{
+    for (const char* language : {kItalian, kEnglish}) {
+        EnterProduction(false, language);
+        for (const char* name :
+             {"titleScale", "sheetFormat", "solidEngine", "create3dModel", "structureCosts", "generateXml"})
+            EXPECT_FALSE(ui::TextOf(Frame(), name).trimmed().isEmpty()) << name << " in " << language;
+        ui::Screenshot(Frame(), QString("production_panel_%1").arg(language));
+
+        // The cell filter's rail shows its ready-made detail.
+        ui::Find<QTabWidget>(Frame(), "sheetMetalTabs").setCurrentIndex(0);
+        auto& parts = ui::Find<QTreeWidget>(Frame(), "partsTree");
+        const QList<QTreeWidgetItem*> rails = parts.findItems("GUIDA", Qt::MatchContains | Qt::MatchRecursive);
+        ASSERT_FALSE(rails.isEmpty());
+        parts.setCurrentItem(rails.front());
+        const cad::Drawing& drawing = *ProductionDrawing::Instance().Current();
+        EXPECT_TRUE(std::ranges::any_of(drawing.Graphics(),
+                                        [](const auto& graphic) { return graphic->block == "GUIDAFILTRI"; }));
+        ui::Screenshot(Frame(), QString("sheet_metal_detail_%1").arg(language));
+    }
 }
 
 } // namespace
