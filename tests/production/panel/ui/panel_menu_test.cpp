@@ -1,4 +1,4 @@
-#include "support/ui/flow_test.h"
+#include "production_flow.h"
 
 #include "model/offer/offer.h"
 #include "production/casing/casing_state.h"
@@ -14,20 +14,8 @@
 namespace {
 
 /// A right click on a developed panel of a module wall in the sheet-metal pane, with the entry chosen from its menu.
-class PanelMenu : public FlowTest {
+class PanelMenu : public ProductionFlowTest {
 protected:
-    void EnterProduction()
-    {
-        StartAsUser();
-        NewUnit(10000);
-        AddSection(SectionType::CellFilter);
-        AddSection(SectionType::Inspection);
-        AddSection(SectionType::Silencer);
-        Price();
-        ui::Trigger(Frame(), "switchProduction");
-        ASSERT_TRUE(Offer().modes.production);
-    }
-
     CWorkspaceLamBar& Pane() const { return ui::Find<CWorkspaceLamBar>(Frame(), "sheetMetalPane"); }
 
     /// The first item of the panels tree that stands for a developed panel of that wall.

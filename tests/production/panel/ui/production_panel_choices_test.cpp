@@ -1,4 +1,4 @@
-#include "support/ui/flow_test.h"
+#include "production_flow.h"
 
 #include "core/config.h"
 #include "formats/cad/drawing.h"
@@ -17,19 +17,11 @@
 namespace {
 
 /// The panel's switches, selectors and omega grid as a user works them in the real unit's drawing.
-class ProductionPanelChoices : public FlowTest {
+class ProductionPanelChoices : public ProductionFlowTest {
 protected:
-    void EnterProduction(bool started = false, const char* language = kEnglish)
+    void EnterDrawing(bool started = false, const char* language = kEnglish)
     {
-        if (!started)
-            StartAsUser(language);
-        NewUnit(10000);
-        AddSection(SectionType::CellFilter);
-        AddSection(SectionType::Inspection);
-        AddSection(SectionType::Silencer);
-        Price();
-        ui::Trigger(Frame(), "switchProduction");
-        ASSERT_TRUE(Offer().modes.production);
+        EnterProduction(started, language);
         ASSERT_NE(ProductionDrawing::Instance().Current(), nullptr);
     }
 
@@ -38,7 +30,7 @@ protected:
 
 TEST_F(ProductionPanelChoices, ThePlanAndTitleSwitchesHoldWhenTheDrawingIsBuiltAgain)
 {
-    EnterProduction();
+    EnterDrawing();
     const size_t whole = GraphicCount();
     ui::Click(Frame(), "showPlan");
     const size_t withoutPlan = GraphicCount();
@@ -68,7 +60,7 @@ TEST_F(ProductionPanelChoices, TheScaleFormatAndEngineSelectorsKeepTheOffersChoi
     StartAsUser();
     SetConfigValue("SCALACARTIGLIO", 25);
     SetConfigValue("FORMATOCARTIGLIO", 2);
-    EnterProduction(true);
+    EnterDrawing(true);
     const auto& scale = ui::Find<QComboBox>(Frame(), "titleScale");
     const auto& format = ui::Find<QComboBox>(Frame(), "sheetFormat");
     ASSERT_TRUE(scale.isVisible());
@@ -94,7 +86,7 @@ TEST_F(ProductionPanelChoices, TheScaleFormatAndEngineSelectorsKeepTheOffersChoi
 
 TEST_F(ProductionPanelChoices, ARowOfTheOmegaGridSelectsItsProfileInTheUnitsDrawing)
 {
-    EnterProduction();
+    EnterDrawing();
     auto& grid = ui::Find<QTableWidget>(Frame(), "omegaGrid");
     cad::Drawing& drawing = *ProductionDrawing::Instance().Current();
     // Each face in turn: the unit's drawing shows the profiles of some faces, and the row finds every one it drew.
@@ -119,7 +111,7 @@ TEST_F(ProductionPanelChoices, ARowOfTheOmegaGridSelectsItsProfileInTheUnitsDraw
 
 TEST_F(ProductionPanelChoices, TheStructureCostsCommandPreviewsTheBreakdownOfTheUnitsStructure)
 {
-    EnterProduction();
+    EnterDrawing();
     const PagedDocument report = panel::StructureCostReport(Offer());
     ASSERT_FALSE(report.pages.empty());
     QStringList texts;
@@ -148,7 +140,7 @@ TEST_F(ProductionPanelChoices, TheStructureCostsCommandPreviewsTheBreakdownOfThe
 TEST_F(ProductionPanelChoices, ThePanelAndThePaneInEachLanguage)
 {
     for (const char* language : {kItalian, kEnglish}) {
-        EnterProduction(false, language);
+        EnterDrawing(false, language);
         for (const char* name :
              {"titleScale", "sheetFormat", "solidEngine", "create3dModel", "structureCosts", "generateXml"})
             EXPECT_FALSE(ui::TextOf(Frame(), name).trimmed().isEmpty()) << name << " in " << language;

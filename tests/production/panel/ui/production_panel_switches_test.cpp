@@ -1,4 +1,4 @@
-#include "support/ui/flow_test.h"
+#include "production_flow.h"
 
 #include "formats/cad/drawing.h"
 #include "production/drawing/production_drawing.h"
@@ -10,20 +10,8 @@
 
 namespace {
 
-class ProductionPanelSwitches : public FlowTest {
+class ProductionPanelSwitches : public ProductionFlowTest {
 protected:
-    void EnterProduction()
-    {
-        StartAsUser();
-        NewUnit(10000);
-        AddSection(SectionType::CellFilter);
-        AddSection(SectionType::Inspection);
-        AddSection(SectionType::Silencer);
-        Price();
-        ui::Trigger(Frame(), "switchProduction");
-        ASSERT_TRUE(Offer().modes.production);
-    }
-
     CProduzioneDwgView& DrawingView() const { return ui::Find<CProduzioneDwgView>(Frame(), "productionDrawing"); }
 
     static bool HasLayerVisible(const cad::Drawing& drawing, const QString& name)

@@ -1,4 +1,4 @@
-#include "support/ui/flow_test.h"
+#include "production_flow.h"
 
 #include "core/profile.h"
 #include "model/offer/offer.h"
@@ -13,17 +13,11 @@
 namespace {
 
 /// The sheet-metal options make the punching machine's command file of the unit shown.
-class PunchingFileWindow : public FlowTest {
+class PunchingFileWindow : public ProductionFlowTest {
 protected:
-    void EnterProduction()
+    void EnterWithPunching()
     {
-        StartAsUser();
-        NewUnit(10000);
-        AddSection(SectionType::CellFilter);
-        AddSection(SectionType::Silencer);
-        Price();
-        ui::Trigger(Frame(), "switchProduction");
-        ASSERT_TRUE(Offer().modes.production);
+        EnterProduction();
         WriteProfileString("Path", "PROGFTXPATH", folder.path());
         Offer().header.NCOMMESSA = 77;
         Offer().Casing().m_moduli[0].pareti[wall::SideB].lavProfili = {
@@ -56,7 +50,7 @@ protected:
 
 TEST_F(PunchingFileWindow, TheOptionsWriteTheFileWithTheCataloguesMacrosAndKeepAnOldOneUnlessAllAreOverwritten)
 {
-    EnterProduction();
+    EnterWithPunching();
     RunOptions(false);
     EXPECT_EQ(Written(), "C;0077\r\nS;RORIR;\r\nP;01-01;1;1200;90;90\r\nM;FORO8\r\nY;Y2;30.0\r\n");
 
