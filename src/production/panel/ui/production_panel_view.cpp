@@ -346,10 +346,10 @@ void CProduzioneInfoView::OnPanelCommand(panel::PanelCommand command, const Pane
             return;
         panel::ApplyMachiningChanges(offer, place, dialog.Section());
         m_model.unsaved = true;
-    } else if (!panel::SetPanelLeftOut(offer, place, command == panel::PanelCommand::LeaveOut)) {
-        return;
-    } else {
+    } else if (panel::SetPanelLeftOut(offer, place, command == panel::PanelCommand::LeaveOut)) {
         m_model.unsaved = true;
+    } else {
+        return;
     }
     FillOmegaGrid();
     Redraw();
