@@ -64,7 +64,7 @@ QString TableLibrary(COffer& offer, CBaseSect* section)
 void InsertTableBlock(ProductionDrawing& drawing, COffer& offer, cad::Graphic& group, CBaseSect* section,
                       const QString& name, double x, double& y)
 {
-    cad::Graphic* inserted = drawing.InsertLibraryBlock(name, x, y, 1, 1, 0, kTableLayer, TableLibrary(offer, section));
+    cad::Graphic* inserted = drawing.InsertFileBlock(name, x, y, 1, 1, 0, kTableLayer, TableLibrary(offer, section));
     if (!inserted)
         return;
     cad::Drawing& current = *drawing.Current();
@@ -128,7 +128,7 @@ void FillTitleTable(ProductionDrawing& drawing, COffer& offer, cad::Graphic& tit
             AddSectionTableBlock(drawing, offer, group, *tray, unitParts, x, y);
         }
     }
-    drawing.InsertLibraryBlock("ARROWL", 100, 150, 10, 10, 0, {}, "blocchiesecutivo89.dxf");
+    drawing.InsertFileBlock("ARROWL", 100, 150, 10, 10, 0, {}, "blocchiesecutivo89.dxf");
 }
 
 } // namespace drawing
