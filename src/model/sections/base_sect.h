@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -565,6 +566,12 @@ public:
                                   infoPannelliSezione& /*module*/, bool /*split*/)
     {
     }
+    // The dampers shared with a neighbour (damper_cad_linked.cpp)
+    /// Draws the dampers of `holder` that stand in `wall`, a face this section shares with its neighbour: on the
+    /// outlet end or the floor in the plan, spanning r[0]..r[1] along the unit, on a side wall in that wall's view
+    /// at the heights r[2]..r[3]. Writes where the first of them starts and ends along the face into r[2] and r[3].
+    void DrawLinkedDampers(infoPannelliSezione& module, CBaseSect& holder, std::array<double, 4>& r, int wall);
+
     /// Asked after a damper of the top, bottom or a side wall, and of an end face, has been drawn.
     virtual void OnHorizontalDamperCad(const DamperRect& /*r*/, int /*face*/, double /*x*/, double /*y*/,
                                        infoSerranda& /*damper*/, infoPannelliSezione& /*module*/, int, int)

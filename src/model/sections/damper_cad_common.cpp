@@ -53,7 +53,7 @@ constexpr Fitted kNoRecoveryFlange{378, 3121};
 } // namespace
 
 Sizes::Sizes(const COffer& offer)
-    : box(offer.build.CASSASERRANDA), prof(offer.GetProf()), dimp(offer.GetDimProfilo()),
+    : box(offer.build.CASSASERRANDA), prof(offer.GetProfiloTelaio()), dimp(offer.GetDimProfilo()),
       wall(offer.GetSpessPannPos() / 2), gap(COffer::kSheetGap), flange(std::max(GetConfigValue("SPESSFLANGIA"), 0.0)),
       vertical(offer.unit.Verticale), onTop(offer.layout.onTop), returnPosition(offer.unit.PosRipresa),
       count(offer.GetSectionCount()), drawingSide(offer.unit.latoispezione == 1 ? 0 : 1)
