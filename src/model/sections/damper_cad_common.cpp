@@ -7,6 +7,7 @@
 #include "model/sections/damper_cad.h"
 #include "production/casing/casing_state.h"
 #include "production/casing/module.h"
+#include "production/drawing/structure_geometry.h"
 
 #include <algorithm>
 #include <array>
@@ -58,6 +59,21 @@ Sizes::Sizes(const COffer& offer)
       vertical(offer.unit.Verticale), onTop(offer.layout.onTop), returnPosition(offer.unit.PosRipresa),
       count(offer.GetSectionCount()), drawingSide(offer.unit.latoispezione == 1 ? 0 : 1)
 {
+}
+
+double SecondPartOffset(const COffer& offer)
+{
+    const double beside = offer.GetBaseOmega(kWholeUnit) + 2 * offer.GetDimProfilo();
+    if (offer.unit.FIANCO)
+        return beside;
+    const double compartment =
+        offer.unit.VanoTecnico != 0 && offer.IsLatoVanoTecnico(0) ? offer.GetBaseVanoTecnico() : 0;
+    return beside + drawing::kPlanRowGap + compartment;
+}
+
+double SecondPartShift(const CBaseSect& host, const infoPannelliSezione& module)
+{
+    return IsHeatRecovery(host.GetSectType()) && module.superiore ? SecondPartOffset(host.Offer()) : 0;
 }
 
 int SideView(const COffer& offer, int side)

@@ -37,6 +37,7 @@ void CBaseSect::DrawLinkedDampers(infoPannelliSezione& module, CBaseSect& holder
     const std::array<double, 4> given = r;
     // The damper belongs to both sections, as its guides do.
     infoOggettiCad outline = Template(*this, -1, false, 0);
+    const double across = SecondPartShift(*this, module);
     for (int i = 0; i < count; ++i) {
         std::array<double, 4> span = given;
         PlaceLinkedDampers(*this, holder, DamperAxis::X, span, wallIndex, i);
@@ -44,9 +45,10 @@ void CBaseSect::DrawLinkedDampers(infoPannelliSezione& module, CBaseSect& holder
             // Seen from above: along the unit where the caller placed it, across where the face puts it; a damper
             // given no depth along the unit is its blade line in the face.
             if (given[1] != given[0])
-                Add(module, Rect(outline, given[0], given[1] - given[0], span[2], span[3]), cad_view::Plan);
+                Add(module, Rect(outline, given[0], given[1] - given[0], span[2] + across, span[3] + across),
+                    cad_view::Plan);
             else
-                Add(module, Line(outline, given[0], span[2], given[0], span[3]), cad_view::Plan);
+                Add(module, Line(outline, given[0], span[2] + across, given[0], span[3] + across), cad_view::Plan);
         } else {
             // Seen from its own side: along the unit where the wall puts it, at the heights the caller gives.
             Add(module, Rect(outline, given[0] + span[2], span[3] - span[2], given[2], given[3]), wallIndex);
