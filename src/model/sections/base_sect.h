@@ -227,6 +227,17 @@ public:
     double GetDeltaXEsecutivo() const;
     double GetDeltaYEsecutivo() const;
     virtual void OnProductionSizeChanged(double /*oldLength*/, double /*oldHeight*/) {}
+
+    // The section in the production view (base_sect_production.cpp)
+    /// A rectangle of the production view, whole mm.
+    struct ViewRect {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    };
+    /// Widens the rectangle of the section's damper in the production view where its parts stand out; `kind` is the
+    /// damper's. The base leaves it.
+    virtual void AdjustDamperRect(ViewRect& /*r*/, int /*kind*/) {}
+    /// The lower edge of what the production drawing placed for the section, mm; 0 in the base.
+    virtual double GetProductionBottom() { return 0.0; }
     virtual void ResetManualLayout();
 
     // Transport modules and walls
