@@ -238,6 +238,9 @@ public:
     virtual void AdjustDamperRect(ViewRect& /*r*/, int /*kind*/) {}
     /// The lower edge of what the production drawing placed for the section, mm; 0 in the base.
     virtual double GetProductionBottom() { return 0.0; }
+    /// How a wheel of the section is laid out for the drawing of its further part's dampers: 0, the only layout, has
+    /// the recovery's damper drawing run there.
+    virtual int GetWheelOrientation() { return 0; }
     virtual void ResetManualLayout();
 
     // Transport modules and walls

@@ -9,6 +9,7 @@
 #include "model/sections/damper_placement.h"
 #include "production/casing/casing_state.h"
 #include "production/casing/module.h"
+#include "sections/recovery/recovery_groups.h"
 #include "sections/recovery/recovery_section.h"
 #include "sections/recovery/rotary/rotary_section.h"
 
@@ -30,19 +31,7 @@ constexpr int kDivisionAboveLimit = 2;
 /// The damper sizing's arrangement of a side-wall damper whose flanges stand in the wall.
 constexpr int kFlangedSideArrangement = 6;
 
-/// The eight bounds of the offer's section groups, 1 to 8: first and last index of each group in storage order.
-int Bound(const COffer& offer, int number)
-{
-    const SectionGroup* groups[] = {&offer.layout.topBefore, &offer.layout.topAfter, &offer.layout.lowerBefore,
-                                    &offer.layout.lowerAfter};
-    const SectionGroup& group = *groups[(number - 1) / 2];
-    return number % 2 == 1 ? group.first : group.last;
-}
-
-bool Unset(const COffer& offer, int number)
-{
-    return Bound(offer, number) == kNoSection;
-}
+using recovery_groups::Unset;
 
 bool AtEnd(CSerrandeSect& damper)
 {
