@@ -1,8 +1,8 @@
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
-#include "production/model3d/integrator.h"
 #include "production/model3d/section_parts.h"
+#include "production/model3d/solid_exporter.h"
 #include "sections/recovery/rotary/rotary_section.h"
 #include "support/sample_test.h"
 #include "support/test_unit.h"
@@ -11,31 +11,20 @@ namespace {
 
 using enum SectionType;
 
-/// Keeps the face and place that each damper is built at; builds nothing else.
-class DamperRecorder : public C3DIntegrator {
+/// Keeps the face and place that each damper is built at, and builds none.
+class DamperRecorder : public C3DSolidExporter {
 public:
+    DamperRecorder() { modules.resize(1); }
+
     struct Built {
         int face;
         double x;
     };
     std::vector<Built> dampers;
 
-    int BuildComponentAt(ComponentKind kind, int, const C3DComponent&, int face, double x, double) override
+    int BuildDamper(int, MyModule&, const CModuleInfo&, const C3DComponent&, int face, double x, double) override
     {
-        if (kind == ComponentKind::Damper)
-            dampers.push_back({face, x});
-        return 0;
-    }
-    int BuildModule(double, double, double, double, double, double, int, int, const CModuleInfo&) override { return 0; }
-    int BuildProfilePart(int, MyModule&, const CModuleInfo&, bool) override { return 0; }
-    int BuildBaseFrame(int, MyModule&) override { return 0; }
-    int Connect() override { return 0; }
-    int BuildSheetPart(int, MyModule&, const CModuleInfo&, bool) override { return 0; }
-    int CreateAssembly(const QString&, const QString&) override { return 0; }
-    int OpenSheetMetalPart(const CQuotaLamiera&, double, double) override { return 0; }
-    int BuildSheetMetalPart(int, MyModule&, const CModuleInfo&, const CQuotaLamiera&, const std::array<double, 6>&, int,
-                            int, int, bool) override
-    {
+        dampers.push_back({face, x});
         return 0;
     }
 };
