@@ -20,8 +20,8 @@ TEST_F(FanProductionViewTest, TheBottomIsTheLowestOfWhatTheDrawingPlacedForTheFa
             if (entity.contains("points"))
                 lowest = std::min(lowest, Bounds(entity)[1]);
             else
-                lowest = std::min({lowest, entity["start"].toArray()[1].toDouble(),
-                                   entity["end"].toArray()[1].toDouble()});
+                lowest =
+                    std::min({lowest, entity["start"].toArray()[1].toDouble(), entity["end"].toArray()[1].toDouble()});
         }
     ASSERT_LT(lowest, 1e12);
     // The plan stands below the elevation; its blocks may reach below the outlines.
