@@ -62,8 +62,9 @@ TEST_F(LinkedDampersTest, AnEndDamperIsDrawnInThePlanAcrossTheFaceItShares)
     // Centred across the unit's outer width, as one damper of a row of one.
     const infoSerranda& record = first.Damper();
     ASSERT_EQ(record.horizontal, DamperAcross::Centred);
+    ASSERT_EQ(record.count, 1);
     const double W = record.width, outer = offer.GetBaseEsterna(wheel.GetPosition());
-    const double across = (outer - W) / 2 + (record.dimX.front() - W) / 2;
+    const double across = (outer - W) / 2;
     const double drop = drawing::PlanViewDrop(offer);
     const double sectionEnd = x0 + wheel.GetLength() + 2 * offer.GetDimProfilo();
     int inPlan = 0;
