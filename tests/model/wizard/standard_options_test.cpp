@@ -380,10 +380,10 @@ TEST_F(StandardTemplateUnit, ACompactUnitsOptionCoilFollowsTheSupplyFanAndTakesT
         const auto& coil = dynamic_cast<const CBatteriaSect&>(*offer.FindSection(SectionType::ColdWaterCoil));
         const auto* plates = dynamic_cast<const AirOutletRole*>(offer.GetReturnSection());
         ASSERT_TRUE(plates && plates->OutletAir(true));
-        // Outdoor air of 32 °C against return air of 26 °C, about half the difference recovered.
+        // Outdoor air of 32 °C against return air of 26 °C, some four fifths of the difference recovered.
         EXPECT_NEAR(coil.Tgin, plates->OutletAir(true)->temperature, 0.01);
-        EXPECT_GT(coil.Tgin, 28);
-        EXPECT_LT(coil.Tgin, 30);
+        EXPECT_GT(coil.Tgin, 26.5);
+        EXPECT_LT(coil.Tgin, 28);
 
         const QString text = PrintedText();
         const qsizetype supply = text.indexOf("Sezioni di mandata");

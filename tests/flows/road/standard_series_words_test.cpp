@@ -1,0 +1,80 @@
+// The standard series as a new user meets them: the compact units' compliance, and the words and ways of their
+// windows and pages.
+
+#include "core/profile.h"
+#include "model/offer/offer.h"
+#include "model/ratings/ecodesign.h"
+#include "sections/recovery/plate/plate_section.h"
+#include "support/ui/driver.h"
+#include "support/ui/flow_test.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class StandardSeriesWords : public FlowTest {
+protected:
+    /// A unit of the series (8 compact, 9 ducted) for the air flow, of the first size that the wizard proposes.
+    void BuildUnit(int series, int airFlow)
+    {
+        WriteProfileInt("Options", "GUIDA", 1);
+        const ui::WhenDialogOpens start("startDialog",
+                                        [&](QWidget& dialog) { ui::Click(dialog, QString("series%1").arg(series)); });
+        const ui::WhenDialogOpens size("unitWizard", [&](QWidget& wizard) {
+            ui::Enter(wizard, "supplyFlow", QString::number(airFlow));
+            ui::Click(wizard, "select");
+            ui::ClickRow(wizard, "sizes", 0);
+            for (int page = 0; page < 3 && wizard.isVisible(); ++page)
+                ui::Click(wizard, "ok");
+        });
+        StartAsUser(kEnglish);
+    }
+
+    CRecupStaticoSect& Plates() const
+    {
+        return dynamic_cast<CRecupStaticoSect&>(*Offer().FindSection(SectionType::PlateExchanger));
+    }
+};
+
+// A compact model is built with one counter-flow pack, which keeps it within the tier in force over the whole range
+// that its size is sold for.
+TEST_F(StandardSeriesWords, EveryCompactSizeMeetsTheTierInForceOverItsRange)
+{
+    struct Case {
+        const char* size;
+        int flow;
+    };
+    const Case cases[] = {{"ZC10-P", 800},  {"ZC10-P", 1400}, {"ZC10-P", 2000}, {"ZC20-P", 2800},
+                          {"ZC20-P", 3800}, {"ZC35-P", 4950}, {"ZC35-P", 6500}};
+    std::map<QString, QString> packOfSize;
+    for (const auto& [size, flow] : cases) {
+        BuildUnit(8, flow);
+        ASSERT_EQ(Offer().unit.sigla.trimmed(), size) << flow;
+        const QString pack = Plates().m_risultato.modelName;
+        EXPECT_THAT(pack.toStdString(), testing::StartsWith("RC")) << "a counter-flow pack, at " << flow;
+        // One pack for each model, that of its tests, whatever the flow.
+        const auto [known, first] = packOfSize.try_emplace(size, pack);
+        EXPECT_EQ(known->second, pack) << size << " at " << flow;
+
+        const TierCheck tier = VerificaEcodesign2018(Offer());
+        EXPECT_GE(tier.recoveryEfficiency, 73) << size << " at " << flow;
+        EXPECT_LE(tier.recoveryEfficiency, 85) << size << " at " << flow;
+        EXPECT_TRUE(tier.passed) << size << " at " << flow << ": SFPint " << CalcolaSFPint(Offer()).value << " against "
+                                 << tier.limit;
+    }
+}
+
+// The ZC20-P's pack, 1200 mm long, 640 mm of plates between its walls and bypass, plates 3.4 mm apart, by hand at the
+// Ecodesign conditions (dry, 5 and 25 °C, 1.0 kg/s each way): Re = 1460 in channels of 6.8 mm, Nu = 19, h = 71
+// W/(m² K) on either side of 124 m², so NTU = 4.4; pure counter flow gives 81 %, cross flow 73 %, and a pack whose
+// ends are in cross flow (a fifth of it) 79.8 %.
+TEST_F(StandardSeriesWords, TheCompactPackGivesTheEfficiencyOfAHandCalculation)
+{
+    BuildUnit(8, 3000);
+    ASSERT_EQ(Offer().unit.sigla.trimmed(), "ZC20-P");
+    EXPECT_EQ(Plates().m_risultato.modelName, "RC1200-830");
+    EXPECT_NEAR(Plates().GetEfficienza(), 79.8, 0.5);
+    EXPECT_NEAR(Plates().PackDrop(AirLine::Supply), 136, 3) << "the tested drop, Pa";
+}
+
+} // namespace
