@@ -1,16 +1,25 @@
 // The standard series as a new user meets them: the compact units' compliance, and the words and ways of their
 // windows and pages.
 
+#include "core/format.h"
 #include "core/profile.h"
+#include "core/user.h"
 #include "model/offer/offer.h"
 #include "model/ratings/ecodesign.h"
 #include "sections/recovery/plate/plate_section.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
+#include "support/ui/opened_files.h"
 
+#include <QAbstractButton>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <gmock/gmock.h>
 
 namespace {
+
+using testing::HasSubstr;
 
 class StandardSeriesWords : public FlowTest {
 protected:
@@ -75,6 +84,28 @@ TEST_F(StandardSeriesWords, TheCompactPackGivesTheEfficiencyOfAHandCalculation)
     EXPECT_EQ(Plates().m_risultato.modelName, "RC1200-830");
     EXPECT_NEAR(Plates().GetEfficienza(), 79.8, 0.5);
     EXPECT_NEAR(Plates().PackDrop(AirLine::Supply), 136, 3) << "the tested drop, Pa";
+}
+
+// The file of a print names who printed it, the offer, the unit and the kind apart, and the main window says where it
+// went.
+TEST_F(StandardSeriesWords, APrintSaysWhereItsFileWent)
+{
+    BuildUnit(9, 2500);
+    Offer().unit.RIFERIMENTO = "AHU-1 ducted";
+    OpenedFiles opened;
+    messages.Allow("already exists", Answer::Yes);
+    const ui::WhenDialogOpens settings("offerSheet", [](QWidget& sheet) {
+        if (!ui::Find<QAbstractButton>(sheet, "exportPdf").isChecked())
+            ui::Click(sheet, "exportPdf");
+        ui::Click(sheet, "ok");
+    });
+    ui::Trigger(Frame(), "print");
+    ASSERT_EQ(opened.paths.size(), 1);
+    const QString file = QFileInfo(opened.paths.front()).fileName();
+    EXPECT_EQ(file, Format("%s %d-%d AHU-1 ducted.PDF", UserName(), Offer().header.ANNO, Offer().header.PROGR));
+    const QString said = Frame().statusBar()->currentMessage();
+    EXPECT_THAT(said.toStdString(), HasSubstr("The print is saved as"));
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(opened.paths.front()))) << said.toStdString();
 }
 
 } // namespace
