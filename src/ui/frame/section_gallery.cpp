@@ -213,7 +213,8 @@ void CSelSectionView::OnUpdate(const HintMessage& message)
         if (!std::exchange(m_resultsPage, {}).isEmpty())
             m_binder.Refresh();
         CheckSeries();
-    } else if (message.hint == Hint::OptionsChanged) {
+    } else if (IsOneOf(message.hint, Hint::OptionsChanged, Hint::DimensionsChanged, Hint::UnitLoaded)) {
+        // The options button follows the unit's series and size.
         m_binder.Refresh();
     }
 }

@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "core/profile.h"
 #include "core/user.h"
+#include "model/offer/document.h"
 #include "model/offer/offer.h"
 #include "model/ratings/ecodesign.h"
 #include "sections/recovery/plate/plate_section.h"
@@ -106,6 +107,35 @@ TEST_F(StandardSeriesWords, APrintSaysWhereItsFileWent)
     const QString said = Frame().statusBar()->currentMessage();
     EXPECT_THAT(said.toStdString(), HasSubstr("The print is saved as"));
     EXPECT_TRUE(said.contains(QDir::toNativeSeparators(opened.paths.front()))) << said.toStdString();
+}
+
+// The options of a standard unit, which the wizard offers, are at hand in the gallery as soon as the unit has its
+// size, and again once the unit is reopened.
+TEST_F(StandardSeriesWords, TheGalleryOffersTheOptionsOfAStandardUnit)
+{
+    const auto reachable = [this](const char* when) {
+        const auto& options = ui::Find<QAbstractButton>(Frame(), "accessories");
+        EXPECT_TRUE(options.isVisible() && options.isEnabled()) << when;
+        bool opened = false;
+        {
+            const ui::WhenDialogOpens dialog("unitOptions", [&](QWidget& window) {
+                opened = true;
+                ui::Click(window, "cancel");
+            });
+            ui::Click(Frame(), "accessories");
+        }
+        EXPECT_TRUE(opened) << when;
+    };
+    BuildUnit(8, 3000);
+    reachable("a new compact unit");
+    BuildUnit(9, 2500);
+    reachable("a new ducted unit");
+    Save();
+    const int offerId = Offer().header.IDOffer;
+    WriteProfileInt("Options", "GUIDA", 0);
+    StartAsUser();
+    ASSERT_TRUE(Offer().Document()->Editor().OpenOffer(offerId));
+    reachable("a ducted unit reopened");
 }
 
 } // namespace
