@@ -138,4 +138,20 @@ TEST_F(StandardSeriesWords, TheGalleryOffersTheOptionsOfAStandardUnit)
     reachable("a ducted unit reopened");
 }
 
+// The gallery does not add a section to a compact unit, which is its catalogue model, and says why.
+TEST_F(StandardSeriesWords, TheGallerySaysWhyACompactUnitTakesNoFurtherSection)
+{
+    BuildUnit(8, 3000);
+    const int sections = Offer().GetSectionCount();
+    messages.Expect("takes no further sections");
+    ui::Click(Frame(), QString("addSection%1").arg(Code(SectionType::Silencer)));
+    EXPECT_EQ(Offer().GetSectionCount(), sections);
+
+    // A ducted unit takes them.
+    BuildUnit(9, 2500);
+    const int ducted = Offer().GetSectionCount();
+    AddSection(SectionType::Silencer);
+    EXPECT_EQ(Offer().GetSectionCount(), ducted + 1);
+}
+
 } // namespace
