@@ -7,6 +7,8 @@
 #include "model/offer/document.h"
 #include "model/offer/offer.h"
 #include "model/ratings/ecodesign.h"
+#include "model/ratings/rated_sections.h"
+#include "sections/fans/fan_section.h"
 #include "sections/recovery/plate/plate_section.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
@@ -14,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <gmock/gmock.h>
@@ -152,6 +155,41 @@ TEST_F(StandardSeriesWords, TheGallerySaysWhyACompactUnitTakesNoFurtherSection)
     const int ducted = Offer().GetSectionCount();
     AddSection(SectionType::Silencer);
     EXPECT_EQ(Offer().GetSectionCount(), ducted + 1);
+}
+
+// The compact wizard proposes its sizes for the return air that the model takes back, against its return fan's
+// pressure, and shows both; a ducted unit has no return line.
+TEST_F(StandardSeriesWords, TheCompactWizardShowsTheReturnSideItSizesFor)
+{
+    for (const auto& [series, flow, returned, pressure] : {std::tuple{8, 3000, 3000, 200}, {9, 2500, 0, 0}}) {
+        WriteProfileInt("Options", "GUIDA", 1);
+        QString shownFlow;
+        QString shownPressure;
+        const ui::WhenDialogOpens start("startDialog",
+                                        [&](QWidget& dialog) { ui::Click(dialog, QString("series%1").arg(series)); });
+        const ui::WhenDialogOpens size("unitWizard", [&](QWidget& wizard) {
+            ui::Enter(wizard, "supplyFlow", QString::number(flow));
+            ui::Click(wizard, "select");
+            shownFlow = ui::Find<QLineEdit>(wizard, "returnFlow").text();
+            shownPressure = ui::Find<QLineEdit>(wizard, "returnPressure").text();
+            if (series == 8)
+                ui::Screenshot(wizard, "compact_wizard_sizes");
+            ui::ClickRow(wizard, "sizes", 0);
+            for (int page = 0; page < 3 && wizard.isVisible(); ++page)
+                ui::Click(wizard, "ok");
+        });
+        StartAsUser(kEnglish);
+        EXPECT_EQ(shownFlow.remove(',').toInt(), returned) << "series " << series;
+        EXPECT_EQ(shownPressure.toInt(), pressure) << "series " << series;
+        if (series == 8) {
+            EXPECT_EQ(Offer().GetPortata(kReturnSide), returned);
+            for (const CVentMandata* fan : FansOf(Offer())) {
+                if (fan->duty.ripresa) {
+                    EXPECT_EQ(fan->request.staUtile, pressure) << "the unit is given what the wizard showed";
+                }
+            }
+        }
+    }
 }
 
 } // namespace
