@@ -6,6 +6,7 @@
 #include "core/user.h"
 #include "model/offer/document.h"
 #include "model/offer/offer.h"
+#include "model/offer/unit_summary.h"
 #include "model/ratings/ecodesign.h"
 #include "model/ratings/rated_sections.h"
 #include "sections/fans/fan_section.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -190,6 +192,31 @@ TEST_F(StandardSeriesWords, TheCompactWizardShowsTheReturnSideItSizesFor)
             }
         }
     }
+}
+
+// The results panel names whose power it gives where a unit has two fans.
+TEST_F(StandardSeriesWords, TheResultsPanelSaysWhichFansPowerItGives)
+{
+    BuildUnit(8, 3000);
+    const UnitSummary summary = SummariseUnit(Offer());
+    ASSERT_GT(summary.returnFanPower, 0);
+    const auto caption = [this](const char* field) {
+        auto& value = ui::Find<QWidget>(Frame(), field);
+        for (const QLabel* label : value.parentWidget()->findChildren<QLabel*>())
+            if (label->buddy() == &value)
+                return label->text().toStdString();
+        return std::string();
+    };
+    ui::Screenshot(Frame(), "compact_results_panel");
+    EXPECT_EQ(caption("fanPower"), "Absorbed power - Supply");
+    EXPECT_EQ(caption("fanReturnPower"), "Absorbed power - Return");
+    EXPECT_EQ(ui::Find<QLineEdit>(Frame(), "fanReturnPower").text().toStdString(),
+              Format("%.2f", summary.returnFanPower).toStdString());
+
+    // A unit of one fan gives its power as it is.
+    BuildUnit(9, 2500);
+    EXPECT_EQ(caption("fanPower"), "Absorbed power");
+    EXPECT_FALSE(ui::Find<QWidget>(Frame(), "fanReturnPower").isVisible());
 }
 
 } // namespace
