@@ -4,11 +4,16 @@
 #include "core/format.h"
 #include "core/profile.h"
 #include "core/user.h"
+#include "formats/pages/grid_document.h"
+#include "formats/pages/page_files.h"
 #include "model/offer/document.h"
 #include "model/offer/offer.h"
 #include "model/offer/unit_summary.h"
 #include "model/ratings/ecodesign.h"
 #include "model/ratings/rated_sections.h"
+#include "model/wizard/unit_accessories.h"
+#include "output/printing/offer_printer.h"
+#include "output/printing/print_settings.h"
 #include "sections/fans/fan_section.h"
 #include "sections/recovery/plate/plate_section.h"
 #include "support/ui/driver.h"
@@ -43,6 +48,28 @@ protected:
                 ui::Click(wizard, "ok");
         });
         StartAsUser(kEnglish);
+    }
+
+    /// A ducted unit for 2,500 m³/h with the option, which brings its sections, ticked.
+    void BuildDuctedWith(int option)
+    {
+        BuildUnit(9, 2500);
+        const ui::WhenDialogOpens options("unitOptions", [&](QWidget& dialog) {
+            ui::Click(dialog, QString("option%1").arg(option));
+            ui::Click(dialog, "ok");
+        });
+        ui::Click(Frame(), "accessories");
+    }
+
+    /// The unit's page in the language, as its text; its PDF goes among the artifacts.
+    std::string PageIn(const char* language, const QString& name)
+    {
+        Offer().OfferState<PrintSettings>().language = language;
+        const auto pages = OfferPrinter(*Offer().Document()).PrintUnit();
+        if (!pages)
+            return {};
+        WritePdf(*pages, ArtifactPath(name + '_' + language + ".pdf"), name);
+        return pages->grid.ToPlainText().toStdString();
     }
 
     CRecupStaticoSect& Plates() const
@@ -217,6 +244,23 @@ TEST_F(StandardSeriesWords, TheResultsPanelSaysWhichFansPowerItGives)
     BuildUnit(9, 2500);
     EXPECT_EQ(caption("fanPower"), "Absorbed power");
     EXPECT_FALSE(ui::Find<QWidget>(Frame(), "fanReturnPower").isVisible());
+}
+
+// The flanges on both ends of a ducted unit are an intake section ahead of its filter and an outlet section after its
+// fan, as the unit's composition and each section's page name them.
+TEST_F(StandardSeriesWords, TheDuctedUnitsEndsAreItsIntakeAndItsOutlet)
+{
+    BuildDuctedWith(unit_option::kFlatFlanges);
+    const int count = Offer().GetSectionCount();
+    ASSERT_GE(count, 4);
+    EXPECT_EQ(Offer().GetSection(0)->GetSectionName(), "Intake section");
+    EXPECT_EQ(Offer().GetSection(count - 1)->GetSectionName(), "Outlet section");
+    ui::Screenshot(Frame(), "ducted_unit_ends");
+    for (const auto& [language, composition] :
+         {std::pair{kEnglish, "Intake section – Panel filter – Cooling coil – Supply fan – Outlet section"},
+          {kItalian, "Sezione di aspirazione – Filtro a celle – Batteria di raffreddamento – Ventilatore di mandata – "
+                     "Sezione di mandata"}})
+        EXPECT_THAT(PageIn(language, "ducted_unit_ends"), HasSubstr(composition)) << language;
 }
 
 } // namespace
