@@ -19,10 +19,10 @@ constexpr TextId kSaveOfferBeforeLoad{710030};
 constexpr TextId kLoadChanges{710120};
 constexpr TextId kKeepAnswer{710121};
 
-/// A print text, or its wording here where the language has none.
+/// A text of the screen's language, or its wording here where the language has none.
 QString TextOr(TextId id, const QString& wording)
 {
-    const QString text = PrintText(id);
+    const QString text = UiText(id);
     return text.trimmed().isEmpty() ? wording : text;
 }
 
