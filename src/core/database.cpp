@@ -224,6 +224,14 @@ Rows CDBCmdBase::OpenQuery(const QString& sql, const SqlValues& values)
     return rows;
 }
 
+Rows CDBCmdBase::OpenQueryUnkept(const QString& sql, const SqlValues& values)
+{
+    Rows rows = m_session->Fetch(sql, values);
+    if (!rows.Ok())
+        m_session->Complain(sql);
+    return rows;
+}
+
 Rows CDBCmdBase::OpenOptionalQuery(const QString& sql, const SqlValues& values)
 {
     Rows rows = m_session->FetchOrRecall(sql, values);
