@@ -10,6 +10,7 @@
 #include "sections/filters/cell_filter.h"
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -213,7 +214,12 @@ InternalSfp CalcolaSFPint(COffer& offer)
     return InternalSfpWith(offer, GetPerditaFiltroMandata(offer));
 }
 
-double GetPerditaFiltroMandata(COffer& offer)
+namespace {
+
+/// The drops of the units that the innermost live scope has met, by the offer that holds each.
+thread_local std::map<const COffer*, double>* t_referenceDrops = nullptr;
+
+double SupplyReferenceDrop(COffer& offer)
 {
     const bool hasFilter = std::ranges::any_of(offer.Sections(true), [](const CBaseSect* section) {
         const auto* recovery = dynamic_cast<const CRecuperatoreSect*>(section);
@@ -223,6 +229,31 @@ double GetPerditaFiltroMandata(COffer& offer)
         return 0;
     CFiltriATasca reference(offer);
     return CleanDrop(reference, kWholeUnit, filter_grade::F7);
+}
+
+} // namespace
+
+ReferenceDropScope::ReferenceDropScope() : m_outermost(t_referenceDrops == nullptr)
+{
+    if (m_outermost)
+        t_referenceDrops = new std::map<const COffer*, double>;
+}
+
+ReferenceDropScope::~ReferenceDropScope()
+{
+    if (m_outermost) {
+        delete t_referenceDrops;
+        t_referenceDrops = nullptr;
+    }
+}
+
+double GetPerditaFiltroMandata(COffer& offer)
+{
+    if (!t_referenceDrops)
+        return SupplyReferenceDrop(offer);
+    if (const auto found = t_referenceDrops->find(&offer); found != t_referenceDrops->end())
+        return found->second;
+    return t_referenceDrops->emplace(&offer, SupplyReferenceDrop(offer)).first->second;
 }
 
 double GetPerditaFiltroRipresa(COffer& offer)
