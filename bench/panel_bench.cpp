@@ -34,7 +34,8 @@ int RunPanelBench(const QString& transferFile, const QString& folder)
         offer.CalcolaAltezzaMacchina();
         offer.CalcolaPannelli(true);
     }
-    const profile_punching::Options punching{.sheetMetalId = "L1", .overwrite = true, .folder = folder};
+    const profile_punching::Options punching{
+        .sheetMetalId = "L1", .overwrite = true, .folder = folder, .macros = profile_punching::GetMacroForaprofili};
     const auto writeAll = [&] {
         for (const std::unique_ptr<CZELDoc>& unit : opened) {
             if (!unit_xml::Export(unit->Offer(), folder))

@@ -61,7 +61,12 @@ COMPONENTS = {
         "ROTATIVO": ("cylinder", "DIAMETRO SPESSORE", "SPESSORE DIAMETRO TELAIO", "#b0b8c0", 0.3),
     },
     # The gas heater's burner with its combustion chamber.
-    "BRUCIATORI": {"BRUCIATORE": ("box", "LEN BASE ALT", "LEN BASE ALT", "#a8402c", 0.45)},
+    # The gas heater's burner with its combustion chamber, and its flue: a thin steel pipe, weighed as a full
+    # cylinder of its diameter.
+    "BRUCIATORI": {
+        "BRUCIATORE": ("box", "LEN BASE ALT", "LEN BASE ALT", "#a8402c", 0.45),
+        "CAMINO": ("cylinder", "DIAMETRO LEN", "DIAMETRO LEN", "#707070", 0.36),
+    },
 }
 START_VALUE = 100  # mm, until the builder sets the real one
 

@@ -38,12 +38,17 @@ def divisions():
 
 
 INNER_PARTS, TRAY, BASE_FRAME, OUTER_SKIN, INNER_SKIN = -1, -2, -3, -4, -5
-PART_COLUMNS = "IDSEZIONE TIPO CODICE ORDER Q1 Q2 Q3 Q5 Q7 Q9 Q15 MATERIALE SPESSORE DESCRIZIONE COND"
+PART_COLUMNS = "IDSEZIONE TIPO CODICE ORDER Q1 Q2 Q3 Q5 Q7 Q9 Q15 MATERIALE SPESSORE DESCRIZIONE COND DETTAGLIO BLOCCO"
+# The workshop's own drawings of the parts that are always folded alike, whatever their length.
+SHEET_DETAILS = "DettagliLamiere.dxf"
 
 
-def part(code, name, length, height, pieces=1, ends=None, sides=None, sheet=INNER_PARTS, thickness=None, cond=None):
-    """A face with a flange of `ends` mm at both its ends and one of `sides` mm along both its sides."""
-    return code, (length, height, ends, ends, sides, sides, pieces, sheet, thickness or sheet, name, cond)
+def part(code, name, length, height, pieces=1, ends=None, sides=None, sheet=INNER_PARTS, thickness=None, cond=None,
+         detail=None):
+    """A face with a flange of `ends` mm at both its ends and one of `sides` mm along both its sides; `detail` names
+    the block of its ready-made drawing."""
+    return code, (length, height, ends, ends, sides, sides, pieces, sheet, thickness or sheet, name, cond,
+                  SHEET_DETAILS if detail else None, detail)
 
 
 def family(section, *parts, order=None):
@@ -51,8 +56,8 @@ def family(section, *parts, order=None):
         yield section, 2, code, order[index] if order else index + 1, *cells
 
 
-def rails(name, height=40, pieces=2):
-    return part("GUIDA", name, "@BASELAMINT@", height, pieces, sides=20)
+def rails(name, height=40, pieces=2, detail=None):
+    return part("GUIDA", name, "@BASELAMINT@", height, pieces, sides=20, detail=detail)
 
 
 INFILL = part("TAMP", "Tamponamento", "@BASELAMINT@+@ALT1@", "MAX((@ALTINT@-@ALT1@)/2;30)", 2, sides=20)
@@ -60,7 +65,7 @@ DRAIN_TRAY = part("VASCA", "Vasca di raccolta", "@BASELAMINT@", "@LENBAC@", ends
                   sides="@ALTBACINELLA@", sheet=TRAY, thickness="@SPESSMATBAC@", cond="@VASCA@")
 SECTION_PARTS = [
     (COILS + (5, 18, SEPARATOR), INFILL),
-    (FILTERS, rails("Guida filtri")),
+    (FILTERS, rails("Guida filtri", detail="GUIDAFILTRI")),
     ((17, 19), rails("Supporto distributore")),
     ((41, SILENCER) + RECOVERIES, rails("Traversa di appoggio", 80)),
     (RECOVERIES + MULTIZONES + (8,), part("SETTO", "Setto divisorio", "@BASELAMINT@", "@LENSEZ@/2", ends=25, sides=25)),

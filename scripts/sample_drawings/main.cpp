@@ -111,6 +111,9 @@ int main(int argc, char* argv[])
         for (const int machine : sizes.machines)
             Write(tables, folder + QString("BlocchiEsecutivo%1.dxf").arg(machine));
 
+        // The sheet-metal parts' ready-made details.
+        Write(MakeSheetDetails(), folder + "DettagliLamiere.dxf");
+
         WriteSymbolTables(symbols, data + "/catalogue/cad/");
         std::printf("%zu symbols, %zu sizes\n", symbols.size(), sizes.machines.size());
     } catch (const std::exception& error) {

@@ -80,3 +80,6 @@ void AddTableArrow(cad::Drawing& library);
 
 /// A block of the graphics that `draw` adds to a scratch drawing, its base point at the origin.
 void AddBlock(cad::Drawing& library, const QString& name, const std::function<void(cad::Drawing&)>& draw);
+
+/// DettagliLamiere: the ready-made drawings of the sheet-metal parts that are always folded alike.
+cad::Drawing MakeSheetDetails();

@@ -112,6 +112,9 @@ void CZELApp::ExitInstance()
         return;
 
     ApplicationJob().Wait();
+    // The job's completion (a private copy's upload marks the offer in the archive) runs now, while the offer and
+    // the archive still exist: queued, it would run on an offer that is gone.
+    QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
     m_frame.reset();
     ForgetToolkitTexts();
     DeleteFolderFiles(FolderPath(Folder::FanCurves));

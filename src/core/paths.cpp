@@ -40,6 +40,7 @@ constexpr FolderInfo kFolders[] = {
     {Folder::Spreadsheets, "ExcelPath", "excel", "sheets"},
     {Folder::FanCurves, nullptr, "EBMGraphic"},
     {Folder::CoilExchange, nullptr, "CoilMakers"},
+    {Folder::Xml, nullptr, "XML"},
 };
 
 const FolderInfo& InfoOf(Folder folder)

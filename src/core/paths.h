@@ -33,6 +33,7 @@ enum class Folder {
     Spreadsheets,  ///< ExcelPath
     FanCurves,     ///< where the fan makers' libraries leave their charts
     CoilExchange,  ///< where a coil maker's library and the program exchange their files
+    Xml,           ///< where the production office's XML descriptions of the units go
 };
 
 QString FolderPath(Folder folder);

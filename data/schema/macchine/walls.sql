@@ -41,7 +41,9 @@ CREATE TABLE LAMIERATI (
     TESTO11 VARCHAR(510) COLLATE NOCASE,
     TESTO12 VARCHAR(200) COLLATE NOCASE,   -- flange angles: P, Q, R, S (edges A, B), A, B, C, D (C, D), each with degrees
     VARIANTE VARCHAR(200) COLLATE NOCASE,  -- of a roof part: its pass, 0 the sheet and 1-4 what goes with it
-    IDMACCHINA INTEGER                     -- 0 or empty for every size
+    IDMACCHINA INTEGER,                    -- 0 or empty for every size
+    DETTAGLIO VARCHAR(200) COLLATE NOCASE, -- the library drawing of a part's ready-made detail, in the drawings folder
+    BLOCCO VARCHAR(200) COLLATE NOCASE     -- the detail's block there; empty for the whole drawing
 );
 
 -- The price a m² of a panel's layers: each skin by material and thickness, foam and wool by the panel's thickness.

@@ -82,6 +82,19 @@ double Cubic(const std::array<double, 4>& c, double flow)
     return c[0] + flow * (c[1] + flow * (c[2] + flow * c[3]));
 }
 
+/// The unit takes the sections of the model's template unit. The coils of the template were stored with a design of
+/// their own, which the unit's coil design conditions, as the wizard left them, outlast.
+bool TakeTemplateSections(COffer& offer, int templateUnit)
+{
+    if (!offer.Document() || templateUnit <= 0)
+        return true;
+    const auto designed = offer.air.CondizioniBatterie;
+    if (!offer.Document()->Editor().LoadTemplateSections(templateUnit))
+        return false;
+    offer.air.CondizioniBatterie = designed;
+    return true;
+}
+
 } // namespace
 
 bool IsOfTemplateUnitsSeries(const COffer& offer)
@@ -97,8 +110,7 @@ bool LoadMacchinaCatalogo(COffer& offer, int machine, bool sameTemplate, int pla
         ShowWarning(kModelMissing);
         return false;
     }
-    if (!sameTemplate && offer.Document() && stored->model.templateUnit > 0 &&
-        !offer.Document()->Editor().LoadTemplateSections(stored->model.templateUnit))
+    if (!sameTemplate && !TakeTemplateSections(offer, stored->model.templateUnit))
         return false;
     TakeCasing(offer, stored->row);
     offer.UnitState<CatalogueModel>() = stored->model;

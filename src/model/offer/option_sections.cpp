@@ -25,7 +25,8 @@ struct OptionSection {
     Place place;
 };
 
-constexpr OptionSection kCompactSections[] = {{4, 29, ColdWaterCoil, AtEnd}, {3, 29, ColdWaterCoil, AtEnd}};
+/// The change-over coil and the hot-water reheating coil, which share the code of the coil that an option brings.
+constexpr OptionSection kCompactSections[] = {{4, 29, ColdWaterCoil, AtEnd}, {3, 29, HotWaterCoil, AtEnd}};
 
 /// In the order in which they are added.
 constexpr OptionSection kDuctedSections[] = {
@@ -141,8 +142,10 @@ void ApplyAccessoriQuilmar(CZELDoc& document)
 void ApplyAccessories(CZELDoc& document)
 {
     const int series = document.Offer().unit.SERIEMAC;
-    if (series == catalogue::kCompactSeries)
+    if (series == catalogue::kCompactSeries) {
+        // Each size has an exchanger of its own, whose outlet the option coils take in.
+        TakeAirAfterRecovery(document.Offer());
         ApplyAccessori(document);
-    else if (series == catalogue::kDuctedSeries)
+    } else if (series == catalogue::kDuctedSeries)
         ApplyAccessoriQuilmar(document);
 }

@@ -8,6 +8,7 @@
 #include "model/sections/base_sect.h"
 #include "sections/coils/coil_section.h"
 #include "sections/recovery/recovery_section.h"
+#include "sections/recovery/standard_unit_figures.h"
 
 using namespace unit_option;
 
@@ -153,19 +154,17 @@ void StandardUnitOptions::OnOptionClicked(int option, bool checked)
             ChooseSeason(Season::Summer);
         break;
     case kChangeOverCoil: ChooseSeason(CheckedSeason()); [[fallthrough]];
-    case kWaterReheater:
-        if (recovery)
-            TakeRecoveryOutlet(*recovery);
-        break;
+    case kWaterReheater: TakeRecoveryOutlet(); break;
     default: break;
     }
 }
 
-void StandardUnitOptions::TakeRecoveryOutlet(const CRecuperatoreSect& recovery)
+void StandardUnitOptions::TakeRecoveryOutlet()
 {
-    const AirState outlet = recovery.GetRecoveryOutletConditions();
-    m_summer.air = {outlet.summerTemperature, outlet.summerHumidity};
-    m_winter.air = {outlet.winterTemperature, outlet.winterHumidity};
+    if (const std::optional<AirAfterRecovery> air = AirLeavingRecovery(m_offer)) {
+        m_summer.air = air->summer;
+        m_winter.air = air->winter;
+    }
 }
 
 StandardUnitOptions::Season StandardUnitOptions::CheckedSeason() const
@@ -194,7 +193,9 @@ bool StandardUnitOptions::IsEnabled(Season season, Box box) const
     // The unit's own heating coil takes its inlet air from this box.
     if (season == Season::Winter && box == Box::AirTemperature && Flag(kHeatingOnlyOption))
         return true;
-    return Flag(kWaterReheater) || (CanChooseSeason() && CheckedSeason() == season);
+    // The hot-water reheating coil has its duty in winter alone.
+    const bool reheater = Flag(kWaterReheater) && season == Season::Winter;
+    return reheater || (CanChooseSeason() && CheckedSeason() == season);
 }
 
 CBatteriaSect* StandardUnitOptions::OptionCoil(std::span<const int> codes) const
@@ -221,6 +222,9 @@ std::optional<StandardUnitOptions::CoilResult> StandardUnitOptions::Result(Seaso
     const bool reheat = Flag(kWaterReheater);
     if (!IsCompactSeries() && !reheat)
         return std::nullopt;
+    // The hot-water reheating coil has a winter duty alone, which is its design.
+    if (IsCompactSeries() && coil->IsHeating())
+        return season == Season::Winter ? Shown(DesignResult(*coil)) : std::nullopt;
     if (IsCompactSeries()) {
         const bool changeOver = Flag(kChangeOverCoil) && CheckedSeason() == season;
         const bool ownWinter =

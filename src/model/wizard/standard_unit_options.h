@@ -87,7 +87,7 @@ private:
     CRecuperatoreSect* ReturnRecovery() const;
     void InitHeaters();
     /// The coils' inlet air is the air that leaves the exchanger.
-    void TakeRecoveryOutlet(const CRecuperatoreSect& recovery);
+    void TakeRecoveryOutlet();
 
     COffer& m_offer;
     std::vector<GridOption> m_grid;

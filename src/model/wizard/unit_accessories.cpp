@@ -22,9 +22,6 @@ constexpr int kCaptionStep = 10;
 /// From this size on the electric heater needs three phases.
 constexpr int kFirstThreePhaseSize = 91;
 
-constexpr CoilCondition kCompactSummer{{32, 50}, 7, 12};
-constexpr CoilCondition kCompactWinter{{11, 80}, 45, 40};
-
 std::vector<int> Rivals(int option)
 {
     static const std::vector<std::vector<int>> exclusiveGroups = {
@@ -151,10 +148,10 @@ void UnitAccessories::OnOK()
 {
     if (!m_visited)
         return;
+    // A compact unit's coils keep the water entered on the conditions page; the air that they take in is the air that
+    // leaves the unit's heat recovery, which its size gives (ApplyAccessories).
     m_flags[m_compact ? kSummerCheck : kWaterReheater].value = 1;
     WriteFlags();
-    if (m_compact)
-        m_offer.air.CondizioniBatterie = {kCompactSummer, kCompactWinter};
 }
 
 void UnitAccessories::OnInitDialog()

@@ -13,6 +13,9 @@ namespace orders {
 
 namespace {
 
+constexpr TextId kEntryCounted{968003};
+constexpr TextId kEntryCompleted{968004};
+
 namespace txt {
 constexpr TextId NotSetUp{936001};
 constexpr TextId UnitNotLoaded{936002};
@@ -80,11 +83,10 @@ TransferResult WriteJobOrder(OrderDatabase& database, COffer& offer, const Order
     }
     TraceStep("udl");
     if (state.AnyCounted())
-        ShowInformation(Format("Inserimento completato\n\nArticoli nuovi inseriti: %d.\nArticoli senza codice: "
-                               "%d.\nArticoli senza categoria: %d.",
-                               state.newArticles, state.articlesWithoutCode, state.articlesWithoutCategory));
+        ShowInformation(
+            Format(UiText(kEntryCounted), state.newArticles, state.articlesWithoutCode, state.articlesWithoutCategory));
     else
-        ShowInformation("Inserimento completato");
+        ShowInformation(UiText(kEntryCompleted));
     return TransferResult::Written;
 }
 

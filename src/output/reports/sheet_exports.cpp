@@ -22,6 +22,9 @@ namespace sheet_exports {
 
 namespace {
 
+constexpr TextId kExportFailed{968001};
+constexpr TextId kExportCompleted{968002};
+
 constexpr double kHeadingHeight = 35; // points
 
 std::optional<Workbook> OpenTemplate(const QString& name)
@@ -34,7 +37,7 @@ std::optional<Workbook> OpenTemplate(const QString& name)
     QString error;
     std::optional<Workbook> workbook = ReadXlsx(path, &error);
     if (!workbook)
-        ShowError(Format("Export failed!\nError: %s", error), "Error");
+        ShowError(Format(UiText(kExportFailed), error), "Error");
     return workbook;
 }
 
@@ -42,11 +45,11 @@ bool Save(const Workbook& workbook, const QString& path, bool tellCompletion)
 {
     QString error;
     if (!WriteXlsx(workbook, path, &error)) {
-        ShowError(Format("Export failed!\nError: %s", error), "Error");
+        ShowError(Format(UiText(kExportFailed), error), "Error");
         return false;
     }
     if (tellCompletion)
-        ShowInformation("Export completed!", "Export");
+        ShowInformation(UiText(kExportCompleted), "Export");
     return true;
 }
 
@@ -448,7 +451,7 @@ bool ExportCsv(const BillTable& table, const QString& path)
     QByteArray bytes(reinterpret_cast<const char*>(csv.utf16()), csv.size() * 2);
     QString error;
     if (!WriteFileAtomically(path, bytes, &error)) {
-        ShowError(Format("Export failed!\nError: %s", error), "Error");
+        ShowError(Format(UiText(kExportFailed), error), "Error");
         return false;
     }
     return true;

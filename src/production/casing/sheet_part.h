@@ -78,6 +78,10 @@ struct CQuotaLamiera {
     QString formulaCondizione; ///< empty holds
     QString codeDefinition;    ///< of a roof part: the pass in which it is tried
     QString formulaCodice;     ///< the same, replaced by its value when evaluated
+    /// The part's ready-made detail, which the production drawing shows in place of its flat pattern: a library
+    /// drawing of the drawings folder and its block there (empty: the whole drawing). Empty for none.
+    QString detailFile;
+    QString detailBlock;
 
     // The last evaluation.
     bool attivo = false;

@@ -46,6 +46,8 @@ Definition ReadDefinition(const Row& row)
     for (const int number : {1, 2, 3, 4, 6, 7, 8, 9, 11, 12})
         part.testi[number - 1] = row.Text(Format("TESTO%d", number));
     part.formulaCodice = part.codeDefinition = row.Text("VARIANTE", "0");
+    part.detailFile = row.Text("DETTAGLIO");
+    part.detailBlock = row.Text("BLOCCO");
     part.quote.resize(part_dim::Count);
     part.quote2.resize(part_dim::Count);
     return {part, row.Int("IDMACCHINA")};

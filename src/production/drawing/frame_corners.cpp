@@ -80,10 +80,14 @@ void StructureDrawing::DrawFrameCorners(double xe, double hf, double xs, const i
     const double X0 = xs + P;
     const double Yd = static_cast<int>(y + hf + kProfileChainHeight);
     double chain = static_cast<int>(xs + P);
+    int row = -1;
     for (const infoOmega& p : m.pareti[viewKind]) {
+        ++row;
         const double Yp = y + o + P + p.posy;
         const auto line = [&](double x1, double y1, double x2, double y2) {
-            drawing.AddLine(x1, y1, x2, y2).layer = kProfileLayer;
+            cad::Graphic& added = drawing.AddLine(x1, y1, x2, y2);
+            added.layer = kProfileLayer;
+            TagOmegaRow(m_offer, m, viewKind, row, &added);
         };
         if (p.orizzontale) {
             line(X0 + p.posx, Yp, X0 + p.posx + p.lunghezza, Yp);

@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
+#include "production/casing/casing_state.h"
 #include "production/casing/module.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/structure_drawing.h"
@@ -31,6 +32,20 @@ int OmegaThickness(int thickness, int omega)
 }
 
 } // namespace
+
+QString OmegaRowTag(int module, int wallIndex, int index)
+{
+    return Format("%d;%d;%d", module, wallIndex, index);
+}
+
+void TagOmegaRow(const COffer& offer, const infoPannelliSezione& module, int wallIndex, int index,
+                 cad::Graphic* graphic)
+{
+    const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
+    if (graphic && &module >= modules.data() && &module < modules.data() + modules.size())
+        graphic->SetProperty(kOmegaRowProperty,
+                             OmegaRowTag(static_cast<int>(&module - modules.data()), wallIndex, index));
+}
 
 QString StructureDrawing::GetOmegaBlockName() const
 {
@@ -63,16 +78,21 @@ void StructureDrawing::DrawOmegaProfiles(int a, bool ends, double x0, const info
     const QString lineLayer = drawing.FindLayer(kOmegaLayer) ? QString(kOmegaLayer) : QString(kProfileLayer);
     double E = Pu + x0 + (upperMirror ? m.lunghezza : 0);
 
+    int row = -1; // the profile that each graphic draws
+    const auto tag = [&](cad::Graphic* graphic) { TagOmegaRow(m_offer, m, a, row, graphic); };
+
     const auto insert = [&](double x, double y) {
-        m_cad.InsertLibraryBlock(block, x, y + o, 1.0, 1.0, angle, kOmegaLayer, kStructureBlocks);
+        tag(m_cad.InsertLibraryBlock(block, x, y + o, 1.0, 1.0, angle, kOmegaLayer, kStructureBlocks));
     };
     const auto line = [&](double x1, double y1, double x2, double y2) {
         cad::Graphic& added = drawing.AddLine(x1, y1, x2, y2);
         added.layer = lineLayer;
         ProductionDrawing::SetGraphicPenColor(&added, short(cad::kByLayer));
+        tag(&added);
     };
 
     for (const infoOmega& p : m.pareti[a]) {
+        ++row;
         double w = p.offset == 0 ? 0 : p.offset + Pu;
         if (a == wall::Outlet && w > 0)
             w -= x0 - (E - 2 * Pu - m.lunghezza);

@@ -149,8 +149,9 @@ void ProductionDrawing::PrepareDrawing()
 
 void ProductionDrawing::Redraw(COffer& offer)
 {
-    BuildDrawing(offer);
-    FitTitleBlock(offer);
+    BuildDrawing(offer, shown.plan);
+    if (shown.titleBlock)
+        FitTitleBlock(offer);
 }
 
 void ProductionDrawing::DrawUnitSymbols(COffer& offer, bool withPlan)

@@ -50,7 +50,7 @@ public:
     void BuildDrawing(COffer& offer, bool withPlan = true);
     /// Builds the title block around the finished drawing.
     void FitTitleBlock(COffer& offer);
-    /// BuildDrawing and FitTitleBlock, as the view's redraw does.
+    /// BuildDrawing and FitTitleBlock, as the view's redraw does, showing what `shown` asks for.
     void Redraw(COffer& offer);
     /// Opens a saved drawing to be shown and printed; an empty path means the unit's temporary drawing.
     cad::Drawing* ShowDrawingFile(COffer& offer, const QString& path);
@@ -113,6 +113,13 @@ public:
     int drawingKind = 0;
     int rowOffset = 0; ///< added to the y of every dimension of the row being drawn
     double titleMargins[2] = {10.0, 10.0};
+
+    // What every new build of the unit's drawing shows, as the production panel's switches leave it.
+    struct ShownParts {
+        bool plan = true;
+        bool titleBlock = true;
+    };
+    ShownParts shown;
 
 private:
     void CreateTitleBlock();

@@ -209,7 +209,8 @@ double BendDeduction(COffer& offer, const CQuotaLamiera& part, CBaseSect* sectio
 bool DrawFlatPattern(ProductionDrawing& drawing, COffer& offer, const CQuotaLamiera& part,
                      const FlatPatternRequest& request)
 {
-    if (!drawing.Current() || part.quote.empty())
+    // A bought component of the list (a coil's finned pack, a ring nut) has no thickness: it is not cut from a sheet.
+    if (!drawing.Current() || part.quote.empty() || part.spessore == 0)
         return false;
     const double bend = BendDeduction(offer, part, request.section);
     Outline(drawing, offer, part, bend).Draw();

@@ -19,7 +19,7 @@ struct FlatPatternRequest {
 /// The bend deduction of the part, mm.
 double BendDeduction(COffer& offer, const CQuotaLamiera& part, CBaseSect* section);
 
-/// False, drawing nothing, for a part without dimensions or without a current drawing.
+/// False, drawing nothing, for a part without dimensions or thickness, or without a current drawing.
 bool DrawFlatPattern(ProductionDrawing& drawing, COffer& offer, const CQuotaLamiera& part,
                      const FlatPatternRequest& request = {});
 

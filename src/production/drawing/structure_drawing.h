@@ -4,6 +4,9 @@
 
 class COffer;
 class ProductionDrawing;
+namespace cad {
+class Graphic;
+}
 struct infoPannelliSezione;
 
 namespace drawing {
@@ -29,6 +32,14 @@ constexpr bool IsEnd(int kind)
     return kind == InletEnd || kind == OutletEnd;
 }
 } // namespace view
+
+// Which omega profile a graphic of the structure drawing draws, so that a row of the production panel finds it
+// wherever the module is drawn: "module;wall;index", all counted from 0.
+inline constexpr char kOmegaRowProperty[] = "OmegaRow";
+QString OmegaRowTag(int module, int wallIndex, int index);
+/// Names on the graphic the profile `index` of wall `wallIndex` of a module of the offer's casing.
+void TagOmegaRow(const COffer& offer, const infoPannelliSezione& module, int wallIndex, int index,
+                 cad::Graphic* graphic);
 
 /// The frame structure of the unit in the production drawing, drawn from the casing's transport modules: for each
 /// module the omega profiles of its walls and the corner blocks of its frame, in the faces and the plan, the unit's

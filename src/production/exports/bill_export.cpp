@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/paths.h"
+#include "core/texts.h"
 #include "core/user.h"
 #include "formats/pages/layout_file.h"
 #include "formats/sheets/grid_exchange.h"
@@ -10,11 +11,15 @@
 #include "formats/sheets/xlsx_writer.h"
 #include "model/offer/offer.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace bills {
 
 namespace {
+
+constexpr TextId kExportCompletedIn{968000};
+constexpr TextId kExportFailed{968001};
 
 constexpr char kLayout[] = "pannelli.ogl";
 
@@ -132,7 +137,7 @@ QString ExportDistintaExcel(COffer& offer, BillKind kind)
     QString error;
     std::optional<Workbook> workbook = ReadXlsx(templatePath, &error);
     if (!workbook) {
-        ShowError(Format("Export failed!\nError: %s", error));
+        ShowError(Format(UiText(kExportFailed), error));
         return {};
     }
     std::optional<GridDocument> grid = LoadBillLayout();
@@ -156,10 +161,10 @@ QString ExportDistintaExcel(COffer& offer, BillKind kind)
 
     const QString path = OutputPath(Folder::Spreadsheets, BillFileName(offer, kind));
     if (!WriteXlsx(*workbook, path, &error)) {
-        ShowError(Format("Export failed!\nError: %s", error));
+        ShowError(Format(UiText(kExportFailed), error));
         return {};
     }
-    ShowInformation(Format("Export completed in %s", path));
+    ShowInformation(Format(UiText(kExportCompletedIn), QDir::toNativeSeparators(path)));
     return path;
 }
 

@@ -1,5 +1,7 @@
 #include "production/exports/profile_punching.h"
 
+#include "core/cached.h"
+#include "core/database.h"
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/paths.h"
@@ -32,6 +34,42 @@ struct MacroEntry {
 };
 
 constexpr char kNoAxis[] = "NO";
+
+/// A row of [MACRO FORAPROFILI].
+struct MacroRow {
+    int kind = 0;
+    int face = 0;
+    int series = 0; ///< 0 every series
+    Macro macro;
+};
+constexpr int kEverySeries = 0;
+
+/// The macros as last read, and the installation they were read from.
+struct LoadedMacros {
+    std::optional<std::vector<MacroRow>> rows;
+    int generation = 0;
+};
+LoadedMacros& Loaded()
+{
+    static LoadedMacros loaded;
+    return loaded;
+}
+
+const std::vector<MacroRow>& Macros()
+{
+    LoadedMacros& loaded = Loaded();
+    std::optional<std::vector<MacroRow>>& rows = loaded.rows;
+    if (!rows || loaded.generation != CacheGeneration()) {
+        loaded.generation = CacheGeneration();
+        rows.emplace();
+        for (const Row& row : CDBMacchine().OpenQuery("SELECT * FROM [MACRO FORAPROFILI] ORDER BY ID"))
+            rows->push_back({row.Int("TIPOLAVORAZIONE"),
+                             row.Int("FACCIA"),
+                             row.Int("SERIEPROF", kEverySeries),
+                             {row.Text("MACRO"), row.Text("ASSE"), row.Int("SELETTORE", 0)}});
+    }
+    return *rows;
+}
 
 QString Coordinate(const char* axisLetter, const QString& axis, double value)
 {
@@ -162,6 +200,27 @@ QString FilePath(const COffer& offer, const Options& options)
     const QString name = QString::asprintf("%04d-", header.NCOMMESSA) + options.sheetMetalId +
                          QString::asprintf("-%d-%d.fpftxt", header.PROGR, offer.unit.POSMACCHINA);
     return QDir(folder).filePath(CleanFileName(name));
+}
+
+std::optional<Macro> GetMacroForaprofili(int kind, int face, int series)
+{
+    const MacroRow* general = nullptr;
+    for (const MacroRow& row : Macros()) {
+        if (row.kind != kind || row.face != face)
+            continue;
+        if (row.series == series)
+            return row.macro;
+        if (row.series == kEverySeries && !general)
+            general = &row;
+    }
+    if (general)
+        return general->macro;
+    return std::nullopt;
+}
+
+void ReloadMacros()
+{
+    Loaded().rows.reset();
 }
 
 bool CreaFileProfili(const COffer& offer, const Options& options)

@@ -18,9 +18,13 @@ struct Macro {
     int selector = 0; ///< 0 the Y axis, any other value the X axis
 };
 
-/// The macro of a punching kind on a face of a profile of that series. The installation keeps no table of them.
+/// The macro of a punching kind on a face of a profile of that series.
 using MacroLookup = std::function<std::optional<Macro>(int kind, int face, int series)>;
 std::optional<Macro> NoMacros(int kind, int face, int series);
+/// The machine's macros of the catalogue, [MACRO FORAPROFILI]: the row of the series, else the one for every series.
+std::optional<Macro> GetMacroForaprofili(int kind, int face, int series);
+/// Reads the macros again at their next use, after the table was edited.
+void ReloadMacros();
 
 struct Options {
     QString sheetMetalId;   ///< names the file and follows the job-order number in each group

@@ -135,7 +135,7 @@ QString FileName(const COffer& offer)
 
 QString DefaultFolder()
 {
-    return QDir(FolderPath(Folder::Work)).filePath("XML");
+    return FolderPath(Folder::Xml);
 }
 
 bool Export(const COffer& offer, const QString& folder)

@@ -15,7 +15,7 @@ QByteArray Document(const COffer& offer);
 /// "26-14-<customer reference>.xml", made fit to be a file name.
 QString FileName(const COffer& offer);
 
-/// The folder XML of the working folder, which the export does not create.
+/// The folder XML of the working folder, which the program makes at its start; the export does not create it.
 QString DefaultFolder();
 
 /// Writes the document into the folder, replacing a file of that name. Tells the user when the file cannot be

@@ -68,136 +68,208 @@ double C3DComponent::operator[](const QString& name) const
     return found == values.end() ? 0 : found->second;
 }
 
-ComponentPart MakeComponentPart(ComponentKind kind, const C3DComponent& c, const MyModule& module, int face, double x,
-                                double y)
+namespace component_part {
+
+ComponentPart Damper(const QString& templ, const C3DComponent& c, const MyModule& module, int face, double x, double y)
 {
-    const Module m = ValuesOf(module);
-    const double X = c.X, Y = c.Y, Z = c.Z, U = m.U;
+    return {"SERRANDA", Clean(templ), Format("%s_%.0fX%.0fX%.0f", Clean(templ), c["LSERR"], c["HSERR"], c["CASSA"]),
+            Parameters(c, {"LSERR", "HSERR", "CASSA", "SPALLALEFT", "SPALLARIGHT", "SPALLATOP", "SPALLABOTTOM"}),
+            DamperPlacement(c, ValuesOf(module), face, x, y)};
+}
+
+namespace {
+
+// A coil and an electric heater share their template's folder, name pattern and frame parameters.
+ComponentPart CoilBlock(const C3DComponent& c, const QString& name)
+{
     ComponentPart part;
-    switch (kind) {
-    case ComponentKind::Damper:
-        part = {"SERRANDA", "SERRANDA", Format("SERRANDA_%.0fX%.0fX%.0f", c["LSERR"], c["HSERR"], c["CASSA"]),
-                Parameters(c, {"LSERR", "HSERR", "CASSA", "SPALLALEFT", "SPALLARIGHT", "SPALLATOP", "SPALLABOTTOM"}),
-                DamperPlacement(c, m, face, x, y)};
-        break;
-    case ComponentKind::Coil:
-    case ComponentKind::ElectricHeater: {
-        const bool coil = kind == ComponentKind::Coil;
-        const QString name = coil ? "BATTERIA" : "BATTERIAEL";
-        part.family = "BATTERIA";
-        part.templ = name;
-        part.file = Format("%s_%.0fX%.0fX%.0f-%.0f-%.0f", name, c["BASE"], c["ALT"], c["SPESSORE"], c["DIAMCOLLDX"],
-                           c["DIAMCOLLSX"]);
-        part.parameters = coil ? Parameters(c, {"BASE", "ALT", "SPESSORE", "LENATTSX", "LENATTDX", "LENCOLLSX",
-                                                "LENCOLLDX", "DIAMCOLLSX", "DIAMCOLLDX", "IX", "IY"})
-                               : Parameters(c, {"BASE", "ALT", "SPESSORE"});
-        if (coil) {
-            part.parameters.push_back({{}, {}, "POSXCSX", (c["SPESSORE"] - c["IX"]) * 0.5});
-            part.parameters.push_back({{}, {}, "POSYCSX", (c["ALT"] - c["IY"]) * 0.5});
-            part.parameters.push_back({{}, {}, "QUOTAD", c["QUOTAD"]});
-        }
-        for (const char* name : {"SPALLA_ALTO", "SPALLA_BASSO", "PIASTRA_CURVE"})
-            part.parameters.push_back({{}, {}, name, c[name]});
-        if (c.flag)
-            part.placement =
-                At(-(Z + c["BASE"] + U), Y + U, -(X + c["SPESSORE"] + U)).Rotate(q, Axis::X).Rotate(-q, Axis::Z);
-        else
-            part.placement =
-                At(Z + U, Y + U, coil ? X + U : X - c["SPESSORE"] + U).Rotate(q, Axis::X).Rotate(q, Axis::Z);
-        break;
-    }
-    case ComponentKind::Filter: {
-        const bool framed = c["TELX"] != -1;
-        part = {"FILTRI", Clean(c.model),
-                Format("%s_%.0fX%.0fX%.0f-%.0f", Clean(c.model), c["BASE"], c["ALT"], c["SPESSORE"],
-                       framed ? c["TELZ"] : 0.0),
-                Parameters(c, {"SPESSORE", "ALT", "BASE"})};
-        const bool pleated = c.model == "PIEG";
-        if (framed && !pleated)
-            for (const infoPar& each : Parameters(c, {"TELX", "TELY", "TELZ"}))
-                part.parameters.push_back(each);
-        part.suppressFrame = !framed && !pleated;
-        const double F = framed ? std::max(c["BASE"], c["TELX"]) : c["BASE"];
-        const double G = framed ? (c["TELX"] - c["BASE"]) * 0.5 : 0;
-        part.placement = c.flag ? At(X, Z, Y) : At(-(Z + F - G), Y, -X).Rotate(q, Axis::X).Rotate(-q, Axis::Z);
-        break;
-    }
-    case ComponentKind::Separator:
-    case ComponentKind::Humidifier: {
-        const bool separator = kind == ComponentKind::Separator;
-        part = {separator ? "SEPARATORI" : "UMIDIFICATORI", Clean(c.model),
-                Format("%s_%.0fX%.0fX%.0f", Clean(c.model), c["BASE"], c["ALT"], c["SPESSORE"]),
-                separator ? Parameters(c, {"TELR", "TELL", "TELUP", "TELDOWN", "PASSO", "SPESSORE", "ALT", "BASE"})
-                          : Parameters(c, {"BASE", "ALT", "SPESSORE", "TELUP", "TELDOWN", "TELL", "TELR"})};
-        part.placement =
-            At(-(c["TELL"] + c["BASE"] + c["TELR"] + Z), separator ? Y + c["TELDOWN"] : Y, -(X + c["SPESSORE"]))
-                .Rotate(q, Axis::X)
-                .Rotate(-q, Axis::Z);
-        break;
-    }
-    case ComponentKind::Silencer:
-        part = {"SILENZIATORI", Clean(c.model),
-                Format("%s_%.0fX%.0fX%.0f", Clean(c.model), c["LEN"], c["ALT"], c["SETTO"]),
-                Parameters(c, {"LEN", "ALT", "SETTO"}), At(X, Y, -(Z + c["SETTO"])).Rotate(q, Axis::X)};
-        break;
-    case ComponentKind::Fan:
-        part = {"VENTILATORI", "VENT", Format("VENT_%s", Clean(c.model)),
-                Parameters(c, {"LALTO", "LARGHEZZA", "LARGHEZZATOT", "LHORZ", "DIAMETRO", "IXFORI", "IYFORI",
-                               "POSXALBERO", "POSYALBERO", "LBOCCA", "ABOCCA", "Q1", "QUOTAF"}),
-                At(X + U, Z + U, Y + U)};
-        break;
-    case ComponentKind::Motor:
-        part = {"MOTORI", "MOTORE", Format("MOTORE_%s", Clean(c.model)), Parameters(c, {"LEN", "HALBERO", "LALBERO"}),
-                At(X + U, Y + U, -(Z + U + c["LEN"])).Rotate(q, Axis::X)};
-        break;
-    case ComponentKind::Slide:
-        part = {"VENTILATORI", "SLITTA", Format("SLITTA_%.0f", c["LSLITTA"]),
-                Parameters(c, {"LSLITTA", "PSLITTA", "ALTSLITTA", "PERNO"}), At(X + U, Z + U, Y + U)};
-        break;
-    case ComponentKind::FanLengthPart:
-        // The second number is the side offset, which with the length tells the parts apart.
-        part = {"VENTILATORI", Clean(c.model), Format("%s_%.0fX%.0f", Clean(c.model), c["LEN"], c.sideOffset),
-                Parameters(c, {"LEN"})};
-        if (c.flag == 0)
-            part.placement = At(-(Y + U + c.sideOffset), Z + U, X + U).Rotate(q, Axis::Y);
-        else if (c.flag == 1)
-            part.placement = At(X + U, Y + U, -(Z + U + c["LEN"])).Rotate(q, Axis::X);
-        break;
-    case ComponentKind::FanOutlet:
-        // The third number repeats the height, so that the name keeps its three.
-        part = {"VENTILATORI", Clean(c.model),
-                Format("%s_%.0fX%.0fD%.0f", Clean(c.model), c["ALTEZZA"], c["DIAMETRO"], c["ALTEZZA"]),
-                Parameters(c, {"ALTEZZA", "DIAMETRO"}), At(X + U, Z + U + c["DIAMETRO"] / 2, Y + U)};
-        break;
-    case ComponentKind::Joint:
-        // The fourth number is the joint's section, height times length over 1000.
-        part = {"GIUNTI", Clean(c.model),
-                Format("%s_%.0fX%.0fx%.0fx%.0f", Clean(c.model), c["LGIUNTO"], c["HGIUNTO"], c["SPESGIUNTO"],
-                       c["LGIUNTO"] * c["HGIUNTO"] / 1000),
-                Parameters(c, {"HGIUNTO", "LGIUNTO", "SPESGIUNTO"}),
-                At(-(Y + U + c["HGIUNTO"]), Z + U, X + U).Rotate(q, Axis::Y)};
-        break;
-    case ComponentKind::PlateRecuperator: {
-        const double E = c["LATOREC"] * 1.4142 * 0.5;
-        part = {"RECUPERATORI", "PIASTRE", Format("PIASTRE_%.0fX%.0f", c["LENREC"], c["LATOREC"]),
-                Parameters(c, {"LENREC", "LATOREC"})};
-        part.placement =
-            c.flag ? At(X - E + m.M6, m.M8 + Z + E, Y) : At(X - E + m.M6, Y, Z - m.M2 + m.M8).Rotate(q, Axis::X);
-        break;
-    }
-    case ComponentKind::RotaryRecuperator: {
-        const double frame = c["TELAIO"];
-        part = {"RECUPERATORI", "ROTATIVO", Format("ROTATIVO_%.0fX%.0fX%.0f", frame, c["DIAMETRO"], c["SPESSORE"]),
-                Parameters(c, {"SPESSORE", "DIAMETRO", "TELAIO"})};
-        part.placement = c.flag ? At(X + frame / 2 + m.Q, m.M8 + Z + frame / 2, Y)
-                                : At(-(Y + m.M7 + frame / 2), Z + frame / 2, m.M6 + X).Rotate(q, Axis::Y);
-        break;
-    }
-    case ComponentKind::Burner:
-        // A block of the burner's length, width and height, standing on its base profiles.
-        part = {"BRUCIATORI", "BRUCIATORE", Format("BRUCIATORE_%.0fX%.0fX%.0f", c["LEN"], c["BASE"], c["ALT"]),
-                Parameters(c, {"LEN", "BASE", "ALT"}), At(X + U, Z + U, Y + U)};
-        break;
-    }
+    part.family = "BATTERIA";
+    part.templ = name;
+    part.file = Format("%s_%.0fX%.0fX%.0f-%.0f-%.0f", name, c["BASE"], c["ALT"], c["SPESSORE"], c["DIAMCOLLDX"],
+                       c["DIAMCOLLSX"]);
     return part;
 }
+
+// A coil with its side flag set stands mirrored: a quarter turn the other way about Z, shifted by its width and
+// depth.
+SolidPlacement MirroredCoil(const C3DComponent& c, double U)
+{
+    return At(-(c.Z + c["BASE"] + U), c.Y + U, -(c.X + c["SPESSORE"] + U)).Rotate(q, Axis::X).Rotate(-q, Axis::Z);
+}
+
+} // namespace
+
+ComponentPart Coil(const C3DComponent& c, const MyModule& module)
+{
+    const double U = ValuesOf(module).U;
+    ComponentPart part = CoilBlock(c, "BATTERIA");
+    part.parameters = Parameters(c, {"BASE", "ALT", "SPESSORE", "LENATTSX", "LENATTDX", "LENCOLLSX", "LENCOLLDX",
+                                     "DIAMCOLLSX", "DIAMCOLLDX", "IX", "IY"});
+    part.parameters.push_back({{}, {}, "POSXCSX", (c["SPESSORE"] - c["IX"]) * 0.5});
+    part.parameters.push_back({{}, {}, "POSYCSX", (c["ALT"] - c["IY"]) * 0.5});
+    for (const infoPar& each : Parameters(c, {"QUOTAD", "SPALLA_ALTO", "SPALLA_BASSO", "PIASTRA_CURVE"}))
+        part.parameters.push_back(each);
+    part.placement = c.flag ? MirroredCoil(c, U) : At(c.Z + U, c.Y + U, c.X + U).Rotate(q, Axis::X).Rotate(q, Axis::Z);
+    return part;
+}
+
+ComponentPart ElectricHeater(const C3DComponent& c, const MyModule& module)
+{
+    const double U = ValuesOf(module).U;
+    ComponentPart part = CoilBlock(c, "BATTERIAEL");
+    part.parameters = Parameters(c, {"BASE", "ALT", "SPESSORE", "SPALLA_ALTO", "SPALLA_BASSO", "PIASTRA_CURVE"});
+    part.placement = c.flag ? MirroredCoil(c, U)
+                            : At(c.Z + U, c.Y + U, c.X - c["SPESSORE"] + U).Rotate(q, Axis::X).Rotate(q, Axis::Z);
+    return part;
+}
+
+bool LosesFilterFrame(const C3DComponent& c)
+{
+    return c["TELX"] == -1 && c.model != "PIEG";
+}
+
+ComponentPart Filter(const C3DComponent& c, const MyModule&)
+{
+    const bool framed = c["TELX"] != -1;
+    ComponentPart part{
+        "FILTRI", Clean(c.model),
+        Format("%s_%.0fX%.0fX%.0f-%.0f", Clean(c.model), c["BASE"], c["ALT"], c["SPESSORE"], framed ? c["TELZ"] : 0.0),
+        Parameters(c, {"SPESSORE", "ALT", "BASE"})};
+    if (framed && c.model != "PIEG")
+        for (const infoPar& each : Parameters(c, {"TELX", "TELY", "TELZ"}))
+            part.parameters.push_back(each);
+    const double F = framed ? std::max(c["BASE"], c["TELX"]) : c["BASE"];
+    const double G = framed ? (c["TELX"] - c["BASE"]) * 0.5 : 0;
+    part.placement = c.flag ? At(c.X, c.Z, c.Y) : At(-(c.Z + F - G), c.Y, -c.X).Rotate(q, Axis::X).Rotate(-q, Axis::Z);
+    return part;
+}
+
+namespace {
+
+// A separator and a pack stand across the air the same way; a separator rises by its lower frame.
+SolidPlacement AcrossTheAir(const C3DComponent& c, double rise)
+{
+    return At(-(c["TELL"] + c["BASE"] + c["TELR"] + c.Z), c.Y + rise, -(c.X + c["SPESSORE"]))
+        .Rotate(q, Axis::X)
+        .Rotate(-q, Axis::Z);
+}
+
+QString SizedName(const C3DComponent& c)
+{
+    return Format("%s_%.0fX%.0fX%.0f", Clean(c.model), c["BASE"], c["ALT"], c["SPESSORE"]);
+}
+
+} // namespace
+
+ComponentPart Separator(const C3DComponent& c, const MyModule&)
+{
+    return {"SEPARATORI", Clean(c.model), SizedName(c),
+            Parameters(c, {"TELR", "TELL", "TELUP", "TELDOWN", "PASSO", "SPESSORE", "ALT", "BASE"}),
+            AcrossTheAir(c, c["TELDOWN"])};
+}
+
+ComponentPart Humidifier(const C3DComponent& c, const MyModule&)
+{
+    return {"UMIDIFICATORI", Clean(c.model), SizedName(c),
+            Parameters(c, {"BASE", "ALT", "SPESSORE", "TELUP", "TELDOWN", "TELL", "TELR"}), AcrossTheAir(c, 0)};
+}
+
+ComponentPart Silencer(const C3DComponent& c, const MyModule&)
+{
+    return {"SILENZIATORI", Clean(c.model), Format("%s_%.0fX%.0fX%.0f", Clean(c.model), c["LEN"], c["ALT"], c["SETTO"]),
+            Parameters(c, {"LEN", "ALT", "SETTO"}), At(c.X, c.Y, -(c.Z + c["SETTO"])).Rotate(q, Axis::X)};
+}
+
+ComponentPart Fan(const C3DComponent& c, const MyModule& module)
+{
+    const double U = ValuesOf(module).U;
+    return {"VENTILATORI", "VENT", Format("VENT_%s", Clean(c.model)),
+            Parameters(c, {"LALTO", "LARGHEZZA", "LARGHEZZATOT", "LHORZ", "DIAMETRO", "IXFORI", "IYFORI", "POSXALBERO",
+                           "POSYALBERO", "LBOCCA", "ABOCCA", "Q1", "QUOTAF"}),
+            At(c.X + U, c.Z + U, c.Y + U)};
+}
+
+ComponentPart Motor(const C3DComponent& c, const MyModule& module)
+{
+    const double U = ValuesOf(module).U;
+    return {"MOTORI", "MOTORE", Format("MOTORE_%s", Clean(c.model)), Parameters(c, {"LEN", "HALBERO", "LALBERO"}),
+            At(c.X + U, c.Y + U, -(c.Z + U + c["LEN"])).Rotate(q, Axis::X)};
+}
+
+ComponentPart Slide(const C3DComponent& c, const MyModule& module)
+{
+    const double U = ValuesOf(module).U;
+    return {"VENTILATORI", "SLITTA", Format("SLITTA_%.0f", c["LSLITTA"]),
+            Parameters(c, {"LSLITTA", "PSLITTA", "ALTSLITTA", "PERNO"}), At(c.X + U, c.Z + U, c.Y + U)};
+}
+
+ComponentPart FanLengthPart(const C3DComponent& c, const MyModule& module)
+{
+    const double U = ValuesOf(module).U;
+    // The second number is the side offset, which with the length tells the parts apart.
+    ComponentPart part{"VENTILATORI", Clean(c.model), Format("%s_%.0fX%.0f", Clean(c.model), c["LEN"], c.sideOffset),
+                       Parameters(c, {"LEN"})};
+    if (c.flag == 0)
+        part.placement = At(-(c.Y + U + c.sideOffset), c.Z + U, c.X + U).Rotate(q, Axis::Y);
+    else if (c.flag == 1)
+        part.placement = At(c.X + U, c.Y + U, -(c.Z + U + c["LEN"])).Rotate(q, Axis::X);
+    return part;
+}
+
+ComponentPart FanOutlet(const C3DComponent& c, const MyModule& module)
+{
+    const double U = ValuesOf(module).U;
+    // The third number repeats the height, so that the name keeps its three.
+    return {"VENTILATORI", Clean(c.model),
+            Format("%s_%.0fX%.0fD%.0f", Clean(c.model), c["ALTEZZA"], c["DIAMETRO"], c["ALTEZZA"]),
+            Parameters(c, {"ALTEZZA", "DIAMETRO"}), At(c.X + U, c.Z + U + c["DIAMETRO"] / 2, c.Y + U)};
+}
+
+ComponentPart Joint(const C3DComponent& c, const MyModule& module)
+{
+    const double U = ValuesOf(module).U;
+    // The fourth number is the joint's section, height times length over 1000.
+    return {"GIUNTI", Clean(c.model),
+            Format("%s_%.0fX%.0fx%.0fx%.0f", Clean(c.model), c["LGIUNTO"], c["HGIUNTO"], c["SPESGIUNTO"],
+                   c["LGIUNTO"] * c["HGIUNTO"] / 1000),
+            Parameters(c, {"HGIUNTO", "LGIUNTO", "SPESGIUNTO"}),
+            At(-(c.Y + U + c["HGIUNTO"]), c.Z + U, c.X + U).Rotate(q, Axis::Y)};
+}
+
+ComponentPart PlateRecuperator(const C3DComponent& c, const MyModule& module)
+{
+    const Module m = ValuesOf(module);
+    const double E = c["LATOREC"] * 1.4142 * 0.5; // half the pack's diagonal, with the constant as written
+    return {"RECUPERATORI", "PIASTRE", Format("PIASTRE_%.0fX%.0f", c["LENREC"], c["LATOREC"]),
+            Parameters(c, {"LENREC", "LATOREC"}),
+            c.flag ? At(c.X - E + m.M6, m.M8 + c.Z + E, c.Y)
+                   : At(c.X - E + m.M6, c.Y, c.Z - m.M2 + m.M8).Rotate(q, Axis::X)};
+}
+
+ComponentPart RotaryRecuperator(const C3DComponent& c, const MyModule& module)
+{
+    const Module m = ValuesOf(module);
+    const double frame = c["TELAIO"];
+    return {"RECUPERATORI", "ROTATIVO", Format("ROTATIVO_%.0fX%.0fX%.0f", frame, c["DIAMETRO"], c["SPESSORE"]),
+            Parameters(c, {"SPESSORE", "DIAMETRO", "TELAIO"}),
+            c.flag ? At(c.X + frame / 2 + m.Q, m.M8 + c.Z + frame / 2, c.Y)
+                   : At(-(c.Y + m.M7 + frame / 2), c.Z + frame / 2, m.M6 + c.X).Rotate(q, Axis::Y)};
+}
+
+ComponentPart Burner(const C3DComponent& c, const MyModule& module)
+{
+    const double U = ValuesOf(module).U;
+    // A block of the burner's length, width and height, standing on its base profiles.
+    return {"BRUCIATORI", "BRUCIATORE", Format("BRUCIATORE_%.0fX%.0fX%.0f", c["LEN"], c["BASE"], c["ALT"]),
+            Parameters(c, {"LEN", "BASE", "ALT"}), At(c.X + U, c.Z + U, c.Y + U)};
+}
+
+ComponentPart Flue(const C3DComponent& c, const MyModule& module)
+{
+    const double U = ValuesOf(module).U;
+    // The template's pipe runs along its own z from its axis at the origin; turned back about x it runs across.
+    return {"BRUCIATORI", "CAMINO", Format("CAMINO_%.0fX%.0f", c["DIAMETRO"], c["LEN"]),
+            Parameters(c, {"DIAMETRO", "LEN"}), At(c.X + U, -(c.Y + U), c.Z + U).Rotate(-q, Axis::X)};
+}
+
+} // namespace component_part

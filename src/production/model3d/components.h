@@ -11,26 +11,6 @@
 // The components that the sections add to their module's assembly: what each one's part is made from, what it is
 // called and where it lands. Sizes in mm, placements in cm.
 
-enum class ComponentKind {
-    Damper,
-    Coil,
-    ElectricHeater,
-    Filter,
-    Separator,
-    Humidifier,
-    Silencer,
-    Fan,
-    Motor,
-    Slide,
-    FanLengthPart,
-    FanOutlet,
-    Joint,
-    PlateRecuperator,
-    RotaryRecuperator,
-    // The gas heater's burner with its combustion chamber.
-    Burner,
-};
-
 /// A component as a section describes it: its position in the module, its sizes by their parameter names, and the
 /// model or template text that names its part.
 struct C3DComponent {
@@ -54,9 +34,32 @@ struct ComponentPart {
     QString file;   ///< the part file's name, without folder and extension
     std::vector<infoPar> parameters;
     SolidPlacement placement;
-    bool suppressFrame = false; ///< a filter without its frame
 };
 
-/// `face`, `x` and `y` place a damper only.
-ComponentPart MakeComponentPart(ComponentKind kind, const C3DComponent& component, const MyModule& module, int face = 0,
-                                double x = 0, double y = 0);
+/// The part of each component that a builder of `C3DIntegrator` makes, from the component and its module.
+namespace component_part {
+/// A damper from the template of that name, on the module's wall `face` (0 to 5, numbered as the section's walls) at
+/// the caller's `x`, `y` where it has them.
+ComponentPart Damper(const QString& templ, const C3DComponent& damper, const MyModule& module, int face, double x,
+                     double y);
+ComponentPart Coil(const C3DComponent& coil, const MyModule& module);
+ComponentPart ElectricHeater(const C3DComponent& heater, const MyModule& module);
+ComponentPart Filter(const C3DComponent& filter, const MyModule& module);
+/// A filter keeps its frame unless it has no frame sizes (TELX -1); a pleated one always does.
+bool LosesFilterFrame(const C3DComponent& filter);
+ComponentPart Separator(const C3DComponent& separator, const MyModule& module);
+ComponentPart Humidifier(const C3DComponent& pack, const MyModule& module);
+ComponentPart Silencer(const C3DComponent& baffle, const MyModule& module);
+ComponentPart Fan(const C3DComponent& fan, const MyModule& module);
+ComponentPart Motor(const C3DComponent& motor, const MyModule& module);
+ComponentPart Slide(const C3DComponent& slide, const MyModule& module);
+ComponentPart FanLengthPart(const C3DComponent& part, const MyModule& module);
+ComponentPart FanOutlet(const C3DComponent& outlet, const MyModule& module);
+ComponentPart Joint(const C3DComponent& joint, const MyModule& module);
+ComponentPart PlateRecuperator(const C3DComponent& pack, const MyModule& module);
+ComponentPart RotaryRecuperator(const C3DComponent& wheel, const MyModule& module);
+/// The gas heater's burner with its combustion chamber.
+ComponentPart Burner(const C3DComponent& burner, const MyModule& module);
+/// The burner's flue: a pipe across the unit, its axis at X along and Y up, from Z across for its length.
+ComponentPart Flue(const C3DComponent& flue, const MyModule& module);
+} // namespace component_part

@@ -6,6 +6,100 @@
 #include <QFile>
 #include <QFileInfo>
 
+// The adapters of the damper to the separator give their builders the module's number, the others its index.
+
+int C3DIntegrator::BuildDamperAt(int module, const C3DComponent& damper, int face, double x, double y)
+{
+    MyModule& record = modules.at(module);
+    return BuildDamper(module + 1, record, record.info, damper, face, x, y);
+}
+
+int C3DIntegrator::Adapt(int module, int number, ComponentBuilder builder, const C3DComponent& component)
+{
+    MyModule& record = modules.at(module);
+    return (this->*builder)(number, record, record.info, component);
+}
+
+int C3DIntegrator::BuildSilencerAt(int module, const C3DComponent& c)
+{
+    return Adapt(module, module + 1, &C3DIntegrator::BuildSilencer, c);
+}
+
+int C3DIntegrator::BuildCoilAt(int module, const C3DComponent& c)
+{
+    return Adapt(module, module + 1, &C3DIntegrator::BuildCoil, c);
+}
+
+int C3DIntegrator::BuildElectricHeaterAt(int module, const C3DComponent& c)
+{
+    return Adapt(module, module + 1, &C3DIntegrator::BuildElectricHeater, c);
+}
+
+int C3DIntegrator::BuildHumidifierAt(int module, const C3DComponent& c)
+{
+    return Adapt(module, module + 1, &C3DIntegrator::BuildHumidifier, c);
+}
+
+int C3DIntegrator::BuildFilterAt(int module, const C3DComponent& c)
+{
+    return Adapt(module, module + 1, &C3DIntegrator::BuildFilter, c);
+}
+
+int C3DIntegrator::BuildSeparatorAt(int module, const C3DComponent& c)
+{
+    return Adapt(module, module + 1, &C3DIntegrator::BuildSeparator, c);
+}
+
+int C3DIntegrator::BuildPlateRecuperatorAt(int module, const C3DComponent& c)
+{
+    return Adapt(module, module, &C3DIntegrator::BuildPlateRecuperator, c);
+}
+
+int C3DIntegrator::BuildRotaryRecuperatorAt(int module, const C3DComponent& c)
+{
+    return Adapt(module, module, &C3DIntegrator::BuildRotaryRecuperator, c);
+}
+
+int C3DIntegrator::BuildFanAt(int module, const C3DComponent& c)
+{
+    return Adapt(module, module, &C3DIntegrator::BuildFan, c);
+}
+
+int C3DIntegrator::BuildMotorAt(int module, const C3DComponent& c)
+{
+    return Adapt(module, module, &C3DIntegrator::BuildMotor, c);
+}
+
+int C3DIntegrator::BuildFanLengthPartAt(int module, const C3DComponent& c)
+{
+    return Adapt(module, module, &C3DIntegrator::BuildFanLengthPart, c);
+}
+
+int C3DIntegrator::BuildSlideAt(int module, const C3DComponent& c)
+{
+    return Adapt(module, module, &C3DIntegrator::BuildSlide, c);
+}
+
+int C3DIntegrator::BuildFanOutletAt(int module, const C3DComponent& c)
+{
+    return Adapt(module, module, &C3DIntegrator::BuildFanOutlet, c);
+}
+
+int C3DIntegrator::BuildJointAt(int module, const C3DComponent& c)
+{
+    return Adapt(module, module, &C3DIntegrator::BuildJoint, c);
+}
+
+int C3DIntegrator::BuildBurnerAt(int module, const C3DComponent& c)
+{
+    return Adapt(module, module, &C3DIntegrator::BuildBurner, c);
+}
+
+int C3DIntegrator::BuildFlueAt(int module, const C3DComponent& c)
+{
+    return Adapt(module, module, &C3DIntegrator::BuildFlue, c);
+}
+
 int C3DIntegrator::PrepareSession(bool, bool)
 {
     return 0;

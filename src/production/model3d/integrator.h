@@ -50,57 +50,54 @@ public:
     virtual int CreateAssembly(const QString& source, const QString& target) = 0;
     virtual int PrepareSession(bool begin, bool skipFiles);
 
-    /// Adds a component to the assembly of the module at that index (from 0): 0 done, 1 its template cannot be
-    /// copied, 2 its part cannot be made. An index outside the module list throws std::out_of_range.
-    virtual int BuildComponentAt(ComponentKind kind, int module, const C3DComponent& component, int face = 0,
-                                 double x = 0, double y = 0) = 0;
+    // The sections' way in, one a component: each takes the index of the module (from 0) and answers its builder's
+    // result. An index outside the module list throws std::out_of_range.
+    int BuildDamperAt(int module, const C3DComponent& damper, int face, double x, double y);
+    int BuildSilencerAt(int module, const C3DComponent& baffle);
+    int BuildCoilAt(int module, const C3DComponent& coil);
+    int BuildElectricHeaterAt(int module, const C3DComponent& heater);
+    int BuildHumidifierAt(int module, const C3DComponent& pack);
+    int BuildFilterAt(int module, const C3DComponent& filter);
+    int BuildSeparatorAt(int module, const C3DComponent& separator);
+    int BuildPlateRecuperatorAt(int module, const C3DComponent& pack);
+    int BuildRotaryRecuperatorAt(int module, const C3DComponent& wheel);
+    int BuildFanAt(int module, const C3DComponent& fan);
+    int BuildMotorAt(int module, const C3DComponent& motor);
+    int BuildFanLengthPartAt(int module, const C3DComponent& part);
+    int BuildSlideAt(int module, const C3DComponent& slide);
+    int BuildFanOutletAt(int module, const C3DComponent& outlet);
+    int BuildJointAt(int module, const C3DComponent& joint);
+    int BuildBurnerAt(int module, const C3DComponent& burner);
+    int BuildFlueAt(int module, const C3DComponent& flue);
 
-    // The sections' way in, one a component.
-    int BuildDamperAt(int module, const C3DComponent& damper, int face, double x, double y)
-    {
-        return BuildComponentAt(ComponentKind::Damper, module, damper, face, x, y);
-    }
-    int BuildSilencerAt(int module, const C3DComponent& c)
-    {
-        return BuildComponentAt(ComponentKind::Silencer, module, c);
-    }
-    int BuildCoilAt(int module, const C3DComponent& c) { return BuildComponentAt(ComponentKind::Coil, module, c); }
-    int BuildElectricHeaterAt(int module, const C3DComponent& c)
-    {
-        return BuildComponentAt(ComponentKind::ElectricHeater, module, c);
-    }
-    int BuildHumidifierAt(int module, const C3DComponent& c)
-    {
-        return BuildComponentAt(ComponentKind::Humidifier, module, c);
-    }
-    int BuildFilterAt(int module, const C3DComponent& c) { return BuildComponentAt(ComponentKind::Filter, module, c); }
-    int BuildSeparatorAt(int module, const C3DComponent& c)
-    {
-        return BuildComponentAt(ComponentKind::Separator, module, c);
-    }
-    int BuildPlateRecuperatorAt(int module, const C3DComponent& c)
-    {
-        return BuildComponentAt(ComponentKind::PlateRecuperator, module, c);
-    }
-    int BuildRotaryRecuperatorAt(int module, const C3DComponent& c)
-    {
-        return BuildComponentAt(ComponentKind::RotaryRecuperator, module, c);
-    }
-    int BuildFanAt(int module, const C3DComponent& c) { return BuildComponentAt(ComponentKind::Fan, module, c); }
-    int BuildMotorAt(int module, const C3DComponent& c) { return BuildComponentAt(ComponentKind::Motor, module, c); }
-    int BuildFanLengthPartAt(int module, const C3DComponent& c)
-    {
-        return BuildComponentAt(ComponentKind::FanLengthPart, module, c);
-    }
-    int BuildSlideAt(int module, const C3DComponent& c) { return BuildComponentAt(ComponentKind::Slide, module, c); }
-    int BuildFanOutletAt(int module, const C3DComponent& c)
-    {
-        return BuildComponentAt(ComponentKind::FanOutlet, module, c);
-    }
-    int BuildJointAt(int module, const C3DComponent& c) { return BuildComponentAt(ComponentKind::Joint, module, c); }
-
-    // The gas heater's burner.
-    int BuildBurnerAt(int module, const C3DComponent& c) { return BuildComponentAt(ComponentKind::Burner, module, c); }
+    // The builders: each makes its component's part from the library's template and adds it, fixed, to the module's
+    // assembly: 0 done (also with a part made before), 1 its template cannot be copied, 2 its part cannot be made;
+    // nothing is placed then. The damper, silencer, coil, electric heater, humidifier, filter and separator are given
+    // the module's number (from 1); the others its index (from 0).
+    virtual int BuildDamper(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& damper, int face,
+                            double x, double y) = 0;
+    virtual int BuildSilencer(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& baffle) = 0;
+    virtual int BuildCoil(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& coil) = 0;
+    virtual int BuildElectricHeater(int module, MyModule& record, const CModuleInfo& info,
+                                    const C3DComponent& heater) = 0;
+    virtual int BuildHumidifier(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& pack) = 0;
+    virtual int BuildFilter(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& filter) = 0;
+    virtual int BuildSeparator(int module, MyModule& record, const CModuleInfo& info,
+                               const C3DComponent& separator) = 0;
+    virtual int BuildPlateRecuperator(int module, MyModule& record, const CModuleInfo& info,
+                                      const C3DComponent& pack) = 0;
+    virtual int BuildRotaryRecuperator(int module, MyModule& record, const CModuleInfo& info,
+                                       const C3DComponent& wheel) = 0;
+    virtual int BuildFan(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& fan) = 0;
+    virtual int BuildMotor(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& motor) = 0;
+    virtual int BuildFanLengthPart(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& part) = 0;
+    virtual int BuildSlide(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& slide) = 0;
+    virtual int BuildFanOutlet(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& outlet) = 0;
+    virtual int BuildJoint(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& joint) = 0;
+    /// The gas heater's burner, given the module's index as the fan.
+    virtual int BuildBurner(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& burner) = 0;
+    /// The burner's flue, given the module's index as the fan.
+    virtual int BuildFlue(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& flue) = 0;
 
     // Sheet-metal parts: a record of the casing's formula-driven parts made from the library's template.
 
@@ -130,6 +127,8 @@ public:
     int ExportUnit(COffer& offer);
 
 private:
+    using ComponentBuilder = int (C3DIntegrator::*)(int, MyModule&, const CModuleInfo&, const C3DComponent&);
+    int Adapt(int module, int number, ComponentBuilder builder, const C3DComponent& component);
     void FillModules(COffer& offer);
     /// Ends the session and tells the code; the remaining steps are left out.
     int Fail(const QString& format, int code);

@@ -3,12 +3,14 @@
 #include "core/paths.h"
 #include "core/profile.h"
 
+#include <QDir>
+
 QString Model3dLibraryFolder()
 {
-    return ResolvePath(GetProfileString("Path", "Path3DLibrary", SuppliedDataFolder() + "/model3d"));
+    return ResolvePath(GetProfileString("Path", "Path3DLibrary", QDir(SuppliedDataFolder()).filePath("model3d")));
 }
 
 QString Model3dOutputFolder()
 {
-    return InstallationFolder() + "/MODELLO3D";
+    return QDir(InstallationFolder()).filePath("MODELLO3D");
 }

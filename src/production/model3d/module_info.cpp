@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr double kCornerOverProfile = 20; // a corner piece's legs reach this much past the profile, mm
+
 // series.tsv: size, wall, profile, omega, corner, panel, door1, door2, omega offset, frame offset, module.
 bool ReadSeries(const QString& libraryFolder, double size, int wall, infoProfili3D& parts)
 {
@@ -30,6 +32,8 @@ bool ReadSeries(const QString& libraryFolder, double size, int wall, infoProfili
         parts.valore2 = cells[8].toDouble();
         parts.valore1 = cells[9].toDouble();
         parts.testo = cells[10];
+        parts.dimA1 = parts.dimA2 = parts.dimA3 = size + kCornerOverProfile;
+        parts.dimB1 = parts.dimB2 = parts.dimB3 = size;
         parts.dimProfilo = size;
         parts.misura = size;
         return true;
@@ -37,15 +41,24 @@ bool ReadSeries(const QString& libraryFolder, double size, int wall, infoProfili
     return false;
 }
 
+double ProfileSizeOf(const COffer& offer, int module)
+{
+    const infoPannelliSezione* record = offer.Casing().Module(module);
+    return record ? record->ProfileSize(offer.GetProf()) : offer.GetProf();
+}
+
 } // namespace
+
+void GetProfili3D(const COffer& offer, infoProfili3D& parts, int module, const QString& libraryFolder)
+{
+    if (!ReadSeries(libraryFolder, ProfileSizeOf(offer, module), offer.build.wallThickness, parts))
+        casing::GetProfili3DStandard(offer, parts, module);
+}
 
 void GetModuleInfo3D(const COffer& offer, CModuleInfo& info, int module, const QString& libraryFolder)
 {
     infoProfili3D parts;
-    const infoPannelliSezione* record = offer.Casing().Module(module);
-    const double size = record ? record->ProfileSize(offer.GetProf()) : offer.GetProf();
-    if (!ReadSeries(libraryFolder, size, offer.build.wallThickness, parts))
-        casing::GetProfili3DStandard(offer, parts, module);
+    GetProfili3D(offer, parts, module, libraryFolder);
     if (parts.profilo1.isEmpty())
         return;
     info.profilo = parts.profilo1;
@@ -59,8 +72,8 @@ void GetModuleInfo3D(const COffer& offer, CModuleInfo& info, int module, const Q
     info.offsetOmega = parts.valore2;
     info.offsetTelaio = parts.valore1;
     info.serie = parts.misura;
-    info.dimAngolo = {size + 20, size + 20, size + 20};
-    info.dimProfilo = {size, size, size, size};
+    info.dimAngolo = {parts.dimA1, parts.dimA2, parts.dimA3};
+    info.dimProfilo = {parts.dimB1, parts.dimB2, parts.dimB3, parts.dimProfilo};
 }
 
 void SetModuleVanoFlag(const COffer& offer, MyModule& record, int module)

@@ -2,12 +2,16 @@
 
 class COffer;
 struct CModuleInfo;
+struct infoProfili3D;
 struct MyModule;
 
 class QString;
 
-/// The module's library parts from its profile series: the library's series.tsv names them for each profile size and
-/// wall thickness, else the built-in table; without a known series the record stays as it was.
+/// The library parts of the module at that index, by its profile size (its own, else the unit's) and the unit's wall
+/// thickness: the library's series.tsv names them, else the built-in table; an unknown size leaves `parts` as it was.
+void GetProfili3D(const COffer& offer, infoProfili3D& parts, int module, const QString& libraryFolder);
+
+/// The module's names and sizes from its `GetProfili3D` parts; without any the record stays as it was.
 void GetModuleInfo3D(const COffer& offer, CModuleInfo& info, int module, const QString& libraryFolder);
 
 /// Whether the module is a technical compartment, whose omegas and panels are placed from its other end.

@@ -39,6 +39,13 @@ std::vector<FlangeRow> FlangeRows(const SheetEdges& e, double t)
     };
 }
 
+// What the user is told when the modeller cannot cut a part's machinings: the part, and the modeller's reason.
+QString ModellerException(const QString& source, const QString& description)
+{
+    return "The 3-D modeller reported an exception. Error: " + (source.isEmpty() ? QString() : source + " - ") +
+           (description.isEmpty() ? QString("unknown error") : description);
+}
+
 constexpr const char* kFlanges[] = {"P1", "P2", "P3", "P4", "H1", "H2", "H3", "H4"};
 
 // Sets the template's sizes and flanges from the part.
@@ -103,7 +110,7 @@ int C3DSolidExporter::MakeSheetMetalPart(const CQuotaLamiera& part, const QStrin
         sheet->cuts.clear();
         AddSheetMetalMachinings(part, 0, 0, *sheet);
         if (!SolidPartVolume(*sheet, &error))
-            return fail(Format("The machinings of %s cannot be cut: %s", part.testo, error));
+            return fail(ModellerException(part.testo, error));
     }
     if (file.isEmpty()) {
         m_openSheet = *sheet; // configured, left open and unsaved

@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/messages.h"
+#include "core/numbers.h"
 #include "formats/solids/solid_model.h"
 #include "formats/solids/solid_part.h"
 #include "production/model3d/placements.h"
@@ -106,10 +107,39 @@ QString C3DSolidExporter::PrepareProfilePart(const QString& name, double length,
     auto part = ReadSolidPart(output);
     if (!part)
         return "-2";
-    part->parameters["LEN"] = length;
+    part->parameters["LEN"] = RoundDecimals(length, 1);
+    if (number != -1)
+        CutProfileMachinings(module, number, *part, ProfileFamily::Frame);
     if (!WriteSolidPart(*part, output))
         return "-2";
     return output;
+}
+
+namespace {
+
+constexpr double kProfileHoleDepth = 30; // mm
+
+bool IsOmegaMachining(const infoLavProfili& machining)
+{
+    return machining.tipoLavorazione == 3 || machining.tipoLavorazione == 4;
+}
+
+} // namespace
+
+// The casing gives no profile machinings to the export's modules today; a module that has them gets them cut.
+void C3DSolidExporter::CutProfileMachinings(int module, int number, SolidPart& part, ProfileFamily family) const
+{
+    const MyModule& record = modules.at(module - 1);
+    for (const infoLavProfili& machining : record.lavProfili) {
+        if (machining.idProfilo != number || IsOmegaMachining(machining) != (family == ProfileFamily::Omega) ||
+            machining.lunghezza <= 0)
+            continue;
+        part.cuts.push_back({.shape = SolidCut::Shape::Round,
+                             .x = machining.x,
+                             .y = machining.y,
+                             .a = 2 * machining.lunghezza,
+                             .depth = kProfileHoleDepth});
+    }
 }
 
 bool C3DSolidExporter::AddToModule(int module, const CModuleInfo& info, const SolidOccurrence& occurrence)
@@ -204,7 +234,8 @@ QString C3DSolidExporter::OmegaFileName(const QString& name, double length, int 
            kSolidPartExtension;
 }
 
-int C3DSolidExporter::PrepareOmegaPart(const QString& name, double length, const QString& subfolder, int number, int)
+int C3DSolidExporter::PrepareOmegaPart(const QString& name, double length, const QString& subfolder, int number,
+                                       int module)
 {
     const QString output = OmegaFileName(name, length, number);
     const int code = CopyPartFile(PartFile(libraryFolder + '/' + subfolder, name), output, number != -1);
@@ -215,8 +246,10 @@ int C3DSolidExporter::PrepareOmegaPart(const QString& name, double length, const
     auto part = ReadSolidPart(output);
     if (!part)
         return 2;
-    part->parameters["LEN"] = length;
-    return WriteSolidPart(*part, output) ? 0 : 2;
+    part->parameters["LEN"] = RoundDecimals(length, 1);
+    if (number != -1)
+        CutProfileMachinings(module, number, *part, ProfileFamily::Omega);
+    return SolidPartVolume(*part).has_value() && WriteSolidPart(*part, output) ? 0 : 2;
 }
 
 int C3DSolidExporter::BuildProfilePart(int module, MyModule& record, const CModuleInfo& info, bool compartment)
@@ -353,52 +386,4 @@ void C3DSolidExporter::Weigh()
             part.density = structureWeight / volume;
             WriteSolidPart(part, file);
         }
-}
-
-int C3DSolidExporter::MakeLibraryPart(const QString& templ, const QString& file, const std::vector<infoPar>& parameters,
-                                      bool suppressFrame)
-{
-    const int code = CopyPartFile(templ, file, false);
-    if (code != copy_code::Copied && code != copy_code::Existing)
-        return 1;
-    auto part = ReadSolidPart(file);
-    bool made = part.has_value();
-    if (made && code == copy_code::Copied)
-        for (const infoPar& parameter : parameters) {
-            if (!part->HasParameter(parameter.nome)) {
-                made = false; // the template has no such parameter
-                break;
-            }
-            part->parameters[parameter.nome] = parameter.valore;
-        }
-    // A filter without a frame loses it also when its part is reused.
-    if (made && suppressFrame && !part->Suppressed("TELAIO"))
-        part->suppressed << "TELAIO";
-    made = made && SolidPartVolume(*part).has_value() && WriteSolidPart(*part, file);
-    if (made)
-        return 0;
-    // A part that could not be made must not be reused by the next component of its sizes.
-    ShowError(Format("Error while creating part %s", file));
-    QFile::remove(file);
-    return 2;
-}
-
-int C3DSolidExporter::BuildComponentAt(ComponentKind kind, int module, const C3DComponent& component, int face,
-                                       double x, double y)
-{
-    MyModule& record = modules.at(module);
-    const ComponentPart part = MakeComponentPart(kind, component, record, face, x, y);
-    const QString templ = PartFile(libraryFolder + '/' + part.family, part.templ);
-    const QString file = PartFile(outputFolder, part.file);
-    if (const int code = MakeLibraryPart(templ, file, part.parameters, part.suppressFrame)) {
-        ShowError(code == 1 && !QFileInfo::exists(templ) ? Format("Err %d: template missing %s", code, templ)
-                                                         : Format("Err %d", code));
-        return code;
-    }
-    const QString assemblyFile = ModuleAssemblyFile(record.info.modulo, module + 1);
-    const auto assembly = ReadSolidAssembly(assemblyFile);
-    const int number = assembly ? static_cast<int>(assembly->occurrences.size()) + 1 : 1;
-    AddToModule(module + 1, record.info,
-                {part.file + ":" + QString::number(number), Relative(outputFolder, file), part.placement, true});
-    return 0;
 }

@@ -23,16 +23,47 @@ public:
     int BuildSheetPart(int module, MyModule& record, const CModuleInfo& info, bool compartment) override;
     int CreateAssembly(const QString& source, const QString& target) override;
     int PrepareSession(bool begin, bool skipFiles) override;
-    int BuildComponentAt(ComponentKind kind, int module, const C3DComponent& component, int face = 0, double x = 0,
-                         double y = 0) override;
 
-    /// Copies the template and sets its parameters: 0 ready or reused, 1 not copied, 2 not made (and no file left).
-    int MakeLibraryPart(const QString& templ, const QString& file, const std::vector<infoPar>& parameters,
-                        bool suppressFrame);
+    // The component builders (component_builders.cpp)
+
+    int BuildDamper(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& damper, int face,
+                    double x, double y) override;
+    int BuildSilencer(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& baffle) override;
+    int BuildCoil(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& coil) override;
+    int BuildElectricHeater(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& heater) override;
+    int BuildHumidifier(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& pack) override;
+    int BuildFilter(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& filter) override;
+    int BuildSeparator(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& separator) override;
+    int BuildPlateRecuperator(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& pack) override;
+    int BuildRotaryRecuperator(int module, MyModule& record, const CModuleInfo& info,
+                               const C3DComponent& wheel) override;
+    int BuildFan(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& fan) override;
+    int BuildMotor(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& motor) override;
+    int BuildFanLengthPart(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& part) override;
+    int BuildSlide(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& slide) override;
+    int BuildFanOutlet(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& outlet) override;
+    int BuildJoint(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& joint) override;
+    int BuildBurner(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& burner) override;
+    int BuildFlue(int module, MyModule& record, const CModuleInfo& info, const C3DComponent& flue) override;
+
+    /// Copies the template and sets its parameters, each to a tenth of a mm: 0 ready (or there already, and kept as
+    /// it is), 1 not copied, 2 not made, which says "Error while creating part"; a part not made leaves no file.
+    int MakeLibraryPart(const QString& templ, const QString& file, const std::vector<infoPar>& parameters);
+    /// As `MakeLibraryPart` with the damper's sizes, from the template of that name in "SERRANDA"; says nothing.
+    int MakeDamperPart(const QString& templ, const C3DComponent& damper);
+    /// As `MakeLibraryPart` with the pack's model and sizes, from "UMIDIFICATORI"; says nothing.
+    int MakeHumidifierPart(const C3DComponent& pack);
+    /// Leaves the frame feature "TELAIO" out of the part file: false when the file cannot be read or written.
+    bool SuppressFilterFrame(const QString& file);
 
     /// Prepares one frame profile; its file, or "-1" when the library part cannot be copied, "-2" when it cannot
     /// be set.
     QString PrepareProfilePart(const QString& name, double length, int module, const QString& subfolder, int number);
+    /// Whose machinings `CutProfileMachinings` cuts: a frame profile's, or an omega's (machining kinds 3 and 4).
+    enum class ProfileFamily { Frame, Omega };
+    /// Drills the module's profile machinings of that profile number and family into the part, each a round hole of
+    /// its size as radius, 30 mm deep from the part's face. The module is numbered from 1.
+    void CutProfileMachinings(int module, int number, SolidPart& part, ProfileFamily family) const;
     /// 0 ready or reused, 1 not copied, 2 not set.
     int PrepareOmegaPart(const QString& name, double length, const QString& subfolder, int number, int module);
     /// 0 ready or reused, 1 not copied.
@@ -63,6 +94,18 @@ public:
     QString ModuleAssemblyFile(const QString& name, int module) const;
 
 private:
+    /// Whether a component whose part cannot be added to its module's assembly counts as placed.
+    enum class Placing { Required, Tolerated };
+    /// Prepares the part without a word: the codes of `MakeLibraryPart`.
+    int PrepareLibraryPart(const QString& templ, const QString& file, const std::vector<infoPar>& parameters);
+    QString TemplateFile(const ComponentPart& part) const;
+    QString PartFileOf(const ComponentPart& part) const;
+    /// Tells a preparation's failure, "Err %d" with "template missing" where it is; answers the code.
+    int TellFailure(int code, const QString& templ, const QString& detail = {}) const;
+    /// Prepares the part with `MakeLibraryPart` and places it; a failure is told.
+    int BuildFromLibrary(int module, const CModuleInfo& info, const ComponentPart& part, Placing placing);
+    /// Adds the prepared part to the assembly of the module of that number (from 1).
+    int PlaceComponent(int module, const CModuleInfo& info, const ComponentPart& part, Placing placing);
     bool AddToModule(int module, const CModuleInfo& info, const SolidOccurrence& occurrence);
     /// Gives the structure and the panels the weights that the casing priced, before the STEP file is written.
     void Weigh();

@@ -1,5 +1,7 @@
 #include "production/panel/production_changes.h"
 
+#include "production/panel/panel_texts.h"
+
 #include "core/database.h"
 #include "core/messages.h"
 #include "core/numbers.h"
@@ -18,13 +20,6 @@ constexpr TextId kNothingSaved{710010};
 constexpr TextId kSaveOfferBeforeLoad{710030};
 constexpr TextId kLoadChanges{710120};
 constexpr TextId kKeepAnswer{710121};
-
-/// A print text, or its wording here where the language has none.
-QString TextOr(TextId id, const QString& wording)
-{
-    const QString text = PrintText(id);
-    return text.trimmed().isEmpty() ? wording : text;
-}
 
 /// The archive keeps two decimals.
 double Stored(double value)
@@ -126,8 +121,8 @@ bool SaveProductionChanges(COffer& offer, PanelModel& model)
 {
     const int unitId = offer.unit.IDOfferRighe;
     if (unitId == kNotSaved) {
-        ShowInformation(TextOr(kSaveOfferFirst, "Salvare l'offerta prima di salvare l'esecutivo."));
-        ShowInformation(TextOr(kNothingSaved, "Nessuna informazione salvata.\nOperazione annullata"));
+        ShowInformation(UiTextOr(kSaveOfferFirst, "Salvare l'offerta prima di salvare l'esecutivo."));
+        ShowInformation(UiTextOr(kNothingSaved, "Nessuna informazione salvata.\nOperazione annullata"));
         return false;
     }
     model.ApplyOmegas(offer);
@@ -155,8 +150,8 @@ bool LoadProductionChanges(COffer& offer, PanelModel& model)
 
     const int unitId = offer.unit.IDOfferRighe;
     if (unitId == kNotSaved) {
-        ShowInformation(TextOr(kSaveOfferBeforeLoad, "Salvare l'offerta prima di caricare l'esecutivo.\n\nNessuna "
-                                                     "informazione caricata.\nOperazione annullata"));
+        ShowInformation(UiTextOr(kSaveOfferBeforeLoad, "Salvare l'offerta prima di caricare l'esecutivo.\n\nNessuna "
+                                                       "informazione caricata.\nOperazione annullata"));
         return false;
     }
     CDBCmdBase& archive = offer.Archive();
@@ -174,7 +169,7 @@ bool LoadProductionChanges(COffer& offer, PanelModel& model)
 
     const Rows rows = archive.OpenQuery("SELECT * FROM OFFERTE_ESECUTIVO WHERE IDOFFERRIGHE = ? ORDER BY ID", {unitId});
     if (rows.empty()) {
-        ShowInformation(TextOr(kNothingSaved, "Nessuna informazione salvata.\nOperazione annullata"));
+        ShowInformation(UiTextOr(kNothingSaved, "Nessuna informazione salvata.\nOperazione annullata"));
         return false;
     }
     model.FillSections(offer);
@@ -221,11 +216,11 @@ bool OfferProductionChanges(COffer& offer, PanelModel& model, EntryAnswer& answe
     const bool asked = !answer.kept;
     const bool load =
         answer.kept.value_or(false) ||
-        (asked && AskYesNo(TextOr(kLoadChanges, "Ci sono modifiche all'esecutivo salvate per questa macchina.\n"
-                                                "Caricare le modifiche?")));
+        (asked && AskYesNo(UiTextOr(kLoadChanges, "Ci sono modifiche all'esecutivo salvate per questa macchina.\n"
+                                                  "Caricare le modifiche?")));
     if (cadSheetPrintRun && asked &&
-        AskYesNo(TextOr(kKeepAnswer, "Non mostrare più il messaggio di richiesta?\nVerrà mantenuta la risposta data "
-                                     "in precedenza.")))
+        AskYesNo(UiTextOr(kKeepAnswer, "Non mostrare più il messaggio di richiesta?\nVerrà mantenuta la risposta data "
+                                       "in precedenza.")))
         answer.kept = load;
     if (!load)
         return false;

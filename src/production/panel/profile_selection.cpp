@@ -3,6 +3,7 @@
 #include "formats/cad/drawing.h"
 #include "model/offer/offer.h"
 #include "production/casing/casing_state.h"
+#include "production/drawing/structure_drawing.h"
 #include "production/panel/panel_model.h"
 
 namespace panel {
@@ -46,6 +47,18 @@ int SelectProfileInDrawing(cad::Drawing& drawing, const COffer& offer, const Ome
     const double omega = module.larghezzaDivisione > 0 ? module.larghezzaDivisione : offer.GetOmega();
     const double across = profile.soloDivisione ? 0 : omega;
 
+    // The unit's drawing places its modules where it needs them, and names the row that each profile draws.
+    const QString tag = ::drawing::OmegaRowTag(row.module, row.face, row.index);
+    int selected = 0;
+    for (const auto& graphic : drawing.Graphics())
+        if (graphic->Property(::drawing::kOmegaRowProperty).toString() == tag) {
+            drawing.Select(graphic.get());
+            ++selected;
+        }
+    if (selected > 0)
+        return selected;
+
+    // A drawing that draws the module at its own place, without names.
     cad::Extents place;
     const double x = module.posX + frame + profile.posx;
     const double y = module.posY + frame + profile.posy;
@@ -53,7 +66,6 @@ int SelectProfileInDrawing(cad::Drawing& drawing, const COffer& offer, const Ome
     place.Add(x + (profile.orizzontale ? profile.lunghezza : across),
               y + (profile.orizzontale ? across : profile.lunghezza));
 
-    int selected = 0;
     for (const auto& graphic : drawing.Graphics())
         if (IsProfileLayer(graphic->layer) && Within(PlaceOf(drawing, *graphic), place)) {
             drawing.Select(graphic.get());

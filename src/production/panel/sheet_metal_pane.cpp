@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/format.h"
+#include "core/log.h"
 #include "core/messages.h"
 #include "core/paths.h"
 #include "core/progress.h"
@@ -27,6 +28,7 @@ namespace panel {
 namespace {
 
 constexpr TextId kCannotWrite{942000};
+constexpr TextId kLeftOut{963008};
 constexpr TextId kExporting{948000};
 
 constexpr std::uint32_t kLow = 65536;
@@ -60,6 +62,29 @@ void ReloadUnitParts(COffer& offer, int family, const QString& prefix)
     offer.Casing().m_lamierati = casing::LoadQuoteLamiera(offer, family, prefix);
 }
 
+/// The last ready-made detail drawn, for the workshop's own CAD program.
+constexpr char kDetailCopy[] = "result.dxf";
+
+/// The part's ready-made detail in place of its flat pattern, without holes: the block of its library drawing at the
+/// origin, or the whole drawing when it names no block. A copy goes to the CAD folder. False when it cannot be had.
+bool DrawDetail(ProductionDrawing& drawing, const CQuotaLamiera& part)
+{
+    cad::Drawing& sheet = *drawing.Current();
+    if (part.detailBlock.isEmpty()) {
+        if (drawing.InsertCadBlock(part.detailFile, 0, 0).empty)
+            return false;
+    } else {
+        if (!drawing.ImportBlock(ProductionDrawing::LibraryPath(part.detailFile), part.detailBlock, &sheet))
+            return false;
+        sheet.AddBlockReference(part.detailBlock, 0, 0);
+    }
+    CreateFolderIfMissing(FolderPath(Folder::Cad));
+    QString error;
+    if (!cad::WriteDxf(sheet, FolderPath(Folder::Cad) + kDetailCopy, &error))
+        WriteLog("sheet-metal detail: " + error);
+    return true;
+}
+
 /// Draws part `index` of a list, its formulas evaluated for the item that it stands for.
 bool DrawPart(COffer& offer, ProductionDrawing& drawing, std::vector<CQuotaLamiera>& parts, int index,
               const drawing::FlatPatternRequest& request, QString* partCode)
@@ -71,6 +96,8 @@ bool DrawPart(COffer& offer, ProductionDrawing& drawing, std::vector<CQuotaLamie
         return false;
     if (partCode)
         *partCode = part.testo;
+    if (!part.detailFile.isEmpty())
+        return DrawDetail(drawing, part);
     FormulaContext& context = offer.Casing().context;
     const QScopedValueRollback current(context.m_ctxLamiera, index);
     const QScopedValueRollback<const std::vector<CQuotaLamiera>*> list(context.parts,
@@ -146,6 +173,34 @@ void SheetMetalPane::Refresh(COffer& offer, int which, int force)
     if (!panelsOnly && (which != 1 || force == 1))
         parts.Fill(offer, static_cast<int>(TreeMode::Parts));
     panels.Fill(offer, static_cast<int>(TreeMode::Panels));
+    AddLeftOutPanels(offer);
+}
+
+void SheetMetalPane::NoteLeftOut(const PanelPlace& place, bool out)
+{
+    std::erase(leftOut, place.Id());
+    if (out)
+        leftOut.push_back(place.Id());
+}
+
+void SheetMetalPane::AddLeftOutPanels(const COffer& offer)
+{
+    const int modules = panels.FindRoot(tree_code::ModulesRoot);
+    if (modules < 0)
+        return;
+    for (const int id : leftOut) {
+        const PanelPlace place = PanelPlace::FromId(id);
+        const svilPann* panel = offer.Casing().Panel(place);
+        if (!panel || !panel->bEmpty)
+            continue;
+        for (const int module : panels.items[modules].children)
+            if (panels.items[module].code == static_cast<std::uint32_t>(place.module)) {
+                const int item =
+                    panels.Insert(module, Format("%c %s (%s)", QChar(u'A' + place.wall), panel->nome, UiText(kLeftOut)),
+                                  tree_code::ModulePanel, tree_image::Face);
+                panels.items[item].panelPlace = id;
+            }
+    }
 }
 
 std::optional<std::uint32_t> SheetMetalPane::SelectionCode(COffer& offer, int item)
@@ -226,6 +281,14 @@ bool SheetMetalPane::RightClick(int item)
     choice.panel = static_cast<int>(tree.ParentCode(list, 0));
     choice.machining = static_cast<int>(tree.items[item].code);
     return true;
+}
+
+std::optional<PanelPlace> SheetMetalPane::PanelAt(int item) const
+{
+    const SheetMetalTree& tree = CommandsOnPanels() ? panels : parts;
+    if (item < 0 || item >= std::ssize(tree.items) || tree.items[item].panelPlace < 0)
+        return std::nullopt;
+    return PanelPlace::FromId(tree.items[item].panelPlace);
 }
 
 std::vector<int> SheetMetalPane::ExportItems() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "production/casing/panel.h"
 #include "production/panel/sheet_metal_trees.h"
 
 #include <QString>
@@ -51,6 +52,9 @@ public:
     int activeTab = kPanelsTab;
     MachiningChoice choice;
     ExportFlags flags;
+    /// The developed panels that the user has left out, by `PanelPlace::Id()`: the panel list no longer holds them,
+    /// so the panels tree lists them under their module, to be put back.
+    std::vector<int> leftOut;
 
     /// The tree of the active tab, unless the pane works on the panels tree alone.
     bool CommandsOnPanels() const;
@@ -58,6 +62,8 @@ public:
 
     /// Fills the trees again; the parts tree unless it is not used, or when asked only for the panels.
     void Refresh(COffer& offer, int which = 0, int force = 0);
+    /// Notes that the panel was left out or put back.
+    void NoteLeftOut(const PanelPlace& place, bool out);
 
     /// The code that selecting an item of the command tree draws, after loading the part list that it counts in;
     /// none when the item draws nothing.
@@ -66,6 +72,8 @@ public:
     /// A right click on an item of the command tree: a machining of a panel becomes the choice, anything else
     /// clears it. True when a menu should open.
     bool RightClick(int item);
+    /// The developed panel of a module wall that an item of the command tree stands for, if it is one.
+    std::optional<PanelPlace> PanelAt(int item) const;
 
     /// The items of the command tree that the export run draws, in the order it visits them.
     std::vector<int> ExportItems() const;
@@ -73,6 +81,9 @@ public:
     /// Draws each of those items and writes every drawing that holds something to "<n>-<code>.dxf" in `folder`,
     /// n counting the files from 1. The number of files written; -1, after telling the user, when one cannot be.
     int ExportRun(COffer& offer, const QString& folder);
+
+private:
+    void AddLeftOutPanels(const COffer& offer);
 };
 
 } // namespace panel

@@ -261,7 +261,9 @@ private:
                     if (id < 0 || place.module != moduleIndex || place.wall != wallIndex ||
                         place.index >= std::ssize(developed))
                         continue;
-                    m_tree.Insert(faceItem, developed[place.index].nome, tree_code::ModulePanel, tree_image::Face);
+                    const int panelItem =
+                        m_tree.Insert(faceItem, developed[place.index].nome, tree_code::ModulePanel, tree_image::Face);
+                    m_tree.items[panelItem].panelPlace = id;
                 }
             }
         }

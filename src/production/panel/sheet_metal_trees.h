@@ -64,6 +64,7 @@ struct TreeItem {
     int parent = -1; ///< index in `SheetMetalTree::items`; -1 for a root
     std::vector<int> children;
     bool expanded = false;
+    int panelPlace = -1; ///< of a developed panel under a module wall: its `PanelPlace::Id()`
 };
 
 /// One tree, its items in the order they were inserted.

@@ -21,7 +21,6 @@ constexpr int kFrameBelow = 65 + 5;
 constexpr int kFrameOverTray = 110 + 5;
 constexpr double kEndPlay = 20;
 constexpr double kBladePitch = 33;
-constexpr int kSeriesWithoutCoilSymbol = 8;
 constexpr int kBuiltInCoilAccessory = 203;
 constexpr int kPlantWithHeatingCoil = 40;
 
@@ -254,7 +253,9 @@ int CBatteriaSect::GetNElemCV()
 double CBatteriaSect::DrawSymbol(const SymbolCell& cell)
 {
     const bool preset = IsPresetSeries(Offer());
-    if (Offer().unit.SERIEMAC == kSeriesWithoutCoilSymbol || (preset && IDACCHRH == kBuiltInCoilAccessory))
+    // The coils that a compact unit's options bring are drawn as any other; a ducted unit's humidifier keeps its
+    // reheating coil inside its own symbol.
+    if (preset && IDACCHRH == kBuiltInCoilAccessory)
         return Symbol().Hide(cell);
     if (!preset) {
         const QString name = !IsCooling() ? "battCalda" : Separatore != 0 ? "battFreddaSep" : "battFredda";

@@ -11,10 +11,12 @@
 namespace {
 
 // The unit's options that bring a coil with them.
-constexpr int kCoolingCoilOption = 29;
+constexpr int kWaterCoilOption = 29; ///< the compact unit's change-over or hot-water reheating coil
 constexpr int kHeatingCoilOption = 40;
 /// Of the coil that a compact model brings with its coil options, as its table of performances rates it.
 constexpr int kCompactModelCoilRows = 4;
+/// Of the hot-water reheating coil that a compact model brings with that option.
+constexpr int kCompactReheaterRows = 1;
 
 void TakeDesign(CoilData& coil, const CoilCondition& condition)
 {
@@ -29,11 +31,11 @@ void TakeDesign(CoilData& coil, const CoilCondition& condition)
 void TakeModelCoil(CBatteriaSect& coil, const HintMessage& message)
 {
     const auto* placed = message.As<SectionHint>();
-    if (!placed || placed->section != &coil || coil.IDACCHRH != kCoolingCoilOption ||
+    if (!placed || placed->section != &coil || coil.IDACCHRH != kWaterCoilOption ||
         coil.Offer().unit.SERIEMAC != catalogue::kCompactSeries)
         return;
     coil.TipoPotenza = coil.FirstTargetKind() + coil_target::Rows;
-    coil.target = kCompactModelCoilRows;
+    coil.target = coil.IsHeating() ? kCompactReheaterRows : kCompactModelCoilRows;
 }
 
 } // namespace
@@ -96,8 +98,8 @@ void WaterCoilSelection::KeepDesignConditions()
     const CoilCondition design{{m_coil.Tgin, m_coil.Umgin}, m_coil.Tlin, m_coil.Tlout};
     const bool ducted = offer.unit.SERIEMAC == catalogue::kDuctedSeries;
     // A coil taken from the gallery, not brought by a unit option, says by its type what it does.
-    const bool byOption = IsOneOf(m_coil.IDACCHRH, kCoolingCoilOption, kHeatingCoilOption);
-    if (ducted || !byOption ? m_coil.IsHeating() : m_coil.IDACCHRH == kHeatingCoilOption) {
+    const bool byOption = IsOneOf(m_coil.IDACCHRH, kWaterCoilOption, kHeatingCoilOption);
+    if (ducted || !byOption ? m_coil.IsHeating() : m_coil.IDACCHRH == kHeatingCoilOption || m_coil.IsHeating()) {
         kept.winter = design;
         return;
     }
@@ -121,7 +123,10 @@ void WaterCoilSelection::OnFirstReheatPass()
     const auto& kept = offer.air.CondizioniBatterie;
     if (offer.unit.SERIEMAC == catalogue::kDuctedSeries) {
         TakeDesign(m_coil, m_coil.IsCooling() ? kept.summer : kept.winter);
-    } else if (m_coil.IDACCHRH == kCoolingCoilOption) {
+    } else if (m_coil.IDACCHRH == kWaterCoilOption && m_coil.IsHeating()) {
+        // The compact unit's hot-water reheating coil heats the winter air that leaves the plates.
+        TakeDesign(m_coil, kept.winter);
+    } else if (m_coil.IDACCHRH == kWaterCoilOption) {
         TakeDesign(m_coil, kept.summer);
         m_coil.TGINVER = kept.winter.air.temperature;
         m_coil.UMGINVER = kept.winter.air.humidity;

@@ -61,4 +61,36 @@ public:
     double BaseFacciaRec = 0;
     double AltFacciaOmegaRec = 0; ///< The face's height when the cells lie flat.
     double PortataRec = 0;        ///< m³/h
+
+    // Where the recovery puts its cells in the drawing and the model (recovery_cells.cpp)
+
+    /// Set by the recovery before the cells draw or export themselves. Millimetres in the module; -1 for none.
+    struct DrawingPlace {
+        double offsetX = 0;      ///< Along the section: beyond the frame profile, the cells stand on a flange.
+        double offsetY = 0;      ///< Up, from where the bank would be centred.
+        double lowerOffset = 0;  ///< The bank is centred above this much of the face.
+        double sideOffset = 0;   ///< Across, of the cells and their rails.
+        double margin = 0;       ///< Along the section, before the cells.
+        bool hostPlaced = false; ///< In the opening of one of the recovery's dampers, at `blockX`.
+        double blockX = -1;      ///< Of every cell, where the recovery places them.
+        double blockY = -1;      ///< Where the rows of the elevation begin.
+        double frameStart = -1;  ///< The two ends of the rails in the elevation.
+        double frameEnd = -1;
+    } ValoriDisegnoRec;
+
+    double GetFaceRefHeight() override;
+    double GetCellsPosX() override { return kCellsFromStart + GetCellsPosXExtra(); }
+    double GetCellsPosXExtra() override { return ValoriDisegnoRec.margin; }
+    bool DrawsCellsTurned() override { return CelleOrizzontali; }
+    double GetCellsOffsetX() override { return ValoriDisegnoRec.offsetX; }
+    double GetCellsOffsetY() override { return ValoriDisegnoRec.offsetY; }
+    double GetCellsShiftY() override { return ValoriDisegnoRec.lowerOffset; }
+    double GetInfillWidth() override { return ValoriDisegnoRec.sideOffset; }
+    double GetRecFilterValue1() override { return ValoriDisegnoRec.hostPlaced ? ValoriDisegnoRec.blockX : -1; }
+    double GetRecFilterValue2() override { return ValoriDisegnoRec.blockY; }
+    double GetRecFilterValue4() override { return ValoriDisegnoRec.frameStart; }
+    double GetRecFilterValue5() override { return ValoriDisegnoRec.frameEnd; }
+
+private:
+    static constexpr double kCellsFromStart = 20;
 };

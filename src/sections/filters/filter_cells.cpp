@@ -229,7 +229,7 @@ bool CFiltri::AddPrefilters(ResultFiltro& bank)
                                 FillGruppoFromCatalog(PreExtra, bank.extra, depth, kind);
         if (ChecksCapacity() && IsSelectionAutomatic() && Offer().GetPortata(GetPosition()) > capacity)
             return false;
-        const int frameDepth = GetConfigInt(depth == kDeepPrefilter ? "TELAIOPREFILTRI98" : "TELAIOPREFILTRI48");
+        const int frameDepth = depth == kDeepPrefilter ? GetTelaioPrefiltri98() : GetTelaioPrefiltri48();
         DeepenFrame(bank.intere, frameDepth);
         DeepenFrame(bank.mezze, frameDepth);
         return true;
@@ -260,4 +260,14 @@ double CFiltri::FillGruppoFromCatalog(Index group, const GruppoCelle& behind, in
     cells.DimA = behind.DimA;
     cells.DimB = behind.DimB;
     return cells.Capacity();
+}
+
+int CFiltri::GetTelaioPrefiltri98()
+{
+    return GetConfigInt("TELAIOPREFILTRI98");
+}
+
+int CFiltri::GetTelaioPrefiltri48()
+{
+    return GetConfigInt("TELAIOPREFILTRI48");
 }

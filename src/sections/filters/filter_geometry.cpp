@@ -59,7 +59,22 @@ int CFiltri::GetLowerClearance()
     } else if (slidesOut) {
         return -kRailPlay;
     }
-    return -MinInfill("MINTAMPFILTROX");
+    return -GetMinInfillX();
+}
+
+int CFiltri::GetMinInfillX()
+{
+    return MinInfill("MINTAMPFILTROX");
+}
+
+int CFiltri::GetMinInfillY()
+{
+    return -MinInfill("MINTAMPFILTROY");
+}
+
+int CFiltri::GetMinTampFiltroY()
+{
+    return GetConfigInt("MINTAMPFILTROY");
 }
 
 int CFiltri::GetUpperClearance()
@@ -70,9 +85,9 @@ int CFiltri::GetUpperClearance()
     const bool optimised = offer.unit.OTTIMIZZAHRIPRESA;
     const bool inRow = IsInOptimisedRow();
     const auto lackingHeight = [&](int position) {
-        return Millimetres(AltFiltri) + 2 * GetConfigInt("MINTAMPFILTROY") - offer.GetAlt(position);
+        return Millimetres(AltFiltri) + 2 * GetMinTampFiltroY() - offer.GetAlt(position);
     };
-    const int minInfill = -MinInfill("MINTAMPFILTROY");
+    const int minInfill = GetMinInfillY();
 
     if (offer.unit.MISUREFISSATE && !inRow) {
         if (optimised)

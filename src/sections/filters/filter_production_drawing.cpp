@@ -18,14 +18,10 @@ namespace {
 using namespace cell_group;
 
 constexpr char kDimensionLayer[] = "QUOTEESECUTIVO";
-constexpr double kRailWidth = 30;
 /// Between the cells' extent and the ends of a rail, the unit's fixed allowance.
 constexpr double kRailInset = 4;
-/// The rail's line runs this much past its returns.
+/// The rail's line runs this much past its returns, and a turned bank's outline stands this far inside it.
 constexpr double kRailOverrun = 1.5;
-constexpr double kRowGap = 2;
-constexpr double kOutlineDepth = 40;
-constexpr double kDoorRailOffset = 22;
 /// The dimension of a cell stands this far out of a front rail.
 constexpr double kFrontRailQuote = 120;
 /// A rail this close to the section's start is not one to divide panels at.
@@ -36,6 +32,12 @@ constexpr double kSmallPrefilterRoom = 50;
 constexpr int kSmallPrefilterFrame = 804;
 constexpr double kClassTextStyle = 2.0;
 constexpr double kClassTextSize = 65.0;
+/// Cells that lie flat are turned a quarter round, and their dimension runs along them.
+constexpr double kQuarterTurn = 1.570796;
+constexpr double kTurnedQuoteValue = 3.0;
+/// Where an absolute filter's pre-filter stands before the end of the section, besides its own depth.
+constexpr double kAbsolutePrefilterBack = 20 + 5 - 14;
+constexpr double kUnset = -1;
 
 /// "FP592X287" with its two sizes the other way round: "FP287X592".
 QString TurnedBlockName(const GruppoCelle& cells)
@@ -60,6 +62,24 @@ void AddLine(infoPannelliSezione& module, infoOggettiCad style, double x1, doubl
 
 } // namespace
 
+/// What every cell of one view shares.
+struct CFiltri::CellView {
+    bool side = true;
+    int view = cad_view::Side;
+    bool door = false; ///< reached through a door, in frames
+    bool turned = false;
+    double gap = 0;   ///< between rows, or round each cell with a door
+    double depth = 0; ///< of a cell with its gap
+    double rail = 0;  ///< width of a rail
+    double profile = 0;
+    double wall = 0; ///< half a panel
+    double reference = 0;
+    double fixedX = kUnset;
+    std::pair<double, double> fixedRail{kUnset, kUnset};
+    double shift = 0, lengthLeft = 0, offsetY = 0;
+    bool flange = false;
+};
+
 double CFiltri::GetCellsRefHeight(const infoPannelliSezione& module) const
 {
     return module.altezza > 0 ? module.altezza - Offer().GetSpessPannPos() : 0;
@@ -70,31 +90,37 @@ double CFiltri::GetCellsPosX()
     const COffer& offer = Offer();
     const double L = GetLength(), o = offer.GetOmega();
     if (!Is(SectionType::CellFilter))
-        return HasNoFrame() ? o + 10 : -3;
+        return (HasNoFrame() ? o + 10 : -3) + GetCellsPosXExtra();
+    double x = 0;
     CBaseSect* before = Prev();
-    if (!before) {
-        if (!IsPrefiltro)
-            return 20 - L;
-        return 20 - L +
-               (GetValAccessorio(Roles().prefilterDepth) == kSmallPrefilterFrame ? kSmallPrefilterRoom
-                                                                                 : kPrefilterRoom);
-    }
-    if (L > 0 && !before->HasInspectionDoor(false))
-        return Gruppi[Whole].DimC / 2.0 + o + (50 - L) + 8;
-    if (L > 0)
-        return 20 - L;
-    return IsLast() ? -50 : 8 - (o + 50 + 20) - L - (o + 20);
+    if (!before)
+        x = 20 - L + (IsPrefiltro ? PrefilterRoom() : 0);
+    else if (L > 0 && !before->HasInspectionDoor(false))
+        x = Gruppi[Whole].DimC / 2.0 + o + (50 - L) + 8;
+    else if (L > 0)
+        x = 20 - L;
+    else
+        x = IsLast() ? -50 : 8 - (o + 50 + 20) - L - (o + 20);
+    return x + GetCellsPosXExtra();
 }
 
-double CFiltri::GetCellBlockPosX(const infoPannelliSezione& module, double x, int group, bool, bool, double shift,
-                                 double lengthLeft, double, bool flange)
+double CFiltri::PrefilterRoom() const
+{
+    return GetValAccessorio(Roles().prefilterDepth) == kSmallPrefilterFrame ? kSmallPrefilterRoom : kPrefilterRoom;
+}
+
+double CFiltri::GetCellBlockPosX(const infoPannelliSezione& module, double x, int group, bool sideView, bool turned,
+                                 double shift, double lengthLeft, double offsetY, bool flange)
 {
     const COffer& offer = Offer();
     const GruppoCelle& cells = Gruppi[group];
     const double p = offer.GetDimProfilo(), L = GetLength(), x0 = module.lunghezza;
+    const double wall = offer.GetSpessPannPos() / 2.0;
+    const double outer = sideView || turned ? cells.AltTel : cells.BaseTel;
+    const double bare = sideView != turned ? cells.DimA : cells.DimB;
     double X = 0;
     if (TipoFiltro == filter_kind::Absolute) {
-        X = x0 + p + L - cells.DimC - (100 - p);
+        X = x0 + p + L - cells.DimC - GetAbsoluteCellOffset(p);
     } else {
         X = GetCellsPosX() + x0 + cells.LenTel;
         if (!IsFiltroRec) {
@@ -102,13 +128,14 @@ double CFiltri::GetCellBlockPosX(const infoPannelliSezione& module, double x, in
                 X -= Gruppi[Whole].DimC + offer.GetOmega();
             else if (Is(SectionType::CellFilter))
                 X += L - cells.LenTel;
+        } else if (DrawsCellsTurned()) {
+            X = (outer - bare) / 2 + x - offsetY + shift - (flange ? 0 : p - wall);
         } else if (Is(SectionType::CellFilter)) {
-            X = flange ? kRailWidth + shift : GetCellsPosX() + x0 + lengthLeft + p;
+            X = flange ? GetRailWidth() + shift : GetCellsPosX() + x0 + lengthLeft + p;
         }
         if (Is(SectionType::RotaryFilter))
             X += p + lengthLeft - 5;
     }
-    (void)x;
     return X + GetDeltaXEsecutivo();
 }
 
@@ -124,32 +151,9 @@ void CFiltri::DrawProduction(infoPannelliSezione& module)
 
     COffer& offer = Offer();
     const int position = GetPosition();
-    const GruppoCelle& whole = Gruppi[Whole];
-    const GruppoCelle& half = Gruppi[Half];
-    if (whole.Righe > 0) {
-        const double H = offer.GetAlt(position);
-        const double g = Is(SectionType::CellFilter) ? kRowGap : 0;
-        double Tv = AltFiltri * 1000 + g * whole.Righe, Th = BaseFiltri * 1000;
-        const bool turnedColumn = whole.Colonne * half.Righe < half.NCelle && half.Righe > 0;
-        const bool turnedRow = whole.Righe * half.Colonne < half.NCelle && half.Colonne > 0;
-        if (Is(SectionType::CellFilter) && turnedColumn)
-            Th += half.AltTel;
-        if (ExtraColSelFiltro && turnedRow)
-            Tv += half.BaseTel;
-        if (HasInspectionDoor(true) && !HasNoFrame()) {
-            const double m = 2 * MargineCella;
-            const int c = half.Colonne, r = half.Righe;
-            Th = (whole.DimB + m) * (whole.Colonne - c) + (half.DimB + m) * c;
-            Tv = (whole.DimA + m) * (whole.Righe - r) + (half.DimA + m) * r;
-            if (turnedColumn)
-                Th += half.DimA + m;
-            if (ExtraColSelFiltro && turnedRow)
-                Tv += half.DimB + m;
-        }
-        const double reference = GetCellsRefHeight(module);
-        PosYCelle = ((reference > 0 && !IsFiltroRec ? reference : H) - Tv) / 2;
-        PosXCelle = (offer.GetBase(position) - Th) / 2;
-        if (!whole.NomeBlocco.isEmpty()) {
+    if (Gruppi[Whole].Righe > 0) {
+        PlaceCells(module);
+        if (!Gruppi[Whole].NomeBlocco.isEmpty()) {
             DrawFilterCells(module, true, PosYCelle);
             DrawFilterCells(module, false, PosXCelle);
         }
@@ -171,63 +175,99 @@ void CFiltri::DrawProduction(infoPannelliSezione& module)
         DrawDoor(module, true, 0);
 }
 
+/// Centres the bank in the face: `PosYCelle` up the elevation, `PosXCelle` across the plan.
+void CFiltri::PlaceCells(const infoPannelliSezione& module)
+{
+    const COffer& offer = Offer();
+    const GruppoCelle& whole = Gruppi[Whole];
+    const GruppoCelle& half = Gruppi[Half];
+    const bool cellFilter = Is(SectionType::CellFilter);
+    double Hf = GetFaceRefHeight();
+    if (IsFiltroRec && !DrawsCellsTurned())
+        Hf -= GetCellsShiftY();
+    const double g = cellFilter ? GetRowGap() : 0;
+    double Tv = AltFiltri * 1000 + g * whole.Righe, Th = BaseFiltri * 1000;
+    const bool turnedColumn = whole.Colonne * half.Righe < half.NCelle && half.Righe > 0;
+    const bool turnedRow = whole.Righe * half.Colonne < half.NCelle && half.Colonne > 0;
+    // `BaseFiltri` and `AltFiltri` already hold the turned half cells beside and above the bank.
+    if (HasInspectionDoor(true) && !HasNoFrame()) {
+        const double m = 2 * MargineCella, mx = UsesCellMargin() ? m : 0;
+        const int c = half.Colonne, r = half.Righe;
+        Th = (whole.DimB + mx) * (whole.Colonne - c) + (half.DimB + mx) * c;
+        Tv = (whole.DimA + m) * (whole.Righe - r) + (half.DimA + m) * r;
+        if (turnedColumn)
+            Th += half.DimA + mx;
+        if (ExtraColSelFiltro && turnedRow)
+            Tv += half.DimB + m;
+    }
+    const bool ownReference = module.altezza > 0 && !IsFiltroRec;
+    PosYCelle = ((ownReference ? GetCellsRefHeight(module) : Hf) - Tv) / 2;
+    PosXCelle = (offer.GetBase(GetPosition()) - Th) / 2;
+}
+
+CFiltri::CellView CFiltri::MakeCellView(const infoPannelliSezione& module, bool sideView)
+{
+    const COffer& offer = Offer();
+    const GruppoCelle& whole = Gruppi[Whole];
+    CellView v;
+    v.side = sideView;
+    v.view = sideView ? cad_view::Side : cad_view::Plan;
+    v.door = HasInspectionDoor(true) && !HasNoFrame();
+    v.turned = DrawsCellsTurned();
+    v.gap = v.door ? 2 * MargineCella : Is(SectionType::CellFilter) ? GetRowGap() : 0;
+    v.depth = whole.DimC + v.gap;
+    v.rail = GetRailWidth();
+    v.profile = offer.GetDimProfilo();
+    v.wall = offer.GetSpessPannPos() / 2.0;
+    if (!sideView)
+        v.reference = offer.GetBase(GetPosition());
+    else if (module.altezza > 0 && !IsFiltroRec)
+        v.reference = GetCellsRefHeight(module);
+    else
+        v.reference = GetFaceRefHeight() - (v.turned ? 0 : GetCellsShiftY());
+    v.fixedX = GetRecFilterValue1();
+    if (sideView)
+        v.fixedRail = {GetRecFilterValue4(), GetRecFilterValue5()};
+    v.flange = IsFlangeAboveProfile();
+    v.shift = GetDeltaXEsecutivo() + GetCellsOffsetX() + v.profile;
+    if (v.flange && !v.turned)
+        v.shift -= whole.DimC + 2 + 2 * v.rail;
+    if (IsOneOf(GetSectType(), SectionType::AbsoluteFilter, SectionType::RotaryFilter)) {
+        const double L = GetLength();
+        v.lengthLeft = static_cast<int>(L - v.profile);
+        if (GetModuleJoin(SectionEnd::End) != ModuleJoin::None)
+            v.lengthLeft = static_cast<int>(v.lengthLeft - v.profile);
+    }
+    v.offsetY = sideView ? GetCellsOffsetY() : 0;
+    return v;
+}
+
 void CFiltri::DrawFilterCells(infoPannelliSezione& module, bool sideView, double offset)
 {
     COffer& offer = Offer();
-    const int view = sideView ? cad_view::Side : cad_view::Plan;
+    const CellView v = MakeCellView(module, sideView);
     const int position = GetPosition();
-    const bool door = HasInspectionDoor(true) && !HasNoFrame();
     const GruppoCelle& whole = Gruppi[Whole];
     const GruppoCelle& half = Gruppi[Half];
-    const double g = door ? 2 * MargineCella : Is(SectionType::CellFilter) ? kRowGap : 0;
-    const double e = whole.DimC + g;
-    const double p = offer.GetDimProfilo(), L = GetLength(), x0 = module.lunghezza;
-    const double wall = offer.GetSpessPannPos() / 2.0;
-    const double reference =
-        sideView ? (GetCellsRefHeight(module) > 0 && !IsFiltroRec ? GetCellsRefHeight(module) : offer.GetAlt(position))
-                 : offer.GetBase(position);
-    const double shift = GetDeltaXEsecutivo() + p;
-    double lengthLeft = 0;
-    if (IsOneOf(GetSectType(), SectionType::AbsoluteFilter, SectionType::RotaryFilter)) {
-        lengthLeft = static_cast<int>(L - p);
-        if (GetModuleJoin(SectionEnd::End) != ModuleJoin::None)
-            lengthLeft = static_cast<int>(lengthLeft - p);
-    }
-    const double offsetY = 0;
-    const auto blockX = [&](double r, int group, bool turned) {
-        return GetCellBlockPosX(module, r, group, sideView, turned, shift, lengthLeft, offsetY, false);
-    };
+    const GruppoCelle& extra = Gruppi[Extra];
+    const double p = v.profile, L = GetLength(), x0 = module.lunghezza, g = v.gap;
+    const bool cellFilter = Is(SectionType::CellFilter);
 
     // The guide rails, where the cells do not fill the face.
-    const double extent = GetMaxFilterValue(sideView);
-    if (reference > extent) {
-        const double cellsX = blockX(offset, Whole, false);
-        const double yStart = wall + kRailInset, yEnd = wall + reference - kRailInset;
-        const double below = offset - kRailInset;
-        if (Is(SectionType::CellFilter)) {
-            double x = cellsX - g / 2;
-            if (IsPrefiltro)
-                x -= GetValAccessorio(Roles().prefilterDepth) == kSmallPrefilterFrame ? kSmallPrefilterRoom
-                                                                                      : kPrefilterRoom;
-            DrawFilterRail(module, x, yStart, yEnd, below, kRailWidth, view, true);
-        } else if (Is(SectionType::AbsoluteFilter)) {
-            DrawFilterRail(module, x0 + L + p + GetDeltaXEsecutivo() - whole.LenTel, yStart, yEnd, below, kRailWidth,
-                           view, false);
-        } else {
-            const double x = cellsX + kDoorRailOffset - (door ? e - g / 2 : whole.LenTel);
-            DrawFilterRail(module, x, yStart, yEnd, below, kRailWidth, view, true);
-        }
-    }
+    const bool fixedRail = v.fixedRail.first != kUnset && v.fixedRail.second != kUnset;
+    if (v.reference > GetMaxFilterValue(sideView) || fixedRail)
+        DrawCellRails(module, v, offset);
 
     // The cells, and the half cells after them.
     ++offer.Casing().drawingObjects;
     const int n = sideView ? whole.Righe : whole.Colonne;
-    const bool addedLast = sideView ? ExtraColSelFiltro && HasTurnedRow()
-                                    : (ExtraColSelFiltro && HasTurnedColumn()) || Gruppi[Extra].Colonne > 0;
+    const bool addedLast =
+        sideView ? ExtraColSelFiltro && HasTurnedRow() : (ExtraColSelFiltro && HasTurnedColumn()) || extra.Colonne > 0;
     const int halves = sideView ? half.Righe : half.Colonne;
-    const GruppoCelle& extra = Gruppi[Extra];
-    double r = manualCellShift[sideView ? 0 : 1] + offset;
+    const double stored = sideView ? (v.turned ? GetRecFilterValue1() : GetRecFilterValue2()) : GetRecFilterValue3();
+    double r = manualCellShift[sideView ? 0 : 1] + (stored != kUnset ? stored : offset);
     const int count = n + (addedLast ? 1 : 0);
+    const int doorCell = offer.unit.latoispezione == 0 ? 0 : count - 1;
     for (int i = 0; i < count; ++i) {
         const bool last = addedLast && i == n;
         int k = i >= n - halves ? Half : Whole;
@@ -235,76 +275,177 @@ void CFiltri::DrawFilterCells(infoPannelliSezione& module, bool sideView, double
             k = Extra;
         else if (sideView && !IsPrefiltro && extra.Righe > 0 && i >= n - extra.Righe && extra.DimB == whole.DimB)
             k = Extra;
-        const GruppoCelle& cells = last && k != Extra ? half : Gruppi[k];
+        if (last && k != Extra)
+            k = Half;
+        const GruppoCelle& cells = Gruppi[k];
+        const bool turnedLast = last && k != Extra;
         const QString suffix = sideView ? QStringLiteral("_L") : QStringLiteral("_P");
-        const QString name = (last && k != Extra ? TurnedBlockName(cells) : cells.NomeBlocco) + suffix;
         const bool across = sideView != last; // the cell's height counts in this view
         double s = across ? cells.AltTel : cells.BaseTel;
+        if (last && cells.Righe == 1)
+            s = GetGroupAltTel(k);
         const double b = across ? cells.DimA : cells.DimB;
         double lenTel = cells.LenTel;
-        if (door) {
+        if (v.door) {
             s = b;
             lenTel = 0;
         }
 
         infoDwg block;
-        block.nome = name;
-        block.posizione = view;
+        block.nome = (turnedLast ? TurnedBlockName(cells) : cells.NomeBlocco) + suffix;
+        block.posizione = v.view;
         block.sezione = position;
-        block.x = blockX(r, k, last);
-        block.y = (s - b) / 2 + r + wall - (sideView && door ? g / 2 : 0);
+        block.x = GetCellBlockPosX(module, r, k, sideView, last, v.shift, v.lengthLeft, v.offsetY, v.flange);
+        if (v.fixedX != kUnset)
+            block.x = v.turned && sideView ? r : v.fixedX;
+        const double c = IsFiltroRec && sideView ? p : v.wall;
+        block.y = (s - b) / 2 + r + c + v.offsetY + (sideView ? GetCellsShiftY() : GetInfillWidth()) -
+                  (sideView && v.door ? g / 2 : 0);
+        if (stored != kUnset)
+            block.y = r;
+        if (v.turned && sideView)
+            block.y = GetRecFilterValue2() != kUnset ? GetRecFilterValue2() : c - v.rail - cells.DimC;
+        if (v.turned)
+            block.rotazione = kQuarterTurn;
         module.disegno.push_back(block);
+        OnCellBlock(module, sideView, module.disegno.back(), i);
         const double from = block.y - (s - b) / 2;
-        r += s + (sideView ? g : 0);
+        r += s + (sideView ? AdjustRowGap(g) : 0);
 
         // The frame round the cell.
-        if (Is(SectionType::CellFilter)) {
-            const double d = cells.DimC + g;
-            const double depth = !sideView && door ? MargineCella2 : kOutlineDepth;
-            const bool doorCell = offer.unit.latoispezione == 0 ? i == 0 : i == count - 1;
-            if (sideView || doorCell)
-                DrawCellOutline(module, block.x - (d - cells.DimC) / 2, from, d, s + (sideView ? g : 0), depth, view,
-                                -1);
-        } else if (!door && lenTel > 0) {
+        const GruppoCelle& pre = Gruppi[k + PreWhole];
+        const double prefilterDepth = IsPrefiltro ? pre.DimC : 0;
+        const double d = v.door ? GetFrameDepth() + g + prefilterDepth : cells.DimC + g;
+        const double outlineDepth = !sideView && v.door ? MargineCella2 : GetOutlineDepth();
+        if (cellFilter && !v.turned) {
+            const double height = s + (sideView ? AdjustRowGap(g) : 0);
+            const double x = block.x - (d - cells.DimC) / 2;
+            if (sideView)
+                DrawCellOutline(module, x, from, d, height, outlineDepth, v.view, -1);
+            else if (OutlinesEndCells() && (i == 0 || i == count - 1))
+                DrawCellOutline(module, x, from, d, height, outlineDepth, v.view, i == 0 ? 0 : 1);
+            else if (!OutlinesEndCells() && i == doorCell)
+                DrawCellOutline(module, x, from, d, height, outlineDepth, v.view, -1);
+        } else if (!cellFilter && !v.door && lenTel > 0) {
             infoOggettiCad frame;
-            frame.vista = view;
+            frame.vista = v.view;
             frame.posizione = position;
-            const double x = Is(SectionType::AbsoluteFilter) ? x0 + L + p - lenTel : block.x - lenTel + kDoorRailOffset;
+            const double x = TipoFiltro == filter_kind::Absolute ? x0 + L + p - lenTel - GetCellQuoteShift(k)
+                                                                 : block.x - lenTel + GetDoorRailOffset();
             module.oggettiCad.AddRect(x, lenTel, from, from + s, frame);
-        } else if (door) {
-            DrawCellOutline(module, block.x - MargineCella, block.y - (sideView ? 0 : MargineCella), cells.DimC + g,
-                            s + 2 * MargineCella, kOutlineDepth, view, -1);
+        } else if (!cellFilter && v.door) {
+            DrawCellOutline(module, block.x - prefilterDepth - MargineCella, block.y - (sideView ? 0 : MargineCella), d,
+                            s + 2 * MargineCella, outlineDepth, v.view, -1);
         }
 
-        // Its dimension, beside the rail.
-        infoOggettiCad dimension;
-        dimension.vista = view;
-        dimension.posizione = position;
-        dimension.testo1 = kDimensionLayer;
-        dimension.valore = DistanzaQuote > 0 ? 2 : 1;
-        double x = block.x + (Is(SectionType::CellFilter) && !IsFiltroRec
-                                  ? (DistanzaQuote > 0 ? kFrontRailQuote : -kFrontRailQuote)
-                                  : DistanzaQuote);
-        if (!IsFiltroRec && TipoFiltro != filter_kind::Absolute)
-            x -= lenTel;
-        const double grow = sideView && door ? 2 * MargineCella : 0;
-        module.oggettiCad.AddQuotaVerticale(x, from, from + s + grow, dimension);
+        if (DrawsCellQuotes())
+            DrawCellQuote(module, v, block, from, s, lenTel, i, count);
 
         // The pre-filter in front of the cell.
-        if (IsPrefiltro && Gruppi[k + PreWhole].IdFiltro > 0) {
-            const GruppoCelle& pre = Gruppi[k + PreWhole];
+        if (IsPrefiltro && pre.IdFiltro > 0) {
             infoDwg prefilter = block;
-            prefilter.nome = (last ? TurnedBlockName(pre) : pre.NomeBlocco) + suffix;
-            prefilter.x =
-                TipoFiltro == filter_kind::Absolute ? x0 + p + L - pre.DimC - 20 - 5 + 14 : block.x - pre.DimC;
+            prefilter.nome = (turnedLast ? TurnedBlockName(pre) : pre.NomeBlocco) + suffix;
+            prefilter.x = TipoFiltro == filter_kind::Absolute ? x0 + p + L - pre.DimC - kAbsolutePrefilterBack
+                                                              : block.x - pre.DimC;
             module.disegno.push_back(prefilter);
         }
     }
 }
 
+/// The rails that hold the bank where it does not fill the face.
+void CFiltri::DrawCellRails(infoPannelliSezione& module, const CellView& v, double offset)
+{
+    const GruppoCelle& whole = Gruppi[Whole];
+    const double g = v.gap, x0 = module.lunghezza;
+    const double cellsX =
+        GetCellBlockPosX(module, offset, Whole, v.side, false, v.shift, v.lengthLeft, v.offsetY, v.flange);
+    double yStart = v.wall + kRailInset, yEnd = v.wall + v.reference - kRailInset, below = offset - kRailInset;
+    if (v.fixedRail.first != kUnset && v.fixedRail.second != kUnset) {
+        yStart = v.fixedRail.first;
+        yEnd = v.fixedRail.second;
+        below = offset - yStart;
+    }
+
+    if (Is(SectionType::CellFilter) && v.turned) {
+        // Cells that lie flat: the outline of the bank, just inside it.
+        const double along = AltFiltri * 1000, thick = v.side ? whole.DimC : BaseFiltri * 1000;
+        const double x = v.fixedX != kUnset ? v.fixedX : cellsX;
+        const double y = v.side
+                             ? (GetRecFilterValue2() != kUnset ? GetRecFilterValue2() : v.profile - v.rail - whole.DimC)
+                             : offset + v.wall;
+        infoOggettiCad line;
+        line.vista = v.view;
+        line.posizione = GetPosition();
+        const double l = x + kRailOverrun, r = x + along - kRailOverrun;
+        const double b = y + kRailOverrun, t = y + thick - kRailOverrun;
+        AddLine(module, line, l, b, r, b);
+        AddLine(module, line, r, b, r, t);
+        AddLine(module, line, r, t, l, t);
+        AddLine(module, line, l, t, l, b);
+        return;
+    }
+    if (Is(SectionType::CellFilter)) {
+        if (HasFrontRail())
+            DrawFilterRail(module, cellsX - g / 2 - (IsPrefiltro ? PrefilterRoom() : 0), yStart, yEnd, below, v.rail,
+                           v.view, true);
+        if (HasRearRail())
+            DrawFilterRail(module, cellsX + v.depth - g / 2, yStart, yEnd, below, v.rail, v.view, false);
+        return;
+    }
+    double x = 0;
+    if (Is(SectionType::AbsoluteFilter)) {
+        x = x0 + GetLength() + v.profile + GetDeltaXEsecutivo() - (HasFrontRail() ? whole.LenTel : 0) -
+            GetRailOffsetX(whole.LenTel);
+        DrawFilterRail(module, x, yStart, yEnd, below, v.rail, v.view, false);
+        return;
+    }
+    x = cellsX + GetDoorRailOffset() -
+        (v.door           ? v.depth - g / 2
+         : HasFrontRail() ? whole.LenTel
+                          : 0) +
+        GetRailOffsetX(whole.LenTel);
+    DrawFilterRail(module, x, yStart, yEnd, below, v.rail, v.view, HasFrontRail());
+}
+
+/// The dimension of a cell beside it, on the workshop's layer.
+void CFiltri::DrawCellQuote(infoPannelliSezione& module, const CellView& v, const infoDwg& block, double from,
+                            double size, double lenTel, int index, int count)
+{
+    const COffer& offer = Offer();
+    infoOggettiCad dimension;
+    dimension.vista = v.view;
+    dimension.posizione = GetPosition();
+    dimension.testo1 = kDimensionLayer;
+    if (v.turned && v.side) {
+        dimension.valore = kTurnedQuoteValue;
+        module.oggettiCad.AddQuotaOrizzontale(block.y - DistanzaQuote, block.x, block.x + size, dimension);
+        return;
+    }
+    dimension.valore = DistanzaQuote > 0 ? 2 : 1;
+    double x = block.x + (HasFrontRail() && !IsFiltroRec ? (DistanzaQuote > 0 ? kFrontRailQuote : -kFrontRailQuote)
+                                                         : DistanzaQuote);
+    if (!IsFiltroRec && TipoFiltro != filter_kind::Absolute)
+        x -= lenTel;
+    const SectionGroup& onTop = offer.layout.topBefore;
+    if (DistanzaQuote > 0 && !onTop.IsEmpty() && GetPosition() == onTop.last + 2)
+        x -= kFrontRailQuote;
+    double to = from + size;
+    if (v.side && v.door)
+        to += 2 * MargineCella;
+    if (!v.side && v.door && TrimsEndCells()) {
+        if (index == 0)
+            from += MargineCella2;
+        if (index == count - 1)
+            to -= MargineCella2;
+    }
+    const double grow = GetQuoteShift(v.side) / 2;
+    module.oggettiCad.AddQuotaVerticale(x, from - grow, to + grow, dimension);
+}
+
 void CFiltri::DrawFilterRail(infoPannelliSezione& module, double x, double yStart, double yEnd, double length,
                              double width, int view, bool mirrored)
 {
+    const COffer& offer = Offer();
     PosXTamp = x;
     railPositions.clear();
     if (x > module.lunghezza + kLeastRailPosition)
@@ -313,28 +454,38 @@ void CFiltri::DrawFilterRail(infoPannelliSezione& module, double x, double yStar
     line.vista = view;
     line.posizione = GetPosition();
     const double w = mirrored ? -width : width;
+    const bool plan = view == cad_view::Plan;
+    double infill = plan ? GetInfillWidth() : 0;
+    if (IsFiltroRec && infill > offer.GetBaseEsternaTot())
+        infill = 0;
+    const double margins = plan && HasInspectionDoor(true) && !HasNoFrame() && !Is(SectionType::CellFilter)
+                               ? MargineCella2 + MargineCella
+                               : 0;
     const auto add = [&](double x1, double y1, double x2, double y2) { AddLine(module, line, x1, y1, x2, y2); };
     if (length > 0)
-        add(x, yStart, x + w, yStart);
-    add(x, yEnd, x + w, yEnd);
-    const double bottom = yStart - kRailOverrun, middle = bottom + std::max(length, 0.0);
+        add(x, yStart + infill, x + w, yStart + infill);
+    add(x, yEnd + infill, x + w, yEnd + infill);
+    const double bottom = yStart - kRailOverrun + margins;
+    const double middle = bottom + std::max(length, 0.0) + infill;
     if (middle > bottom)
         add(x, bottom, x, middle);
-    add(x, middle, x, yEnd + kRailOverrun);
+    add(x, middle, x, yEnd + kRailOverrun + infill - 2 * margins);
 }
 
 void CFiltri::DrawCellOutline(infoPannelliSezione& module, double x, double y, double w, double h, double depth,
                               int view, int side)
 {
+    OnCellOutline(module, x, y, view, side);
     infoOggettiCad line;
     line.vista = view;
     line.posizione = GetPosition();
     const auto add = [&](double x1, double y1, double x2, double y2) { AddLine(module, line, x1, y1, x2, y2); };
     const int doorSide = Offer().unit.latoispezione;
     if (view == cad_view::Side || (doorSide == 0 && side == -1) || side == 0) {
-        add(x, y, x + w, y);
-        add(x, y, x, y + depth);
-        add(x + w, y, x + w, y + depth);
+        const double lower = y - AdjustRowGap(0);
+        add(x, lower, x + w, lower);
+        add(x, lower, x, lower + depth);
+        add(x + w, lower, x + w, lower + depth);
     }
     if (view == cad_view::Side || (doorSide == 1 && side == -1) || side == 1) {
         add(x, y + h, x + w, y + h);

@@ -6,6 +6,8 @@
 
 #include <array>
 
+struct infoDwg;
+
 /// The roles of the cell groups of a section.
 namespace cell_group {
 enum Index : int { Whole, Half, PreWhole, PreHalf, Extra, SecondExtra, PreExtra, PreSecondExtra, Count };
@@ -79,6 +81,9 @@ public:
     bool HasNoFrame() { return ForceNoFrame() || !Gruppi[cell_group::Whole].IsFramed(); }
     bool HasTurnedRow() const;
     bool HasTurnedColumn() const;
+    /// The depth of the frame of cells that carry a pre-filter 98 or 48 mm deep, mm.
+    virtual int GetTelaioPrefiltri98();
+    virtual int GetTelaioPrefiltri48();
 
     // Pressure drop (filter_air.cpp)
     /// Refreshes the six drops and returns the sum of the two design drops.
@@ -89,6 +94,12 @@ public:
     // Casing and sketch (filter_geometry.cpp)
     int GetLowerClearance() override;
     int GetUpperClearance() override;
+    /// The infill that the cells leave at the sides, both together: twice the unit's sheet gap and twice the brand's
+    /// least infill; mm. The one above and below them comes negative, as a clearance.
+    virtual int GetMinInfillX();
+    virtual int GetMinInfillY();
+    /// The brand's least infill above the cells, mm.
+    virtual int GetMinTampFiltroY();
     /// The section is in a return row that is made no higher than it needs to be.
     bool IsInOptimisedRow() const;
     bool IsHigherThanReturnRow() const;
@@ -134,6 +145,68 @@ public:
     /// Places every active cell of the catalogue as its two blocks, and writes the price codes that the price list
     /// lacks to a file that the user names.
     void DrawCatalogueTest(infoPannelliSezione& module);
+
+    // Where the cells stand and how they are drawn: the answers of a plain filter, which a kind changes. The
+    // production drawing and the 3-D model both read them (filter_drawing_hooks.cpp).
+
+    /// The height in which the cells are centred, mm.
+    virtual double GetFaceRefHeight();
+    /// Of the cells along the unit and upwards, from where the drawing would put them; mm.
+    virtual double GetCellsOffsetX() { return 0; }
+    virtual double GetCellsOffsetY() { return 0; }
+    /// The cells are centred above this much of the face, mm.
+    virtual double GetCellsShiftY() { return 0; }
+    /// Beside the cells in the plan, mm.
+    virtual double GetInfillWidth() { return 0; }
+    /// The cells lie flat, and are drawn turned a quarter round.
+    virtual bool DrawsCellsTurned() { return false; }
+    /// The cells stand in front of the module's frame, on a flange of their own.
+    bool IsFlangeAboveProfile();
+    virtual double GetGroupAltTel(int group) { return Gruppi[group].AltTel; }
+    virtual double GetGroupBaseTel(int group) { return Gruppi[group].BaseTel; }
+    /// Places that a heat recovery keeps for its cells, -1 where it keeps none: the x of every block, where the
+    /// elevation's and the plan's rows begin, and the two ends of the rails in the elevation.
+    virtual double GetRecFilterValue1() { return -1; }
+    virtual double GetRecFilterValue2() { return -1; }
+    virtual double GetRecFilterValue3() { return -1; }
+    virtual double GetRecFilterValue4() { return -1; }
+    virtual double GetRecFilterValue5() { return -1; }
+    /// Between two rows of cells of a panel filter, mm.
+    virtual double GetRowGap() { return 2; }
+    virtual double AdjustRowGap(double gap) { return gap; }
+    virtual bool HasFrontRail() { return true; }
+    virtual bool HasRearRail() { return false; }
+    virtual double GetRailWidth() { return 30; }
+    /// Of the rail from the cells, given their frame's depth.
+    virtual double GetRailOffsetX(double /*frameDepth*/) { return 0; }
+    /// Of the rail of a bag or carbon filter from the cells' face.
+    virtual double GetDoorRailOffset() { return 22; }
+    /// The depth of the frame that holds cells reached through a door, mm.
+    virtual double GetFrameDepth();
+    /// Of the lines that show a cell's frame, mm.
+    virtual int GetOutlineDepth() { return 40; }
+    /// With a door, the bank's size counts the margin round each cell.
+    virtual bool UsesCellMargin() { return true; }
+    /// In the plan, the first and the last cell show their frame, on their outer side; else the cell by the door.
+    virtual bool OutlinesEndCells() { return false; }
+    /// In the plan with a door, the dimensions of the end cells leave out `MargineCella2`.
+    virtual bool TrimsEndCells() { return false; }
+    /// Of an absolute filter's cells from the end of the section, given the frame profile.
+    virtual double GetAbsoluteCellOffset(double profile) { return 100 - profile; }
+    /// How an absolute filter's rail and frame stand; 0 at the end of the section, the only way that is built.
+    virtual int GetAbsoluteFrameMode() { return 0; }
+    virtual bool DrawsCellQuotes() { return true; }
+    /// The dimension of a cell is this much longer, half at each end.
+    virtual double GetQuoteShift(bool /*sideView*/) { return 0; }
+    /// Of an absolute filter's frame from the end of the section.
+    virtual double GetCellQuoteShift(int /*group*/) { return 0; }
+    /// Added to `GetCellsPosX`.
+    virtual double GetCellsPosXExtra() { return 0; }
+    /// Told of each cell block as it is placed, and of each cell outline before it is drawn.
+    virtual void OnCellBlock(infoPannelliSezione& /*module*/, bool /*sideView*/, infoDwg& /*block*/, int /*index*/) {}
+    virtual void OnCellOutline(infoPannelliSezione& /*module*/, double /*x*/, double /*y*/, int /*view*/, int /*side*/)
+    {
+    }
 
     double PosYCelle = 0; ///< Of the cells in the elevation and in the plan, as last drawn; mm.
     double PosXCelle = 0;
@@ -210,6 +283,16 @@ protected:
     TextId IdTesto1{};
 
 private:
+    // Steps of the production drawing (filter_production_drawing.cpp)
+    struct CellView;
+    void PlaceCells(const infoPannelliSezione& module);
+    CellView MakeCellView(const infoPannelliSezione& module, bool sideView);
+    void DrawCellRails(infoPannelliSezione& module, const CellView& view, double offset);
+    void DrawCellQuote(infoPannelliSezione& module, const CellView& view, const infoDwg& block, double from,
+                       double size, double lenTel, int index, int count);
+    /// Before a panel filter's cells, for its pre-filter.
+    double PrefilterRoom() const;
+
     void SelectCells();
     const FilterCell* PrescribedCell(cell_group::Index group) const;
     CellSearch MakeSearch(FilterCriterion criterion);

@@ -63,3 +63,8 @@ double CFiltriACellaRec::GetPressureDrop(AirLine)
     DpMedioFiltro = DesignDrop(DpInizialeFiltro, DpFinaleFiltro);
     return DpMedioFiltro;
 }
+
+double CFiltriACellaRec::GetFaceRefHeight()
+{
+    return CelleOrizzontali ? AltFacciaOmegaRec : Offer().GetAltOmega(kWholeUnit);
+}

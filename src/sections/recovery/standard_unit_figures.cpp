@@ -4,9 +4,11 @@
 #include "core/numbers.h"
 #include "model/catalogue/series.h"
 #include "model/offer/offer.h"
+#include "model/sections/air_state.h"
 #include "model/wizard/unit_accessories.h"
 #include "physics/gas.h"
 #include "sections/recovery/plate/selection/standard_unit_recovery.h"
+#include "sections/recovery/recovery_section.h"
 #include "sections/recovery/standard_unit_heaters.h"
 
 namespace {
@@ -83,4 +85,24 @@ AirCondition StandardUnitIntake(COffer& offer)
     const AirCondition outdoor{offer.unit.TEMPINVESTERNA, offer.unit.UMINVESTERNA};
     const StandardUnitHeaters::Heater& pre = offer.UnitState<StandardUnitHeaters>().pre;
     return pre.IsFitted() ? HeatedBy(outdoor, pre.Power(), offer.GetPortata(kWholeUnit)) : outdoor;
+}
+
+std::optional<AirAfterRecovery> AirLeavingRecovery(const COffer& offer)
+{
+    const auto* recovery = dynamic_cast<const CRecuperatoreSect*>(offer.GetReturnSection());
+    if (!recovery)
+        return std::nullopt;
+    const AirState outlet = recovery->GetRecoveryOutletConditions();
+    return AirAfterRecovery{{outlet.summerTemperature, outlet.summerHumidity},
+                            {outlet.winterTemperature, outlet.winterHumidity}};
+}
+
+void TakeAirAfterRecovery(COffer& offer)
+{
+    if (offer.unit.SERIEMAC != catalogue::kCompactSeries)
+        return;
+    if (const std::optional<AirAfterRecovery> air = AirLeavingRecovery(offer)) {
+        offer.air.CondizioniBatterie.summer.air = air->summer;
+        offer.air.CondizioniBatterie.winter.air = air->winter;
+    }
 }

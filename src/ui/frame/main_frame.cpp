@@ -130,6 +130,10 @@ void CMainFrame::CreatePanes()
     // The production panel's layer switches and selections act on the drawing view.
     m_wndProdPanel->layerRequest = [this](int code, int mode) { m_pProdDwgView->ToggleLayer(code, mode); };
     m_wndProdPanel->drawingChanged = [this] { m_pProdDwgView->viewport()->update(); };
+    // What a right click on a panel in the sheet-metal pane asks, the production panel does.
+    m_wndLamBar->panelCommand = [this](panel::PanelCommand command, const PanelPlace& place) {
+        m_wndProdPanel->OnPanelCommand(command, place);
+    };
     addDockWidget(Qt::BottomDockWidgetArea, m_wndProdPanel);
     tabifyDockWidget(m_wndWorkspace, m_wndProdPanel);
     m_wndProdPanel->hide();

@@ -202,7 +202,7 @@ TEST_F(StandardTemplateUnit, ATwoPipeDuctedUnitsCoilHeatsTheAirOfItsSteamHumidif
     const auto& coil = dynamic_cast<const CBatteriaSect&>(*offer.FindSection(SectionType::ColdWaterCoil));
     const auto& steam = dynamic_cast<const CUmidifVapore&>(*offer.FindSection(SectionType::SteamHumidifier));
     ASSERT_TRUE(coil.VERIFICA);
-    EXPECT_DOUBLE_EQ(coil.TGINVER, offer.air.winterInlet.temperature) << "the air that reaches the coil";
+    EXPECT_DOUBLE_EQ(coil.TGINVER, unit.TEMPINVRICIR) << "the recirculated air that the wizard asked for";
     EXPECT_DOUBLE_EQ(coil.TGOUTVER, coil.TEMPUSCITAFREDDAVER);
     EXPECT_NEAR(steam.TempIn, coil.TGOUTVER, 0.01);
     // Sensibly, 2,500 m³/h of air at 1.2 kg/m³ and 1.01 kJ/(kg·K) warmed from the mixed air to the coil's target.
@@ -234,7 +234,7 @@ TEST_F(StandardTemplateUnit, ANewUnitAfterAnotherTakesTheSameWinterMix)
     EXPECT_DOUBLE_EQ(offer.air.winterInlet.temperature, first.temperature);
     const auto& coil = dynamic_cast<const CBatteriaSect&>(*offer.FindSection(SectionType::ColdWaterCoil));
     const auto& steam = dynamic_cast<const CUmidifVapore&>(*offer.FindSection(SectionType::SteamHumidifier));
-    EXPECT_DOUBLE_EQ(coil.TGINVER, first.temperature);
+    EXPECT_DOUBLE_EQ(coil.TGINVER, unit.TEMPINVRICIR);
     EXPECT_NEAR(steam.TempIn, coil.TGOUTVER, 0.01);
 }
 
@@ -319,19 +319,18 @@ TEST_P(DuctedSteamHumidifier, AddsWaterToTheAirThatTheCoilHandsOn)
     EXPECT_GT(steam.UmOut, steam.UmRel);
     EXPECT_LT(steam.UmOut, 100);
     if (size == 81) {
-        // The coil falls short of its 25 °C and says so, yet heats the air from the winter mix of 7.56 °C to
-        // 24.64 °C: 1,200 m³/h at 1.2 kg/m³ and 1.01 kJ/(kg·K) over 17.08 K take 0.4 × 1.01 × 17.08 = 6.90 kW.
-        EXPECT_FALSE(coil.VERIFICA);
-        EXPECT_NEAR(coil.TGINVER, 7.56, 0.01);
-        EXPECT_LT(coil.TGOUTVER, coil.TEMPUSCITAFREDDAVER);
-        EXPECT_NEAR(coil.TGOUTVER, 24.64, 0.05);
-        EXPECT_NEAR(coil.POTENZAVER / kKcalPerKw, 0.4 * 1.01 * (coil.TGOUTVER - coil.TGINVER), 0.03 * 6.90);
-        // The 2 kg/h producer in 1,440 kg/h of air adds 1.39 g/kg; to the 4.65 g/kg of the mix that makes
-        // 6.04 g/kg, a vapour pressure of 6.04 × 101325 / (622 + 6.04) = 974 Pa, 31 % of the 3104 Pa that
-        // saturates air at 24.64 °C.
+        // The coil heats the recirculated air of the wizard, 20 °C and 50 %, to its 25 °C: 1,200 m³/h at 1.2 kg/m³
+        // and 1.01 kJ/(kg·K) over 5 K take 0.4 × 1.01 × 5 = 2.02 kW.
+        EXPECT_TRUE(coil.VERIFICA);
+        EXPECT_NEAR(coil.TGINVER, 20, 0.01);
+        EXPECT_NEAR(coil.TGOUTVER, coil.TEMPUSCITAFREDDAVER, 0.05);
+        EXPECT_NEAR(coil.POTENZAVER / kKcalPerKw, 0.4 * 1.01 * (coil.TGOUTVER - coil.TGINVER), 0.03 * 2.02);
+        // The 2 kg/h producer in 1,440 kg/h of air adds 1.39 g/kg; to the 7.26 g/kg of the room air (1169 Pa of
+        // vapour) that makes 8.65 g/kg, a vapour pressure of 8.65 × 101325 / (622 + 8.65) = 1390 Pa, 44 % of the
+        // 3169 Pa that saturates air at 25 °C.
         EXPECT_EQ(steam.portataVapore, 2);
         EXPECT_NEAR(steam.DeltaX, 2 * 1000 / (1200 * 1.2), 0.05);
-        EXPECT_NEAR(steam.UmOut, 31, 1);
+        EXPECT_NEAR(steam.UmOut, 44, 1);
     }
 }
 
@@ -348,7 +347,8 @@ struct PlacedSection {
 };
 
 // The outdoor air enters the upper deck, crosses the plates and leaves the lower deck through the supply fan and the
-// option's coil; the return air enters the lower deck and leaves the upper one through the exhaust fan.
+// option's coil: a cooling coil for the change-over one, which the table puts last, or the hot-water reheating coil;
+// the return air enters the lower deck and leaves the upper one through the exhaust fan.
 constexpr PlacedSection kCompactWithCoil[] = {
     {SectionType::CellFilter, true, AirLine::Supply},
     {SectionType::CellFilter, false, AirLine::Return},
@@ -367,9 +367,12 @@ TEST_F(StandardTemplateUnit, ACompactUnitsOptionCoilFollowsTheSupplyFanAndTakesT
         ASSERT_GT(offer.GetPrice(), Money());
 
         ASSERT_EQ(offer.GetSectionCount(), std::ssize(kCompactWithCoil));
+        const bool reheater = option == kWaterReheater;
         for (size_t index = 0; index < std::size(kCompactWithCoil); ++index) {
             const CBaseSect* section = offer.GetSection(int(index));
-            const PlacedSection& expected = kCompactWithCoil[index];
+            PlacedSection expected = kCompactWithCoil[index];
+            if (reheater && expected.type == SectionType::ColdWaterCoil)
+                expected.type = SectionType::HotWaterCoil;
             SCOPED_TRACE(testing::Message() << "section " << section->GetPosition());
             EXPECT_EQ(section->GetSectType(), expected.type);
             EXPECT_EQ(section->IsOnTop(), expected.upperDeck);
@@ -377,13 +380,15 @@ TEST_F(StandardTemplateUnit, ACompactUnitsOptionCoilFollowsTheSupplyFanAndTakesT
             EXPECT_FALSE(section->m_reversedFlow) << "both streams run from the end where they enter";
         }
 
-        const auto& coil = dynamic_cast<const CBatteriaSect&>(*offer.FindSection(SectionType::ColdWaterCoil));
+        const auto& coil = dynamic_cast<const CBatteriaSect&>(
+            *offer.FindSection(reheater ? SectionType::HotWaterCoil : SectionType::ColdWaterCoil));
         const auto* plates = dynamic_cast<const AirOutletRole*>(offer.GetReturnSection());
-        ASSERT_TRUE(plates && plates->OutletAir(true));
-        // Outdoor air of 32 °C against return air of 26 °C, about half the difference recovered.
-        EXPECT_NEAR(coil.Tgin, plates->OutletAir(true)->temperature, 0.01);
-        EXPECT_GT(coil.Tgin, 28);
-        EXPECT_LT(coil.Tgin, 30);
+        ASSERT_TRUE(plates && plates->OutletAir(!reheater));
+        // The reheater heats the winter air that leaves the plates; the change-over coil cools the summer air, outdoor
+        // air of 32 °C against return air of 26 °C, about half the difference recovered.
+        EXPECT_NEAR(coil.Tgin, plates->OutletAir(!reheater)->temperature, 0.01);
+        EXPECT_GT(coil.Tgin, reheater ? -5 : 28);
+        EXPECT_LT(coil.Tgin, reheater ? 20 : 30);
 
         const QString text = PrintedText();
         const qsizetype supply = text.indexOf("Sezioni di mandata");

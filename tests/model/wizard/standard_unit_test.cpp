@@ -617,12 +617,12 @@ TEST_F(CompactOptions, ACoilOptionTakesTheCoilsInletAirFromTheExchanger)
             << option;
         EXPECT_EQ(Pair(options.Conditions(Season::Winter).air),
                   std::pair(outlet.winterTemperature, outlet.winterHumidity));
-        EXPECT_EQ(offer.air.CondizioniBatterie.winter.air.temperature, 11) << "the wizard's, until OK";
+        EXPECT_EQ(offer.air.CondizioniBatterie.winter.air.temperature, unit.TEMPINVRICIR) << "the wizard's, until OK";
         options.OnOK();
         EXPECT_EQ(offer.air.CondizioniBatterie.winter.air.temperature, outlet.winterTemperature);
         EXPECT_EQ(offer.m_accessori[kSummerCheck].value, 1) << "as the wizard left it";
         offer.m_accessori[option].value = 0;
-        offer.air.CondizioniBatterie.winter.air.temperature = 11;
+        offer.air.CondizioniBatterie.winter.air.temperature = unit.TEMPINVRICIR;
     }
 }
 
@@ -744,8 +744,8 @@ TEST_F(CompactOptions, AUnitWithItsOwnHeatingCoilShowsItsDutyAsTheWinterRow)
     auto* coil = dynamic_cast<CBatteriaSect*>(
         document.Editor().OnAddSection(SectionType::HotWaterCoil, {.accessoryCode = kOwnHeatingCoil}));
     ASSERT_TRUE(coil);
-    // It heats with the compact unit's winter water, 45/40 °C, the air that leaves the plates.
-    EXPECT_EQ(std::pair(coil->Tlin, coil->Tlout), std::pair(45.0, 40.0));
+    // It heats with the winter water that the wizard was given, 70/60 °C, the air that leaves the plates.
+    EXPECT_EQ(std::pair(coil->Tlin, coil->Tlout), std::pair(70.0, 60.0));
     ASSERT_TRUE(coil->Selection().OnCalcola());
     coil->Potenza = 8600;
     coil->Tgout = 24.5;

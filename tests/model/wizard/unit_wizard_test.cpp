@@ -43,8 +43,9 @@ TEST_F(WizardPages, AGuidedCompactUnitIsLedThroughEveryPage)
     EXPECT_EQ(offer.m_accessori[kChangeOverCoil].value, 1);
     EXPECT_EQ(offer.m_accessori[kChangeOverCoil].applied, 0);
     EXPECT_EQ(offer.m_accessori[kSummerCheck].value, 1);
-    EXPECT_EQ(offer.air.CondizioniBatterie.winter.liquidIn, 45);
-    EXPECT_EQ(offer.air.CondizioniBatterie.winter.air.temperature, 11);
+    // The water entered stays; a unit without a heat recovery keeps the recirculated air for its coils.
+    EXPECT_EQ(offer.air.CondizioniBatterie.winter.liquidIn, 80);
+    EXPECT_EQ(offer.air.CondizioniBatterie.winter.air.temperature, unit.TEMPINVRICIR);
 }
 
 TEST_F(WizardPages, DesignTemperaturesMustSuitEverySection)

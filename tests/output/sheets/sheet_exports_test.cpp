@@ -46,7 +46,7 @@ protected:
 
 TEST_F(SheetExports, TheBillOfMaterialsGoesIntoItsTemplateAsTheReportShowsIt)
 {
-    messages.Expect("Export completed!");
+    messages.Expect("Esportazione completata!");
     const QString path = Target("DB.xlsx");
     ASSERT_TRUE(sheet_exports::ExportDistintaBaseExcel(unit.offer, path));
     const QJsonObject sheet = Read(path).first().toObject();
@@ -80,7 +80,7 @@ TEST_F(SheetExports, TheBillOfMaterialsGoesIntoItsTemplateAsTheReportShowsIt)
 
 TEST_F(SheetExports, ProductionTimesHaveASheetForEachModuleAndASummary)
 {
-    messages.Expect("Export completed!");
+    messages.Expect("Esportazione completata!");
     const QString path = Target("TIMES.xlsx");
     ASSERT_TRUE(sheet_exports::ExportTempiExcel(unit.offer, path));
     const QJsonArray sheets = Read(path);

@@ -62,7 +62,7 @@ protected:
     /// Exports the bill and reads it back; the cells named get their look read too.
     QJsonObject Export(BillKind kind, const QStringList& look = {})
     {
-        messages.Expect("Export completed in");
+        messages.Expect("Esportazione completata in");
         const QString path = bills::ExportDistintaExcel(unit.offer, kind);
         EXPECT_FALSE(path.isEmpty());
         EXPECT_TRUE(path.endsWith(".xlsx"));
@@ -246,7 +246,7 @@ TEST_F(Bills, AFileThatCannotBeWrittenEndsTheExportWithItsReason)
 {
     // A folder where the bill should be.
     QDir().mkpath(FolderPath(Folder::Spreadsheets) + bills::BillFileName(unit.offer, BillKind::BaseFrame));
-    messages.Expect("Export failed!");
+    messages.Expect("Esportazione non riuscita!");
     EXPECT_EQ(bills::ExportDistintaExcel(unit.offer, BillKind::BaseFrame), QString());
 }
 

@@ -125,7 +125,7 @@ TEST_F(SheetMetalPart, AFailureLeavesNoPartToReuse)
     // A cut-out of no width cannot be cut: the part counts as not made, and no file is left for a later part.
     part.lavorazioni = {{.x = 100, .y = 100, .forma = 2, .ripetizioni = 1, .dimensione = 0, .altezza = 30}};
     WriteSolidPart(*ReadSolidPart(exporter.SheetMetalTemplate()), File());
-    messages.Expect("cannot be cut");
+    messages.Expect("The 3-D modeller reported an exception. Error: ");
     EXPECT_EQ(exporter.MakeSheetMetalPart(part, File(), false), 2);
     EXPECT_FALSE(QFileInfo::exists(File()));
 

@@ -39,6 +39,7 @@ QCheckBox* Box(QVBoxLayout* layout, const char* text, const char* name)
 
 CDlg3DIntegration::CDlg3DIntegration(COffer& offer, QWidget* parent) : QDialog(parent), m_offer(offer)
 {
+    setObjectName("model3dDialog");
     setWindowTitle("3D Integration");
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;

@@ -14,7 +14,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -62,7 +65,16 @@ CDlgLavorazioni::CDlgLavorazioni(COffer& offer, infoPannelliSezione& module, svi
     setWindowTitle(Format("%s - %s %.0fx%.0f mm", UiText(txt::Title), UiText(txt::Panel), panel.lucex, panel.lucey));
     m_grid->setObjectName("cutOuts");
     m_grid->setHorizontalHeaderLabels({UiText(txt::Round), "Pos X", "Pos Y", "Dim X", "Dim Y"});
-    m_grid->horizontalHeader()->setStretchLastSection(true);
+    // Every column in sight: the grid is as wide as its headings and a cut-out's figures need.
+    QHeaderView* header = m_grid->horizontalHeader();
+    const int figures = m_grid->fontMetrics().horizontalAdvance(QStringLiteral("00000.0")) + 12;
+    int gridWidth = m_grid->verticalHeader()->sizeHint().width() + 2 * m_grid->frameWidth() +
+                    m_grid->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < Columns; ++column) {
+        header->resizeSection(column, std::max(header->sectionSizeHint(column), figures));
+        gridWidth += header->sectionSize(column);
+    }
+    m_grid->setMinimumWidth(gridWidth);
     connect(m_grid, &QTableWidget::cellChanged, this, &CDlgLavorazioni::OnCellEdited);
 
     m_round->setObjectName("round");

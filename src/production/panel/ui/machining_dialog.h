@@ -18,6 +18,8 @@ public:
     CDlgLavorazioni(COffer& offer, infoPannelliSezione& module, svilPann& panel, int wall, QWidget* parent);
 
     void accept() override;
+    /// The section under the panel, whose door the panel's kind changes; null for a module without sections.
+    CBaseSect* Section() const { return m_editor.Section(); }
 
 private:
     void FillGrid();

@@ -2,6 +2,7 @@
 
 #include "core/texts.h"
 #include "model/catalogue/panels.h"
+#include "ui/controls/file_filter.h"
 #include "ui/controls/layouts.h"
 
 #include <QComboBox>
@@ -19,6 +20,7 @@ constexpr TextId kInnerMaterial{168440};
 constexpr TextId kInnerThickness{168450};
 constexpr TextId kOuterThickness{168460};
 constexpr TextId kBrowse{948001};
+constexpr char kSpreadsheets[] = "Excel file(*.xlsx)|*.xlsx|";
 
 QComboBox* Materials(const QString& name, catalogue::Skin skin, int selected)
 {
@@ -55,9 +57,13 @@ CPannelliDlg::CPannelliDlg(panel::PanelImportSettings& settings, QWidget* parent
     auto* browse = new QPushButton(UiText(kBrowse));
     browse->setObjectName("browseFile");
     connect(browse, &QPushButton::clicked, this, [this] {
-        const QString chosen = QFileDialog::getOpenFileName(this, windowTitle(), m_file->text(), "Excel file(*.xlsx)");
-        if (!chosen.isEmpty())
-            m_file->setText(chosen);
+        QFileDialog chooser(this, windowTitle(), m_file->text());
+        chooser.setObjectName("panelFileChooser");
+        chooser.setFileMode(QFileDialog::ExistingFile);
+        chooser.setNameFilters(FileDialogFilters(kSpreadsheets));
+        chooser.setOption(QFileDialog::DontUseNativeDialog);
+        if (chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty())
+            m_file->setText(chooser.selectedFiles().front());
     });
     auto* fields = new QFormLayout;
     fields->addRow(HBox({{m_file, 1}, browse}));

@@ -7,15 +7,21 @@
 #include "formats/cad/drawing.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
+#include "output/printing/ui/print_commands.h"
 #include "production/casing/casing_state.h"
 #include "production/drawing/production_drawing.h"
 #include "production/exports/unit_xml.h"
+#include "production/model3d/ui/export_dialog.h"
 #include "production/panel/module_rebuild.h"
 #include "production/panel/omega_moves.h"
+#include "production/panel/panel_texts.h"
 #include "production/panel/profile_selection.h"
+#include "production/panel/structure_cost_report.h"
 #include "production/panel/structure_edit.h"
+#include "production/panel/ui/machining_dialog.h"
 #include "production/panel/ui/openings_dialog.h"
 #include "production/panel/unit_sizes.h"
+#include "production/panel/view_choices.h"
 #include "ui/controls/layouts.h"
 
 #include <QCheckBox>
@@ -28,6 +34,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 namespace {
@@ -66,16 +73,14 @@ constexpr TextId DimensionLayer{43150};
 constexpr TextId PanelDimensionLayer{43170};
 constexpr TextId OmegaProfileLayer{43165};
 constexpr TextId OmegaLayer{43160};
+constexpr TextId Model3d{939000};
+constexpr TextId GenerateXml{963000};
+constexpr TextId StructureCosts{963009};
 } // namespace txt
 
-/// A language text, or the program's own words when the text is missing.
 constexpr int kHeightPercent = 35;
 
-QString TextOr(TextId id, const QString& fallback)
-{
-    const QString text = UiText(id);
-    return text.trimmed().isEmpty() ? fallback : text;
-}
+using panel::UiTextOr;
 
 QTableWidget* MakeGrid(const QString& name, const QStringList& headings)
 {
@@ -127,26 +132,28 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
     // A new panel moves only the edited profile, and develops the panels again after every edit.
     m_model.moveAdjacent = false;
     m_model.autoRecalculation = true;
-    setWindowTitle(TextOr(txt::Title, "Production panel"));
+    setWindowTitle(UiTextOr(txt::Title, "Production panel"));
     setFeatures(QDockWidget::NoDockWidgetFeatures);
 
-    m_sections = MakeGrid("sectionGrid", {TextOr(txt::Section, "Section"), TextOr(txt::Length, "Length"),
-                                          TextOr(txt::Height, "Height"), TextOr(txt::DeltaX, "Delta X"),
-                                          TextOr(txt::DeltaY, "Delta Y")});
-    m_omegas = MakeGrid("omegaGrid", {TextOr(txt::Module, "Module"), TextOr(txt::Face, "Face"), "Pos X", "Pos Y",
-                                      TextOr(txt::ProfileLength, "Length"), TextOr(txt::Horizontal, "Horizontal"),
-                                      TextOr(txt::DivisionOnly, "Division only")});
+    m_sections = MakeGrid("sectionGrid", {UiTextOr(txt::Section, "Section"), UiTextOr(txt::Length, "Length"),
+                                          UiTextOr(txt::Height, "Height"), UiTextOr(txt::DeltaX, "Delta X"),
+                                          UiTextOr(txt::DeltaY, "Delta Y")});
+    m_omegas = MakeGrid("omegaGrid", {UiTextOr(txt::Module, "Module"), UiTextOr(txt::Face, "Face"), "Pos X", "Pos Y",
+                                      UiTextOr(txt::ProfileLength, "Length"), UiTextOr(txt::Horizontal, "Horizontal"),
+                                      UiTextOr(txt::DivisionOnly, "Division only")});
     connect(m_sections, &QTableWidget::cellChanged, this, &CProduzioneInfoView::OnSectionEdited);
     m_sections->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_sections, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& position) {
         const int row = m_sections->rowAt(position.y());
         QMenu menu(this);
-        QAction* join = menu.addAction(TextOr(txt::JoinNext, "Unisci a successivo"));
+        QAction* join = menu.addAction(UiTextOr(txt::JoinNext, "Unisci a successivo"));
         join->setObjectName("joinNextModule");
         if (row >= 0 && menu.exec(m_sections->viewport()->mapToGlobal(position)) == join)
             OnJoinNext(row);
     });
     connect(m_omegas, &QTableWidget::cellChanged, this, &CProduzioneInfoView::OnOmegaEdited);
+    // A click selects the row's profile again after the drawing was built again; the keys move to another row.
+    connect(m_omegas, &QTableWidget::cellClicked, this, [this](int row, int) { OnOmegaRowSelected(row); });
     connect(m_omegas, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
         if (row != previous)
             OnOmegaRowSelected(row);
@@ -154,7 +161,7 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
 
     m_face->setObjectName("faceSelector");
     for (int face = 0; face < wall::Count; ++face)
-        m_face->addItem(TextOr(TextId{static_cast<int>(txt::FirstFace) + face}, QString(QChar(u'A' + face))));
+        m_face->addItem(UiTextOr(TextId{static_cast<int>(txt::FirstFace) + face}, QString(QChar(u'A' + face))));
     connect(m_face, &QComboBox::currentIndexChanged, this, [this](int face) {
         if (m_filling)
             return;
@@ -163,10 +170,10 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
         m_centre->setEnabled(face != (m_document.Offer().unit.latoispezione == 1 ? wall::SideB : wall::SideD));
     });
     m_moveAdjacent->setObjectName("moveAdjacent");
-    m_moveAdjacent->setText(TextOr(txt::MoveAdjacent, "Sposta omega adiacenti"));
+    m_moveAdjacent->setText(UiTextOr(txt::MoveAdjacent, "Sposta omega adiacenti"));
     connect(m_moveAdjacent, &QCheckBox::toggled, this, [this](bool on) { m_model.moveAdjacent = on; });
     m_autoRecalculation->setObjectName("autoRecalculation");
-    m_autoRecalculation->setText(TextOr(txt::AutoRecalculation, "Ricalcolo automatico struttura"));
+    m_autoRecalculation->setText(UiTextOr(txt::AutoRecalculation, "Ricalcolo automatico struttura"));
     connect(m_autoRecalculation, &QCheckBox::toggled, this, [this](bool on) { m_model.autoRecalculation = on; });
 
     const auto button = [this](const QString& name, const QString& caption, void (CProduzioneInfoView::*command)()) {
@@ -175,22 +182,28 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
         connect(made, &QPushButton::clicked, this, command);
         return made;
     };
-    m_applyLengths = button("applyLengths", TextOr(txt::ApplyLengths, "Applica modifiche lunghezza"),
+    m_applyLengths = button("applyLengths", UiTextOr(txt::ApplyLengths, "Applica modifiche lunghezza"),
                             &CProduzioneInfoView::OnApplyLengths);
     m_applyLengths->setEnabled(false);
     m_centre = button("centreOmega", "=|=", &CProduzioneInfoView::OnCentreOmega);
     m_textSize->setObjectName("dimensionTextSize");
     m_textSize->setMaximumWidth(6 * fontMetrics().horizontalAdvance('0'));
-    auto* textSize = new QLabel(TextOr(txt::TextSize, "Dimensione testo quote"));
-    auto* apply = button("applyView", TextOr(txt::Apply, "&Applica"), &CProduzioneInfoView::OnApplyView);
+    auto* textSize = new QLabel(UiTextOr(txt::TextSize, "Dimensione testo quote"));
+    auto* apply = button("applyView", UiTextOr(txt::Apply, "&Applica"), &CProduzioneInfoView::OnApplyView);
     const auto check = [this](const QString& name, const QString& caption, auto toggled) {
         auto* made = new QCheckBox(caption);
         made->setObjectName(name);
         connect(made, &QCheckBox::toggled, this, toggled);
         return made;
     };
-    m_showPlan = check("showPlan", TextOr(txt::ShowPlan, "Mostra Pianta"), [this] { OnViewSwitch(); });
-    m_showTitle = check("showTitle", TextOr(txt::ShowTitle, "Mostra cartiglio"), [this] { OnViewSwitch(); });
+    m_showPlan = check("showPlan", UiTextOr(txt::ShowPlan, "Mostra Pianta"), [this](bool on) {
+        m_drawing.shown.plan = on;
+        OnViewSwitch();
+    });
+    m_showTitle = check("showTitle", UiTextOr(txt::ShowTitle, "Mostra cartiglio"), [this](bool on) {
+        m_drawing.shown.titleBlock = on;
+        OnViewSwitch();
+    });
     struct LayerSwitch {
         const char* name;
         TextId caption;
@@ -206,25 +219,26 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
     QWidget* layers[std::size(kLayerSwitches)];
     for (int index = 0; index < std::ssize(kLayerSwitches); ++index) {
         const LayerSwitch& layer = kLayerSwitches[index];
-        layers[index] = check(layer.name, TextOr(layer.caption, layer.fallback), [this, code = layer.code] {
+        layers[index] = check(layer.name, UiTextOr(layer.caption, layer.fallback), [this, code = layer.code] {
             if (layerRequest)
                 layerRequest(code, ToggleMode());
         });
     }
     // The commands in pairs, so that the panel leaves the drawing above most of the height.
     QWidget* const commands[][2] = {
-        {m_applyLengths, button("standardOmegas", TextOr(txt::StandardOmegas, "Omega standard"),
+        {m_applyLengths, button("standardOmegas", UiTextOr(txt::StandardOmegas, "Omega standard"),
                                 &CProduzioneInfoView::OnStandardOmegas)},
-        {button("deleteOmega", TextOr(txt::DeleteOmega, "Elimina omega"), &CProduzioneInfoView::OnDeleteOmega),
+        {button("deleteOmega", UiTextOr(txt::DeleteOmega, "Elimina omega"), &CProduzioneInfoView::OnDeleteOmega),
          m_centre},
-        {button("recalculateStructure", TextOr(txt::Recalculate, "Ricalcolo struttura"),
+        {button("recalculateStructure", UiTextOr(txt::Recalculate, "Ricalcolo struttura"),
                 &CProduzioneInfoView::OnRecalculate),
-         button("standardLengths", TextOr(txt::StandardLengths, "Lunghezze standard"),
+         button("standardLengths", UiTextOr(txt::StandardLengths, "Lunghezze standard"),
                 &CProduzioneInfoView::OnStandardLengths)},
-        {button("editUnitSizes", TextOr(txt::UnitSizes, "Modifica dimensioni ZEL"), &CProduzioneInfoView::OnUnitSizes),
-         button("generateXml", "Generate XML", &CProduzioneInfoView::OnGenerateXml)},
-        {button("saveProduction", TextOr(txt::Save, "Salva info esecutivo"), &CProduzioneInfoView::OnSave),
-         button("loadProduction", TextOr(txt::Load, "Carica info esecutivo"), &CProduzioneInfoView::OnLoad)},
+        {button("editUnitSizes", UiTextOr(txt::UnitSizes, "Modifica dimensioni ZEL"),
+                &CProduzioneInfoView::OnUnitSizes),
+         button("generateXml", UiTextOr(txt::GenerateXml, "Generate XML"), &CProduzioneInfoView::OnGenerateXml)},
+        {button("saveProduction", UiTextOr(txt::Save, "Salva info esecutivo"), &CProduzioneInfoView::OnSave),
+         button("loadProduction", UiTextOr(txt::Load, "Carica info esecutivo"), &CProduzioneInfoView::OnLoad)},
         {m_showPlan, m_showTitle},
         {layers[0], layers[1]},
         {layers[2], layers[3]},
@@ -233,8 +247,9 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
     for (int row = 0; row < std::ssize(commands); ++row)
         for (int column = 0; column < 2; ++column)
             grid->addWidget(commands[row][column], row, column);
+    AddChoiceSelectors();
     auto* controls = VBox({HBox({{m_face, 1}, textSize, m_textSize, apply}),
-                           HBox({m_moveAdjacent, m_autoRecalculation}), grid, kStretch});
+                           HBox({m_moveAdjacent, m_autoRecalculation}), grid, m_choices, kStretch});
     auto* content = new QWidget;
     content->setLayout(HBox({controls, {m_sections, 2}, {m_omegas, 3}}));
     setWidget(content);
@@ -266,6 +281,11 @@ void CProduzioneInfoView::OnEnter()
     const QScopedValueRollback filling(m_filling, true);
     m_moveAdjacent->setChecked(m_model.moveAdjacent);
     m_autoRecalculation->setChecked(m_model.autoRecalculation);
+    for (auto [box, on] : {std::pair{m_showPlan, m_drawing.shown.plan}, {m_showTitle, m_drawing.shown.titleBlock}}) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(on);
+    }
+    ShowChoices();
     if (!panel::OfferProductionChanges(offer, m_model, m_entryAnswer, false)) {
         m_model.FillSections(offer);
         m_model.FillOmegas(offer);
@@ -290,15 +310,49 @@ void CProduzioneInfoView::OnLeave()
         return;
     m_entered = false;
     COffer& offer = m_document.Offer();
-    if (m_model.unsaved && AskYesNo(TextOr(txt::SaveOnLeave, "Salvare le modifiche apportate all'esecutivo?")))
+    if (m_model.unsaved && AskYesNo(UiTextOr(txt::SaveOnLeave, "Salvare le modifiche apportate all'esecutivo?")))
         panel::SaveProductionChanges(offer, m_model);
     panel::EndProductionEdits(offer, m_model);
+    // The next drawing, in the production views or printed, is whole again.
+    m_drawing.shown = {};
     const QScopedValueRollback filling(m_filling, true);
     m_moveAdjacent->setChecked(m_model.moveAdjacent);
     m_autoRecalculation->setChecked(m_model.autoRecalculation);
     hide();
     if (auto* frame = qobject_cast<QMainWindow*>(parentWidget()); frame && m_viewHeight > 0)
         frame->resizeDocks({this}, {m_viewHeight}, Qt::Vertical);
+}
+
+void CProduzioneInfoView::OnPanelCommand(panel::PanelCommand command, const PanelPlace& place)
+{
+    COffer& offer = m_document.Offer();
+    CasingState& state = offer.Casing();
+    svilPann* developed = state.Panel(place);
+    if (!developed || !m_entered)
+        return;
+    if (panel::ProfileThroughPanel profile; panel::AddsProfile(command, &profile)) {
+        panel::OmegaMover mover(offer, m_model);
+        if (!mover.AddThroughPanel(place.module, place.wall, place.index, profile.horizontal, profile.divisionOnly))
+            return;
+        // The new row shows on its own face.
+        m_model.shownFace = place.wall;
+        const QSignalBlocker quiet(m_face);
+        m_face->setCurrentIndex(place.wall);
+    } else if (command == panel::PanelCommand::Machining) {
+        if (developed->bEmpty)
+            return;
+        CDlgLavorazioni dialog(offer, state.m_moduli[place.module], *developed, place.wall, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        panel::ApplyMachiningChanges(offer, place, dialog.Section());
+        m_model.unsaved = true;
+    } else if (panel::SetPanelLeftOut(offer, place, command == panel::PanelCommand::LeaveOut)) {
+        m_model.unsaved = true;
+    } else {
+        return;
+    }
+    FillOmegaGrid();
+    Redraw();
 }
 
 void CProduzioneInfoView::FillSectionGrid()
@@ -427,8 +481,8 @@ void CProduzioneInfoView::OnUnitSizes()
 {
     COffer& offer = m_document.Offer();
     if (m_model.omegasChanged &&
-        !AskYesNo(TextOr(txt::OmegaChangesLost,
-                         "Le modifiche apportate alla griglia degli omega verranno perse.\nContinuare?")))
+        !AskYesNo(UiTextOr(txt::OmegaChangesLost,
+                           "Le modifiche apportate alla griglia degli omega verranno perse.\nContinuare?")))
         return;
     CDlgSetDimZEL dialog(offer, this);
     if (dialog.exec() != QDialog::Accepted)
@@ -514,20 +568,66 @@ void CProduzioneInfoView::OnGenerateXml()
 
 int CProduzioneInfoView::ToggleMode() const
 {
-    return (m_showPlan->isChecked() ? ProductionDrawing::kWithPlan : 0) +
-           (m_showTitle->isChecked() ? ProductionDrawing::kWithTitle : 0);
+    return (m_drawing.shown.plan ? ProductionDrawing::kWithPlan : 0) +
+           (m_drawing.shown.titleBlock ? ProductionDrawing::kWithTitle : 0);
 }
 
 void CProduzioneInfoView::OnViewSwitch()
 {
-    if (!m_drawing.IsStarted())
-        return;
+    // The drawing view builds the drawing as `ProductionDrawing::shown` now says, and so does every later build.
+    if (!m_filling)
+        Redraw();
+}
+
+void CProduzioneInfoView::AddChoiceSelectors()
+{
+    const auto selector = [this](const char* name, const std::vector<panel::ChoiceItem>& items, auto chosen) {
+        auto* combo = new QComboBox;
+        combo->setObjectName(name);
+        for (const panel::ChoiceItem& item : items)
+            combo->addItem(item.text, item.value);
+        connect(combo, &QComboBox::activated, this,
+                [this, combo, chosen] { chosen(panel::ChoicesOf(m_document.Offer()), combo->currentData().toInt()); });
+        return combo;
+    };
+    m_titleScale = selector("titleScale", panel::TitleScales(), [this](panel::ViewChoices& choices, int scale) {
+        if (scale > 0)
+            choices.titleScale = scale;
+        Redraw();
+    });
+    m_sheetFormat = selector("sheetFormat", panel::SheetFormats(), [this](panel::ViewChoices& choices, int format) {
+        choices.sheetFormat = format;
+        Redraw();
+    });
+    m_solidEngine = selector("solidEngine", panel::SolidEngines(),
+                             [](panel::ViewChoices& choices, int engine) { choices.solidEngine = engine; });
+    auto* costs = new QPushButton(UiTextOr(txt::StructureCosts, "Dettaglio costi struttura"));
+    costs->setObjectName("structureCosts");
+    connect(costs, &QPushButton::clicked, this,
+            [this] { ShowPrintPreview(panel::StructureCostReport(m_document.Offer()), this); });
+    auto* model3d = new QPushButton(UiTextOr(txt::Model3d, "Crea Modello 3D"));
+    model3d->setObjectName("create3dModel");
+    connect(model3d, &QPushButton::clicked, this, [this] { OnModello3D(m_document.Offer(), this); });
+    m_choices = new QWidget;
+    auto* row = new QGridLayout(m_choices);
+    row->setContentsMargins(0, 0, 0, 0);
+    // Two rows only: the drawing above keeps the height.
+    row->addLayout(HBox({{m_titleScale, 1}, {m_sheetFormat, 1}, {m_solidEngine, 1}}), 0, 0, 1, 2);
+    row->addWidget(model3d, 1, 0);
+    row->addWidget(costs, 1, 1);
+}
+
+void CProduzioneInfoView::ShowChoices()
+{
     COffer& offer = m_document.Offer();
-    m_drawing.BuildDrawing(offer, m_showPlan->isChecked());
-    if (m_showTitle->isChecked())
-        m_drawing.FitTitleBlock(offer);
-    if (drawingChanged)
-        drawingChanged();
+    const auto show = [](QComboBox* combo, int value) {
+        const QSignalBlocker quiet(combo);
+        combo->setCurrentIndex(std::max(0, combo->findData(value)));
+        combo->setVisible(combo->count() > 0);
+    };
+    show(m_titleScale, panel::ChosenScale(offer));
+    show(m_sheetFormat, panel::ChosenSheetFormat(offer));
+    show(m_solidEngine, panel::ChoicesOf(offer).solidEngine);
 }
 
 void CProduzioneInfoView::OnOmegaRowSelected(int gridRow)

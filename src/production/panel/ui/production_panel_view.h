@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/offer/document.h"
+#include "production/panel/panel_commands.h"
 #include "production/panel/panel_model.h"
 #include "production/panel/production_changes.h"
 
@@ -47,6 +48,10 @@ public:
 
     panel::PanelModel& Model() { return m_model; }
 
+    /// What the sheet-metal pane asks of a developed panel of a module wall: a profile across it, leaving it out or
+    /// putting it back, or its machining dialog.
+    void OnPanelCommand(panel::PanelCommand command, const PanelPlace& place);
+
     /// The frame passes a layer switch on to the drawing view: a `ProductionDrawing::LayerCode` and a
     /// `ProductionDrawing::ToggleMode`.
     std::function<void(int code, int mode)> layerRequest;
@@ -85,6 +90,15 @@ private:
     int ToggleMode() const;
     /// Selects the profile of the grid row in the drawing.
     void OnOmegaRowSelected(int gridRow);
+
+    // The title block's scale and sheet format and the solid modeller (view_choices.h).
+    void AddChoiceSelectors();
+    /// The selectors show the offer's choices.
+    void ShowChoices();
+    QComboBox* m_titleScale = nullptr;
+    QComboBox* m_sheetFormat = nullptr;
+    QComboBox* m_solidEngine = nullptr;
+    QWidget* m_choices = nullptr; ///< the row of the three
 
     CZELDoc& m_document;
     ProductionDrawing& m_drawing;

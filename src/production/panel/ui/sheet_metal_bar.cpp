@@ -1,21 +1,27 @@
 #include "production/panel/ui/sheet_metal_bar.h"
 
 #include "core/config.h"
+#include "core/format.h"
 #include "core/messages.h"
 #include "core/profile.h"
 #include "core/texts.h"
 #include "model/catalogue/construction.h"
 #include "model/offer/offer.h"
+#include "production/casing/casing_state.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/ui/production_drawing_view.h"
 #include "production/exports/bill_export.h"
+#include "production/exports/profile_punching.h"
 #include "production/panel/machining_removal.h"
+#include "production/panel/panel_texts.h"
 #include "production/panel/sheet_metal_export.h"
 #include "production/panel/sheet_metal_options.h"
 #include "production/panel/ui/sheet_metal_options_dialog.h"
 #include "ui/controls/choose_dir.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
 #include <QScopedValueRollback>
@@ -31,6 +37,25 @@ constexpr TextId kPanelsTab{110200};
 constexpr TextId kPartsTab{110210};
 constexpr TextId kRemoveMachining{600110};
 constexpr TextId kOptions{143100};
+constexpr TextId kPunchingNotWritten{963011};
+
+/// The commands of a developed panel's menu, in its order.
+struct PanelMenuEntry {
+    panel::PanelCommand command;
+    const char* name;
+    TextId text;
+    const char* fallback;
+};
+constexpr PanelMenuEntry kPanelMenu[] = {
+    {panel::PanelCommand::Machining, "panelMachining", TextId{963001}, "Lavorazioni pannello..."},
+    {panel::PanelCommand::VerticalProfile, "addVerticalOmega", TextId{963002}, "Aggiungi omega verticale"},
+    {panel::PanelCommand::HorizontalProfile, "addHorizontalOmega", TextId{963003}, "Aggiungi omega orizzontale"},
+    {panel::PanelCommand::VerticalDivision, "addVerticalDivision", TextId{963004}, "Aggiungi divisione verticale"},
+    {panel::PanelCommand::HorizontalDivision, "addHorizontalDivision", TextId{963005},
+     "Aggiungi divisione orizzontale"},
+    {panel::PanelCommand::LeaveOut, "leavePanelOut", TextId{963006}, "Escludi pannello"},
+    {panel::PanelCommand::PutBack, "putPanelBack", TextId{963007}, "Includi pannello"},
+};
 
 constexpr int kItemRole = Qt::UserRole;
 constexpr int kPaneCharacters = 60;
@@ -127,6 +152,8 @@ void CWorkspaceLamBar::OnUpdate(const HintMessage& message)
         return;
     }
     if (message.hint == Hint::DrawProduction && m_document.Offer().modes.production) {
+        // The production views begin with the casing developed afresh, every panel in place.
+        m_model.leftOut.clear();
         const bool wasHidden = isHidden();
         show();
         raise();
@@ -198,10 +225,15 @@ void CWorkspaceLamBar::OnTreeRightClick(QTreeWidget& widget, const QPoint& posit
     if (&widget != &CommandTree())
         return;
     const QTreeWidgetItem* item = widget.itemAt(position);
-    if (!m_model.RightClick(item ? item->data(0, kItemRole).toInt() : -1))
+    const int index = item ? item->data(0, kItemRole).toInt() : -1;
+    if (const std::optional<PanelPlace> place = m_model.PanelAt(index)) {
+        OnPanelRightClick(*place, widget.viewport()->mapToGlobal(position));
+        return;
+    }
+    if (!m_model.RightClick(index))
         return;
     QMenu menu(this);
-    QAction* remove = menu.addAction(UiText(kRemoveMachining));
+    QAction* remove = menu.addAction(panel::UiTextOr(kRemoveMachining, "Rimuove lavorazione"));
     remove->setObjectName("removeMachining");
     if (menu.exec(widget.viewport()->mapToGlobal(position)) != remove)
         return;
@@ -210,6 +242,31 @@ void CWorkspaceLamBar::OnTreeRightClick(QTreeWidget& widget, const QPoint& posit
         offer.SendHint({Hint::RedrawProduction});
         OnRefreshTrees();
     }
+}
+
+void CWorkspaceLamBar::OnPanelRightClick(const PanelPlace& place, const QPoint& at)
+{
+    const svilPann* panel = m_document.Offer().Casing().Panel(place);
+    if (!panel || !panelCommand)
+        return;
+    QMenu menu(this);
+    menu.setObjectName("panelMenu");
+    for (const PanelMenuEntry& entry : kPanelMenu) {
+        // A panel that is left out can only be put back.
+        const bool putsBack = entry.command == panel::PanelCommand::PutBack;
+        if (panel->bEmpty != putsBack)
+            continue;
+        QAction* action = menu.addAction(panel::UiTextOr(entry.text, entry.fallback));
+        action->setObjectName(entry.name);
+        action->setData(static_cast<int>(entry.command));
+    }
+    const QAction* chosen = menu.exec(at);
+    if (!chosen)
+        return;
+    const auto command = static_cast<panel::PanelCommand>(chosen->data().toInt());
+    if (command == panel::PanelCommand::LeaveOut || command == panel::PanelCommand::PutBack)
+        m_model.NoteLeftOut(place, command == panel::PanelCommand::LeaveOut);
+    panelCommand(command, place);
 }
 
 void CWorkspaceLamBar::SetActiveTab(int tab)
@@ -236,6 +293,8 @@ void CWorkspaceLamBar::OnSheetMetalOptions()
     for (const auto& [wanted, kind] : bills)
         if (wanted)
             bills::ExportDistintaExcel(offer, kind);
+    if (options.punchingFile)
+        WritePunchingFile(offer, options.overwriteAll);
 
     m_model.flags.clearFolder = m_model.flags.skipParts = false;
     if (options.panelDrawings) {
@@ -254,6 +313,18 @@ void CWorkspaceLamBar::OnSheetMetalOptions()
     }
     m_model.flags.skipParts = false;
     SetActiveTab(remembered);
+}
+
+void CWorkspaceLamBar::WritePunchingFile(COffer& offer, bool overwrite)
+{
+    const profile_punching::Options punching{
+        .overwrite = overwrite, .folder = {}, .macros = profile_punching::GetMacroForaprofili};
+    const QString path = profile_punching::FilePath(offer, punching);
+    // A file that is there already stays unless every file is to be overwritten.
+    if (!overwrite && QFileInfo::exists(path))
+        return;
+    if (!profile_punching::CreaFileProfili(offer, punching))
+        ShowError(Format(UiText(kPunchingNotWritten), QDir::toNativeSeparators(path)));
 }
 
 void CWorkspaceLamBar::OnExportParts()

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "model/offer/document.h"
+#include "production/panel/panel_commands.h"
 #include "production/panel/sheet_metal_pane.h"
 
 #include <QDockWidget>
+
+#include <functional>
 
 class CProduzioneDwgView;
 class ProductionDrawing;
@@ -13,7 +16,8 @@ class QTreeWidget;
 
 /// The sheet-metal pane beside the production drawing: the unit's sheet-metal parts and its panels in two trees on
 /// two tabs. Selecting a part draws its flat pattern in the production drawing; a right click on a machining of a
-/// panel offers to remove it; the toolbar's one button chooses the bills and DXF files to make and makes them.
+/// panel offers to remove it, and one on a panel of a module wall to add a profile across it, to leave it out or put
+/// it back, or to edit its machinings; the toolbar's one button chooses the bills and DXF files to make and makes them.
 /// `panel::SheetMetalPane` decides; this only shows and forwards.
 class CWorkspaceLamBar : public QDockWidget, public DocumentView {
 public:
@@ -31,6 +35,9 @@ public:
     void OnExportParts();
 
     panel::SheetMetalPane& Model() { return m_model; }
+
+    /// The production panel carries out what a right click on a developed panel of a module wall asks for.
+    std::function<void(panel::PanelCommand, const PanelPlace&)> panelCommand;
     QTreeWidget& Tree(bool panels) const;
 
 protected:
@@ -39,7 +46,11 @@ protected:
 private:
     void Populate(QTreeWidget& widget, const panel::SheetMetalTree& tree);
     void OnTreeRightClick(QTreeWidget& widget, const QPoint& position);
+    /// The menu of a developed panel of a module wall.
+    void OnPanelRightClick(const PanelPlace& place, const QPoint& at);
     void SetActiveTab(int tab);
+    /// The punching machine's command file of the unit, with the catalogue's macros.
+    void WritePunchingFile(COffer& offer, bool overwrite);
     QTreeWidget& CommandTree() const { return Tree(m_model.CommandsOnPanels()); }
 
     CZELDoc& m_document;

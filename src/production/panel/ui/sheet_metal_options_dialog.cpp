@@ -1,5 +1,7 @@
 #include "production/panel/ui/sheet_metal_options_dialog.h"
 
+#include "production/exports/profile_punching.h"
+
 #include "core/messages.h"
 #include "core/texts.h"
 #include "production/casing/component_costs.h"
@@ -21,6 +23,9 @@ constexpr TextId kBaseFrameBill{29710};
 constexpr TextId kPanelDrawings{29711};
 constexpr TextId kPricedPanelDrawings{2000956};
 constexpr TextId kPartDrawings{29712};
+constexpr TextId kPunchingFile{29713};
+constexpr TextId kReloadMacros{29714};
+constexpr TextId kOverwriteAll{29715};
 constexpr TextId kSelectAll{29716};
 constexpr TextId kDeselectAll{29717};
 constexpr TextId kBrowse{948001};
@@ -58,6 +63,8 @@ CDlgOpzioniLamiere::CDlgOpzioniLamiere(COffer& offer, panel::SheetMetalOptions& 
     form->Check("roofBill", kRoofBill, m_options.roofBill);
     form->Check("panelDrawings", PanelDrawingsCaption(offer), m_options.panelDrawings);
     form->Check("partDrawings", kPartDrawings, m_options.partDrawings);
+    form->Check("punchingFile", kPunchingFile, m_options.punchingFile);
+    form->Check("overwriteAll", kOverwriteAll, m_options.overwriteAll);
 
     auto* all = new QPushButton(UiText(kSelectAll));
     all->setObjectName("selectAll");
@@ -65,7 +72,11 @@ CDlgOpzioniLamiere::CDlgOpzioniLamiere(COffer& offer, panel::SheetMetalOptions& 
     auto* none = new QPushButton(UiText(kDeselectAll));
     none->setObjectName("deselectAll");
     connect(none, &QPushButton::clicked, this, [this] { SelectAll(false); });
-    SetContent(VBox({form, HBox({all, none, kStretch})}));
+    // The punching file takes the machine's macros as the catalogue holds them now.
+    auto* reload = new QPushButton(UiText(kReloadMacros));
+    reload->setObjectName("reloadMacros");
+    connect(reload, &QPushButton::clicked, this, [] { profile_punching::ReloadMacros(); });
+    SetContent(VBox({form, HBox({all, none, kStretch, reload})}));
     setMinimumWidth(60 * fontMetrics().horizontalAdvance('x'));
 }
 

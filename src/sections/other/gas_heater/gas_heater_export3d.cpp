@@ -1,6 +1,6 @@
 // The gas burner in the unit's 3-D model: its block, with the combustion chamber, against the inspection side's
-// wall and ending before the section's end, and the two base profiles across the floor under it, placed as the
-// production drawing places their blocks.
+// wall and ending before the section's end, the two base profiles across the floor under it, and its flue across to
+// the far wall, placed as the production drawing places them.
 
 #include "core/format.h"
 #include "model/offer/offer.h"
@@ -53,4 +53,18 @@ void CGasHeater::Export3D(C3DIntegrator& exporter, int module, double offset)
         profile.values = {{"LEN", burner.BASE}};
         exporter.BuildFanLengthPartAt(module, profile);
     }
+
+    // The flue, as the production drawing's plan has it: from the burner across to the face of the far wall.
+    const double diameter = burner.SCARICOFUMI > 0 ? burner.SCARICOFUMI : values.DIAMFUMICAD;
+    const double inBurner = values.POSYFUMICAD - values.SPESSPIASTRA; // from the inspection side's face
+    const double from = offer.unit.latoispezione == 1 ? inBurner : 0;
+    const double to = offer.unit.latoispezione == 1 ? width : width - inBurner;
+    if (diameter <= 0 || to <= from)
+        return;
+    C3DComponent flue;
+    flue.X = block.X + (burner.XSCARICOFUMI > 0 ? burner.XSCARICOFUMI : values.POSXFUMICAD);
+    flue.Y = block.Y + burner.YSCARICOFUMI;
+    flue.Z = from - p;
+    flue.values = {{"DIAMETRO", diameter}, {"LEN", to - from}};
+    exporter.BuildFlueAt(module, flue);
 }

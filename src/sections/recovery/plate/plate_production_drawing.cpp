@@ -8,6 +8,7 @@
 #include "model/offer/offer.h"
 #include "production/casing/casing_state.h"
 #include "production/casing/module.h"
+#include "sections/filters/recovery_cell_drawing.h"
 #include "sections/recovery/plate/plate_geometry.h"
 #include "sections/recovery/recovery_pen.h"
 
@@ -162,6 +163,8 @@ void CRecupStaticoSect::DrawProduction(infoPannelliSezione& module)
         const double level = place.top - place.height;
         pen.Horizontal(level, place.centre - place.diagonal / 2, place.centre + 1.5 * place.diagonal, dimension);
     }
+    if (part == 0)
+        recovery_cells::DrawLeaningCells(*this, module, place);
     if (part != 1)
         DisegnaSerrande(module);
 }

@@ -8,6 +8,7 @@
 #include "model/sections/section_layout.h"
 #include "production/casing/casing_state.h"
 #include "production/casing/module.h"
+#include "sections/filters/recovery_cell_drawing.h"
 #include "sections/recovery/recovery_pen.h"
 
 #include <algorithm>
@@ -49,6 +50,8 @@ void CRecupRotativoSect::DrawProduction(infoPannelliSezione& module)
         m_drawingReach.outlet = 0;
         DisegnaSerrande(module);
         m_drawingReach.outlet = std::max(m_drawingReach.outlet, outlet);
+        if (!HasLowerInfill())
+            recovery_cells::DrawWheelCells(*this, module);
         return;
     }
 
@@ -62,6 +65,8 @@ void CRecupRotativoSect::DrawProduction(infoPannelliSezione& module)
         DrawFlatWheel(module, pen);
     else
         DrawUprightWheel(module, pen);
+    if (HasLowerInfill())
+        recovery_cells::DrawWheelCells(*this, module);
     if (GetPosXBac() != -1)
         BuildDrainTrays(module);
 }

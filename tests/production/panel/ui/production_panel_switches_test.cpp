@@ -1,4 +1,4 @@
-#include "support/ui/flow_test.h"
+#include "production_flow.h"
 
 #include "formats/cad/drawing.h"
 #include "production/drawing/production_drawing.h"
@@ -10,20 +10,8 @@
 
 namespace {
 
-class ProductionPanelSwitches : public FlowTest {
+class ProductionPanelSwitches : public ProductionFlowTest {
 protected:
-    void EnterProduction()
-    {
-        StartAsUser();
-        NewUnit(10000);
-        AddSection(SectionType::CellFilter);
-        AddSection(SectionType::Inspection);
-        AddSection(SectionType::Silencer);
-        Price();
-        ui::Trigger(Frame(), "switchProduction");
-        ASSERT_TRUE(Offer().modes.production);
-    }
-
     CProduzioneDwgView& DrawingView() const { return ui::Find<CProduzioneDwgView>(Frame(), "productionDrawing"); }
 
     static bool HasLayerVisible(const cad::Drawing& drawing, const QString& name)
@@ -45,7 +33,6 @@ TEST_F(ProductionPanelSwitches, TheLayerSwitchesHideTheirLayersAndThePlanSwitchD
     EXPECT_NE(HasLayerVisible(*drawing.Current(), omegas), shown);
     ui::Screenshot(Frame(), "production_panel_switches");
 
-    ui::Click(Frame(), "showPlan"); // on: the plan stays
     const size_t withPlan = drawing.Current()->Graphics().size();
     ui::Click(Frame(), "showPlan"); // off: the elevation alone
     EXPECT_LT(drawing.Current()->Graphics().size(), withPlan);

@@ -1,4 +1,4 @@
-#include "support/ui/flow_test.h"
+#include "production_flow.h"
 
 #include "core/profile.h"
 #include "model/offer/unit_layout.h"
@@ -22,22 +22,10 @@
 
 namespace {
 
-class SheetMetalPaneFlow : public FlowTest {
+class SheetMetalPaneFlow : public ProductionFlowTest {
 protected:
     CWorkspaceLamBar& Pane() const { return ui::Find<CWorkspaceLamBar>(Frame(), "sheetMetalPane"); }
     CProduzioneDwgView& DrawingView() const { return ui::Find<CProduzioneDwgView>(Frame(), "productionDrawing"); }
-
-    void EnterProduction()
-    {
-        StartAsUser();
-        NewUnit(10000);
-        AddSection(SectionType::CellFilter);
-        AddSection(SectionType::Inspection);
-        AddSection(SectionType::Silencer);
-        Price();
-        ui::Trigger(Frame(), "switchProduction");
-        ASSERT_TRUE(Offer().modes.production);
-    }
 
     /// The first item of the tree whose text starts so, looked for depth first.
     static QTreeWidgetItem* FindItem(QTreeWidget& tree, const std::function<bool(QTreeWidgetItem&)>& wanted)

@@ -1,0 +1,20 @@
+#pragma once
+
+class CRecupRotativoSect;
+class CRecupStaticoSect;
+struct infoPannelliSezione;
+struct PlatePackPlace;
+
+/// The cells in front of a heat exchanger in the production drawing. The recovery calls these from its own drawing;
+/// they place the cells by its dampers or its pack and let the cells draw themselves.
+namespace recovery_cells {
+
+/// Places a wheel's cells by its dampers, for the drawing and the 3-D model, in the part of the section that `module`
+/// draws.
+void PlaceWheelCells(CRecupRotativoSect& wheel, const infoPannelliSezione& module);
+/// Places and draws them, where the wheel has cells inside.
+void DrawWheelCells(CRecupRotativoSect& wheel, infoPannelliSezione& module);
+/// Cells that lean against a plate pack: turned half a right angle, ahead of the pack's drawn place.
+void DrawLeaningCells(CRecupStaticoSect& plate, infoPannelliSezione& module, const PlatePackPlace& place);
+
+} // namespace recovery_cells

@@ -1,0 +1,335 @@
+// The production office's day in the main window, once in Italian and once in English: the reference unit is brought
+// in, its production drawing looked at, a profile moved in the production panel and saved, found again after a
+// restart, and every file that the workshop and the order system get is written and read back by an outside reader:
+// the drawing and the sheet-metal parts by ezdxf, the bills by openpyxl, the 3-D model by Open CASCADE's reader, the
+// job order by PostgreSQL, the shared offer by a second office. Each stage is kept among the artifacts, to be looked
+// at.
+
+#include "azurite_server.h"
+#include "order_server.h"
+
+#include "core/config.h"
+#include "core/database.h"
+#include "core/installation/installation.h"
+#include "core/paths.h"
+#include "core/profile.h"
+#include "core/thread_job.h"
+#include "office/sharing/cloud_credentials.h"
+#include "office/sharing/cloud_manager.h"
+#include "production/drawing/ui/production_drawing_view.h"
+#include "production/exports/unit_xml.h"
+#include "production/model3d/model3d_folders.h"
+#include "production/panel/ui/production_panel_view.h"
+#include "production/panel/ui/sheet_metal_bar.h"
+#include "support/outside_dxf_reader.h"
+#include "support/python_reader.h"
+#include "support/sample_offers.h"
+#include "support/step_reader.h"
+#include "support/ui/driver.h"
+#include "support/ui/flow_test.h"
+#include "ui/controls/result_table.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+constexpr double kProfileMove = 100; ///< mm, along the unit
+
+/// The files of a folder, at any depth, whose names match, newest last.
+QStringList FilesIn(const QString& folder, const QStringList& patterns)
+{
+    QStringList files;
+    QDirIterator it(folder, patterns, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+/// What openpyxl finds in a workbook: its sheets, each with its count of filled cells.
+QJsonObject ReadWorkbook(const QString& path)
+{
+    static const QString script = R"(
+import json, sys, openpyxl
+book = openpyxl.load_workbook(sys.argv[1])
+print(json.dumps({ws.title: sum(1 for row in ws.iter_rows() for c in row if c.value not in (None, ''))
+                  for ws in book.worksheets}))
+)";
+    return RunPythonReader(script, {path});
+}
+
+/// How many transport modules (sections of the casing) the unit's XML description lists, to Python's own parser.
+const QString kModulesOfXml = R"(
+import json, sys, xml.etree.ElementTree as tree
+root = tree.parse(sys.argv[1]).getroot()
+print(json.dumps({'modules': sum(1 for e in root.iter('Section'))}))
+)";
+
+class ProductionRoadFlow : public FlowTest {
+protected:
+    CProduzioneDwgView& DrawingView() const { return ui::Find<CProduzioneDwgView>(Frame(), "productionDrawing"); }
+    CWorkspaceLamBar& Pane() const { return ui::Find<CWorkspaceLamBar>(Frame(), "sheetMetalPane"); }
+    QTableWidget& Omegas() const { return ui::Find<QTableWidget>(Frame(), "omegaGrid"); }
+
+    /// Presses the OK of a dialog's standard buttons.
+    static void Confirm(QWidget& dialog)
+    {
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    }
+
+    void Shot(const QString& stage) { ui::Screenshot(Frame(), Name(stage)); }
+    QString Name(const QString& stage) const { return "production_" + m_language + '_' + stage; }
+
+    /// Brings the reference offer in from its transfer file, and opens it.
+    void ImportReferenceUnit()
+    {
+        messages.Expect(m_italian ? "importat" : "imported");
+        const ui::WhenDialogOpens import("importOffer", [](QWidget& dialog) {
+            ui::Enter(dialog, "path", SampleOfferPath(kReferenceUnitOffer));
+            ui::Click(dialog, "ok");
+        });
+        ui::Trigger(Frame(), "importOffer");
+        OpenFirstOffer();
+        ASSERT_TRUE(Offer().HasPrice());
+        Shot("opened");
+    }
+
+    void OpenFirstOffer()
+    {
+        const ui::WhenDialogOpens chooser("offerChooser", [](QWidget& dialog) {
+            ui::ClickRow(dialog, "offers", 0);
+            ui::Click(dialog, "ok");
+        });
+        ui::Trigger(Frame(), "openOffer");
+    }
+
+    void EnterProduction(const QString& stage)
+    {
+        ui::Trigger(Frame(), "switchProduction");
+        ASSERT_TRUE(Offer().modes.production);
+        ASSERT_TRUE(ui::IsShown(Frame(), "productionPanel"));
+        ASSERT_TRUE(ui::IsShown(Frame(), "sheetMetalPane"));
+        Shot(stage);
+    }
+
+    /// The grid row of the first vertical profile of the shown side that stands inside a module.
+    int InnerVerticalProfile() const
+    {
+        QTableWidget& omegas = Omegas();
+        for (int row = 0; row < omegas.rowCount(); ++row)
+            if (omegas.item(row, CProduzioneInfoView::OmegaHorizontal)->checkState() == Qt::Unchecked &&
+                omegas.item(row, CProduzioneInfoView::OmegaX)->text().toDouble() > 100)
+                return row;
+        return -1;
+    }
+
+    /// With move-adjacent on, moves the profile along the unit and saves the production changes. Answers its new X.
+    double MoveAndSaveProfile(int row)
+    {
+        ui::Click(Frame(), "moveAdjacent");
+        EXPECT_TRUE(ui::Find<QCheckBox>(Frame(), "moveAdjacent").isChecked());
+        QTableWidget& omegas = Omegas();
+        const double moved = omegas.item(row, CProduzioneInfoView::OmegaX)->text().toDouble() + kProfileMove;
+        omegas.item(row, CProduzioneInfoView::OmegaX)->setText(QString::number(moved));
+        QApplication::processEvents();
+        Shot("profile_moved");
+        ui::Click(Frame(), "saveProduction");
+        Shot("saved");
+        return moved;
+    }
+
+    /// Saves the drawing as DXF where the user names it, and reads it back.
+    QJsonObject SaveDrawing(const QString& path)
+    {
+        ui::WhenDialogOpens save("saveDrawingDialog", [&](QWidget& dialog) {
+            dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path);
+            static_cast<QDialog&>(dialog).accept();
+        });
+        ui::Trigger(Frame(), "saveDrawing");
+        EXPECT_TRUE(QFile::exists(path));
+        return ReadWithOutsideReader(path);
+    }
+
+    /// Makes every sheet-metal drawing and bill that the pane's options offer.
+    void ExportSheetMetal()
+    {
+        ui::WhenDialogOpens options("sheetMetalOptionsDialog", [this](QWidget& dialog) {
+            ui::Click(dialog, "selectAll");
+            ui::Screenshot(dialog, Name("sheet_metal_options"));
+            ui::Click(dialog, "ok");
+        });
+        ui::Trigger(Pane(), "sheetMetalOptions");
+    }
+
+    void ExportCasingBills()
+    {
+        ui::WhenDialogOpens bills("casingBills", [this](QWidget& dialog) {
+            ui::Screenshot(dialog, Name("casing_bills"));
+            Confirm(dialog);
+        });
+        ui::Trigger(Frame(), "casingBills");
+    }
+
+    void ExportModel()
+    {
+        ui::WhenDialogOpens model("model3dDialog", [this](QWidget& dialog) {
+            ui::Screenshot(dialog, Name("model3d"));
+            ui::Click(dialog, "create");
+        });
+        ui::Trigger(Frame(), "model3d");
+    }
+
+    void TransferOrder()
+    {
+        ui::WhenDialogOpens request("orderRequest", [this](QWidget& dialog) {
+            ui::Click(dialog, "selectAll");
+            ui::Screenshot(dialog, Name("order_request"));
+            Confirm(dialog);
+        });
+        ui::Trigger(Frame(), "transferOrder");
+    }
+
+    /// The installation's account on the local storage server, as an office puts its own.
+    static void UseStore(const AzuriteServer& server, int user, const QString& agency)
+    {
+        const StorageAccount account = server.Account();
+        ASSERT_TRUE(WriteCloudCredentials(InstallationFolder() + kCredentialsFile, account.name, kAzuriteKey));
+        WriteProfileString("Cloud", "TableEndpoint", account.tableEndpoint.toString());
+        WriteProfileString("Cloud", "BlobEndpoint", account.blobEndpoint.toString());
+        WriteProfileInt("Options", "IDUTENTE", user);
+        WriteProfileString("Options", "AGENZIA", agency);
+        WriteProfileInt("Settings", "VersionValuta", 1);
+    }
+
+    /// Shares the open offer; another office takes it, and answers the number it gets there.
+    int ShareWithAnotherOffice(const AzuriteServer& cloud)
+    {
+        messages.Expect(m_italian ? "Condividere l'offerta" : "Share the offer", Answer::Yes);
+        ui::Trigger(Frame(), "remoteSend");
+        ApplicationJob().Wait();
+        EXPECT_FALSE(Offer().IsSaved()) << "a shared offer leaves this workstation";
+
+        UseStore(cloud, kOtherUser, kOtherAgency);
+        const ui::WhenDialogOpens pick("remoteProject", [this](QWidget& dialog) {
+            ui::Choose(dialog, "agency", 1);
+            ui::Screenshot(dialog, Name("remote_projects"));
+            ui::ClickRow(dialog, "remoteProjects", 0);
+            ui::Click(dialog, "ok");
+        });
+        messages.Expect(m_italian ? "Aprire il progetto scelto?" : "Open the chosen project?", Answer::Yes);
+        ui::Trigger(Frame(), "remoteProject");
+        EXPECT_TRUE(Offer().IsSaved());
+        return Offer().header.IDOffer;
+    }
+
+    static constexpr int kUser = 11;
+    static constexpr char kAgency[] = "0010";
+    static constexpr int kOtherUser = 21;
+    static constexpr char kOtherAgency[] = "0020";
+
+    /// The whole day in the program's language.
+    void Day(const char* language)
+    {
+        m_italian = language == QLatin1String(kItalian);
+        m_language = m_italian ? "it" : "en";
+        OrderServer orders;
+        AzuriteServer cloud;
+        StartAsUser(language);
+        UseStore(cloud, kUser, kAgency);
+        StartAsUser(language); // which connects to the store
+        ASSERT_TRUE(CloudManager().IsConnected());
+        SetConfigString("ORDERDATABASE", orders.Connection());
+        ImportReferenceUnit();
+
+        // The drawing, and a profile moved in the panel, saved with the offer.
+        EnterProduction("drawing");
+        const int row = InnerVerticalProfile();
+        ASSERT_GE(row, 0) << "the unit has a vertical profile between its sections";
+        const double moved = MoveAndSaveProfile(row);
+        ui::Trigger(Frame(), "switchProduction");
+        EXPECT_FALSE(Offer().modes.production);
+        messages.Expect(m_italian ? "dati di produzione" : "production data", Answer::Yes);
+        {
+            const ui::WhenDialogOpens sheet("offerSheet", [this](QWidget& dialog) {
+                ui::Screenshot(dialog, Name("offer_sheet"));
+                ui::Click(dialog, "ok");
+            });
+            ui::Trigger(Frame(), "save");
+        }
+        ASSERT_TRUE(Offer().IsSaved());
+
+        // Found again after a restart, with the moved profile.
+        StartAsUser(language);
+        SetConfigString("ORDERDATABASE", orders.Connection()); // the start read the brand's settings again
+        OpenFirstOffer();
+        messages.Expect(m_italian ? "Caricare le modifiche?" : "Load the changes?", Answer::Yes);
+        EnterProduction("reopened");
+        EXPECT_DOUBLE_EQ(Omegas().item(row, CProduzioneInfoView::OmegaX)->text().toDouble(), moved);
+
+        // What the workshop gets.
+        const QTemporaryDir folder;
+        const QJsonObject drawing = SaveDrawing(folder.filePath("unit.dxf"));
+        EXPECT_EQ(drawing["errors"].toInt(), 0);
+        EXPECT_GT(EntitiesOfType(drawing["entities"].toArray(), "INSERT").size(), 50u);
+        // Every message that is not announced fails the test.
+        messages.Allow(m_italian ? "Esportazione completata in" : "Export completed in");
+        ExportSheetMetal();
+        const QStringList parts = FilesIn(FolderPath(Folder::SheetMetalCad), {"*.dxf"});
+        EXPECT_GT(parts.size(), 10);
+        for (const QString& part : parts)
+            EXPECT_EQ(ReadWithOutsideReader(part)["errors"].toInt(), 0) << part.toStdString();
+        ui::Click(Frame(), "generateXml");
+        const QStringList xml = FilesIn(FolderPath(Folder::Xml), {"*.xml"});
+        ASSERT_EQ(xml.size(), 1);
+        EXPECT_GT(RunPythonReader(kModulesOfXml, {xml.front()})["modules"].toInt(), 5);
+        ui::Trigger(Frame(), "switchProduction");
+
+        ExportCasingBills();
+        for (const QString& book : FilesIn(FolderPath(Folder::Spreadsheets), {"*.xlsx"})) {
+            const QJsonObject sheets = ReadWorkbook(book);
+            EXPECT_FALSE(sheets.isEmpty()) << book.toStdString();
+        }
+        messages.Expect(m_italian ? "Modello 3D scritto in" : "3-D model written to");
+        ExportModel();
+        const QStringList models = FilesIn(Model3dOutputFolder(), {"*.stp", "*.step", "*.STEP"});
+        ASSERT_FALSE(models.isEmpty());
+        const std::optional<StepNode> model = ReadStepFile(models.last());
+        ASSERT_TRUE(model);
+        EXPECT_GT(model->Parts(), 100);
+
+        // The job order, and the offer shared with a second office.
+        messages.Expect(m_italian ? "Inserimento completato" : "Entry completed");
+        TransferOrder();
+        EXPECT_EQ(orders.Sql("SELECT count(*) FROM dbo_COMTESTA").toInt(), 1);
+        const int offerId = Offer().header.IDOffer;
+        EXPECT_NE(ShareWithAnotherOffice(cloud), offerId);
+        messages.Expect(m_italian ? "Caricare le modifiche?" : "Load the changes?", Answer::Yes);
+        EnterProduction("taken_by_another_office");
+        EXPECT_DOUBLE_EQ(Omegas().item(row, CProduzioneInfoView::OmegaX)->text().toDouble(), moved)
+            << "the production changes travel with the offer";
+        ui::Trigger(Frame(), "switchProduction");
+        Shot("end");
+    }
+
+    bool m_italian = true;
+    QString m_language;
+};
+
+} // namespace
+
+TEST_F(ProductionRoadFlow, InItalian)
+{
+    Day(kItalian);
+}
+
+TEST_F(ProductionRoadFlow, InEnglish)
+{
+    Day(kEnglish);
+}

@@ -1,0 +1,193 @@
+#include "model/offer/offer.h"
+#include "model/sections/accessory_ids.h"
+#include "model/sections/damper.h"
+#include "model/sections/section_layout.h"
+#include "section_dxf.h"
+#include "sections/recovery/plate/plate_section.h"
+#include "sections/recovery/rotary/rotary_section.h"
+#include "support/sample_offers.h"
+
+#include <numbers>
+
+namespace {
+
+class RecoveryCellsDrawingTest : public SectionDxfTest {
+protected:
+    template <typename Section>
+    Section& Open(const char* offerName)
+    {
+        ImportSampleOffer(document, offerName);
+        for (CBaseSect* section : document.Offer().Sections(true))
+            if (auto* found = dynamic_cast<Section*>(section))
+                return *found;
+        throw std::logic_error("no such section in the sample");
+    }
+
+    /// The cell blocks that the section's cells placed, by their suffix.
+    static std::vector<QJsonObject> Cells(const QJsonArray& entities, const CFiltriACellaRec& cells,
+                                          const QString& suffix)
+    {
+        std::vector<QJsonObject> found;
+        for (const QJsonObject& insert : OfSection(entities, "INSERT", cells.GetPosition()))
+            if (insert["block"].toString().startsWith(cells.Gruppi[cell_group::Whole].NomeBlocco.left(2)) &&
+                insert["block"].toString().endsWith(suffix))
+                found.push_back(insert);
+        return found;
+    }
+
+    CZELDoc document;
+};
+
+TEST_F(RecoveryCellsDrawingTest, AWheelsCellsStandInItsLowerRowAheadOfTheWheel)
+{
+    auto& wheel = Open<CRecupRotativoSect>(kWheelUnitsOffer);
+    COffer& offer = document.Offer();
+    ASSERT_TRUE(wheel.HasInnerFilter());
+    ASSERT_FALSE(wheel.IsRuotaOrizzontale());
+    const CFiltriACellaRec& cells = wheel.m_filtroRec;
+    const GruppoCelle& whole = cells.Gruppi[cell_group::Whole];
+    ASSERT_GT(whole.Righe, 0);
+    const QJsonArray entities = DrawAndRead(offer, "wheel_cells");
+    const auto [module, start] = ModuleOf(offer, wheel);
+    ASSERT_TRUE(module);
+
+    // A block for each row up the elevation and each column across the plan.
+    const auto side = Cells(entities, cells, "_L"), plan = Cells(entities, cells, "_P");
+    ASSERT_EQ(std::ssize(side), whole.Righe);
+    ASSERT_EQ(std::ssize(plan), whole.Colonne);
+
+    // Between the section's start and the wheel, in the lower row: on its floor and under the partition.
+    const double P = offer.GetProf(), s = start + wheel.Layout().start;
+    const double wheelX = s + wheel.GetPosXRuota();
+    const double ownStart = wheel.Layout().start, ownWheelX = ownStart + wheel.GetPosXRuota();
+    const double partition = offer.GetAltOmega(kWholeUnit) + P + offer.GetOmega();
+    double top = 0, bottom = 1e9;
+    for (const QJsonObject& cell : side) {
+        EXPECT_GT(cell["x"].toDouble(), s + P);
+        EXPECT_LE(cell["x"].toDouble() + whole.DimC, wheelX);
+        bottom = std::min(bottom, cell["y"].toDouble());
+        top = std::max(top, cell["y"].toDouble());
+    }
+    const GruppoCelle& upper = cells.Gruppi[cell_group::Half].Righe > 0 ? cells.Gruppi[cell_group::Half] : whole;
+    EXPECT_GE(bottom, P);
+    EXPECT_LE(top + upper.DimA, partition);
+    // In the plan within the unit's width, each beside the other.
+    for (const QJsonObject& cell : plan) {
+        EXPECT_GE(cell["y"].toDouble(), -drawing::PlanViewDrop(offer) - 1e-6);
+    }
+    EXPECT_NEAR(std::abs(plan[1]["y"].toDouble() - plan[0]["y"].toDouble()), whole.BaseTel, 0.01);
+
+    // Its rail before the cells, and a dimension for each.
+    EXPECT_FALSE(cells.railPositions.empty());
+    int dimensions = 0;
+    for (const infoOggettiCad& object : module->oggettiCad)
+        dimensions += object.posizione == wheel.GetPosition() && object.tipo == cad_kind::VerticalDimension &&
+                      object.testo1 == "QUOTEESECUTIVO" && object.x1 > ownStart && object.x1 < ownWheelX;
+    EXPECT_GE(dimensions, whole.Righe + whole.Colonne);
+}
+
+TEST_F(RecoveryCellsDrawingTest, CellsLeaningAgainstAPlatePackLieAlongItsInletFace)
+{
+    auto& plate = Open<CRecupStaticoSect>(kReferenceUnitOffer);
+    COffer& offer = document.Offer();
+    ASSERT_TRUE(plate.m_filtroObliquo);
+    const CFiltriACellaRec& cells = plate.m_filtroRec;
+    const GruppoCelle& whole = cells.Gruppi[cell_group::Whole];
+    const QJsonArray entities = DrawAndRead(offer, "leaning_cells");
+
+    // The lines at an eighth of a turn upwards, by their length: (y - x) of each, which is the same along one.
+    const auto slopes = [&](double length) {
+        std::vector<double> found;
+        for (const QJsonObject& line : OfSection(entities, "LINE", plate.GetPosition())) {
+            const QJsonArray a = line["start"].toArray(), b = line["end"].toArray();
+            const double dx = b[0].toDouble() - a[0].toDouble(), dy = b[1].toDouble() - a[1].toDouble();
+            if (std::abs(dx - dy) < 0.01 && std::abs(std::hypot(dx, dy) - length) < 1)
+                found.push_back(a[1].toDouble() - a[0].toDouble());
+        }
+        return found;
+    };
+    // The pack's upper side towards the unit's inlet, where the outdoor air enters it.
+    const std::vector<double> packSides = slopes(plate.GetLatoPiastre(true));
+    ASSERT_FALSE(packSides.empty());
+    const double face = std::ranges::max(packSides);
+    // The bank's outline: one side on that face, the other a cell's depth outside it, as long as the slope that the
+    // pack leaves for it.
+    const double reach =
+        std::max(cells.AltFiltri * 1000 + 100, plate.GetLatoPiastre(true)) * 0.707 * std::numbers::sqrt2;
+    const std::vector<double> bank = slopes(reach);
+    ASSERT_EQ(bank.size(), 2u);
+    EXPECT_NEAR(std::ranges::min(bank), face, 0.01);
+    EXPECT_NEAR((std::ranges::max(bank) - face) / std::numbers::sqrt2, whole.DimC, 0.1);
+
+    // One block a row, turned an eighth round, one after the other up the slope a cell's height apart. (The blocks
+    // of a unit built in one block stand apart from its lines by the rows' gap, as every section's do.)
+    const auto side = Cells(entities, cells, "_L");
+    ASSERT_EQ(std::ssize(side), whole.Righe);
+    for (size_t i = 0; i < side.size(); ++i) {
+        EXPECT_NEAR(side[i]["angle"].toDouble(), -45, 0.01);
+        if (i == 0)
+            continue;
+        const double dx = side[i]["x"].toDouble() - side[i - 1]["x"].toDouble();
+        const double dy = side[i]["y"].toDouble() - side[i - 1]["y"].toDouble();
+        EXPECT_NEAR(dx, dy, 0.01);
+        EXPECT_NEAR(dx * std::numbers::sqrt2, cells.Gruppi[cell_group::Whole].DimA, 1);
+    }
+}
+
+/// The places that a recovery keeps for its cells move them in the drawing.
+TEST_F(RecoveryCellsDrawingTest, TheKeptPlacesMoveTheCells)
+{
+    auto& wheel = Open<CRecupRotativoSect>(kWheelUnitsOffer);
+    COffer& offer = document.Offer();
+    ASSERT_GT(offer.GetPrice(), Money());
+    CFiltriACellaRec& cells = wheel.m_filtroRec;
+    const double P = offer.GetProf();
+    const auto draw = [&](const CFiltriACellaRec::DrawingPlace& place) {
+        cells.ValoriDisegnoRec = place;
+        infoPannelliSezione module;
+        module.lunghezza = 1000;
+        cells.DrawProduction(module);
+        std::vector<infoDwg> blocks;
+        for (const infoDwg& block : module.disegno)
+            if (block.nome.startsWith(cells.Gruppi[cell_group::Whole].NomeBlocco.left(2)))
+                blocks.push_back(block);
+        return std::pair{blocks, module};
+    };
+    const auto first = [](const std::vector<infoDwg>& blocks, int view) {
+        return *std::ranges::find_if(blocks, [&](const infoDwg& block) { return block.posizione == view; });
+    };
+    const auto [plain, plainModule] = draw({});
+    const infoDwg side = first(plain, cad_view::Side), plan = first(plain, cad_view::Plan);
+    EXPECT_DOUBLE_EQ(side.x, 1000 + 20 + P) << "20 mm past the frame profile";
+
+    struct Case {
+        const char* what;
+        CFiltriACellaRec::DrawingPlace place;
+        double dx, dy, planDy;
+    };
+    const Case cases[] = {
+        {"a margin before them", {.margin = 90}, 90, 0, 0},
+        {"raised", {.offsetY = 35}, 0, 35, 0},
+        {"centred higher up", {.lowerOffset = 60}, 0, 30, 0},
+        {"moved sideways", {.sideOffset = 120}, 0, 0, 120},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const auto [blocks, module] = draw(test.place);
+        EXPECT_NEAR(first(blocks, cad_view::Side).x - side.x, test.dx, 1e-6);
+        EXPECT_NEAR(first(blocks, cad_view::Side).y - side.y, test.dy, 1e-6);
+        EXPECT_NEAR(first(blocks, cad_view::Plan).y - plan.y, test.planDy, 1e-6);
+    }
+
+    // Placed by the recovery in a damper's opening: at its x, its rows from its y, the rails between its two ends.
+    const auto [placed, module] =
+        draw({.hostPlaced = true, .blockX = 1400, .blockY = 300, .frameStart = 50, .frameEnd = 1500});
+    for (const infoDwg& block : placed)
+        EXPECT_DOUBLE_EQ(block.x, 1400);
+    EXPECT_DOUBLE_EQ(first(placed, cad_view::Side).y, 300);
+    EXPECT_TRUE(std::ranges::any_of(module.oggettiCad, [](const infoOggettiCad& line) {
+        return line.vista == cad_view::Side && line.tipo == cad_kind::Line && std::abs(line.y2 - 1501.5) < 1e-6;
+    })) << "a rail up to the frame's end";
+}
+
+} // namespace

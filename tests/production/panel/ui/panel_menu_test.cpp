@@ -1,0 +1,151 @@
+#include "production_flow.h"
+
+#include "model/offer/offer.h"
+#include "production/casing/casing_state.h"
+#include "production/panel/ui/production_panel_view.h"
+#include "production/panel/ui/sheet_metal_bar.h"
+#include "support/ui/driver.h"
+
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+/// A right click on a developed panel of a module wall in the sheet-metal pane, with the entry chosen from its menu.
+class PanelMenu : public ProductionFlowTest {
+protected:
+    CWorkspaceLamBar& Pane() const { return ui::Find<CWorkspaceLamBar>(Frame(), "sheetMetalPane"); }
+
+    /// The first item of the panels tree that stands for a developed panel of that wall.
+    QTreeWidgetItem* PanelItem(int wall, PanelPlace* place = nullptr) const
+    {
+        QTreeWidget& tree = Pane().Tree(true);
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+            const std::optional<PanelPlace> at = Pane().Model().PanelAt((*it)->data(0, Qt::UserRole).toInt());
+            if (at && at->wall == wall) {
+                if (place)
+                    *place = *at;
+                return *it;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Right-clicks the item and picks the menu entry of that name; the entries the menu offered.
+    QStringList RightClick(QTreeWidgetItem& item, const QString& entry)
+    {
+        QTreeWidget& tree = *item.treeWidget();
+        tree.scrollToItem(&item);
+        QStringList offered;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions())
+                offered << action->objectName();
+            if (QAction* chosen = menu->findChild<QAction*>(entry); chosen && menu->actions().contains(chosen)) {
+                menu->setActiveAction(chosen);
+                QTest::keyClick(menu, Qt::Key_Return);
+            } else {
+                menu->close();
+            }
+        });
+        emit tree.customContextMenuRequested(tree.visualItemRect(&item).center());
+        return offered;
+    }
+
+    svilPann& Developed(const PanelPlace& place) const { return *Offer().Casing().Panel(place); }
+};
+
+TEST_F(PanelMenu, AProfileAddedAcrossAPanelSplitsItAndShowsInTheOmegaGrid)
+{
+    EnterProduction();
+    PanelPlace place;
+    QTreeWidgetItem* item = PanelItem(wall::SideB, &place);
+    ASSERT_NE(item, nullptr);
+    const svilPann panel = Developed(place);
+    const infoPareteSezione& wall = Offer().Casing().m_moduli[place.module].pareti[place.wall];
+    const size_t profiles = wall.size();
+    const size_t panels = wall.pannelli.size();
+
+    RightClick(*item, "addVerticalOmega");
+    ASSERT_EQ(wall.size(), profiles + 1);
+    // The new profile stands across the middle of the panel, and the wall has one panel more on either side.
+    const double omega = Offer().GetOmega();
+    bool found = false;
+    for (const infoOmega& profile : wall)
+        found |= !profile.orizzontale && std::abs(profile.posx - (panel.posx + panel.lucex / 2 - omega / 2)) < 0.5;
+    EXPECT_TRUE(found);
+    EXPECT_EQ(wall.pannelli.size(), panels + 1);
+    EXPECT_TRUE(ui::Find<CProduzioneInfoView>(Frame(), "productionPanel").Model().unsaved);
+    EXPECT_EQ(ui::Find<QTableWidget>(Frame(), "omegaGrid").rowCount(), static_cast<int>(profiles + 1));
+}
+
+TEST_F(PanelMenu, APanelLeftOutLeavesThePanelListAndCanOnlyBePutBack)
+{
+    EnterProduction();
+    PanelPlace place;
+    ASSERT_NE(PanelItem(wall::SideB, &place), nullptr);
+    const auto panelsListed = [this] {
+        int count = 0;
+        for (const PannelliDim& row : Offer().Casing().m_pannelli)
+            count += row.quantita;
+        return count;
+    };
+    const int before = panelsListed();
+
+    const QStringList offered = RightClick(*PanelItem(wall::SideB), "leavePanelOut");
+    EXPECT_FALSE(offered.contains("putPanelBack"));
+    EXPECT_TRUE(offered.contains("panelMachining"));
+    ASSERT_TRUE(Developed(place).bEmpty);
+    EXPECT_EQ(panelsListed(), before - 1);
+
+    // The tree was filled again: find the panel anew.
+    QTreeWidgetItem* again = nullptr;
+    QTreeWidget& tree = Pane().Tree(true);
+    for (QTreeWidgetItemIterator it(&tree); *it && !again; ++it) {
+        const std::optional<PanelPlace> at = Pane().Model().PanelAt((*it)->data(0, Qt::UserRole).toInt());
+        if (at && at->Id() == place.Id())
+            again = *it;
+    }
+    ASSERT_NE(again, nullptr) << "the tree does not list the panel that was left out";
+    EXPECT_TRUE(again->text(0).endsWith("(left out)"));
+    EXPECT_EQ(RightClick(*again, "putPanelBack"), QStringList{"putPanelBack"});
+    EXPECT_FALSE(Developed(place).bEmpty);
+    EXPECT_EQ(panelsListed(), before);
+}
+
+TEST_F(PanelMenu, TheMachiningDialogOpensForThePanelAndItsCutOutStays)
+{
+    EnterProduction();
+    PanelPlace place;
+    QTreeWidgetItem* item = PanelItem(wall::SideB, &place);
+    ASSERT_NE(item, nullptr);
+    const size_t cutOuts = Developed(place).lavorazioni.size();
+    {
+        const ui::WhenDialogOpens dialog("machiningDialog", [](QWidget& window) {
+            ui::Click(window, "rectangular");
+            ui::Type(window, "sizeX", "100");
+            ui::Type(window, "sizeY", "80");
+            ui::Type(window, "posX", "50");
+            ui::Type(window, "posY", "60");
+            ui::Click(window, "add");
+            ui::Screenshot(window, "machining_dialog_from_pane");
+            ui::Click(window, "ok");
+        });
+        RightClick(*item, "panelMachining");
+    }
+    ASSERT_EQ(Developed(place).lavorazioni.size(), cutOuts + 1);
+    const lavPann& added = Developed(place).lavorazioni.back();
+    EXPECT_EQ(added.tipo, machining::CutOut);
+    EXPECT_DOUBLE_EQ(added.x, 50);
+    // The panel list carries the machining, so that the pane lists it under its panel.
+    bool listed = false;
+    for (const PannelliDim& row : Offer().Casing().m_pannelli)
+        listed |= !row.lavorazioni.empty();
+    EXPECT_TRUE(listed);
+}
+
+} // namespace
