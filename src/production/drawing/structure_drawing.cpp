@@ -160,6 +160,16 @@ void StructureDrawing::DrawPlanModule(int index, int k, double X, double E, doub
     const auto walls = [&](double x, double e, double y) {
         if (outlineOnly)
             return;
+        if (sideBySide && k == view::Plan) {
+            // A unit with its lines side by side shows here its side elevation: the top and bottom walls.
+            const int shown = m.superiore ? view::FarSide : view::Side;
+            const double wallY = m.superiore ? y : 0;
+            DrawOmegaProfiles(wall::Top, false, x, m, 0, wallY, shown);
+            DrawOmegaProfiles(wall::Bottom, false, x, m, kHalfTurn, wallY, shown);
+            DrawOmegaProfiles(wall::Inlet, true, x, m, kQuarterTurn, y, shown);
+            DrawOmegaProfiles(wall::Outlet, true, e + P, m, -kQuarterTurn, y, shown);
+            return;
+        }
         DrawOmegaProfiles(wall::SideB, false, x, m, kHalfTurn, y, k);
         DrawOmegaProfiles(wall::SideD, false, x, m, 0, y, k);
         DrawOmegaProfiles(wall::Inlet, true, x - prof, m, kQuarterTurn, y, k);
