@@ -53,10 +53,6 @@ void StructureDrawing::DrawUnitStructure(int viewKind, double originY, bool outl
             continue;
         }
 
-        // The part of a section split at the return starts the upper line over again.
-        if (view::IsElevation(k) && m.tipoModulo == 1 && m.conRipresa &&
-            (m_offer.unit.Verticale || m_offer.layout.plenumSplit))
-            upperCursor = 0;
         double X = m.superiore ? upperCursor : lowerCursor;
         if (m.superiore)
             accumulatedLength += m.lunghezza;

@@ -8,8 +8,6 @@
 #include "production/drawing/structure_geometry.h"
 #include "support/outside_dxf_reader.h"
 #include "support/sample_offers.h"
-#include "support/stand_in_sections.h"
-#include "support/test_unit.h"
 
 #include <QTemporaryDir>
 
@@ -73,46 +71,6 @@ TEST_F(StructureLayoutsTest, ASideBySideUnitsElevationShowsTheProfilesOfItsTopAn
     }
     EXPECT_GE(upright, static_cast<int>(top.size()));
     EXPECT_GE(turned, static_cast<int>(bottom.size()));
-}
-
-TEST_F(StructureLayoutsTest, TheUpperPartOfASectionSplitAtTheReturnStartsTheUpperLineAgain)
-{
-    using enum SectionType;
-    const StandInSections standIns;
-    TestUnit unit;
-    unit.offer.unit.Verticale = true;
-    for (const auto& [type, length] :
-         {std::pair{CellFilter, 600}, {Fan, 1100}, {ThreeWayMixingBox, 900}, {HotWaterCoil, 400}, {Fan, 1500}}) {
-        auto& section = static_cast<StandInSection&>(unit.Add(type));
-        section.length = length;
-        section.endsModule = true;
-    }
-    unit.editor.RicomponiModuli();
-    unit.offer.CalcolaPeso(true);
-    // The mixing box at the return shipped in two parts: the upper one stands on the lower one, from the unit's
-    // inlet end, whatever the modules of the upper line drawn before it took.
-    std::vector<infoPannelliSezione>& modules = unit.offer.Casing().m_moduli;
-    const auto atReturn = std::ranges::find_if(modules, [](const infoPannelliSezione& m) { return m.conRipresa; });
-    ASSERT_NE(atReturn, modules.end());
-    ASSERT_TRUE(modules.front().superiore) << "an upper line drawn before it";
-    infoPannelliSezione upperPart = *atReturn;
-    upperPart.tipoModulo = 1;
-    upperPart.superiore = true;
-    const double standsOn = atReturn->altezza;
-    modules.insert(atReturn + 1, upperPart);
-    DrawStructure(unit.offer);
-
-    const auto cornerAt = [&](double x, double y) {
-        for (const Graphic* corner : OfKind(Kind::BlockReference)) {
-            const Extents box = drawing.Current()->ExtentsOf(*corner);
-            if (corner->block.startsWith("ANG") && std::abs(box.left - x) < 0.5 && std::abs(box.bottom - y) < 0.5)
-                return true;
-        }
-        return false;
-    };
-    const double afterUpperLine = modules.front().lunghezza + 2 * unit.offer.GetDimProfilo();
-    EXPECT_TRUE(cornerAt(0, standsOn));
-    EXPECT_FALSE(cornerAt(afterUpperLine, standsOn)) << "not after the modules of the upper line";
 }
 
 } // namespace
