@@ -5,6 +5,7 @@
 #include "production/casing/casing_state.h"
 #include "production/casing/drawing_objects.h"
 #include "production/casing/module.h"
+#include "production/casing/split_rules.h"
 #include "production/drawing/dimension_lines.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/structure_geometry.h"
@@ -220,6 +221,10 @@ bool StructureDrawing::QualifiesForSecondFrame(int index) const
     CBaseSect* first = m.sezioni.empty() ? nullptr : m.sezioni.front();
     const SectionType type = first ? first->GetIdSezione() : SectionType::None;
     const bool exchanger = type == SectionType::RotaryExchanger || type == SectionType::PlateExchanger;
+    // In a vertical unit whose three-way boxes are divided when tall, a box stands in both rows only while whole.
+    if (m_offer.unit.Verticale && Division{m_offer.build.TIPODIVISIONE3SERR} == Division::WhenTall &&
+        type == SectionType::ThreeWayMixingBox)
+        return first->GetHeight() <= m_offer.build.ALTMONOBLOCCO3SERRANDE;
     const bool onTop = m_offer.layout.onTop;
     const bool qualifies = (m.conRipresa && m.tipoModulo == 0 && (m_offer.unit.Verticale || onTop) &&
                             m_offer.build.TIPODIVISIONE3SERR != 1) ||

@@ -4,10 +4,13 @@
 #include "model/offer/offer.h"
 #include "production/casing/casing_state.h"
 #include "production/casing/module.h"
+#include "production/casing/split_rules.h"
 #include "production/drawing/structure_drawing.h"
 #include "production/drawing/structure_geometry.h"
 #include "support/outside_dxf_reader.h"
 #include "support/sample_offers.h"
+#include "support/stand_in_sections.h"
+#include "support/test_unit.h"
 
 #include <QTemporaryDir>
 
@@ -71,6 +74,38 @@ TEST_F(StructureLayoutsTest, ASideBySideUnitsElevationShowsTheProfilesOfItsTopAn
     }
     EXPECT_GE(upright, static_cast<int>(top.size()));
     EXPECT_GE(turned, static_cast<int>(bottom.size()));
+}
+
+TEST_F(StructureLayoutsTest, AVerticalUnitsThreeWayBoxStandsInBothRowsOfThePlanOnlyWhileWhole)
+{
+    using enum SectionType;
+    const StandInSections standIns;
+    TestUnit unit;
+    unit.offer.unit.Verticale = true;
+    for (const auto& [type, length] :
+         {std::pair{CellFilter, 600}, {Fan, 1100}, {ThreeWayMixingBox, 900}, {HotWaterCoil, 400}, {Fan, 1500}}) {
+        auto& section = static_cast<StandInSection&>(unit.Add(type));
+        section.length = length;
+        section.endsModule = true;
+    }
+    unit.editor.RicomponiModuli();
+    unit.offer.CalcolaPeso(true);
+    const std::vector<CBaseSect*> sections = unit.offer.Sections();
+    const auto found = std::ranges::find_if(sections, [](CBaseSect* each) { return each->Is(ThreeWayMixingBox); });
+    ASSERT_NE(found, sections.end());
+    CBaseSect& box = **found;
+    ASSERT_GT(box.GetHeight(), 0);
+    unit.offer.build.TIPODIVISIONE3SERR = static_cast<int>(Division::WhenTall);
+    const auto corners = [&](double heightLimit) {
+        unit.offer.build.ALTMONOBLOCCO3SERRANDE = heightLimit;
+        drawing.Current()->Clear();
+        drawing::DrawUnitDrawing(drawing, unit.offer);
+        return std::ranges::count_if(OfKind(Kind::BlockReference),
+                                     [](const Graphic* graphic) { return graphic->block.startsWith("ANG"); });
+    };
+    // A box up to the limit is shipped whole: the plan shows its frame again in the upper row; a taller one is
+    // shipped in two parts, each in its own row.
+    EXPECT_EQ(corners(box.GetHeight()), corners(box.GetHeight() - 1) + 4);
 }
 
 } // namespace
