@@ -221,15 +221,17 @@ bool StructureDrawing::QualifiesForSecondFrame(int index) const
     CBaseSect* first = m.sezioni.empty() ? nullptr : m.sezioni.front();
     const SectionType type = first ? first->GetIdSezione() : SectionType::None;
     const bool exchanger = type == SectionType::RotaryExchanger || type == SectionType::PlateExchanger;
-    // In a vertical unit whose three-way boxes are divided when tall, a box stands in both rows only while whole.
-    if (m_offer.unit.Verticale && Division{m_offer.build.TIPODIVISIONE3SERR} == Division::WhenTall &&
-        type == SectionType::ThreeWayMixingBox)
-        return first->GetHeight() <= m_offer.build.ALTMONOBLOCCO3SERRANDE;
     const bool onTop = m_offer.layout.onTop;
-    const bool qualifies = (m.conRipresa && m.tipoModulo == 0 && (m_offer.unit.Verticale || onTop) &&
-                            m_offer.build.TIPODIVISIONE3SERR != 1) ||
-                           (m_offer.build.construction != ConstructionType::Modules && onTop) ||
-                           (exchanger && m.tipoModulo == 0);
+    // In a vertical unit whose three-way boxes are divided when tall, a box stands in both rows only while whole.
+    const bool boxDividedWhenTall = m_offer.unit.Verticale &&
+                                    Division{m_offer.build.TIPODIVISIONE3SERR} == Division::WhenTall &&
+                                    type == SectionType::ThreeWayMixingBox;
+    const bool qualifies = boxDividedWhenTall
+                               ? first->GetHeight() <= m_offer.build.ALTMONOBLOCCO3SERRANDE
+                               : (m.conRipresa && m.tipoModulo == 0 && (m_offer.unit.Verticale || onTop) &&
+                                  m_offer.build.TIPODIVISIONE3SERR != 1) ||
+                                     (m_offer.build.construction != ConstructionType::Modules && onTop) ||
+                                     (exchanger && m.tipoModulo == 0);
     const bool nextOk =
         index + 1 >= std::ssize(modules) || (modules[index + 1].tipoModulo == 0 && !modules[index + 1].conRipresa);
     return qualifies && !(exchanger && m_offer.GetTipoDivisioneRec() == 1) && nextOk && !m_offer.unit.FIANCO;
