@@ -31,7 +31,7 @@ public:
             return known->second;
         const auto formula = m_sheet.formulas.find(cell);
         if (formula == m_sheet.formulas.end())
-            return PlainValue(cell);
+            return CellValue(m_sheet, cell.first, cell.second);
         if (!m_open.insert(cell).second)
             throw FormulaError("refers to itself");
         const double value = Parser(*this, formula->second).Whole();
@@ -43,18 +43,6 @@ public:
     const std::map<Cell, double>& Computed() const { return m_values; }
 
 private:
-    double PlainValue(const Cell& cell) const
-    {
-        const GridCell* found = m_sheet.grid.Find(cell.first, cell.second);
-        if (!found)
-            return 0;
-        if (found->number)
-            return *found->number;
-        bool isNumber = false;
-        const double value = QString(found->text).replace(u',', u'.').trimmed().toDouble(&isNumber);
-        return isNumber ? value : 0;
-    }
-
     class Parser {
     public:
         Parser(Evaluator& evaluator, const QString& text) : m_evaluator(evaluator), m_text(text) {}
@@ -303,6 +291,18 @@ private:
 };
 
 } // namespace
+
+double CellValue(const Worksheet& sheet, int row, int column)
+{
+    const GridCell* cell = sheet.grid.Find(row, column);
+    if (!cell)
+        return 0;
+    if (cell->number)
+        return *cell->number;
+    bool isNumber = false;
+    const double value = QString(cell->text).replace(u',', u'.').trimmed().toDouble(&isNumber);
+    return isNumber ? value : 0;
+}
 
 bool RecalculateSheet(Worksheet& sheet, QString* error)
 {

@@ -11,3 +11,6 @@
 /// or ";"). An empty cell counts 0, a text that reads as a number that number. False, with `error` naming the cell,
 /// when a formula holds anything else, divides by zero or refers to itself; the cells are then left as they were.
 bool RecalculateSheet(Worksheet& sheet, QString* error = nullptr);
+
+/// A cell's value as the formulas read it: its number, a text that reads as a number (with "," or "."), else 0.
+double CellValue(const Worksheet& sheet, int row, int column);

@@ -12,30 +12,21 @@
 #include "sections/other/mixing/mixing_box.h"
 
 #include <cmath>
+#include <utility>
 
 namespace damper_costs {
 
 namespace {
 
-constexpr int kWidthCell[] = {3, 4};  // D3: the width, m
-constexpr int kHeightCell[] = {3, 5}; // E3: the height, m
-constexpr int kCostColumn = 5;        // E
-constexpr int kWeightColumn = 8;      // H
+constexpr std::pair kWidthCell{3, 4};  // D3: the width, m
+constexpr std::pair kHeightCell{3, 5}; // E3: the height, m
+constexpr int kCostColumn = 5;         // E
+constexpr int kWeightColumn = 8;       // H
 
 /// The workbook takes sizes and gives results as texts with two decimals.
 double TwoDecimals(double value)
 {
     return std::round(value * 100) / 100;
-}
-
-double NumberIn(const Worksheet& sheet, int row, int column)
-{
-    const GridCell* cell = sheet.grid.Find(row, column);
-    if (!cell)
-        return 0;
-    if (cell->number)
-        return *cell->number;
-    return QString(cell->text).replace(u',', u'.').trimmed().toDouble();
 }
 
 } // namespace
@@ -61,13 +52,14 @@ bool FillTables(Workbook& workbook, QString* error)
         for (int width = kNarrowest, column = kFirstColumn; width <= kWidest; width += kWidthStep, ++column) {
             const Model model = ModelFor(width);
             Worksheet& costing = sheet(model.sheet);
-            costing.grid.SetNumber(kWidthCell[0], kWidthCell[1], TwoDecimals(width / 1000.0));
-            costing.grid.SetNumber(kHeightCell[0], kHeightCell[1], TwoDecimals(height / 1000.0));
+            costing.grid.SetNumber(kWidthCell.first, kWidthCell.second, TwoDecimals(width / 1000.0));
+            costing.grid.SetNumber(kHeightCell.first, kHeightCell.second, TwoDecimals(height / 1000.0));
             if (!RecalculateSheet(costing, error))
                 return false;
-            sheet(kCostTable).grid.SetNumber(row, column, TwoDecimals(NumberIn(costing, model.resultRow, kCostColumn)));
+            sheet(kCostTable)
+                .grid.SetNumber(row, column, TwoDecimals(CellValue(costing, model.resultRow, kCostColumn)));
             sheet(kWeightTable)
-                .grid.SetNumber(row, column, TwoDecimals(NumberIn(costing, model.resultRow, kWeightColumn)));
+                .grid.SetNumber(row, column, TwoDecimals(CellValue(costing, model.resultRow, kWeightColumn)));
         }
     }
     return true;
