@@ -1,0 +1,126 @@
+// The sections' own sheet-metal parts in the reference unit's model: each where the section's drawing puts it.
+
+#include "core/paths.h"
+#include "model/offer/offer.h"
+#include "model/sections/base_sect.h"
+#include "model/sections/section_kinds.h"
+#include "model/sections/section_layout.h"
+#include "production/casing/casing_state.h"
+#include "production/model3d/solid_exporter.h"
+#include "support/sample_offers.h"
+#include "support/sample_test.h"
+#include "support/step_reader.h"
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kRailSetBack = 100; // mm of a floor rail from each end of its section
+
+class SectionSheetParts : public SampleTest {
+protected:
+    SectionSheetParts()
+    {
+        EXPECT_GT(unit.offer.GetPrice(), Money());
+        exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
+        exporter.outputFolder = output.path();
+        exporter.ExportUnit(unit.offer);
+        root = ReadStepFile(exporter.StepFile());
+    }
+
+    /// The parts of a module whose part file belongs to the family, as the STEP file places them.
+    std::vector<StepBounds> Parts(size_t module, const QString& family) const
+    {
+        std::vector<StepBounds> found;
+        for (const StepNode& part : root->children.at(module).children)
+            if (part.name.startsWith(family))
+                found.push_back(part.bounds);
+        return found;
+    }
+
+    /// Where the section's inside starts along the unit: past the module's profile, as the drawing counts.
+    double Start(size_t module, CBaseSect& section) const
+    {
+        return exporter.modules.at(module).x + unit.offer.GetProf() + section.Layout().start;
+    }
+
+    ReferenceUnit unit;
+    QTemporaryDir output;
+    C3DSolidExporter exporter;
+    std::optional<StepNode> root;
+};
+
+bool Near(double a, double b)
+{
+    return std::abs(a - b) <= 1;
+}
+
+// The fan, the silencer and the plate exchanger stand on two rails across the floor, 100 mm in from the section's
+// ends, lying on the wall's inner face and leaving the same gap to both side walls.
+TEST_F(SectionSheetParts, FloorRailsStandInFromBothEndsOfTheirSection)
+{
+    ASSERT_TRUE(root);
+    const std::vector<infoPannelliSezione>& casing = unit.offer.Casing().m_moduli;
+    const double wall = unit.offer.build.wallThickness;
+    int sections = 0;
+    for (size_t m = 0; m < casing.size(); ++m) {
+        const MyModule& module = exporter.modules[m];
+        const std::vector<StepBounds> rails = Parts(m, "GUIDA");
+        for (CBaseSect* section : casing[m].sezioni) {
+            if (!IsOneOf(section->GetSectType(), SectionType::Silencer, SectionType::Fan, SectionType::PlateExchanger))
+                continue;
+            ++sections;
+            SCOPED_TRACE(testing::Message() << "module " << m + 1 << " section " << Code(section->GetSectType()));
+            const double start = Start(m, *section), end = start + section->GetLength();
+            const auto first =
+                std::ranges::find_if(rails, [&](const StepBounds& b) { return Near(b.min[0], start + kRailSetBack); });
+            const auto second =
+                std::ranges::find_if(rails, [&](const StepBounds& b) { return Near(b.max[0], end - kRailSetBack); });
+            ASSERT_NE(first, rails.end());
+            ASSERT_NE(second, rails.end());
+            for (const StepBounds& rail : {*first, *second}) {
+                EXPECT_NEAR(rail.min[2], module.z + wall, 1);
+                EXPECT_NEAR(rail.min[1] - (module.y + wall), module.y + module.P - wall - rail.max[1], 1);
+            }
+        }
+    }
+    EXPECT_GT(sections, 2);
+}
+
+// A coil's or a humidifier's drain tray lies on the floor, as long as its section's tray and from where the drawing
+// starts it, across the whole inside.
+TEST_F(SectionSheetParts, DrainTraysLieOnTheFloorWhereTheDrawingPutsThem)
+{
+    ASSERT_TRUE(root);
+    const std::vector<infoPannelliSezione>& casing = unit.offer.Casing().m_moduli;
+    const double wall = unit.offer.build.wallThickness;
+    int trays = 0;
+    for (size_t m = 0; m < casing.size(); ++m) {
+        const MyModule& module = exporter.modules[m];
+        const std::vector<StepBounds> placed = Parts(m, "VASCA");
+        int expected = 0;
+        for (CBaseSect* section : casing[m].sezioni) {
+            if (!unit.offer.HasVasca(section))
+                continue;
+            ++expected;
+            SCOPED_TRACE(testing::Message() << "module " << m + 1 << " section " << Code(section->GetSectType()));
+            const double start = Start(m, *section) + section->GetPosXBac();
+            const auto tray = std::ranges::find_if(placed, [&](const StepBounds& b) { return Near(b.min[0], start); });
+            ASSERT_NE(tray, placed.end());
+            EXPECT_NEAR(tray->max[0] - tray->min[0], section->GetVariable("LENBAC"), 1);
+            EXPECT_NEAR(tray->min[2], module.z + wall + section->GetTrayRaise(), 1);
+            EXPECT_NEAR(tray->max[2] - tray->min[2], section->GetAltBac(), 1);
+            EXPECT_GT(tray->min[1], module.y + wall - 1);
+            EXPECT_LT(tray->max[1], module.y + module.P - wall + 1);
+            EXPECT_GT(tray->max[1] - tray->min[1], unit.offer.GetBaseInt(section->GetPosition()) - 20);
+        }
+        EXPECT_EQ(static_cast<int>(placed.size()), expected) << "module " << m + 1;
+        trays += expected;
+    }
+    EXPECT_GT(trays, 0);
+}
+
+} // namespace
