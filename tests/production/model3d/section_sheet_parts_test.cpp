@@ -59,35 +59,42 @@ bool Near(double a, double b)
 }
 
 // The fan, the silencer and the plate exchanger stand on two rails across the floor, 100 mm in from the section's
-// ends, lying on the wall's inner face and leaving the same gap to both side walls.
-TEST_F(SectionSheetParts, FloorRailsStandInFromBothEndsOfTheirSection)
+// ends; an empty section long enough has a stiffener across the middle of its floor. Each lies on the wall's inner
+// face and leaves the same gap to both side walls.
+TEST_F(SectionSheetParts, FloorRailsStandWhereTheirSectionPutsThem)
 {
     ASSERT_TRUE(root);
     const std::vector<infoPannelliSezione>& casing = unit.offer.Casing().m_moduli;
     const double wall = unit.offer.build.wallThickness;
-    int sections = 0;
+    int rails = 0, stiffeners = 0;
     for (size_t m = 0; m < casing.size(); ++m) {
         const MyModule& module = exporter.modules[m];
-        const std::vector<StepBounds> rails = Parts(m, "GUIDA");
+        const auto lying = [&](const StepBounds& part) {
+            EXPECT_NEAR(part.min[2], module.z + wall, 1);
+            EXPECT_NEAR(part.min[1] - (module.y + wall), module.y + module.P - wall - part.max[1], 1);
+        };
         for (CBaseSect* section : casing[m].sezioni) {
-            if (!IsOneOf(section->GetSectType(), SectionType::Silencer, SectionType::Fan, SectionType::PlateExchanger))
-                continue;
-            ++sections;
             SCOPED_TRACE(testing::Message() << "module " << m + 1 << " section " << Code(section->GetSectType()));
             const double start = Start(m, *section), end = start + section->GetLength();
-            const auto first =
-                std::ranges::find_if(rails, [&](const StepBounds& b) { return Near(b.min[0], start + kRailSetBack); });
-            const auto second =
-                std::ranges::find_if(rails, [&](const StepBounds& b) { return Near(b.max[0], end - kRailSetBack); });
-            ASSERT_NE(first, rails.end());
-            ASSERT_NE(second, rails.end());
-            for (const StepBounds& rail : {*first, *second}) {
-                EXPECT_NEAR(rail.min[2], module.z + wall, 1);
-                EXPECT_NEAR(rail.min[1] - (module.y + wall), module.y + module.P - wall - rail.max[1], 1);
+            const auto at = [&](const QString& family, auto&& where) {
+                const std::vector<StepBounds> parts = Parts(m, family);
+                const auto found = std::ranges::find_if(parts, where);
+                EXPECT_NE(found, parts.end()) << family.toStdString();
+                if (found != parts.end())
+                    lying(*found);
+            };
+            if (IsOneOf(section->GetSectType(), SectionType::Silencer, SectionType::Fan, SectionType::PlateExchanger)) {
+                at("GUIDA", [&](const StepBounds& b) { return Near(b.min[0], start + kRailSetBack); });
+                at("GUIDA", [&](const StepBounds& b) { return Near(b.max[0], end - kRailSetBack); });
+                ++rails;
+            } else if (section->GetVariable("LAM(RINFORZO;L)") > 0) {
+                at("RINFORZO", [&](const StepBounds& b) { return Near(b.min[0] + b.max[0], start + end); });
+                ++stiffeners;
             }
         }
     }
-    EXPECT_GT(sections, 2);
+    EXPECT_GT(rails, 2);
+    EXPECT_GT(stiffeners, 0);
 }
 
 // A coil's or a humidifier's drain tray lies on the floor, as long as its section's tray and from where the drawing
