@@ -2,6 +2,7 @@
 // three are its position; and the module's base frame, its first two parts each placed twice.
 
 #include "core/format.h"
+#include "core/numbers.h"
 #include "core/paths.h"
 #include "production/casing/sheet_part.h"
 #include "production/model3d/sheet_metal.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -18,6 +20,7 @@ constexpr double q = 1.57075; // the program's quarter turn
 constexpr double kHalf = 3.1415;
 constexpr double kCrossRailSetBack = 61; // mm, of the base frame's cross rails from the lengthwise ones
 constexpr int kPairedParts = 2;          // d14 of a base-frame part that stands on both sides
+constexpr size_t kBaseFrameParts = 3;    // the lengthwise rails, the cross rails and the cross members
 using Axis = SolidPlacement::Axis;
 
 SolidPlacement At(double x, double y, double z)
@@ -140,6 +143,8 @@ int C3DSolidExporter::BuildSheetMetalPart(int module, MyModule& record, const CM
                : 2;
 }
 
+// The frame is made of the module's first three parts: the lengthwise rails, their pieces end to end along both
+// sides; the cross rails at both ends; and the cross members between them, spread evenly along the module.
 int C3DSolidExporter::BuildBaseFrame(int module, MyModule& record)
 {
     if (!assemblaBasamento)
@@ -147,23 +152,33 @@ int C3DSolidExporter::BuildBaseFrame(int module, MyModule& record)
     const double U = record.info.offsetTelaio, Z = record.y - record.riserva - U;
     // The rails stand o in from each end of the module; across the module they keep to its sides whatever o is.
     double o = 0;
-    for (size_t i = 0; i < record.lamiere.size() && i < 2; ++i) {
+    for (size_t i = 0; i < record.lamiere.size() && i < kBaseFrameParts; ++i) {
         const CQuotaLamiera& part = record.lamiere[i];
         const std::vector<double>& d = part.quote;
         const double t = part.spessore;
-        const bool paired = d.at(part_dim::Pieces) == kPairedParts;
+        const int pieces = WholePart(d.at(part_dim::Pieces));
         if (i == 0) {
-            o = (record.L - (d.at(0) + (d.at(2) > 0 ? 2 * t : 0) + (d.at(4) > 0 ? 2 * t : 0))) * 0.5;
-            if (!paired)
-                continue;
-            const double X = o - U, near = -U, far = -(record.z + record.P - U);
-            BuildSheetMetalPartAt(module, part, {X, Z, near, X, Z, near}, 2, 1, 6, true);
-            BuildSheetMetalPartAt(module, part, {X, Z, far, X, Z, far}, 2, 1, 7, true);
-        } else if (paired) {
+            const int perSide = pieces / kPairedParts;
+            const double piece = d.at(0) + (d.at(2) > 0 ? 2 * t : 0) + (d.at(4) > 0 ? 2 * t : 0);
+            o = (record.L - std::max(perSide, 1) * piece) * 0.5;
+            for (int k = 0; k < perSide; ++k) {
+                const double X = o - U + k * piece, near = -U, far = -(record.z + record.P - U);
+                BuildSheetMetalPartAt(module, part, {X, Z, near, X, Z, near}, 2, 1, 6, true);
+                BuildSheetMetalPartAt(module, part, {X, Z, far, X, Z, far}, 2, 1, 7, true);
+            }
+        } else if (i == 1 && pieces == kPairedParts) {
             const double a[3] = {(o - U) + kCrossRailSetBack, Z + d.at(1) + 2 * t, U - kCrossRailSetBack};
             BuildSheetMetalPartAt(module, part, {a[0], a[1], a[2], a[0], a[1], a[2]}, 1, 1, 0, true);
             const double b[3] = {record.L - o - U, Z, kCrossRailSetBack - U};
             BuildSheetMetalPartAt(module, part, {b[0], b[1], b[2], b[0], b[1], b[2]}, 1, 1, 1, true);
+        } else if (i == 2) {
+            // Placed as the far cross rail is, each by the far face of its flanges, and as high up as it is lower.
+            const double width = std::max(d.at(6), d.at(8));
+            const double raise = record.lamiere.size() > 1 ? (record.lamiere[1].quote.at(1) - d.at(1)) / 2 : 0;
+            for (int k = 1; k <= pieces; ++k) {
+                const double at[3] = {record.L * k / (pieces + 1) + width / 2 - U, Z + raise, kCrossRailSetBack - U};
+                BuildSheetMetalPartAt(module, part, {at[0], at[1], at[2], at[0], at[1], at[2]}, 3, 1, 1, true);
+            }
         }
     }
     return 0;

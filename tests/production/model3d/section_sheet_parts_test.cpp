@@ -1,11 +1,13 @@
 // The sections' own sheet-metal parts in the reference unit's model: each where the section's drawing puts it.
 
+#include "core/database.h"
 #include "core/paths.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/section_kinds.h"
 #include "model/sections/section_layout.h"
 #include "production/casing/casing_state.h"
+#include "production/casing/sheet_part.h"
 #include "production/model3d/solid_exporter.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
@@ -128,6 +130,82 @@ TEST_F(SectionSheetParts, DrainTraysLieOnTheFloorWhereTheDrawingPutsThem)
         trays += expected;
     }
     EXPECT_GT(trays, 0);
+}
+
+} // namespace
+
+namespace {
+
+bool Overlap(const StepBounds& a, const StepBounds& b)
+{
+    constexpr double kTouch = 1; // mm that two parts may share where they meet
+    for (int k = 0; k < 3; ++k)
+        if (std::min(a.max[k], b.max[k]) - std::max(a.min[k], b.min[k]) <= kTouch)
+            return false;
+    return true;
+}
+
+/// The priced weight of the copies of a section's sheet-metal part that the catalogue places.
+double PlacedWeight(CBaseSect& section, const CQuotaLamiera& part)
+{
+    const double quantity = part.quote.at(part_dim::Pieces);
+    if (!part.attivo || quantity <= 0)
+        return 0;
+    const Row row = CDBMacchine().QueryRow("SELECT COUNT(*) AS PLACED FROM [ASSEMBLY INFO] WHERE IDSEZIONE = ? AND "
+                                           "PARTNAME = ? AND REFERENCE <= ? AND TIPO = 2",
+                                           {Code(section.GetSectType()), part.testo2.trimmed(), quantity});
+    return row ? part.peso * row.Int("PLACED") / quantity : 0;
+}
+
+// What a workshop checks on the model before it builds from it, the base frame included: every part inside its
+// module, no part twice at one place, and the casing weighing what the offer priced: its frame, omegas, panels and
+// doors, the base frame and the sections' sheet-metal parts.
+TEST_F(SectionSheetParts, AWorkshopFindsEachPartOnceInsideItsModuleAndTheCasingsPricedWeight)
+{
+    exporter.assemblaBasamento = true;
+    exporter.ExportUnit(unit.offer);
+    root = ReadStepFile(exporter.StepFile());
+    ASSERT_TRUE(root);
+    const std::vector<infoPannelliSezione>& casing = unit.offer.Casing().m_moduli;
+    ASSERT_EQ(root->children.size(), casing.size());
+    double priced = 0, modelled = 0;
+    for (size_t m = 0; m < casing.size(); ++m) {
+        const MyModule& record = exporter.modules[m];
+        const StepBounds box{{record.x, record.y, record.z},
+                             {record.x + record.L, record.y + record.P, record.z + record.H}};
+        const std::vector<StepNode>& parts = root->children[m].children;
+        QStringList sheetCodes;
+        for (CBaseSect* section : casing[m].sezioni)
+            for (const CQuotaLamiera& part : section->SheetParts())
+                if (const double weight = PlacedWeight(*section, part); weight > 0) {
+                    priced += weight;
+                    sheetCodes << part.testo;
+                }
+        priced += casing[m].pesoPannelli + casing[m].pesoStruttura + casing[m].pesoBasamento;
+        const QStringList casingCodes{record.info.profilo,
+                                      record.info.angolo,
+                                      record.info.omega,
+                                      record.info.pannello,
+                                      record.info.porta1,
+                                      record.info.porta2,
+                                      "BAS-"};
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const StepNode& part = parts[i];
+            SCOPED_TRACE(root->children[m].name.toStdString() + " " + part.name.toStdString());
+            // A plate pack of a stacked unit reaches from the lower row's module into the one above.
+            if (!part.name.startsWith("PIASTRE")) {
+                EXPECT_TRUE(part.bounds.Inside(box, 1.0));
+            }
+            for (size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(part.product == parts[j].product && Overlap(part.bounds, parts[j].bounds))
+                    << parts[j].name.toStdString();
+            const auto startsWith = [&](const QString& code) { return part.name.startsWith(code); };
+            if (std::ranges::any_of(casingCodes, startsWith) || std::ranges::any_of(sheetCodes, startsWith))
+                modelled += part.Mass();
+        }
+    }
+    EXPECT_NEAR(modelled, priced, 0.02 * priced);
+    std::printf("casing priced %.1f kg, modelled %.1f kg\n", priced, modelled);
 }
 
 } // namespace
