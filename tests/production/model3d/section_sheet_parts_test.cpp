@@ -158,8 +158,8 @@ double PlacedWeight(CBaseSect& section, const CQuotaLamiera& part)
 }
 
 // What a workshop checks on the model before it builds from it, the base frame included: every part inside its
-// module, no part twice at one place, and the casing weighing what the offer priced: its frame, omegas, panels and
-// doors, the base frame and the sections' sheet-metal parts.
+// module, no part twice at one place, the base frame level and square, and the casing weighing what the offer
+// priced: its frame, omegas, panels and doors, the base frame and the sections' sheet-metal parts.
 TEST_F(SectionSheetParts, AWorkshopFindsEachPartOnceInsideItsModuleAndTheCasingsPricedWeight)
 {
     exporter.assemblaBasamento = true;
@@ -189,6 +189,10 @@ TEST_F(SectionSheetParts, AWorkshopFindsEachPartOnceInsideItsModuleAndTheCasings
                                       record.info.porta1,
                                       record.info.porta2,
                                       "BAS-"};
+        double frameFloor = box.max[2];
+        for (const StepNode& part : parts)
+            if (part.name.startsWith("BAS-"))
+                frameFloor = std::min(frameFloor, part.bounds.min[2]);
         for (size_t i = 0; i < parts.size(); ++i) {
             const StepNode& part = parts[i];
             SCOPED_TRACE(root->children[m].name.toStdString() + " " + part.name.toStdString());
@@ -199,6 +203,13 @@ TEST_F(SectionSheetParts, AWorkshopFindsEachPartOnceInsideItsModuleAndTheCasings
             for (size_t j = i + 1; j < parts.size(); ++j)
                 EXPECT_FALSE(part.product == parts[j].product && Overlap(part.bounds, parts[j].bounds))
                     << parts[j].name.toStdString();
+            // The base frame stands level on the floor, its cross members centred between the lengthwise rails.
+            if (part.name.startsWith("BAS-LONG") || part.name.startsWith("BAS-TRAV")) {
+                EXPECT_NEAR(part.bounds.min[2], frameFloor, 1);
+            }
+            if (part.name.startsWith("BAS-TRAV") || part.name.startsWith("BAS-RINF")) {
+                EXPECT_NEAR(part.bounds.min[1] - box.min[1], box.max[1] - part.bounds.max[1], 1);
+            }
             const auto startsWith = [&](const QString& code) { return part.name.startsWith(code); };
             if (std::ranges::any_of(casingCodes, startsWith) || std::ranges::any_of(sheetCodes, startsWith))
                 modelled += part.Mass();
