@@ -6,6 +6,7 @@
 #include "model/sections/base_sect.h"
 #include "model/sections/section_kinds.h"
 #include "model/sections/section_layout.h"
+#include "model/sections/section_selection.h"
 #include "production/casing/casing_state.h"
 #include "production/casing/sheet_part.h"
 #include "production/model3d/solid_exporter.h"
@@ -136,6 +137,13 @@ TEST_F(SectionSheetParts, DrainTraysLieOnTheFloorWhereTheDrawingPutsThem)
 
 namespace {
 
+std::string Text(const StepBounds& b)
+{
+    return QString::asprintf("%.0f %.0f %.0f / %.0f %.0f %.0f", b.min[0], b.min[1], b.min[2], b.max[0], b.max[1],
+                             b.max[2])
+        .toStdString();
+}
+
 bool Overlap(const StepBounds& a, const StepBounds& b)
 {
     constexpr double kTouch = 1; // mm that two parts may share where they meet
@@ -157,18 +165,24 @@ double PlacedWeight(CBaseSect& section, const CQuotaLamiera& part)
     return row ? part.peso * row.Int("PLACED") / quantity : 0;
 }
 
+struct Weights {
+    double priced = 0, modelled = 0; ///< kg
+};
+
 // What a workshop checks on the model before it builds from it, the base frame included: every part inside its
-// module, no part twice at one place, the base frame level and square, and the casing weighing what the offer
-// priced: its frame, omegas, panels and doors, the base frame and the sections' sheet-metal parts.
-TEST_F(SectionSheetParts, AWorkshopFindsEachPartOnceInsideItsModuleAndTheCasingsPricedWeight)
+// module, no part twice at one place, the base frame level and square. Gives what the casing weighs in the offer
+// and in the model: its frame, omegas, panels and doors, the base frame and the sections' sheet-metal parts.
+Weights CheckAsAWorkshop(COffer& offer, C3DSolidExporter& exporter)
 {
     exporter.assemblaBasamento = true;
-    exporter.ExportUnit(unit.offer);
-    root = ReadStepFile(exporter.StepFile());
-    ASSERT_TRUE(root);
-    const std::vector<infoPannelliSezione>& casing = unit.offer.Casing().m_moduli;
-    ASSERT_EQ(root->children.size(), casing.size());
-    double priced = 0, modelled = 0;
+    exporter.ExportUnit(offer);
+    const std::optional<StepNode> root = ReadStepFile(exporter.StepFile());
+    const std::vector<infoPannelliSezione>& casing = offer.Casing().m_moduli;
+    Weights weights;
+    if (!root || root->children.size() != casing.size()) {
+        ADD_FAILURE() << "no STEP file of the unit's modules";
+        return weights;
+    }
     for (size_t m = 0; m < casing.size(); ++m) {
         const MyModule& record = exporter.modules[m];
         const StepBounds box{{record.x, record.y, record.z},
@@ -178,10 +192,10 @@ TEST_F(SectionSheetParts, AWorkshopFindsEachPartOnceInsideItsModuleAndTheCasings
         for (CBaseSect* section : casing[m].sezioni)
             for (const CQuotaLamiera& part : section->SheetParts())
                 if (const double weight = PlacedWeight(*section, part); weight > 0) {
-                    priced += weight;
+                    weights.priced += weight;
                     sheetCodes << part.testo;
                 }
-        priced += casing[m].pesoPannelli + casing[m].pesoStruttura + casing[m].pesoBasamento;
+        weights.priced += casing[m].pesoPannelli + casing[m].pesoStruttura + casing[m].pesoBasamento;
         const QStringList casingCodes{record.info.profilo,
                                       record.info.angolo,
                                       record.info.omega,
@@ -202,7 +216,7 @@ TEST_F(SectionSheetParts, AWorkshopFindsEachPartOnceInsideItsModuleAndTheCasings
             }
             for (size_t j = i + 1; j < parts.size(); ++j)
                 EXPECT_FALSE(part.product == parts[j].product && Overlap(part.bounds, parts[j].bounds))
-                    << parts[j].name.toStdString();
+                    << parts[j].name.toStdString() << " at " << Text(part.bounds) << " and " << Text(parts[j].bounds);
             // The base frame stands level on the floor, its cross members centred between the lengthwise rails.
             if (part.name.startsWith("BAS-LONG") || part.name.startsWith("BAS-TRAV")) {
                 EXPECT_NEAR(part.bounds.min[2], frameFloor, 1);
@@ -212,11 +226,33 @@ TEST_F(SectionSheetParts, AWorkshopFindsEachPartOnceInsideItsModuleAndTheCasings
             }
             const auto startsWith = [&](const QString& code) { return part.name.startsWith(code); };
             if (std::ranges::any_of(casingCodes, startsWith) || std::ranges::any_of(sheetCodes, startsWith))
-                modelled += part.Mass();
+                weights.modelled += part.Mass();
         }
     }
-    EXPECT_NEAR(modelled, priced, 0.02 * priced);
-    std::printf("casing priced %.1f kg, modelled %.1f kg\n", priced, modelled);
+    std::printf("casing priced %.1f kg, modelled %.1f kg\n", weights.priced, weights.modelled);
+    return weights;
+}
+
+TEST_F(SectionSheetParts, AWorkshopFindsEachPartOnceInsideItsModuleAndTheCasingsPricedWeight)
+{
+    const Weights weights = CheckAsAWorkshop(unit.offer, exporter);
+    EXPECT_NEAR(weights.modelled, weights.priced, 0.02 * weights.priced);
+}
+
+// The wheel unit, with sections that neither sample unit has added as the user adds them.
+TEST_F(SectionSheetParts, AWorkshopFindsTheSameOfTheWheelUnit)
+{
+    CZELDoc document;
+    ImportSampleOffer(document, kWheelUnitsOffer);
+    for (const SectionType type : {SectionType::ElectricHeater, SectionType::PackHumidifier, SectionType::GasHeater}) {
+        CBaseSect* section = document.Editor().OnAddSection(type);
+        ASSERT_TRUE(section) << Code(type);
+        EXPECT_TRUE(section->Selection().OnCalcola()) << Code(type);
+    }
+    document.Editor().RecalcUnit();
+    EXPECT_GT(document.Offer().GetPrice(), Money());
+    const Weights weights = CheckAsAWorkshop(document.Offer(), exporter);
+    EXPECT_NEAR(weights.modelled, weights.priced, 0.02 * weights.priced);
 }
 
 } // namespace
