@@ -1,5 +1,6 @@
 // Where a sheet-metal part lands in its module: by a placement mode and a face, from six values of which the first
-// three are its position; and the module's base frame, its first two parts each placed twice.
+// three are its position; and the module's base frame: its lengthwise rails on both sides, in as many pieces as the
+// casing cut them, its crosswise rails at both ends and the cross members between them.
 
 #include "core/format.h"
 #include "core/numbers.h"
@@ -152,8 +153,7 @@ int C3DSolidExporter::BuildSheetMetalPart(int module, MyModule& record, const CM
                : 2;
 }
 
-// The frame is made of the module's first three parts: the lengthwise rails, their pieces end to end along both
-// sides; the cross rails at both ends; and the cross members between them, spread evenly along the module.
+// The cross members are spread evenly along the module.
 int C3DSolidExporter::BuildBaseFrame(int module, MyModule& record)
 {
     if (!assemblaBasamento)
@@ -167,11 +167,13 @@ int C3DSolidExporter::BuildBaseFrame(int module, MyModule& record)
         const double t = part.spessore;
         const int pieces = WholePart(d.at(part_dim::Pieces));
         if (i == 0) {
-            const int perSide = pieces / kPairedParts;
+            // A module longer than the longest sheet has each side's rail in pieces, laid end to end.
+            const int perSide = pieces >= kPairedParts && pieces % kPairedParts == 0 ? pieces / kPairedParts : 0;
             const double piece = d.at(0) + (d.at(2) > 0 ? 2 * t : 0) + (d.at(4) > 0 ? 2 * t : 0);
             o = (record.L - std::max(perSide, 1) * piece) * 0.5;
+            const double near = -U, far = -(record.z + record.P - U);
             for (int k = 0; k < perSide; ++k) {
-                const double X = o - U + k * piece, near = -U, far = -(record.z + record.P - U);
+                const double X = o - U + k * piece;
                 BuildSheetMetalPartAt(module, part, {X, Z, near, X, Z, near}, 2, 1, 6, true);
                 BuildSheetMetalPartAt(module, part, {X, Z, far, X, Z, far}, 2, 1, 7, true);
             }

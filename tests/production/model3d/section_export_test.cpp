@@ -85,14 +85,14 @@ TEST_F(SectionModel, EverySectionOfTheReferenceUnitAddsItsComponents)
     // exchanger, which is shipped in two parts, has them in both.
     EXPECT_EQ(families.count("GUIDA00"), 5u);
     EXPECT_EQ(families.count("GUIDA01"), 5u);
-    // The lower modules stand on the base frame's rails: the lengthwise ones share one part file, their pieces end
-    // to end along both sides, as do the cross rails.
+    // The lower modules stand on the base frame's rails: both lengthwise ones share one part file, as do the cross
+    // rails; a module longer than the longest sheet has its lengthwise rails in pieces.
     int lower = 0;
     size_t lengthwise = 0;
     for (const MyModule& module : exporter.modules) {
         lower += module.z <= 0 && module.lamiere.size() >= 2;
         if (module.z <= 0 && !module.lamiere.empty())
-            lengthwise += static_cast<size_t>(module.lamiere[0].quote[part_dim::Pieces]) / 2 * 2;
+            lengthwise += static_cast<size_t>(module.lamiere[0].quote[part_dim::Pieces]);
     }
     EXPECT_GT(lower, 0);
     EXPECT_EQ(families.count("BAS-LONG02"), lengthwise);
