@@ -239,12 +239,14 @@ TEST_F(SectionSheetParts, AWorkshopFindsEachPartOnceInsideItsModuleAndTheCasings
     EXPECT_NEAR(weights.modelled, weights.priced, 0.02 * weights.priced);
 }
 
-// The wheel unit, with sections that neither sample unit has added as the user adds them.
+// The wheel unit, with the sections that neither sample unit has added as the user adds them: the multizone's hot
+// deck damper stands in the hot deck, not over the cold deck's.
 TEST_F(SectionSheetParts, AWorkshopFindsTheSameOfTheWheelUnit)
 {
     CZELDoc document;
     ImportSampleOffer(document, kWheelUnitsOffer);
-    for (const SectionType type : {SectionType::ElectricHeater, SectionType::PackHumidifier, SectionType::GasHeater}) {
+    for (const SectionType type :
+         {SectionType::ElectricHeater, SectionType::PackHumidifier, SectionType::GasHeater, SectionType::Multizone}) {
         CBaseSect* section = document.Editor().OnAddSection(type);
         ASSERT_TRUE(section) << Code(type);
         EXPECT_TRUE(section->Selection().OnCalcola()) << Code(type);
