@@ -35,7 +35,7 @@ C3DComponent DamperRecord(const CBaseSect& holder, const infoSerranda& damper)
 // The end faces take the damper's offsets across and up from its record; the sides and the top take the position
 // along the module in `x` and the other offset in `y`, the box standing inside the casing.
 void ExportSectionDampers(C3DIntegrator& exporter, int module, CBaseSect& section, const CBaseSect& holder,
-                          const infoSerranda& damper, int face, double start)
+                          const infoSerranda& damper, int face, double start, double raise)
 {
     const int count = std::max(damper.count, 1);
     for (int i = 0; i < count; ++i) {
@@ -48,7 +48,11 @@ void ExportSectionDampers(C3DIntegrator& exporter, int module, CBaseSect& sectio
         part.outside = true;
         double x = start, y = part.B;
         switch (face) {
-        case damper_face::End: x += section.GetLength() - part["CASSA"]; break;
+        case damper_face::End: // the end's placement takes the height from the record
+            x += section.GetLength() - part["CASSA"];
+            part.B += raise;
+            y = part.B;
+            break;
         case damper_face::Side:
         case damper_face::FarSide: x += part.A; break;
         case damper_face::Top:

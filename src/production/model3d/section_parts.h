@@ -22,9 +22,10 @@ C3DComponent DamperRecord(const CBaseSect& holder, const infoSerranda& damper);
 class C3DIntegrator;
 
 /// Adds the holder's dampers to the module's assembly on that face (see `damper_face`) of the section, which starts
-/// at `start` along the module: a row of dampers gives one part each, at its own place across or along the face.
+/// at `start` along the module: a row of dampers gives one part each, at its own place across or along the face. On
+/// an end face the dampers stand `raise` mm above their own places.
 void ExportSectionDampers(C3DIntegrator& exporter, int module, CBaseSect& section, const CBaseSect& holder,
-                          const infoSerranda& damper, int face, double start);
+                          const infoSerranda& damper, int face, double start, double raise = 0);
 
 /// The damper builder's faces: the two ends, the two sides, the top and the bottom of the module.
 namespace damper_face {

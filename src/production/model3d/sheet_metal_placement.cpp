@@ -1,8 +1,9 @@
 // Where a sheet-metal part lands in its module: by a placement mode and a face, from six values of which the first
 // three are its position; and the module's base frame: its lengthwise rails on both sides, in as many pieces as the
-// casing cut them, and its crosswise rails at both ends.
+// casing cut them, its crosswise rails at both ends and the cross members between them.
 
 #include "core/format.h"
+#include "core/numbers.h"
 #include "core/paths.h"
 #include "production/casing/sheet_part.h"
 #include "production/model3d/sheet_metal.h"
@@ -18,8 +19,9 @@ namespace {
 
 constexpr double q = 1.57075; // the program's quarter turn
 constexpr double kHalf = 3.1415;
-constexpr double kCrossRailSetBack = 61; // mm, of the base frame's cross rails from the lengthwise ones
+constexpr double kCrossRailSetBack = 61; // mm, of the near cross rail from the lengthwise rails' ends
 constexpr int kPairedParts = 2;          // d14 of a base-frame part that stands on both sides
+constexpr size_t kBaseFrameParts = 3;    // the lengthwise rails, the cross rails and the cross members
 using Axis = SolidPlacement::Axis;
 
 SolidPlacement At(double x, double y, double z)
@@ -89,9 +91,9 @@ SolidPlacement SheetPlacement(const CQuotaLamiera& part, const MyModule& m, cons
                 .Rotate(q, Axis::Z)
                 .Rotate(-q, Axis::Y);
         case 6: return At(U + x1, U + y1, -(U + z1 + K() + t)).Rotate(q, Axis::X);
-        case 7: // turned the other way about x, it stands on the floor as face 6 does, so its height counts down
-            return At(U + x1, -(d.at(1) + (d.at(6) > 0 ? t : 0) + (d.at(8) > 0 ? t : 0) + y1 + U), -(z1 - U + K() + t))
-                .Rotate(-q, Axis::X);
+        case 7: // turned the other way about x, it stands on the floor as face 6 does, so its height counts down; the
+                // template's flanges stand off its face, not past its height
+            return At(U + x1, -(d.at(1) + y1 + U), -(z1 - U + K() + t)).Rotate(-q, Axis::X);
         default: return {};
         }
     }
@@ -102,6 +104,15 @@ SolidPlacement SheetPlacement(const CQuotaLamiera& part, const MyModule& m, cons
             return At(z1 + U, -(x1 + U), y1 + U).Rotate(q, Axis::Z);
     }
     return {};
+}
+
+// How far a part across the module stands in from its near side: as far as from the far one, so that the cross
+// members fit between the lengthwise rails that they are cut to.
+double Inset(const MyModule& module, const CQuotaLamiera& part)
+{
+    const std::vector<double>& d = part.quote;
+    const double t = part.spessore;
+    return (module.P - (d.at(0) + (d.at(2) > 0 ? 2 * t : 0) + (d.at(4) > 0 ? 2 * t : 0))) / 2;
 }
 
 } // namespace
@@ -142,21 +153,21 @@ int C3DSolidExporter::BuildSheetMetalPart(int module, MyModule& record, const CM
                : 2;
 }
 
+// The cross members are spread evenly along the module.
 int C3DSolidExporter::BuildBaseFrame(int module, MyModule& record)
 {
     if (!assemblaBasamento)
         return 0;
     const double U = record.info.offsetTelaio, Z = record.y - record.riserva - U;
-    // The rails stand o in from each end of the module; across the module they keep to its sides whatever o is.
+    // The rails stand o in from each end of the module; across it the cross members stand centred between the sides.
     double o = 0;
-    for (size_t i = 0; i < record.lamiere.size() && i < 2; ++i) {
+    for (size_t i = 0; i < record.lamiere.size() && i < kBaseFrameParts; ++i) {
         const CQuotaLamiera& part = record.lamiere[i];
         const std::vector<double>& d = part.quote;
         const double t = part.spessore;
-        const bool paired = d.at(part_dim::Pieces) == kPairedParts;
+        const int pieces = WholePart(d.at(part_dim::Pieces));
         if (i == 0) {
             // A module longer than the longest sheet has each side's rail in pieces, laid end to end.
-            const int pieces = static_cast<int>(d.at(part_dim::Pieces));
             const int perSide = pieces >= kPairedParts && pieces % kPairedParts == 0 ? pieces / kPairedParts : 0;
             const double piece = d.at(0) + (d.at(2) > 0 ? 2 * t : 0) + (d.at(4) > 0 ? 2 * t : 0);
             o = (record.L - std::max(perSide, 1) * piece) * 0.5;
@@ -166,11 +177,19 @@ int C3DSolidExporter::BuildBaseFrame(int module, MyModule& record)
                 BuildSheetMetalPartAt(module, part, {X, Z, near, X, Z, near}, 2, 1, 6, true);
                 BuildSheetMetalPartAt(module, part, {X, Z, far, X, Z, far}, 2, 1, 7, true);
             }
-        } else if (paired) {
-            const double a[3] = {(o - U) + kCrossRailSetBack, Z + d.at(1) + 2 * t, U - kCrossRailSetBack};
+        } else if (i == 1 && pieces == kPairedParts) {
+            const double a[3] = {(o - U) + kCrossRailSetBack, Z + d.at(1) + 2 * t, U - Inset(record, part)};
             BuildSheetMetalPartAt(module, part, {a[0], a[1], a[2], a[0], a[1], a[2]}, 1, 1, 0, true);
-            const double b[3] = {record.L - o - U, Z, kCrossRailSetBack - U};
+            const double b[3] = {record.L - o - U, Z, Inset(record, part) - U};
             BuildSheetMetalPartAt(module, part, {b[0], b[1], b[2], b[0], b[1], b[2]}, 1, 1, 1, true);
+        } else if (i == 2) {
+            // Placed as the far cross rail is, each by the far face of its flanges, and as high up as it is lower.
+            const double width = std::max(d.at(6), d.at(8));
+            const double raise = record.lamiere.size() > 1 ? (record.lamiere[1].quote.at(1) - d.at(1)) / 2 : 0;
+            for (int k = 1; k <= pieces; ++k) {
+                const double at[3] = {record.L * k / (pieces + 1) + width / 2 - U, Z + raise, Inset(record, part) - U};
+                BuildSheetMetalPartAt(module, part, {at[0], at[1], at[2], at[0], at[1], at[2]}, 3, 1, 1, true);
+            }
         }
     }
     return 0;

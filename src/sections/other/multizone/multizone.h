@@ -84,6 +84,11 @@ public:
 
     static constexpr int kDamperCurve = 6;
 
+    // Where the hot deck's damper stands: the part of the section in whose module the casing opens the hot deck, and
+    // how far above the damper's own place there (mm), as the production drawing and the 3-D model put it.
+    int HotDamperPart();
+    double HotDamperLevel();
+
     int m_nPartenze = 2; ///< The zones that it serves.
     CBatteriaSect m_battRiscaldamento;
     CBatteriaSect m_battRaffreddamento;

@@ -16,6 +16,17 @@ constexpr int kFurtherPart = 1;
 
 } // namespace
 
+int CMultizonaSect::HotDamperPart()
+{
+    return IsInOneBlock() ? 0 : kFurtherPart;
+}
+
+double CMultizonaSect::HotDamperLevel()
+{
+    // With the cold deck in one block, the hot deck opens above the cold deck's row.
+    return IsInOneBlock() ? Offer().GetAltOmega(kWholeUnit) + Offer().GetOmega() : 0;
+}
+
 void CMultizonaSect::AddCadDampers(infoPannelliSezione& module)
 {
     const int k = module.tipoModulo;
@@ -24,7 +35,7 @@ void CMultizonaSect::AddCadDampers(infoPannelliSezione& module)
     const double end = IsLast() ? module.lunghezza + GetLength() + 3 * p : module.lunghezza;
     // The hot deck's damper is drawn in the pass in which the casing lays its opening: with the cold deck when the
     // section is one block, in the further part when it is not.
-    const bool hotDamperTurn = IsInOneBlock() ? k == 0 : k == kFurtherPart;
+    const bool hotDamperTurn = k == HotDamperPart();
 
     if (k == 0) {
         m_drawingReach.inlet = 0;
@@ -39,9 +50,7 @@ void CMultizonaSect::AddCadDampers(infoPannelliSezione& module)
         infoSerranda& record = D1.Damper();
         record.placed[0] = 0;
         record.placed[1] = end;
-        // Drawn with the cold deck, it stands where the casing opens the hot deck: above the cold deck's row.
-        const double level = IsInOneBlock() ? Offer().GetAltOmega(kWholeUnit) + Offer().GetOmega() : 0;
-        record.placed[2] = record.posY.front() + p + level;
+        record.placed[2] = record.posY.front() + p + HotDamperLevel();
         if (D1.PositionValue() == val::RecoveryDamperOnEnd) {
             AddCadSerrandaFrontale(module, D1, record.placed[0], record.internal, -1);
         } else {
