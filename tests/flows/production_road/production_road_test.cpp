@@ -10,6 +10,7 @@
 
 #include "core/config.h"
 #include "core/database.h"
+#include "core/format.h"
 #include "core/installation/installation.h"
 #include "core/paths.h"
 #include "core/profile.h"
@@ -41,6 +42,7 @@
 namespace {
 
 constexpr double kProfileMove = 100; ///< mm, along the unit
+constexpr int kTitleScale = 50;      ///< the 1:N that the production office chooses for the title block
 
 /// The files of a folder, at any depth, whose names match, newest last.
 QStringList FilesIn(const QString& folder, const QStringList& patterns)
@@ -51,6 +53,15 @@ QStringList FilesIn(const QString& folder, const QStringList& patterns)
         files << it.next();
     files.sort();
     return files;
+}
+
+/// The texts of a drawing's model space, as the outside reader gives them.
+QStringList TextsOf(const QJsonObject& drawing)
+{
+    QStringList texts;
+    for (const QJsonObject& text : EntitiesOfType(drawing["entities"].toArray(), "TEXT"))
+        texts << text["text"].toString();
+    return texts;
 }
 
 /// What openpyxl finds in a workbook: its sheets, each with its count of filled cells.
@@ -85,6 +96,14 @@ protected:
     }
 
     void Shot(const QString& stage) { ui::Screenshot(Frame(), Name(stage)); }
+
+    /// Keeps a copy of a file that the workshop gets among the artifacts, to be opened in an outside program.
+    void Keep(const QString& path) const
+    {
+        const QString copy = ArtifactPath(Name("files/") + QFileInfo(path).fileName());
+        QFile::remove(copy);
+        EXPECT_TRUE(QFile::copy(path, copy)) << path.toStdString();
+    }
     QString Name(const QString& stage) const { return "production_" + m_language + '_' + stage; }
 
     /// Brings the reference offer in from its transfer file, and opens it.
@@ -273,21 +292,29 @@ protected:
         EnterProduction("reopened");
         EXPECT_DOUBLE_EQ(Omegas().item(row, CProduzioneInfoView::OmegaX)->text().toDouble(), moved);
 
-        // What the workshop gets.
+        // What the workshop gets: the drawing with its title block filled, at the scale chosen in the panel.
+        ui::Choose(Frame(), "titleScale", kTitleScale);
         const QTemporaryDir folder;
         const QJsonObject drawing = SaveDrawing(folder.filePath("unit.dxf"));
         EXPECT_EQ(drawing["errors"].toInt(), 0);
         EXPECT_GT(EntitiesOfType(drawing["entities"].toArray(), "INSERT").size(), 50u);
+        const QStringList texts = TextsOf(drawing);
+        for (const QString& filled : {Format("1:%d", kTitleScale), Offer().header.Cliente, QString("10000 m³/h")})
+            EXPECT_TRUE(texts.contains(filled)) << filled.toStdString() << " in " << texts.join(" | ").toStdString();
+        Keep(folder.filePath("unit.dxf"));
         // Every message that is not announced fails the test.
         messages.Allow(m_italian ? "Esportazione completata in" : "Export completed in");
         ExportSheetMetal();
         const QStringList parts = FilesIn(FolderPath(Folder::SheetMetalCad), {"*.dxf"});
         EXPECT_GT(parts.size(), 10);
-        for (const QString& part : parts)
+        for (const QString& part : parts) {
             EXPECT_EQ(ReadWithOutsideReader(part)["errors"].toInt(), 0) << part.toStdString();
+            Keep(part);
+        }
         ui::Click(Frame(), "generateXml");
         const QStringList xml = FilesIn(FolderPath(Folder::Xml), {"*.xml"});
         ASSERT_EQ(xml.size(), 1);
+        Keep(xml.front());
         EXPECT_GT(RunPythonReader(kModulesOfXml, {xml.front()})["modules"].toInt(), 5);
         ui::Trigger(Frame(), "switchProduction");
 
@@ -295,6 +322,7 @@ protected:
         for (const QString& book : FilesIn(FolderPath(Folder::Spreadsheets), {"*.xlsx"})) {
             const QJsonObject sheets = ReadWorkbook(book);
             EXPECT_FALSE(sheets.isEmpty()) << book.toStdString();
+            Keep(book);
         }
         messages.Expect(m_italian ? "Modello 3D scritto in" : "3-D model written to");
         ExportModel();
@@ -302,6 +330,7 @@ protected:
         ASSERT_FALSE(models.isEmpty());
         const std::optional<StepNode> model = ReadStepFile(models.last());
         ASSERT_TRUE(model);
+        Keep(models.last());
         EXPECT_GT(model->Parts(), 100);
 
         // The job order, and the offer shared with a second office.
