@@ -64,6 +64,46 @@ QStringList TextsOf(const QJsonObject& drawing)
     return texts;
 }
 
+/// The texts of a layer that run into a vertical line of their cells or into the next text on their line, to ezdxf,
+/// counting 0.7 of a text's height for a character, as a common CAD font draws them.
+const QString kCrowdedTexts = R"(
+import json, sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+msp = doc.modelspace()
+layer = sys.argv[2]
+verticals = []
+def segment(a, b):
+    if abs(a[0] - b[0]) < 1e-6:
+        verticals.append((a[0], min(a[1], b[1]), max(a[1], b[1])))
+for e in msp.query(f'LINE[layer=="{layer}"]'):
+    segment(e.dxf.start, e.dxf.end)
+for e in msp.query(f'LWPOLYLINE[layer=="{layer}"]'):
+    points = list(e.get_points('xy'))
+    if e.closed:
+        points.append(points[0])
+    for a, b in zip(points, points[1:]):
+        segment(a, b)
+texts = []
+for e in msp.query(f'TEXT[layer=="{layer}"]'):
+    text = e.dxf.text.strip()
+    if not text:
+        continue
+    h = e.dxf.height
+    lead = (len(e.dxf.text) - len(e.dxf.text.lstrip())) * 0.7 * h
+    left = e.dxf.insert.x + lead
+    texts.append((text, left, left + 0.7 * h * len(text), e.dxf.insert.y + h / 2))
+faults = []
+for text, left, right, middle in texts:
+    for x, low, high in verticals:
+        if low < middle < high and left < x < right:
+            faults.append(f'"{text}" runs over a line')
+            break
+    for other, oleft, oright, omiddle in texts:
+        if abs(omiddle - middle) < 1e-6 and left < oleft < right:
+            faults.append(f'"{text}" runs into "{other}"')
+print(json.dumps({'texts': len(texts), 'faults': faults}))
+)";
+
 /// What openpyxl finds in a workbook: its sheets, each with its count of filled cells.
 QJsonObject ReadWorkbook(const QString& path)
 {
@@ -301,6 +341,10 @@ protected:
         const QStringList texts = TextsOf(drawing);
         for (const QString& filled : {Format("1:%d", kTitleScale), Offer().header.Cliente, QString("10000 m³/h")})
             EXPECT_TRUE(texts.contains(filled)) << filled.toStdString() << " in " << texts.join(" | ").toStdString();
+        const QJsonObject crowded = RunPythonReader(kCrowdedTexts, {folder.filePath("unit.dxf"), "TABELLA"});
+        EXPECT_GT(crowded["texts"].toInt(), 50);
+        for (const auto& fault : crowded["faults"].toArray())
+            ADD_FAILURE() << fault.toString().toStdString();
         Keep(folder.filePath("unit.dxf"));
         // Every message that is not announced fails the test.
         messages.Allow(m_italian ? "Esportazione completata in" : "Export completed in");
