@@ -104,6 +104,17 @@ for text, left, right, middle in texts:
 print(json.dumps({'texts': len(texts), 'faults': faults}))
 )";
 
+/// The holes of a flat sheet that lie off the sheet: their centres outside the box of its outline, to ezdxf.
+const QString kHolesOffTheSheet = R"(
+import json, sys, ezdxf
+from ezdxf import bbox
+msp = ezdxf.readfile(sys.argv[1]).modelspace()
+outline = bbox.extents(e for e in msp if e.dxftype() == 'LINE')
+off = [[c.dxf.center.x, c.dxf.center.y] for c in msp.query('CIRCLE')
+       if outline.has_data and not outline.inside(c.dxf.center)]
+print(json.dumps({'off': off}))
+)";
+
 /// What openpyxl finds in a workbook: its sheets, each with its count of filled cells.
 QJsonObject ReadWorkbook(const QString& path)
 {
@@ -353,6 +364,7 @@ protected:
         EXPECT_GT(parts.size(), 10);
         for (const QString& part : parts) {
             EXPECT_EQ(ReadWithOutsideReader(part)["errors"].toInt(), 0) << part.toStdString();
+            EXPECT_EQ(RunPythonReader(kHolesOffTheSheet, {part})["off"].toArray(), QJsonArray()) << part.toStdString();
             Keep(part);
         }
         ui::Click(Frame(), "generateXml");
