@@ -37,6 +37,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 namespace {
@@ -388,6 +389,14 @@ protected:
         ASSERT_TRUE(model);
         Keep(models.last());
         EXPECT_GT(model->Parts(), 100);
+        // The model has the unit's size along, across and up, as the window states it, and every module stands in it.
+        const QRegularExpressionMatch size =
+            QRegularExpression(R"((\d+)x(\d+)x(\d+))").match(ui::TextOf(Frame(), "infoDimensions"));
+        ASSERT_TRUE(size.hasMatch());
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(model->bounds.max[axis] - model->bounds.min[axis], size.captured(axis + 1).toDouble(), 1);
+        for (const StepNode& module : model->children)
+            EXPECT_TRUE(module.bounds.Inside(model->bounds, 0.5)) << module.name.toStdString();
 
         // The job order, and the offer shared with a second office.
         messages.Expect(m_italian ? "Inserimento completato" : "Entry completed");
