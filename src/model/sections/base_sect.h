@@ -357,8 +357,12 @@ public:
     double GetTablePressureDrop(int curveId, double velocity = 0);
     /// Adds the section's points to the psychrometric chart.
     virtual void PropagateAirConditions() {}
-    /// Fills in the air that enters the section's line, unless an empty section stands in the way.
-    void GetOutletConditions(AirState& air) const;
+    /// Fills in the air that enters the section's line, unless an empty section stands in the way: the section
+    /// asks the one upstream, which asks on, and the first of the line fills the air in. `fromPosition` is that of
+    /// the section that asked, -1 for none. True.
+    bool GetOutletConditions(AirState& air, int fromPosition = -1) const;
+    /// Asked by the section downstream at `fromPosition`: the air that enters this section's line. True.
+    bool ForwardOutletConditions(AirState& air, int fromPosition) const;
     virtual double GetSaturationEfficiency(double /*velocity*/) { return 0; }
     /// The share of recirculated air for the energy class; -1 when the section has no say.
     virtual double GetRecirculationShare() { return -1; }
@@ -585,6 +589,26 @@ public:
     QString m_damperLayer;          ///< empty for "SERRANDE"
     bool m_detachedDrawing = false; ///< its damper objects carry no section position
     bool m_damperInlet = false;     ///< its end-face damper stands at the inlet of its line
+
+    // Hooks of the casing, the production drawing and the layouts, which a section type may answer otherwise
+    /// How many accessories the section's type has in the catalogue: the rows that its accessory grid makes room for.
+    virtual int GetCfgId();
+    /// The x of a part that the fan section lays out with its outlet damper (in `view`, `depth` deep), where the
+    /// layout computed it.
+    virtual double AdjustFanPartX(int /*view*/, double x, int /*depth*/) { return x; }
+    /// Whether the droplet separator stands in a bent frame, and on support bars across the unit.
+    virtual bool HasSepBentFrame() { return false; }
+    virtual bool HasSepSupportBars() { return false; }
+    /// How far the section reaches back over the one before it, mm: the door zone of the next section starts that
+    /// much earlier.
+    virtual double GetOverlapLength() { return 0.0; }
+    /// The value of an accessory as the damper sizes ask it of the section.
+    virtual int QueryValAccessorio(int accessory) { return GetValAccessorio(accessory); }
+    /// Told once the section has built its walls into a record of its module (`part`, the record's kind).
+    virtual void OnModuleBuilt(infoPannelliSezione& /*module*/, int /*part*/) {}
+    /// What the layouts add to the unit's inner width and height at the section, mm.
+    double GetCorrezioneBase() const { return 0.0; }
+    double GetCorrezioneAltezza() const { return 0.0; }
 
     // The section's row in the offer
     int IDSezOfferta = -1;
