@@ -8,13 +8,15 @@
 #include "support/sample_test.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 namespace {
 
 using bills::BillKind;
 
 /// For each page of 32 rows that holds a value: its labels (what stands in the column left of the date) and its
-/// column headings, with the border of the first item cell; and the sheet's last used row.
+/// column headings, with the border of the first item cell; the sheet's last used row; and the header's values that
+/// their boxes cut.
 constexpr char kPagesReader[] = R"(
 import json, sys, openpyxl
 ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
@@ -25,25 +27,30 @@ for top in range(0, used, 32):
     pages.append({"date_label": ws.cell(top + 2, 2).value, "date": ws.cell(top + 2, 3).value,
                   "heading": ws[f"{item_column}{top + heading_row}"].value,
                   "item_border": ws[f"{item_column}{top + heading_row + 1}"].border.top.style})
-print(json.dumps({"used": used, "pages": pages}))
+# The boxed header values that overflow their box: a column counts characters of the default font, and the 9-point
+# text of a value takes about three quarters of one.
+cut = [c.coordinate for row in ws.iter_rows(min_row=2, max_row=7) for c in row
+       if isinstance(c.value, str) and c.border.left.style
+       and len(c.value) * 0.75 > (ws.column_dimensions[c.column_letter].width or 8.43)]
+print(json.dumps({"used": used, "pages": pages, "cut": cut}))
 )";
 
 class BillPages : public SampleTest {
 protected:
     BillPages() { unit.editor.RecalcUnit(); }
 
-    QJsonArray Pages(BillKind kind, int headingRow, const QString& itemColumn)
+    QJsonObject Pages(BillKind kind, int headingRow, const QString& itemColumn)
     {
         messages.Expect("Esportazione completata in");
         const QString path = bills::ExportDistintaExcel(unit.offer, kind);
         EXPECT_FALSE(path.isEmpty());
-        return RunPythonReader(kPagesReader, {path, QString::number(headingRow), itemColumn})["pages"].toArray();
+        return RunPythonReader(kPagesReader, {path, QString::number(headingRow), itemColumn});
     }
 
     ReferenceUnit unit;
 };
 
-TEST_F(BillPages, EveryPageThatTheRowsReachIsLaidOutAsTheFirst)
+TEST_F(BillPages, EveryPageThatTheRowsReachIsLaidOutAsTheFirstAndHoldsItsHeader)
 {
     struct Case {
         BillKind kind;
@@ -55,8 +62,10 @@ TEST_F(BillPages, EveryPageThatTheRowsReachIsLaidOutAsTheFirst)
     // The reference unit's 42 lines of panels fill three pages of 18; its 10 profiles one.
     const Case cases[] = {{BillKind::Panels, 14, "B", "L lamiera 1", 3}, {BillKind::Profiles, 12, "A", "Tipo", 1}};
     for (const Case& bill : cases) {
-        const QJsonArray pages = Pages(bill.kind, bill.headingRow, bill.itemColumn);
+        const QJsonObject read = Pages(bill.kind, bill.headingRow, bill.itemColumn);
+        const QJsonArray pages = read["pages"].toArray();
         SCOPED_TRACE(bill.heading);
+        EXPECT_EQ(read["cut"].toArray(), QJsonArray()) << QJsonDocument(read["cut"].toArray()).toJson().toStdString();
         EXPECT_EQ(pages.size(), bill.pages);
         for (const auto& item : pages) {
             const QJsonObject page = item.toObject();
