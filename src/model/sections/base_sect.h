@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -226,6 +227,20 @@ public:
     double GetDeltaXEsecutivo() const;
     double GetDeltaYEsecutivo() const;
     virtual void OnProductionSizeChanged(double /*oldLength*/, double /*oldHeight*/) {}
+
+    // The section in the production view (base_sect_production.cpp)
+    /// A rectangle of the production view, whole mm.
+    struct ViewRect {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    };
+    /// Widens the rectangle of the section's damper in the production view where its parts stand out; `kind` is the
+    /// damper's. The base leaves it.
+    virtual void AdjustDamperRect(ViewRect& /*r*/, int /*kind*/) {}
+    /// The lower edge of what the production drawing placed for the section, mm; 0 in the base.
+    virtual double GetProductionBottom() { return 0.0; }
+    /// How a wheel of the section is laid out for the drawing of its further part's dampers: 0, the only layout, has
+    /// the recovery's damper drawing run there.
+    virtual int GetWheelOrientation() { return 0; }
     virtual void ResetManualLayout();
 
     // Transport modules and walls
@@ -569,6 +584,12 @@ public:
                                   infoPannelliSezione& /*module*/, bool /*split*/)
     {
     }
+    // The dampers shared with a neighbour (damper_cad_linked.cpp)
+    /// Draws the dampers of `holder` that stand in `wall`, a face this section shares with its neighbour: on the
+    /// outlet end or the floor in the plan, spanning r[0]..r[1] along the unit, on a side wall in that wall's view
+    /// at the heights r[2]..r[3]. Writes where the first of them starts and ends along the face into r[2] and r[3].
+    void DrawLinkedDampers(infoPannelliSezione& module, CBaseSect& holder, std::array<double, 4>& r, int wall);
+
     /// Asked after a damper of the top, bottom or a side wall, and of an end face, has been drawn.
     virtual void OnHorizontalDamperCad(const DamperRect& /*r*/, int /*face*/, double /*x*/, double /*y*/,
                                        infoSerranda& /*damper*/, infoPannelliSezione& /*module*/, int, int)
