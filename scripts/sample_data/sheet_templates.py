@@ -76,7 +76,8 @@ def item_rows(ws, headings, first, last, columns, total_row=None, height=None):
 
 
 def panels():
-    book, ws = sheet("Pannelli", {"A": 4, "B": 11, "C": 11, "D": 3, "E": 11, "F": 11, "G": 12, "H": 18, "I": 11,
+    # C holds the customer and the unit's reference as well as a sheet's height.
+    book, ws = sheet("Pannelli", {"A": 4, "B": 11, "C": 20, "D": 3, "E": 11, "F": 11, "G": 12, "H": 18, "I": 11,
                                   "J": 11})
     header(ws, "DISTINTA PANNELLI", {(2, 3): "Data", (5, 3): "Cliente", (6, 3): "Unità", (7, 3): "Riferimento",
                                      (2, 8): "Utente", (3, 8): "Profilo", (4, 8): "Parete mm", (5, 8): "Esterno",
@@ -87,7 +88,8 @@ def panels():
 
 
 def profiles():
-    book, ws = sheet("Profili", {c: w for c, w in zip("ABCDEFGHIJK", (10, 12, 11, 7, 10, 3, 10, 12, 11, 7, 10))})
+    # C and I hold the customer and the unit's reference as well as the material.
+    book, ws = sheet("Profili", {c: w for c, w in zip("ABCDEFGHIJK", (10, 12, 20, 7, 10, 3, 10, 12, 20, 7, 10))})
     header(ws, "DISTINTA PROFILI", {(2, 3): "Data", (4, 3): "Cliente", (2, 9): "Utente", (4, 9): "Unità",
                                     (5, 9): "Riferimento"})
     headings = {1: "Tipo", 2: "Codice", 3: "Materiale", 4: "Q.tà", 5: "Lunghezza"}

@@ -139,7 +139,8 @@ def holes():
     """Holes of the parts, and those of the panel skins that have no rows of their own: the foam hole of an outer
     skin; a row along the lower edge of the face, 25 mm in from each end and every 250 mm on an inner skin; and on
     the skins of a pressure panel rows evenly spread at most 200 mm apart (a negative pitch), 20 mm in from each end."""
-    yield hole("PANN-E", 100, "@PANN@/2", 12, ref_y=2)  # through which the foam is injected
+    # Through which the foam is injected: halfway across the edge that the upper flange folds, measured in from it.
+    yield hole("PANN-E", 100, "-@PANN@/2", 12, ref_y=2)
     yield hole("PANN-I", 25, 20, 8, 250, -25, 20, shape=ROUND, ref_x=0)
     yield hole("PANN-PPE", 20, 20, 6, -200, -20, 20, shape=ROUND, ref_x=0)
     yield hole("PANN-PPI", 20, 20, 8, -200, -20, 20, shape=ROUND, ref_x=0)

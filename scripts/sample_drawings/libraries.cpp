@@ -82,15 +82,16 @@ void AddTableArrow(cad::Drawing& library)
 void AddTableBlock(cad::Drawing& library, const SymbolFile& symbol, const CatalogueSizes::Section& section)
 {
     AddBlock(library, symbol.name + "_CAR", [&](cad::Drawing& d) {
-        // One row of the table: the section's number, its kind and its pressure drop, which a junction has not.
-        constexpr double kWidth = 180, kHeight = 12;
+        // One row of the table: the section's number, its kind (room for some 36 characters) and its pressure drop,
+        // which a junction has not.
+        constexpr double kWidth = 200, kHeight = 12, kDrop = 140;
         d.AddRectangle(0, 0, kWidth, kHeight).layer = "0";
         d.AddLine(15, 0, 15, kHeight).layer = "0";
-        d.AddLine(120, 0, 120, kHeight).layer = "0";
+        d.AddLine(kDrop, 0, kDrop, kHeight).layer = "0";
         const auto text = [&](double x, const QString& code) { d.AddText(x, 3.5, code, 5).SetProperty("Info", code); };
         text(3, "/d0");
         text(18, QString("/d%1").arg(section.description));
         if (section.type != static_cast<int>(SectionType::Junction))
-            text(123, "/v80000 Pa");
+            text(kDrop + 3, "/v80000 Pa");
     });
 }

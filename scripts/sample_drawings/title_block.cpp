@@ -40,7 +40,7 @@ constexpr double kMargin = 10, kBoxWidth = 300, kRow = 22;
 constexpr double kSheetRight = kSheetLeft + kSheetWidth, kSheetBottom = kSheetTop - kSheetHeight;
 constexpr double kBoxLeft = kSheetRight - kMargin - kBoxWidth, kBoxBottom = kSheetBottom + kMargin;
 constexpr TitleText kTitleTexts[] = {
-    {kBoxLeft + 6, kBoxBottom + 3 * kRow + 7, 10, "/v2222"}, // the drawing's title
+    {kBoxLeft + 6, kBoxBottom + 3 * kRow + 7, 8, "/v2222"}, // the drawing's title, of some 55 characters
     {kBoxLeft + 6, kBoxBottom + 2 * kRow + 14, 5, "/d90000"},
     {kBoxLeft + 6, kBoxBottom + 2 * kRow + 4, 8, "/v1"},
     {kBoxLeft + 106, kBoxBottom + 2 * kRow + 14, 5, "/d935010"},
@@ -83,8 +83,9 @@ void AddTitleBlock(cad::Drawing& drawing)
     onTable(drawing.AddRectangle(kBoxLeft, kBoxBottom, kSheetRight - kMargin, kBoxBottom + 4 * kRow));
     for (int row = 1; row < 4; ++row)
         onTable(drawing.AddLine(kBoxLeft, kBoxBottom + row * kRow, kSheetRight - kMargin, kBoxBottom + row * kRow));
-    for (const double x : {kBoxLeft + 100, kBoxLeft + 200})
-        onTable(drawing.AddLine(x, kBoxBottom + kRow, x, kBoxBottom + 3 * kRow));
+    // Offer, date and author share the second row; the customer has the first row's room up to the air flow.
+    onTable(drawing.AddLine(kBoxLeft + 100, kBoxBottom + 2 * kRow, kBoxLeft + 100, kBoxBottom + 3 * kRow));
+    onTable(drawing.AddLine(kBoxLeft + 200, kBoxBottom + kRow, kBoxLeft + 200, kBoxBottom + 3 * kRow));
     onTable(drawing.AddLine(kBoxLeft + 200, kBoxBottom, kBoxLeft + 200, kBoxBottom + kRow));
     for (const TitleText& text : kTitleTexts) {
         cad::Graphic& graphic = drawing.AddText(text.x, text.y, text.code, text.height);

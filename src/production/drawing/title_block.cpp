@@ -8,6 +8,7 @@
 #include "production/casing/sheet_part.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/unit_symbols.h"
+#include "production/panel/view_choices.h"
 
 #include <QRegularExpression>
 
@@ -94,7 +95,8 @@ QString FillInfoCode(COffer& offer, CBaseSect* section, const QString& code, con
 {
     if (code.contains(QLatin1String("/vAccessorio")))
         return QString(accessory).replace(QStringLiteral("³"), QStringLiteral("3"));
-    PrintContext context{.offer = &offer};
+    // The title block states the scale that the production panel has chosen.
+    PrintContext context{.offer = &offer, .drawingScale = panel::ChosenScale(offer)};
     QString text = code;
     if (const qsizetype at = code.indexOf(QLatin1String("/v")); at >= 0) {
         const int field = NumberAfter(code, at);

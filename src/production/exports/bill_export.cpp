@@ -23,6 +23,25 @@ constexpr TextId kExportFailed{968001};
 
 constexpr char kLayout[] = "pannelli.ogl";
 
+/// The panels and the profiles fill a page of their one-sheet template every 32 rows, each with its heading values;
+/// the template is laid out for the first page, so each further page takes its labels, headings and borders from it.
+constexpr PageSize kFilledPage{32, CExcelExchange::kColumns};
+
+bool FillsPagesOfItsTemplate(BillKind kind)
+{
+    return kind == BillKind::Panels || kind == BillKind::Profiles;
+}
+
+/// The pages of `page` rows that the filled grid reaches.
+int PagesFilled(const GridDocument& grid, const PageSize& page)
+{
+    for (int row = grid.RowCount(); row >= 1; --row)
+        for (const auto& [column, cell] : grid.Row(row).cells)
+            if (column <= page.columns && !cell.text.isEmpty())
+                return (row + page.rows - 1) / page.rows;
+    return 0;
+}
+
 struct KindNames {
     BillKind kind;
     const char* templateName;
@@ -154,6 +173,8 @@ QString ExportDistintaExcel(COffer& offer, BillKind kind)
     const int count = FillBill(offer, kind, &*grid, &pictures);
     if (count < 1)
         return {};
+    if (FillsPagesOfItsTemplate(kind))
+        RepeatPage(*workbook, kFilledPage, PagesFilled(*grid, kFilledPage));
 
     CExcelExchange(*grid, *workbook).WriteGridColumns();
     if (names->firstPictureColumn)

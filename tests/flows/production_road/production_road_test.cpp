@@ -10,6 +10,7 @@
 
 #include "core/config.h"
 #include "core/database.h"
+#include "core/format.h"
 #include "core/installation/installation.h"
 #include "core/paths.h"
 #include "core/profile.h"
@@ -36,11 +37,13 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 namespace {
 
 constexpr double kProfileMove = 100; ///< mm, along the unit
+constexpr int kTitleScale = 50;      ///< the 1:N that the production office chooses for the title block
 
 /// The files of a folder, at any depth, whose names match, newest last.
 QStringList FilesIn(const QString& folder, const QStringList& patterns)
@@ -52,6 +55,66 @@ QStringList FilesIn(const QString& folder, const QStringList& patterns)
     files.sort();
     return files;
 }
+
+/// The texts of a drawing's model space, as the outside reader gives them.
+QStringList TextsOf(const QJsonObject& drawing)
+{
+    QStringList texts;
+    for (const QJsonObject& text : EntitiesOfType(drawing["entities"].toArray(), "TEXT"))
+        texts << text["text"].toString();
+    return texts;
+}
+
+/// The texts of a layer that run into a vertical line of their cells or into the next text on their line, to ezdxf,
+/// counting 0.7 of a text's height for a character, as a common CAD font draws them.
+const QString kCrowdedTexts = R"(
+import json, sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+msp = doc.modelspace()
+layer = sys.argv[2]
+verticals = []
+def segment(a, b):
+    if abs(a[0] - b[0]) < 1e-6:
+        verticals.append((a[0], min(a[1], b[1]), max(a[1], b[1])))
+for e in msp.query(f'LINE[layer=="{layer}"]'):
+    segment(e.dxf.start, e.dxf.end)
+for e in msp.query(f'LWPOLYLINE[layer=="{layer}"]'):
+    points = list(e.get_points('xy'))
+    if e.closed:
+        points.append(points[0])
+    for a, b in zip(points, points[1:]):
+        segment(a, b)
+texts = []
+for e in msp.query(f'TEXT[layer=="{layer}"]'):
+    text = e.dxf.text.strip()
+    if not text:
+        continue
+    h = e.dxf.height
+    lead = (len(e.dxf.text) - len(e.dxf.text.lstrip())) * 0.7 * h
+    left = e.dxf.insert.x + lead
+    texts.append((text, left, left + 0.7 * h * len(text), e.dxf.insert.y + h / 2))
+faults = []
+for text, left, right, middle in texts:
+    for x, low, high in verticals:
+        if low < middle < high and left < x < right:
+            faults.append(f'"{text}" runs over a line')
+            break
+    for other, oleft, oright, omiddle in texts:
+        if abs(omiddle - middle) < 1e-6 and left < oleft < right:
+            faults.append(f'"{text}" runs into "{other}"')
+print(json.dumps({'texts': len(texts), 'faults': faults}))
+)";
+
+/// The holes of a flat sheet that lie off the sheet: their centres outside the box of its outline, to ezdxf.
+const QString kHolesOffTheSheet = R"(
+import json, sys, ezdxf
+from ezdxf import bbox
+msp = ezdxf.readfile(sys.argv[1]).modelspace()
+outline = bbox.extents(e for e in msp if e.dxftype() == 'LINE')
+off = [[c.dxf.center.x, c.dxf.center.y] for c in msp.query('CIRCLE')
+       if outline.has_data and not outline.inside(c.dxf.center)]
+print(json.dumps({'off': off}))
+)";
 
 /// What openpyxl finds in a workbook: its sheets, each with its count of filled cells.
 QJsonObject ReadWorkbook(const QString& path)
@@ -85,6 +148,14 @@ protected:
     }
 
     void Shot(const QString& stage) { ui::Screenshot(Frame(), Name(stage)); }
+
+    /// Keeps a copy of a file that the workshop gets among the artifacts, to be opened in an outside program.
+    void Keep(const QString& path) const
+    {
+        const QString copy = ArtifactPath(Name("files/") + QFileInfo(path).fileName());
+        QFile::remove(copy);
+        EXPECT_TRUE(QFile::copy(path, copy)) << path.toStdString();
+    }
     QString Name(const QString& stage) const { return "production_" + m_language + '_' + stage; }
 
     /// Brings the reference offer in from its transfer file, and opens it.
@@ -273,21 +344,34 @@ protected:
         EnterProduction("reopened");
         EXPECT_DOUBLE_EQ(Omegas().item(row, CProduzioneInfoView::OmegaX)->text().toDouble(), moved);
 
-        // What the workshop gets.
+        // What the workshop gets: the drawing with its title block filled, at the scale chosen in the panel.
+        ui::Choose(Frame(), "titleScale", kTitleScale);
         const QTemporaryDir folder;
         const QJsonObject drawing = SaveDrawing(folder.filePath("unit.dxf"));
         EXPECT_EQ(drawing["errors"].toInt(), 0);
         EXPECT_GT(EntitiesOfType(drawing["entities"].toArray(), "INSERT").size(), 50u);
+        const QStringList texts = TextsOf(drawing);
+        for (const QString& filled : {Format("1:%d", kTitleScale), Offer().header.Cliente, QString("10000 m³/h")})
+            EXPECT_TRUE(texts.contains(filled)) << filled.toStdString() << " in " << texts.join(" | ").toStdString();
+        const QJsonObject crowded = RunPythonReader(kCrowdedTexts, {folder.filePath("unit.dxf"), "TABELLA"});
+        EXPECT_GT(crowded["texts"].toInt(), 50);
+        for (const auto& fault : crowded["faults"].toArray())
+            ADD_FAILURE() << fault.toString().toStdString();
+        Keep(folder.filePath("unit.dxf"));
         // Every message that is not announced fails the test.
         messages.Allow(m_italian ? "Esportazione completata in" : "Export completed in");
         ExportSheetMetal();
         const QStringList parts = FilesIn(FolderPath(Folder::SheetMetalCad), {"*.dxf"});
         EXPECT_GT(parts.size(), 10);
-        for (const QString& part : parts)
+        for (const QString& part : parts) {
             EXPECT_EQ(ReadWithOutsideReader(part)["errors"].toInt(), 0) << part.toStdString();
+            EXPECT_EQ(RunPythonReader(kHolesOffTheSheet, {part})["off"].toArray(), QJsonArray()) << part.toStdString();
+            Keep(part);
+        }
         ui::Click(Frame(), "generateXml");
         const QStringList xml = FilesIn(FolderPath(Folder::Xml), {"*.xml"});
         ASSERT_EQ(xml.size(), 1);
+        Keep(xml.front());
         EXPECT_GT(RunPythonReader(kModulesOfXml, {xml.front()})["modules"].toInt(), 5);
         ui::Trigger(Frame(), "switchProduction");
 
@@ -295,6 +379,7 @@ protected:
         for (const QString& book : FilesIn(FolderPath(Folder::Spreadsheets), {"*.xlsx"})) {
             const QJsonObject sheets = ReadWorkbook(book);
             EXPECT_FALSE(sheets.isEmpty()) << book.toStdString();
+            Keep(book);
         }
         messages.Expect(m_italian ? "Modello 3D scritto in" : "3-D model written to");
         ExportModel();
@@ -302,7 +387,16 @@ protected:
         ASSERT_FALSE(models.isEmpty());
         const std::optional<StepNode> model = ReadStepFile(models.last());
         ASSERT_TRUE(model);
+        Keep(models.last());
         EXPECT_GT(model->Parts(), 100);
+        // The model has the unit's size along, across and up, as the window states it, and every module stands in it.
+        const QRegularExpressionMatch size =
+            QRegularExpression(R"((\d+)x(\d+)x(\d+))").match(ui::TextOf(Frame(), "infoDimensions"));
+        ASSERT_TRUE(size.hasMatch());
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(model->bounds.max[axis] - model->bounds.min[axis], size.captured(axis + 1).toDouble(), 1);
+        for (const StepNode& module : model->children)
+            EXPECT_TRUE(module.bounds.Inside(model->bounds, 0.5)) << module.name.toStdString();
 
         // The job order, and the offer shared with a second office.
         messages.Expect(m_italian ? "Inserimento completato" : "Entry completed");
