@@ -7,6 +7,7 @@
 #include "output/printing/print_fields.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/unit_symbols.h"
+#include "production/panel/view_choices.h"
 
 #include <QRegularExpression>
 
@@ -94,6 +95,9 @@ QString FillInfoCode(COffer& offer, CBaseSect* section, const QString& code, con
     if (code.contains(QLatin1String("/vAccessorio")))
         return QString(accessory).replace(QStringLiteral("³"), QStringLiteral("3"));
     PrintContext context{.offer = &offer};
+    // The scale and the sheet that the production panel chose for the offer.
+    context.drawingScale = panel::ChosenScale(offer);
+    context.sheetFormat = panel::ChosenSheetFormat(offer);
     QString text = code;
     if (const qsizetype at = code.indexOf(QLatin1String("/v")); at >= 0) {
         const int field = NumberAfter(code, at);

@@ -265,6 +265,12 @@ void CProduzioneInfoView::OnUpdate(const HintMessage& message)
 {
     if (message.hint == Hint::DrawProduction && m_document.Offer().modes.production && !m_entered)
         OnEnter();
+    if (message.hint == Hint::ChooseTitleScale)
+        if (const ValueHint* scale = message.As<ValueHint>()) {
+            if (m_titleScale->findData(scale->value) >= 0)
+                panel::ChoicesOf(m_document.Offer()).titleScale = scale->value;
+            ShowChoices();
+        }
 }
 
 void CProduzioneInfoView::OnEnter()
@@ -590,17 +596,22 @@ void CProduzioneInfoView::AddChoiceSelectors()
                 [this, combo, chosen] { chosen(panel::ChoicesOf(m_document.Offer()), combo->currentData().toInt()); });
         return combo;
     };
+    // Each choice is told to the document's views; the title block prints the scale and the format.
     m_titleScale = selector("titleScale", panel::TitleScales(), [this](panel::ViewChoices& choices, int scale) {
         if (scale > 0)
             choices.titleScale = scale;
+        m_document.Offer().SendHint({Hint::TitleScaleChosen, ValueHint{scale}});
         Redraw();
     });
     m_sheetFormat = selector("sheetFormat", panel::SheetFormats(), [this](panel::ViewChoices& choices, int format) {
         choices.sheetFormat = format;
+        m_document.Offer().SendHint({Hint::SheetFormatChosen, ValueHint{format}});
         Redraw();
     });
-    m_solidEngine = selector("solidEngine", panel::SolidEngines(),
-                             [](panel::ViewChoices& choices, int engine) { choices.solidEngine = engine; });
+    m_solidEngine = selector("solidEngine", panel::SolidEngines(), [this](panel::ViewChoices& choices, int engine) {
+        choices.solidEngine = engine;
+        m_document.Offer().SendHint({Hint::SolidEngineChosen, ValueHint{engine}});
+    });
     auto* costs = new QPushButton(UiTextOr(txt::StructureCosts, "Dettaglio costi struttura"));
     costs->setObjectName("structureCosts");
     connect(costs, &QPushButton::clicked, this,
