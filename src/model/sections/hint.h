@@ -61,10 +61,11 @@ enum class Hint {
     SectionBuilt = 1230,        ///< With a `SectionHint`.
 
     // The production panel's choices for the title block and the 3-D model, each with a `ValueHint`.
-    TitleScaleChosen = 1107,  ///< the N of 1:N
-    SheetFormatChosen = 1108, ///< the n of An
-    ChooseTitleScale = 1110,  ///< the panel selects the scale N
-    SolidEngineChosen = 1128, ///< the modeller's index
+    EstimateDimensionsSwitched = 1067, ///< the panel's view flags (`panel::ViewFlagsValue`)
+    TitleScaleChosen = 1107,           ///< the N of 1:N
+    SheetFormatChosen = 1108,          ///< the n of An
+    ChooseTitleScale = 1110,           ///< the panel selects the scale N
+    SolidEngineChosen = 1128,          ///< the modeller's index
 };
 
 /// Why the unit was recalculated.
