@@ -1,3 +1,4 @@
+#include "core/section_type.h"
 #include "formats/cad/dxf_file.h"
 #include "sample_drawings.h"
 
@@ -62,6 +63,36 @@ void WriteSymbolTables(const std::vector<SymbolFile>& symbols, const QString& fo
     WriteText(folder + "posquote.tsv", points);
 }
 
+/// The symbols whose table rows are blocks of their own: types whose rows read alike (the same name, and both with or
+/// without a pressure drop) share the first one's block.
+std::map<int, const SymbolFile*> TableBlockOwners(const std::vector<SymbolFile>& symbols, const CatalogueSizes& sizes)
+{
+    const auto section = [&](int type) {
+        return *std::ranges::find(sizes.sections, type, &CatalogueSizes::Section::type);
+    };
+    std::map<int, const SymbolFile*> owners;
+    for (const SymbolFile& symbol : symbols) {
+        const CatalogueSizes::Section& own = section(symbol.type);
+        const auto alike = std::ranges::find_if(owners, [&](const auto& entry) {
+            const CatalogueSizes::Section& other = section(entry.second->type);
+            const auto isJunction = [](int type) { return type == static_cast<int>(SectionType::Junction); };
+            return other.description == own.description && isJunction(other.type) == isJunction(own.type);
+        });
+        owners[symbol.type] = alike == owners.end() ? &symbol : alike->second;
+    }
+    return owners;
+}
+
+/// The unit's parts that name each section type's table block (family 12000): TESTO2 the type, DESCRIZIONE the block.
+void WriteTableBlockParts(const std::map<int, const SymbolFile*>& owners, const QString& folder)
+{
+    QString parts = QString(kHeading) + "IDSEZIONE\tTIPO\tCODICE\tORDER\tDESCRIZIONE\tTESTO2\n";
+    int order = 0;
+    for (const auto& [type, owner] : owners)
+        parts += QString("12000\t1\tTABELLA\t%1\t%2\t%3\n").arg(++order).arg(owner->name).arg(type);
+    WriteText(folder + "lamierati.table_blocks.tsv", parts);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -88,13 +119,18 @@ int main(int argc, char* argv[])
         const auto section = [&](int type) {
             return *std::ranges::find(sizes.sections, type, &CatalogueSizes::Section::type);
         };
+        const std::map<int, const SymbolFile*> owners = TableBlockOwners(symbols, sizes);
+        const auto addTableBlocks = [&](cad::Drawing& library) {
+            for (const SymbolFile& symbol : symbols)
+                if (owners.at(symbol.type) == &symbol)
+                    AddTableBlock(library, symbol, section(symbol.type));
+        };
         cad::Drawing structure;
         AddTemplateLayers(structure);
         AddStructureBlocks(structure, sizes);
-        for (const SymbolFile& symbol : symbols) {
-            AddTableBlock(structure, symbol, section(symbol.type));
+        addTableBlocks(structure);
+        for (const SymbolFile& symbol : symbols)
             Write(symbol.drawing, folder + symbol.name + ".dxf");
-        }
         Write(structure, folder + "BlocchiStruttura.dxf");
         for (const auto& [name, closed] : {std::pair{"apreSM", false}, {"chiudevuotosm", true}})
             Write(MakePost(closed), folder + name + ".dxf");
@@ -105,8 +141,7 @@ int main(int argc, char* argv[])
         AddTableArrow(tables);
         AddSectionBlocks(tables, sizes);
         AddDamperBlocks(tables);
-        for (const SymbolFile& symbol : symbols)
-            AddTableBlock(tables, symbol, section(symbol.type));
+        addTableBlocks(tables);
         Write(tables, folder + "BlocchiEsecutivo89.dxf");
         for (const int machine : sizes.machines)
             Write(tables, folder + QString("BlocchiEsecutivo%1.dxf").arg(machine));
@@ -115,6 +150,7 @@ int main(int argc, char* argv[])
         Write(MakeSheetDetails(), folder + "DettagliLamiere.dxf");
 
         WriteSymbolTables(symbols, data + "/catalogue/cad/");
+        WriteTableBlockParts(owners, data + "/catalogue/cad/");
         std::printf("%zu symbols, %zu sizes\n", symbols.size(), sizes.machines.size());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "error: %s\n", error.what());

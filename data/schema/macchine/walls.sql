@@ -17,7 +17,8 @@ CREATE TABLE [INFO DIVISIONI PANNELLI] (
 -- pieces. These, the material, the thickness and the condition are formulas.
 CREATE TABLE LAMIERATI (
     ID INTEGER PRIMARY KEY,
-    IDSEZIONE INTEGER NOT NULL,            -- a section type; 99 all; 10000 panel skins, 10500 base frame, 15000 roof
+    IDSEZIONE INTEGER NOT NULL,            -- a section type; 99 all; 10000 panel skins, 10500 base frame, 15000 roof;
+                                           -- 12000 the drawing's table blocks, DESCRIZIONE the block and TESTO2 the type
     TIPO INTEGER,                          -- 1 bought by the piece; 2 and 6 cut from sheet
     CODICE VARCHAR(200) COLLATE NOCASE,
     [ORDER] INTEGER NOT NULL,              -- base frame: 1 the lengthwise alternatives, 2 the crosswise ones

@@ -201,6 +201,8 @@ public:
 
     int GetProf() const;
     double GetDimProfilo() const { return GetProf(); }
+    /// The frame profile that the dampers' drawing places them from, mm.
+    int GetProfiloTelaio() const { return GetProf(); }
     int GetOmega() const { return build.omegaSize; }
     int GetAlettaOmega() const { return 0; }
     /// Both walls together.

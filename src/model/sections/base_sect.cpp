@@ -1,6 +1,7 @@
 #include "model/sections/base_sect.h"
 
 #include "core/format.h"
+#include "core/section_type.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/accessory_list.h"
@@ -143,6 +144,11 @@ int CBaseSect::GetValAccessorio(int accessory) const
         return row->info.value;
     // Whatever cannot have packs in series counts as a single pack.
     return accessory == acc::PlatePacks ? val::OnePack : kNoAccessory;
+}
+
+int CBaseSect::GetCfgId()
+{
+    return SectionTypeInfo(m_type).NUMACC;
 }
 
 void CBaseSect::SetValAccessorio(int accessory, int value)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -226,6 +227,20 @@ public:
     double GetDeltaXEsecutivo() const;
     double GetDeltaYEsecutivo() const;
     virtual void OnProductionSizeChanged(double /*oldLength*/, double /*oldHeight*/) {}
+
+    // The section in the production view (base_sect_production.cpp)
+    /// A rectangle of the production view, whole mm.
+    struct ViewRect {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    };
+    /// Widens the rectangle of the section's damper in the production view where its parts stand out; `kind` is the
+    /// damper's. The base leaves it.
+    virtual void AdjustDamperRect(ViewRect& /*r*/, int /*kind*/) {}
+    /// The lower edge of what the production drawing placed for the section, mm; 0 in the base.
+    virtual double GetProductionBottom() { return 0.0; }
+    /// How a wheel of the section is laid out for the drawing of its further part's dampers: 0, the only layout, has
+    /// the recovery's damper drawing run there.
+    virtual int GetWheelOrientation() { return 0; }
     virtual void ResetManualLayout();
 
     // Transport modules and walls
@@ -357,8 +372,12 @@ public:
     double GetTablePressureDrop(int curveId, double velocity = 0);
     /// Adds the section's points to the psychrometric chart.
     virtual void PropagateAirConditions() {}
-    /// Fills in the air that enters the section's line, unless an empty section stands in the way.
-    void GetOutletConditions(AirState& air) const;
+    /// Fills in the air that enters the section's line, unless an empty section stands in the way: the section
+    /// asks the one upstream, which asks on, and the first of the line fills the air in. `fromPosition` is that of
+    /// the section that asked, -1 for none. True.
+    bool GetOutletConditions(AirState& air, int fromPosition = -1) const;
+    /// Asked by the section downstream at `fromPosition`: the air that enters this section's line. True.
+    bool ForwardOutletConditions(AirState& air, int fromPosition) const;
     virtual double GetSaturationEfficiency(double /*velocity*/) { return 0; }
     /// The share of recirculated air for the energy class; -1 when the section has no say.
     virtual double GetRecirculationShare() { return -1; }
@@ -565,6 +584,12 @@ public:
                                   infoPannelliSezione& /*module*/, bool /*split*/)
     {
     }
+    // The dampers shared with a neighbour (damper_cad_linked.cpp)
+    /// Draws the dampers of `holder` that stand in `wall`, a face this section shares with its neighbour: on the
+    /// outlet end or the floor in the plan, spanning r[0]..r[1] along the unit, on a side wall in that wall's view
+    /// at the heights r[2]..r[3]. Writes where the first of them starts and ends along the face into r[2] and r[3].
+    void DrawLinkedDampers(infoPannelliSezione& module, CBaseSect& holder, std::array<double, 4>& r, int wall);
+
     /// Asked after a damper of the top, bottom or a side wall, and of an end face, has been drawn.
     virtual void OnHorizontalDamperCad(const DamperRect& /*r*/, int /*face*/, double /*x*/, double /*y*/,
                                        infoSerranda& /*damper*/, infoPannelliSezione& /*module*/, int, int)
@@ -585,6 +610,26 @@ public:
     QString m_damperLayer;          ///< empty for "SERRANDE"
     bool m_detachedDrawing = false; ///< its damper objects carry no section position
     bool m_damperInlet = false;     ///< its end-face damper stands at the inlet of its line
+
+    // Hooks of the casing, the production drawing and the layouts, which a section type may answer otherwise
+    /// How many accessories the section's type has in the catalogue: the rows that its accessory grid makes room for.
+    virtual int GetCfgId();
+    /// The x of a part that the fan section lays out with its outlet damper (in `view`, `depth` deep), where the
+    /// layout computed it.
+    virtual double AdjustFanPartX(int /*view*/, double x, int /*depth*/) { return x; }
+    /// Whether the droplet separator stands in a bent frame, and on support bars across the unit.
+    virtual bool HasSepBentFrame() { return false; }
+    virtual bool HasSepSupportBars() { return false; }
+    /// How far the section reaches back over the one before it, mm: the door zone of the next section starts that
+    /// much earlier.
+    virtual double GetOverlapLength() { return 0.0; }
+    /// The value of an accessory as the damper sizes ask it of the section.
+    virtual int QueryValAccessorio(int accessory) { return GetValAccessorio(accessory); }
+    /// Told once the section has built its walls into a record of its module (`part`, the record's kind).
+    virtual void OnModuleBuilt(infoPannelliSezione& /*module*/, int /*part*/) {}
+    /// What the layouts add to the unit's inner width and height at the section, mm.
+    double GetCorrezioneBase() const { return 0.0; }
+    double GetCorrezioneAltezza() const { return 0.0; }
 
     // The section's row in the offer
     int IDSezOfferta = -1;

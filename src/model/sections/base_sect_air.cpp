@@ -51,18 +51,17 @@ double CBaseSect::GetTablePressureDrop(int curveId, double velocity)
     return isFilter && m_faceVelocity < kLowestCurveVelocity && filterMinimum > 0 ? filterMinimum : *drop;
 }
 
-void CBaseSect::GetOutletConditions(AirState& air) const
+bool CBaseSect::GetOutletConditions(AirState& air, int fromPosition) const
 {
-    // Two neighbours whose air runs opposite ways would send the walk to and fro for ever.
-    size_t stepsLeft = m_offer.Sections(true).size();
-    const CBaseSect* first = this;
-    while (const CBaseSect* before = Upstream(*first)) {
-        if (before->m_length <= kShortestAirSection || stepsLeft-- == 0)
-            return;
-        first = before;
+    if (const CBaseSect* before = Upstream(*this)) {
+        // Two neighbours whose air runs opposite ways would ask each other for ever.
+        const bool askedByUpstream = fromPosition >= 0 && before->GetPosition() == fromPosition;
+        if (before->m_length > kShortestAirSection && !askedByUpstream)
+            before->ForwardOutletConditions(air, m_position);
+        return true;
     }
-    if (air.line != first->GetAirLine())
-        return;
+    if (air.line != GetAirLine())
+        return true;
 
     const UnitRow& unit = m_offer.unit;
     air.airFlow = m_offer.GetPortata(air.line == AirLine::Return ? kReturnSide : kWholeUnit);
@@ -70,4 +69,10 @@ void CBaseSect::GetOutletConditions(AirState& air) const
     air.summerTemperature = unit.TEMPESTESTERNA;
     air.winterHumidity = unit.UMINVESTERNA;
     air.summerHumidity = unit.UMESTESTERNA;
+    return true;
+}
+
+bool CBaseSect::ForwardOutletConditions(AirState& air, int fromPosition) const
+{
+    return GetOutletConditions(air, fromPosition);
 }

@@ -149,13 +149,18 @@ void CBaseSect::BuildSeparator(infoPannelliSezione& module, double x, double dep
     // The pack, and the frame around it that holds it in its rails.
     const double frame = GetSepFrameWidth();
     const double bottom = p + GetSepOffsetY(), side = p + GetSepOffsetX();
+    // A bent frame is the frame folded from the pack's own sheet.
+    const bool withFrame = framed || HasSepBentFrame();
     style.vista = cad_view::Side;
     cad.AddRect(x, depth, bottom, bottom + GetSepHeight(), style);
-    if (framed)
+    if (withFrame)
         cad.AddRect(x, depth, bottom - frame, bottom + GetSepHeight() + frame, style);
+    // Support bars carry the pack across the unit from below, as deep as the pack and as high as its frame.
+    if (HasSepSupportBars())
+        cad.AddRect(x, depth, bottom - (withFrame ? frame : 0) - frame, bottom - (withFrame ? frame : 0), style);
     style.vista = cad_view::Plan;
     cad.AddRect(x, depth, side, side + GetSepWidth(), style);
-    if (framed)
+    if (withFrame)
         cad.AddRect(x, depth, side - frame, side + GetSepWidth() + frame, style);
 }
 

@@ -72,9 +72,12 @@ void CBaseSect::SetDoorPanels(infoPannelliSezione& module)
     const bool hinged = HasInspectionDoor();
     if (module.tipoModulo > 0 || (!hinged && !HasAccessPanel()))
         return;
-    const std::optional<Stretch> zone = GetDoorZone(module);
+    std::optional<Stretch> zone = GetDoorZone(module);
     if (!zone)
         return;
+    // The section before may reach back over this one's start.
+    if (CBaseSect* before = Prev())
+        zone->from -= before->GetOverlapLength();
 
     const int doorWall = GetDoorSide(wall::OfSide(m_offer.unit.latoispezione));
     const double start = Layout().start;

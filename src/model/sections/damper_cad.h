@@ -34,6 +34,13 @@ struct Sizes {
     int drawingSide = 0;     ///< the side wall drawn as view 3
 };
 
+/// How far across the plan the production drawing sets the unit's second part, mm: beside the first on a
+/// side-by-side unit, in the plan's upper row otherwise, past a technical compartment on side 0.
+double SecondPartOffset(const COffer& offer);
+/// How far across the plan the damper objects that `host` draws into `module` move: a heat recovery's part in the
+/// unit's second part is drawn by the recovery itself, which no line offset moves; 0 for any other.
+double SecondPartShift(const CBaseSect& host, const infoPannelliSezione& module);
+
 /// The side wall of `side` is drawn as view 1 or as view 3.
 int SideView(const COffer& offer, int side);
 /// The unit's actuators stand above the dampers of a side wall.

@@ -7,6 +7,7 @@
 #include "model/sections/damper_cad.h"
 #include "production/casing/casing_state.h"
 #include "production/casing/module.h"
+#include "production/drawing/structure_geometry.h"
 
 #include <algorithm>
 #include <array>
@@ -53,11 +54,26 @@ constexpr Fitted kNoRecoveryFlange{378, 3121};
 } // namespace
 
 Sizes::Sizes(const COffer& offer)
-    : box(offer.build.CASSASERRANDA), prof(offer.GetProf()), dimp(offer.GetDimProfilo()),
+    : box(offer.build.CASSASERRANDA), prof(offer.GetProfiloTelaio()), dimp(offer.GetDimProfilo()),
       wall(offer.GetSpessPannPos() / 2), gap(COffer::kSheetGap), flange(std::max(GetConfigValue("SPESSFLANGIA"), 0.0)),
       vertical(offer.unit.Verticale), onTop(offer.layout.onTop), returnPosition(offer.unit.PosRipresa),
       count(offer.GetSectionCount()), drawingSide(offer.unit.latoispezione == 1 ? 0 : 1)
 {
+}
+
+double SecondPartOffset(const COffer& offer)
+{
+    const double beside = offer.GetBaseOmega(kWholeUnit) + 2 * offer.GetDimProfilo();
+    if (offer.unit.FIANCO)
+        return beside;
+    const double compartment =
+        offer.unit.VanoTecnico != 0 && offer.IsLatoVanoTecnico(0) ? offer.GetBaseVanoTecnico() : 0;
+    return beside + drawing::kPlanRowGap + compartment;
+}
+
+double SecondPartShift(const CBaseSect& host, const infoPannelliSezione& module)
+{
+    return IsHeatRecovery(host.GetSectType()) && module.superiore ? SecondPartOffset(host.Offer()) : 0;
 }
 
 int SideView(const COffer& offer, int side)

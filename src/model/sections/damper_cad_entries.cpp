@@ -309,9 +309,10 @@ void CBaseSect::AddCadSerrandaFrontale(infoPannelliSezione& module, CBaseSect& D
     const DamperRect parts{xs, -1, R.y1, R.y1 + record.height};
     AddCadFlangiaSerranda(module, D, parts, cad_view::Side, internal, p);
     AddCadFlangiaSerranda(module, D, parts, cad_view::FarSide, internal, p);
+    const double across = SecondPartShift(*this, module);
     for (int i = 0; i < count; ++i) {
         const Extent e = extentOf(i);
-        AddCadFlangiaSerranda(module, D, {xs, -1, e.from, e.to}, cad_view::Plan, internal, p);
+        AddCadFlangiaSerranda(module, D, {xs, -1, e.from + across, e.to + across}, cad_view::Plan, internal, p);
     }
 }
 
@@ -368,6 +369,7 @@ void CBaseSect::AddCadSerrande(infoPannelliSezione& module, CBaseSect& D, double
         double I = nearSide ? 0 : offer.GetBaseOmega(m_position) + 2 * prof;
         if (inner)
             I += nearSide ? wall + gap : -(wall + gap);
+        I += SecondPartShift(*this, module);
         const double outward = nearSide ? -1 : 1;
         const double b = (inner ? -outward : outward) * box;
         AddCadSagomaSerrandaLaterale(module, {x1, alongX, I + b, I}, cad_view::Plan, internal, side,
@@ -439,12 +441,13 @@ void CBaseSect::AddCadSerrandaOrizzontale(infoPannelliSezione& module, CBaseSect
     // 4. The outline of each damper, and the parts that stand out.
     record.placed = {x1, x2, y1, y2};
     const bool opening = IsOpening(*this, D, Stack::TopOrBottom);
+    const double across = SecondPartShift(*this, module);
     for (int i = 0; i < count; ++i) {
         double xi = i > 0 && record.twoApart ? x + At(record.posX, i) : x1;
         if (Is(ThreeWayMixingBox) && !IsPrima() && i > 0)
             xi -= prof;
-        AddCadSagomaSerrandaOrizzontale(module, {xi, record.height, y1, y2}, cad_view::Plan, opening, internal,
-                                        record.height, count, sectionPosition, &D);
+        AddCadSagomaSerrandaOrizzontale(module, {xi, record.height, y1 + across, y2 + across}, cad_view::Plan, opening,
+                                        internal, record.height, count, sectionPosition, &D);
         const double top = offer.GetAltOmega(m_position) + 2 * prof;
         const double sideFrom = bottom ? -box : top;
         AddCadSagomaSerrandaOrizzontale(module, {xi, record.height, sideFrom, sideFrom + box}, cad_view::Side, opening,

@@ -85,7 +85,9 @@ double StartAlongX(const CBaseSect& section, const infoSerranda& damper, int wal
     case DamperAcross::Centred: {
         if (IsSideWall(wallIndex))
             return (outerWidth - extent) / 2;
-        const double rowStart = (outerWidth - (damper.count - 1) * frame - damper.count * extent) / 2;
+        // The row of the dampers' stretches of face is centred, and each damper in its stretch.
+        const int count = std::max(damper.count, 1);
+        const double rowStart = (outerWidth - (count - 1) * frame - count * damper.dimX.front()) / 2;
         const double stretch = damper.dimX[std::min<size_t>(index, damper.dimX.size() - 1)];
         return rowStart + (damper.dimX.front() + frame) * index + (stretch - extent) / 2;
     }

@@ -116,6 +116,7 @@ void ModuleSplit::Build(CBaseSect& section)
         record.conRipresa = record.conRipresa || &section == returnSection;
         section.BuildWalls(record);
         section.AddOmegaProfile(record);
+        section.OnModuleBuilt(record, part);
     }
     line.weight += section.GetWeight();
     line.sectionArea += section.GetPanelArea();

@@ -98,6 +98,7 @@ void MonoblockSplit::Build(CBaseSect& section)
         section.BuildWalls(m_record);
         section.AddOmegaProfile(m_record);
     }
+    section.OnModuleBuilt(m_record, m_record.tipoModulo);
 
     const double length = section.GetLength();
     (IsUpper(section) ? m_upper : m_lower) += length;

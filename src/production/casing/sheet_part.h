@@ -20,7 +20,8 @@ inline constexpr int EverySection = 99;
 inline constexpr int PanelSkins = 10000;
 inline constexpr int BaseFrame = 10500;
 inline constexpr int Roof = 15000;
-inline constexpr int Dampers = 30000; ///< these three: plus 1 and 2 for the second and third opening
+inline constexpr int TableBlocks = 12000; ///< the unit's parts that name the drawing's table blocks
+inline constexpr int Dampers = 30000;     ///< these three: plus 1 and 2 for the second and third opening
 inline constexpr int Joints = 35000;
 inline constexpr int Grilles = 36000;
 } // namespace part_family

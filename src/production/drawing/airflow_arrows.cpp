@@ -98,8 +98,8 @@ void StructureDrawing::DrawAirflowArrows()
         returnReversed = true;
 
     const auto arrow = [&](double x, double y, double rotation, const infoPannelliSezione& module) {
-        cad::Graphic* inserted = m_cad.InsertLibraryBlock(kArrow, x, y + m_cad.rowOffset, 1.0, 1.0, rotation,
-                                                          kStructureLayer, kStructureBlocks);
+        cad::Graphic* inserted =
+            m_cad.InsertFileBlock(kArrow, x, y, 1.0, 1.0, rotation, kStructureLayer, kStructureBlocks);
         (void)module;
         if (inserted) {
             const cad::Extents box = m_cad.Current()->ExtentsOf(*inserted);

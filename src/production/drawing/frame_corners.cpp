@@ -26,13 +26,6 @@ double CornerSize(int profile)
 constexpr double kProfileChainHeight = 200;
 constexpr int kProfileChainSide = 4;
 
-/// Mirrors a graphic about the middle of what it covers: left to right, or top to bottom.
-void Mirror(cad::Drawing& drawing, cad::Graphic& graphic, bool leftToRight)
-{
-    const cad::Extents box = drawing.ExtentsOf(graphic);
-    graphic.Scale(leftToRight ? -1 : 1, leftToRight ? 1 : -1, box.CentreX(), box.CentreY());
-}
-
 } // namespace
 
 void StructureDrawing::DrawFrameCorners(double xe, double hf, double xs, const infoPannelliSezione& m, double y,
@@ -47,20 +40,25 @@ void StructureDrawing::DrawFrameCorners(double xe, double hf, double xs, const i
     const double q = K == 25 ? 30 : 0, r = K == 25 ? 5 : 0;
     const double o = m_cad.rowOffset;
     const QString corner = Format("ANG%d", profile);
+    const auto mirror = [&](cad::Graphic& inserted, int direction) {
+        drawing.Select(&inserted);
+        m_cad.MirrorSelection(direction);
+        drawing.ClearSelection();
+    };
     const auto insert = [&](double x, double cornerY, double rotation) {
-        return m_cad.InsertLibraryBlock(corner, x, cornerY + o, 1.0, 1.0, rotation, kProfileLayer, kStructureBlocks);
+        return m_cad.InsertFileBlock(corner, x, cornerY, 1.0, 1.0, rotation, kProfileLayer, kStructureBlocks);
     };
 
     insert(xs, y, 0);
     cad::Graphic* second = insert(xe + P - K, y, 0);
     if (!second)
         return;
-    Mirror(drawing, *second, true);
+    mirror(*second, ProductionDrawing::kLeftToRight);
     insert(xe + P - K, y + hf + P - K, -kHalfTurn);
     cad::Graphic* fourth = insert(xs, y + hf + P - K, 0);
     if (!fourth)
         return;
-    Mirror(drawing, *fourth, false);
+    mirror(*fourth, ProductionDrawing::kTopToBottom);
 
     const double Y0 = y + o;
     const auto edge = [&](double x1, double y1, double x2, double y2, double lx1, double ly1, double lx2, double ly2) {

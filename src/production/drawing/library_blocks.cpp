@@ -2,6 +2,7 @@
 #include "core/messages.h"
 #include "core/paths.h"
 #include "core/texts.h"
+#include "formats/cad/object_properties.h"
 #include "production/drawing/production_drawing.h"
 
 #include <QDir>
@@ -16,33 +17,33 @@ namespace {
 constexpr TextId kNoSuchBlock{935001};
 const QString kStructureBlocks = QStringLiteral("BlocchiStruttura.dxf");
 const QString kExtraFolder = QStringLiteral("EXTRADWG/");
-
-/// What an item of a block is, in the words that the import's checks use.
-QString ObjectType(const cad::Graphic& graphic)
-{
-    switch (graphic.kind) {
-    case cad::Kind::BlockReference: return QStringLiteral("Block insertion");
-    case cad::Kind::Arc: return QStringLiteral("Elliptical arc");
-    default: return QStringLiteral("Graphic");
-    }
-}
+const QString kNestedBlock = QStringLiteral("Block insertion");
+const QString kEllipticalArc = QStringLiteral("Elliptical arc");
 
 /// An arc whose start or end lies a hair off the x axis starts or ends exactly on it, as the library meant it.
 void SnapArcEnds(cad::Graphic& arc)
 {
-    // Radians; the angle is read back from the arc's points, which carry a rounding of their own.
+    // Radians. The angle is read back from the arc's points, which carry a rounding of their own.
     constexpr double kAngleTolerance = 0.001 - 1e-12;
-    if (arc.vertices.size() < 3)
-        return;
-    const cad::Vertex centre = arc.vertices[0];
-    for (int end = 1; end <= 2; ++end) {
-        cad::Vertex& point = arc.vertices[end];
-        const double dx = point.x - centre.x, dy = point.y - centre.y;
-        if (std::abs(std::atan2(dy, dx)) < kAngleTolerance) {
-            point.x = centre.x + std::hypot(dx, dy);
-            point.y = centre.y;
-        }
+    for (const char* property : {cad::kStartAngle, cad::kFinishAngle}) {
+        const double angle = cad::ObjectProperty(arc, property).toDouble();
+        if (std::abs(angle) < kAngleTolerance)
+            cad::SetObjectProperty(arc, property, 0.0);
     }
+}
+
+/// The library drawing, open or opened; null after telling why it cannot be had.
+cad::Drawing* OpenLibrary(cad::OpenDrawings& drawings, const QString& path)
+{
+    if (!drawings.Find(path) && !QFileInfo::exists(path)) {
+        ShowError(QStringLiteral("Impossibile trovare il file di origine dei blocchi"));
+        return nullptr;
+    }
+    QString error;
+    cad::Drawing* library = drawings.Open(path, &error);
+    if (!library)
+        ShowError(error);
+    return library;
 }
 
 QString WithoutExtension(const QString& file)
@@ -67,7 +68,8 @@ bool ProductionDrawing::ResolveBlockFile(const QString& /*block*/, QString& file
     return true;
 }
 
-cad::Block* ProductionDrawing::ImportBlock(const QString& libraryPath, const QString& name, cad::Drawing* target)
+cad::Block* ProductionDrawing::ImportBlock(const QString& libraryPath, const QString& name, cad::Drawing* target,
+                                           MissingBlockReport report)
 {
     if (!target)
         target = m_template;
@@ -76,29 +78,37 @@ cad::Block* ProductionDrawing::ImportBlock(const QString& libraryPath, const QSt
     if (cad::Block* existing = target->FindBlock(name))
         return existing;
 
-    QString error;
-    cad::Drawing* library = m_drawings.Open(libraryPath, &error);
-    if (!library) {
-        ShowError(error);
+    cad::Drawing* library = OpenLibrary(m_drawings, libraryPath);
+    if (!library)
         return nullptr;
-    }
     library->properties["TileMode"] = short(1);
     if (library->Blocks().empty())
         return nullptr;
     const cad::Block* source = library->FindBlock(name);
     if (!source) {
-        ShowError(Format(UiText(kNoSuchBlock), name, QDir::toNativeSeparators(libraryPath)));
+        const QString path = QDir::toNativeSeparators(libraryPath);
+        ShowError(Format(UiText(kNoSuchBlock), name, path));
+        if (report == MissingBlockReport::ReasonAndName)
+            ShowError(Format("%s %s non trovato", path, name));
         return nullptr;
     }
 
     cad::Graphic& group = target->AddGroup();
     for (const auto& item : source->graphics) {
-        if (ObjectType(*item) == QLatin1String("Block insertion"))
+        const QString type = cad::ObjectProperty(*item, cad::kObjectType).toString();
+        if (type == kNestedBlock) {
             ShowWarning(Format("Blocco INTERNO A BLOCCO da esplodere! sarà impossibile salvare il disegno. file: %s "
                                "blocco: %s",
                                QDir::toNativeSeparators(libraryPath), name));
+            // The inner block comes along; an insertion of a block that neither drawing has cannot be taken.
+            if (!target->FindBlock(item->block) && (item->block == name || !library->FindBlock(item->block) ||
+                                                    !ImportBlock(libraryPath, item->block, target, report))) {
+                ShowError(Format("Errore in inserimento blocco %s", name));
+                continue;
+            }
+        }
         auto copy = std::make_unique<cad::Graphic>(*item);
-        if (ObjectType(*copy) == QLatin1String("Elliptical arc"))
+        if (type == kEllipticalArc)
             SnapArcEnds(*copy);
         copy->flag = false;
         group.AddChild(std::move(copy));
@@ -130,6 +140,12 @@ cad::Graphic* ProductionDrawing::InsertLibraryBlock(const QString& name, double 
     if (!extents.empty && (dx != 0 || dy != 0))
         reference->Move(dx, dy);
     return reference;
+}
+
+cad::Graphic* ProductionDrawing::InsertFileBlock(const QString& name, double x, double y, double scaleX, double scaleY,
+                                                 double rotation, const QString& layer, const QString& file)
+{
+    return InsertLibraryBlock(name, x, y + rowOffset, scaleX, scaleY, rotation, layer, file);
 }
 
 cad::Extents ProductionDrawing::InsertCadBlock(const QString& file, double x, double y)

@@ -108,11 +108,10 @@ void ProductionDrawing::FitTitleBlock(COffer& offer)
     const cad::Extents box = drawing.ExtentsOf();
     const double width = box.Width(), height = box.Height();
 
-    cad::Graphic* reference = drawing.AddBlockReference(m_titleBlock, 0, 0);
-    if (!reference)
+    cad::Graphic* filled = DrawTitleBlock(offer);
+    if (!filled)
         return;
-    cad::Graphic& group = drawing.AddGroup();
-    drawing::FillTitleTable(*this, offer, *reference, group);
+    cad::Graphic& group = *filled;
 
     const cad::Extents title = drawing.ExtentsOf(group);
     const double scale =
@@ -122,6 +121,18 @@ void ProductionDrawing::FitTitleBlock(COffer& offer)
     group.Scale(scale, scale, moved.CentreX(), moved.CentreY());
     group.Move(scale * titleMargins[0] / 2, -scale * titleMargins[1] / 2);
     drawing.ClearSelection();
+}
+
+cad::Graphic* ProductionDrawing::DrawTitleBlock(COffer& offer)
+{
+    if (!m_current || m_titleBlock.isEmpty())
+        return nullptr;
+    cad::Graphic* reference = m_current->AddBlockReference(m_titleBlock, 0, 0);
+    if (!reference)
+        return nullptr;
+    cad::Graphic& group = m_current->AddGroup();
+    drawing::FillTitleTable(*this, offer, *reference, group);
+    return &group;
 }
 
 void ProductionDrawing::BuildDrawing(COffer& offer, bool withPlan)
@@ -205,6 +216,18 @@ void ProductionDrawing::MoveSelection(double dx, double dy)
         return;
     for (std::size_t i = 0; i < m_current->Selection().size(); ++i)
         m_current->Selection()[i]->Move(dx, dy);
+}
+
+void ProductionDrawing::MirrorSelection(int direction)
+{
+    if (!m_current || m_current->Selection().empty())
+        return;
+    cad::Extents box;
+    for (const cad::Graphic* graphic : m_current->Selection())
+        box.Add(m_current->ExtentsOf(*graphic));
+    const bool leftToRight = direction == kLeftToRight;
+    for (cad::Graphic* graphic : m_current->Selection())
+        graphic->Scale(leftToRight ? -1 : 1, leftToRight ? 1 : -1, box.CentreX(), box.CentreY());
 }
 
 cad::Drawing* ProductionDrawing::ShowDrawingFile(COffer& offer, const QString& path)

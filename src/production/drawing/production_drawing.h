@@ -50,6 +50,9 @@ public:
     void BuildDrawing(COffer& offer, bool withPlan = true);
     /// Builds the title block around the finished drawing.
     void FitTitleBlock(COffer& offer);
+    /// Inserts the title block at the origin and fills it and the table of the sections' blocks from the offer, into
+    /// a new group of the current drawing; null when there is no drawing or no title block.
+    cad::Graphic* DrawTitleBlock(COffer& offer);
     /// BuildDrawing and FitTitleBlock, as the view's redraw does, showing what `shown` asks for.
     void Redraw(COffer& offer);
     /// Opens a saved drawing to be shown and printed; an empty path means the unit's temporary drawing.
@@ -70,12 +73,20 @@ public:
     void ToggleLayer(COffer& offer, int code, int mode);
 
     // Library blocks.
-    /// The block of that name in `target` (the template when null), else made there from the library file.
-    /// Null when it cannot be had; the reason has been told.
-    cad::Block* ImportBlock(const QString& libraryPath, const QString& name, cad::Drawing* target = nullptr);
+    /// How an import tells that the library has no block of the name: the reader's words, or those followed by the
+    /// file and the block that was not found.
+    enum class MissingBlockReport { Reason, ReasonAndName };
+    /// The block of that name in `target` (the template when null), else made there from the library file, which
+    /// stays open. Null when it cannot be had; the reason has been told. A library drawing without blocks gives null
+    /// without a word.
+    cad::Block* ImportBlock(const QString& libraryPath, const QString& name, cad::Drawing* target = nullptr,
+                            MissingBlockReport report = MissingBlockReport::Reason);
     /// Inserts a library block with its lower-left corner at (x, y). Null, after a message, when it cannot.
     cad::Graphic* InsertLibraryBlock(const QString& name, double x, double y, double scaleX, double scaleY,
                                      double rotation, const QString& layer, QString file);
+    /// The same in the row being drawn: its lower-left corner at (x, y + the row's offset).
+    cad::Graphic* InsertFileBlock(const QString& name, double x, double y, double scaleX, double scaleY,
+                                  double rotation, const QString& layer, const QString& file);
     /// Where a block file is found: "EXTRADWG/" in the drawings folder first, then the folder itself.
     static QString LibraryPath(const QString& file);
     /// Inserts a drawing file whole as a block named after it, with its lower-left corner at (x, y); the extents it
@@ -83,6 +94,9 @@ public:
     cad::Extents InsertCadBlock(const QString& file, double x, double y);
     /// Moves every selected graphic of the current drawing.
     void MoveSelection(double dx, double dy);
+    /// Mirrors the selected graphics of the current drawing about the centre of what they cover together.
+    enum MirrorDirection { kTopToBottom = 0, kLeftToRight = 1 };
+    void MirrorSelection(int direction);
 
     // Pens, dimensions and double lines.
     static void SetGraphicPenColor(cad::Graphic* graphic, const QVariant& value);

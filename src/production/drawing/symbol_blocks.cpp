@@ -5,6 +5,7 @@
 #include "production/drawing/production_drawing.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace drawing {
 
@@ -60,6 +61,10 @@ cad::Block* ImportDwgBlocks(ProductionDrawing& cad, const QString& path, const Q
     if (cad::Block* existing = target->FindBlock(noBase ? withoutBase : name))
         return existing;
 
+    if (!cad.Drawings().Find(path) && !QFileInfo::exists(path)) {
+        ShowError(QStringLiteral("Impossibile oimportare DWG"));
+        return nullptr;
+    }
     QString error;
     cad::Drawing* file = cad.Drawings().Open(path, &error);
     if (!file) {
@@ -95,12 +100,21 @@ cad::Block* ImportDwgBlocks(ProductionDrawing& cad, const QString& path, const Q
     return target->FindBlock(noBase ? withoutBase : name);
 }
 
+cad::Block* CopyBlockFromSource(ProductionDrawing& cad, const QString& path, const QString& name, cad::Drawing* target)
+{
+    if (!target)
+        target = cad.Current();
+    if (!target)
+        return nullptr;
+    return cad.ImportBlock(path, name, target, ProductionDrawing::MissingBlockReport::ReasonAndName);
+}
+
 SymbolExtent InsertCadBlock(ProductionDrawing& cad, const SymbolInsertion& symbol)
 {
     const cad::Block* block =
         symbol.sourceFile.isEmpty()
             ? ImportDwgBlocks(cad, ProductionDrawing::LibraryPath(symbol.name + ".dxf"), symbol.name, symbol.noBase)
-            : cad.ImportBlock(ProductionDrawing::LibraryPath(symbol.sourceFile), symbol.name, cad.Current());
+            : CopyBlockFromSource(cad, ProductionDrawing::LibraryPath(symbol.sourceFile), symbol.name);
     if (!block)
         return {};
     cad::Drawing& drawing = *cad.Current();

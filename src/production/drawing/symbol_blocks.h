@@ -46,6 +46,10 @@ struct SymbolInsertion {
 /// The symbol's block in the current drawing, made from its file on first use. Null, after a message, when the file
 /// cannot be read, and null at once without a current drawing.
 cad::Block* ImportDwgBlocks(ProductionDrawing& cad, const QString& path, const QString& name, bool noBase);
+/// The block of that name in `target` (the current drawing when null), else copied there from a drawing that holds
+/// many blocks, which stays open. Null, after a message, when it cannot be had; null at once without a drawing.
+cad::Block* CopyBlockFromSource(ProductionDrawing& cad, const QString& path, const QString& name,
+                                cad::Drawing* target = nullptr);
 /// Makes sure the symbol is a block of the current drawing and measures or inserts it. All zero when there is none.
 SymbolExtent InsertCadBlock(ProductionDrawing& cad, const SymbolInsertion& symbol);
 

@@ -5,6 +5,7 @@
 #include "model/sections/base_sect.h"
 #include "output/printing/print_context.h"
 #include "output/printing/print_fields.h"
+#include "production/casing/sheet_part.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/unit_symbols.h"
 #include "production/panel/view_choices.h"
@@ -64,7 +65,7 @@ QString TableLibrary(COffer& offer, CBaseSect* section)
 void InsertTableBlock(ProductionDrawing& drawing, COffer& offer, cad::Graphic& group, CBaseSect* section,
                       const QString& name, double x, double& y)
 {
-    cad::Graphic* inserted = drawing.InsertLibraryBlock(name, x, y, 1, 1, 0, kTableLayer, TableLibrary(offer, section));
+    cad::Graphic* inserted = drawing.InsertFileBlock(name, x, y, 1, 1, 0, kTableLayer, TableLibrary(offer, section));
     if (!inserted)
         return;
     cad::Drawing& current = *drawing.Current();
@@ -79,10 +80,10 @@ void InsertTableBlock(ProductionDrawing& drawing, COffer& offer, cad::Graphic& g
     y -= height;
 }
 
-void AddSectionTableBlock(ProductionDrawing& drawing, COffer& offer, cad::Graphic& group, CBaseSect& section, double x,
-                          double& y)
+void AddSectionTableBlock(ProductionDrawing& drawing, COffer& offer, cad::Graphic& group, CBaseSect& section,
+                          const std::vector<CQuotaLamiera>& unitParts, double x, double& y)
 {
-    QString name = GetCarBlockName(section);
+    QString name = GetCarBlockName(section, unitParts);
     name = name.left(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
     if (!name.isEmpty())
         InsertTableBlock(drawing, offer, group, &section, name, x, y);
@@ -121,16 +122,17 @@ void FillTitleTable(ProductionDrawing& drawing, COffer& offer, cad::Graphic& tit
     FillInfoTexts(current, offer, titleBlock, nullptr, group);
     const double x = kTableX;
     double y = kTableY;
+    const std::vector<CQuotaLamiera> unitParts = LoadTableBlockParts(offer);
     for (CBaseSect* section : offer.Sections()) {
-        AddSectionTableBlock(drawing, offer, group, *section, x, y);
+        AddSectionTableBlock(drawing, offer, group, *section, unitParts, x, y);
         for (bool second : {false, true}) {
             CBaseSect* tray = section->GetDrainTraySection(second);
             if (!tray)
                 break;
-            AddSectionTableBlock(drawing, offer, group, *tray, x, y);
+            AddSectionTableBlock(drawing, offer, group, *tray, unitParts, x, y);
         }
     }
-    drawing.InsertLibraryBlock("ARROWL", 100, 150, 10, 10, 0, {}, "blocchiesecutivo89.dxf");
+    drawing.InsertFileBlock("ARROWL", 100, 150, 10, 10, 0, {}, "blocchiesecutivo89.dxf");
 }
 
 } // namespace drawing

@@ -1,10 +1,12 @@
 #include "production/drawing/unit_symbols.h"
 
+#include "core/numbers.h"
 #include "core/profile.h"
 #include "model/catalogue/table.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/symbol_parts.h"
+#include "production/casing/sheet_parts.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/symbol_blocks.h"
 
@@ -101,10 +103,23 @@ QString GetCadSymbolName(CBaseSect& section, int /*view*/)
     return part ? part->name + ".dxf" : QString();
 }
 
-QString GetCarBlockName(CBaseSect& section)
+std::vector<CQuotaLamiera> LoadTableBlockParts(COffer& offer)
 {
-    const SymbolPart* part = SymbolOf(section);
-    return part ? part->name + "_CAR" : QString();
+    std::vector<CQuotaLamiera> parts = casing::LoadQuoteLamiera(offer, part_family::TableBlocks);
+    // A condition that fails has been told; that part and those after it stay inactive.
+    casing::CalcolaQuoteLamiera(offer, parts);
+    return parts;
+}
+
+QString GetCarBlockName(const CBaseSect& section, const std::vector<CQuotaLamiera>& unitParts)
+{
+    // The text of a table-block part that holds the section type it serves.
+    constexpr int kSectionTypeText = 1;
+    const int type = static_cast<int>(section.GetSectType());
+    for (const CQuotaLamiera& part : unitParts)
+        if (part.attivo && WholePart(LeadingNumber(part.testi[kSectionTypeText])) == type)
+            return part.testo2 + "_CAR";
+    return {};
 }
 
 double GetPosQuota(const QString& symbol, int point, int row)

@@ -2,9 +2,12 @@
 
 #include <QString>
 
+#include <vector>
+
 class CBaseSect;
 class COffer;
 class ProductionDrawing;
+struct CQuotaLamiera;
 
 /// The sections' CAD symbols in the production drawing: which block file draws a section, where the rows of
 /// dimensions along the symbols stand (the catalogue table POSQUOTE), and the unit as the chain of its symbols.
@@ -13,8 +16,13 @@ namespace drawing {
 /// The symbol block file of the section, "<name>.dxf", from the catalogue's symbol parts (SIMBOLICAD): the first of
 /// the section's type whose length is 0 or no more than the section's. Empty when there is none. `view` 1 or 2.
 QString GetCadSymbolName(CBaseSect& section, int view = 1);
-/// The name of the section's table block of the title block, "<name>_CAR"; empty when it has no symbol part.
-QString GetCarBlockName(CBaseSect& section);
+/// The unit's sheet-metal parts that name the sections' table blocks (`part_family::TableBlocks`), their conditions
+/// evaluated for the unit.
+std::vector<CQuotaLamiera> LoadTableBlockParts(COffer& offer);
+/// The name of the section's table block of the title block: the description of the first active part of the unit's
+/// parts whose section-type text (its second text, read as a whole number) is the section's type, with "_CAR".
+/// Several types may share a block. Empty when no part names one.
+QString GetCarBlockName(const CBaseSect& section, const std::vector<CQuotaLamiera>& unitParts);
 /// POSX of point `point` of dimension row `row` of the symbol (its file name, with or without ".dxf"); -1 when the
 /// table has none.
 double GetPosQuota(const QString& symbol, int point, int row);

@@ -1,5 +1,6 @@
 // Where a sheet-metal part lands in its module: by a placement mode and a face, from six values of which the first
-// three are its position; and the module's base frame, its first two parts each placed twice.
+// three are its position; and the module's base frame: its lengthwise rails on both sides, in as many pieces as the
+// casing cut them, and its crosswise rails at both ends.
 
 #include "core/format.h"
 #include "core/paths.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -153,12 +155,17 @@ int C3DSolidExporter::BuildBaseFrame(int module, MyModule& record)
         const double t = part.spessore;
         const bool paired = d.at(part_dim::Pieces) == kPairedParts;
         if (i == 0) {
-            o = (record.L - (d.at(0) + (d.at(2) > 0 ? 2 * t : 0) + (d.at(4) > 0 ? 2 * t : 0))) * 0.5;
-            if (!paired)
-                continue;
-            const double X = o - U, near = -U, far = -(record.z + record.P - U);
-            BuildSheetMetalPartAt(module, part, {X, Z, near, X, Z, near}, 2, 1, 6, true);
-            BuildSheetMetalPartAt(module, part, {X, Z, far, X, Z, far}, 2, 1, 7, true);
+            // A module longer than the longest sheet has each side's rail in pieces, laid end to end.
+            const int pieces = static_cast<int>(d.at(part_dim::Pieces));
+            const int perSide = pieces >= kPairedParts && pieces % kPairedParts == 0 ? pieces / kPairedParts : 0;
+            const double piece = d.at(0) + (d.at(2) > 0 ? 2 * t : 0) + (d.at(4) > 0 ? 2 * t : 0);
+            o = (record.L - std::max(perSide, 1) * piece) * 0.5;
+            const double near = -U, far = -(record.z + record.P - U);
+            for (int k = 0; k < perSide; ++k) {
+                const double X = o - U + k * piece;
+                BuildSheetMetalPartAt(module, part, {X, Z, near, X, Z, near}, 2, 1, 6, true);
+                BuildSheetMetalPartAt(module, part, {X, Z, far, X, Z, far}, 2, 1, 7, true);
+            }
         } else if (paired) {
             const double a[3] = {(o - U) + kCrossRailSetBack, Z + d.at(1) + 2 * t, U - kCrossRailSetBack};
             BuildSheetMetalPartAt(module, part, {a[0], a[1], a[2], a[0], a[1], a[2]}, 1, 1, 0, true);

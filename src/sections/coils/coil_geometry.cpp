@@ -155,7 +155,7 @@ bool CBatteriaSect::CanEndModule(double moduleLength, int sectionCount)
 
 double CBatteriaSect::BottomInfill() const
 {
-    return std::max((Offer().GetAlt(GetPosition()) - ALTBATT * NBatt) / 2, 0.0);
+    return std::max((Offer().GetAlt(GetPosition()) + GetCorrezioneAltezza() - ALTBATT * NBatt) / 2, 0.0);
 }
 
 void CBatteriaSect::CutConnectionHoles(infoPannelliSezione& module)
@@ -222,7 +222,7 @@ QString CBatteriaSect::GetTrayMaterialText()
 
 double CBatteriaSect::GetSepOffsetX()
 {
-    const double spare = Offer().GetBase(GetPosition()) - BASEBATT;
+    const double spare = Offer().GetBase(GetPosition()) + GetCorrezioneBase() - BASEBATT;
     if (GetConfigInt("POSSEPARATOREBATT") != 1)
         return spare / 2;
     // In line with the fins, which leave the manifolds their room on the connection side.

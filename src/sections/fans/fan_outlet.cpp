@@ -217,14 +217,15 @@ void CVentMandata::AddOutletJointOpening(infoPannelliSezione& module)
         return;
     // A side outlet faces away from the door.
     const bool onTop = Has(acc::PlugFanOutlet, val::PlugOutletOnTop);
-    infoPareteSezione& face = module.pareti[onTop ? wall::Top : wall::OppositeSide(Offer().unit.latoispezione)];
+    const int faceIndex = onTop ? wall::Top : wall::OppositeSide(Offer().unit.latoispezione);
+    infoPareteSezione& face = module.pareti[faceIndex];
 
     const double start = Layout().start;
     const int width = joint.split ? WholePart(joint.width) / 2 - Offer().GetOmega() / 2 : WholePart(joint.width);
     const auto isOpening = [&](const svilPann& panel) {
         return panel.posx >= start && panel.posx < start + m_length && Measures(panel, width, joint.height);
     };
-    if (OpenPanels(face, joint.split ? 2 : 1, isOpening) > 0)
+    if (OpenPanels(face, joint.split ? 2 : 1, isOpening) > 0 || IsOutletJointPlaced(module, faceIndex, joint))
         return;
     const double floor = !onTop && IsOnTop() && Offer().IsMonoblock() ? Offer().GetAltOmega(kWholeUnit) : 0;
     CutOpening(face, {start + joint.posY.front(), floor + joint.posX.front(), joint.height, joint.width});

@@ -172,7 +172,8 @@ void DrawOutletDamper(CVentMandata& fan, infoPannelliSezione& module, const FanP
         return;
     if (fan.HasEndOutlet()) {
         const double end = place.OutletEnd();
-        fan.AddCadPaleSerranda(place.mirrored ? end : end + K, low, module, K, high);
+        const double x = fan.AdjustFanPartX(cad_view::Side, place.mirrored ? end : end + K, static_cast<int>(K));
+        fan.AddCadPaleSerranda(x, low, module, K, high);
     } else if (fan.Has(acc::FanOutlet, val::OutletUpwards)) {
         const double top = fan.Offer().GetAltEsterna(fan.GetPosition());
         fan.AddCadPaleSerranda(high, top, module, high - low, top + K);

@@ -206,6 +206,11 @@ public:
     void UpdateOutletDistance();
     double GetOutletOmegaX();
     void OnProductionSizeChanged(double oldLength, double oldHeight) override;
+    // In the production view (fan_production_view.cpp)
+    void AdjustDamperRect(ViewRect& r, int kind) override;
+    double GetProductionBottom() override;
+    /// Whether the second outlet's joint is already set in a panel of `face`; no panel carries it ahead of its cut.
+    bool IsOutletJointPlaced(const infoPannelliSezione& module, int face, const infoSerranda& joint) const;
     bool HasInspectionDoor(bool = true) override { return true; }
     bool HasSecondDoor() override { return request.doppio || opzioneGemello == 1 || IsFanWall(); }
     bool HasDoorAccessory() override { return Has(acc::FanPorthole, val::FanPorthole); }

@@ -9,6 +9,7 @@
 #include "model/sections/damper_placement.h"
 #include "production/casing/casing_state.h"
 #include "production/casing/module.h"
+#include "sections/recovery/recovery_groups.h"
 #include "sections/recovery/recovery_section.h"
 #include "sections/recovery/rotary/rotary_section.h"
 
@@ -30,19 +31,7 @@ constexpr int kDivisionAboveLimit = 2;
 /// The damper sizing's arrangement of a side-wall damper whose flanges stand in the wall.
 constexpr int kFlangedSideArrangement = 6;
 
-/// The eight bounds of the offer's section groups, 1 to 8: first and last index of each group in storage order.
-int Bound(const COffer& offer, int number)
-{
-    const SectionGroup* groups[] = {&offer.layout.topBefore, &offer.layout.topAfter, &offer.layout.lowerBefore,
-                                    &offer.layout.lowerAfter};
-    const SectionGroup& group = *groups[(number - 1) / 2];
-    return number % 2 == 1 ? group.first : group.last;
-}
-
-bool Unset(const COffer& offer, int number)
-{
-    return Bound(offer, number) == kNoSection;
-}
+using recovery_groups::Unset;
 
 bool AtEnd(CSerrandeSect& damper)
 {
@@ -112,7 +101,7 @@ void CRecuperatoreSect::DrawPlainDampers(infoPannelliSezione& module)
         infoSerranda& record = recirculation.Damper();
         if (!offer.unit.Verticale && !offer.layout.onTop) {
             record.placed[0] = 0;
-            record.placed[2] = record.posY.front() + offer.GetProf();
+            record.placed[2] = record.posY.front() + offer.GetProfiloTelaio();
             const double x = GetInfillLength() - P - kBoxClearance + C;
             AddCadSerrandaFrontale(module, recirculation, x + P, record.internal);
             record.placed[1] = record.placed[0] + record.height;
@@ -178,6 +167,8 @@ void CRecuperatoreSect::DrawPlainDampers(infoPannelliSezione& module)
             shift += kSplitBoxShift;
         record.placed[0] -= shift;
         AddCadIngombroSerranda(module, *damper);
+        std::array<double, 4> linked = record.placed;
+        DrawLinkedDampers(module, *damper, linked, wall::Outlet);
     }
 }
 
@@ -313,8 +304,11 @@ bool CRecuperatoreSect::DrawStackedRecirculation(infoPannelliSezione& module)
         module.oggettiCad.AddQuotaOrizzontale(level, record.placed[0], record.placed[1], dimension);
         module.oggettiCad.AddQuotaOrizzontale(level, record.placed[1], part == 0 ? s + L + P : s + P, dimension);
     }
+    // Without its place across the unit the damper cannot be set in the face it shares.
     if (record.posX.empty())
         return false;
+    std::array<double, 4> linked = record.placed;
+    DrawLinkedDampers(module, recirculation, linked, wall::Outlet);
     if (!quotes)
         return true;
     if (!beside) {
@@ -351,14 +345,16 @@ bool CRecuperatoreSect::AddStackedOutline(infoPannelliSezione& module, CSerrande
     };
 
     if (isStart) {
-        // A start damper in the roof has no outline; its parts lie in the plan with it.
+        // A start damper in the roof has no outline of its own; its parts lie in the plan with it.
         CSerrandeSect& first = FirstDamper();
-        if (!AtEnd(first))
+        std::array<double, 4> across = first.Damper().placed;
+        if (!AtEnd(first)) {
+            DrawLinkedDampers(module, first, across, wall::Outlet);
             return true;
+        }
         damper.m_damperInlet = false;
         AddOutlineFromStart(module, damper);
-        std::array<double, 4> across = first.Damper().placed;
-        PlaceLinkedDampers(*this, first, DamperAxis::X, across, wall::Outlet);
+        DrawLinkedDampers(module, first, across, wall::Outlet);
         drawStacked(across);
         return true;
     }
@@ -368,13 +364,19 @@ bool CRecuperatoreSect::AddStackedOutline(infoPannelliSezione& module, CSerrande
         damper.m_damperInlet = true;
         record.placed[0] -= offer.build.CASSASERRANDA;
     }
-    // A damper in the side wall is outlined with the wall itself.
-    if (damper.PositionValue() == val::RecoveryDamperOnSide)
-        return !record.posY.empty();
+    // A damper in the side wall is drawn in that wall's view, from the section's start at its own height.
+    if (damper.PositionValue() == val::RecoveryDamperOnSide) {
+        if (record.posY.empty())
+            return false;
+        const double low = record.posY.front() + P;
+        std::array<double, 4> along{0, record.placed[1], low, low + record.height};
+        DrawLinkedDampers(module, damper, along, wall::SideD);
+        return true;
+    }
     AddOutlineFromStart(module, damper);
     std::array<double, 4> across = record.placed;
     across[0] = 0;
-    PlaceLinkedDampers(*this, damper, DamperAxis::X, across, wall::Outlet);
+    DrawLinkedDampers(module, damper, across, wall::Outlet);
     drawStacked(across);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "model/sections/damper.h"
 #include "production/model3d/integrator.h"
 #include "production/model3d/section_parts.h"
+#include "sections/recovery/recovery_groups.h"
 #include "sections/recovery/recovery_section.h"
 
 void CRecuperatoreSect::Export3DSerranda(double x, int module, C3DIntegrator& exporter, CSerrandeSect& damper,
@@ -20,7 +21,12 @@ void CRecuperatoreSect::Export3DSerranda(double x, int module, C3DIntegrator& ex
     int face = 0;
     switch (position) {
     case val::RecoveryDamperOnEnd: {
-        const bool far = GetPosition() == offer.GetSectionCount() || (GetPosition() == 1 && offer.unit.Verticale);
+        // The far end: the unit's, or that of the group of sections that ends at the exchanger.
+        const auto endsGroup = [&](int bound) {
+            return !recovery_groups::Unset(offer, bound) && GetPosition() == recovery_groups::Bound(offer, bound) + 1;
+        };
+        const bool far = GetPosition() == offer.GetSectionCount() || (GetPosition() == 1 && offer.unit.Verticale) ||
+                         endsGroup(2) || endsGroup(5);
         face = far ? damper_face::End : damper_face::Start;
         break;
     }

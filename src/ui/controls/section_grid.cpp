@@ -56,7 +56,9 @@ CSectionGrid::CSectionGrid(Binder& binder, CBaseSect& section, QWidget* parent)
 
 QSize CSectionGrid::sizeHint() const
 {
-    return {kUsualWidth, HeightOfRows(std::min(rowCount(), kMostRowsAskedFor))};
+    // Room for every accessory of the type, so that the grid keeps its size as accessories come and go.
+    const int rows = std::max(rowCount(), m_section.GetCfgId());
+    return {kUsualWidth, HeightOfRows(std::min(rows, kMostRowsAskedFor))};
 }
 
 QSize CSectionGrid::minimumSizeHint() const

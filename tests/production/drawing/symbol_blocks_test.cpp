@@ -71,8 +71,7 @@ TEST_F(SymbolBlocks, MeasuringInsertsNothingAndGivesTheCornersUpperRightFirst)
     EXPECT_DOUBLE_EQ(whole.firstY, 200);
     EXPECT_DOUBLE_EQ(whole.secondY, -30);
     EXPECT_DOUBLE_EQ(InsertCadBlock(drawing, {.name = "TSYM", .insert = false, .noBase = true}).Height(), 200);
-    messages.Expect("TNONE"); // why it could not be read, then the file
-    messages.Expect("TNONE");
+    messages.Expect("Impossibile oimportare DWG"); // there is no such file
     const SymbolExtent none = InsertCadBlock(drawing, {.name = "TNONE"});
     EXPECT_EQ(none.firstX, 0);
     EXPECT_EQ(none.secondY, 0);

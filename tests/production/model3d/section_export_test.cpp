@@ -86,15 +86,16 @@ TEST_F(SectionModel, EverySectionOfTheReferenceUnitAddsItsComponents)
     EXPECT_EQ(families.count("GUIDA00"), 5u);
     EXPECT_EQ(families.count("GUIDA01"), 5u);
     // The lower modules stand on the base frame's rails: both lengthwise ones share one part file, as do the cross
-    // rails.
-    // rails. A rail made in more pieces than one a side is not modelled.
-    int lower = 0, paired = 0;
+    // rails; a module longer than the longest sheet has its lengthwise rails in pieces.
+    int lower = 0;
+    size_t lengthwise = 0;
     for (const MyModule& module : exporter.modules) {
         lower += module.z <= 0 && module.lamiere.size() >= 2;
-        paired += module.z <= 0 && !module.lamiere.empty() && module.lamiere[0].quote[part_dim::Pieces] == 2;
+        if (module.z <= 0 && !module.lamiere.empty())
+            lengthwise += static_cast<size_t>(module.lamiere[0].quote[part_dim::Pieces]);
     }
     EXPECT_GT(lower, 0);
-    EXPECT_EQ(families.count("BAS-LONG02"), 2u * paired);
+    EXPECT_EQ(families.count("BAS-LONG02"), lengthwise);
     EXPECT_EQ(families.count("BAS-TRAV01"), 2u * lower);
 }
 

@@ -61,6 +61,10 @@ public:
 
     // The 3-D model (mixing_box_export3d.cpp)
     void Export3D(C3DIntegrator& exporter, int module, double offset) override;
+    /// Adds this damper holder's dampers, on the face that its position accessory names, `x` along the module.
+    void AddSerranda3D(double x, int module, C3DIntegrator& exporter);
+    /// Adds the flexible joint of a one-way box's damper, `x` along the module.
+    void AddGiuntoAntivibrante3D(double x, const infoSerranda& record, int module, C3DIntegrator& exporter);
 
     bool CheckReportSeries();
     double GetVariable(const QString& name) override;

@@ -1,32 +1,48 @@
-// The mixing box's dampers in the unit's 3-D model, each on the face that its position accessory names.
+// The mixing box's dampers in the unit's 3-D model, each on the face that its position accessory names, and the
+// flexible joint of a one-way box.
 
+#include "core/config.h"
+#include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
 #include "model/sections/section_layout.h"
+#include "production/casing/module.h"
 #include "production/model3d/integrator.h"
 #include "production/model3d/section_parts.h"
 #include "sections/other/mixing/mixing_box.h"
 
 namespace {
 
-// The damper builder's face of a position accessory's value; -1 for none.
-int FaceOf(int position, bool atEnd)
+/// Of the damper joint accessory: none fitted.
+constexpr int kNoDamperJoint = 56;
+/// The joint's frame is set off the damper's corner by this much, up and across, mm.
+constexpr double kJointInset = 20;
+
+enum class Face { None, End, Top, Bottom, Side, OppositeSide };
+
+/// The face of a damper by its position accessories: that of the box's own dampers, else that of the second ones.
+Face FaceOf(const CCamereMiscela& damper)
 {
-    switch (position) {
-    case val::DamperOnEnd:
-    case val::DamperOnWholeEnd:
-    case val::SecondDamperOnEnd: return atEnd ? damper_face::End : damper_face::Start;
-    case val::DamperOnSide:
-    case val::SecondDamperOnSide: return damper_face::Side;
-    case val::DamperOnFarSide:
-    case val::DamperOnOppositeSide:
-    case val::SecondDamperOnFarSide: return damper_face::FarSide;
-    case val::DamperOnTop:
-    case val::SecondDamperOnTop: return damper_face::Top;
-    case val::DamperOnBottom:
-    case val::SecondDamperOnBottom: return damper_face::Bottom;
-    default: return -1;
-    }
+    const int own = damper.GetValAccessorio(acc::DamperPosition);
+    const int second = damper.GetValAccessorio(acc::SecondDamperPosition);
+    if (IsOneOf(own, val::DamperOnEnd, val::DamperOnWholeEnd) || second == val::SecondDamperOnEnd)
+        return Face::End;
+    if (own == val::DamperOnTop || second == val::SecondDamperOnTop)
+        return Face::Top;
+    if (own == val::DamperOnBottom || second == val::SecondDamperOnBottom)
+        return Face::Bottom;
+    if (own == val::DamperOnSide || second == val::SecondDamperOnSide)
+        return Face::Side;
+    if (IsOneOf(own, val::DamperOnOppositeSide, val::DamperOnFarSide) || second == val::SecondDamperOnFarSide)
+        return Face::OppositeSide;
+    return Face::None;
+}
+
+/// A damper with blades, not an opening alone.
+bool HasBlades(const CCamereMiscela& damper)
+{
+    const int kind = damper.GetValAccessorio(acc::DamperKind), second = damper.GetValAccessorio(acc::SecondDamperKind);
+    return (kind != kNoAccessory && kind != val::NoDamper) || (second != kNoAccessory && second != val::NoSecondDamper);
 }
 
 } // namespace
@@ -36,12 +52,100 @@ void CCamereMiscela::Export3D(C3DIntegrator& exporter, int module, double offset
     CBaseSect::Export3D(exporter, module, offset);
     if (!exporter.assemblaComponenti || IsSubDamper())
         return;
-    // An end damper of the unit's last section closes its far end.
-    const bool atEnd = IsLast() && !IsPrima();
-    for (CCamereMiscela* damper : Dampers()) {
-        const int face = FaceOf(damper->DamperPosition(), atEnd);
-        if (face < 0 || damper->IsOpeningOnly() || damper->Damper().width <= 0 || damper->Damper().height <= 0)
-            continue;
-        ExportSectionDampers(exporter, module, *this, *damper, damper->Damper(), face, Layout().start);
+    const COffer& offer = Offer();
+    const double x = Layout().start;
+    const infoPannelliSezione* record = ExportModule(offer, module);
+    const int part = record ? record->tipoModulo : 0;
+    const bool upperRow = record && record->superiore;
+
+    switch (GetSectType()) {
+    case SectionType::OneWayMixingBox: {
+        if (GetValAccessorio(acc::DamperKind) != val::NoDamper)
+            AddSerranda3D(x, module, exporter);
+        if (GetValAccessorio(acc::DamperJoint) == kNoDamperJoint)
+            break;
+        // At the unit's inlet the joint stands ahead of the box; elsewhere at its damper.
+        double joint = x;
+        if (IsFirst()) {
+            const double wall = offer.GetSpessPannPos() / 2;
+            if (offer.unit.Verticale)
+                joint = x - offer.GetProf();
+            else if (Damper().internal)
+                joint = x - offer.GetProf() - GetLenGiunto(false);
+            else
+                joint = x - GetLenGiunto(false) - wall;
+        }
+        AddGiuntoAntivibrante3D(joint, Damper(), module, exporter);
+        break;
     }
+    case SectionType::TwoWayMixingBox:
+        if (GetValAccessorio(acc::DamperKind) != val::NoDamper)
+            AddSerranda3D(x, module, exporter);
+        if (m_pCamera2 && m_pCamera2->GetValAccessorio(acc::SecondDamperKind) != val::NoSecondDamper)
+            m_pCamera2->AddSerranda3D(x, module, exporter);
+        break;
+    case SectionType::ThreeWayMixingBox: {
+        const double H = GetHeight(), limit = offer.build.ALTMONOBLOCCO3SERRANDE;
+        const bool horizontalKind = GetConfigInt("TIPO3SERRORIZ") == 1 && !offer.unit.Verticale;
+        // The box's own damper, with the part of the box that carries it.
+        const bool ownHere = (H <= limit && part == 0) || (H > limit && upperRow);
+        if (ownHere && !horizontalKind && GetValAccessorio(acc::SecondDamperKind) != val::NoSecondDamper)
+            AddSerranda3D(x, module, exporter);
+        // The supply side's damper: with the lower row of a box shipped whole, or with its rear part.
+        CCamereMiscela* supply = m_pCamera3.get();
+        if (!supply || supply->GetValAccessorio(acc::SecondDamperKind) == val::NoSecondDamper)
+            break;
+        const bool cutAcross = GetLength() > GetMaxLenModulo();
+        const bool supplyHere = cutAcross ? !offer.unit.Verticale && part == 1 : !horizontalKind && !upperRow;
+        if (supplyHere)
+            supply->AddSerranda3D(x, module, exporter);
+        break;
+    }
+    default: break;
+    }
+}
+
+void CCamereMiscela::AddSerranda3D(double x, int module, C3DIntegrator& exporter)
+{
+    CCamereMiscela& box = Box();
+    const COffer& offer = Offer();
+    const infoSerranda& record = Damper();
+    if (record.width <= 0 || record.height <= 0 || record.posX.empty() || record.posY.empty())
+        return;
+    const bool inspectedFromOne = offer.unit.latoispezione == 1;
+    int face = -1;
+    switch (FaceOf(*this)) {
+    case Face::End: {
+        if (!HasBlades(*this))
+            return;
+        const int position = box.GetPosition();
+        const bool far = position == offer.GetSectionCount() || (position == 1 && offer.unit.Verticale) ||
+                         (offer.layout.topAfter.last != kNoSection && position == offer.layout.topAfter.last + 1);
+        face = far ? damper_face::End : damper_face::Start;
+        break;
+    }
+    case Face::Top: face = damper_face::Top; break;
+    case Face::Bottom: face = damper_face::Bottom; break;
+    case Face::Side: face = inspectedFromOne ? damper_face::Side : damper_face::FarSide; break;
+    case Face::OppositeSide: face = inspectedFromOne ? damper_face::FarSide : damper_face::Side; break;
+    case Face::None: return;
+    }
+    ExportSectionDampers(exporter, module, box, *this, record, face, x);
+}
+
+void CCamereMiscela::AddGiuntoAntivibrante3D(double x, const infoSerranda& record, int module, C3DIntegrator& exporter)
+{
+    if (record.width <= 0 || record.height <= 0 || record.posX.empty() || record.posY.empty())
+        return;
+    const COffer& offer = Offer();
+    C3DComponent joint;
+    joint.model = "GIUNTOAV";
+    joint.X = x;
+    if (IsLast())
+        joint.X -= 2 * offer.GetProf() + (record.internal ? offer.build.CASSASERRANDA : 0);
+    joint.Y = record.posY.front() + kJointInset;
+    // Across from the side that the damper's own place is measured from, so that the joint stands on its damper.
+    joint.Z = record.posX.front() + kJointInset;
+    joint.values = {{"SPESGIUNTO", GetLenGiunto(false)}, {"HGIUNTO", record.height}, {"LGIUNTO", record.width}};
+    exporter.BuildJointAt(module, joint);
 }

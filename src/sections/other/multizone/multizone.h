@@ -41,7 +41,7 @@ public:
     double GetPressureDrop(AirLine line = AirLine::Supply) override;
     double GetDamperDrop(CSerrandeSect& damper, int curve);
 
-    // Casing and sketch (multizone_casing.cpp)
+    // Casing (multizone_casing.cpp)
 
     int GetLength() override;
     int GetHeight() override;
@@ -52,7 +52,17 @@ public:
     double GetAltOmega(CBaseSect* damperHolder = nullptr) override;
     void BuildWalls(infoPannelliSezione& module) override;
     void SetDoorPanels(infoPannelliSezione& module) override;
+
+    // The sketch (multizone_symbol.cpp)
+
     double DrawSymbol(const SymbolCell& cell) override;
+    /// The hot deck's damper above the cell from `top` to `bottom`, its face at `left`, with its grilles and joint
+    /// lined up before it; `inside` for a damper inside the casing, whose parts start a little off the face.
+    void DrawSerranda1(QPainter& painter, double left, double top, double bottom, CSerrandeSect& damper, bool inside);
+    /// The cold deck's damper in the cell, likewise; its parts go past `right` instead on a section of one pack,
+    /// unless `keepBefore`.
+    void DrawSerranda3(QPainter& painter, double left, double top, double right, double bottom, CSerrandeSect& damper,
+                       bool inside, bool keepBefore);
 
     // The production drawing (multizone_drawing.cpp)
 

@@ -1,4 +1,4 @@
-// The multizone's sizes, walls and symbol. One that is too high to ship has its hot deck as a module of its own.
+// The multizone's sizes and walls. One that is too high to ship has its hot deck as a module of its own.
 
 #include "sections/other/multizone/multizone.h"
 
@@ -6,9 +6,7 @@
 #include "core/numbers.h"
 #include "model/offer/offer.h"
 #include "model/sections/damper.h"
-#include "model/sections/damper_symbols.h"
 #include "model/sections/damper_walls.h"
-#include "model/sections/section_symbol.h"
 #include "production/casing/casing_state.h"
 #include "production/casing/wall_holes.h"
 
@@ -193,25 +191,4 @@ void CMultizonaSect::SetDoorPanels(infoPannelliSezione& module)
     }
     if (IsLast())
         ColdDamper().MarkDamperPanels(module, wall::Outlet, 0);
-}
-
-double CMultizonaSect::DrawSymbol(const SymbolCell& cell)
-{
-    Symbol().picture.Load(Format("%s%s.emf", IsLast() ? "Multizona" : "MultizonaNoSerr",
-                                 m_battRaffreddamento.Separatore != 0 ? "Sep" : ""));
-    // A cell that is one deck high has to hold both.
-    Symbol().extraAbove = m_initialised ? 100 * (SafeDivide(GetHeight(), Offer().GetAltEsterna(GetPosition())) - 1) : 0;
-    const double width = CBaseSect::DrawSymbol(cell);
-    if (!cell.painter)
-        return width;
-
-    const QRectF box = Symbol().box;
-    QRectF deck(box.topLeft(), QSizeF(box.width(), box.height() / 2));
-    for (CSerrandeSect* damper : m_serrande.Outer()) {
-        OpeningParts parts = OpeningParts::Of(*damper);
-        parts.damper = false; // the picture has it
-        DrawSimboliSerrandaFrontale(*cell.painter, deck, !Symbol().flipped, parts);
-        deck.translate(0, deck.height());
-    }
-    return width;
 }

@@ -48,7 +48,8 @@ void CRecupRotativoSect::DrawProduction(infoPannelliSezione& module)
     if (part == 1) {
         const double outlet = m_drawingReach.outlet;
         m_drawingReach.outlet = 0;
-        DisegnaSerrande(module);
+        if (GetWheelOrientation() == 0)
+            DisegnaSerrande(module);
         m_drawingReach.outlet = std::max(m_drawingReach.outlet, outlet);
         if (!HasLowerInfill())
             recovery_cells::DrawWheelCells(*this, module);
