@@ -1,6 +1,7 @@
 #include "production_flow.h"
 
 #include "formats/cad/drawing.h"
+#include "formats/cad/dxf_file.h"
 #include "model/offer/document.h"
 #include "production/drawing/production_drawing.h"
 #include "production/panel/view_choices.h"
@@ -63,6 +64,7 @@ TEST_F(ProductionPanelTitle, TheTitleBlockPrintsTheScaleAndSheetChosenOnThePanel
     EXPECT_TRUE(texts.contains("A1"));
     // Its label is in the offer's print language.
     EXPECT_TRUE(texts.contains("Formato"));
+    EXPECT_TRUE(cad::WriteDxf(*ProductionDrawing::Instance().Current(), ArtifactPath("production_title_block.dxf")));
     EXPECT_EQ(hints.values[Hint::TitleScaleChosen], 50);
     EXPECT_EQ(hints.values[Hint::SheetFormatChosen], 1);
 
