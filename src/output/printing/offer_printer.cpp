@@ -7,6 +7,7 @@
 #include "core/user.h"
 #include "formats/pages/page_files.h"
 #include "model/offer/document.h"
+#include "model/ratings/ecodesign.h"
 #include "output/printing/offer_numbers.h"
 #include "output/printing/offer_pages.h"
 #include "output/printing/print_grid.h"
@@ -56,8 +57,11 @@ QString FileName(const COffer& offer, const PrintSettings& settings, bool wholeO
     const OfferHeader& header = offer.header;
     const QString number = IsNumberedByJobOrder(header) ? clean(header.COMMESSAS) : Format("%d", header.PROGR);
     const char* kind = settings.onlySummary ? "PRZ" : settings.commercial ? "OFF" : wholeOffer ? "TEC" : "";
-    return Format("%s%d-%s%s%s.%s", clean(UserName()), header.ANNO, number,
-                  wholeOffer ? QString() : clean(offer.unit.RIFERIMENTO), kind, Extension(settings));
+    // Who printed it, the offer's number, the unit and the kind of print, each apart from the others.
+    QStringList parts{clean(UserName()), Format("%d-%s", header.ANNO, number),
+                      wholeOffer ? QString() : clean(offer.unit.RIFERIMENTO), kind};
+    parts.removeAll(QString());
+    return parts.join(' ') + '.' + Extension(settings);
 }
 
 QString InNewFolder(const QString& folder, const QString& fileName)
@@ -124,6 +128,7 @@ bool OfferPrinter::AppendPricedUnit(CPrnGridView& view, COffer& offer, int index
     // The CAD sheet shows the drawing that is written here.
     if (view.Context().settings.cadSheet && !drawing::SaveProductionDrawings(offer))
         return false;
+    const ReferenceDropScope onceForTheUnit;
     AppendUnit(view, index + 1);
     return true;
 }
