@@ -49,6 +49,8 @@ constexpr TitleText kTitleTexts[] = {
     {kBoxLeft + 206, kBoxBottom + 2 * kRow + 4, 8, "/v3"},
     {kBoxLeft + 6, kBoxBottom + kRow + 14, 5, "/d920101"},
     {kBoxLeft + 6, kBoxBottom + kRow + 4, 8, "/v7"},
+    {kBoxLeft + 106, kBoxBottom + kRow + 14, 5, "/d969000"},
+    {kBoxLeft + 106, kBoxBottom + kRow + 4, 8, "/v969001"}, // the sheet format
     {kBoxLeft + 206, kBoxBottom + kRow + 14, 5, "/d935012"},
     {kBoxLeft + 206, kBoxBottom + kRow + 4, 8, "/v997"},
     {kBoxLeft + 6, kBoxBottom + 8, 5, "/d935013"},

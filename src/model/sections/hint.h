@@ -59,6 +59,13 @@ enum class Hint {
     ModulesBuilt = 1225,
     PairGeometryChanged = 1229, ///< With a `CBattRecHint`.
     SectionBuilt = 1230,        ///< With a `SectionHint`.
+
+    // The production panel's choices for the title block and the 3-D model, each with a `ValueHint`.
+    EstimateDimensionsSwitched = 1067, ///< the panel's view flags (`panel::ViewFlagsValue`)
+    TitleScaleChosen = 1107,           ///< the N of 1:N
+    SheetFormatChosen = 1108,          ///< the n of An
+    ChooseTitleScale = 1110,           ///< the panel selects the scale N
+    SolidEngineChosen = 1128,          ///< the modeller's index
 };
 
 /// Why the unit was recalculated.
@@ -101,10 +108,15 @@ struct CBattRecHint {
     bool fixedSize = false;
 };
 
+/// A hint that carries one number.
+struct ValueHint {
+    int value = 0;
+};
+
 /// A hint with its payload: `{Hint::AirDataChanged, CVentHint{AirLine::Return}}`, or just `Hint::UnitLoaded`.
 struct HintMessage {
     using Payload = std::variant<std::monostate, RefreshHint, CVentHint, SectionHint, AccessoryHint, RecalculateHint,
-                                 CBattRecHint, DimensionsHint>;
+                                 CBattRecHint, DimensionsHint, ValueHint>;
 
     HintMessage(Hint kind, Payload data = {}) : hint(kind), payload(data) {}
 

@@ -117,6 +117,8 @@ void AddUnitFields(FieldTable& t)
         return measure ? measure->label : QString();
     });
     t.Add(889, [](S s) { return Format("1:%d", std::max(1, s.context.drawingScale)); });
+    // The sheet of a production drawing, beside its scale.
+    t.Add(969001, [](S s) { return s.context.sheetFormat < 0 ? QString() : Format("A%d", s.context.sheetFormat); });
 }
 
 void AddListFields(FieldTable& t)

@@ -44,7 +44,8 @@ struct PrintContext {
     int glossaryIndex = kNone;
     int sheetPartIndex = kNone;
     int moduleIndex = kNone;
-    int drawingScale = 0; ///< n of a production drawing at 1:n
+    int drawingScale = 0;    ///< n of a production drawing at 1:n
+    int sheetFormat = kNone; ///< n of the An sheet of a production drawing
 
     /// The user may see prices.
     bool HasPriceRights() const;

@@ -95,8 +95,10 @@ QString FillInfoCode(COffer& offer, CBaseSect* section, const QString& code, con
 {
     if (code.contains(QLatin1String("/vAccessorio")))
         return QString(accessory).replace(QStringLiteral("³"), QStringLiteral("3"));
-    // The title block states the scale that the production panel has chosen.
-    PrintContext context{.offer = &offer, .drawingScale = panel::ChosenScale(offer)};
+    // The title block states the scale and the sheet that the production panel has chosen for the offer.
+    PrintContext context{.offer = &offer};
+    context.drawingScale = panel::ChosenScale(offer);
+    context.sheetFormat = panel::ChosenSheetFormat(offer);
     QString text = code;
     if (const qsizetype at = code.indexOf(QLatin1String("/v")); at >= 0) {
         const int field = NumberAfter(code, at);

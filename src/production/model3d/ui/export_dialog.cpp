@@ -7,8 +7,10 @@
 #include "production/casing/casing_state.h"
 #include "production/model3d/model3d_folders.h"
 #include "production/model3d/solid_exporter.h"
+#include "production/panel/view_choices.h"
 
 #include <QApplication>
+
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +18,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -23,9 +26,6 @@ namespace txt {
 constexpr TextId Module{110115};
 constexpr TextId Written{939001};
 } // namespace txt
-
-// Only our own solid modeller has an exporter; the other engines are offered as the dialog always offered them.
-constexpr const char* kEngines[] = {"Zelnor 3D", "Creo", "Solidworks", "Solidedge"};
 
 QCheckBox* Box(QVBoxLayout* layout, const char* text, const char* name)
 {
@@ -45,8 +45,10 @@ CDlg3DIntegration::CDlg3DIntegration(COffer& offer, QWidget* parent) : QDialog(p
     auto* form = new QFormLayout;
     m_engine = new QComboBox;
     m_engine->setObjectName("engine");
-    for (const char* engine : kEngines)
-        m_engine->addItem(engine);
+    // The modeller chosen on the production panel comes first; only our own has an exporter.
+    for (const panel::ChoiceItem& engine : panel::SolidEngines())
+        m_engine->addItem(engine.text, engine.value);
+    m_engine->setCurrentIndex(std::max(0, m_engine->findData(panel::ChoicesOf(offer).solidEngine)));
     form->addRow("Solid model engine", m_engine);
     m_modules = new QComboBox;
     m_modules->setObjectName("modules");
@@ -96,7 +98,7 @@ void CDlg3DIntegration::CopyOptions(C3DIntegrator& exporter) const
 
 void CDlg3DIntegration::OnCreaModello()
 {
-    if (m_engine->currentIndex() != 0)
+    if (m_engine->currentData().toInt() != 0)
         return;
     C3DSolidExporter exporter;
     if (exporter.Connect() != 0)

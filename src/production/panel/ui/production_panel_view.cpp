@@ -15,6 +15,7 @@
 #include "production/panel/module_rebuild.h"
 #include "production/panel/omega_moves.h"
 #include "production/panel/panel_texts.h"
+#include "production/panel/production_switches.h"
 #include "production/panel/profile_selection.h"
 #include "production/panel/structure_cost_report.h"
 #include "production/panel/structure_edit.h"
@@ -76,6 +77,11 @@ constexpr TextId OmegaLayer{43160};
 constexpr TextId Model3d{939000};
 constexpr TextId GenerateXml{963000};
 constexpr TextId StructureCosts{963009};
+constexpr TextId CompartmentOnly{43148};
+constexpr TextId EstimateDimensions{43145};
+constexpr TextId HideDivisions{969002};
+constexpr TextId PanelSizeCheck{969003};
+constexpr TextId DrawSheetMetal{969004};
 } // namespace txt
 
 constexpr int kHeightPercent = 35;
@@ -243,13 +249,15 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
         {layers[0], layers[1]},
         {layers[2], layers[3]},
     };
+    m_dimensionLayer = static_cast<QCheckBox*>(layers[0]);
+    m_panelDimensionLayer = static_cast<QCheckBox*>(layers[1]);
     auto* grid = new QGridLayout;
     for (int row = 0; row < std::ssize(commands); ++row)
         for (int column = 0; column < 2; ++column)
             grid->addWidget(commands[row][column], row, column);
     AddChoiceSelectors();
     auto* controls = VBox({HBox({{m_face, 1}, textSize, m_textSize, apply}),
-                           HBox({m_moveAdjacent, m_autoRecalculation}), grid, m_choices, kStretch});
+                           HBox({m_moveAdjacent, m_autoRecalculation}), grid, AddSwitches(), m_choices, kStretch});
     auto* content = new QWidget;
     content->setLayout(HBox({controls, {m_sections, 2}, {m_omegas, 3}}));
     setWidget(content);
@@ -265,6 +273,13 @@ void CProduzioneInfoView::OnUpdate(const HintMessage& message)
 {
     if (message.hint == Hint::DrawProduction && m_document.Offer().modes.production && !m_entered)
         OnEnter();
+    if (message.hint == Hint::ChooseTitleScale)
+        if (const ValueHint* scale = message.As<ValueHint>()) {
+            if (m_titleScale->findData(scale->value) >= 0)
+                panel::ChoicesOf(m_document.Offer()).titleScale = scale->value;
+            ShowChoices();
+            ShowSwitches();
+        }
 }
 
 void CProduzioneInfoView::OnEnter()
@@ -286,6 +301,7 @@ void CProduzioneInfoView::OnEnter()
         box->setChecked(on);
     }
     ShowChoices();
+    ShowSwitches();
     if (!panel::OfferProductionChanges(offer, m_model, m_entryAnswer, false)) {
         m_model.FillSections(offer);
         m_model.FillOmegas(offer);
@@ -313,11 +329,13 @@ void CProduzioneInfoView::OnLeave()
     if (m_model.unsaved && AskYesNo(UiTextOr(txt::SaveOnLeave, "Salvare le modifiche apportate all'esecutivo?")))
         panel::SaveProductionChanges(offer, m_model);
     panel::EndProductionEdits(offer, m_model);
+    panel::ResetSwitchesOnLeave(offer);
     // The next drawing, in the production views or printed, is whole again.
     m_drawing.shown = {};
     const QScopedValueRollback filling(m_filling, true);
     m_moveAdjacent->setChecked(m_model.moveAdjacent);
     m_autoRecalculation->setChecked(m_model.autoRecalculation);
+    ShowSwitches();
     hide();
     if (auto* frame = qobject_cast<QMainWindow*>(parentWidget()); frame && m_viewHeight > 0)
         frame->resizeDocks({this}, {m_viewHeight}, Qt::Vertical);
@@ -516,6 +534,8 @@ void CProduzioneInfoView::OnRecalculate()
 void CProduzioneInfoView::OnStandardLengths()
 {
     panel::StandardLengths(m_document.Offer(), m_model);
+    panel::SwitchesOf(m_document.Offer()).panelSizeCheck = true;
+    ShowSwitches();
     m_autoRecalculation->setChecked(true);
     m_applyLengths->setEnabled(false);
     m_editedSections.clear();
@@ -590,17 +610,22 @@ void CProduzioneInfoView::AddChoiceSelectors()
                 [this, combo, chosen] { chosen(panel::ChoicesOf(m_document.Offer()), combo->currentData().toInt()); });
         return combo;
     };
+    // Each choice is told to the document's views; the title block prints the scale and the format.
     m_titleScale = selector("titleScale", panel::TitleScales(), [this](panel::ViewChoices& choices, int scale) {
         if (scale > 0)
             choices.titleScale = scale;
+        m_document.Offer().SendHint({Hint::TitleScaleChosen, ValueHint{scale}});
         Redraw();
     });
     m_sheetFormat = selector("sheetFormat", panel::SheetFormats(), [this](panel::ViewChoices& choices, int format) {
         choices.sheetFormat = format;
+        m_document.Offer().SendHint({Hint::SheetFormatChosen, ValueHint{format}});
         Redraw();
     });
-    m_solidEngine = selector("solidEngine", panel::SolidEngines(),
-                             [](panel::ViewChoices& choices, int engine) { choices.solidEngine = engine; });
+    m_solidEngine = selector("solidEngine", panel::SolidEngines(), [this](panel::ViewChoices& choices, int engine) {
+        choices.solidEngine = engine;
+        m_document.Offer().SendHint({Hint::SolidEngineChosen, ValueHint{engine}});
+    });
     auto* costs = new QPushButton(UiTextOr(txt::StructureCosts, "Dettaglio costi struttura"));
     costs->setObjectName("structureCosts");
     connect(costs, &QPushButton::clicked, this,
@@ -644,4 +669,75 @@ void CProduzioneInfoView::OnOmegaRowSelected(int gridRow)
 void CProduzioneInfoView::Redraw()
 {
     m_document.Offer().SendHint({Hint::RedrawProduction});
+}
+
+QWidget* CProduzioneInfoView::AddSwitches()
+{
+    const auto check = [this](const char* name, TextId caption, const char* fallback, auto toggled) {
+        auto* made = new QCheckBox(UiTextOr(caption, fallback));
+        made->setObjectName(name);
+        connect(made, &QCheckBox::toggled, this, [this, toggled](bool on) {
+            if (!m_filling)
+                toggled(panel::SwitchesOf(m_document.Offer()), on);
+        });
+        return made;
+    };
+    m_compartmentOnly = check("compartmentOnly", txt::CompartmentOnly, "Mostra solo vano tecnico",
+                              [this](panel::ProductionSwitches&, bool on) {
+                                  if (panel::ShowCompartmentOnly(m_document.Offer(), on))
+                                      Redraw();
+                              });
+    m_estimateDimensions = check("estimateDimensions", txt::EstimateDimensions, "Mostra quote preventivo",
+                                 [this](panel::ProductionSwitches&, bool on) { OnEstimateDimensions(on); });
+    m_hideDivisions = check("hideRoofFloorDivisions", txt::HideDivisions, "Nascondi divisioni tetto/fondo",
+                            [](panel::ProductionSwitches& switches, bool on) { switches.hideRoofFloorDivisions = on; });
+    m_panelSizeCheck = check("panelSizeCheck", txt::PanelSizeCheck, "Controllo dimensioni pannelli",
+                             [](panel::ProductionSwitches& switches, bool on) { switches.panelSizeCheck = on; });
+    m_drawSheetMetal = check("drawSheetMetal", txt::DrawSheetMetal, "Disegna lamiera",
+                             [](panel::ProductionSwitches& switches, bool on) { switches.drawSheetMetal = on; });
+    auto* switches = new QWidget;
+    auto* grid = new QGridLayout(switches);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(m_compartmentOnly, 0, 0);
+    grid->addWidget(m_estimateDimensions, 0, 1);
+    grid->addWidget(m_hideDivisions, 1, 0);
+    grid->addWidget(m_panelSizeCheck, 1, 1);
+    grid->addWidget(m_drawSheetMetal, 2, 0);
+    return switches;
+}
+
+void CProduzioneInfoView::ShowSwitches()
+{
+    COffer& offer = m_document.Offer();
+    const panel::ProductionSwitches& switches = panel::SwitchesOf(offer);
+    const QScopedValueRollback filling(m_filling, true);
+    const bool hasCompartment = offer.GetNumModuliVano() > 0;
+    m_compartmentOnly->setEnabled(hasCompartment);
+    m_compartmentOnly->setChecked(hasCompartment && switches.compartmentOnly);
+    m_estimateDimensions->setChecked(switches.estimateDimensions);
+    m_hideDivisions->setChecked(switches.hideRoofFloorDivisions);
+    m_panelSizeCheck->setChecked(switches.panelSizeCheck);
+    m_drawSheetMetal->setChecked(switches.drawSheetMetal);
+    for (QCheckBox* layer : {m_dimensionLayer, m_panelDimensionLayer}) {
+        const QSignalBlocker quiet(layer);
+        if (!switches.estimateDimensions)
+            layer->setEnabled(true);
+    }
+}
+
+void CProduzioneInfoView::OnEstimateDimensions(bool on)
+{
+    COffer& offer = m_document.Offer();
+    panel::ShowEstimateDimensions(offer, m_drawing, on);
+    // The panels' dimensions give way to the estimate's, and their two layers stay as they are meanwhile.
+    for (QCheckBox* layer : {m_panelDimensionLayer, m_dimensionLayer}) {
+        const QSignalBlocker quiet(layer);
+        layer->setChecked(on);
+        layer->setEnabled(!on);
+    }
+    offer.SendHint({Hint::EstimateDimensionsSwitched,
+                    ValueHint{panel::ViewFlagsValue(m_model.shownFace, m_drawing.shown.plan, m_drawing.shown.titleBlock,
+                                                    panel::SwitchesOf(offer).compartmentOnly)}});
+    if (drawingChanged)
+        drawingChanged();
 }

@@ -100,6 +100,19 @@ private:
     QComboBox* m_solidEngine = nullptr;
     QWidget* m_choices = nullptr; ///< the row of the three
 
+    // The switches of the offer's production options (production_switches.h).
+    QWidget* AddSwitches();
+    /// The switches show the offer's options; the technical compartment alone only for a unit that has one.
+    void ShowSwitches();
+    void OnEstimateDimensions(bool on);
+    QCheckBox* m_compartmentOnly = nullptr;
+    QCheckBox* m_estimateDimensions = nullptr;
+    QCheckBox* m_hideDivisions = nullptr;
+    QCheckBox* m_panelSizeCheck = nullptr;
+    QCheckBox* m_drawSheetMetal = nullptr;
+    QCheckBox* m_dimensionLayer = nullptr;      ///< which the estimate's dimensions switch on and hold
+    QCheckBox* m_panelDimensionLayer = nullptr; ///< the same
+
     CZELDoc& m_document;
     ProductionDrawing& m_drawing;
     panel::PanelModel m_model;
