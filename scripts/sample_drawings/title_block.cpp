@@ -49,12 +49,12 @@ constexpr TitleText kTitleTexts[] = {
     {kBoxLeft + 206, kBoxBottom + 2 * kRow + 4, 8, "/v3"},
     {kBoxLeft + 6, kBoxBottom + kRow + 14, 5, "/d920101"},
     {kBoxLeft + 6, kBoxBottom + kRow + 4, 8, "/v7"},
-    {kBoxLeft + 106, kBoxBottom + kRow + 14, 5, "/d969000"},
-    {kBoxLeft + 106, kBoxBottom + kRow + 4, 8, "/v969001"}, // the sheet format
     {kBoxLeft + 206, kBoxBottom + kRow + 14, 5, "/d935012"},
     {kBoxLeft + 206, kBoxBottom + kRow + 4, 8, "/v997"},
     {kBoxLeft + 6, kBoxBottom + 8, 5, "/d935013"},
     {kBoxLeft + 50, kBoxBottom + 8, 8, "/v8889"},
+    {kBoxLeft + 131, kBoxBottom + 8, 5, "/d969000"},
+    {kBoxLeft + 160, kBoxBottom + 8, 8, "/v969001"}, // the sheet format
     {kBoxLeft + 206, kBoxBottom + 8, 5, "/d935014"},
     {kBoxLeft + 250, kBoxBottom + 8, 8, "/v889"},
 };
@@ -89,6 +89,8 @@ void AddTitleBlock(cad::Drawing& drawing)
     onTable(drawing.AddLine(kBoxLeft + 100, kBoxBottom + 2 * kRow, kBoxLeft + 100, kBoxBottom + 3 * kRow));
     onTable(drawing.AddLine(kBoxLeft + 200, kBoxBottom + kRow, kBoxLeft + 200, kBoxBottom + 3 * kRow));
     onTable(drawing.AddLine(kBoxLeft + 200, kBoxBottom, kBoxLeft + 200, kBoxBottom + kRow));
+    // The last row: the series number, the sheet format, the scale.
+    onTable(drawing.AddLine(kBoxLeft + 125, kBoxBottom, kBoxLeft + 125, kBoxBottom + kRow));
     for (const TitleText& text : kTitleTexts) {
         cad::Graphic& graphic = drawing.AddText(text.x, text.y, text.code, text.height);
         graphic.SetProperty("Info", QString::fromLatin1(text.code));
