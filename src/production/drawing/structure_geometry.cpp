@@ -41,4 +41,31 @@ double PlanViewDrop(const COffer& offer, bool panelDimensionsShown)
     return drop;
 }
 
+bool IsUpperPart(const COffer& offer, int index)
+{
+    const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
+    if (!offer.unit.Verticale || index <= 0 || index >= std::ssize(modules))
+        return false;
+    const infoPannelliSezione& m = modules[index];
+    const infoPannelliSezione& below = modules[index - 1];
+    return m.superiore && m.tipoModulo == 1 && !below.superiore && below.tipoModulo == 0 &&
+           below.primaSezione == m.primaSezione;
+}
+
+double UpperLineLength(const COffer& offer)
+{
+    if (!offer.unit.Verticale)
+        return offer.CalcolaLunghezzaLinea(UnitRowLevel::Upper);
+    const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
+    const double P = offer.GetDimProfilo();
+    double length = 0;
+    for (int i = 0; i < std::ssize(modules); ++i) {
+        const infoPannelliSezione& m = modules[i];
+        const bool wholeReturn = m.conRipresa && !m.superiore && m.tipoModulo == 0 && !IsUpperPart(offer, i + 1);
+        if (!m.IsTechnicalCompartment() && (m.superiore || wholeReturn))
+            length += m.lunghezza + 2 * P;
+    }
+    return length;
+}
+
 } // namespace drawing

@@ -27,4 +27,13 @@ inline constexpr double kPlanReferenceOffset = 1000.0;
 /// stand between the two.
 double PlanViewDrop(const COffer& offer, bool panelDimensionsShown = true);
 
+/// The module `index` of the casing is the upper part of a vertical unit's section that spans both decks, and the
+/// module before it its lower part.
+bool IsUpperPart(const COffer& offer, int index);
+/// The length of the upper line, mm, from the unit's inlet end. In a vertical unit it is what the upper line's frames
+/// take, each with its two frame profiles: the upper-line modules, among them the upper parts of the sections that
+/// span both decks, and the return section's module when it spans them whole; otherwise the sum of the upper
+/// sections' lengths.
+double UpperLineLength(const COffer& offer);
+
 } // namespace drawing
