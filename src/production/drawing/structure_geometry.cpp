@@ -68,4 +68,30 @@ double UpperLineLength(const COffer& offer)
     return length;
 }
 
+double VerticalModuleStart(const COffer& offer, int index)
+{
+    const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
+    const double P = offer.GetDimProfilo();
+    if (IsUpperPart(offer, index))
+        return VerticalModuleStart(offer, index - 1);
+    const auto backwards = [](const infoPannelliSezione& m) {
+        return (m.superiore || m.flagLinea) && m.tipoModulo != 1;
+    };
+    const infoPannelliSezione& module = modules[index];
+    double x = 0;
+    if (backwards(module)) {
+        x = UpperLineLength(offer);
+        for (int before = 0; before <= index; ++before)
+            if (backwards(modules[before]))
+                x -= modules[before].lunghezza + 2 * P;
+        return x;
+    }
+    for (int before = 0; before < index; ++before) {
+        const infoPannelliSezione& m = modules[before];
+        if (m.superiore == module.superiore && !backwards(m) && !IsUpperPart(offer, before))
+            x += m.lunghezza + 2 * P;
+    }
+    return x;
+}
+
 } // namespace drawing

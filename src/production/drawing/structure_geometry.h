@@ -35,5 +35,9 @@ bool IsUpperPart(const COffer& offer, int index);
 /// span both decks, and the return section's module when it spans them whole; otherwise the sum of the upper
 /// sections' lengths.
 double UpperLineLength(const COffer& offer);
+/// Where a vertical unit's side elevation starts the frame of the module `index`, mm from the inlet end: the upper
+/// part of a section spanning both decks above its lower part, the modules before the return backwards from the far
+/// end of the upper line, the others one after the other along their line.
+double VerticalModuleStart(const COffer& offer, int index);
 
 } // namespace drawing
