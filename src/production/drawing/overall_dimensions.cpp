@@ -87,15 +87,8 @@ void StructureDrawing::DrawOverallDimensions(int k)
     // The length of a vertical unit's upper line.
     double U = 0, H = 0;
     if (V) {
-        const int returnPosition = m_offer.unit.PosRipresa;
-        for (const infoPannelliSezione& module : modules) {
-            if (module.IsTechnicalCompartment() || module.ultimaSezione > returnPosition + 1)
-                continue;
-            if (module.lunghezza > 0 && module.tipoModulo % 2 == 0 && module.flagLinea)
-                U += module.lunghezza + 2 * P + (module.tipoModulo == 2 ? P : 0);
-            else if (module.tipoModulo % 2 == 0 && module.conRipresa)
-                U += module.lunghezza + 2 * P;
-        }
+        // As far as the upper line's frames go, the upper parts of the sections spanning both decks among them.
+        U = UpperLineLength(m_offer);
         H = m_offer.GetAltInt(kReturnSide);
     }
     if (split) {

@@ -103,7 +103,9 @@ void StructureDrawing::AddStructureBlocks(double elevationY, double planY, bool 
 
     for (int index = 0; index < std::ssize(modules); ++index) {
         const infoPannelliSezione& module = modules[index];
-        const double x = ModuleStart(modules, index, P);
+        const double x = m_offer.unit.Verticale && !module.IsTechnicalCompartment()
+                             ? VerticalModuleStart(m_offer, index)
+                             : ModuleStart(modules, index, P);
         for (const infoDwg& record : module.disegno) {
             if (record.posizione == kHidden || (!withPlan && inPlan(record.posizione)))
                 continue;

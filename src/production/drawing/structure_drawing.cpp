@@ -36,6 +36,7 @@ void StructureDrawing::DrawUnitStructure(int viewKind, double originY, bool outl
     const bool hasCompartment = !modules.empty() && modules.back().IsTechnicalCompartment();
     const int n = static_cast<int>(modules.size()) - (hasCompartment ? 1 : 0);
     const double startX = lowerCursor;
+    double lowerPartX = lowerCursor;
     double Y = originY;
     double L = upperLineLength;
 
@@ -57,6 +58,12 @@ void StructureDrawing::DrawUnitStructure(int viewKind, double originY, bool outl
         double X = m.superiore ? upperCursor : lowerCursor;
         if (m.superiore)
             accumulatedLength += m.lunghezza;
+        // The upper part of a section that spans both decks stands above its lower part.
+        const bool abovePart = IsUpperPart(m_offer, i);
+        if (abovePart)
+            X = lowerPartX;
+        else if (!m.superiore)
+            lowerPartX = X;
         if (view::IsElevation(k) && m.tipoModulo == 3) {
             lowerCursor = X = startX;
             Y = originY;
@@ -94,7 +101,7 @@ void StructureDrawing::DrawUnitStructure(int viewKind, double originY, bool outl
         }
 
         if (view::IsElevation(k))
-            DrawElevationModule(i, k, X, E, Y, outlineOnly);
+            DrawElevationModule(i, k, X, E, Y, outlineOnly, abovePart);
         else
             DrawPlanModule(i, k, X, E, Y, outlineOnly);
 
@@ -113,7 +120,8 @@ void StructureDrawing::DrawUnitStructure(int viewKind, double originY, bool outl
         DrawCompartment(k, outlineOnly);
 }
 
-void StructureDrawing::DrawElevationModule(int index, int k, double X, double E, double Y, bool outlineOnly)
+void StructureDrawing::DrawElevationModule(int index, int k, double X, double E, double Y, bool outlineOnly,
+                                           bool abovePart)
 {
     const std::vector<infoPannelliSezione>& modules = m_offer.Casing().m_moduli;
     const infoPannelliSezione& m = modules[index];
@@ -141,7 +149,7 @@ void StructureDrawing::DrawElevationModule(int index, int k, double X, double E,
             const double wallY = m.superiore ? y : 0;
             DrawOmegaProfiles(wall::Top, false, X, m, 0, wallY, k);
             DrawOmegaProfiles(wall::Bottom, false, X, m, kHalfTurn, wallY, k);
-            DrawOmegaProfiles(wall::Inlet, true, m.superiore ? lowerCursor : X, m, kQuarterTurn, y, k);
+            DrawOmegaProfiles(wall::Inlet, true, m.superiore && !abovePart ? lowerCursor : X, m, kQuarterTurn, y, k);
             DrawOmegaProfiles(wall::Outlet, true, E + P, m, -kQuarterTurn, y, k);
             for (int extra = wall::Count; extra < std::ssize(m.pareti); ++extra)
                 DrawOmegaProfiles(extra, false, m.pareti[extra].origine.x + m.posX, m, kHalfTurn,
@@ -305,7 +313,7 @@ void DrawUnitDrawing(ProductionDrawing& cad, COffer& offer, double top, bool wit
     if (!cad.Current() || offer.Casing().m_moduli.empty())
         return;
     casing::CreaOggettiCadModuli(offer);
-    const double upperLine = offer.CalcolaLunghezzaLinea(UnitRowLevel::Upper);
+    const double upperLine = UpperLineLength(offer);
     StructureDrawing structure(cad, offer);
     const double planTop = top - PlanViewDrop(offer, PanelDimensionsShown(cad));
 

@@ -81,7 +81,7 @@ public:
     bool profileDimensionsDrawn = false;
 
 private:
-    void DrawElevationModule(int index, int k, double X, double E, double Y, bool outlineOnly);
+    void DrawElevationModule(int index, int k, double X, double E, double Y, bool outlineOnly, bool abovePart);
     void DrawPlanModule(int index, int k, double X, double E, double Y, bool outlineOnly);
     void DrawEndModule(int index, int k, double Y, bool outlineOnly);
     void DrawCompartment(int k, bool outlineOnly);

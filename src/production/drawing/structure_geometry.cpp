@@ -41,4 +41,57 @@ double PlanViewDrop(const COffer& offer, bool panelDimensionsShown)
     return drop;
 }
 
+bool IsUpperPart(const COffer& offer, int index)
+{
+    const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
+    if (!offer.unit.Verticale || index <= 0 || index >= std::ssize(modules))
+        return false;
+    const infoPannelliSezione& m = modules[index];
+    const infoPannelliSezione& below = modules[index - 1];
+    return m.superiore && m.tipoModulo == 1 && !below.superiore && below.tipoModulo == 0 &&
+           below.primaSezione == m.primaSezione;
+}
+
+double UpperLineLength(const COffer& offer)
+{
+    if (!offer.unit.Verticale)
+        return offer.CalcolaLunghezzaLinea(UnitRowLevel::Upper);
+    const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
+    const double P = offer.GetDimProfilo();
+    double length = 0;
+    for (int i = 0; i < std::ssize(modules); ++i) {
+        const infoPannelliSezione& m = modules[i];
+        const bool wholeReturn = m.conRipresa && !m.superiore && m.tipoModulo == 0 && !IsUpperPart(offer, i + 1);
+        if (!m.IsTechnicalCompartment() && (m.superiore || wholeReturn))
+            length += m.lunghezza + 2 * P;
+    }
+    return length;
+}
+
+double VerticalModuleStart(const COffer& offer, int index)
+{
+    const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
+    const double P = offer.GetDimProfilo();
+    if (IsUpperPart(offer, index))
+        return VerticalModuleStart(offer, index - 1);
+    const auto backwards = [](const infoPannelliSezione& m) {
+        return (m.superiore || m.flagLinea) && m.tipoModulo != 1;
+    };
+    const infoPannelliSezione& module = modules[index];
+    double x = 0;
+    if (backwards(module)) {
+        x = UpperLineLength(offer);
+        for (int before = 0; before <= index; ++before)
+            if (backwards(modules[before]))
+                x -= modules[before].lunghezza + 2 * P;
+        return x;
+    }
+    for (int before = 0; before < index; ++before) {
+        const infoPannelliSezione& m = modules[before];
+        if (m.superiore == module.superiore && !backwards(m) && !IsUpperPart(offer, before))
+            x += m.lunghezza + 2 * P;
+    }
+    return x;
+}
+
 } // namespace drawing

@@ -27,4 +27,17 @@ inline constexpr double kPlanReferenceOffset = 1000.0;
 /// stand between the two.
 double PlanViewDrop(const COffer& offer, bool panelDimensionsShown = true);
 
+/// The module `index` of the casing is the upper part of a vertical unit's section that spans both decks, and the
+/// module before it its lower part.
+bool IsUpperPart(const COffer& offer, int index);
+/// The length of the upper line, mm, from the unit's inlet end. In a vertical unit it is what the upper line's frames
+/// take, each with its two frame profiles: the upper-line modules, among them the upper parts of the sections that
+/// span both decks, and the return section's module when it spans them whole; otherwise the sum of the upper
+/// sections' lengths.
+double UpperLineLength(const COffer& offer);
+/// Where a vertical unit's side elevation starts the frame of the module `index`, mm from the inlet end: the upper
+/// part of a section spanning both decks above its lower part, the modules before the return backwards from the far
+/// end of the upper line, the others one after the other along their line.
+double VerticalModuleStart(const COffer& offer, int index);
+
 } // namespace drawing

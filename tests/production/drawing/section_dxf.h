@@ -49,7 +49,11 @@ protected:
     static std::pair<const infoPannelliSezione*, double> ModuleOf(const COffer& offer, const CBaseSect& section)
     {
         double x = 0;
-        for (const infoPannelliSezione& module : offer.Casing().m_moduli) {
+        const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
+        for (const infoPannelliSezione& module : modules) {
+            // A vertical unit's upper deck stands over its lower one, not one module after the other.
+            if (module.Holds(&section) && offer.unit.Verticale)
+                return {&module, drawing::VerticalModuleStart(offer, static_cast<int>(&module - modules.data()))};
             if (module.Holds(&section))
                 return {&module, x};
             if (module.superiore == section.IsOnTop())
