@@ -52,7 +52,7 @@ QString CBaseSect::GetSectionName(bool printLanguage) const
 {
     if (!m_name.isEmpty())
         return m_name;
-    return printLanguage ? PrintText(m_nameId) : UiText(m_nameId);
+    return printLanguage ? PrintText(PlacedNameId()) : UiText(PlacedNameId());
 }
 
 // The list asks the section's class for its defaults, so it cannot be loaded while the section is being built.

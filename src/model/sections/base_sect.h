@@ -88,8 +88,12 @@ public:
     SectionType GetSectType() const { return m_type; }
     bool Is(SectionType type) const { return m_type == type; }
     const infoCfgSezione& TypeInfo() const { return SectionTypeInfo(m_type); }
-    /// The name given by `m_name`, else the text `m_nameId`.
+    /// The name given by `m_name`, else the text `PlacedNameId`.
     QString GetSectionName(bool printLanguage = false) const;
+
+    // A section named by its place in the unit.
+    /// The text of the section's name where it stands: `m_nameId` unless its kind is named otherwise there.
+    virtual TextId PlacedNameId() const { return m_nameId; }
 
     AccessoryList& Accessories() const;             ///< accessory_list.h
     SectionLayout& Layout() const;                  ///< section_layout.h

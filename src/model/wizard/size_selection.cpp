@@ -1,6 +1,7 @@
 #include "model/wizard/size_selection.h"
 
 #include "core/config.h"
+#include "core/database.h"
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "model/catalogue/construction.h"
@@ -26,6 +27,25 @@ constexpr int kSymmetricSeries = 10;
 double ProposedSupplyPressure(double kept)
 {
     return kept > 0 ? kept : FanRequest::kDefaultPressure;
+}
+
+/// The external pressure of the upper deck's fan in the template unit of the size's catalogue model, Pa; 0 for none.
+double TemplateReturnPressure(int machine, int plant)
+{
+    const Row model =
+        CDBMacchine()
+            .OpenOptionalQuery(
+                "SELECT IDOFFERRIGHE FROM [MACCHINE CATALOGO] WHERE IDMacchina = ? ORDER BY TIPOBATTERIA <> ?, ID",
+                {machine, plant})
+            .First();
+    if (!model)
+        return 0;
+    return CDBTemplate()
+        .OpenOptionalQuery("SELECT v.stautile FROM SEZIONE_VENTILATORI v JOIN OFFERTA_SEZIONI s "
+                           "ON s.IDSezOfferta = v.IDSezOfferta WHERE v.IDOfferRighe = ? AND s.TOPVV = 1",
+                           {model.Int("IDOFFERRIGHE")})
+        .First()
+        .Double("stautile");
 }
 
 } // namespace
@@ -106,10 +126,24 @@ void SizeSelection::FillSizeGrid()
                                     .addedHeight = walls + casing.Panel().extraHeight + casing.Profile().extraHeight,
                                     .addedBase = walls + casing.Panel().extraBase + casing.Profile().extraBase});
     m_offer.SetPortata(flows.supply, kWholeUnit);
+    ShowModelReturnSide();
     if (m_sizes.empty())
         ShowWarning(UiText(kNoSuitableSize));
     else if (checked >= 0)
         OnSizeChecked(std::min<int>(checked, std::ssize(m_sizes) - 1));
+}
+
+// A model of two decks, such as a compact unit with its plates, takes back as much air as it supplies, against the
+// pressure that the return fan of its template, in the upper deck, is built for: the sizes are proposed with what the
+// unit will be given.
+void SizeSelection::ShowModelReturnSide()
+{
+    if (!m_offer.modes.m_isTemplateUnit || m_sizes.empty() || m_sizes.front().machine.HPIANO <= 0)
+        return;
+    if (flows.extract == 0)
+        flows.extract = flows.supply;
+    if (returnPressure <= 0)
+        returnPressure = TemplateReturnPressure(m_sizes.front().machine.NumeroMacchina, Unit().TIPOBATTERIA);
 }
 
 void SizeSelection::OnSizeChecked(int row)

@@ -139,6 +139,7 @@ public:
 
 private:
     void FillSizeGrid();
+    void ShowModelReturnSide();
     void RefreshSizesOnly();
     void LoadReturnHeights();
     void ProposeCompartment();

@@ -56,8 +56,11 @@ QString FileName(const COffer& offer, const PrintSettings& settings, bool wholeO
     const OfferHeader& header = offer.header;
     const QString number = IsNumberedByJobOrder(header) ? clean(header.COMMESSAS) : Format("%d", header.PROGR);
     const char* kind = settings.onlySummary ? "PRZ" : settings.commercial ? "OFF" : wholeOffer ? "TEC" : "";
-    return Format("%s%d-%s%s%s.%s", clean(UserName()), header.ANNO, number,
-                  wholeOffer ? QString() : clean(offer.unit.RIFERIMENTO), kind, Extension(settings));
+    // Who printed it, the offer's number, the unit and the kind of print, each apart from the others.
+    QStringList parts{clean(UserName()), Format("%d-%s", header.ANNO, number),
+                      wholeOffer ? QString() : clean(offer.unit.RIFERIMENTO), kind};
+    parts.removeAll(QString());
+    return parts.join(' ') + '.' + Extension(settings);
 }
 
 QString InNewFolder(const QString& folder, const QString& fileName)

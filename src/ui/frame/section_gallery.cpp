@@ -1,5 +1,6 @@
 #include "ui/frame/section_gallery.h"
 
+#include "core/messages.h"
 #include "model/catalogue/series.h"
 #include "model/offer/option_sections.h"
 #include "model/offer/section_factory.h"
@@ -24,6 +25,7 @@ constexpr TextId kPaneTitle{40010};
 constexpr TextId kOptions{25000};
 constexpr TextId kMoreResults{25001};
 constexpr TextId kStart{907040};
+constexpr TextId kCompactTakesNoSection{966001};
 
 struct PaletteEntry {
     SectionType type;
@@ -201,7 +203,10 @@ QWidget* CSelSectionView::MakeSectionButton(SectionType type, const QString& ico
 {
     auto* button = new GalleryButton(Icon("section-" + icon));
     button->setObjectName("addSection" + QString::number(Code(type)));
-    connect(button, &QAbstractButton::clicked, this, [this, type] { emit SectionRequested(type); });
+    connect(button, &QAbstractButton::clicked, this, [this, type] {
+        if (!RefusesSection())
+            emit SectionRequested(type);
+    });
     m_binder.Show(button, [button, type] { button->setText(UiText(SectionTypeInfo(type).IDDESCR)); })
         .EnabledIf([this, type] { return std::ranges::count(m_excluded, type) == 0; });
     return button;
@@ -213,7 +218,8 @@ void CSelSectionView::OnUpdate(const HintMessage& message)
         if (!std::exchange(m_resultsPage, {}).isEmpty())
             m_binder.Refresh();
         CheckSeries();
-    } else if (message.hint == Hint::OptionsChanged) {
+    } else if (IsOneOf(message.hint, Hint::OptionsChanged, Hint::DimensionsChanged, Hint::UnitLoaded)) {
+        // The options button follows the unit's series and size.
         m_binder.Refresh();
     }
 }
@@ -227,6 +233,16 @@ void CSelSectionView::CheckSeries()
     for (const catalogue::ExcludedSection& row : catalogue::ExcludedSections(series))
         m_excluded.push_back(SectionType{row.sectionType});
     m_binder.Refresh();
+}
+
+bool CSelSectionView::RefusesSection() const
+{
+    const COffer& offer = m_document.Offer();
+    const bool packaged = offer.unit.SERIEMAC == catalogue::kCompactSeries && offer.modes.m_isTemplateUnit &&
+                          !offer.session.m_bTemplateEditing;
+    if (packaged)
+        ShowInformation(UiText(kCompactTakesNoSection));
+    return packaged;
 }
 
 void CSelSectionView::OnAccessori()

@@ -27,6 +27,8 @@ private:
     QWidget* MakeGallery();
     QWidget* MakeSectionButton(SectionType type, const QString& icon);
     void CheckSeries();
+    /// A compact unit is its catalogue model: the user is told so, and nothing is added.
+    bool RefusesSection() const;
     void OnAccessori();
     void OnAltriRisultati();
 

@@ -18,6 +18,8 @@ constexpr TextId kAirInlet{400019};
 constexpr TextId kLiquid{400020};
 constexpr TextId kSummer{400001};
 constexpr TextId kWinter{400004};
+constexpr TextId kSupply{44000};
+constexpr TextId kReturn{44010};
 
 constexpr int kTitlePixels = 17;
 constexpr int kLogoPixels = 28;
@@ -33,7 +35,7 @@ public:
         binder.Show(form).VisibleIf([&results] { return results.has_value(); });
     }
 
-    void Add(const QString& name, TextId caption, double Results::*value, Caption unit = {}, int decimals = 0)
+    void Add(const QString& name, Caption caption, double Results::*value, Caption unit = {}, int decimals = 0)
     {
         const auto read = [&results = m_results, value] { return results ? *results.*value : 0; };
         form->Result(form->objectName() + name, caption, read, unit, decimals);
@@ -108,11 +110,33 @@ Form* CEmptyView::MakeFanForm()
 {
     ResultsCard card(m_binder, "fan", standard_caption::Fan, m_summary.fan);
     card.Add("Pressure", kAvailablePressure, &FanResults::availablePressure, "Pa");
-    card.Add("Power", standard_caption::AbsorbedPower, &FanResults::absorbedPower, "kW", 2);
+    card.Add("Power", FanPowerCaption(kSupply), &FanResults::absorbedPower, "kW", 2);
+    AddReturnFanPower(*card.form);
     card.Add("Voltage", standard_caption::Voltage, &FanResults::voltage, "V", 1);
     card.Add("SoundPower", standard_caption::SoundPower, &FanResults::soundPower, "dB(A)");
     card.Add("SoundPressure", standard_caption::SoundPressure, &FanResults::soundPressure, "dB(A)");
     return card.form;
+}
+
+/// The card's figures are the supply fan's: beside a return fan, each power says whose it is.
+Caption CEmptyView::FanPowerCaption(TextId line) const
+{
+    return [this, line] {
+        const QString power = UiText(standard_caption::AbsorbedPower);
+        return HasTwoFans() ? power + " - " + UiText(line) : power;
+    };
+}
+
+bool CEmptyView::HasTwoFans() const
+{
+    return m_summary.supplyFanPower > 0 && m_summary.returnFanPower > 0;
+}
+
+void CEmptyView::AddReturnFanPower(Form& form)
+{
+    form.Result(
+            "fanReturnPower", FanPowerCaption(kReturn), [this] { return m_summary.returnFanPower; }, "kW", 2)
+        .VisibleIf([this] { return HasTwoFans(); });
 }
 
 Form* CEmptyView::MakeConditionsForm()

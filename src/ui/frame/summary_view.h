@@ -3,6 +3,7 @@
 #include "model/offer/document.h"
 #include "model/offer/unit_summary.h"
 #include "ui/controls/binder.h"
+#include "ui/controls/caption.h"
 
 #include <QScrollArea>
 
@@ -27,6 +28,9 @@ private:
     Form* MakeCoilForm(const QString& name, Caption title, const std::optional<CoilResults>& coil);
     Form* MakeHeaterForm();
     Form* MakeFanForm();
+    Caption FanPowerCaption(TextId line) const;
+    bool HasTwoFans() const;
+    void AddReturnFanPower(Form& form);
     Form* MakeConditionsForm();
 
     CZELDoc& m_document;

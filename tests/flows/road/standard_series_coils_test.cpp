@@ -252,9 +252,10 @@ TEST_P(CompactUnitCoils, TheHotWaterReheatingCoilIsASectionRatedOnTheWinterAirAf
 
     // Saved and opened again, it is the same coil at the same duty.
     const auto duty = [](const CBatteriaSect& coil) {
-        return std::tuple(coil.Ranghi, std::round(coil.Tgin * 100), coil.Tlin, coil.TLOUT1, std::round(coil.Potenza));
+        return std::tuple(coil.Ranghi, std::round(coil.Tgin * 100), coil.Tlin, coil.TLOUT1);
     };
     const auto saved = duty(reheater);
+    const double savedPower = reheater.Potenza;
     const Money price = Offer().GetPrice();
     ASSERT_GT(price, Money());
     CZELDoc& document = *Offer().Document();
@@ -267,6 +268,8 @@ TEST_P(CompactUnitCoils, TheHotWaterReheatingCoilIsASectionRatedOnTheWinterAirAf
     document.Editor().NewOffer();
     ASSERT_TRUE(Offer().LoadOfferta(offerId, unitId) && document.Editor().LoadRigaOfferta());
     EXPECT_EQ(duty(Coil(SectionType::HotWaterCoil)), saved);
+    // From the inlet air as stored, to its hundredth of a degree.
+    EXPECT_NEAR(Coil(SectionType::HotWaterCoil).Potenza, savedPower, 1e-3 * savedPower);
     EXPECT_EQ(Offer().air.CondizioniBatterie.winter.liquidIn, 70);
     EXPECT_EQ(Offer().GetPrice(), price);
 }

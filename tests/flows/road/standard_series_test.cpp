@@ -130,7 +130,7 @@ TEST_F(StandardSeriesAsSold, TheCompactUnitsFansCountEveryComponentOfTheirLine)
     // Each line's fan counts its own filter and the plates, which both airs cross.
     auto& plates = dynamic_cast<CRecupStaticoSect&>(*Offer().FindSection(SectionType::PlateExchanger));
     const double exhaustDrop = plates.GetPressureDrop(AirLine::Return);
-    EXPECT_GT(plates.PackDrop(AirLine::Return), 300) << "the plates' tested drop, some 365 Pa at 3,000 m³/h";
+    EXPECT_GT(plates.PackDrop(AirLine::Return), 100) << "the plates' tested drop, some 136 Pa at 3,000 m³/h";
     std::vector<double> filters;
     std::vector<const CVentMandata*> fans;
     for (CBaseSect* section : Offer().Sections()) {
@@ -161,11 +161,9 @@ TEST_F(StandardSeriesAsSold, TheCompactUnitsFansCountEveryComponentOfTheirLine)
         EXPECT_THAT(
             page,
             HasSubstr(Format("%.0f+%d\tPa", returnFan.request.staUtile, returnFan.GetPerditeInterne()).toStdString()));
-        // The sample's packs fall short of the tier in force, and the page says of which rule.
+        // The catalogue unit meets the tier in force, and the page says which.
         const bool english = language == std::string(kEnglish);
-        EXPECT_THAT(page, HasSubstr(english ? "Does not comply with ErP 2018: the heat recovery's efficiency is 52"
-                                            : "Non conforme a ErP 2018: l'efficienza del recupero è del 52"));
-        EXPECT_THAT(page, HasSubstr(english ? "below the 73 % required" : "sotto il 73 % richiesto"));
+        EXPECT_THAT(page, HasSubstr(english ? "Complies with ErP 2018" : "Conforme a ErP 2018"));
     }
 }
 

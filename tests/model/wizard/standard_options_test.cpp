@@ -385,10 +385,10 @@ TEST_F(StandardTemplateUnit, ACompactUnitsOptionCoilFollowsTheSupplyFanAndTakesT
         const auto* plates = dynamic_cast<const AirOutletRole*>(offer.GetReturnSection());
         ASSERT_TRUE(plates && plates->OutletAir(!reheater));
         // The reheater heats the winter air that leaves the plates; the change-over coil cools the summer air, outdoor
-        // air of 32 °C against return air of 26 °C, about half the difference recovered.
+        // air of 32 °C against return air of 26 °C, some four fifths of the difference recovered.
         EXPECT_NEAR(coil.Tgin, plates->OutletAir(!reheater)->temperature, 0.01);
-        EXPECT_GT(coil.Tgin, reheater ? -5 : 28);
-        EXPECT_LT(coil.Tgin, reheater ? 20 : 30);
+        EXPECT_GT(coil.Tgin, reheater ? -5 : 26.5);
+        EXPECT_LT(coil.Tgin, reheater ? 20 : 28);
 
         const QString text = PrintedText();
         const qsizetype supply = text.indexOf("Sezioni di mandata");

@@ -661,13 +661,13 @@ TEST_F(CompactOptions, ItsHeatersCountInThePlatesAndPrintWithTheirFiguresAlsoWhe
         EXPECT_TRUE(plates.SelectReportTemplate());
         return plates.Report().pages;
     };
-    // ZC10's tests: 37.2 Pa laminar and 131.1 Pa with the square of the flow at 1,400 m³/h; its heaters lose 13.3 Pa
+    // ZC10's tests: 19.7 Pa laminar and 62.4 Pa with the square of the flow at 1,400 m³/h; its heaters lose 13.3 Pa
     // ahead of the plates and 8.9 Pa after them at that flow, and give 4.5 kW, then 2.5 kW or as a reheater 7 kW.
     const double load = 1500.0 / 1400;
     EXPECT_EQ(choose({}), (QStringList{"Coloritrat.ogl", "RecStatico.ogl"}));
     EXPECT_EQ(plates.m_tempEsterna, offer.unit.TEMPINVESTERNA) << "the outdoor air as it is";
     EXPECT_EQ(result.supplyPressureDrop, 0) << "the fan's curve holds the plates' own drop";
-    EXPECT_NEAR(result.supplyPressureDropActual, 37.2 * load + 131.1 * load * load, 1e-9);
+    EXPECT_NEAR(result.supplyPressureDropActual, 19.7 * load + 62.4 * load * load, 1e-9);
 
     EXPECT_EQ(choose({kAntifrostHeater, kModulatingAntifrostHeater}),
               (QStringList{"Coloritrat.ogl", "BattEletPre.ogl", "RecStatico.ogl", "BattEletPost.ogl"}));

@@ -207,7 +207,7 @@ TEST_F(OfferPrinting, FileNamesStayInTheirFolder)
     WriteProfileString("Options", "UserName", "desk");
     Settings().destination = PrintDestination::Rtf;
     printer.PrintOffer();
-    const QString path = QString("%1desk%2-1TEC.RTF").arg(FolderPath(Folder::Rtf)).arg(offer.header.ANNO);
+    const QString path = QString("%1desk %2-1 TEC.RTF").arg(FolderPath(Folder::Rtf)).arg(offer.header.ANNO);
     EXPECT_EQ(printer.OutputFilePath(), path);
 
     QDir().mkpath(path);

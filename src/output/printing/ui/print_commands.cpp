@@ -1,6 +1,8 @@
 #include "output/printing/ui/print_commands.h"
 
+#include "core/format.h"
 #include "core/messages.h"
+#include "core/texts.h"
 #include "formats/pages/page_painter.h"
 #include "model/offer/document.h"
 #include "output/printing/offer_printer.h"
@@ -9,11 +11,14 @@
 #include "ui/frame/info_offer_sheet.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QStatusBar>
 #include <QUrl>
 
 namespace {
@@ -22,6 +27,7 @@ namespace txt {
 constexpr TextId PrintingOffer{25020};
 constexpr TextId PreparingPrintout{25050};
 constexpr TextId PrintPreview{920005};
+constexpr TextId SavedAs{966000};
 } // namespace txt
 
 enum class Scope { Unit, Offer };
@@ -60,6 +66,14 @@ bool AskSettings(COffer& offer, Scope scope, Output output, QWidget* parent)
            QDialog::Accepted;
 }
 
+/// The main window's status line names the file, which stays there until the next message: the viewer that opens it
+/// may show only its name, or none may open.
+void SayWhereItWent(const QString& path, QWidget* parent)
+{
+    if (auto* window = qobject_cast<QMainWindow*>(parent ? parent->window() : nullptr))
+        window->statusBar()->showMessage(Format(UiText(txt::SavedAs), QDir::toNativeSeparators(path)));
+}
+
 void Print(CZELDoc& document, Scope scope, Output output, QWidget* parent)
 {
     COffer& offer = document.Offer();
@@ -80,9 +94,10 @@ void Print(CZELDoc& document, Scope scope, Output output, QWidget* parent)
     wait.hide();
     document.NotifyUnitChanged();
 
-    if (!path.isEmpty())
+    if (!path.isEmpty()) {
+        SayWhereItWent(path, parent);
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    else if (pages && output == Output::Preview)
+    } else if (pages && output == Output::Preview)
         ShowPrintPreview(*pages, parent);
     else if (pages && !toFile)
         PrintOnPaper(*pages, parent);

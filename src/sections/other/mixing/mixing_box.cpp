@@ -5,6 +5,7 @@
 #include "core/config.h"
 #include "core/database.h"
 #include "core/numbers.h"
+#include "model/offer/catalogue_model.h"
 #include "model/offer/document.h"
 #include "model/offer/offer.h"
 #include "model/offer/unit_editor.h"
@@ -23,6 +24,7 @@ namespace {
 using enum SectionType;
 
 constexpr int kSymbolWidthPercent = 20;
+constexpr TextId kOutletSection{966002};
 
 void SetAirFlow(CCamereMiscela& damper, double flow)
 {
@@ -97,6 +99,16 @@ bool CCamereMiscela::SpansBothRows() const
 SectionType CCamereMiscela::GetIdSezione()
 {
     return Is(TwoWayMixingBox) ? OneWayMixingBox : GetSectType();
+}
+
+// Where a standard unit's option puts an intake section after the supply fan, at the end of the supply line, it is
+// the unit's outlet.
+TextId CCamereMiscela::PlacedNameId() const
+{
+    const COffer& offer = Offer();
+    const bool outlet = Is(OneWayMixingBox) && !m_pCameraPrincipale && IsOfTemplateUnitsSeries(offer) &&
+                        offer.LineAt(GetPosition()) == AirLine::Supply && IsLast() && !IsFirst();
+    return outlet ? kOutletSection : m_nameId;
 }
 
 void CCamereMiscela::InitMachine(int machineId)

@@ -38,6 +38,7 @@ public:
     /// Its outer dampers lie one above the other.
     bool SpansBothRows() const;
     SectionType GetIdSezione() override;
+    TextId PlacedNameId() const override;
     const DamperAccessories& OwnAccessories() const { return AccessoriesOfDamper(GetSectType()); }
     bool Has(DamperAccessories::Choice choice) const { return GetValAccessorio(choice.accessory) == choice.value; }
     /// The value of this damper's position accessory.

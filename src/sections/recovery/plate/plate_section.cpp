@@ -82,6 +82,8 @@ bool CRecupStaticoSect::TakeUnitFlows(bool sameMachine)
 
 bool CRecupStaticoSect::PackNoLongerFits()
 {
+    if (BuiltWithCataloguePack())
+        return false;
     const bool followsRoom =
         Offer().GetBase(kWholeUnit) < m_datiCatalogo.width || BrandPackSizing() == PackSizing::WidthFromRoom;
     return m_latoEff && followsRoom && m_datiCatalogo.width != WholePart(GetMaxDimPiastre().width);
@@ -106,7 +108,14 @@ void CRecupStaticoSect::ReadCatalogueRow(int machineId)
         return;
     }
     m_datiCatalogo = {row.Int("LARGHEZZA"), row.Int("LATO"), WholePart(row.Double("NPACCHI"))};
-    FitPackToRoom();
+    m_cataloguePack = Offer().modes.m_isTemplateUnit ? m_datiCatalogo : PackRequest{};
+    if (!BuiltWithCataloguePack())
+        FitPackToRoom();
+}
+
+bool CRecupStaticoSect::BuiltWithCataloguePack() const
+{
+    return Offer().modes.m_isTemplateUnit && m_cataloguePack.width > 0 && m_cataloguePack.side > 0;
 }
 
 bool CRecupStaticoSect::IsInitialized()

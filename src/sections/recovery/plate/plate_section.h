@@ -192,6 +192,10 @@ public:
     PlateMaker m_marca;
     bool m_bypassDampers = false; ///< The bypass is made with dampers around the pack.
 
+    /// A standard model is built and tested with the pack of its catalogue row, whatever the room and the flow.
+    bool BuiltWithCataloguePack() const;
+    PackRequest m_cataloguePack; ///< Empty for a unit that is not a standard model.
+
     PlateMaker m_marcaDefault;
     float m_plateSpacing = -1; ///< mm, from the catalogue; -1 for any.
     double m_flowDivisor = 1;

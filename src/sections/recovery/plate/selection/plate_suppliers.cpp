@@ -54,7 +54,10 @@ PackQuery MakePackQuery(CRecupStaticoSect& section, const RecupModelInfo* model)
     if (section.m_altEff && sizing != PackSizing::Catalogue)
         pack.side = std::min(pack.side, WholePart(longestSide));
 
-    PackQuery query{.sideFixed = section.m_altEff, .widthFixed = section.m_latoEff};
+    const bool catalogue = section.BuiltWithCataloguePack();
+    if (catalogue)
+        pack = section.m_cataloguePack;
+    PackQuery query{.sideFixed = section.m_altEff || catalogue, .widthFixed = section.m_latoEff || catalogue};
     if (model && sizing == PackSizing::Catalogue) {
         pack.width = model->lunghezza;
         pack.side = model->altezza;
