@@ -189,6 +189,24 @@ def fan_rows():
             yield number, unit, number, -1, EXTERNAL_PRESSURE[series_of[unit]], COMEFRI
 
 
+# The options that a template's fans are built with. A compact unit is sold in the EU as it stands, and Ecodesign
+# asks a unit of its size for a variable speed drive: each of its fans comes with an inverter, IP54 as it stands in
+# the air stream inside the casing. A ducted unit's fan is the mains one of its catalogue price.
+FAN_INVERTER, INVERTER_IP54 = 183, 595
+FAN_OPTIONS = {COMPACT: [(FAN_INVERTER, INVERTER_IP54)]}
+
+
+def fan_options():
+    """(row, unit row, section row, option, value) of each option that a template's fan is built with."""
+    series_of = {unit: series for unit, _, _, series, _, _ in TEMPLATES}
+    number = 0
+    for section_row, unit, section, *_ in template_sections():
+        if section == FAN:
+            for option, value in FAN_OPTIONS.get(series_of[unit], []):
+                number += 1
+                yield number, unit, section_row, option, value
+
+
 # What a compact unit's plates may take from the air, Pa on either side, and must give back at least, %: the
 # efficiency that the tier of Ecodesign in force asks of a unit with recovery, which the series is sold under. Its
 # packs are counter-flow ones of the maker whose range the series has (Recutech).
@@ -611,5 +629,7 @@ write_table("templates/sezione_recup_statico.tsv", "ID IDOfferRighe IDSezOfferta
 write_table("catalogue/recuperatore_statico.standard.tsv", "IDMacchina LARGHEZZA LATO NPACCHI PASSO", plate_packs())
 write_table("catalogue/sezioni_catalogo.standard.tsv", "ID IDMAcchinaCat Serie CodVent CostruttoreVent SerieVent NUMVENT",
             catalogue_fans())
+write_table("templates/sezione_accessori.tsv", "ID IDOfferRighe IDSezOfferta IDAccessorio IDValAccessorio",
+            fan_options())
 write_table("templates/sezione_ventilatori.tsv", "IDVentilatore IDOfferRighe IDSezOfferta SELPOS stautile marca",
             fan_rows())
