@@ -58,11 +58,13 @@ class StandardSize:
 
 
 # A size's machine id is unique in the whole catalogue, where the modular sizes hold 1 to 16. Up to 90 a ducted
-# size's electric heater may be a single-phase one; from 91 on it needs three phases.
+# size's electric heater may be a single-phase one; from 91 on it needs three phases. A compact size is sold up to
+# the flow at which its internal SFP, with a clean F7 filter of its face and its plates, keeps within Ecodesign's
+# limit of the tier in force: the ZC35 to 6,000 m³/h.
 SIZES = [
     StandardSize(COMPACT, 801, "10", 450, 1000, 900, 800, 2000, 1650, 290, 6900),
     StandardSize(COMPACT, 802, "20", 630, 1300, 1200, 1800, 3800, 1900, 420, 9400),
-    StandardSize(COMPACT, 803, "35", 800, 1600, 1500, 3400, 6500, 2150, 590, 12600),
+    StandardSize(COMPACT, 803, "35", 800, 1600, 1500, 3400, 6000, 2150, 590, 12600),
     StandardSize(DUCTED, 81, "09", 400, 500, 800, 700, 1800, 1150, 88, 0),
     StandardSize(DUCTED, 82, "18", 560, 660, 1000, 1500, 3200, 1300, 124, 0),
     StandardSize(DUCTED, 83, "30", 710, 810, 1200, 2800, 5000, 1450, 168, 0),

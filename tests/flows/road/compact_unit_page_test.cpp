@@ -1,5 +1,6 @@
 // The compact unit's page says one thing: of its fans' drive, of the reference filters that its internal SFP counts.
 
+#include "core/format.h"
 #include "core/profile.h"
 #include "formats/pages/grid_document.h"
 #include "formats/pages/page_files.h"
@@ -74,6 +75,40 @@ TEST_F(CompactUnitPage, TheCompactUnitsFansComeWithTheDriveTheRegulationAsksFor)
         EXPECT_THAT(page, HasSubstr(meets)) << language;
         EXPECT_THAT(page, Not(HasSubstr(lacks))) << language;
     }
+}
+
+// The internal SFP counts on the supply line a clean F7 filter of the unit's face, which no standard unit's tested
+// figures give: by hand, the ZC20-P's deck takes a 592 x 592 cell of 3,400 m³/h and a 592 x 490 one of 2,788 m³/h, both
+// 105 Pa at their flow, so 105 x (3,000 / 6,188)^1.15 = 45.7 Pa at 1.3 m/s. A ZM032 of the same air flow takes a
+// 592 x 592 and a 592 x 287 cell, 5,100 m³/h, so 57.0 Pa. With the plates' 136 Pa, over the supply fan's static
+// efficiency, and the plates alone on the exhaust side, whose panel filter is coarser than the reference's.
+TEST_F(CompactUnitPage, TheInternalSfpCountsTheReferenceFilterOfTheCompactUnitsFace)
+{
+    BuildCompactUnit();
+    const double reference = GetPerditaFiltroMandata(Offer());
+    EXPECT_NEAR(reference, 45.7, 0.2);
+    const InternalSfp sfp = CalcolaSFPint(Offer());
+    EXPECT_NEAR(sfp.supply.internalDrop, sfp.supply.recoveryDrop + reference, 0.01);
+    EXPECT_NEAR(sfp.supply.recoveryDrop, 136, 1);
+    EXPECT_DOUBLE_EQ(sfp.exhaust.internalDrop, sfp.exhaust.recoveryDrop);
+    const double byHand =
+        sfp.supply.internalDrop / sfp.supply.fanEfficiency + sfp.exhaust.internalDrop / sfp.exhaust.fanEfficiency;
+    EXPECT_NEAR(sfp.value, byHand, 0.5);
+    EXPECT_GT(sfp.value, 600) << "the plates' 272 Pa and the filter's 46 over fans of some 50 %";
+    const TierCheck tier = VerificaEcodesign2018(Offer());
+    EXPECT_TRUE(tier.passed) << sfp.value << " against " << tier.limit;
+    for (const char* language : {kEnglish, kItalian})
+        EXPECT_THAT(PrintIn(language, "compact_unit_sfp"),
+                    HasSubstr(Format("%.0f / %.0f", sfp.value, tier.limit).toStdString()))
+            << language;
+
+    // The same filter in a modular unit of the same air flow, whose face is smaller.
+    WriteProfileInt("Options", "GUIDA", 0);
+    messages.Allow("Save the changes", Answer::No);
+    NewUnit(3000);
+    ASSERT_EQ(Offer().unit.sigla.trimmed(), "ZM032");
+    AddSection(SectionType::CellFilter);
+    EXPECT_NEAR(GetPerditaFiltroMandata(Offer()), 57.0, 0.2);
 }
 
 } // namespace
