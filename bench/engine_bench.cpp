@@ -116,14 +116,14 @@ double PrintOfferMs(CZELDoc& document, int runs, int* pages = nullptr)
     });
 }
 
-/// The time of one work over another's, the median of a few rounds. The load of a shared machine changes from one
+/// The time of one work over another's, the median of some rounds. The load of a shared machine changes from one
 /// second to the next: each round times the second work before and after the first, so that both meet about the same
 /// load.
-double InterleavedRatio(const std::function<double()>& timeWork, const std::function<double()>& timeBase)
+double InterleavedRatio(const std::function<double()>& timeWork, const std::function<double()>& timeBase,
+                        int rounds = 3)
 {
-    constexpr int kRounds = 3;
     std::vector<double> ratios;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         const double before = timeBase();
         const double ms = timeWork();
         ratios.push_back(ms / ((before + timeBase()) / 2));
@@ -258,10 +258,13 @@ int RunEngineBench()
         Report("select_ms", SlowestSelectionMs(document));
         Report("open_ms", OpenInWindowMs(offerId));
 
+        // A print of the reference offer takes a tenth of a second, which one busy moment of the machine doubles:
+        // the ratio is the median of more rounds than the others'.
+        constexpr int kPrintRounds = 9;
         int pages = 0;
         PrintOfferMs(document, 1, &pages);
-        Report("pdf_page_ratio",
-               InterleavedRatio([&] { return PrintOfferMs(document, 1) / pages; }, [] { return BarePageMs(); }));
+        Report("pdf_page_ratio", InterleavedRatio([&] { return PrintOfferMs(document, 1) / pages; },
+                                                  [] { return BarePageMs(); }, kPrintRounds));
     }
     {
         const BenchInstallation installation;

@@ -82,13 +82,11 @@ struct CDBCmdBase::Session {
         if (!query)
             return {.status = lastError.contains("no such table") ? QueryStatus::NoSuchTable : QueryStatus::Failed};
 
-        auto columns = std::make_shared<ColumnNames>();
         const QSqlRecord record = query->record();
-        for (int i = 0; i < record.count(); ++i) {
-            columns->names << record.fieldName(i);
-            if (const QString key = record.fieldName(i).toLower(); !columns->indexByLowerName.contains(key))
-                columns->indexByLowerName.insert(key, i);
-        }
+        QStringList names;
+        for (int i = 0; i < record.count(); ++i)
+            names << record.fieldName(i);
+        const auto columns = std::make_shared<const ColumnNames>(names);
 
         Rows result{.columns = columns->names};
         while (query->next()) {
@@ -219,6 +217,14 @@ void CDBCmdBase::SetKeepResults(bool keep)
 Rows CDBCmdBase::OpenQuery(const QString& sql, const SqlValues& values)
 {
     Rows rows = m_session->FetchOrRecall(sql, values);
+    if (!rows.Ok())
+        m_session->Complain(sql);
+    return rows;
+}
+
+Rows CDBCmdBase::OpenQueryUnkept(const QString& sql, const SqlValues& values)
+{
+    Rows rows = m_session->Fetch(sql, values);
     if (!rows.Ok())
         m_session->Complain(sql);
     return rows;

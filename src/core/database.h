@@ -68,6 +68,9 @@ public:
     Rows OpenQuery(const QString& sql, const SqlValues& values = {});
     /// For tables that an installation may lack: QueryStatus::NoSuchTable comes back without a message.
     Rows OpenOptionalQuery(const QString& sql, const SqlValues& values = {});
+    /// For a result that the caller keeps in a form of its own, such as a whole table read once into a map: it is
+    /// not kept here as well, even where the database keeps results.
+    Rows OpenQueryUnkept(const QString& sql, const SqlValues& values = {});
     /// The first row; false when there is none or the query failed.
     Row QueryRow(const QString& sql, const SqlValues& values = {}) { return OpenQuery(sql, values).First(); }
 

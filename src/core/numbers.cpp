@@ -24,7 +24,12 @@ double RoundDecimals(double value, int decimals)
 QString FormatNumber(double value, int maxDecimals)
 {
     const int decimals = std::max(maxDecimals, 0);
-    QString text = QString::number(RoundDecimals(value, decimals), 'f', decimals);
+    const double rounded = RoundDecimals(value, decimals);
+    // Most figures are whole, and are written without the decimals that would be taken off again.
+    constexpr double kExactlyWhole = 1e15;
+    if (rounded == std::trunc(rounded) && std::abs(rounded) < kExactlyWhole)
+        return QString::number(static_cast<qint64>(rounded));
+    QString text = QString::number(rounded, 'f', decimals);
     if (decimals > 0) {
         while (text.endsWith('0'))
             text.chop(1);

@@ -20,7 +20,8 @@ struct Discounts {
 std::map<QString, CPrezziAccessor> LoadPrices()
 {
     std::map<QString, CPrezziAccessor> prices;
-    for (const Row& row : CDBPrezzi().OpenQuery("SELECT * FROM PREZZI ORDER BY ID")) {
+    // Some twenty thousand rows, which the map below holds: the rows themselves are not kept as well.
+    for (const Row& row : CDBPrezzi().OpenQueryUnkept("SELECT * FROM PREZZI ORDER BY ID")) {
         CPrezziAccessor price{.code = row.Text("CODINTERNO"),
                               .price = row.Currency("PREZZO"),
                               .description = row.Text("DESCRIZIONE"),

@@ -8,12 +8,29 @@ Row::Row(std::shared_ptr<const ColumnNames> columns, QVariantList values)
 {
 }
 
+ColumnNames::ColumnNames(const QStringList& columnNames) : names(columnNames)
+{
+    for (int index = 0; index < names.size(); ++index) {
+        if (const QString key = names[index].toLower(); !indexByLowerName.contains(key)) {
+            indexByLowerName.insert(key, index);
+            indexByName.insert(names[index], index);
+        }
+    }
+}
+
+int ColumnNames::IndexOf(const QString& name) const
+{
+    if (const auto found = indexByName.constFind(name); found != indexByName.constEnd())
+        return *found;
+    return indexByLowerName.value(name.toLower(), -1);
+}
+
 int Row::IndexOf(const Column& column) const
 {
     if (!m_columns)
         return -1;
     if (!column.name.isEmpty())
-        return m_columns->indexByLowerName.value(column.name.toLower(), -1);
+        return m_columns->IndexOf(column.name);
     return column.position >= 1 && column.position <= ColumnCount() ? column.position - 1 : -1;
 }
 

@@ -20,10 +20,17 @@ struct Column {
     int position = 0;
 };
 
-/// The column names of a result, shared by its rows.
+/// The column names of a result, shared by its rows. A name found twice, in any letter case, is its first column.
 struct ColumnNames {
+    ColumnNames() = default;
+    explicit ColumnNames(const QStringList& columnNames);
+    /// The place of a name in any letter case, or -1.
+    int IndexOf(const QString& name) const;
+
     QStringList names;
     QHash<QString, int> indexByLowerName;
+    /// Most lookups name a column as the result does, and find it here without a lower-case copy of the name.
+    QHash<QString, int> indexByName;
 };
 
 /// One row of a result. NULL reads as the fallback. Asking for a column that the result lacks is a data fault.

@@ -70,13 +70,15 @@ public:
         return longest;
     }
 
+    /// Only the transformation is put back: a whole saved state, which the PDF writer sets again on its restore, cost
+    /// more than the drawing of a short text.
     void Paint(QPainter& painter, const QPointF& topLeft) const
     {
-        painter.save();
+        const QTransform before = painter.transform();
         painter.translate(topLeft + QPointF(0, kVerticalPadding));
         painter.scale(1 / kZoom, 1 / kZoom);
         m_layout.draw(&painter, {});
-        painter.restore();
+        painter.setTransform(before);
     }
 
     /// Where the first line starts that would end below `height`. One line always stays.

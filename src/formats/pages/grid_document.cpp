@@ -100,17 +100,17 @@ void GridDocument::Paste(const GridDocument& source, int row, int columnOffset)
         to.keepWithNext = from.keepWithNext;
         for (const auto& [column, cell] : from.cells) {
             const int target = column + columnOffset;
-            if (target > kColumns)
+            if (target > m_columnLimit)
                 break;
             to.cells[target] = cell;
-            to.cells[target].columnSpan = std::min(cell.columnSpan, kColumns - target + 1);
+            to.cells[target].columnSpan = std::min(cell.columnSpan, m_columnLimit - target + 1);
         }
     }
 }
 
 GridCell& GridDocument::Cell(int row, int column)
 {
-    return Row(row).cells[std::clamp(column, 1, kColumns)];
+    return Row(row).cells[std::clamp(column, 1, m_columnLimit)];
 }
 
 const GridCell* GridDocument::Find(int row, int column) const
@@ -173,7 +173,7 @@ void GridDocument::Merge(const CellRange& range)
     }
     GridCell& cell = Cell(range.top, range.left);
     cell.rowSpan = range.bottom - range.top + 1;
-    cell.columnSpan = std::min(range.right, kColumns) - range.left + 1;
+    cell.columnSpan = std::min(range.right, m_columnLimit) - range.left + 1;
 }
 
 CellRange GridDocument::Range(int row, int column) const

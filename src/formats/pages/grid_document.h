@@ -31,11 +31,17 @@ struct GridRow {
 class GridDocument {
 public:
     static constexpr int kColumns = 48;
+    /// How far a spreadsheet's sheet reaches, which is a grid beyond the page's raster.
+    static constexpr int kSheetColumns = 16384;
+
+    GridDocument() = default;
+    /// A grid whose cells may lie up to `columnLimit` columns to the right; a page's grid keeps to its raster.
+    explicit GridDocument(int columnLimit) : m_columnLimit(columnLimit) {}
 
     int RowCount() const { return static_cast<int>(m_rows.size()); }
     int ColumnCount() const { return kColumns; }
     bool IsEmpty() const { return m_rows.empty(); }
-    void Clear() { *this = {}; }
+    void Clear() { *this = GridDocument(m_columnLimit); }
 
     GridRow& Row(int row);
     const GridRow& Row(int row) const;
@@ -83,4 +89,5 @@ private:
 
     std::vector<GridRow> m_rows;
     bool m_breakPending = false;
+    int m_columnLimit = kColumns;
 };

@@ -3,21 +3,54 @@
 #include "core/paths.h"
 #include "formats/pages/rtf_writer.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QPdfWriter>
+#include <QSaveFile>
+
+#include <cerrno>
 
 namespace {
 
-/// The pages are made in memory, so that a file that the disk takes only in part is known as such, and written whole.
+/// Passes each write on to a file and remembers whether the file took all of it: a write that the disk takes only in
+/// part reports no error of its own, and the PDF writer does not look at what its writes return.
+class WholeWrites : public QIODevice {
+public:
+    explicit WholeWrites(QIODevice& file) : m_file(file) { open(QIODevice::WriteOnly); }
+    bool AllTaken() const { return m_allTaken; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        const qint64 written = m_file.write(data, length);
+        m_allTaken = m_allTaken && written == length;
+        return written;
+    }
+
+private:
+    QIODevice& m_file;
+    bool m_allTaken = true;
+};
+
+/// The pages go to a file beside the old one, which takes its place only once all of them reached the disk: a full
+/// disk or a cancelled print leaves the earlier file. A large offer's pages are never held in memory whole.
 WriteResult WriteFile(const QString& path, const std::function<PrintOutcome(QIODevice&)>& write)
 {
-    QBuffer content;
-    content.open(QIODevice::WriteOnly);
-    const PrintOutcome outcome = write(content);
-    if (outcome != PrintOutcome::Done)
+    QSaveFile file(ResolvePath(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return {PrintOutcome::Failed, file.errorString()};
+    WholeWrites checked(file);
+    const PrintOutcome outcome = write(checked);
+    if (outcome != PrintOutcome::Done) {
+        file.cancelWriting();
         return {outcome};
-    if (QString error; !WriteFileAtomically(path, content.data(), &error))
+    }
+    if (!checked.AllTaken()) {
+        const QString error = file.error() != QFileDevice::NoError ? file.errorString() : qt_error_string(ENOSPC);
+        file.cancelWriting();
+        return {PrintOutcome::Failed, error};
+    }
+    if (QString error; !CommitWrittenFile(file, &error))
         return {PrintOutcome::Failed, error};
     return {};
 }

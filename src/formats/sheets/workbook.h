@@ -43,7 +43,7 @@ struct Worksheet {
     static constexpr double kDefaultWidth = 8.43; ///< characters
 
     QString name;
-    GridDocument grid;
+    GridDocument grid{GridDocument::kSheetColumns};
     std::map<int, double> columnWidths; ///< characters; 0 hides the column
     std::set<int> setHeights;
     std::map<std::pair<int, int>, SheetCellFormat> formats;

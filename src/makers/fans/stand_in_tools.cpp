@@ -11,10 +11,7 @@ std::vector<Row> ReadRange(const QString& maker)
     std::vector<Row> rows;
     for (const SourceFile& file : ReadSourceFiles("makers/" + maker, "range.tsv")) {
         const TsvTable table = TsvTable::Parse(file.text);
-        const auto columns = std::make_shared<ColumnNames>();
-        columns->names = table.header;
-        for (int index = 0; index < table.header.size(); ++index)
-            columns->indexByLowerName[table.header[index].toLower()] = index;
+        const auto columns = std::make_shared<const ColumnNames>(table.header);
         for (const TsvTable::Line& line : table.lines) {
             QVariantList values;
             for (const std::optional<QString>& cell : line.cells)

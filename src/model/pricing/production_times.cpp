@@ -132,6 +132,9 @@ double GetTempoLavorazione(COffer& offer, const QString& code, double size, int 
 
 QString ExpandTimeTable(COffer& offer, QString formula)
 {
+    // Nearly every formula of a repricing has no table of times, which the expression below looks for at length.
+    if (!formula.contains(u"TMTABLE", Qt::CaseInsensitive))
+        return formula;
     // Balanced brackets are matched by recursion.
     static const QRegularExpression call(R"(TMTABLE\(([^;()]*);((?:[^;()]|(\((?:[^()]|(?3))*\)))*);\s*(\d+)\s*\))",
                                          QRegularExpression::CaseInsensitiveOption);

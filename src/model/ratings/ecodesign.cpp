@@ -10,6 +10,7 @@
 #include "sections/filters/cell_filter.h"
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -112,6 +113,32 @@ bool ReturnFeedsSupply(const COffer& offer)
     return box && box->Is(SectionType::ThreeWayMixingBox) && box->m_portata == 0;
 }
 
+/// With the clean drop of the supply side's reference filter, which a tier's check has worked out already: each drop
+/// selects a filter anew.
+InternalSfp InternalSfpWith(COffer& offer, double supplyFilter)
+{
+    InternalSfp sfp;
+    TakeRecoveryDrops(offer, sfp);
+    for (CVentMandata* fan : FansOf(offer)) {
+        if (!fan->IsInitialized())
+            continue;
+        if (fan->duty.ripresa)
+            TakeFan(sfp.exhaust, *fan, FlowPerSecond(offer, kReturnSide), GetPerditaFiltroRipresa(offer));
+        else
+            TakeFan(sfp.supply, *fan, FlowPerSecond(offer, kWholeUnit), supplyFilter,
+                    ReturnFeedsSupply(offer) ? sfp.exhaust : SfpSide());
+    }
+
+    if (sfp.supply.fanPower > 0 && supplyFilter <= 0 && sfp.exhaust.fanPower <= 0)
+        sfp.value = InternalSfp::kNotApplicable;
+    // A compact unit takes what its fan selection gave, and where it gave nothing its fans' parts as any other unit.
+    else if (offer.unit.SERIEMAC == catalogue::kCompactSeries && offer.UnitState<SeriesSfp>().value > 0)
+        sfp.value = offer.UnitState<SeriesSfp>().value;
+    else
+        sfp.value = sfp.supply.part + sfp.exhaust.part;
+    return sfp;
+}
+
 TierCheck CheckTier(COffer& offer, const Tier& tier)
 {
     TierCheck check{.limit = tier.unidirectionalLimit};
@@ -128,18 +155,19 @@ TierCheck CheckTier(COffer& offer, const Tier& tier)
         }
     }
 
+    if (IsUnitaBidirezionale(offer) && check.recoveryEfficiency < rule->minimumEfficiency)
+        return {.recoveryEfficiency = check.recoveryEfficiency};
+    const double supplyFilter = GetPerditaFiltroMandata(offer);
     if (IsUnitaBidirezionale(offer)) {
-        if (check.recoveryEfficiency < rule->minimumEfficiency)
-            return {.recoveryEfficiency = check.recoveryEfficiency};
         const double flow = (FlowPerSecond(offer, kWholeUnit) + FlowPerSecond(offer, kReturnSide)) / 2;
         check.limit = flow < kLargeUnitFlow ? rule->smallUnitBase - kCutPerFlow * flow : rule->largeUnitBase;
         check.limit += kBonusPerPercent * (check.recoveryEfficiency - rule->minimumEfficiency);
-        if (GetPerditaFiltroMandata(offer) == 0)
+        if (supplyFilter == 0)
             check.limit -= tier.withoutSupplyFilter;
         if (offer.HasReturnLine() && GetPerditaFiltroRipresa(offer) == 0)
             check.limit -= tier.withoutReturnFilter;
     }
-    const double sfp = CalcolaSFPint(offer).value;
+    const double sfp = InternalSfpWith(offer, supplyFilter).value;
     check.passed = check.limit > sfp && (sfp > 0 || sfp == InternalSfp::kNotApplicable);
     return check;
 }
@@ -184,30 +212,15 @@ SfpUnit::SfpUnit() : factor(std::max(GetConfigValue("UM_SFP"), 1.0)), label(fact
 
 InternalSfp CalcolaSFPint(COffer& offer)
 {
-    InternalSfp sfp;
-    TakeRecoveryDrops(offer, sfp);
-    const double supplyFilter = GetPerditaFiltroMandata(offer);
-    for (CVentMandata* fan : FansOf(offer)) {
-        if (!fan->IsInitialized())
-            continue;
-        if (fan->duty.ripresa)
-            TakeFan(sfp.exhaust, *fan, FlowPerSecond(offer, kReturnSide), GetPerditaFiltroRipresa(offer));
-        else
-            TakeFan(sfp.supply, *fan, FlowPerSecond(offer, kWholeUnit), supplyFilter,
-                    ReturnFeedsSupply(offer) ? sfp.exhaust : SfpSide());
-    }
-
-    if (sfp.supply.fanPower > 0 && supplyFilter <= 0 && sfp.exhaust.fanPower <= 0)
-        sfp.value = InternalSfp::kNotApplicable;
-    // A compact unit takes what its fan selection gave, and where it gave nothing its fans' parts as any other unit.
-    else if (offer.unit.SERIEMAC == catalogue::kCompactSeries && offer.UnitState<SeriesSfp>().value > 0)
-        sfp.value = offer.UnitState<SeriesSfp>().value;
-    else
-        sfp.value = sfp.supply.part + sfp.exhaust.part;
-    return sfp;
+    return InternalSfpWith(offer, GetPerditaFiltroMandata(offer));
 }
 
-double GetPerditaFiltroMandata(COffer& offer)
+namespace {
+
+/// The drops of the units that the innermost live scope has met, by the offer that holds each.
+thread_local std::map<const COffer*, double>* t_referenceDrops = nullptr;
+
+double SupplyReferenceDrop(COffer& offer)
 {
     const bool hasFilter = std::ranges::any_of(offer.Sections(true), [](const CBaseSect* section) {
         const auto* recovery = dynamic_cast<const CRecuperatoreSect*>(section);
@@ -217,6 +230,31 @@ double GetPerditaFiltroMandata(COffer& offer)
         return 0;
     CFiltriATasca reference(offer);
     return CleanDrop(reference, kWholeUnit, filter_grade::F7);
+}
+
+} // namespace
+
+ReferenceDropScope::ReferenceDropScope() : m_outermost(t_referenceDrops == nullptr)
+{
+    if (m_outermost)
+        t_referenceDrops = new std::map<const COffer*, double>;
+}
+
+ReferenceDropScope::~ReferenceDropScope()
+{
+    if (m_outermost) {
+        delete t_referenceDrops;
+        t_referenceDrops = nullptr;
+    }
+}
+
+double GetPerditaFiltroMandata(COffer& offer)
+{
+    if (!t_referenceDrops)
+        return SupplyReferenceDrop(offer);
+    if (const auto found = t_referenceDrops->find(&offer); found != t_referenceDrops->end())
+        return found->second;
+    return t_referenceDrops->emplace(&offer, SupplyReferenceDrop(offer)).first->second;
 }
 
 double GetPerditaFiltroRipresa(COffer& offer)

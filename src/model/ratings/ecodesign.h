@@ -61,6 +61,19 @@ InternalSfp CalcolaSFPint(COffer& offer);
 double GetPerditaFiltroMandata(COffer& offer);
 double GetPerditaFiltroRipresa(COffer& offer);
 
+/// While one lives, the supply side's reference drop of a unit is worked out once: each drop selects a filter anew, and
+/// a unit's printed pages ask for it field after field while laying them out changes nothing that it depends on.
+class ReferenceDropScope {
+public:
+    ReferenceDropScope();
+    ~ReferenceDropScope();
+    ReferenceDropScope(const ReferenceDropScope&) = delete;
+    ReferenceDropScope& operator=(const ReferenceDropScope&) = delete;
+
+private:
+    bool m_outermost = false;
+};
+
 /// The unit recovers heat from one air line to the other.
 bool IsUnitaBidirezionale(const COffer& offer);
 

@@ -112,6 +112,8 @@ std::optional<double> CFormulaParser::Evaluate(const QString& formula)
 
 std::optional<QString> CFormulaParser::Substitute(const QString& formula, QChar marker, const Lookup& lookup)
 {
+    if (!formula.contains(marker))
+        return formula;
     const QStringList pieces = formula.split(marker);
     if (pieces.size() % 2 == 0)
         return std::nullopt;

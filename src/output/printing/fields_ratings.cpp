@@ -182,12 +182,13 @@ void AddInternalSfp(FieldTable& t)
 
     t.Add({9104, 9105, 9124, 9125}, [](S s) {
         const bool is2016 = IsOneOf(s.field, 9104, 9124);
-        const double limit = (is2016 ? VerificaEcodesign2016(s.offer) : VerificaEcodesign2018(s.offer)).limit;
+        const double limit2016 = VerificaEcodesign2016(s.offer).limit;
+        const double limit = is2016 ? limit2016 : VerificaEcodesign2018(s.offer).limit;
         const double sfp = CalcolaSFPint(s.offer).value;
         if (sfp <= 0)
             return QString();
         // A recovery too poor for a tier gives no limit; the figure that the regulation asks for stays, on one row.
-        if (VerificaEcodesign2016(s.offer).limit <= 0)
+        if (limit2016 <= 0)
             return !is2016 ? QString() : s.field < 9124 ? Format("%.0f", sfp) : Text(911119);
         if (limit <= 0)
             return QString();

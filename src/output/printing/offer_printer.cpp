@@ -7,6 +7,7 @@
 #include "core/user.h"
 #include "formats/pages/page_files.h"
 #include "model/offer/document.h"
+#include "model/ratings/ecodesign.h"
 #include "output/printing/offer_numbers.h"
 #include "output/printing/offer_pages.h"
 #include "output/printing/print_grid.h"
@@ -127,6 +128,7 @@ bool OfferPrinter::AppendPricedUnit(CPrnGridView& view, COffer& offer, int index
     // The CAD sheet shows the drawing that is written here.
     if (view.Context().settings.cadSheet && !drawing::SaveProductionDrawings(offer))
         return false;
+    const ReferenceDropScope onceForTheUnit;
     AppendUnit(view, index + 1);
     return true;
 }

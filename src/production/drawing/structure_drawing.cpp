@@ -5,6 +5,7 @@
 #include "production/casing/casing_state.h"
 #include "production/casing/drawing_objects.h"
 #include "production/casing/module.h"
+#include "production/casing/split_rules.h"
 #include "production/drawing/dimension_lines.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/structure_geometry.h"
@@ -160,6 +161,16 @@ void StructureDrawing::DrawPlanModule(int index, int k, double X, double E, doub
     const auto walls = [&](double x, double e, double y) {
         if (outlineOnly)
             return;
+        if (sideBySide && k == view::Plan) {
+            // A unit with its lines side by side shows here its side elevation: the top and bottom walls.
+            const int shown = m.superiore ? view::FarSide : view::Side;
+            const double wallY = m.superiore ? y : 0;
+            DrawOmegaProfiles(wall::Top, false, x, m, 0, wallY, shown);
+            DrawOmegaProfiles(wall::Bottom, false, x, m, kHalfTurn, wallY, shown);
+            DrawOmegaProfiles(wall::Inlet, true, x, m, kQuarterTurn, y, shown);
+            DrawOmegaProfiles(wall::Outlet, true, e + P, m, -kQuarterTurn, y, shown);
+            return;
+        }
         DrawOmegaProfiles(wall::SideB, false, x, m, kHalfTurn, y, k);
         DrawOmegaProfiles(wall::SideD, false, x, m, 0, y, k);
         DrawOmegaProfiles(wall::Inlet, true, x - prof, m, kQuarterTurn, y, k);
@@ -211,10 +222,16 @@ bool StructureDrawing::QualifiesForSecondFrame(int index) const
     const SectionType type = first ? first->GetIdSezione() : SectionType::None;
     const bool exchanger = type == SectionType::RotaryExchanger || type == SectionType::PlateExchanger;
     const bool onTop = m_offer.layout.onTop;
-    const bool qualifies = (m.conRipresa && m.tipoModulo == 0 && (m_offer.unit.Verticale || onTop) &&
-                            m_offer.build.TIPODIVISIONE3SERR != 1) ||
-                           (m_offer.build.construction != ConstructionType::Modules && onTop) ||
-                           (exchanger && m.tipoModulo == 0);
+    // In a vertical unit whose three-way boxes are divided when tall, a box stands in both rows only while whole.
+    const bool boxDividedWhenTall = m_offer.unit.Verticale &&
+                                    Division{m_offer.build.TIPODIVISIONE3SERR} == Division::WhenTall &&
+                                    type == SectionType::ThreeWayMixingBox;
+    const bool qualifies = boxDividedWhenTall
+                               ? first->GetHeight() <= m_offer.build.ALTMONOBLOCCO3SERRANDE
+                               : (m.conRipresa && m.tipoModulo == 0 && (m_offer.unit.Verticale || onTop) &&
+                                  m_offer.build.TIPODIVISIONE3SERR != 1) ||
+                                     (m_offer.build.construction != ConstructionType::Modules && onTop) ||
+                                     (exchanger && m.tipoModulo == 0);
     const bool nextOk =
         index + 1 >= std::ssize(modules) || (modules[index + 1].tipoModulo == 0 && !modules[index + 1].conRipresa);
     return qualifies && !(exchanger && m_offer.GetTipoDivisioneRec() == 1) && nextOk && !m_offer.unit.FIANCO;

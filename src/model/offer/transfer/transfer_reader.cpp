@@ -211,7 +211,8 @@ TransferFile ReadTransferFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestTransferFile)
         return {};
-    return ParseTransferFile(file.read(kLargestTransferFile));
+    // As much as the file holds: a buffer of the largest size would be taken at every read.
+    return ParseTransferFile(file.read(std::min(file.size(), kLargestTransferFile)));
 }
 
 QString ReadTransferAgency(const QString& path)

@@ -149,6 +149,12 @@ public:
     double GetRecirculationShare() override;
     void WriteOfferLines(OfferLines& lines) override;
 
+    // The price office's damper cost workbook (damper_cost_workbook.cpp)
+
+    /// The price runs it first while the profile asks for it.
+    static bool WantsDamperCosts();
+    static void ExportCostiSerrande();
+
     // Pages and sketch (mixing_box_report.cpp, mixing_box_symbol.cpp)
 
     bool SelectReportTemplate() override;

@@ -119,6 +119,8 @@ ServoCodes CCamereMiscela::GetServoCodes()
 
 void CCamereMiscela::ComputePrice()
 {
+    if (WantsDamperCosts())
+        ExportCostiSerrande();
     SectionPrices& prices = Prices();
     for (CCamereMiscela* holder : Dampers()) {
         holder->m_lines = PriceDamper(*this, *holder, holder->GetServoCodes());
