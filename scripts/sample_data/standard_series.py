@@ -58,11 +58,13 @@ class StandardSize:
 
 
 # A size's machine id is unique in the whole catalogue, where the modular sizes hold 1 to 16. Up to 90 a ducted
-# size's electric heater may be a single-phase one; from 91 on it needs three phases.
+# size's electric heater may be a single-phase one; from 91 on it needs three phases. A compact size is sold up to
+# the flow at which its internal SFP, with a clean F7 filter of its face and its plates, keeps within Ecodesign's
+# limit of the tier in force: the ZC35 to 6,000 m³/h.
 SIZES = [
     StandardSize(COMPACT, 801, "10", 450, 1000, 900, 800, 2000, 1650, 290, 6900),
     StandardSize(COMPACT, 802, "20", 630, 1300, 1200, 1800, 3800, 1900, 420, 9400),
-    StandardSize(COMPACT, 803, "35", 800, 1600, 1500, 3400, 6500, 2150, 590, 12600),
+    StandardSize(COMPACT, 803, "35", 800, 1600, 1500, 3400, 6000, 2150, 590, 12600),
     StandardSize(DUCTED, 81, "09", 400, 500, 800, 700, 1800, 1150, 88, 0),
     StandardSize(DUCTED, 82, "18", 560, 660, 1000, 1500, 3200, 1300, 124, 0),
     StandardSize(DUCTED, 83, "30", 710, 810, 1200, 2800, 5000, 1450, 168, 0),
@@ -187,6 +189,24 @@ def fan_rows():
     for number, unit, section, *_ in template_sections():
         if section == FAN:
             yield number, unit, number, -1, EXTERNAL_PRESSURE[series_of[unit]], COMEFRI
+
+
+# The options that a template's fans are built with. A compact unit is sold in the EU as it stands, and Ecodesign
+# asks a unit of its size for a variable speed drive: each of its fans comes with an inverter, IP54 as it stands in
+# the air stream inside the casing. A ducted unit's fan is the mains one of its catalogue price.
+FAN_INVERTER, INVERTER_IP54 = 183, 595
+FAN_OPTIONS = {COMPACT: [(FAN_INVERTER, INVERTER_IP54)]}
+
+
+def fan_options():
+    """(row, unit row, section row, option, value) of each option that a template's fan is built with."""
+    series_of = {unit: series for unit, _, _, series, _, _ in TEMPLATES}
+    number = 0
+    for section_row, unit, section, *_ in template_sections():
+        if section == FAN:
+            for option, value in FAN_OPTIONS.get(series_of[unit], []):
+                number += 1
+                yield number, unit, section_row, option, value
 
 
 # What a compact unit's plates may take from the air, Pa on either side, and must give back at least, %: the
@@ -611,5 +631,7 @@ write_table("templates/sezione_recup_statico.tsv", "ID IDOfferRighe IDSezOfferta
 write_table("catalogue/recuperatore_statico.standard.tsv", "IDMacchina LARGHEZZA LATO NPACCHI PASSO", plate_packs())
 write_table("catalogue/sezioni_catalogo.standard.tsv", "ID IDMAcchinaCat Serie CodVent CostruttoreVent SerieVent NUMVENT",
             catalogue_fans())
+write_table("templates/sezione_accessori.tsv", "ID IDOfferRighe IDSezOfferta IDAccessorio IDValAccessorio",
+            fan_options())
 write_table("templates/sezione_ventilatori.tsv", "IDVentilatore IDOfferRighe IDSezOfferta SELPOS stautile marca",
             fan_rows())

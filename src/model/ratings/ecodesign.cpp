@@ -60,7 +60,8 @@ bool IsCoarsePanel(const CBaseSect& section)
            IsOneOf(section.GetValAccessorio(acc::CellFilterClass), 1, 3, 437, 577);
 }
 
-/// Of a filter that is no part of the unit.
+/// Of a filter that is no part of the unit: the drop of the reference cells that the unit's face takes, at its air
+/// flow. A standard unit's tested figures are those of its own filters, which the reference filter's class is not.
 double CleanDrop(CFiltri& reference, int position, int grade)
 {
     reference.SetPosition(position);
@@ -69,7 +70,7 @@ double CleanDrop(CFiltri& reference, int position, int grade)
     reference.CalcolaFiltri();
     if (reference.Gruppi[cell_group::Whole].NCelle + reference.Gruppi[cell_group::Half].NCelle <= 0)
         return 0;
-    reference.ComputeInitialDrops();
+    reference.CFiltri::ComputeInitialDrops();
     return reference.DpInizialeFiltro != 0 ? reference.DpInizialeFiltro : 1;
 }
 

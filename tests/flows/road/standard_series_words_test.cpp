@@ -87,7 +87,7 @@ TEST_F(StandardSeriesWords, EveryCompactSizeMeetsTheTierInForceOverItsRange)
         int flow;
     };
     const Case cases[] = {{"ZC10-P", 800},  {"ZC10-P", 1400}, {"ZC10-P", 2000}, {"ZC20-P", 2800},
-                          {"ZC20-P", 3800}, {"ZC35-P", 4950}, {"ZC35-P", 6500}};
+                          {"ZC20-P", 3800}, {"ZC35-P", 4950}, {"ZC35-P", 6000}};
     std::map<QString, QString> packOfSize;
     for (const auto& [size, flow] : cases) {
         BuildUnit(8, flow);

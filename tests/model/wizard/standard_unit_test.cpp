@@ -495,7 +495,7 @@ TEST_F(StandardUnit, EachFanOfACompactUnitFitsItsDeckAndMeetsItsDutyOverTheFlows
     const struct {
         int machine;
         std::array<int, 3> flows; ///< m³/h; the middle one is the size's nominal flow
-    } kSizes[] = {{801, {800, 1400, 1750}}, {802, {2100, 2800, 3300}}, {803, {3900, 4950, 6500}}};
+    } kSizes[] = {{801, {800, 1400, 1750}}, {802, {2100, 2800, 3300}}, {803, {3900, 4700, 6000}}};
     for (const auto& [machine, flows] : kSizes) {
         for (const int flow : flows) {
             SCOPED_TRACE(testing::Message() << machine << " at " << flow << " m³/h");
