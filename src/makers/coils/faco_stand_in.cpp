@@ -66,6 +66,26 @@ RefrigerantSupply SupplyOf(const CoilExchangeInput& input)
     return supply;
 }
 
+/// What an answer says of the coil itself, the same for water and for a refrigerant: mm, kg and m².
+void PutCoilGeometry(COILMULTIRESULT& result, const FinnedCoil& coil, double length, double height)
+{
+    namespace out = shared_out;
+    constexpr double kHeadersLength = 140; ///< the headers' and the frame's room beside the fins
+    constexpr double kFrameHeight = 50;
+    result[out::Circuits] = double(coil.circuits);
+    result[out::FinnedLength] = length;
+    result[out::FinnedHeight] = height;
+    result[out::OverallLength] = length + kHeadersLength;
+    result[out::OverallHeight] = height + kFrameHeight;
+    result[out::Depth] = RoundDecimals(coil.Depth() * 1000, 0);
+    result[out::SpacingInDepth] = (coil.rows - 1) * coil.pattern.rowPitch * 1000;
+    result[out::Rows] = double(coil.rows);
+    result[out::Weight] = RoundDecimals(coil.Weight(), 1);
+    result[out::TubeWall] = coil.tubeWall * 1000;
+    result[out::FinThickness] = coil.finThickness * 1000;
+    result[out::Surface] = coil.Surface();
+}
+
 int Refuse(COILMULTIRESULT& result, const char* why)
 {
     result[out::Failure] = QString(why);
@@ -122,19 +142,8 @@ int RefrigerantCoils(const CoilExchangeInput& input, COILMULTIRESULT& result)
     result[out::Velocity] = rating->vapourVelocity;
     result[out::Drop] = rating->pressureDrop / 1000;
     result[out::DropOfMode2] = rating->pressureDrop / 1000 * 1.15; // with the distributor's losses
-    result[out::Circuits] = double(coil.circuits);
-    result[out::FinnedLength] = length;
-    result[out::FinnedHeight] = height;
-    result[out::OverallLength] = length + 140;
-    result[out::OverallHeight] = height + 50;
-    result[out::Depth] = RoundDecimals(coil.Depth() * 1000, 0);
-    result[out::SpacingInDepth] = (coil.rows - 1) * coil.pattern.rowPitch * 1000;
-    result[out::Rows] = double(coil.rows);
-    result[out::Weight] = RoundDecimals(coil.Weight(), 1);
+    PutCoilGeometry(result, coil, length, height);
     result[out::Volume] = coil.Volume() * 1000;
-    result[out::TubeWall] = coil.tubeWall * 1000;
-    result[out::FinThickness] = coil.finThickness * 1000;
-    result[out::Surface] = coil.Surface();
     result[out::InletConnection] = coil_makers::CopperSize(inlet);
     result[out::OutletConnection] = coil_makers::CopperSize(outlet);
     result[out::MassFlowPerHour] = rating->massFlow * 3600;
@@ -207,19 +216,8 @@ int FACOCoils(const CoilExchangeInput& input, COILMULTIRESULT& result)
     result[out::LiquidVelocity] = rating->velocity;
     result[out::LiquidDrop] = rating->pressureDrop / 1000;
     result[out::LiquidDropOfMode2] = rating->pressureDrop / 1000 * 1.15; // with the headers' losses
-    result[out::Circuits] = double(coil.circuits);
-    result[out::FinnedLength] = length;
-    result[out::FinnedHeight] = height;
-    result[out::OverallLength] = length + 140;
-    result[out::OverallHeight] = height + 50;
-    result[out::Depth] = RoundDecimals(coil.Depth() * 1000, 0);
-    result[out::SpacingInDepth] = (coil.rows - 1) * coil.pattern.rowPitch * 1000;
-    result[out::Rows] = double(coil.rows);
-    result[out::Weight] = RoundDecimals(coil.Weight(), 1);
+    PutCoilGeometry(result, coil, length, height);
     result[out::Volume] = coil.Volume() * 1000;
-    result[out::TubeWall] = coil.tubeWall * 1000;
-    result[out::FinThickness] = coil.finThickness * 1000;
-    result[out::Surface] = coil.Surface();
     result[out::InletConnection] = connection;
     result[out::OutletConnection] = connection;
     result[out::FlowFactor] = rating->massFlow;

@@ -1,5 +1,4 @@
 #include "core/config.h"
-#include "drawing_fixture.h"
 #include "model/offer/offer.h"
 #include "model/sections/section_layout.h"
 #include "production/casing/casing_state.h"
@@ -7,6 +6,7 @@
 #include "production/casing/module.h"
 #include "production/drawing/structure_drawing.h"
 #include "production/drawing/structure_geometry.h"
+#include "section_dxf.h"
 #include "sections/coils/coil_section.h"
 #include "sections/other/inspection.h"
 #include "sections/other/plenum.h"
@@ -23,62 +23,8 @@ namespace {
 using enum SectionType;
 
 /// Draws a unit's structure with its sections, writes it as DXF and reads it back with the outside reader.
-class SectionDrawingTest : public DrawingTest {
+class SectionDrawingTest : public SectionDxfTest {
 protected:
-    /// The unit is priced first, which builds its casing, unless `priced` is false.
-    QJsonArray DrawAndRead(COffer& offer, bool priced = true)
-    {
-        if (priced) {
-            EXPECT_GT(offer.GetPrice(), Money());
-        }
-        drawing.Current()->Clear();
-        drawing::DrawUnitDrawing(drawing, offer);
-        const QString path = folder.filePath("unit.dxf");
-        EXPECT_TRUE(cad::WriteDxf(*drawing.Current(), path));
-        QFile::copy(path, "/tmp/secdraw_unit.dxf");
-        const QJsonObject read = ReadWithOutsideReader(path);
-        EXPECT_EQ(read["errors"].toInt(), 0);
-        return read["entities"].toArray();
-    }
-
-    /// The module that holds the section, and where the drawing starts it along its line.
-    static std::pair<const infoPannelliSezione*, double> ModuleOf(const COffer& offer, const CBaseSect& section)
-    {
-        const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
-        double x = 0;
-        for (const infoPannelliSezione& module : modules) {
-            if (module.Holds(&section))
-                return {&module, x};
-            if (module.superiore == section.IsOnTop())
-                x += module.lunghezza + 2 * offer.GetDimProfilo();
-        }
-        return {nullptr, 0};
-    }
-
-    /// The entities that belong to a section.
-    static std::vector<QJsonObject> OfSection(const QJsonArray& entities, const QString& type, int position)
-    {
-        std::vector<QJsonObject> found;
-        for (const QJsonObject& entity : EntitiesOfType(entities, type)) {
-            const QJsonArray xdata = entity["xdata"].toArray();
-            for (int i = 0; i + 1 < xdata.size(); ++i)
-                if (xdata[i].toString().endsWith("IDSECTION") && xdata[i + 1].toString().toInt() == position)
-                    found.push_back(entity);
-        }
-        return found;
-    }
-
-    static bool IsRectangle(const QJsonObject& polyline, double x1, double y1, double x2, double y2)
-    {
-        const QJsonArray points = polyline["points"].toArray();
-        if (points.size() != 4)
-            return false;
-        const auto near = [](const QJsonValue& point, double x, double y) {
-            return std::abs(point[0].toDouble() - x) < 0.01 && std::abs(point[1].toDouble() - y) < 0.01;
-        };
-        return near(points[0], x1, y1) && near(points[2], x2, y2);
-    }
-
     /// The reference unit's coils: a heater and a cooler among them.
     static std::vector<CBatteriaSect*> Coils(const COffer& offer)
     {
@@ -88,8 +34,6 @@ protected:
                 coils.push_back(coil);
         return coils;
     }
-
-    QTemporaryDir folder;
 };
 
 TEST_F(SectionDrawingTest, ACoilIsDrawnWithItsBlockPipesPlatesTrayAndDimensionInItsModule)
@@ -266,7 +210,7 @@ TEST_F(SectionDrawingTest, AnInspectionDoorIsDrawnWithItsLeafHingesAndHandles)
     door.hingeCount = 3;
     door.handleCount = 2;
     door.inc = -1;
-    const QJsonArray entities = DrawAndRead(unit.offer, false);
+    const QJsonArray entities = DrawAndRead(unit.offer, {}, false);
     const auto [module, start] = ModuleOf(unit.offer, *inspection);
     ASSERT_TRUE(module);
     ASSERT_FALSE(door.narrow);

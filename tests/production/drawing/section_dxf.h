@@ -22,11 +22,13 @@
 /// the section that they belong to.
 class SectionDxfTest : public DrawingTest {
 protected:
-    /// The unit is priced first, which builds its casing. The drawing is left painted as `picture`, when given, among
-    /// the artifacts for people to look at.
-    QJsonArray DrawAndRead(COffer& offer, const QString& picture = {})
+    /// The unit is priced first, which builds its casing, unless `priced` is false. The drawing is left painted as
+    /// `picture`, when given, among the artifacts for people to look at.
+    QJsonArray DrawAndRead(COffer& offer, const QString& picture = {}, bool priced = true)
     {
-        EXPECT_GT(offer.GetPrice(), Money());
+        if (priced) {
+            EXPECT_GT(offer.GetPrice(), Money());
+        }
         drawing.Current()->Clear();
         drawing::DrawUnitDrawing(drawing, offer);
         const QString path = folder.filePath("unit.dxf");
