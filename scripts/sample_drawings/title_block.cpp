@@ -54,7 +54,7 @@ constexpr TitleText kTitleTexts[] = {
     {kBoxLeft + 6, kBoxBottom + 8, 5, "/d935013"},
     {kBoxLeft + 50, kBoxBottom + 8, 8, "/v8889"},
     {kBoxLeft + 131, kBoxBottom + 8, 5, "/d969000"},
-    {kBoxLeft + 160, kBoxBottom + 8, 8, "/v969001"}, // the sheet format
+    {kBoxLeft + 168, kBoxBottom + 8, 8, "/v969001"}, // the sheet format
     {kBoxLeft + 206, kBoxBottom + 8, 5, "/d935014"},
     {kBoxLeft + 250, kBoxBottom + 8, 8, "/v889"},
 };
