@@ -74,6 +74,47 @@ double HeaderFor(double line)
     return header == std::end(kHeaders) ? kHeaders[std::size(kHeaders) - 1] : *header;
 }
 
+constexpr double kConnectionMargin =
+    15;                                 // mm: the connections' spacing is the finned height less half a header and this
+constexpr double kFrameThickness = 1.5; // mm
+
+/// The answers that a water coil and a refrigerant coil give alike; `inlet` and `outlet` are the outside diameters,
+/// mm, of their headers.
+void WriteSharedAnswers(const CoilExchangeInput& input, const FinnedCoil& coil, const CoilAirSide& air,
+                        const Air& leaving, double inlet, double outlet, COILMULTIRESULT& result)
+{
+    namespace in = shared_in;
+    namespace out = shared_out;
+    const double length = RoundDecimals(coil.length * 1000, 0);
+    const double height = RoundDecimals(coil.Height() * 1000, 0);
+    result[out::Capacity] = air.capacity / 1000;
+    result[out::SensibleCapacity] = air.capacity * air.sensibleRatio / 1000;
+    result[out::FaceVelocity] = input[in::AirFlow] / 3600 / coil.FaceArea();
+    result[out::AirDrop] = air.pressureDrop;
+    result[out::AirTemperature] = leaving.t;
+    result[out::AirHumidity] = std::min(leaving.RelHumidity(), 100.0);
+    result[out::Weight] = RoundDecimals(coil.Weight(), 1);
+    result[out::Price] = RangeOf(input).PriceOf(coil, WholePart(input[in::Frame]));
+    result[out::Rows] = double(coil.rows);
+    result[out::Circuits] = double(coil.circuits);
+    result[out::InletSize] = inlet;
+    result[out::OutletSize] = outlet;
+    result[out::OverallLength] = length + kBendPlate + kHeaderPlate + std::max(inlet, outlet);
+    result[out::OverallHeight] = height + 2 * kTopPlate;
+    result[out::Depth] = RoundDecimals(coil.Depth() * 1000, 0);
+    result[out::TopPlate] = kTopPlate;
+    result[out::FourthPlate] = kBendPlate;
+    result[out::BottomPlate] = kHeaderPlate;
+    result[out::BendPlate] = kBendPlate;
+    result[out::SpacingInHeight] = height - inlet / 2 - kConnectionMargin;
+    result[out::FrameThickness] = kFrameThickness;
+    result[out::Surface] = coil.Surface();
+    result[out::FromTopPlate] = height + kTopPlate;
+    result[out::FromFourthPlate] = length + kBendPlate;
+    result[out::FinnedLength] = length;
+    result[out::FinnedHeight] = height;
+}
+
 /// The codes of the library's failures.
 namespace failure {
 inline constexpr int AirFlow = 2;
@@ -162,38 +203,13 @@ int RefrigerantCoils(const CoilExchangeInput& input, COILMULTIRESULT& result)
     result[out::Velocity] = rating->vapourVelocity;
     result[out::Flow] = rating->massFlow * 3.6;
     result[out::Drop] = rating->pressureDrop / 1000;
-    result[out::Capacity] = rating->air.capacity / 1000;
-    result[out::SensibleCapacity] = rating->air.capacity * rating->air.sensibleRatio / 1000;
-    result[out::FaceVelocity] = input[in::AirFlow] / 3600 / coil.FaceArea();
-    result[out::AirDrop] = rating->air.pressureDrop;
+    WriteSharedAnswers(input, coil, rating->air, leaving, inlet, outlet, result);
     result[out::DryAirDrop] = rating->air.dryPressureDrop;
-    result[out::AirTemperature] = leaving.t;
-    result[out::AirHumidity] = std::min(leaving.RelHumidity(), 100.0);
-    result[out::Weight] = RoundDecimals(coil.Weight(), 1);
-    result[out::Price] = RangeOf(input).PriceOf(coil, WholePart(input[in::Frame]));
-    result[out::Rows] = double(coil.rows);
-    result[out::Circuits] = double(coil.circuits);
-    result[out::InletSize] = inlet;
-    result[out::OutletSize] = outlet;
-    result[out::OverallLength] = length + kBendPlate + kHeaderPlate + std::max(inlet, outlet);
-    result[out::OverallHeight] = height + 2 * kTopPlate;
-    result[out::Depth] = RoundDecimals(coil.Depth() * 1000, 0);
-    result[out::TopPlate] = kTopPlate;
-    result[out::FourthPlate] = kBendPlate;
-    result[out::BottomPlate] = kHeaderPlate;
-    result[out::BendPlate] = kBendPlate;
-    result[out::SpacingInHeight] = height - inlet / 2 - 15;
-    result[out::FrameThickness] = 1.5;
-    result[out::Surface] = coil.Surface();
-    result[out::FromTopPlate] = height + kTopPlate;
-    result[out::FromFourthPlate] = length + kBendPlate;
     result[out::TemperatureDrop] = rating->temperatureDrop;
     result[out::Pressure] = supply.fluid->DewPressure(supply.condensing) / 1e5;
     if (!heats)
         result[out::EvaporatingPressure] = supply.fluid->DewPressure(supply.evaporating) / 1e5;
     result[out::SaturationTemperature] = saturation;
-    result[out::FinnedLength] = length;
-    result[out::FinnedHeight] = height;
     return 0;
 }
 
@@ -232,34 +248,9 @@ int HidriaCoils(const CoilExchangeInput& input, COILMULTIRESULT& result)
     result[out::LiquidVelocity] = rating->velocity;
     result[out::LiquidFlow] = rating->volumeFlow * 3600;
     result[out::LiquidDrop] = rating->pressureDrop / 1000;
-    result[out::Capacity] = rating->air.capacity / 1000;
-    result[out::SensibleCapacity] = rating->air.capacity * rating->air.sensibleRatio / 1000;
-    result[out::FaceVelocity] = input[in::AirFlow] / 3600 / coil.FaceArea();
-    result[out::AirDrop] = rating->air.pressureDrop;
-    result[out::AirTemperature] = leaving.t;
-    result[out::AirHumidity] = std::min(leaving.RelHumidity(), 100.0);
-    result[out::Weight] = RoundDecimals(coil.Weight(), 1);
-    result[out::Price] = RangeOf(input).PriceOf(coil, WholePart(input[in::Frame]));
-    result[out::Rows] = double(coil.rows);
-    result[out::Circuits] = double(coil.circuits);
-    result[out::InletSize] = header;
-    result[out::OutletSize] = header;
-    result[out::OverallLength] = length + kBendPlate + kHeaderPlate + header;
-    result[out::OverallHeight] = height + 2 * kTopPlate;
-    result[out::Depth] = RoundDecimals(coil.Depth() * 1000, 0);
-    result[out::TopPlate] = kTopPlate;
-    result[out::FourthPlate] = kBendPlate;
-    result[out::BottomPlate] = kHeaderPlate;
-    result[out::BendPlate] = kBendPlate;
-    result[out::SpacingInHeight] = height - header / 2 - 15;
-    result[out::FrameThickness] = 1.5;
-    result[out::Surface] = coil.Surface();
+    WriteSharedAnswers(input, coil, rating->air, leaving, header, header, result);
     result[out::ShownAirDrop] = rating->air.dryPressureDrop;
-    result[out::FromTopPlate] = height + kTopPlate;
-    result[out::FromFourthPlate] = length + kBendPlate;
     result[out::LiquidOut] = rating->liquidOut;
-    result[out::FinnedLength] = length;
-    result[out::FinnedHeight] = height;
     return 0;
 }
 
