@@ -89,23 +89,28 @@ bool CCloudManager::GetCurrency(int index, infoCurrency& currency)
     return entity && ReadCurrency(entity->rowKey, currency, true);
 }
 
-bool CCloudManager::ReadBranch(const QString& rowKey, infoBranch& branch, bool useSelected)
+const Entity* CCloudManager::EntityToRead(const QString& table, const QString& rowKey, bool useSelected,
+                                          Entity& fetched)
 {
     const Store store = Snapshot();
     if (!Admit(store))
-        return false;
+        return nullptr;
     if (rowKey.isEmpty() || rowKey.size() > kLongestReadKey) {
         SetError("Invalid key");
-        return false;
+        return nullptr;
     }
+    if (useSelected)
+        return &State().selected[table];
+    return FetchEntity(store, table, rowKey, fetched) ? &fetched : nullptr;
+}
+
+bool CCloudManager::ReadBranch(const QString& rowKey, infoBranch& branch, bool useSelected)
+{
     Entity fetched;
-    if (!useSelected) {
-        if (const StorageError error = store.tables.Fetch(kBranchesTable, store.companyKey, rowKey, fetched)) {
-            SetError(error);
-            return false;
-        }
-    }
-    ReadBranchEntity(useSelected ? State().selected[kBranchesTable] : fetched, branch);
+    const Entity* entity = EntityToRead(kBranchesTable, rowKey, useSelected, fetched);
+    if (!entity)
+        return false;
+    ReadBranchEntity(*entity, branch);
     branch.key = rowKey;
     branch.agency = rowKey.left(4);
     branch.user = rowKey.size() >= 9 ? rowKey.mid(4, 5).toInt() : -1;
@@ -122,21 +127,11 @@ void CCloudManager::ReadBranchEntity(const Entity& entity, infoBranch& branch) c
 
 bool CCloudManager::ReadCurrency(const QString& rowKey, infoCurrency& currency, bool useSelected)
 {
-    const Store store = Snapshot();
-    if (!Admit(store))
-        return false;
-    if (rowKey.isEmpty() || rowKey.size() > kLongestReadKey) {
-        SetError("Invalid key");
-        return false;
-    }
     Entity fetched;
-    if (!useSelected) {
-        if (const StorageError error = store.tables.Fetch(kCurrencyTable, store.companyKey, rowKey, fetched)) {
-            SetError(error);
-            return false;
-        }
-    }
-    ReadCurrencyEntity(useSelected ? State().selected[kCurrencyTable] : fetched, currency);
+    const Entity* entity = EntityToRead(kCurrencyTable, rowKey, useSelected, fetched);
+    if (!entity)
+        return false;
+    ReadCurrencyEntity(*entity, currency);
     currency.key = rowKey;
     return true;
 }
