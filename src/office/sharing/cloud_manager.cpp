@@ -143,6 +143,16 @@ bool CCloudManager::Admit(const Store& store, bool probeWhenDisconnected)
     return true;
 }
 
+bool CCloudManager::AdmitUpload(const Store& store)
+{
+    SetError(QString());
+    if (!m_connected) {
+        SetError("no Table");
+        return false;
+    }
+    return !store.companyKey.isEmpty();
+}
+
 int CCloudManager::ReadApplicationVersion(int program, infoApplication& info)
 {
     info = {};

@@ -124,6 +124,12 @@ private:
     int QueryPartition(const QString& table);
     bool WriteEntity(const Store& store, const QString& table, const QString& rowKey,
                      const std::function<void(Entity&)>& setProperties, InsertWhen insertWhen);
+    /// Writes an entity of a small shared table, inserted where it is missing, with "lastupdate" stamped now; false,
+    /// with the error, where the store refuses or a value was too long for it (`tooLong` then says which).
+    bool SaveStamped(const QString& table, const QString& rowKey,
+                     const std::function<void(Entity& entity, QString& tooLong)>& setProperties);
+    /// As Admit, but where the store is not connected that is said first, with or without a company.
+    bool AdmitUpload(const Store& store);
     void ReadBranchEntity(const Entity& entity, infoBranch& branch) const;
     void ReadCurrencyEntity(const Entity& entity, infoCurrency& currency) const;
 

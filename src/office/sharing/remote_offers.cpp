@@ -130,12 +130,7 @@ bool CCloudManager::GetRemoteOffer(int index, infoRemoteOffer& offer)
 bool CCloudManager::UploadRemoteOffer(infoRemoteOffer& offer, const QString& localFile)
 {
     const Store store = Snapshot();
-    SetError(QString());
-    if (!m_connected) {
-        SetError("no Table");
-        return false;
-    }
-    if (store.companyKey.isEmpty())
+    if (!AdmitUpload(store))
         return false;
     const auto step = [this](const char* name) {
         if (m_uploadObserver)
