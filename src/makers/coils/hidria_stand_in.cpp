@@ -23,23 +23,28 @@ const coil_makers::CoilRange& RangeOf(const CoilExchangeInput& input)
 constexpr double kBendPlate = 45; // mm
 constexpr double kHeaderPlate = 35;
 constexpr double kTopPlate = 25;
+// The thinnest fin, the closest fins and the thinnest tube wall that the library builds, mm.
+constexpr double kThinnestFin = 0.1;
+constexpr double kClosestFinPitch = 1.6;
+constexpr double kThinnestTubeWall = 0.35;
+constexpr double kUsualLiquidDrop = 30; // kPa, where the input sets no limit
 
 FinnedCoil CoilOf(const CoilExchangeInput& input, int rows)
 {
     FinnedCoil coil{.pattern = RangeOf(input).pattern, .length = input[in::Length] / 1000};
     coil.tubesPerRow = WholePart(input[in::Height] / 1000 / coil.pattern.tubePitch);
     coil.rows = rows;
-    coil.finThickness = std::max(input[in::FinThickness], 0.1) / 1000;
+    coil.finThickness = std::max(input[in::FinThickness], kThinnestFin) / 1000;
     coil.fin = input[in::FinMaterial] == 1 ? kCopper : kAluminium;
-    coil.finPitch = std::max(input[in::FinPitch], 1.6) / 1000;
-    coil.tubeWall = std::max(input[in::TubeWall], 0.35) / 1000;
+    coil.finPitch = std::max(input[in::FinPitch], kClosestFinPitch) / 1000;
+    coil.tubeWall = std::max(input[in::TubeWall], kThinnestTubeWall) / 1000;
     return coil;
 }
 
 std::optional<LiquidCoilRating> Select(const CoilExchangeInput& input, const AirStream& stream,
                                        const LiquidSupply& supply, bool heats)
 {
-    const double limit = input[in::MaxLiquidDrop] > 0 ? input[in::MaxLiquidDrop] : 30;
+    const double limit = input[in::MaxLiquidDrop] > 0 ? input[in::MaxLiquidDrop] : kUsualLiquidDrop;
     const auto rate = [&](int rows) {
         return coil_makers::RateLiquidCoil(CoilOf(input, rows), stream, supply, WholePart(input[in::Circuits]),
                                            limit * 1000);
@@ -56,13 +61,15 @@ std::optional<LiquidCoilRating> Select(const CoilExchangeInput& input, const Air
 }
 
 constexpr double kHeaders[] = {18, 22, 28, 35, 42, 48, 54, 76, 90, 108}; // outside diameters, mm
+constexpr double kHeaderWalls = 2;     // mm, of both walls: a header's bore is its diameter less these
+constexpr double kLineTolerance = 0.5; // mm by which a refrigerant's line may exceed its header
 
 /// Outside diameter, mm, of the header for this flow of water.
 double HeaderOf(double volumeFlow)
 {
     const double bore = ConnectionFor(volumeFlow).bore * 1000;
     for (const double header : kHeaders)
-        if (header - 2 >= bore)
+        if (header - kHeaderWalls >= bore)
             return header;
     return kHeaders[std::size(kHeaders) - 1];
 }
@@ -70,7 +77,7 @@ double HeaderOf(double volumeFlow)
 /// The same for a refrigerant's line of this outside diameter, m.
 double HeaderFor(double line)
 {
-    const auto header = std::ranges::find_if(kHeaders, [&](double mm) { return mm >= line * 1000 - 0.5; });
+    const auto header = std::ranges::find_if(kHeaders, [&](double mm) { return mm >= line * 1000 - kLineTolerance; });
     return header == std::end(kHeaders) ? kHeaders[std::size(kHeaders) - 1] : *header;
 }
 
