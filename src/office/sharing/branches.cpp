@@ -112,8 +112,8 @@ bool CCloudManager::ReadBranch(const QString& rowKey, infoBranch& branch, bool u
         return false;
     ReadBranchEntity(*entity, branch);
     branch.key = rowKey;
-    branch.agency = rowKey.left(4);
-    branch.user = rowKey.size() >= 9 ? rowKey.mid(4, 5).toInt() : -1;
+    branch.agency = row_key::Agency(rowKey);
+    branch.user = rowKey.size() >= row_key::kUserEnd ? row_key::User(rowKey) : -1;
     return true;
 }
 

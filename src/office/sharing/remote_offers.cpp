@@ -39,11 +39,11 @@ void ReadOffer(const Entity& entity, infoRemoteOffer& offer)
 {
     offer = {};
     offer.rowKey = entity.rowKey;
-    offer.agency = entity.rowKey.mid(0, 4);
-    offer.user = entity.rowKey.mid(4, 5).toInt();
-    offer.year = entity.rowKey.mid(9, 4).toInt();
-    offer.number = entity.rowKey.mid(13, 6).toInt();
-    offer.offerId = entity.rowKey.mid(19, 7).toInt();
+    offer.agency = row_key::Agency(entity.rowKey);
+    offer.user = row_key::User(entity.rowKey);
+    offer.year = row_key::Year(entity.rowKey);
+    offer.number = row_key::Number(entity.rowKey);
+    offer.offerId = row_key::OfferId(entity.rowKey);
     const auto text = [&](const char* name) {
         const EntityProperty* property = entity.Find(name);
         return property ? property->value : QString();
@@ -82,7 +82,7 @@ void WriteOffer(const infoRemoteOffer& offer, Entity& entity)
 /// every user is asked for.
 bool MatchesKey(const QString& rowKey, int year, int number)
 {
-    return (year < 0 || rowKey.mid(9, 4).toInt() == year) && (number < 1 || rowKey.mid(13, 6).toInt() == number);
+    return (year < 0 || row_key::Year(rowKey) == year) && (number < 1 || row_key::Number(rowKey) == number);
 }
 
 } // namespace

@@ -42,7 +42,7 @@ bool CCloudManager::GetAgencyUser(int index, RemoteUserInfo& user)
         return false;
     }
     user.rowKey = entity->rowKey;
-    user.user = entity->rowKey.mid(4, 5).toInt();
+    user.user = row_key::User(entity->rowKey);
     user.name = ReadUtf8Value(Text(*entity, "nomeutente"));
     user.displayName = user.name;
     return true;
@@ -60,7 +60,7 @@ QString CCloudManager::FindUserAgency(int user)
                                          Literal(store.companyKey), n, user)));
         if (found > 0) {
             const Entity* entity = QueriedEntity(kUsersTable, 0);
-            return entity ? entity->rowKey.left(4) : QString();
+            return entity ? row_key::Agency(entity->rowKey) : QString();
         }
         if (found < 0)
             return {};
@@ -98,8 +98,8 @@ bool CCloudManager::GetMessage(int index, infoMessage& message)
         return false;
     message = {};
     message.key = entity->rowKey;
-    message.agency = entity->rowKey.left(4);
-    message.user = entity->rowKey.mid(4, 5).toInt();
+    message.agency = row_key::Agency(entity->rowKey);
+    message.user = row_key::User(entity->rowKey);
     // The flag is written and read under one name, "ready".
     message.read = Text(*entity, "ready").toInt();
     QString dateText;
