@@ -60,6 +60,7 @@ int C3DSolidExporter::PrepareSession(bool begin, bool skipFiles)
         QDir(outputFolder).rmdir("OldVersions");
         m_unit.reset();
         m_built.clear();
+        m_stepWritten = false;
         return 1;
     }
     if (skipFiles || !m_unit)
@@ -70,6 +71,7 @@ int C3DSolidExporter::PrepareSession(bool begin, bool skipFiles)
         return 1;
     }
     const StepExportResult step = WriteStepAssembly(UnitAssemblyFile(), StepFile());
+    m_stepWritten = step.ok;
     if (!step.ok)
         ShowError(step.error);
     return 1;

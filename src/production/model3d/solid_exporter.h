@@ -91,6 +91,8 @@ public:
 
     QString UnitAssemblyFile() const;
     QString StepFile() const;
+    /// Whether this export's session ended with its STEP file written; a file left from before does not count.
+    bool StepWritten() const { return m_stepWritten; }
     QString ModuleAssemblyFile(const QString& name, int module) const;
 
 private:
@@ -113,4 +115,5 @@ private:
     std::optional<SolidAssembly> m_unit;
     std::vector<int> m_built; ///< numbers of the modules placed in the unit assembly
     std::optional<SolidPart> m_openSheet;
+    bool m_stepWritten = false;
 };
