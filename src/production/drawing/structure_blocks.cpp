@@ -117,10 +117,15 @@ void StructureDrawing::AddStructureBlocks(double elevationY, double planY, bool 
         const double x = m_offer.unit.Verticale && !module.IsTechnicalCompartment()
                              ? VerticalModuleStart(m_offer, index)
                              : ModuleStart(modules, index, P);
-        // The sections draw from their module's floor; a vertical unit's upper deck stands where its frames do.
-        const double elevationBase = elevationY + VerticalModuleBase(m_offer, index);
+        // The sections draw a side wall and the plan from their module's floor; a vertical unit's upper deck stands
+        // where its frames do. An end face shows both decks at once, measured from the unit's floor.
+        const double sideBase = elevationY + VerticalModuleBase(m_offer, index);
         const double planBase = planY + PlanRowLift(index);
-        const auto originOf = [&](int view) { return inPlan(view) ? planBase : elevationBase; };
+        const auto originOf = [&](int view) {
+            return inPlan(view)                                          ? planBase
+                   : view == cad_view::Side || view == cad_view::FarSide ? sideBase
+                                                                         : elevationY;
+        };
         for (const infoDwg& record : module.disegno) {
             if (record.posizione == kHidden || (!withPlan && inPlan(record.posizione)))
                 continue;
