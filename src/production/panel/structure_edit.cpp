@@ -21,11 +21,9 @@ constexpr TextId kModuleTooLong{910030};
 /// What a section adds to the length of the module it is counted in.
 double LengthIn(const infoPannelliSezione& module, CBaseSect& section)
 {
-    const double first = section.GetSplitLengthFirst();
-    if (first <= 0)
-        return section.GetLength();
     // Shipped in two parts: the part of the section that lies in this module.
-    return module.tipoModulo > 0 ? section.GetSplitLengthSecond() : first;
+    double part = 0;
+    return section.GetModuleSplit(part, module.tipoModulo > 0) ? part : section.GetLength();
 }
 
 /// The sections lose their production sizes and shifts and are laid out by rule again.
