@@ -117,7 +117,9 @@ bool JoinNextModule(COffer& offer, PanelModel& model, int index)
     joint.posx = module.lunghezza;
     joint.lunghezza = module.altezza - 2 * profile;
     joint.orizzontale = false;
-    const double omega = offer.GetOmega();
+    // The joint takes the next module's own omega size, else the unit's.
+    const double nextOmega = modules[next].larghezzaDivisione;
+    const double omega = nextOmega > 0 ? nextOmega : offer.GetOmega();
     module.lunghezza = std::min(module.lunghezza + omega, static_cast<double>(offer.build.maxModuleLength));
     const bool top = modules[next - 1].pareteAttiva[wall::Top];
     const bool bottom = modules[next - 1].pareteAttiva[wall::Bottom];

@@ -601,8 +601,8 @@ void CProduzioneInfoView::OnSave()
 
 void CProduzioneInfoView::OnLoad()
 {
-    if (!panel::LoadProductionChanges(m_document.Offer(), m_model))
-        return;
+    // A load that stops keeps what it set before (the stored outside sizes), which the drawing then shows.
+    panel::LoadProductionChanges(m_document.Offer(), m_model);
     FillSectionGrid();
     FillOmegaGrid();
     Redraw();
