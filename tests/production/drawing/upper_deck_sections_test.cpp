@@ -5,6 +5,8 @@
 #include "section_dxf.h"
 #include "support/sample_offers.h"
 
+#include <map>
+
 namespace {
 
 struct Box {
@@ -73,6 +75,7 @@ TEST_F(UpperDeckSectionsTest, EverySectionOfTheReferenceUnitDrawsWithinTheFrameO
         planTop = std::max(planTop, frames[index].top);
     ASSERT_LT(planTop, 0);
 
+    std::map<int, Box> sideExtents; // of each section's symbols in the elevation
     int upperDeck = 0, drawn = 0;
     for (CBaseSect* section : offer.Sections(true)) {
         const int position = section->GetPosition();
@@ -98,12 +101,37 @@ TEST_F(UpperDeckSectionsTest, EverySectionOfTheReferenceUnitDrawsWithinTheFrameO
                 EXPECT_TRUE(inside) << type.toStdString() << " " << entity["block"].toString().toStdString() << " at "
                                     << box << (inPlan ? " in the plan" : " in the elevation") << ", its first frame "
                                     << frames[holders.front() + (inPlan ? count : 0)];
+                if (!inPlan) {
+                    sideExtents[position].Add(box.left, box.bottom);
+                    sideExtents[position].Add(box.right, box.top);
+                }
                 ++drawn;
                 upperDeck += onUpperDeck && !inPlan ? 1 : 0;
             }
         }
     }
     EXPECT_GT(drawn, 50);
+
+    // The return air runs backwards along the upper line: in its modules each section stands before the one that
+    // the air meets first, the filter at the far end where the air comes in and the fan after it.
+    int followed = 0;
+    for (const infoPannelliSezione& module : modules) {
+        if (!drawing::DrawnBackwards(offer, module))
+            continue;
+        const Box* upstream = nullptr;
+        for (const CBaseSect* section : module.sezioni) {
+            const auto found = section ? sideExtents.find(section->GetPosition()) : sideExtents.end();
+            if (found == sideExtents.end())
+                continue;
+            if (upstream) {
+                EXPECT_LE(found->second.right, upstream->left + 1)
+                    << "section " << section->GetPosition() << " at " << found->second << " after " << *upstream;
+                ++followed;
+            }
+            upstream = &found->second;
+        }
+    }
+    EXPECT_GE(followed, 1);
 
     // The reference unit has no damper on its roof: the three-way box's damper between the decks is drawn once, on
     // the lower deck's top.
