@@ -1,6 +1,6 @@
 // The sections of a two-deck unit in its drawing, read back by an outside reader: what each section draws, in the side
 // elevation and in the plan, lies within the frame of a module that holds it, on the deck (and the plan's row) where
-// the casing puts that module.
+// the casing puts that module, in the order in which the air meets them, and under its number.
 
 #include "section_dxf.h"
 #include "support/sample_offers.h"
@@ -132,6 +132,32 @@ TEST_F(UpperDeckSectionsTest, EverySectionOfTheReferenceUnitDrawsWithinTheFrameO
         }
     }
     EXPECT_GE(followed, 1);
+
+    // The section numbers of the upper line point into its frames, one at least into each frame that holds a
+    // section with a length, the upper parts of the sections spanning both decks among them.
+    std::map<int, int> numbers; // by module
+    const auto upper = std::ranges::find_if(modules, &infoPannelliSezione::superiore);
+    ASSERT_NE(upper, modules.end());
+    const Box& deck = frames[upper - modules.begin()];
+    for (const QJsonObject& leader : EntitiesOfType(entities, "LEADER")) {
+        const QJsonArray arrow = leader["vertices"].toArray()[0].toArray();
+        const double x = arrow[0].toDouble(), y = arrow[1].toDouble();
+        if (y < deck.bottom || y > deck.top) // below the unit: a lower-line number
+            continue;
+        int into = -1;
+        for (int index = 0; index < count; ++index)
+            if (modules[index].superiore && x >= frames[index].left && x <= frames[index].right)
+                into = index;
+        EXPECT_GE(into, 0) << "a section number at x " << x << " points into no upper frame";
+        ++numbers[into];
+    }
+    for (int index = 0; index < count; ++index) {
+        const bool holdsLength =
+            std::ranges::any_of(modules[index].sezioni, [](CBaseSect* s) { return s && s->GetLength() > 0; });
+        if (modules[index].superiore && holdsLength) {
+            EXPECT_GE(numbers[index], 1) << "module " << index;
+        }
+    }
 
     // The reference unit has no damper on its roof: the three-way box's damper between the decks is drawn once, on
     // the lower deck's top.
