@@ -103,7 +103,7 @@ void AddToSectionArea(COffer& offer, const cad::Drawing& drawing, int number, co
 double StructureDrawing::PlanRowLift(int index) const
 {
     const infoPannelliSezione& module = m_offer.Casing().m_moduli[index];
-    if (!m_offer.unit.Verticale || !module.superiore || module.IsTechnicalCompartment())
+    if (!PlacesUpperDeck(m_offer) || !module.superiore || module.IsTechnicalCompartment())
         return 0;
     // A heat recovery sets its part of the upper line in the upper row itself.
     const CBaseSect* host = module.sezioni.empty() ? nullptr : module.sezioni.front();
@@ -137,9 +137,9 @@ void StructureDrawing::AddStructureBlocks(double elevationY, double planY, bool 
         const double x = m_offer.unit.Verticale && !module.IsTechnicalCompartment()
                              ? VerticalModuleStart(m_offer, index)
                              : ModuleStart(modules, index, P);
-        // The sections draw a side wall and the plan from their module's floor; a vertical unit's upper deck stands
+        // The sections draw a side wall and the plan from their module's floor; a stacked unit's upper deck stands
         // where its frames do. An end face shows both decks at once, measured from the unit's floor.
-        const double sideBase = elevationY + VerticalModuleBase(m_offer, index);
+        const double sideBase = elevationY + UpperDeckBase(m_offer, index);
         const double planBase = planY + PlanRowLift(index);
         const auto originOf = [&](int view) {
             return inPlan(view)                                          ? planBase
@@ -148,7 +148,8 @@ void StructureDrawing::AddStructureBlocks(double elevationY, double planY, bool 
         };
         // The air runs backwards along a vertical unit's upper line, and its sections with it: what they draw along
         // their module, on a side wall and in the plan, is turned over about the module's middle.
-        const bool backwards = DrawnBackwards(m_offer, module) && !module.IsTechnicalCompartment();
+        const bool backwards =
+            PlacesUpperDeck(m_offer) && DrawnBackwards(m_offer, module) && !module.IsTechnicalCompartment();
         const double axis = x + (module.lunghezza + 2 * P) / 2;
         const auto place = [&](cad::Graphic& graphic, int view) {
             if (backwards && view != cad_view::InletEnd && view != cad_view::OutletEnd)
