@@ -35,6 +35,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -277,8 +279,18 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
     AddChoiceSelectors();
     auto* controls = VBox({HBox({{m_face, 1}, textSize, m_textSize, apply}),
                            HBox({m_moveAdjacent, m_autoRecalculation}), grid, AddSwitches(), m_choices, kStretch});
+    // The controls scroll, so that the panel can stay low and the drawing above keeps its height on a small screen.
+    auto* commandsPane = new QWidget;
+    commandsPane->setLayout(controls);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName("panelControls");
+    scroll->setWidget(commandsPane);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(commandsPane->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
     auto* content = new QWidget;
-    content->setLayout(HBox({controls, {m_sections, 2}, {m_omegas, 3}}));
+    content->setLayout(HBox({scroll, {m_sections, 2}, {m_omegas, 3}}));
     setWidget(content);
     m_document.AddView(*this);
 }
