@@ -194,7 +194,7 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
             return;
         m_model.shownFace = face;
         FillOmegaGrid();
-        m_centre->setEnabled(face != (m_document.Offer().unit.latoispezione == 1 ? wall::SideB : wall::SideD));
+        UpdateCentreButton();
     });
     m_moveAdjacent->setObjectName("moveAdjacent");
     m_moveAdjacent->setText(UiTextOr(txt::MoveAdjacent, "Sposta omega adiacenti"));
@@ -340,6 +340,7 @@ void CProduzioneInfoView::OnEnter()
     }
     m_model.shownFace = wall::SideB;
     m_face->setCurrentIndex(wall::SideB);
+    UpdateCentreButton();
     const double textSize = panel::DimensionTextSize(offer.GetSectionCount(), offer.CalcolaLunghezzaMacchina());
     const bool redraw = textSize != m_drawing.dimensionTextHeight;
     m_drawing.dimensionTextHeight = textSize;
@@ -514,10 +515,22 @@ void CProduzioneInfoView::OnStandardOmegas()
 void CProduzioneInfoView::OnDeleteOmega()
 {
     panel::OmegaMover mover(m_document.Offer(), m_model);
-    if (mover.DeleteRow(OmegaRowAt(m_omegas->currentRow()))) {
-        FillOmegaGrid();
-        Redraw();
-    }
+    if (!mover.DeleteRow(OmegaRowAt(m_omegas->currentRow())))
+        return;
+    FillOmegaGrid();
+    // The cursor goes to the last row that remains, and nowhere when none does.
+    if (const int rows = m_omegas->rowCount(); rows > 0)
+        m_omegas->setCurrentCell(rows - 1, OmegaModule);
+    else
+        m_omegas->setCurrentCell(-1, -1);
+    Redraw();
+}
+
+void CProduzioneInfoView::UpdateCentreButton()
+{
+    // A profile of the wall that the unit is inspected from stays where the doors need it.
+    const int inspected = m_document.Offer().unit.latoispezione == 1 ? wall::SideB : wall::SideD;
+    m_centre->setEnabled(m_model.shownFace != inspected);
 }
 
 void CProduzioneInfoView::OnCentreOmega()

@@ -5,7 +5,9 @@
 #include "support/ui/driver.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -88,6 +90,29 @@ TEST_F(ProductionPanelGrids, TheSectionMenuOffersTheModuleEntriesForASectionInAM
     EXPECT_EQ(find("joinNextModule"), std::optional(true));
     EXPECT_EQ(profiles(), before);
     EXPECT_EQ(Offer().Casing().m_moduli.front().lunghezza, length);
+}
+
+TEST_F(ProductionPanelGrids, TheCentringIsNotOfferedOnTheInspectedWallAndADeletionPutsTheCursorOnTheLastRow)
+{
+    EnterProduction();
+    const int inspected = Offer().unit.latoispezione == 1 ? wall::SideB : wall::SideD;
+    const int other = inspected == wall::SideB ? wall::SideD : wall::SideB;
+    const auto centring = [&] { return ui::Find<QPushButton>(Frame(), "centreOmega").isEnabled(); };
+    EXPECT_EQ(centring(), inspected != wall::SideB) << "on entry, with the inspection side shown";
+    auto& face = ui::Find<QComboBox>(Frame(), "faceSelector");
+    for (const int shown : {inspected, other}) {
+        face.setCurrentIndex(shown);
+        EXPECT_EQ(centring(), shown != inspected) << "face " << shown;
+    }
+
+    QTableWidget& omegas = Grid("omegaGrid");
+    face.setCurrentIndex(wall::SideB);
+    ASSERT_EQ(omegas.rowCount(), 2);
+    ui::ClickRow(Frame(), "omegaGrid", 0, CProduzioneInfoView::OmegaX);
+    ui::Click(Frame(), "deleteOmega");
+    // The casing keeps a profile where the wall's panel would be too long; the cursor goes to the last row.
+    ASSERT_GT(omegas.rowCount(), 0);
+    EXPECT_EQ(omegas.currentRow(), omegas.rowCount() - 1);
 }
 
 } // namespace
