@@ -1,5 +1,6 @@
 #include "production/panel/ui/production_panel_view.h"
 
+#include "core/config.h"
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/numbers.h"
@@ -216,6 +217,7 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
     m_textSize->setObjectName("dimensionTextSize");
     m_textSize->setMaximumWidth(6 * fontMetrics().horizontalAdvance('0'));
     auto* textSize = new QLabel(UiTextOr(txt::TextSize, "Dimensione testo quote"));
+    textSize->setObjectName("dimensionTextSizeLabel");
     auto* apply = button("applyView", UiTextOr(txt::Apply, "&Applica"), &CProduzioneInfoView::OnApplyView);
     const auto check = [this](const QString& name, const QString& caption, auto toggled) {
         auto* made = new QCheckBox(caption);
@@ -333,6 +335,7 @@ void CProduzioneInfoView::OnEnter()
     }
     ShowChoices();
     ShowSwitches();
+    ShowReducedLayout();
     if (!panel::OfferProductionChanges(offer, m_model, m_entryAnswer, false)) {
         m_model.FillSections(offer);
         m_model.FillOmegas(offer);
@@ -524,6 +527,23 @@ void CProduzioneInfoView::OnDeleteOmega()
     else
         m_omegas->setCurrentCell(-1, -1);
     Redraw();
+}
+
+void CProduzioneInfoView::ShowReducedLayout()
+{
+    // A reduced drawing shows neither the sections' shifts nor divisions of their own, and the panel keeps only the
+    // commands of what it draws; a hidden control takes no room.
+    const bool reduced = GetConfigValue("CADRIDOTTO") == 1;
+    for (const int column : {SectionDeltaX, SectionDeltaY})
+        m_sections->setColumnHidden(column, reduced);
+    m_omegas->setColumnHidden(OmegaDivision, reduced);
+    static constexpr const char* kFullDrawingOnly[] = {"compartmentOnly",   "dimensionLayer", "panelDimensionLayer",
+                                                       "omegaProfileLayer", "omegaLayer",     "dimensionTextSize",
+                                                       "applyView",         "centreOmega",    "dimensionTextSizeLabel",
+                                                       "editUnitSizes",     "moveAdjacent",   "autoRecalculation"};
+    for (const char* name : kFullDrawingOnly)
+        if (auto* control = findChild<QWidget*>(name))
+            control->setVisible(!reduced);
 }
 
 void CProduzioneInfoView::UpdateCentreButton()
