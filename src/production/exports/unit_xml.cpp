@@ -1,9 +1,7 @@
 #include "production/exports/unit_xml.h"
 
-#include "core/format.h"
 #include "core/messages.h"
 #include "core/paths.h"
-#include "core/texts.h"
 #include "formats/xml/xml_writer.h"
 #include "model/offer/offer.h"
 #include "production/casing/casing_state.h"
@@ -14,7 +12,7 @@
 namespace unit_xml {
 namespace {
 
-constexpr TextId kCannotWrite{942000};
+constexpr char kCannotOpen[] = "Unable to open output file";
 constexpr char kSchema[] = "MorvexAHUDefinition-V1.xsd";
 constexpr char kSchemaInstance[] = "http://www.w3.org/2001/XMLSchema-instance";
 constexpr std::array<const char*, wall::Count> kFaceNames{"Front", "Right", "Back", "Left", "Top", "Bottom"};
@@ -144,7 +142,7 @@ bool Export(const COffer& offer, const QString& folder)
     QSaveFile file(path);
     const QByteArray document = Document(offer);
     if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit()) {
-        ShowError(Format(UiText(kCannotWrite), QDir::toNativeSeparators(path), file.errorString()));
+        ShowError(QString("%1\n\n%2\n%3").arg(kCannotOpen, QDir::toNativeSeparators(path), file.errorString()));
         return false;
     }
     return true;

@@ -135,7 +135,7 @@ TEST_F(UnitXml, ModulesLeftOutKeepTheirNumber)
 
 TEST_F(UnitXml, AFileThatCannotBeCreatedIsReported)
 {
-    messages.Expect("Impossibile scrivere il file");
+    messages.Expect("Unable to open output file");
     EXPECT_FALSE(unit_xml::Export(offer, folder.filePath("missing")));
 }
 
