@@ -136,16 +136,22 @@ QString DefaultFolder()
     return FolderPath(Folder::Xml);
 }
 
-bool Export(const COffer& offer, const QString& folder)
+QString Write(const COffer& offer, const QString& folder)
 {
     const QString path = QDir(folder).filePath(FileName(offer));
     QSaveFile file(path);
     const QByteArray document = Document(offer);
-    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit()) {
-        ShowError(QString("%1\n\n%2\n%3").arg(kCannotOpen, QDir::toNativeSeparators(path), file.errorString()));
-        return false;
-    }
-    return true;
+    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit())
+        return QString("%1\n\n%2\n%3").arg(kCannotOpen, QDir::toNativeSeparators(path), file.errorString());
+    return {};
+}
+
+bool Export(const COffer& offer, const QString& folder)
+{
+    const QString failure = Write(offer, folder);
+    if (!failure.isEmpty())
+        ShowError(failure);
+    return failure.isEmpty();
 }
 
 } // namespace unit_xml

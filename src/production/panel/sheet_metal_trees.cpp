@@ -146,11 +146,12 @@ private:
         if (m_outer != 0) {
             const QString outerSheet = Tenths(SkinThickness(panel.spessoreLamEsterno, sheet_code::OuterSkin, m_outer));
             const QString innerSheet = Tenths(SkinThickness(panel.spessoreLamInterno, sheet_code::InnerSkin, m_inner));
+            // Each skin's material with its own sheet, the inner one first as in the texts without sheets.
             if (known)
                 return Format("N°%d %s x %s x %s mm - %s %s %s %s %s (%s x %s mm)", panel.quantita, width, height, wall,
-                              inner, outerSheet, outer, innerSheet, insulationText, cutX, cutY);
+                              inner, innerSheet, outer, outerSheet, insulationText, cutX, cutY);
             return Format("N°%d %s x %s mm - %s %s %s %s %s (%s x %s mm)", panel.quantita, width, height, inner,
-                          outerSheet, outer, innerSheet, insulationText, cutX, cutY);
+                          innerSheet, outer, outerSheet, insulationText, cutX, cutY);
         }
         if (known)
             return Format("N°%d %s x %s x %s mm - %s %s (%s x %s mm)", panel.quantita, width, height, wall, inner,
