@@ -16,6 +16,7 @@
 #include <ElSLib.hxx>
 #include <GProp_GProps.hxx>
 #include <Standard_Failure.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax1.hxx>
 #include <gp_Ax2.hxx>
@@ -97,6 +98,24 @@ TopoDS_Shape Cut(const TopoDS_Shape& a, const TopoDS_Shape& b)
     if (!cut.IsDone())
         throw std::runtime_error("the cut failed");
     return cut.Shape();
+}
+
+// The union of the shape with all the tools, or the shape less all of them, as one boolean operation: each operation
+// intersects everything it is given, and one after another each met again the faces that the ones before had made.
+template <typename Operation>
+TopoDS_Shape WithTools(const TopoDS_Shape& shape, const TopTools_ListOfShape& tools, const char* failure)
+{
+    if (tools.IsEmpty())
+        return shape;
+    Operation operation;
+    TopTools_ListOfShape arguments;
+    arguments.Append(shape);
+    operation.SetArguments(arguments);
+    operation.SetTools(tools);
+    operation.Build();
+    if (!operation.IsDone())
+        throw std::runtime_error(failure);
+    return operation.Shape();
 }
 
 double Required(const SolidPart& part, const char* name)
@@ -281,14 +300,15 @@ std::optional<Flange> SheetFlange(const SolidPart& part, const FlangeEdge& edge,
 TopoDS_Shape Sheet(const SolidPart& part)
 {
     const double t = Required(part, "SP");
-    TopoDS_Shape sheet = Box(0, 0, 0, Required(part, "LEN"), Required(part, "ALT"), t);
+    const TopoDS_Shape plate = Box(0, 0, 0, Required(part, "LEN"), Required(part, "ALT"), t);
+    TopTools_ListOfShape flanges;
     for (const FlangeEdge& edge : kFlangeEdges)
         for (const bool second : {false, true})
             if (const auto flange = SheetFlange(part, edge, second))
-                sheet = Fuse(sheet, BRepBuilderAPI_Transform(Box(0, 0, 0, flange->length, flange->distance, t),
-                                                             flange->toWorld, true)
-                                        .Shape());
-    return sheet;
+                flanges.Append(
+                    BRepBuilderAPI_Transform(Box(0, 0, 0, flange->length, flange->distance, t), flange->toWorld, true)
+                        .Shape());
+    return WithTools<BRepAlgoAPI_Fuse>(plate, flanges, "the union failed");
 }
 
 // The flange of that label, or nothing when the part has none made.
@@ -350,26 +370,54 @@ TopoDS_Shape CutTool(const SolidPart& part, const SolidCut& cut, const Bnd_Box& 
 
 } // namespace
 
-TopoDS_Shape MakePartShape(const SolidPart& part, QString& error)
+namespace {
+
+// Runs a step of making a part, telling its failure in `error` with a null shape.
+template <typename Step>
+TopoDS_Shape Making(const SolidPart& part, QString& error, Step step)
 {
-    const auto generator = Generators().find(part.generator);
-    if (generator == Generators().end()) {
-        error = QString("unknown generator \"%1\"").arg(part.generator);
-        return {};
-    }
     try {
-        TopoDS_Shape shape = generator->second(part);
-        Bnd_Box bounds;
-        BRepBndLib::Add(shape, bounds);
-        for (const SolidCut& cut : part.cuts)
-            shape = Cut(shape, CutTool(part, cut, bounds));
-        return shape;
+        return step();
     } catch (const Standard_Failure& failure) {
         error = QString("%1 part: %2").arg(part.generator, failure.GetMessageString());
     } catch (const std::exception& failure) {
         error = QString("%1 part: %2").arg(part.generator, failure.what());
     }
     return {};
+}
+
+// The part's solid before its cuts.
+TopoDS_Shape UncutShape(const SolidPart& part, QString& error)
+{
+    const auto generator = Generators().find(part.generator);
+    if (generator == Generators().end()) {
+        error = QString("unknown generator \"%1\"").arg(part.generator);
+        return {};
+    }
+    return Making(part, error, [&] { return generator->second(part); });
+}
+
+// The uncut solid less the part's cuts, all in one operation.
+TopoDS_Shape CutShape(const SolidPart& part, const TopoDS_Shape& uncut, QString& error)
+{
+    if (part.cuts.empty())
+        return uncut;
+    return Making(part, error, [&] {
+        Bnd_Box bounds;
+        BRepBndLib::Add(uncut, bounds);
+        TopTools_ListOfShape tools;
+        for (const SolidCut& cut : part.cuts)
+            tools.Append(CutTool(part, cut, bounds));
+        return WithTools<BRepAlgoAPI_Cut>(uncut, tools, "the cut failed");
+    });
+}
+
+} // namespace
+
+TopoDS_Shape MakePartShape(const SolidPart& part, QString& error)
+{
+    const TopoDS_Shape uncut = UncutShape(part, error);
+    return uncut.IsNull() ? uncut : CutShape(part, uncut, error);
 }
 
 double ShapeVolume(const TopoDS_Shape& shape)
@@ -422,7 +470,18 @@ std::optional<PartSolid> CachedPartSolid(const SolidPart& part, QString& error)
         if (const auto known = cache.find(key); known != cache.end())
             return known->second;
     }
-    const TopoDS_Shape shape = MakePartShape(part, error);
+    // A part with cuts starts from the solid without them, which the export has mostly made already, as it makes
+    // each part before it cuts its machinings.
+    TopoDS_Shape shape;
+    if (part.cuts.empty()) {
+        shape = UncutShape(part, error);
+    } else {
+        SolidPart uncut = part;
+        uncut.cuts.clear();
+        const auto made = CachedPartSolid(uncut, error);
+        if (made)
+            shape = CutShape(part, made->shape, error);
+    }
     if (shape.IsNull())
         return std::nullopt;
     const PartSolid solid{shape, ShapeVolume(shape)};
