@@ -19,10 +19,9 @@
 
 namespace {
 
-constexpr int kSent = 2;
-constexpr int kToSend = 1;
-constexpr int kSendFailed = -1;
-constexpr int kOwnOffer = -1;
+using export_state::kSendFailed;
+using export_state::kSent;
+using export_state::kToSend;
 
 int g_backgroundUploads = 0;
 
@@ -92,7 +91,7 @@ std::optional<CloudCopy> PrepareCloudCopy(COffer& offer, CloudJob job)
     if (ExportOfferZipped(offer.Archive(), {.offerId = copy.offerId}, path) != ExportOutcome::Done)
         return std::nullopt;
     copy.zipPath = QFileInfo(path).path() + "/" + QFileInfo(path).completeBaseName() + ".zip";
-    SetExport(offer, copy.offerId, 0, true);
+    SetExport(offer, copy.offerId, export_state::kNothingToShare, true);
     if (job == CloudJob::GiveBack)
         TakeRemoteIdentity(offer, copy);
 

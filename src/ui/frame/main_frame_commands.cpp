@@ -172,15 +172,15 @@ bool CanFetchRemote(const COffer&)
 /// An offer of this user's own, not yet shared, with its price.
 bool CanShareRemote(const COffer& offer)
 {
-    return CloudManager().IsConnected() && offer.IsSaved() && offer.header.EXPORT != 2 && offer.header.LOCKED == -1 &&
-           offer.HasPrice();
+    return CloudManager().IsConnected() && offer.IsSaved() && offer.header.EXPORT != export_state::kSent &&
+           offer.header.LOCKED == kOwnOffer && offer.HasPrice();
 }
 
 /// An offer taken from another office.
 bool CanGiveBackRemote(const COffer& offer)
 {
-    return CloudManager().IsConnected() && offer.IsSaved() && offer.header.EXPORT != 2 && offer.header.LOCKED > 0 &&
-           offer.HasPrice();
+    return CloudManager().IsConnected() && offer.IsSaved() && offer.header.EXPORT != export_state::kSent &&
+           offer.header.LOCKED > 0 && offer.HasPrice();
 }
 
 /// The manufacturer's own staff switch the regression tests on with Options KEYTEST.

@@ -21,8 +21,8 @@ constexpr TextId kShareQuestion{190200};
 constexpr TextId kNotSent{190210};
 constexpr TextId kGiveBackQuestion{190220};
 
-constexpr int kSent = 2;
-constexpr int kSendFailed = -1;
+using export_state::kSendFailed;
+using export_state::kSent;
 
 Message Warning(const QString& text)
 {

@@ -56,8 +56,7 @@ bool ShowsJobOrders()
 
 bool IsShared(const Row& offer)
 {
-    constexpr int kSentToTheCloud = 2;
-    return offer.Int("EXPORT") == kSentToTheCloud;
+    return offer.Int("EXPORT") == export_state::kSent;
 }
 
 Row CurrentRow(const Rows& rows, const ResultTable& table)
