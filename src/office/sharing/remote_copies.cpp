@@ -25,12 +25,6 @@ using export_state::kToSend;
 
 int g_backgroundUploads = 0;
 
-bool RemoteProjectsOn(bool uploadsToo)
-{
-    const int setting = GetConfigInt("REMOTEPROJECT");
-    return setting == 1 || (uploadsToo && setting == 2);
-}
-
 void SetExport(COffer& offer, int offerId, int state, bool inDatabase)
 {
     if (offer.header.IDOffer == offerId)
@@ -59,6 +53,21 @@ void TakeRemoteIdentity(COffer& offer, CloudCopy& copy)
 }
 
 } // namespace
+
+// The values of REMOTEPROJECT.
+constexpr int kFetchAndShare = 1;
+constexpr int kShareOnly = 2;
+
+bool FetchesRemoteOffers()
+{
+    return GetConfigInt("REMOTEPROJECT") == kFetchAndShare;
+}
+
+bool SharesRemoteOffers()
+{
+    const int setting = GetConfigInt("REMOTEPROJECT");
+    return setting == kFetchAndShare || setting == kShareOnly;
+}
 
 int CloudUser()
 {
@@ -147,7 +156,7 @@ bool RunCloudJobNow(CCloudManager& manager, COffer& offer, CloudJob job, QString
 void UpdateRemoteAfterSave(CCloudManager& manager, COffer& offer, bool runNow)
 {
     // Without a store the copy could not go, and the export would only slow the save down.
-    if (offer.session.unattended || offer.session.regressionRun || !RemoteProjectsOn(true) || !offer.IsSaved() ||
+    if (offer.session.unattended || offer.session.regressionRun || !SharesRemoteOffers() || !offer.IsSaved() ||
         !manager.IsConnected())
         return;
     const Row row =

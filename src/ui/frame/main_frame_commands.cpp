@@ -7,6 +7,7 @@
 #include "core/user.h"
 #include "office/orders/ui/order_commands.h"
 #include "office/sharing/cloud_manager.h"
+#include "office/sharing/remote_copies.h"
 #include "output/printing/ui/print_commands.h"
 #include "output/reports/ui/report_commands.h"
 #include "output/reports/ui/sheet_commands.h"
@@ -156,12 +157,12 @@ bool KeepsTemplates(CMainFrame&)
 /// The cloud's commands: fetching an offer where REMOTEPROJECT is 1, sharing one where it is 1 or 2.
 bool FetchesRemote(CMainFrame&)
 {
-    return GetConfigInt("REMOTEPROJECT") == 1;
+    return FetchesRemoteOffers();
 }
 
 bool SharesRemote(CMainFrame&)
 {
-    return GetConfigInt("REMOTEPROJECT") == 1 || GetConfigInt("REMOTEPROJECT") == 2;
+    return SharesRemoteOffers();
 }
 
 bool CanFetchRemote(const COffer&)

@@ -52,7 +52,7 @@ void CMainFrame::StartCloudTimer()
 
 void CMainFrame::OnRemoteProject()
 {
-    if (GetConfigInt("REMOTEPROJECT") != 1 || !m_document.QuerySaveOffer())
+    if (!FetchesRemoteOffers() || !m_document.QuerySaveOffer())
         return;
     CDlgRemoteProject dialog(CloudManager(), Offer().GetSiglaValutaPrezzi(), this);
     if (dialog.exec() != QDialog::Accepted)
