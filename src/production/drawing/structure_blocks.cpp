@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
+#include "model/sections/damper_cad.h"
 #include "production/casing/casing_state.h"
 #include "production/casing/module.h"
 #include "production/drawing/dimension_lines.h"
@@ -79,10 +80,20 @@ void AddToSectionArea(COffer& offer, const cad::Drawing& drawing, int number, co
 
 } // namespace
 
+double StructureDrawing::PlanRowLift(int index) const
+{
+    const infoPannelliSezione& module = m_offer.Casing().m_moduli[index];
+    if (!m_offer.unit.Verticale || !module.superiore || module.IsTechnicalCompartment())
+        return 0;
+    // A heat recovery sets its part of the upper line in the upper row itself.
+    const CBaseSect* host = module.sezioni.empty() ? nullptr : module.sezioni.front();
+    const double placed = host ? damper_cad::SecondPartShift(*host, module) : 0;
+    return UpperRowY(0, view::Plan) - placed;
+}
+
 void StructureDrawing::AddStructureBlocks(double elevationY, double planY, bool withPlan)
 {
     const auto inPlan = [](int view) { return view > cad_view::FarSide; };
-    const auto originOf = [&](int view) { return inPlan(view) ? planY : elevationY; };
     if (!m_cad.Current())
         return;
     cad::Drawing& drawing = *m_cad.Current();
@@ -106,6 +117,15 @@ void StructureDrawing::AddStructureBlocks(double elevationY, double planY, bool 
         const double x = m_offer.unit.Verticale && !module.IsTechnicalCompartment()
                              ? VerticalModuleStart(m_offer, index)
                              : ModuleStart(modules, index, P);
+        // The sections draw a side wall and the plan from their module's floor; a vertical unit's upper deck stands
+        // where its frames do. An end face shows both decks at once, measured from the unit's floor.
+        const double sideBase = elevationY + VerticalModuleBase(m_offer, index);
+        const double planBase = planY + PlanRowLift(index);
+        const auto originOf = [&](int view) {
+            return inPlan(view)                                          ? planBase
+                   : view == cad_view::Side || view == cad_view::FarSide ? sideBase
+                                                                         : elevationY;
+        };
         for (const infoDwg& record : module.disegno) {
             if (record.posizione == kHidden || (!withPlan && inPlan(record.posizione)))
                 continue;

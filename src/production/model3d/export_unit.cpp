@@ -3,6 +3,7 @@
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "production/casing/casing_state.h"
+#include "production/model3d/base_frame_parts.h"
 #include "production/model3d/integrator.h"
 #include "production/model3d/module_info.h"
 
@@ -17,31 +18,6 @@ constexpr int kExtraWalls = wall::Count; // walls from this index on are added i
 bool ExportsSkippedOmega(int kind)
 {
     return kind == profile_kind::Corner || (kind >= 15 && kind <= 19);
-}
-
-// The base frame's parts under the module, in the casing's order, each as long as the casing made it there.
-std::vector<CQuotaLamiera> BaseFrameParts(const COffer& offer, const infoPannelliSezione& module)
-{
-    const std::vector<CQuotaLamiera>& parts = offer.Casing().m_lamierati;
-    std::vector<CQuotaLamiera> chosen;
-    std::vector<int> taken;
-    for (const infoBasamento& piece : module.basamento) {
-        const int index = piece.poslamierato;
-        if (index < 0 || index >= static_cast<int>(parts.size()) || parts[index].idSezione != part_family::BaseFrame ||
-            std::ranges::count(taken, index))
-            continue;
-        taken.push_back(index);
-        // The casing keeps the part as the last module evaluated it: the module's own pieces tell its length and
-        // how many there are.
-        CQuotaLamiera part = parts[index];
-        if (static_cast<int>(part.quote.size()) > part_dim::Pieces) {
-            part.quote[part_dim::Length] = piece.btelaio;
-            part.quote[part_dim::Pieces] = static_cast<double>(std::ranges::count_if(
-                module.basamento, [&](const infoBasamento& each) { return each.poslamierato == index; }));
-        }
-        chosen.push_back(part);
-    }
-    return chosen;
 }
 
 } // namespace
@@ -73,7 +49,7 @@ void C3DIntegrator::FillModules(COffer& offer)
         record.pesoPannelli = source.pesoPannelli;
         record.pesoStruttura = source.pesoStruttura;
         SetModuleVanoFlag(offer, record, d);
-        record.lamiere = BaseFrameParts(offer, source);
+        record.lamiere = ModuleBaseFrameParts(offer, d);
 
         for (int w = 0; w < static_cast<int>(source.pareti.size()); ++w) {
             const infoPareteSezione& wallRecord = source.pareti[w];

@@ -21,11 +21,9 @@ constexpr TextId kModuleTooLong{910030};
 /// What a section adds to the length of the module it is counted in.
 double LengthIn(const infoPannelliSezione& module, CBaseSect& section)
 {
-    const double first = section.GetSplitLengthFirst();
-    if (first <= 0)
-        return section.GetLength();
     // Shipped in two parts: the part of the section that lies in this module.
-    return module.tipoModulo > 0 ? section.GetSplitLengthSecond() : first;
+    double part = 0;
+    return section.GetModuleSplit(part, module.tipoModulo > 0) ? part : section.GetLength();
 }
 
 /// The sections lose their production sizes and shifts and are laid out by rule again.
@@ -119,7 +117,9 @@ bool JoinNextModule(COffer& offer, PanelModel& model, int index)
     joint.posx = module.lunghezza;
     joint.lunghezza = module.altezza - 2 * profile;
     joint.orizzontale = false;
-    const double omega = offer.GetOmega();
+    // The joint takes the next module's own omega size, else the unit's.
+    const double nextOmega = modules[next].larghezzaDivisione;
+    const double omega = nextOmega > 0 ? nextOmega : offer.GetOmega();
     module.lunghezza = std::min(module.lunghezza + omega, static_cast<double>(offer.build.maxModuleLength));
     const bool top = modules[next - 1].pareteAttiva[wall::Top];
     const bool bottom = modules[next - 1].pareteAttiva[wall::Bottom];

@@ -2,13 +2,13 @@
 // The transferring program is this test program again, started with the variables below.
 
 #include "core/config.h"
-#include "core/installation/installation.h"
 #include "core/profile.h"
 #include "model/offer/offer.h"
 #include "office/orders/order_transfer.h"
 #include "order_server.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
+#include "support/started_program.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -67,14 +67,8 @@ protected:
     OrderWriter()
     {
         messages.Allow({});
-        if (qEnvironmentVariableIsEmpty(kHomeVariable))
-            return;
-        qputenv("ZELNOR_HOME", qgetenv(kHomeVariable));
-        CloseInstallation();
-        if (!OpenConfiguration() || !OpenDatabases())
-            throw std::runtime_error("The archive of the starting test does not open");
-        LoadSharedTables();
-        SetConfigString("ORDERDATABASE", qEnvironmentVariable(kConnectionVariable));
+        if (OpenStartingTestsInstallation(kHomeVariable))
+            SetConfigString("ORDERDATABASE", qEnvironmentVariable(kConnectionVariable));
     }
 };
 

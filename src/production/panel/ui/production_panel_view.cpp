@@ -50,6 +50,10 @@ constexpr TextId Module{43040};
 constexpr TextId Face{43050};
 constexpr TextId FirstFace{43051};
 constexpr TextId Horizontal{43060};
+constexpr TextId HorizontalProfile{43062};
+constexpr TextId VerticalProfile{43065};
+constexpr TextId EditModuleSizes{977000};
+constexpr TextId EditModuleWalls{977001};
 constexpr TextId DivisionOnly{43070};
 constexpr TextId ProfileLength{43080};
 constexpr TextId StandardOmegas{43090};
@@ -144,17 +148,32 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
     m_sections = MakeGrid("sectionGrid", {UiTextOr(txt::Section, "Section"), UiTextOr(txt::Length, "Length"),
                                           UiTextOr(txt::Height, "Height"), UiTextOr(txt::DeltaX, "Delta X"),
                                           UiTextOr(txt::DeltaY, "Delta Y")});
-    m_omegas = MakeGrid("omegaGrid", {UiTextOr(txt::Module, "Module"), UiTextOr(txt::Face, "Face"), "Pos X", "Pos Y",
-                                      UiTextOr(txt::ProfileLength, "Length"), UiTextOr(txt::Horizontal, "Horizontal"),
-                                      UiTextOr(txt::DivisionOnly, "Division only")});
+    m_omegas =
+        MakeGrid("omegaGrid", {UiTextOr(txt::Module, "Module"), UiTextOr(txt::Face, "Face"), "Pos X", "Pos Y",
+                               UiTextOr(txt::ProfileLength, "Length"), UiTextOr(txt::Horizontal, "Horizontal"),
+                               UiTextOr(txt::DivisionOnly, "Division only"), UiTextOr(txt::Horizontal, "Horizontal")});
+    // A profile keeps its direction: the grid says it in words, and the flag stays for those who read the rows.
+    m_omegas->setColumnHidden(OmegaHorizontal, true);
     connect(m_sections, &QTableWidget::cellChanged, this, &CProduzioneInfoView::OnSectionEdited);
     m_sections->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_sections, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& position) {
         const int row = m_sections->rowAt(position.y());
+        if (row < 0)
+            return;
         QMenu menu(this);
+        // The module of the row is the current one; its sizes and walls are edited in the grids, so these two
+        // entries only show which module the menu is about.
+        const bool inModule = ModuleOfSectionRow(row) >= 0;
+        for (const auto& [name, caption, fallback] :
+             {std::tuple{"editModuleSizes", txt::EditModuleSizes, "Modifica dimensioni modulo"},
+              std::tuple{"editModuleWalls", txt::EditModuleWalls, "Modifica pareti modulo"}}) {
+            QAction* entry = menu.addAction(UiTextOr(caption, fallback));
+            entry->setObjectName(name);
+            entry->setEnabled(inModule);
+        }
         QAction* join = menu.addAction(UiTextOr(txt::JoinNext, "Unisci a successivo"));
         join->setObjectName("joinNextModule");
-        if (row >= 0 && menu.exec(m_sections->viewport()->mapToGlobal(position)) == join)
+        if (menu.exec(m_sections->viewport()->mapToGlobal(position)) == join)
             OnJoinNext(row);
     });
     connect(m_omegas, &QTableWidget::cellChanged, this, &CProduzioneInfoView::OnOmegaEdited);
@@ -405,8 +424,14 @@ void CProduzioneInfoView::FillOmegaGrid()
         m_omegas->setItem(row, OmegaX, Number(values.omega.posx));
         m_omegas->setItem(row, OmegaY, Number(values.omega.posy));
         m_omegas->setItem(row, OmegaLength, Number(values.omega.lunghezza));
-        m_omegas->setItem(row, OmegaHorizontal, Check(values.omega.orizzontale));
+        QTableWidgetItem* horizontal = Check(values.omega.orizzontale);
+        horizontal->setFlags(horizontal->flags() & ~Qt::ItemIsUserCheckable);
+        m_omegas->setItem(row, OmegaHorizontal, horizontal);
         m_omegas->setItem(row, OmegaDivision, Check(values.omega.soloDivisione));
+        m_omegas->setItem(row, OmegaOrientation,
+                          Cell(values.omega.orizzontale ? UiTextOr(txt::HorizontalProfile, "Orizzontale")
+                                                        : UiTextOr(txt::VerticalProfile, "Verticale"),
+                               false));
     }
     m_omegas->resizeColumnsToContents();
 }
@@ -436,16 +461,13 @@ void CProduzioneInfoView::OnOmegaEdited(int row, int column)
     if (m_filling || index < 0 || column < OmegaX)
         return;
     const panel::OmegaRow values = m_model.omegas[index];
+    if (column > OmegaDivision || column == OmegaHorizontal)
+        return;
     const bool divisionOnly = m_omegas->item(row, OmegaDivision)->checkState() == Qt::Checked;
     panel::OmegaMover mover(m_document.Offer(), m_model);
-    if (column == OmegaHorizontal) {
-        m_model.omegas[index].omega.orizzontale = m_omegas->item(row, OmegaHorizontal)->checkState() == Qt::Checked;
-        mover.SortAndRefresh(values.module, values.face);
-    } else {
-        mover.EditProfile(values.module, values.face, values.index, NumberIn(*m_omegas, row, OmegaX, values.omega.posx),
-                          NumberIn(*m_omegas, row, OmegaY, values.omega.posy),
-                          NumberIn(*m_omegas, row, OmegaLength, values.omega.lunghezza), divisionOnly);
-    }
+    mover.EditProfile(values.module, values.face, values.index, NumberIn(*m_omegas, row, OmegaX, values.omega.posx),
+                      NumberIn(*m_omegas, row, OmegaY, values.omega.posy),
+                      NumberIn(*m_omegas, row, OmegaLength, values.omega.lunghezza), divisionOnly);
     FillOmegaGrid();
     Redraw();
 }
@@ -544,19 +566,24 @@ void CProduzioneInfoView::OnStandardLengths()
     Redraw();
 }
 
-void CProduzioneInfoView::OnJoinNext(int sectionRow)
+int CProduzioneInfoView::ModuleOfSectionRow(int sectionRow) const
 {
     COffer& offer = m_document.Offer();
-    CBaseSect* section = offer.GetSection(sectionRow);
+    const CBaseSect* section = offer.GetSection(sectionRow);
     const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
-    for (int index = 0; index < std::ssize(modules); ++index)
-        if (section && modules[index].Holds(section)) {
-            if (panel::JoinNextModule(offer, m_model, index)) {
-                FillOmegaGrid();
-                Redraw();
-            }
-            return;
-        }
+    for (int index = 0; section && index < std::ssize(modules); ++index)
+        if (modules[index].Holds(section))
+            return index;
+    return -1;
+}
+
+void CProduzioneInfoView::OnJoinNext(int sectionRow)
+{
+    if (const int module = ModuleOfSectionRow(sectionRow);
+        module >= 0 && panel::JoinNextModule(m_document.Offer(), m_model, module)) {
+        FillOmegaGrid();
+        Redraw();
+    }
 }
 
 void CProduzioneInfoView::OnApplyView()
@@ -574,8 +601,8 @@ void CProduzioneInfoView::OnSave()
 
 void CProduzioneInfoView::OnLoad()
 {
-    if (!panel::LoadProductionChanges(m_document.Offer(), m_model))
-        return;
+    // A load that stops keeps what it set before (the stored outside sizes), which the drawing then shows.
+    panel::LoadProductionChanges(m_document.Offer(), m_model);
     FillSectionGrid();
     FillOmegaGrid();
     Redraw();

@@ -33,6 +33,7 @@ public:
         OmegaLength,
         OmegaHorizontal,
         OmegaDivision,
+        OmegaOrientation, ///< read-only words for `OmegaHorizontal`, which stays hidden
         OmegaColumns
     };
 
@@ -77,6 +78,8 @@ private:
     void OnStandardLengths();
     /// Joins the module of the section with the next module of its line.
     void OnJoinNext(int sectionRow);
+    /// The module that holds the section of a row of the section grid, or -1.
+    int ModuleOfSectionRow(int sectionRow) const;
     /// Takes the dimension text size and draws again.
     void OnApplyView();
     void OnSave();
