@@ -113,4 +113,7 @@ private:
     std::optional<SolidAssembly> m_unit;
     std::vector<int> m_built; ///< numbers of the modules placed in the unit assembly
     std::optional<SolidPart> m_openSheet;
+
+    /// Each module's assembly as this export last wrote it, by its file.
+    std::map<QString, SolidAssembly> m_moduleAssemblies;
 };
