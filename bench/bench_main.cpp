@@ -1,10 +1,10 @@
 // zelnor_bench prepare-start | start | engine | peak-memory: see scripts/bench.sh, which runs them; and
-// zelnor_bench print OFFER COPIES [PDF], for a profiler (print_bench.cpp); zelnor_bench sheets TRANSFER FOLDER, the
-// office's spreadsheets of an offer (sheets_bench.cpp); zelnor_bench drawing TRANSFER FOLDER, the units'
-// production drawings (drawing_bench.cpp); zelnor_bench solid TRANSFER FOLDER, the 3-D model of each unit
-// (solid_bench.cpp); zelnor_bench panel TRANSFER FOLDER, the production panel's files of its units
-// (panel_bench.cpp); zelnor_bench order TRANSFER CONNECTION, its job order (order_bench.cpp); and zelnor_bench share
-// TRANSFER BLOB TABLE, sharing it through a store (share_bench.cpp).
+// zelnor_bench print OFFER COPIES [PDF [warm]], for a profiler (print_bench.cpp); zelnor_bench sheets TRANSFER FOLDER,
+// the office's spreadsheets of an offer (sheets_bench.cpp); zelnor_bench drawing TRANSFER FOLDER, the units' production
+// drawings (drawing_bench.cpp); zelnor_bench solid TRANSFER FOLDER, the 3-D model of each unit (solid_bench.cpp);
+// zelnor_bench panel TRANSFER FOLDER, the production panel's files of its units (panel_bench.cpp); zelnor_bench order
+// TRANSFER CONNECTION, its job order (order_bench.cpp); and zelnor_bench share TRANSFER BLOB TABLE, sharing it through
+// a store (share_bench.cpp).
 
 #include <QApplication>
 #include <QString>
@@ -18,7 +18,7 @@ int PrepareStart();
 int RunStart();
 int RunEngineBench();
 int RunPeakMemoryBench();
-int RunPrintBench(const QString& offer, int copies, const QString& copyTo);
+int RunPrintBench(const QString& offer, int copies, const QString& copyTo, bool warm);
 int RunDrawingBench(const QString& transferFile, const QString& folder);
 int RunSheetsBench(const QString& transferFile, const QString& folder);
 int RunSolidBench(const QString& transferFile, const QString& folder);
@@ -41,7 +41,8 @@ int main(int argc, char* argv[])
         if (std::strcmp(mode, "peak-memory") == 0)
             return RunPeakMemoryBench();
         if (std::strcmp(mode, "print") == 0 && argc >= 4)
-            return RunPrintBench(argv[2], QString(argv[3]).toInt(), argc > 4 ? argv[4] : "");
+            return RunPrintBench(argv[2], QString(argv[3]).toInt(), argc > 4 ? argv[4] : "",
+                                 argc > 5 && std::strcmp(argv[5], "warm") == 0);
         if (std::strcmp(mode, "drawing") == 0 && argc == 4)
             return RunDrawingBench(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
         if (std::strcmp(mode, "panel") == 0 && argc == 4)
@@ -58,7 +59,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "zelnor_bench: %s\n", error.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: zelnor_bench prepare-start|start|engine|peak-memory|print OFFER COPIES [PDF]|"
+    std::fprintf(stderr, "usage: zelnor_bench prepare-start|start|engine|peak-memory|print OFFER COPIES [PDF [warm]]|"
                          "sheets TRANSFER FOLDER|drawing TRANSFER FOLDER|solid TRANSFER FOLDER|panel TRANSFER FOLDER|"
                          "order TRANSFER CONNECTION|share TRANSFER BLOB TABLE\n");
     return 2;

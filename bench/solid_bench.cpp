@@ -45,7 +45,7 @@ int RunSolidBench(const QString& transferFile, const QString& folder)
                                 Format("%s-%d", CleanFileName(unit.RIFERIMENTO), unit.POSMACCHINA);
         exporter.Connect();
         exporter.ExportUnit(offer);
-        if (!QFileInfo::exists(exporter.StepFile()))
+        if (!exporter.StepWritten())
             throw std::runtime_error(qPrintable("the unit " + unit.RIFERIMENTO + " has no 3-D model"));
         ++written;
         totalMs += timer.elapsed();

@@ -11,16 +11,32 @@ STEEL = 7.85
 PROFILE_COLOUR, CORNER_COLOUR, PANEL_COLOUR, DOOR_COLOUR = "#b4bcc4", "#3a4757", "#eef3f7", "#d9e2ea"
 OMEGA_WIDTH = 60
 OMEGA_HEIGHT = 25
+# The omega placements start the profile's own x 20 mm before the line where the casing puts its face, a profile
+# size wide: centred on that face, its first foot starts this far along x.
+OMEGA_PLACEMENT_BACK = 20
 
-# Profile size, wall thickness, and the series' values: its omega offset and its frame offset, which is the panel's
-# thickness so that panels stand inside the frame.
+
+def omega_offset_x(size):
+    return OMEGA_PLACEMENT_BACK + size / 2 - OMEGA_WIDTH / 2
+
+
+# Profile size and wall thickness of each series. Its frame offset is the panel's thickness, so that panels stand
+# inside the frame; its omega offset, from the outer face to the omegas' feet, stands them just inside the panels
+# whose joints they carry.
 SERIES = [
-    (40, 25, 27),
-    (40, 40, 27),
-    (50, 50, 27),
-    (60, 50, 27),
-    (60, 60, 27),
+    (40, 25),
+    (40, 40),
+    (50, 50),
+    (60, 50),
+    (60, 60),
 ]
+OMEGA_CLEARANCE = 2
+
+
+def omega_offset(wall):
+    return wall + OMEGA_CLEARANCE
+
+
 PANEL_THICKNESSES = {25, 40, 50, 60}
 
 
@@ -131,7 +147,7 @@ def write(path, text):
 
 def main():
     rows = ["size\twall\tprofile\tomega\tcorner\tpanel\tdoor1\tdoor2\tomega_offset\tframe_offset\tmodule"]
-    for size, wall, omega_offset in SERIES:
+    for size, wall in SERIES:
         n = names(size)
         folder = FOLDER / f"modulo{size}-{wall}"
         write(folder / "modulo.assembly", module_assembly(n["profile"], n["corner"]))
@@ -140,7 +156,8 @@ def main():
                   part("profile", {"LEN": 2500, "SIZE": size}, PROFILE_COLOUR, ALUMINIUM))
         write(folder / f"{n['corner']}.part", part("corner", {"SIZE": size + 20}, CORNER_COLOUR, ALUMINIUM))
         write(folder / f"{n['omega']}.part",
-              part("omega", {"LEN": 2500, "LARG": OMEGA_WIDTH, "ALT": OMEGA_HEIGHT}, PROFILE_COLOUR, STEEL))
+              part("omega", {"LEN": 2500, "LARG": OMEGA_WIDTH, "ALT": OMEGA_HEIGHT, "OFFSET": omega_offset_x(size)},
+                   PROFILE_COLOUR, STEEL))
         for thickness in sorted(PANEL_THICKNESSES | {wall}):
             write(folder / f"{n['panel']}_{thickness}.part",
                   part("panel", {"LEN": 1000, "ALT": 1000, "SP": thickness}, PANEL_COLOUR, 0.3))
@@ -148,7 +165,7 @@ def main():
                 write(folder / f"{n[door]}_{thickness}.part",
                       part("door", {"LEN": 1000, "ALT": 1000, "SP": thickness}, DOOR_COLOUR, 0.3))
         rows.append("\t".join(str(v) for v in (size, wall, n["profile"], n["omega"], n["corner"], n["panel"],
-                                                n["door1"], n["door2"], omega_offset, wall, "modulo")))
+                                                n["door1"], n["door2"], omega_offset(wall), wall, "modulo")))
     write(FOLDER / "series.tsv", "\n".join(rows) + "\n")
     for family, templates in COMPONENTS.items():
         for name, (generator, envelope, parameters, colour, density) in templates.items():

@@ -10,13 +10,13 @@
 
 using CoilExchangeInput = std::array<double, 100>;
 
-/// One coil as its maker's library describes it.
-struct COILMULTIRESULT {
-    using Value = std::variant<std::monostate, double, QString>; ///< A slot that was not written is empty.
+/// A maker's answer by slot: a number, a text, or nothing in a slot that the maker did not write.
+template <std::size_t Slots>
+struct CoilAnswerSlots {
+    using Value = std::variant<std::monostate, double, QString>;
 
     Value& operator[](int slot) { return values.at(slot); }
-    /// Every answer has something in its first slot.
-    bool HasCoil() const { return !std::holds_alternative<std::monostate>(values[0]); }
+    bool Has(int slot) const { return !std::holds_alternative<std::monostate>(values.at(slot)); }
     double Number(int slot) const
     {
         const double* number = std::get_if<double>(&values.at(slot));
@@ -28,5 +28,11 @@ struct COILMULTIRESULT {
         return text ? *text : QString();
     }
 
-    std::array<Value, 100> values;
+    std::array<Value, Slots> values;
+};
+
+/// One coil as its maker's library describes it.
+struct COILMULTIRESULT : CoilAnswerSlots<100> {
+    /// Every answer has something in its first slot.
+    bool HasCoil() const { return Has(0); }
 };

@@ -23,6 +23,9 @@ const coil_makers::CoilRange& RangeOf(const CoilExchangeInput& input)
 constexpr double kPitches[] = {0, 1.6, 2.0, 2.5, 3.0, 4.0, 5.0, 0, 6.0, 7.0, 8.0}; // by code
 constexpr double kFins[] = {0.1, 0.13, 0.25, 0.4, 0.2, 0.11};                      // by code
 constexpr double kTubes[] = {0.35, 0.4, 0.7, 1.0, 1.5};                            // by code
+constexpr double kUsualFinPitch = 2.5;                                             // mm, for a code without a pitch
+constexpr double kUsualLiquidDrop = 30;                                            // kPa, where the input sets no limit
+constexpr double kMode2Losses = 1.15; // the second mode's drop with the distributor's or the headers' losses
 
 FinnedCoil CoilOf(const CoilExchangeInput& input, int rows)
 {
@@ -30,7 +33,7 @@ FinnedCoil CoilOf(const CoilExchangeInput& input, int rows)
     coil.tubesPerRow = WholePart(input[in::Height] / 1000 / coil.pattern.tubePitch);
     coil.rows = rows;
     const int pitch = WholePart(input[in::FinPitch]);
-    coil.finPitch = (pitch >= 1 && pitch <= 10 && kPitches[pitch] > 0 ? kPitches[pitch] : 2.5) / 1000;
+    coil.finPitch = (pitch >= 1 && pitch <= 10 && kPitches[pitch] > 0 ? kPitches[pitch] : kUsualFinPitch) / 1000;
     coil.finThickness = kFins[std::clamp(WholePart(input[in::FinThickness]), 0, 5)] / 1000;
     const int material = WholePart(input[in::FinMaterial]);
     coil.fin = material == 1 || material == 3 ? kCopper : kAluminium;
@@ -141,7 +144,7 @@ int RefrigerantCoils(const CoilExchangeInput& input, COILMULTIRESULT& result)
     result[out::SaturationTemperature] = heats ? supply.condensing : supply.evaporating;
     result[out::Velocity] = rating->vapourVelocity;
     result[out::Drop] = rating->pressureDrop / 1000;
-    result[out::DropOfMode2] = rating->pressureDrop / 1000 * 1.15; // with the distributor's losses
+    result[out::DropOfMode2] = rating->pressureDrop / 1000 * kMode2Losses;
     PutCoilGeometry(result, coil, length, height);
     result[out::Volume] = coil.Volume() * 1000;
     result[out::InletConnection] = coil_makers::CopperSize(inlet);
@@ -175,7 +178,7 @@ int FACOCoils(const CoilExchangeInput& input, COILMULTIRESULT& result)
         result[out::Failure] = QString("FACO: give the air flow and the water's outlet temperature or flow");
         return 1000;
     }
-    const double limit = input[in::MaxLiquidDrop] > 0 ? input[in::MaxLiquidDrop] : 30;
+    const double limit = input[in::MaxLiquidDrop] > 0 ? input[in::MaxLiquidDrop] : kUsualLiquidDrop;
     const auto rate = [&](int rows) {
         return coil_makers::RateLiquidCoil(CoilOf(input, rows), stream, supply, WholePart(input[in::Circuits]),
                                            limit * 1000);
@@ -215,7 +218,7 @@ int FACOCoils(const CoilExchangeInput& input, COILMULTIRESULT& result)
     result[out::LiquidOut] = rating->liquidOut;
     result[out::LiquidVelocity] = rating->velocity;
     result[out::LiquidDrop] = rating->pressureDrop / 1000;
-    result[out::LiquidDropOfMode2] = rating->pressureDrop / 1000 * 1.15; // with the headers' losses
+    result[out::LiquidDropOfMode2] = rating->pressureDrop / 1000 * kMode2Losses;
     PutCoilGeometry(result, coil, length, height);
     result[out::Volume] = coil.Volume() * 1000;
     result[out::InletConnection] = connection;

@@ -120,22 +120,7 @@ int HCCoils(const CoilExchangeInput& input, COILMULTIRESULT& result);
 /// A run-around pair: both coils of a glycol loop in one call. The input has a block for the coil in the supply air,
 /// which the liquid warms, and one for the coil in the exhaust air, which cools it; the answer has a hundred and fifty
 /// values, the common ones and one block for each coil.
-struct PairResult {
-    COILMULTIRESULT::Value& operator[](int slot) { return values.at(slot); }
-    bool Has(int slot) const { return !std::holds_alternative<std::monostate>(values.at(slot)); }
-    double Number(int slot) const
-    {
-        const double* number = std::get_if<double>(&values.at(slot));
-        return number ? *number : 0;
-    }
-    QString Text(int slot) const
-    {
-        const QString* text = std::get_if<QString>(&values.at(slot));
-        return text ? *text : QString();
-    }
-
-    std::array<COILMULTIRESULT::Value, 150> values;
-};
+struct PairResult : CoilAnswerSlots<150> {};
 
 /// The places of a pair's input, by coil.
 struct PairBlock {

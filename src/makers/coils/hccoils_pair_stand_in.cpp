@@ -81,8 +81,8 @@ void Describe(const Coil& asked, const LiquidCoilRating& rating, double liquidIn
     result[place.liquidDrop] = rating.pressureDrop / 1000;
     result[place.volume] = coil.Volume() * 1000;
     result[place.circuits] = double(coil.circuits);
-    result[place.overallHeight] = height * coils + 50;
-    result[place.overallLength] = length + 140;
+    result[place.overallHeight] = height * coils + range::kFrameHeight;
+    result[place.overallLength] = length + range::kFrameLength;
     result[place.price] = range::RangeOf(asked.input[asked.block.geometry] == 2).PriceOf(coil);
     result[place.liquidVelocity] = rating.velocity;
     result[place.surface] = coil.Surface();

@@ -10,6 +10,10 @@ namespace hccoils::range {
 
 inline constexpr double kMillimetresPerInch = 25.4;
 
+// What the frame adds to the finned size of a coil, or of coils stacked in its height, mm.
+inline constexpr double kFrameHeight = 50;
+inline constexpr double kFrameLength = 140; ///< the bends and the manifolds
+
 /// Of 1/2" or of 5/8" tubes, `length` and `height` in mm, `finsPerInch` 10 where not given; fin material 1
 /// aluminium, 2 copper, 3 and 4 coated aluminium.
 physics::FinnedCoil CoilOf(bool large, double length, double height, double finsPerInch, int finMaterial);

@@ -25,6 +25,7 @@ int MaxRows(const CoilExchangeInput& input)
     return range::RangeOf(input[in::TubeClass] == 2).maxRows;
 }
 constexpr double kUsualLiquidDrop = 50; // kPa
+constexpr double kFrameSheet = 1.5;     // mm
 using range::kMillimetresPerInch;
 
 range::LastCodes& last = range::Last();
@@ -213,9 +214,9 @@ void Describe(const CoilExchangeInput& input, const Selection& selection, const 
     r[out::Volume] = coil.Volume() * 1000;
     r[out::Circuits] = double(coil.circuits);
     r[out::Depth] = RoundDecimals(coil.Depth() * 1000, 0);
-    r[out::FrameSheet] = 1.5;
-    r[out::OverallHeight] = height * coils + 50;
-    r[out::OverallLength] = length + 140;
+    r[out::FrameSheet] = kFrameSheet;
+    r[out::OverallHeight] = height * coils + range::kFrameHeight;
+    r[out::OverallLength] = length + range::kFrameLength;
     r[out::Price] = range::RangeOf(input[in::TubeClass] == 2).PriceOf(coil);
     r[out::Coils] = coils;
     const char* tube = input[in::TubeClass] == 2 ? "5/8" : "1/2";

@@ -23,23 +23,28 @@ const coil_makers::CoilRange& RangeOf(const CoilExchangeInput& input)
 constexpr double kBendPlate = 45; // mm
 constexpr double kHeaderPlate = 35;
 constexpr double kTopPlate = 25;
+// The thinnest fin, the closest fins and the thinnest tube wall that the library builds, mm.
+constexpr double kThinnestFin = 0.1;
+constexpr double kClosestFinPitch = 1.6;
+constexpr double kThinnestTubeWall = 0.35;
+constexpr double kUsualLiquidDrop = 30; // kPa, where the input sets no limit
 
 FinnedCoil CoilOf(const CoilExchangeInput& input, int rows)
 {
     FinnedCoil coil{.pattern = RangeOf(input).pattern, .length = input[in::Length] / 1000};
     coil.tubesPerRow = WholePart(input[in::Height] / 1000 / coil.pattern.tubePitch);
     coil.rows = rows;
-    coil.finThickness = std::max(input[in::FinThickness], 0.1) / 1000;
+    coil.finThickness = std::max(input[in::FinThickness], kThinnestFin) / 1000;
     coil.fin = input[in::FinMaterial] == 1 ? kCopper : kAluminium;
-    coil.finPitch = std::max(input[in::FinPitch], 1.6) / 1000;
-    coil.tubeWall = std::max(input[in::TubeWall], 0.35) / 1000;
+    coil.finPitch = std::max(input[in::FinPitch], kClosestFinPitch) / 1000;
+    coil.tubeWall = std::max(input[in::TubeWall], kThinnestTubeWall) / 1000;
     return coil;
 }
 
 std::optional<LiquidCoilRating> Select(const CoilExchangeInput& input, const AirStream& stream,
                                        const LiquidSupply& supply, bool heats)
 {
-    const double limit = input[in::MaxLiquidDrop] > 0 ? input[in::MaxLiquidDrop] : 30;
+    const double limit = input[in::MaxLiquidDrop] > 0 ? input[in::MaxLiquidDrop] : kUsualLiquidDrop;
     const auto rate = [&](int rows) {
         return coil_makers::RateLiquidCoil(CoilOf(input, rows), stream, supply, WholePart(input[in::Circuits]),
                                            limit * 1000);
@@ -56,13 +61,15 @@ std::optional<LiquidCoilRating> Select(const CoilExchangeInput& input, const Air
 }
 
 constexpr double kHeaders[] = {18, 22, 28, 35, 42, 48, 54, 76, 90, 108}; // outside diameters, mm
+constexpr double kHeaderWalls = 2;     // mm, of both walls: a header's bore is its diameter less these
+constexpr double kLineTolerance = 0.5; // mm by which a refrigerant's line may exceed its header
 
 /// Outside diameter, mm, of the header for this flow of water.
 double HeaderOf(double volumeFlow)
 {
     const double bore = ConnectionFor(volumeFlow).bore * 1000;
     for (const double header : kHeaders)
-        if (header - 2 >= bore)
+        if (header - kHeaderWalls >= bore)
             return header;
     return kHeaders[std::size(kHeaders) - 1];
 }
@@ -70,8 +77,49 @@ double HeaderOf(double volumeFlow)
 /// The same for a refrigerant's line of this outside diameter, m.
 double HeaderFor(double line)
 {
-    const auto header = std::ranges::find_if(kHeaders, [&](double mm) { return mm >= line * 1000 - 0.5; });
+    const auto header = std::ranges::find_if(kHeaders, [&](double mm) { return mm >= line * 1000 - kLineTolerance; });
     return header == std::end(kHeaders) ? kHeaders[std::size(kHeaders) - 1] : *header;
+}
+
+constexpr double kConnectionMargin =
+    15;                                 // mm: the connections' spacing is the finned height less half a header and this
+constexpr double kFrameThickness = 1.5; // mm
+
+/// The answers that a water coil and a refrigerant coil give alike; `inlet` and `outlet` are the outside diameters,
+/// mm, of their headers.
+void WriteSharedAnswers(const CoilExchangeInput& input, const FinnedCoil& coil, const CoilAirSide& air,
+                        const Air& leaving, double inlet, double outlet, COILMULTIRESULT& result)
+{
+    namespace in = shared_in;
+    namespace out = shared_out;
+    const double length = RoundDecimals(coil.length * 1000, 0);
+    const double height = RoundDecimals(coil.Height() * 1000, 0);
+    result[out::Capacity] = air.capacity / 1000;
+    result[out::SensibleCapacity] = air.capacity * air.sensibleRatio / 1000;
+    result[out::FaceVelocity] = input[in::AirFlow] / 3600 / coil.FaceArea();
+    result[out::AirDrop] = air.pressureDrop;
+    result[out::AirTemperature] = leaving.t;
+    result[out::AirHumidity] = std::min(leaving.RelHumidity(), 100.0);
+    result[out::Weight] = RoundDecimals(coil.Weight(), 1);
+    result[out::Price] = RangeOf(input).PriceOf(coil, WholePart(input[in::Frame]));
+    result[out::Rows] = double(coil.rows);
+    result[out::Circuits] = double(coil.circuits);
+    result[out::InletSize] = inlet;
+    result[out::OutletSize] = outlet;
+    result[out::OverallLength] = length + kBendPlate + kHeaderPlate + std::max(inlet, outlet);
+    result[out::OverallHeight] = height + 2 * kTopPlate;
+    result[out::Depth] = RoundDecimals(coil.Depth() * 1000, 0);
+    result[out::TopPlate] = kTopPlate;
+    result[out::FourthPlate] = kBendPlate;
+    result[out::BottomPlate] = kHeaderPlate;
+    result[out::BendPlate] = kBendPlate;
+    result[out::SpacingInHeight] = height - inlet / 2 - kConnectionMargin;
+    result[out::FrameThickness] = kFrameThickness;
+    result[out::Surface] = coil.Surface();
+    result[out::FromTopPlate] = height + kTopPlate;
+    result[out::FromFourthPlate] = length + kBendPlate;
+    result[out::FinnedLength] = length;
+    result[out::FinnedHeight] = height;
 }
 
 /// The codes of the library's failures.
@@ -162,38 +210,13 @@ int RefrigerantCoils(const CoilExchangeInput& input, COILMULTIRESULT& result)
     result[out::Velocity] = rating->vapourVelocity;
     result[out::Flow] = rating->massFlow * 3.6;
     result[out::Drop] = rating->pressureDrop / 1000;
-    result[out::Capacity] = rating->air.capacity / 1000;
-    result[out::SensibleCapacity] = rating->air.capacity * rating->air.sensibleRatio / 1000;
-    result[out::FaceVelocity] = input[in::AirFlow] / 3600 / coil.FaceArea();
-    result[out::AirDrop] = rating->air.pressureDrop;
+    WriteSharedAnswers(input, coil, rating->air, leaving, inlet, outlet, result);
     result[out::DryAirDrop] = rating->air.dryPressureDrop;
-    result[out::AirTemperature] = leaving.t;
-    result[out::AirHumidity] = std::min(leaving.RelHumidity(), 100.0);
-    result[out::Weight] = RoundDecimals(coil.Weight(), 1);
-    result[out::Price] = RangeOf(input).PriceOf(coil, WholePart(input[in::Frame]));
-    result[out::Rows] = double(coil.rows);
-    result[out::Circuits] = double(coil.circuits);
-    result[out::InletSize] = inlet;
-    result[out::OutletSize] = outlet;
-    result[out::OverallLength] = length + kBendPlate + kHeaderPlate + std::max(inlet, outlet);
-    result[out::OverallHeight] = height + 2 * kTopPlate;
-    result[out::Depth] = RoundDecimals(coil.Depth() * 1000, 0);
-    result[out::TopPlate] = kTopPlate;
-    result[out::FourthPlate] = kBendPlate;
-    result[out::BottomPlate] = kHeaderPlate;
-    result[out::BendPlate] = kBendPlate;
-    result[out::SpacingInHeight] = height - inlet / 2 - 15;
-    result[out::FrameThickness] = 1.5;
-    result[out::Surface] = coil.Surface();
-    result[out::FromTopPlate] = height + kTopPlate;
-    result[out::FromFourthPlate] = length + kBendPlate;
     result[out::TemperatureDrop] = rating->temperatureDrop;
     result[out::Pressure] = supply.fluid->DewPressure(supply.condensing) / 1e5;
     if (!heats)
         result[out::EvaporatingPressure] = supply.fluid->DewPressure(supply.evaporating) / 1e5;
     result[out::SaturationTemperature] = saturation;
-    result[out::FinnedLength] = length;
-    result[out::FinnedHeight] = height;
     return 0;
 }
 
@@ -232,34 +255,9 @@ int HidriaCoils(const CoilExchangeInput& input, COILMULTIRESULT& result)
     result[out::LiquidVelocity] = rating->velocity;
     result[out::LiquidFlow] = rating->volumeFlow * 3600;
     result[out::LiquidDrop] = rating->pressureDrop / 1000;
-    result[out::Capacity] = rating->air.capacity / 1000;
-    result[out::SensibleCapacity] = rating->air.capacity * rating->air.sensibleRatio / 1000;
-    result[out::FaceVelocity] = input[in::AirFlow] / 3600 / coil.FaceArea();
-    result[out::AirDrop] = rating->air.pressureDrop;
-    result[out::AirTemperature] = leaving.t;
-    result[out::AirHumidity] = std::min(leaving.RelHumidity(), 100.0);
-    result[out::Weight] = RoundDecimals(coil.Weight(), 1);
-    result[out::Price] = RangeOf(input).PriceOf(coil, WholePart(input[in::Frame]));
-    result[out::Rows] = double(coil.rows);
-    result[out::Circuits] = double(coil.circuits);
-    result[out::InletSize] = header;
-    result[out::OutletSize] = header;
-    result[out::OverallLength] = length + kBendPlate + kHeaderPlate + header;
-    result[out::OverallHeight] = height + 2 * kTopPlate;
-    result[out::Depth] = RoundDecimals(coil.Depth() * 1000, 0);
-    result[out::TopPlate] = kTopPlate;
-    result[out::FourthPlate] = kBendPlate;
-    result[out::BottomPlate] = kHeaderPlate;
-    result[out::BendPlate] = kBendPlate;
-    result[out::SpacingInHeight] = height - header / 2 - 15;
-    result[out::FrameThickness] = 1.5;
-    result[out::Surface] = coil.Surface();
+    WriteSharedAnswers(input, coil, rating->air, leaving, header, header, result);
     result[out::ShownAirDrop] = rating->air.dryPressureDrop;
-    result[out::FromTopPlate] = height + kTopPlate;
-    result[out::FromFourthPlate] = length + kBendPlate;
     result[out::LiquidOut] = rating->liquidOut;
-    result[out::FinnedLength] = length;
-    result[out::FinnedHeight] = height;
     return 0;
 }
 

@@ -69,7 +69,8 @@ FinnedCoil CoilAsked(const Request& r, int rows)
 std::optional<Rating> Select(const Request& r, const AirStream& stream, const LiquidSupply& supply)
 {
     const bool heats = r[1] == 1;
-    const double limit = r[15] > 0 ? r[15] : 30000;
+    constexpr double kUsualLiquidDrop = 30'000; // Pa, where the request sets no limit
+    const double limit = r[15] > 0 ? r[15] : kUsualLiquidDrop;
     const auto rate = [&](int rows) -> std::optional<Rating> {
         if (const auto rating =
                 coil_makers::RateLiquidCoil(CoilAsked(r, rows), stream, supply, WholePart(r[31]), limit))

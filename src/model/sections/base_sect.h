@@ -258,6 +258,18 @@ public:
     virtual double GetSplitLengthFirst() { return 0; }
     virtual double GetSplitLengthSecond() { return 0; }
     virtual double GetSplitHeight() { return -1; }
+
+    // A section shipped in two transport modules
+    /// Whether the section is split over two modules; `length` then takes the length of its part in the first module,
+    /// or with `secondPart` in the module that continues it. False in the base, whose split lengths are 0.
+    bool GetModuleSplit(double& length, bool secondPart)
+    {
+        const double first = GetSplitLengthFirst();
+        if (first <= 0)
+            return false;
+        length = secondPart ? GetSplitLengthSecond() : first;
+        return true;
+    }
     virtual double GetWallLength() { return GetLength(); }
     virtual double GetMaxLenModulo();
     double GetMaxProfMacchina();

@@ -89,26 +89,31 @@ bool CCloudManager::GetCurrency(int index, infoCurrency& currency)
     return entity && ReadCurrency(entity->rowKey, currency, true);
 }
 
-bool CCloudManager::ReadBranch(const QString& rowKey, infoBranch& branch, bool useSelected)
+const Entity* CCloudManager::EntityToRead(const QString& table, const QString& rowKey, bool useSelected,
+                                          Entity& fetched)
 {
     const Store store = Snapshot();
     if (!Admit(store))
-        return false;
+        return nullptr;
     if (rowKey.isEmpty() || rowKey.size() > kLongestReadKey) {
         SetError("Invalid key");
-        return false;
+        return nullptr;
     }
+    if (useSelected)
+        return &State().selected[table];
+    return FetchEntity(store, table, rowKey, fetched) ? &fetched : nullptr;
+}
+
+bool CCloudManager::ReadBranch(const QString& rowKey, infoBranch& branch, bool useSelected)
+{
     Entity fetched;
-    if (!useSelected) {
-        if (const StorageError error = store.tables.Fetch(kBranchesTable, store.companyKey, rowKey, fetched)) {
-            SetError(error);
-            return false;
-        }
-    }
-    ReadBranchEntity(useSelected ? State().selected[kBranchesTable] : fetched, branch);
+    const Entity* entity = EntityToRead(kBranchesTable, rowKey, useSelected, fetched);
+    if (!entity)
+        return false;
+    ReadBranchEntity(*entity, branch);
     branch.key = rowKey;
-    branch.agency = rowKey.left(4);
-    branch.user = rowKey.size() >= 9 ? rowKey.mid(4, 5).toInt() : -1;
+    branch.agency = row_key::Agency(rowKey);
+    branch.user = rowKey.size() >= row_key::kUserEnd ? row_key::User(rowKey) : -1;
     return true;
 }
 
@@ -122,21 +127,11 @@ void CCloudManager::ReadBranchEntity(const Entity& entity, infoBranch& branch) c
 
 bool CCloudManager::ReadCurrency(const QString& rowKey, infoCurrency& currency, bool useSelected)
 {
-    const Store store = Snapshot();
-    if (!Admit(store))
-        return false;
-    if (rowKey.isEmpty() || rowKey.size() > kLongestReadKey) {
-        SetError("Invalid key");
-        return false;
-    }
     Entity fetched;
-    if (!useSelected) {
-        if (const StorageError error = store.tables.Fetch(kCurrencyTable, store.companyKey, rowKey, fetched)) {
-            SetError(error);
-            return false;
-        }
-    }
-    ReadCurrencyEntity(useSelected ? State().selected[kCurrencyTable] : fetched, currency);
+    const Entity* entity = EntityToRead(kCurrencyTable, rowKey, useSelected, fetched);
+    if (!entity)
+        return false;
+    ReadCurrencyEntity(*entity, currency);
     currency.key = rowKey;
     return true;
 }
@@ -150,71 +145,59 @@ void CCloudManager::ReadCurrencyEntity(const Entity& entity, infoCurrency& curre
     currency.description = Value(entity, "DESCRIZIONE");
 }
 
-bool CCloudManager::SaveBranchKFactor(const infoBranch& branch)
+bool CCloudManager::SaveStamped(const QString& table, const QString& rowKey,
+                                const std::function<void(Entity& entity, QString& tooLong)>& setProperties)
 {
     const Store store = Snapshot();
     if (!Admit(store))
         return false;
     const QDateTime now = QDateTime::currentDateTime();
-    return WriteEntity(
-        store, kBranchesTable, Format("%s%05d", branch.agency, branch.user),
+    QString tooLong;
+    const bool written = WriteEntity(
+        store, table, rowKey,
         [&](Entity& entity) {
-            entity.Set("KFactor", PropertyType::String, RateText(branch.kFactor));
+            setProperties(entity, tooLong);
             entity.Set("lastupdate", PropertyType::DateTime, UtcStamp(now));
         },
         InsertWhen::NotFound);
+    if (!tooLong.isEmpty())
+        SetError(tooLong);
+    return written && tooLong.isEmpty();
+}
+
+bool CCloudManager::SaveBranchKFactor(const infoBranch& branch)
+{
+    return SaveStamped(kBranchesTable, Format("%s%05d", branch.agency, branch.user), [&](Entity& entity, QString&) {
+        entity.Set("KFactor", PropertyType::String, RateText(branch.kFactor));
+    });
 }
 
 bool CCloudManager::SaveDealer(const infoDealer& dealer)
 {
-    const Store store = Snapshot();
-    if (!Admit(store))
-        return false;
-    const QDateTime now = QDateTime::currentDateTime();
-    QString tooLong;
-    const bool written = WriteEntity(
-        store, kDealersTable, dealer.key,
-        [&](Entity& entity) {
-            const std::pair<const char*, QString> values[] = {
-                {"Nome", dealer.name},
-                {"MDP", RateText(dealer.mdp)},
-                {"RicaricoComm", RateText(dealer.orderMultiplier)},
-                {"RicaricoMag", RateText(dealer.stockMultiplier)},
-                {"RicaricoGabbia", RateText(dealer.crateMultiplier)},
-                {"CostoCommessa", RateText(dealer.orderCost)},
-                {"Utile", RateText(dealer.profit)},
-                {"pwd", dealer.password},
-            };
-            for (const auto& [name, value] : values)
-                SetLimited(entity, name, PropertyType::String, value, tooLong);
-            entity.Set("dealertype", PropertyType::Int32, Format("%d", dealer.dealerType));
-            entity.Set("lastupdate", PropertyType::DateTime, UtcStamp(now));
-        },
-        InsertWhen::NotFound);
-    if (!tooLong.isEmpty())
-        SetError(tooLong);
-    return written && tooLong.isEmpty();
+    return SaveStamped(kDealersTable, dealer.key, [&](Entity& entity, QString& tooLong) {
+        const std::pair<const char*, QString> values[] = {
+            {"Nome", dealer.name},
+            {"MDP", RateText(dealer.mdp)},
+            {"RicaricoComm", RateText(dealer.orderMultiplier)},
+            {"RicaricoMag", RateText(dealer.stockMultiplier)},
+            {"RicaricoGabbia", RateText(dealer.crateMultiplier)},
+            {"CostoCommessa", RateText(dealer.orderCost)},
+            {"Utile", RateText(dealer.profit)},
+            {"pwd", dealer.password},
+        };
+        for (const auto& [name, value] : values)
+            SetLimited(entity, name, PropertyType::String, value, tooLong);
+        entity.Set("dealertype", PropertyType::Int32, Format("%d", dealer.dealerType));
+    });
 }
 
 bool CCloudManager::SaveCurrency(const infoCurrency& currency)
 {
-    const Store store = Snapshot();
-    if (!Admit(store))
-        return false;
-    const QDateTime now = QDateTime::currentDateTime();
-    QString tooLong;
-    const bool written = WriteEntity(
-        store, kCurrencyTable, currency.key,
-        [&](Entity& entity) {
-            entity.Set("IDVALUTA", PropertyType::Int32, Format("%d", currency.id));
-            SetLimited(entity, "SIGLA", PropertyType::String, currency.symbol, tooLong);
-            entity.Set("CAMBIO", PropertyType::String, RateText(currency.rate));
-            SetLimited(entity, "NOME", PropertyType::String, currency.name, tooLong);
-            SetLimited(entity, "DESCRIZIONE", PropertyType::String, currency.description, tooLong);
-            entity.Set("lastupdate", PropertyType::DateTime, UtcStamp(now));
-        },
-        InsertWhen::NotFound);
-    if (!tooLong.isEmpty())
-        SetError(tooLong);
-    return written && tooLong.isEmpty();
+    return SaveStamped(kCurrencyTable, currency.key, [&](Entity& entity, QString& tooLong) {
+        entity.Set("IDVALUTA", PropertyType::Int32, Format("%d", currency.id));
+        SetLimited(entity, "SIGLA", PropertyType::String, currency.symbol, tooLong);
+        entity.Set("CAMBIO", PropertyType::String, RateText(currency.rate));
+        SetLimited(entity, "NOME", PropertyType::String, currency.name, tooLong);
+        SetLimited(entity, "DESCRIZIONE", PropertyType::String, currency.description, tooLong);
+    });
 }

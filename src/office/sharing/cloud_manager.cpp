@@ -143,6 +143,16 @@ bool CCloudManager::Admit(const Store& store, bool probeWhenDisconnected)
     return true;
 }
 
+bool CCloudManager::AdmitUpload(const Store& store)
+{
+    SetError(QString());
+    if (!m_connected) {
+        SetError("no Table");
+        return false;
+    }
+    return !store.companyKey.isEmpty();
+}
+
 int CCloudManager::ReadApplicationVersion(int program, infoApplication& info)
 {
     info = {};
@@ -153,11 +163,8 @@ int CCloudManager::ReadApplicationVersion(int program, infoApplication& info)
     }
     SetError(QString());
     Entity entity;
-    if (const StorageError error =
-            store.tables.Fetch(kApplicationsTable, store.companyKey, Format("%05d", program), entity)) {
-        SetError(error);
+    if (!FetchEntity(store, kApplicationsTable, Format("%05d", program), entity))
         return 0;
-    }
     const std::pair<const char*, QString*> texts[] = {
         {"Version", &info.version}, {"VersionDBMac", &info.catalogueVersion}, {"VersionDBPrz", &info.priceVersion},
         {"exever", &info.build},    {"VersionSetup", &info.setupVersion},     {"urlSetup", &info.setupAddress}};
@@ -262,6 +269,27 @@ int CCloudManager::RunQuery(const Store& store, const QString& table, const QByt
     return static_cast<int>(state.queries[table].size());
 }
 
+int CCloudManager::QueryCompany(const QString& table, const std::function<QString(const QString& companyKey)>& filter)
+{
+    const Store store = Snapshot();
+    if (store.companyKey.isEmpty()) {
+        SetError(QString());
+        return 0;
+    }
+    if (!Admit(store, true))
+        return -1;
+    return RunQuery(store, table, QuerySetting(filter(Literal(store.companyKey))));
+}
+
+bool CCloudManager::FetchEntity(const Store& store, const QString& table, const QString& rowKey, Entity& entity)
+{
+    if (const StorageError error = store.tables.Fetch(table, store.companyKey, rowKey, entity)) {
+        SetError(error);
+        return false;
+    }
+    return true;
+}
+
 const Entity* CCloudManager::QueriedEntity(const QString& table, int index)
 {
     ThreadState& state = State();
@@ -277,13 +305,6 @@ const Entity* CCloudManager::QueriedEntity(const QString& table, int index)
 
 int CCloudManager::QueryPartition(const QString& table)
 {
-    const Store store = Snapshot();
-    if (store.companyKey.isEmpty()) {
-        SetError(QString());
-        return 0;
-    }
-    if (!Admit(store, true))
-        return -1;
-    return RunQuery(store, table,
-                    QuerySetting(Format("QueryString=$filter=PartitionKey eq '%s'", Literal(store.companyKey))));
+    return QueryCompany(
+        table, [](const QString& company) { return Format("QueryString=$filter=PartitionKey eq '%s'", company); });
 }

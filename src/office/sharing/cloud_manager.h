@@ -112,10 +112,24 @@ private:
                     InsertWhen insertWhen);
     /// Runs a query, keeps its entities for the gets of this thread, answers their count or -1.
     int RunQuery(const Store& store, const QString& table, const QByteArray& query);
+    /// Runs the query of `filter` and the company's key: 0, with no error, where no company is set; -1 where the
+    /// store refuses.
+    int QueryCompany(const QString& table, const std::function<QString(const QString& companyKey)>& filter);
+    /// Fetches an entity of the company; false, with the store's error, where that fails.
+    bool FetchEntity(const Store& store, const QString& table, const QString& rowKey, Entity& entity);
+    /// The entity of `rowKey`: the one that the last get selected, or else the one fetched into `fetched`; nothing,
+    /// with the error, where the key or the store refuses.
+    const Entity* EntityToRead(const QString& table, const QString& rowKey, bool useSelected, Entity& fetched);
     const Entity* QueriedEntity(const QString& table, int index);
     int QueryPartition(const QString& table);
     bool WriteEntity(const Store& store, const QString& table, const QString& rowKey,
                      const std::function<void(Entity&)>& setProperties, InsertWhen insertWhen);
+    /// Writes an entity of a small shared table, inserted where it is missing, with "lastupdate" stamped now; false,
+    /// with the error, where the store refuses or a value was too long for it (`tooLong` then says which).
+    bool SaveStamped(const QString& table, const QString& rowKey,
+                     const std::function<void(Entity& entity, QString& tooLong)>& setProperties);
+    /// As Admit, but where the store is not connected that is said first, with or without a company.
+    bool AdmitUpload(const Store& store);
     void ReadBranchEntity(const Entity& entity, infoBranch& branch) const;
     void ReadCurrencyEntity(const Entity& entity, infoCurrency& currency) const;
 

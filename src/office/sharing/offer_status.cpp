@@ -8,12 +8,7 @@
 bool CCloudManager::PostOfferStatus(const infoOfferStatus& status)
 {
     const Store store = Snapshot();
-    SetError(QString());
-    if (!m_connected) {
-        SetError("no Table");
-        return false;
-    }
-    if (store.companyKey.isEmpty())
+    if (!AdmitUpload(store))
         return false;
     const QDateTime now = QDateTime::currentDateTime();
     const QString rowKey = Format("%s%04d%4d", status.keyPrefix, status.uniqueId, status.keyNumber).left(199);

@@ -11,6 +11,7 @@
 #include "model/offer/offer.h"
 #include "model/offer/transfer/transfer_export.h"
 #include "office/sharing/cloud_manager.h"
+#include "office/sharing/cloud_tables.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -45,13 +46,13 @@ void TakeRemoteIdentity(COffer& offer, CloudCopy& copy)
     const Row row = offer.Archive().QueryRow(
         "SELECT BLOBNAME, REMOTEANNO, REMOTEPROGR, LOCKED FROM OFFERTE WHERE IDOFFER = ?", {copy.offerId});
     const QString blob = row ? row.Text("BLOBNAME") : QString();
-    if (blob.size() < 26)
+    if (blob.size() < row_key::kOfferKeyLength)
         return;
     copy.record.year = row.Int("REMOTEANNO");
     copy.record.number = row.Int("REMOTEPROGR");
     copy.record.user = row.Int("LOCKED");
-    copy.record.offerId = blob.right(7).toInt();
-    copy.record.agency = blob.left(4);
+    copy.record.offerId = blob.right(row_key::kOfferIdDigits).toInt();
+    copy.record.agency = row_key::Agency(blob);
     const QString renamed = QFileInfo(copy.zipPath).path() + "/" + CleanFileName(blob) + ".zip";
     QFile::remove(renamed);
     if (QFile::rename(copy.zipPath, renamed))

@@ -39,11 +39,11 @@ void ReadOffer(const Entity& entity, infoRemoteOffer& offer)
 {
     offer = {};
     offer.rowKey = entity.rowKey;
-    offer.agency = entity.rowKey.mid(0, 4);
-    offer.user = entity.rowKey.mid(4, 5).toInt();
-    offer.year = entity.rowKey.mid(9, 4).toInt();
-    offer.number = entity.rowKey.mid(13, 6).toInt();
-    offer.offerId = entity.rowKey.mid(19, 7).toInt();
+    offer.agency = row_key::Agency(entity.rowKey);
+    offer.user = row_key::User(entity.rowKey);
+    offer.year = row_key::Year(entity.rowKey);
+    offer.number = row_key::Number(entity.rowKey);
+    offer.offerId = row_key::OfferId(entity.rowKey);
     const auto text = [&](const char* name) {
         const EntityProperty* property = entity.Find(name);
         return property ? property->value : QString();
@@ -82,7 +82,7 @@ void WriteOffer(const infoRemoteOffer& offer, Entity& entity)
 /// every user is asked for.
 bool MatchesKey(const QString& rowKey, int year, int number)
 {
-    return (year < 0 || rowKey.mid(9, 4).toInt() == year) && (number < 1 || rowKey.mid(13, 6).toInt() == number);
+    return (year < 0 || row_key::Year(rowKey) == year) && (number < 1 || row_key::Number(rowKey) == number);
 }
 
 } // namespace
@@ -90,31 +90,25 @@ bool MatchesKey(const QString& rowKey, int year, int number)
 int CCloudManager::QueryRemoteOffers(const QString& agency, int user, int year, bool sharedOnly, int number,
                                      const QString& reference, const QString& customer)
 {
-    const Store store = Snapshot();
-    if (store.companyKey.isEmpty()) {
-        SetError(QString());
-        return 0;
-    }
-    if (!Admit(store, true))
-        return -1;
-
     const Bounds users = Range(user, user != -1, 99999);
     const Bounds years = Range(year, year != -1, 9999);
     const Bounds numbers = Range(number, number >= 1, 999999);
     const QString code = Literal(agency);
-    QString filter = Format("QueryString=$filter=PartitionKey eq '%s' and RowKey ge'%s%05d%04d%06d0000000' and "
-                            "RowKey le '%s%05d%04d%06d9999999'",
-                            Literal(store.companyKey), code, users.low, years.low, numbers.low, code, users.high,
-                            years.high, numbers.high);
+    QString conditions;
     if (sharedOnly)
-        filter += " and shared ge 0";
+        conditions += " and shared ge 0";
     if (!reference.isEmpty())
-        filter +=
+        conditions +=
             TextFilter(" and ((riferimento ge '%s ' and riferimento le '%sz') or riferimento eq '%s')", reference);
     if (!customer.isEmpty())
-        filter += TextFilter(" and ((cliente ge '%s ' and cliente le '%sz') or cliente eq '%s')", customer);
+        conditions += TextFilter(" and ((cliente ge '%s ' and cliente le '%sz') or cliente eq '%s')", customer);
 
-    const int found = RunQuery(store, kOffersTable, QuerySetting(filter));
+    const int found = QueryCompany(kOffersTable, [&](const QString& company) {
+        return Format("QueryString=$filter=PartitionKey eq '%s' and RowKey ge'%s%05d%04d%06d0000000' and "
+                      "RowKey le '%s%05d%04d%06d9999999'",
+                      company, code, users.low, years.low, numbers.low, code, users.high, years.high, numbers.high) +
+               conditions;
+    });
     if (found <= 0)
         return found;
     std::vector<Entity>& entities = State().queries[kOffersTable];
@@ -136,12 +130,7 @@ bool CCloudManager::GetRemoteOffer(int index, infoRemoteOffer& offer)
 bool CCloudManager::UploadRemoteOffer(infoRemoteOffer& offer, const QString& localFile)
 {
     const Store store = Snapshot();
-    SetError(QString());
-    if (!m_connected) {
-        SetError("no Table");
-        return false;
-    }
-    if (store.companyKey.isEmpty())
+    if (!AdmitUpload(store))
         return false;
     const auto step = [this](const char* name) {
         if (m_uploadObserver)
@@ -200,10 +189,8 @@ bool CCloudManager::LockRemoteOffer(const QString& rowKey, int user)
     if (!Admit(store))
         return false;
     Entity entity;
-    if (const StorageError error = store.tables.Fetch(kOffersTable, store.companyKey, rowKey, entity)) {
-        SetError(error);
+    if (!FetchEntity(store, kOffersTable, rowKey, entity))
         return false;
-    }
     const EntityProperty* shared = entity.Find("shared");
     if (shared && shared->value.toInt() >= 1)
         return false;
@@ -223,10 +210,8 @@ bool CCloudManager::WithdrawRemoteOffer(const QString& rowKey)
     if (!Admit(store))
         return false;
     Entity entity;
-    if (const StorageError error = store.tables.Fetch(kOffersTable, store.companyKey, rowKey, entity)) {
-        SetError(error);
+    if (!FetchEntity(store, kOffersTable, rowKey, entity))
         return false;
-    }
     entity.Set("shared", PropertyType::Int32, Format("%d", kPrivateCopy));
     entity.etag.clear();
     if (const StorageError error = store.tables.Update(kOffersTable, entity))

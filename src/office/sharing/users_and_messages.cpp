@@ -21,20 +21,13 @@ QString Text(const Entity& entity, const char* name)
 
 int CCloudManager::QueryAgencyUsers(const QString& agency)
 {
-    const Store store = Snapshot();
-    if (store.companyKey.isEmpty()) {
-        SetError(QString());
-        return 0;
-    }
-    if (!Admit(store, true))
-        return -1;
     const bool everyAgency = agency == "-1";
     const QString low = Literal(everyAgency ? QString("0000") : agency);
     const QString high = Literal(everyAgency ? QString("ZZZZ") : agency);
-    return RunQuery(store, kUsersTable,
-                    QuerySetting(Format("QueryString=$filter=PartitionKey eq '%s' and RowKey ge '%s00000' and RowKey "
-                                        "le '%s99999'",
-                                        Literal(store.companyKey), low, high)));
+    return QueryCompany(kUsersTable, [&](const QString& company) {
+        return Format("QueryString=$filter=PartitionKey eq '%s' and RowKey ge '%s00000' and RowKey le '%s99999'",
+                      company, low, high);
+    });
 }
 
 bool CCloudManager::GetAgencyUser(int index, RemoteUserInfo& user)
@@ -49,7 +42,7 @@ bool CCloudManager::GetAgencyUser(int index, RemoteUserInfo& user)
         return false;
     }
     user.rowKey = entity->rowKey;
-    user.user = entity->rowKey.mid(4, 5).toInt();
+    user.user = row_key::User(entity->rowKey);
     user.name = ReadUtf8Value(Text(*entity, "nomeutente"));
     user.displayName = user.name;
     return true;
@@ -67,7 +60,7 @@ QString CCloudManager::FindUserAgency(int user)
                                          Literal(store.companyKey), n, user)));
         if (found > 0) {
             const Entity* entity = QueriedEntity(kUsersTable, 0);
-            return entity ? entity->rowKey.left(4) : QString();
+            return entity ? row_key::Agency(entity->rowKey) : QString();
         }
         if (found < 0)
             return {};
@@ -87,20 +80,13 @@ bool CCloudManager::DeleteUser(const QString& agency, int user)
 
 int CCloudManager::QueryMessages(const QString& agency, int user)
 {
-    const Store store = Snapshot();
-    if (store.companyKey.isEmpty()) {
-        SetError(QString());
-        return 0;
-    }
-    if (!Admit(store, true))
-        return -1;
     const int low = user == -1 ? 0 : user;
     const int high = user == -1 ? 99999 : user;
     const QString code = Literal(agency);
-    return RunQuery(store, kMessagesTable,
-                    QuerySetting(Format("QueryString=$filter=PartitionKey eq '%s' and RowKey ge'%s%05d' and RowKey le "
-                                        "'%s%05d'",
-                                        Literal(store.companyKey), code, low, code, high)));
+    return QueryCompany(kMessagesTable, [&](const QString& company) {
+        return Format("QueryString=$filter=PartitionKey eq '%s' and RowKey ge'%s%05d' and RowKey le '%s%05d'", company,
+                      code, low, code, high);
+    });
 }
 
 bool CCloudManager::GetMessage(int index, infoMessage& message)
@@ -112,8 +98,8 @@ bool CCloudManager::GetMessage(int index, infoMessage& message)
         return false;
     message = {};
     message.key = entity->rowKey;
-    message.agency = entity->rowKey.left(4);
-    message.user = entity->rowKey.mid(4, 5).toInt();
+    message.agency = row_key::Agency(entity->rowKey);
+    message.user = row_key::User(entity->rowKey);
     // The flag is written and read under one name, "ready".
     message.read = Text(*entity, "ready").toInt();
     QString dateText;

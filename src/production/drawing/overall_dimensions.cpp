@@ -115,8 +115,9 @@ void StructureDrawing::DrawOverallDimensions(int k)
         if (view::IsElevation(k) && modules.size() > 1)
             m_cad.AddHorizontalDimension(X0, row - S, L, row - S, 3, -1, {}, {});
         if (V && view::IsElevation(k)) {
-            double Y = static_cast<int>(2 * (prof + S) + m_offer.GetAltOmega(kWholeUnit) +
-                                        m_offer.GetSpessPannPos() / 2.0 + H - S + top) +
+            // Above the upper line: its casing with both its walls, its profiles and what stands on top of it.
+            double Y = static_cast<int>(2 * (prof + S) + m_offer.GetAltOmega(kWholeUnit) + m_offer.GetSpessPannPos() +
+                                        H - S + top) +
                        300;
             m_cad.AddHorizontalDimension(0, Y, (inlet ? inlet->GetLength() : 0) + 2 * P, Y, 4, -1, {}, {});
             Y += S;

@@ -71,11 +71,10 @@ void StructureDrawing::DrawUnitStructure(int viewKind, double originY, bool outl
         double E = X + m.lunghezza;
 
         // A vertical unit's upper line runs backwards from its far end.
-        const bool backwards = m_offer.unit.Verticale && (m.superiore || m.flagLinea) && m.tipoModulo != 1;
-        if (backwards) {
+        if (DrawnBackwards(m_offer, m)) {
             const double xL = L - m.lunghezza - 2 * P;
             const double xR = xL + m.lunghezza;
-            const double y = m_offer.GetAlt(kWholeUnit) + m_offer.GetSpessPannPos() + Y;
+            const double y = UpperLineBase(m_offer) + Y;
             if (view::IsElevation(k)) {
                 if (!outlineOnly) {
                     DrawOmegaProfiles(wall::Top, false, xL, m, 0, y, k);
@@ -128,17 +127,7 @@ void StructureDrawing::DrawElevationModule(int index, int k, double X, double E,
     const double prof = m_offer.GetProf(), P = m_offer.GetDimProfilo();
     const bool sideBySide = m_offer.unit.FIANCO;
     double height = sideBySide ? m.larghezza : m.altezza - 2 * P;
-    double y = Y;
-    if (m.superiore) {
-        // An upper module stands on the omega height of the lower line under it.
-        const int under = m.flagLinea ? m_offer.layout.lowerBefore.first : m_offer.layout.lowerAfter.first;
-        if (sideBySide)
-            y = m_offer.GetBaseOmega(kWholeUnit) + 2 * P;
-        else if (m.tipoModulo == 1 && index > 0)
-            y = modules[index - 1].altezza;
-        else
-            y = (under != kNoSection ? m_offer.GetAltOmega(under + 1) : m_offer.GetAltOmega(kWholeUnit)) + 2 * P;
-    }
+    const double y = m.superiore ? UpperFrameBase(m_offer, index) : Y;
     if (!outlineOnly) {
         if (sideBySide) {
             DrawOmegaProfiles(wall::SideB, false, X, m, kHalfTurn, y, view::Plan);

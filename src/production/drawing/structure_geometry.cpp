@@ -74,9 +74,7 @@ double VerticalModuleStart(const COffer& offer, int index)
     const double P = offer.GetDimProfilo();
     if (IsUpperPart(offer, index))
         return VerticalModuleStart(offer, index - 1);
-    const auto backwards = [](const infoPannelliSezione& m) {
-        return (m.superiore || m.flagLinea) && m.tipoModulo != 1;
-    };
+    const auto backwards = [&](const infoPannelliSezione& m) { return DrawnBackwards(offer, m); };
     const infoPannelliSezione& module = modules[index];
     double x = 0;
     if (backwards(module)) {
@@ -92,6 +90,45 @@ double VerticalModuleStart(const COffer& offer, int index)
             x += m.lunghezza + 2 * P;
     }
     return x;
+}
+
+bool DrawnBackwards(const COffer& offer, const infoPannelliSezione& module)
+{
+    return offer.unit.Verticale && (module.superiore || module.flagLinea) && module.tipoModulo != 1;
+}
+
+double UpperLineBase(const COffer& offer)
+{
+    return offer.GetAlt(kWholeUnit) + offer.GetSpessPannPos();
+}
+
+double UpperFrameBase(const COffer& offer, int index)
+{
+    const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
+    const infoPannelliSezione& m = modules[index];
+    if (offer.unit.FIANCO)
+        return offer.GetBaseOmega(kWholeUnit) + 2 * offer.GetDimProfilo();
+    if (m.tipoModulo == 1 && index > 0)
+        return modules[index - 1].altezza;
+    const int under = m.flagLinea ? offer.layout.lowerBefore.first : offer.layout.lowerAfter.first;
+    return (under != kNoSection ? offer.GetAltOmega(under + 1) : offer.GetAltOmega(kWholeUnit)) +
+           2 * offer.GetDimProfilo();
+}
+
+bool PlacesUpperDeck(const COffer& offer)
+{
+    return offer.IsStacked() && !offer.IsMonoblock() && !offer.unit.FIANCO;
+}
+
+double UpperDeckBase(const COffer& offer, int index)
+{
+    const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
+    if (!PlacesUpperDeck(offer) || index < 0 || index >= std::ssize(modules) || modules[index].IsTechnicalCompartment())
+        return 0;
+    const infoPannelliSezione& m = modules[index];
+    if (DrawnBackwards(offer, m))
+        return UpperLineBase(offer);
+    return m.superiore ? UpperFrameBase(offer, index) : 0;
 }
 
 } // namespace drawing

@@ -1,6 +1,7 @@
 #pragma once
 
 class COffer;
+struct infoPannelliSezione;
 
 // Figures shared by the parts of the unit's structure drawing. Angles are the ones the drawing has always been made
 // with, a hair short of the exact quarter and half turns, so that the library blocks land where they always did.
@@ -39,5 +40,23 @@ double UpperLineLength(const COffer& offer);
 /// part of a section spanning both decks above its lower part, the modules before the return backwards from the far
 /// end of the upper line, the others one after the other along their line.
 double VerticalModuleStart(const COffer& offer, int index);
+
+/// A vertical unit's side elevation draws the module backwards from the far end of the upper line: a module of the
+/// upper line, or one before the return section, that is not the upper part of a section spanning both decks.
+bool DrawnBackwards(const COffer& offer, const infoPannelliSezione& module);
+/// Where the side elevation stands the frames of a vertical unit's upper line, mm above the lower line's: on the unit's
+/// casing height with its two walls.
+double UpperLineBase(const COffer& offer);
+/// Where the side elevation stands the frame of the upper-line module `index` that is drawn in its line's order, mm
+/// above the lower line's: beside the first line of a side-by-side unit, above its lower part for the upper part of a
+/// section in parts, otherwise on the omega height of the lower-line section under it.
+double UpperFrameBase(const COffer& offer, int index);
+/// The drawing places what the sections of a unit's upper deck draw from their module's floor where that module's
+/// frame stands: on a stacked unit whose decks are built as modules of their own. A one-block unit moves its second
+/// line's objects itself, and a side-by-side unit has no upper deck.
+bool PlacesUpperDeck(const COffer& offer);
+/// Where the side elevation stands the frame of the module `index`, mm above the lower line's frames, on a unit whose
+/// upper deck the drawing places; 0 on the lower deck and on any other unit.
+double UpperDeckBase(const COffer& offer, int index);
 
 } // namespace drawing

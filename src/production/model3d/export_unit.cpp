@@ -3,6 +3,8 @@
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "production/casing/casing_state.h"
+#include "production/drawing/structure_geometry.h"
+#include "production/model3d/base_frame_parts.h"
 #include "production/model3d/integrator.h"
 #include "production/model3d/module_info.h"
 
@@ -19,29 +21,15 @@ bool ExportsSkippedOmega(int kind)
     return kind == profile_kind::Corner || (kind >= 15 && kind <= 19);
 }
 
-// The base frame's parts under the module, in the casing's order, each as long as the casing made it there.
-std::vector<CQuotaLamiera> BaseFrameParts(const COffer& offer, const infoPannelliSezione& module)
+// Where the module starts along the unit. A vertical unit's upper line runs backwards from its far end, and the upper
+// part of a section over both decks stands on its lower part, as the production drawing lays them out: the casing's
+// own x would stand the return's module over the upper part of the exchanger before it.
+double ModuleStart(const COffer& offer, int module)
 {
-    const std::vector<CQuotaLamiera>& parts = offer.Casing().m_lamierati;
-    std::vector<CQuotaLamiera> chosen;
-    std::vector<int> taken;
-    for (const infoBasamento& piece : module.basamento) {
-        const int index = piece.poslamierato;
-        if (index < 0 || index >= static_cast<int>(parts.size()) || parts[index].idSezione != part_family::BaseFrame ||
-            std::ranges::count(taken, index))
-            continue;
-        taken.push_back(index);
-        // The casing keeps the part as the last module evaluated it: the module's own pieces tell its length and
-        // how many there are.
-        CQuotaLamiera part = parts[index];
-        if (static_cast<int>(part.quote.size()) > part_dim::Pieces) {
-            part.quote[part_dim::Length] = piece.btelaio;
-            part.quote[part_dim::Pieces] = static_cast<double>(std::ranges::count_if(
-                module.basamento, [&](const infoBasamento& each) { return each.poslamierato == index; }));
-        }
-        chosen.push_back(part);
-    }
-    return chosen;
+    const infoPannelliSezione& source = offer.Casing().m_moduli.at(module);
+    if (offer.unit.Verticale && !source.IsTechnicalCompartment())
+        return drawing::VerticalModuleStart(offer, module);
+    return source.posX;
 }
 
 } // namespace
@@ -58,13 +46,12 @@ void C3DIntegrator::FillModules(COffer& offer)
         record.L = source.lunghezza + 2 * t;
         record.H = source.altezza;
         record.P = source.larghezza + 2 * t;
+        record.x = ModuleStart(offer, d);
         if (offer.unit.FIANCO) {
             const bool lower = std::lround(source.posY) == offer.GetAltInt(kWholeUnit);
-            record.x = source.posX;
             record.y = lower ? 0 : source.posY;
             record.z = source.offsetLato;
         } else {
-            record.x = source.posX;
             record.y = source.offsetLato;
             record.z = source.posY;
         }
@@ -73,7 +60,7 @@ void C3DIntegrator::FillModules(COffer& offer)
         record.pesoPannelli = source.pesoPannelli;
         record.pesoStruttura = source.pesoStruttura;
         SetModuleVanoFlag(offer, record, d);
-        record.lamiere = BaseFrameParts(offer, source);
+        record.lamiere = ModuleBaseFrameParts(offer, d);
 
         for (int w = 0; w < static_cast<int>(source.pareti.size()); ++w) {
             const infoPareteSezione& wallRecord = source.pareti[w];

@@ -37,6 +37,8 @@ C3DComponent DamperRecord(const CBaseSect& holder, const infoSerranda& damper)
 void ExportSectionDampers(C3DIntegrator& exporter, int module, CBaseSect& section, const CBaseSect& holder,
                           const infoSerranda& damper, int face, double start, double raise)
 {
+    if (damper.posX.empty() || damper.posY.empty())
+        return; // a damper that was never laid out has no place on its face
     const int count = std::max(damper.count, 1);
     for (int i = 0; i < count; ++i) {
         const size_t across = std::min<size_t>(i, damper.posX.size() - 1),

@@ -60,6 +60,7 @@ int C3DSolidExporter::PrepareSession(bool begin, bool skipFiles)
         QDir(outputFolder).rmdir("OldVersions");
         m_unit.reset();
         m_built.clear();
+        m_stepWritten = false;
         m_moduleAssemblies.clear();
         return 1;
     }
@@ -71,6 +72,7 @@ int C3DSolidExporter::PrepareSession(bool begin, bool skipFiles)
         return 1;
     }
     const StepExportResult step = WriteStepAssembly(UnitAssemblyFile(), StepFile());
+    m_stepWritten = step.ok;
     if (!step.ok)
         ShowError(step.error);
     return 1;
@@ -163,6 +165,70 @@ bool C3DSolidExporter::AddToModule(int module, const CModuleInfo& info, const So
     return true;
 }
 
+namespace {
+
+constexpr char kDirections[] = "LHP";
+
+/// 5, 6 or 7: the frame profile of that direction could not be prepared.
+int ProfileFailure(QChar direction)
+{
+    return 5 + static_cast<int>(QString(kDirections).indexOf(direction));
+}
+
+} // namespace
+
+// With profile machinings each of the twelve profiles gets its own numbered part, else each direction one part shared
+// by every module of its length.
+int C3DSolidExporter::PrepareFrameProfiles(const CModuleInfo& info, const ModuleFrame& frame, int module,
+                                           const QString& subfolder, std::map<QString, QString>& files)
+{
+    if (lavorazioniProfili) {
+        for (const FrameProfile& profile : FrameProfiles()) {
+            const QString file = PrepareProfilePart(info.profilo + profile.direction, frame.Length(profile.direction),
+                                                    module, subfolder, profile.number);
+            if (file.startsWith('-'))
+                return ProfileFailure(profile.direction);
+            files[info.profilo + profile.occurrence] = file;
+        }
+        return 0;
+    }
+    std::map<QChar, QString> shared;
+    for (const QChar direction : QString(kDirections))
+        shared[direction] =
+            PrepareProfilePart(info.profilo + direction, frame.Length(direction), module, subfolder, -1);
+    for (const QChar direction : QString(kDirections))
+        if (shared[direction].startsWith('-'))
+            return ProfileFailure(direction);
+    for (const FrameProfile& profile : FrameProfiles())
+        files[info.profilo + profile.occurrence] = shared[profile.direction];
+    return 0;
+}
+
+// An override's part, as long as its second size, takes the place of the first template part whose name holds the
+// override's name, in every occurrence of it; the record keeps its file.
+int C3DSolidExporter::PrepareProfileOverrides(int module, const CModuleInfo& info, const SolidAssembly& assembly,
+                                              const QString& subfolder, std::map<QString, QString>& files)
+{
+    for (size_t i = 0; i < info.profili.size(); ++i) {
+        const profili3DInfo& override = info.profili[i];
+        const auto replaced = std::ranges::find_if(assembly.occurrences, [&](const SolidOccurrence& occurrence) {
+            return occurrence.file.contains(override.nome) && occurrence.file != override.nomeFile;
+        });
+        const QString file = PrepareProfilePart(override.nome, override.lunghezza, module, subfolder, -1);
+        if (file.startsWith('-'))
+            return replaced == assembly.occurrences.end() ? ProfileFailure('L')
+                                                          : ProfileFailure(replaced->name.right(3).front());
+        if (module >= 1 && module <= static_cast<int>(modules.size()) && i < modules[module - 1].info.profili.size())
+            modules[module - 1].info.profili[i].nomeFile = file;
+        if (replaced == assembly.occurrences.end())
+            continue;
+        for (const SolidOccurrence& occurrence : assembly.occurrences)
+            if (occurrence.file == replaced->file)
+                files[occurrence.name] = file;
+    }
+    return 0;
+}
+
 int C3DSolidExporter::BuildModule(double x, double y, double z, double L, double H, double P, int module, int,
                                   const CModuleInfo& info)
 {
@@ -171,6 +237,7 @@ int C3DSolidExporter::BuildModule(double x, double y, double z, double L, double
     const QString subfolder = info.LibrarySubfolder();
     const QString library = libraryFolder + '/' + subfolder;
     const QString assemblyFile = ModuleAssemblyFile(info.modulo, module);
+    m_moduleAssemblies.erase(assemblyFile); // made again from the library's
     const int copied = CopyPartFile(library + '/' + info.modulo + kSolidAssemblyExtension, assemblyFile, true);
     if (copied != copy_code::Copied && copied != copy_code::Existing)
         return copied;
@@ -189,34 +256,13 @@ int C3DSolidExporter::BuildModule(double x, double y, double z, double L, double
 
     const ModuleFrame frame{L, H, P, info.dimProfilo[0], info.dimAngolo};
     std::map<QString, QString> files; // occurrence -> part file
-    if (!info.profili.empty()) {
-        // Not reached by this program: the series carry no profile overrides.
-        return 5;
-    }
-    if (lavorazioniProfili) {
-        for (const FrameProfile& profile : FrameProfiles()) {
-            const QString file = PrepareProfilePart(info.profilo + profile.direction, frame.Length(profile.direction),
-                                                    module, subfolder, profile.number);
-            if (file.startsWith('-'))
-                return 5 + QString("LHP").indexOf(profile.direction);
-            files[info.profilo + profile.occurrence] = file;
-        }
-    } else {
-        QString shared[3];
-        for (int i = 0; i < 3; ++i) {
-            const QChar direction = QString("LHP")[i];
-            shared[i] = PrepareProfilePart(info.profilo + direction, frame.Length(direction), module, subfolder, -1);
-        }
-        for (int i = 0; i < 3; ++i)
-            if (shared[i].startsWith('-'))
-                return 5 + i;
-        for (const FrameProfile& profile : FrameProfiles())
-            files[info.profilo + profile.occurrence] = shared[QString("LHP").indexOf(profile.direction)];
-    }
-
+    if (const int code = PrepareFrameProfiles(info, frame, module, subfolder, files))
+        return code;
     auto assembly = ReadSolidAssembly(assemblyFile);
     if (!assembly)
         return 3;
+    if (const int code = PrepareProfileOverrides(module, info, *assembly, subfolder, files))
+        return code;
     for (SolidOccurrence& occurrence : assembly->occurrences) {
         if (const auto file = files.find(occurrence.name); file != files.end()) {
             occurrence.file = Relative(outputFolder, file->second);
@@ -227,7 +273,6 @@ int C3DSolidExporter::BuildModule(double x, double y, double z, double L, double
         }
         occurrence.fixed = true;
     }
-    m_moduleAssemblies.erase(assemblyFile);
     if (!WriteSolidAssembly(*assembly, assemblyFile))
         return 4;
     m_moduleAssemblies.emplace(assemblyFile, std::move(*assembly));

@@ -3,6 +3,7 @@
 #include "formats/solids/solid_assembly.h"
 #include "formats/solids/solid_part.h"
 #include "production/model3d/integrator.h"
+#include "production/model3d/placements.h"
 
 #include <QString>
 
@@ -56,6 +57,13 @@ public:
     /// Leaves the frame feature "TELAIO" out of the part file: false when the file cannot be read or written.
     bool SuppressFilterFrame(const QString& file);
 
+    /// The part files of the module's twelve frame profiles by occurrence: 0, or 5, 6 or 7 when a profile along L,
+    /// H or P cannot be prepared.
+    int PrepareFrameProfiles(const CModuleInfo& info, const ModuleFrame& frame, int module, const QString& subfolder,
+                             std::map<QString, QString>& files);
+    /// The module's profile overrides in place of the template parts that their names name: codes as above.
+    int PrepareProfileOverrides(int module, const CModuleInfo& info, const SolidAssembly& assembly,
+                                const QString& subfolder, std::map<QString, QString>& files);
     /// Prepares one frame profile; its file, or "-1" when the library part cannot be copied, "-2" when it cannot
     /// be set.
     QString PrepareProfilePart(const QString& name, double length, int module, const QString& subfolder, int number);
@@ -91,6 +99,8 @@ public:
 
     QString UnitAssemblyFile() const;
     QString StepFile() const;
+    /// Whether this export's session ended with its STEP file written; a file left from before does not count.
+    bool StepWritten() const { return m_stepWritten; }
     QString ModuleAssemblyFile(const QString& name, int module) const;
 
 private:
@@ -113,6 +123,7 @@ private:
     std::optional<SolidAssembly> m_unit;
     std::vector<int> m_built; ///< numbers of the modules placed in the unit assembly
     std::optional<SolidPart> m_openSheet;
+    bool m_stepWritten = false;
 
     /// Each module's assembly as this export last wrote it, by its file.
     std::map<QString, SolidAssembly> m_moduleAssemblies;

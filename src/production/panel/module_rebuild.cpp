@@ -45,11 +45,6 @@ int ContinuationOf(const std::vector<infoPannelliSezione>& modules, int index)
     return -1;
 }
 
-bool IsShippedInParts(CBaseSect& section)
-{
-    return section.GetSplitLengthFirst() > 0;
-}
-
 } // namespace
 
 bool RebuildModule(COffer& offer, PanelModel& model, int index)
@@ -66,14 +61,16 @@ bool RebuildModule(COffer& offer, PanelModel& model, int index)
     bool continued = false;
     for (CBaseSect* section : module.sezioni) {
         Build(*section, module);
-        if (continuation >= 0 && IsShippedInParts(*section)) {
+        double first = 0;
+        double second = 0;
+        if (continuation >= 0 && section->GetModuleSplit(first, false) && section->GetModuleSplit(second, true)) {
             infoPannelliSezione& next = modules[continuation];
             if (!continued)
                 Empty(next);
             continued = true;
             Build(*section, next);
-            module.lunghezza += section->GetSplitLengthFirst();
-            next.lunghezza += section->GetSplitLengthSecond();
+            module.lunghezza += first;
+            next.lunghezza += second;
         } else {
             module.lunghezza += section->GetLength();
         }

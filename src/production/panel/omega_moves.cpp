@@ -4,6 +4,7 @@
 #include "model/sections/base_sect.h"
 #include "production/casing/base_frame.h"
 #include "production/casing/casing_state.h"
+#include "production/casing/drawing_objects.h"
 #include "production/casing/stored_casing.h"
 #include "production/panel/panel_model.h"
 #include "production/panel/production_changes.h"
@@ -133,9 +134,11 @@ bool OmegaMover::EditProfile(int module, int face, int index, double x, double y
     m_model.omegasChanged = true;
     m_model.unsaved = true;
     if (m_model.autoRecalculation && rowChanged) {
-        if (dx != 0)
-            AdjustDoorPanels(before, module, face, dx);
+        const bool doorsChanged = dx != 0 && AdjustDoorPanels(before, module, face, dx);
         SortAndRefresh(module, face);
+        // A door that moved takes its hardware along in the drawing.
+        if (doorsChanged)
+            casing::CreaOggettiCadModuli(m_offer);
     } else
         m_model.FillOmegas(m_offer);
     return true;

@@ -135,19 +135,11 @@ bool SaveProductionChanges(COffer& offer, PanelModel& model)
     return true;
 }
 
-bool LoadProductionChanges(COffer& offer, PanelModel& model)
-{
-    struct Loading {
-        PanelModel& model;
-        bool automatic = model.autoRecalculation;
-        ~Loading()
-        {
-            model.autoRecalculation = automatic;
-            model.sectionsChanged = model.omegasChanged = false;
-        }
-    } loading{model};
-    model.autoRecalculation = false;
+namespace {
 
+/// The load's steps up to its first stop: false, after its message, when the unit has nothing stored.
+bool LoadStoredChanges(COffer& offer, PanelModel& model)
+{
     const int unitId = offer.unit.IDOfferRighe;
     if (unitId == kNotSaved) {
         ShowInformation(UiTextOr(kSaveOfferBeforeLoad, "Salvare l'offerta prima di caricare l'esecutivo.\n\nNessuna "
@@ -194,12 +186,26 @@ bool LoadProductionChanges(COffer& offer, PanelModel& model)
         offer.GetPrice();
         offer.CalcolaAltezzaMacchina();
     }
-    // Developing the walls again also lays the roof sheets again over the loaded profiles.
+    // Developing the walls again builds the structure components and lays the roof sheets again over the loaded
+    // profiles.
     offer.CalcolaPannelli(false);
-    casing::CalcolaPesoStrutturaModuli(offer);
-    model.FillOmegas(offer);
     model.unsaved = false;
     return true;
+}
+
+} // namespace
+
+bool LoadProductionChanges(COffer& offer, PanelModel& model)
+{
+    const bool automatic = model.autoRecalculation;
+    model.autoRecalculation = false;
+    const bool loaded = LoadStoredChanges(offer, model);
+    // Whether or not it stopped: what it set stays set, and the rows show it.
+    casing::CalcolaPesoStrutturaModuli(offer);
+    model.FillOmegas(offer);
+    model.autoRecalculation = automatic;
+    model.sectionsChanged = model.omegasChanged = false;
+    return loaded;
 }
 
 bool HasProductionChanges(COffer& offer)

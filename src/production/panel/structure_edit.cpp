@@ -19,13 +19,17 @@ namespace {
 constexpr TextId kModuleTooLong{910030};
 
 /// What a section adds to the length of the module it is counted in.
-double LengthIn(const infoPannelliSezione& module, CBaseSect& section)
+double LengthIn(const std::vector<infoPannelliSezione>& modules, int index, CBaseSect& section)
 {
-    const double first = section.GetSplitLengthFirst();
-    if (first <= 0)
+    // Shipped in two parts when another module holds the other part: only the part that lies in this module counts.
+    // A section that could be cut but was not lies whole in its module.
+    double part = 0;
+    if (!section.GetModuleSplit(part, modules[index].tipoModulo > 0))
         return section.GetLength();
-    // Shipped in two parts: the part of the section that lies in this module.
-    return module.tipoModulo > 0 ? section.GetSplitLengthSecond() : first;
+    for (int other = 0; other < std::ssize(modules); ++other)
+        if (other != index && modules[other].Holds(&section))
+            return part;
+    return section.GetLength();
 }
 
 /// The sections lose their production sizes and shifts and are laid out by rule again.
@@ -53,7 +57,7 @@ std::optional<QString> ModuleLengthWarning(COffer& offer)
             // The sections on top of a one-block unit stand over the others.
             if (offer.IsMonoblock() && section->IsOnTop())
                 continue;
-            sum += LengthIn(modules[index], *section);
+            sum += LengthIn(modules, index, *section);
         }
         if (profiles + sum > limit)
             return UiText(kModuleTooLong) +
@@ -119,7 +123,9 @@ bool JoinNextModule(COffer& offer, PanelModel& model, int index)
     joint.posx = module.lunghezza;
     joint.lunghezza = module.altezza - 2 * profile;
     joint.orizzontale = false;
-    const double omega = offer.GetOmega();
+    // The joint takes the next module's own omega size, else the unit's.
+    const double nextOmega = modules[next].larghezzaDivisione;
+    const double omega = nextOmega > 0 ? nextOmega : offer.GetOmega();
     module.lunghezza = std::min(module.lunghezza + omega, static_cast<double>(offer.build.maxModuleLength));
     const bool top = modules[next - 1].pareteAttiva[wall::Top];
     const bool bottom = modules[next - 1].pareteAttiva[wall::Bottom];

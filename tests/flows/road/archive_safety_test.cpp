@@ -2,11 +2,11 @@
 // the disk refuses a write. The writing programs are this test program again, started with the variables below.
 
 #include "core/database.h"
-#include "core/installation/installation.h"
 #include "core/paths.h"
 #include "model/offer/transfer/transfer_export.h"
 #include "model/offer/transfer/transfer_import.h"
 #include "support/sample_test.h"
+#include "support/started_program.h"
 #include "support/test_unit.h"
 
 #include <QCoreApplication>
@@ -95,12 +95,7 @@ protected:
     }
 
     /// As at the program's next start.
-    static void Restart()
-    {
-        CloseInstallation();
-        ASSERT_TRUE(OpenConfiguration() && OpenDatabases());
-        LoadSharedTables();
-    }
+    static void Restart() { ASSERT_TRUE(ReopenInstallation()); }
 
     static QString IntegrityCheck() { return CDBOfferte().QueryRow("PRAGMA integrity_check").Text("integrity_check"); }
 
@@ -126,13 +121,7 @@ protected:
     ArchiveWriter()
     {
         messages.Allow({});
-        if (qEnvironmentVariableIsEmpty(kHomeVariable))
-            return;
-        qputenv("ZELNOR_HOME", qgetenv(kHomeVariable));
-        CloseInstallation();
-        if (!OpenConfiguration() || !OpenDatabases())
-            throw std::runtime_error("The archive of the starting test does not open");
-        LoadSharedTables();
+        OpenStartingTestsInstallation(kHomeVariable);
     }
 };
 

@@ -166,15 +166,16 @@ TopoDS_Shape Corner(const SolidPart& part)
     return Box(0, 0, 0, size, size, size);
 }
 
-// An omega profile: two feet, two webs and a crown over the width LARG, ALT high, extruded LEN along +z.
+// An omega profile: two feet, two webs and a crown over the width LARG, ALT high, extruded LEN along +z. Its first
+// foot starts OFFSET along x, where the series' placements expect the profile.
 TopoDS_Shape Omega(const SolidPart& part)
 {
     const double len = Required(part, "LEN"), width = Required(part, "LARG"), height = Required(part, "ALT");
     const double t = part.Parameter("SP", kOmegaThickness);
-    const double foot = width / 4;
+    const double foot = width / 4, offset = part.Parameter("OFFSET");
     // One section where its walls leave room between them; else the union of its boxes, as it always was.
     if (len > 0 && t > 0 && height > t && foot + t < width - foot - t) {
-        const gp_Ax3 section(gp::Origin(), gp::DZ(), gp::DX()); // x and y across, along z
+        const gp_Ax3 section(gp_Pnt(offset, 0, 0), gp::DZ(), gp::DX()); // x and y across, along z
         return Extrusion(section,
                          {{0, 0},
                           {foot + t, 0},
@@ -190,11 +191,11 @@ TopoDS_Shape Omega(const SolidPart& part)
                           {0, t}},
                          {}, len);
     }
-    TopoDS_Shape omega = Box(0, 0, 0, foot, t, len);
-    omega = Fuse(omega, Box(width - foot, 0, 0, foot, t, len));
-    omega = Fuse(omega, Box(foot, 0, 0, t, height, len));
-    omega = Fuse(omega, Box(width - foot - t, 0, 0, t, height, len));
-    return Fuse(omega, Box(foot, height - t, 0, width - 2 * foot, t, len));
+    TopoDS_Shape omega = Box(offset, 0, 0, foot, t, len);
+    omega = Fuse(omega, Box(offset + width - foot, 0, 0, foot, t, len));
+    omega = Fuse(omega, Box(offset + foot, 0, 0, t, height, len));
+    omega = Fuse(omega, Box(offset + width - foot - t, 0, 0, t, height, len));
+    return Fuse(omega, Box(offset + foot, height - t, 0, width - 2 * foot, t, len));
 }
 
 // A component's envelope: three sizes along x, y and z, LEN, ALT and PROF unless the part names others. Its frame

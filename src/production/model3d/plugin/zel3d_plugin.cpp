@@ -2,14 +2,20 @@
 
 #include "core/messages.h"
 
+#include <QLibrary>
+
 CZEL3DPlugin::CZEL3DPlugin(const QString& fileName) : m_library(fileName)
 {
-    if (!m_library.load()) {
+    // Loaded first as a plain library, so that one that loads but offers no plug-in object is told apart from one
+    // that is missing or cannot be loaded. The loader has found the file in the library paths, or has no name.
+    QLibrary library(m_library.fileName());
+    if (m_library.fileName().isEmpty() || !library.load()) {
         ShowError("Impossibile caricare la DLL ZEL3D.dll");
         return;
     }
     // The plug-in's root object stands for its factory.
     QObject* root = m_library.instance();
+    library.unload(); // the plug-in loader holds the library from here
     if (!root) {
         ShowError("Impossibile creare l'oggetto ZEL3D: unable to find _CreateZEL3DInstance");
         return;

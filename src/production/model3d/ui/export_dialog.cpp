@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QPushButton>
 #include <algorithm>
@@ -110,7 +109,7 @@ void CDlg3DIntegration::OnCreaModello()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     exporter.ExportUnit(m_offer);
     QApplication::restoreOverrideCursor();
-    if (QFileInfo::exists(exporter.StepFile()))
+    if (exporter.StepWritten())
         ShowInformation(Format(UiText(txt::Written), exporter.StepFile()));
 }
 

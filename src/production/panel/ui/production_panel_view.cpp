@@ -1,5 +1,6 @@
 #include "production/panel/ui/production_panel_view.h"
 
+#include "core/config.h"
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/numbers.h"
@@ -28,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +37,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -50,6 +54,10 @@ constexpr TextId Module{43040};
 constexpr TextId Face{43050};
 constexpr TextId FirstFace{43051};
 constexpr TextId Horizontal{43060};
+constexpr TextId HorizontalProfile{43062};
+constexpr TextId VerticalProfile{43065};
+constexpr TextId EditModuleSizes{977000};
+constexpr TextId EditModuleWalls{977001};
 constexpr TextId DivisionOnly{43070};
 constexpr TextId ProfileLength{43080};
 constexpr TextId StandardOmegas{43090};
@@ -144,17 +152,32 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
     m_sections = MakeGrid("sectionGrid", {UiTextOr(txt::Section, "Section"), UiTextOr(txt::Length, "Length"),
                                           UiTextOr(txt::Height, "Height"), UiTextOr(txt::DeltaX, "Delta X"),
                                           UiTextOr(txt::DeltaY, "Delta Y")});
-    m_omegas = MakeGrid("omegaGrid", {UiTextOr(txt::Module, "Module"), UiTextOr(txt::Face, "Face"), "Pos X", "Pos Y",
-                                      UiTextOr(txt::ProfileLength, "Length"), UiTextOr(txt::Horizontal, "Horizontal"),
-                                      UiTextOr(txt::DivisionOnly, "Division only")});
+    m_omegas =
+        MakeGrid("omegaGrid", {UiTextOr(txt::Module, "Module"), UiTextOr(txt::Face, "Face"), "Pos X", "Pos Y",
+                               UiTextOr(txt::ProfileLength, "Length"), UiTextOr(txt::Horizontal, "Horizontal"),
+                               UiTextOr(txt::DivisionOnly, "Division only"), UiTextOr(txt::Horizontal, "Horizontal")});
+    // A profile keeps its direction: the grid says it in words, and the flag stays for those who read the rows.
+    m_omegas->setColumnHidden(OmegaHorizontal, true);
     connect(m_sections, &QTableWidget::cellChanged, this, &CProduzioneInfoView::OnSectionEdited);
     m_sections->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_sections, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& position) {
         const int row = m_sections->rowAt(position.y());
+        if (row < 0)
+            return;
         QMenu menu(this);
+        // The module of the row is the current one; its sizes and walls are edited in the grids, so these two
+        // entries only show which module the menu is about.
+        const bool inModule = ModuleOfSectionRow(row) >= 0;
+        for (const auto& [name, caption, fallback] :
+             {std::tuple{"editModuleSizes", txt::EditModuleSizes, "Modifica dimensioni modulo"},
+              std::tuple{"editModuleWalls", txt::EditModuleWalls, "Modifica pareti modulo"}}) {
+            QAction* entry = menu.addAction(UiTextOr(caption, fallback));
+            entry->setObjectName(name);
+            entry->setEnabled(inModule);
+        }
         QAction* join = menu.addAction(UiTextOr(txt::JoinNext, "Unisci a successivo"));
         join->setObjectName("joinNextModule");
-        if (row >= 0 && menu.exec(m_sections->viewport()->mapToGlobal(position)) == join)
+        if (menu.exec(m_sections->viewport()->mapToGlobal(position)) == join)
             OnJoinNext(row);
     });
     connect(m_omegas, &QTableWidget::cellChanged, this, &CProduzioneInfoView::OnOmegaEdited);
@@ -173,7 +196,7 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
             return;
         m_model.shownFace = face;
         FillOmegaGrid();
-        m_centre->setEnabled(face != (m_document.Offer().unit.latoispezione == 1 ? wall::SideB : wall::SideD));
+        UpdateCentreButton();
     });
     m_moveAdjacent->setObjectName("moveAdjacent");
     m_moveAdjacent->setText(UiTextOr(txt::MoveAdjacent, "Sposta omega adiacenti"));
@@ -195,6 +218,7 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
     m_textSize->setObjectName("dimensionTextSize");
     m_textSize->setMaximumWidth(6 * fontMetrics().horizontalAdvance('0'));
     auto* textSize = new QLabel(UiTextOr(txt::TextSize, "Dimensione testo quote"));
+    textSize->setObjectName("dimensionTextSizeLabel");
     auto* apply = button("applyView", UiTextOr(txt::Apply, "&Applica"), &CProduzioneInfoView::OnApplyView);
     const auto check = [this](const QString& name, const QString& caption, auto toggled) {
         auto* made = new QCheckBox(caption);
@@ -258,8 +282,18 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
     AddChoiceSelectors();
     auto* controls = VBox({HBox({{m_face, 1}, textSize, m_textSize, apply}),
                            HBox({m_moveAdjacent, m_autoRecalculation}), grid, AddSwitches(), m_choices, kStretch});
+    // The controls scroll, so that the panel can stay low and the drawing above keeps its height on a small screen.
+    auto* commandsPane = new QWidget;
+    commandsPane->setLayout(controls);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName("panelControls");
+    scroll->setWidget(commandsPane);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(commandsPane->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
     auto* content = new QWidget;
-    content->setLayout(HBox({controls, {m_sections, 2}, {m_omegas, 3}}));
+    content->setLayout(HBox({scroll, {m_sections, 2}, {m_omegas, 3}}));
     setWidget(content);
     m_document.AddView(*this);
 }
@@ -302,6 +336,7 @@ void CProduzioneInfoView::OnEnter()
     }
     ShowChoices();
     ShowSwitches();
+    ShowReducedLayout();
     if (!panel::OfferProductionChanges(offer, m_model, m_entryAnswer, false)) {
         m_model.FillSections(offer);
         m_model.FillOmegas(offer);
@@ -309,6 +344,7 @@ void CProduzioneInfoView::OnEnter()
     }
     m_model.shownFace = wall::SideB;
     m_face->setCurrentIndex(wall::SideB);
+    UpdateCentreButton();
     const double textSize = panel::DimensionTextSize(offer.GetSectionCount(), offer.CalcolaLunghezzaMacchina());
     const bool redraw = textSize != m_drawing.dimensionTextHeight;
     m_drawing.dimensionTextHeight = textSize;
@@ -405,8 +441,14 @@ void CProduzioneInfoView::FillOmegaGrid()
         m_omegas->setItem(row, OmegaX, Number(values.omega.posx));
         m_omegas->setItem(row, OmegaY, Number(values.omega.posy));
         m_omegas->setItem(row, OmegaLength, Number(values.omega.lunghezza));
-        m_omegas->setItem(row, OmegaHorizontal, Check(values.omega.orizzontale));
+        QTableWidgetItem* horizontal = Check(values.omega.orizzontale);
+        horizontal->setFlags(horizontal->flags() & ~Qt::ItemIsUserCheckable);
+        m_omegas->setItem(row, OmegaHorizontal, horizontal);
         m_omegas->setItem(row, OmegaDivision, Check(values.omega.soloDivisione));
+        m_omegas->setItem(row, OmegaOrientation,
+                          Cell(values.omega.orizzontale ? UiTextOr(txt::HorizontalProfile, "Orizzontale")
+                                                        : UiTextOr(txt::VerticalProfile, "Verticale"),
+                               false));
     }
     m_omegas->resizeColumnsToContents();
 }
@@ -436,16 +478,13 @@ void CProduzioneInfoView::OnOmegaEdited(int row, int column)
     if (m_filling || index < 0 || column < OmegaX)
         return;
     const panel::OmegaRow values = m_model.omegas[index];
+    if (column > OmegaDivision || column == OmegaHorizontal)
+        return;
     const bool divisionOnly = m_omegas->item(row, OmegaDivision)->checkState() == Qt::Checked;
     panel::OmegaMover mover(m_document.Offer(), m_model);
-    if (column == OmegaHorizontal) {
-        m_model.omegas[index].omega.orizzontale = m_omegas->item(row, OmegaHorizontal)->checkState() == Qt::Checked;
-        mover.SortAndRefresh(values.module, values.face);
-    } else {
-        mover.EditProfile(values.module, values.face, values.index, NumberIn(*m_omegas, row, OmegaX, values.omega.posx),
-                          NumberIn(*m_omegas, row, OmegaY, values.omega.posy),
-                          NumberIn(*m_omegas, row, OmegaLength, values.omega.lunghezza), divisionOnly);
-    }
+    mover.EditProfile(values.module, values.face, values.index, NumberIn(*m_omegas, row, OmegaX, values.omega.posx),
+                      NumberIn(*m_omegas, row, OmegaY, values.omega.posy),
+                      NumberIn(*m_omegas, row, OmegaLength, values.omega.lunghezza), divisionOnly);
     FillOmegaGrid();
     Redraw();
 }
@@ -480,10 +519,39 @@ void CProduzioneInfoView::OnStandardOmegas()
 void CProduzioneInfoView::OnDeleteOmega()
 {
     panel::OmegaMover mover(m_document.Offer(), m_model);
-    if (mover.DeleteRow(OmegaRowAt(m_omegas->currentRow()))) {
-        FillOmegaGrid();
-        Redraw();
-    }
+    if (!mover.DeleteRow(OmegaRowAt(m_omegas->currentRow())))
+        return;
+    FillOmegaGrid();
+    // The cursor goes to the last row that remains, and nowhere when none does.
+    if (const int rows = m_omegas->rowCount(); rows > 0)
+        m_omegas->setCurrentCell(rows - 1, OmegaModule);
+    else
+        m_omegas->setCurrentCell(-1, -1);
+    Redraw();
+}
+
+void CProduzioneInfoView::ShowReducedLayout()
+{
+    // A reduced drawing shows neither the sections' shifts nor divisions of their own, and the panel keeps only the
+    // commands of what it draws; a hidden control takes no room.
+    const bool reduced = GetConfigValue("CADRIDOTTO") == 1;
+    for (const int column : {SectionDeltaX, SectionDeltaY})
+        m_sections->setColumnHidden(column, reduced);
+    m_omegas->setColumnHidden(OmegaDivision, reduced);
+    static constexpr const char* kFullDrawingOnly[] = {"compartmentOnly",   "dimensionLayer", "panelDimensionLayer",
+                                                       "omegaProfileLayer", "omegaLayer",     "dimensionTextSize",
+                                                       "applyView",         "centreOmega",    "dimensionTextSizeLabel",
+                                                       "editUnitSizes",     "moveAdjacent",   "autoRecalculation"};
+    for (const char* name : kFullDrawingOnly)
+        if (auto* control = findChild<QWidget*>(name))
+            control->setVisible(!reduced);
+}
+
+void CProduzioneInfoView::UpdateCentreButton()
+{
+    // A profile of the wall that the unit is inspected from stays where the doors need it.
+    const int inspected = m_document.Offer().unit.latoispezione == 1 ? wall::SideB : wall::SideD;
+    m_centre->setEnabled(m_model.shownFace != inspected);
 }
 
 void CProduzioneInfoView::OnCentreOmega()
@@ -544,19 +612,24 @@ void CProduzioneInfoView::OnStandardLengths()
     Redraw();
 }
 
-void CProduzioneInfoView::OnJoinNext(int sectionRow)
+int CProduzioneInfoView::ModuleOfSectionRow(int sectionRow) const
 {
     COffer& offer = m_document.Offer();
-    CBaseSect* section = offer.GetSection(sectionRow);
+    const CBaseSect* section = offer.GetSection(sectionRow);
     const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
-    for (int index = 0; index < std::ssize(modules); ++index)
-        if (section && modules[index].Holds(section)) {
-            if (panel::JoinNextModule(offer, m_model, index)) {
-                FillOmegaGrid();
-                Redraw();
-            }
-            return;
-        }
+    for (int index = 0; section && index < std::ssize(modules); ++index)
+        if (modules[index].Holds(section))
+            return index;
+    return -1;
+}
+
+void CProduzioneInfoView::OnJoinNext(int sectionRow)
+{
+    if (const int module = ModuleOfSectionRow(sectionRow);
+        module >= 0 && panel::JoinNextModule(m_document.Offer(), m_model, module)) {
+        FillOmegaGrid();
+        Redraw();
+    }
 }
 
 void CProduzioneInfoView::OnApplyView()
@@ -574,8 +647,8 @@ void CProduzioneInfoView::OnSave()
 
 void CProduzioneInfoView::OnLoad()
 {
-    if (!panel::LoadProductionChanges(m_document.Offer(), m_model))
-        return;
+    // A load that stops keeps what it set before (the stored outside sizes), which the drawing then shows.
+    panel::LoadProductionChanges(m_document.Offer(), m_model);
     FillSectionGrid();
     FillOmegaGrid();
     Redraw();
@@ -583,7 +656,11 @@ void CProduzioneInfoView::OnLoad()
 
 void CProduzioneInfoView::OnGenerateXml()
 {
-    unit_xml::Export(m_document.Offer());
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString failure = unit_xml::Write(m_document.Offer());
+    QGuiApplication::restoreOverrideCursor();
+    if (!failure.isEmpty())
+        ShowError(failure);
 }
 
 int CProduzioneInfoView::ToggleMode() const

@@ -33,6 +33,7 @@ public:
         OmegaLength,
         OmegaHorizontal,
         OmegaDivision,
+        OmegaOrientation, ///< read-only words for `OmegaHorizontal`, which stays hidden
         OmegaColumns
     };
 
@@ -69,6 +70,10 @@ private:
     void OnStandardOmegas();
     void OnDeleteOmega();
     void OnCentreOmega();
+    /// The panel of a reduced drawing (setting CADRIDOTTO) without the columns and commands that it does not draw.
+    void ShowReducedLayout();
+    /// The centring is not offered on the wall that the unit is inspected from.
+    void UpdateCentreButton();
     /// Asks for new outside sizes of the unit and gives them to it.
     void OnUnitSizes();
     /// Gives the unit back the sizes it had before the panel changed them.
@@ -77,6 +82,8 @@ private:
     void OnStandardLengths();
     /// Joins the module of the section with the next module of its line.
     void OnJoinNext(int sectionRow);
+    /// The module that holds the section of a row of the section grid, or -1.
+    int ModuleOfSectionRow(int sectionRow) const;
     /// Takes the dimension text size and draws again.
     void OnApplyView();
     void OnSave();

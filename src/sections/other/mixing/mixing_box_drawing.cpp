@@ -250,6 +250,10 @@ void CCamereMiscela::DrawProduction(infoPannelliSezione& M)
     }
     if (!Is(ThreeWayMixingBox) || !m_pCamera3)
         return;
+    // A vertical unit's box divided over the two decks is drawn by its lower module as the further part, the damper
+    // between the decks on that module's top: the upper part, which stands over it, adds nothing of its own.
+    if (offer.unit.Verticale && M.superiore && k == 1)
+        return;
 
     const bool V = offer.unit.Verticale, O = offer.layout.onTop, stacked = V || O;
     const int T3 = build.TIPODIVISIONE3SERR;

@@ -1,0 +1,192 @@
+// How the casing's parts sit against each other in the reference unit's STEP file, read back through the kernel's
+// reader: each module in its own room, each panel on the face of its wall, each omega under the joint of the two
+// panels it carries.
+
+#include "core/paths.h"
+#include "model/offer/offer.h"
+#include "production/casing/casing_state.h"
+#include "production/model3d/placements.h"
+#include "production/model3d/solid_exporter.h"
+#include "support/sample_offers.h"
+#include "support/sample_test.h"
+#include "support/step_reader.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kTolerance = 1.0; // mm
+
+/// The axis a wall faces (x along the unit, y across, z up) and whether it is the module's far face on it.
+struct WallFace {
+    int axis;
+    bool far;
+};
+constexpr WallFace kWallFaces[wall::Count] = {{0, false}, {1, false}, {0, true}, {1, true}, {2, true}, {2, false}};
+
+/// A sample offer's first unit, exported and read back.
+class CasingFit : public SampleTest, public testing::WithParamInterface<const char*> {
+protected:
+    CasingFit()
+    {
+        ImportSampleOffer(document, GetParam());
+        exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
+        exporter.outputFolder = output.path();
+        exporter.ExportUnit(document.Offer());
+        root = ReadStepFile(exporter.StepFile());
+    }
+
+    void CheckModulesApart();
+    void CheckPanelsOnTheirWalls();
+    void CheckOmegasUnderTheirJoints();
+
+    /// The placed panel of the module, by its place in the module's panel list.
+    const StepNode* PanelNode(size_t module, size_t index) const
+    {
+        const CModuleInfo& info = exporter.modules[module].info;
+        for (const StepNode& part : root->children[module].children)
+            if (part.name.endsWith(':' + QString::number(index + 1)) &&
+                (part.name.startsWith(info.pannello) || part.name.startsWith(info.porta1) ||
+                 part.name.startsWith(info.porta2)))
+                return &part;
+        return nullptr;
+    }
+
+    /// The exported panel of the module that the casing's panel of that wall became, by its place in the list.
+    int ExportedPanel(size_t module, int wall, const svilPann& panel) const
+    {
+        const std::vector<MyModule::Panel>& panels = exporter.modules[module].pannelli;
+        for (size_t i = 0; i < panels.size(); ++i)
+            if (panels[i].parete == wall && panels[i].posx == panel.posx && panels[i].posy == panel.posy)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    CZELDoc document;
+    QTemporaryDir output;
+    C3DSolidExporter exporter;
+    std::optional<StepNode> root;
+};
+
+// No two modules take up the same room, and each stands where its frame does.
+void CasingFit::CheckModulesApart()
+{
+    ASSERT_EQ(root->children.size(), exporter.modules.size());
+    for (size_t m = 0; m < exporter.modules.size(); ++m) {
+        const MyModule& a = exporter.modules[m];
+        const StepBounds frame = root->children[m].bounds;
+        EXPECT_NEAR(frame.min[0], a.x, kTolerance) << m;
+        EXPECT_NEAR(frame.max[0], a.x + a.L, kTolerance) << m;
+        for (size_t n = m + 1; n < exporter.modules.size(); ++n) {
+            const MyModule& b = exporter.modules[n];
+            const bool apart = a.x + a.L <= b.x + kTolerance || b.x + b.L <= a.x + kTolerance ||
+                               a.y + a.P <= b.y + kTolerance || b.y + b.P <= a.y + kTolerance ||
+                               a.z + a.H <= b.z + kTolerance || b.z + b.H <= a.z + kTolerance;
+            EXPECT_TRUE(apart) << "modules " << m + 1 << " and " << n + 1 << " at " << a.x << " and " << b.x;
+        }
+    }
+}
+
+// Each panel reaches the outer face of its wall and is as thick as the wall across it.
+void CasingFit::CheckPanelsOnTheirWalls()
+{
+    int checked = 0;
+    for (size_t m = 0; m < exporter.modules.size(); ++m) {
+        const MyModule& record = exporter.modules[m];
+        const std::array<double, 3> origin{record.x, record.y, record.z}, size{record.L, record.P, record.H};
+        for (size_t i = 0; i < record.pannelli.size(); ++i) {
+            const MyModule::Panel& panel = record.pannelli[i];
+            if (panel.parete >= wall::Count)
+                continue; // a partition inside the module
+            const StepNode* node = PanelNode(m, i);
+            ASSERT_TRUE(node) << m << " " << i;
+            SCOPED_TRACE(node->name.toStdString() + " of " + root->children[m].name.toStdString());
+            const WallFace face = kWallFaces[panel.parete];
+            const double outer = origin[face.axis] + (face.far ? size[face.axis] : 0);
+            const double reach = face.far ? node->bounds.max[face.axis] : node->bounds.min[face.axis];
+            EXPECT_NEAR(reach, outer, kTolerance) << "wall " << panel.parete;
+            // As thick as the panel across its wall (a door's frame stands proud of it), as big as it in its plane.
+            const double thickness = node->bounds.max[face.axis] - node->bounds.min[face.axis];
+            EXPECT_GE(thickness, panel.spessoreExport - kTolerance);
+            EXPECT_LE(thickness, panel.spessoreExport + 10);
+            std::array<double, 2> spans{};
+            for (int axis = 0, k = 0; axis < 3; ++axis)
+                if (axis != face.axis)
+                    spans[k++] = node->bounds.max[axis] - node->bounds.min[axis];
+            std::ranges::sort(spans);
+            std::array<double, 2> sides{panel.x, panel.y};
+            std::ranges::sort(sides);
+            // A cut-out over the panel's whole height takes its end off.
+            EXPECT_LE(spans[0], sides[0] + 2 * kTolerance);
+            EXPECT_NEAR(spans[1], sides[1], 2 * kTolerance);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 20);
+}
+
+// An omega carries the edges of two panels: it runs along their joint, centred on it.
+void CasingFit::CheckOmegasUnderTheirJoints()
+{
+    const std::vector<infoPannelliSezione>& casing = document.Offer().Casing().m_moduli;
+    int checked = 0;
+    for (size_t m = 0; m < exporter.modules.size(); ++m) {
+        const MyModule& record = exporter.modules[m];
+        for (const MyModule::Omega& omega : record.omega) {
+            if (omega.parete >= wall::Count || omega.pannelloPrima < 0 || omega.pannelloDopo < 0)
+                continue;
+            const std::vector<svilPann>& wallPanels = casing[m].pareti[omega.parete].pannelli;
+            const int before = ExportedPanel(m, omega.parete, wallPanels.at(omega.pannelloPrima));
+            const int after = ExportedPanel(m, omega.parete, wallPanels.at(omega.pannelloDopo));
+            if (before < 0 || after < 0)
+                continue; // one of them is an opening
+            const OmegaValues values = OmegaValuesOf(omega, record.info);
+            const QString file = exporter.OmegaFileName(values.name, values.length, omega.numero);
+            const StepNode* node =
+                root->children[m].Child(QFileInfo(file).completeBaseName() + ':' + QString::number(omega.numero));
+            const StepNode* a = PanelNode(m, before);
+            const StepNode* b = PanelNode(m, after);
+            ASSERT_TRUE(node && a && b) << file.toStdString();
+            SCOPED_TRACE(node->name.toStdString() + " of " + root->children[m].name.toStdString() + " on wall " +
+                         std::to_string(omega.parete));
+            // The joint runs across the axis on which the two panels stand apart.
+            int axis = 0;
+            double gap = -1e9;
+            for (int k = 0; k < 3; ++k) {
+                const double apart = std::max(b->bounds.min[k] - a->bounds.max[k], a->bounds.min[k] - b->bounds.max[k]);
+                if (apart > gap)
+                    gap = apart, axis = k;
+            }
+            const double joint = (std::max(a->bounds.min[axis], b->bounds.min[axis]) +
+                                  std::min(a->bounds.max[axis], b->bounds.max[axis])) /
+                                 2;
+            EXPECT_NEAR((node->bounds.min[axis] + node->bounds.max[axis]) / 2, joint, 3 * kTolerance)
+                << "axis " << axis << ": " << node->bounds.min[axis] << " - " << node->bounds.max[axis];
+            // Inside the wall, its feet against the inner face of the panels' leaves (a door's frame stands proud).
+            const WallFace face = kWallFaces[omega.parete];
+            const double thickness = record.pannelli[before].spessoreExport;
+            const double inner = face.far ? a->bounds.max[face.axis] - thickness : a->bounds.min[face.axis] + thickness;
+            const double feet = face.far ? node->bounds.max[face.axis] : node->bounds.min[face.axis];
+            EXPECT_NEAR(feet, inner, 3 * kTolerance) << "across the wall";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 5);
+}
+
+TEST_P(CasingFit, ModulesStandApartPanelsOnTheirWallsAndOmegasUnderTheirJoints)
+{
+    ASSERT_TRUE(root);
+    CheckModulesApart();
+    CheckPanelsOnTheirWalls();
+    CheckOmegasUnderTheirJoints();
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleUnits, CasingFit,
+                         testing::Values(kReferenceUnitOffer, kWheelUnitsOffer, kSupplyUnitOffer));
+
+} // namespace
