@@ -1,5 +1,8 @@
 #include "formats/pages/layout_file.h"
 
+#include "core/cached.h"
+#include "core/installation/source_files.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -8,6 +11,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <array>
+#include <mutex>
 
 namespace {
 
@@ -99,9 +103,13 @@ public:
         return std::move(m_grid);
     }
 
+    /// Each file that the layout was read from or looked for, as it was before it was read.
+    const std::vector<std::pair<QString, FileMark>>& Files() const { return m_files; }
+
 private:
     void ReadFile(const QString& path, int depth)
     {
+        m_files.emplace_back(path, MarkOf(path));
         const QStringList lines = ReadLines(path);
         for (qsizetype n = 0; n < lines.size(); ++n) {
             try {
@@ -144,6 +152,8 @@ private:
         const QString fileName = QFileInfo(name).fileName();
         const QString beside = QFileInfo(path).dir().filePath(fileName);
         const bool isBeside = m_styleFolder.isEmpty() || QFile::exists(beside);
+        if (!isBeside)
+            m_files.emplace_back(beside, MarkOf(beside)); // one put there later takes the style folder's place
         ReadFile(isBeside ? beside : QDir(m_styleFolder).filePath(fileName), depth + 1);
     }
 
@@ -217,6 +227,7 @@ private:
     }
 
     QString m_styleFolder;
+    std::vector<std::pair<QString, FileMark>> m_files;
     QHash<QString, QStringList> m_styles;
     GridDocument m_grid;
     CellStyle m_rowStyle;
@@ -224,12 +235,52 @@ private:
     std::array<int, GridDocument::kColumns + 1> m_coveredTo{}; ///< last row taken, by column
 };
 
+/// A layout read whole, with the files it came from as they were then.
+struct ReadLayout {
+    std::vector<std::pair<QString, FileMark>> files;
+    GridDocument grid;
+};
+using ReadLayouts = std::map<std::pair<QString, QString>, ReadLayout>;
+
+/// A file that was not there counts as settled: one that comes changes its mark.
+bool Settled(const FileMark& file)
+{
+    return file.size < 0 || file.IsSettled();
+}
+
+bool Unchanged(const std::vector<std::pair<QString, FileMark>>& files)
+{
+    return std::ranges::all_of(files, [](const auto& file) {
+        const FileMark now = MarkOf(file.first);
+        return now.size == file.second.size && now.modified == file.second.modified;
+    });
+}
+
 } // namespace
 
 LoadedLayout LoadLayout(const QString& path, const QString& styleFolder)
 {
+    // A print reads the same few dozen layouts for every unit and every print. One is kept as long as none of its
+    // files changes; one that was written too lately for its time to tell a further write is always read.
+    static std::mutex guard;
+    static Cached<ReadLayouts> layouts([] { return ReadLayouts(); });
+    const std::pair key(path, styleFolder);
+    {
+        const std::scoped_lock lock(guard);
+        auto& kept = layouts.Get();
+        if (const auto found = kept.find(key); found != kept.end() && Unchanged(found->second.files))
+            return {.grid = found->second.grid};
+    }
     try {
-        return {.grid = LayoutReader(styleFolder).Read(path)};
+        LayoutReader reader(styleFolder);
+        GridDocument grid = reader.Read(path);
+        const std::scoped_lock lock(guard);
+        auto& kept = layouts.Get();
+        if (std::ranges::all_of(reader.Files(), [](const auto& file) { return Settled(file.second); }))
+            kept[key] = {reader.Files(), grid};
+        else
+            kept.erase(key);
+        return {.grid = std::move(grid)};
     } catch (const LayoutError& error) {
         return {.error = error.what};
     }

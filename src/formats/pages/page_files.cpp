@@ -4,10 +4,11 @@
 #include "formats/pages/rtf_writer.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <cerrno>
+#include <filesystem>
 
 namespace {
 
@@ -32,26 +33,32 @@ private:
     bool m_allTaken = true;
 };
 
-/// The pages go to a file beside the old one, which takes its place only once all of them reached the disk: a full
-/// disk or a cancelled print leaves the earlier file. A large offer's pages are never held in memory whole.
+/// The pages go to a file beside the old one, which takes its place only once all of them were written: a full disk or
+/// a cancelled print leaves the earlier file, and whoever opens it meets the old pages or the new ones, whole. A large
+/// offer's pages are never held in memory whole. Unlike a saved document, a print that a failing machine might lose
+/// can be made again: it does not wait for the disk to hold it, which took longer than writing a page.
 WriteResult WriteFile(const QString& path, const std::function<PrintOutcome(QIODevice&)>& write)
 {
-    QSaveFile file(ResolvePath(path));
-    if (!file.open(QIODevice::WriteOnly))
+    const QString target = ResolvePath(path);
+    QFile file(target + ".part");
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return {PrintOutcome::Failed, file.errorString()};
     WholeWrites checked(file);
     const PrintOutcome outcome = write(checked);
-    if (outcome != PrintOutcome::Done) {
-        file.cancelWriting();
-        return {outcome};
+    const bool whole = checked.AllTaken() && file.flush();
+    const QString error = file.error() != QFileDevice::NoError ? file.errorString() : qt_error_string(ENOSPC);
+    file.close();
+    if (outcome != PrintOutcome::Done || !whole) {
+        file.remove();
+        return outcome != PrintOutcome::Done ? WriteResult{outcome} : WriteResult{PrintOutcome::Failed, error};
     }
-    if (!checked.AllTaken()) {
-        const QString error = file.error() != QFileDevice::NoError ? file.errorString() : qt_error_string(ENOSPC);
-        file.cancelWriting();
-        return {PrintOutcome::Failed, error};
+    // Renamed over the old file in one step, which QFile::rename() does not do.
+    std::error_code renamed;
+    std::filesystem::rename(file.fileName().toStdU16String(), target.toStdU16String(), renamed);
+    if (renamed) {
+        file.remove();
+        return {PrintOutcome::Failed, QString::fromLocal8Bit(renamed.message())};
     }
-    if (QString error; !CommitWrittenFile(file, &error))
-        return {PrintOutcome::Failed, error};
     return {};
 }
 

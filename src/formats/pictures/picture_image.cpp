@@ -51,6 +51,11 @@ void CPictureImage::Record(const std::function<void(QPainter&)>& draw)
         QPainter painter(&recording);
         draw(painter);
     }
+    Record(recording);
+}
+
+void CPictureImage::Record(const QPicture& recording)
+{
     *this = {};
     if (const QRect bounds = recording.boundingRect(); !bounds.isEmpty()) {
         m_size = bounds.size();

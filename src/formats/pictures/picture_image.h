@@ -9,6 +9,7 @@
 #include <memory>
 
 class QPainter;
+class QPicture;
 
 /// The file that stands for a picture's name in a folder, or for a full path: "fan.emf" and "fan.bmp" are found as
 /// "fan.svg" or "fan.png" before they are as they stand. Empty when there is none.
@@ -21,6 +22,8 @@ public:
     bool Load(const QString& path);
     /// Keeps what `draw` paints as the picture.
     void Record(const std::function<void(QPainter&)>& draw);
+    /// Keeps a recording made elsewhere, as Record() would have made it, as the picture.
+    void Record(const QPicture& recording);
     bool HasPicture() const { return m_paint != nullptr; }
 
     /// In screen pixels; 0 without a picture.

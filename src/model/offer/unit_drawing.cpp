@@ -31,13 +31,18 @@ double DrawSection(const Place& place, QPainter* painter, bool numbers)
                                       .foldedBack = place.foldedBack});
 }
 
-QRectF InkOf(const std::function<void(QPainter&)>& draw)
+QPicture Recorded(const std::function<void(QPainter&)>& draw)
 {
     QPicture recording;
     QPainter painter(&recording);
     draw(painter);
     painter.end();
-    return recording.boundingRect();
+    return recording;
+}
+
+QRectF InkOf(const std::function<void(QPainter&)>& draw)
+{
+    return Recorded(draw).boundingRect();
 }
 
 /// Lines the sections up from `x` to the right, and returns where they end.
@@ -143,7 +148,8 @@ UnitDrawing::UnitDrawing(COffer& offer, DrawingOptions options) : m_offer(&offer
         if (!place.box.isEmpty())
             place.reach = place.box | InkOf([&](QPainter& painter) { DrawSection(place, &painter, false); });
     }
-    m_bounds = InkOf([this](QPainter& painter) { DrawUnit(painter); });
+    m_recording = Recorded([this](QPainter& painter) { DrawUnit(painter); });
+    m_bounds = m_recording.boundingRect();
 }
 
 CBaseSect* UnitDrawing::SectionAt(QPointF point) const
@@ -189,6 +195,6 @@ CPictureImage RecordUnitDrawing(COffer& offer)
     offer.CalcolaAltezzaMacchina();
     const UnitDrawing drawing(offer);
     CPictureImage picture;
-    picture.Record([&](QPainter& painter) { drawing.DrawUnit(painter); });
+    picture.Record(drawing.Recording());
     return picture;
 }

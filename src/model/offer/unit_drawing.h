@@ -2,6 +2,7 @@
 
 #include "formats/pictures/picture_image.h"
 
+#include <QPicture>
 #include <QRectF>
 #include <QTransform>
 
@@ -52,12 +53,15 @@ public:
 
     /// Draws in the drawing's own units: give the painter its transform first.
     void DrawUnit(QPainter& painter) const;
+    /// What DrawUnit() drew when the drawing was laid out, which gave its bounds.
+    const QPicture& Recording() const { return m_recording; }
 
 private:
     COffer* m_offer;
     DrawingOptions m_options;
     std::vector<Place> m_places;
     QRectF m_bounds;
+    QPicture m_recording;
 };
 
 /// The drawing for pages and picture files, as vectors and without marks. No picture for a unit without sections.

@@ -1,5 +1,6 @@
 // How the casing's parts sit against each other in the reference unit's STEP file, read back through the kernel's
-// reader: each panel on the face of its wall, each omega under the joint of the two panels it carries.
+// reader: each module in its own room, each panel on the face of its wall, each omega under the joint of the two
+// panels it carries.
 
 #include "core/paths.h"
 #include "model/offer/offer.h"
@@ -39,6 +40,7 @@ protected:
         root = ReadStepFile(exporter.StepFile());
     }
 
+    void CheckModulesApart();
     void CheckPanelsOnTheirWalls();
     void CheckOmegasUnderTheirJoints();
 
@@ -69,6 +71,25 @@ protected:
     C3DSolidExporter exporter;
     std::optional<StepNode> root;
 };
+
+// No two modules take up the same room, and each stands where its frame does.
+void CasingFit::CheckModulesApart()
+{
+    ASSERT_EQ(root->children.size(), exporter.modules.size());
+    for (size_t m = 0; m < exporter.modules.size(); ++m) {
+        const MyModule& a = exporter.modules[m];
+        const StepBounds frame = root->children[m].bounds;
+        EXPECT_NEAR(frame.min[0], a.x, kTolerance) << m;
+        EXPECT_NEAR(frame.max[0], a.x + a.L, kTolerance) << m;
+        for (size_t n = m + 1; n < exporter.modules.size(); ++n) {
+            const MyModule& b = exporter.modules[n];
+            const bool apart = a.x + a.L <= b.x + kTolerance || b.x + b.L <= a.x + kTolerance ||
+                               a.y + a.P <= b.y + kTolerance || b.y + b.P <= a.y + kTolerance ||
+                               a.z + a.H <= b.z + kTolerance || b.z + b.H <= a.z + kTolerance;
+            EXPECT_TRUE(apart) << "modules " << m + 1 << " and " << n + 1 << " at " << a.x << " and " << b.x;
+        }
+    }
+}
 
 // Each panel reaches the outer face of its wall and is as thick as the wall across it.
 void CasingFit::CheckPanelsOnTheirWalls()
@@ -157,9 +178,10 @@ void CasingFit::CheckOmegasUnderTheirJoints()
     EXPECT_GT(checked, 5);
 }
 
-TEST_P(CasingFit, PanelsLieOnTheirWallsAndOmegasUnderTheirJoints)
+TEST_P(CasingFit, ModulesStandApartPanelsOnTheirWallsAndOmegasUnderTheirJoints)
 {
     ASSERT_TRUE(root);
+    CheckModulesApart();
     CheckPanelsOnTheirWalls();
     CheckOmegasUnderTheirJoints();
 }

@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -660,7 +661,11 @@ void CProduzioneInfoView::OnLoad()
 
 void CProduzioneInfoView::OnGenerateXml()
 {
-    unit_xml::Export(m_document.Offer());
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString failure = unit_xml::Write(m_document.Offer());
+    QGuiApplication::restoreOverrideCursor();
+    if (!failure.isEmpty())
+        ShowError(failure);
 }
 
 int CProduzioneInfoView::ToggleMode() const
