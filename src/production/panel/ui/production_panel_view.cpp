@@ -165,15 +165,14 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
         if (row < 0)
             return;
         QMenu menu(this);
-        // The module of the row is the current one; its sizes and walls are edited in the grids, so these two
-        // entries only show which module the menu is about.
-        const bool inModule = ModuleOfSectionRow(row) >= 0;
+        // A module's sizes and walls are edited in the grids: these two entries stand in the menu as they always
+        // have, greyed, as choosing them would do nothing.
         for (const auto& [name, caption, fallback] :
              {std::tuple{"editModuleSizes", txt::EditModuleSizes, "Modifica dimensioni modulo"},
               std::tuple{"editModuleWalls", txt::EditModuleWalls, "Modifica pareti modulo"}}) {
             QAction* entry = menu.addAction(UiTextOr(caption, fallback));
             entry->setObjectName(name);
-            entry->setEnabled(inModule);
+            entry->setEnabled(false);
         }
         QAction* join = menu.addAction(UiTextOr(txt::JoinNext, "Unisci a successivo"));
         join->setObjectName("joinNextModule");

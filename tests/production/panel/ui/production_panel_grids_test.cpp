@@ -40,7 +40,7 @@ protected:
                 if (action->objectName() == chosen)
                     picked = action;
             }
-            if (picked) {
+            if (picked && picked->isEnabled()) { // a greyed entry cannot be chosen: the menu is left
                 menu->setActiveAction(picked);
                 QTest::keyClick(menu, Qt::Key_Return);
             } else {
@@ -70,7 +70,7 @@ TEST_F(ProductionPanelGrids, TheOmegaGridNamesEachProfilesDirectionInWordsThatCa
     ui::Screenshot(Frame(), "production_panel_grids");
 }
 
-TEST_F(ProductionPanelGrids, TheSectionMenuOffersTheModuleEntriesForASectionInAModuleAndTheyChangeNothing)
+TEST_F(ProductionPanelGrids, TheSectionMenuShowsTheModuleEntriesGreyedAndTheyChangeNothing)
 {
     EnterProduction();
     const auto profiles = [&] {
@@ -87,8 +87,8 @@ TEST_F(ProductionPanelGrids, TheSectionMenuOffersTheModuleEntriesForASectionInAM
         const auto found = std::ranges::find(entries, QString(name), &Entry::name);
         return found == entries.end() ? std::optional<bool>() : std::optional<bool>(found->enabled);
     };
-    EXPECT_EQ(find("editModuleSizes"), std::optional(true));
-    EXPECT_EQ(find("editModuleWalls"), std::optional(true));
+    EXPECT_EQ(find("editModuleSizes"), std::optional(false));
+    EXPECT_EQ(find("editModuleWalls"), std::optional(false));
     EXPECT_EQ(find("joinNextModule"), std::optional(true));
     EXPECT_EQ(profiles(), before);
     EXPECT_EQ(Offer().Casing().m_moduli.front().lunghezza, length);
