@@ -1,7 +1,10 @@
 // The 3-D model of every unit of an offer: zelnor_bench solid TRANSFER FOLDER imports the transfer file (a path, or
 // the name of a file of data/offers) and writes into FOLDER, one subfolder a unit, each unit's parts, assemblies and
 // STEP file, with no window, and tells how long each unit took. It prints `solid_ms`, the time of all the units'
-// models, and `step_file`, the last unit's STEP file, which scripts/bench.sh has Open CASCADE write alone.
+// models, and `step_file`, the last unit's STEP file, which scripts/bench.sh has Open CASCADE write alone. With
+// ROUNDS after the folder, the models are all written that many times and `solid_ms` is the median round: the first
+// round also loads the modelling kernel, which Open CASCADE's own writer has loaded before its clock starts, and the
+// median of several writes, as the writer alone is timed, is not one busy moment of the machine.
 
 #include "bench/bench_installation.h"
 #include "core/database.h"
@@ -17,21 +20,25 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
-int RunSolidBench(const QString& transferFile, const QString& folder)
-{
-    const BenchInstallation installation;
-    const int offerId = ImportTransferFile(transferFile);
-    CZELDoc document;
-    if (!document.Editor().OpenOffer(offerId))
-        throw std::runtime_error("the offer does not open");
-    COffer& offer = document.Offer();
-    const std::vector<RigheOffertaS> units = offer.units;
+namespace {
+
+struct SolidRound {
     int written = 0;
     qint64 totalMs = 0;
     QString lastStepFile;
+};
+
+/// Writes the model of every unit of the offer once.
+SolidRound WriteEveryUnit(CZELDoc& document, const QString& folder)
+{
+    COffer& offer = document.Offer();
+    const std::vector<RigheOffertaS> units = offer.units;
+    SolidRound round;
     for (const RigheOffertaS& unit : units) {
         if (unit.IDOFFERRIGHE != offer.unit.IDOfferRighe && !document.Editor().OpenUnit(unit.IDOFFERRIGHE))
             throw std::runtime_error(qPrintable("the unit " + unit.RIFERIMENTO + " does not open"));
@@ -47,12 +54,29 @@ int RunSolidBench(const QString& transferFile, const QString& folder)
         exporter.ExportUnit(offer);
         if (!exporter.StepWritten())
             throw std::runtime_error(qPrintable("the unit " + unit.RIFERIMENTO + " has no 3-D model"));
-        ++written;
-        totalMs += timer.elapsed();
-        lastStepFile = exporter.StepFile();
+        ++round.written;
+        round.totalMs += timer.elapsed();
+        round.lastStepFile = exporter.StepFile();
         std::fprintf(stderr, "%s: 3-D model in %lld ms\n", qPrintable(unit.RIFERIMENTO), timer.elapsed());
     }
-    std::fprintf(stderr, "%d models in %s\n", written, qPrintable(folder));
-    std::printf("solid_ms %lld\nstep_file %s\n", totalMs, qPrintable(lastStepFile));
-    return written > 0 ? 0 : 1;
+    return round;
+}
+
+} // namespace
+
+int RunSolidBench(const QString& transferFile, const QString& folder, int rounds)
+{
+    const BenchInstallation installation;
+    const int offerId = ImportTransferFile(transferFile);
+    CZELDoc document;
+    if (!document.Editor().OpenOffer(offerId))
+        throw std::runtime_error("the offer does not open");
+    std::vector<SolidRound> done;
+    for (int round = 0; round < std::max(rounds, 1); ++round)
+        done.push_back(WriteEveryUnit(document, folder));
+    std::ranges::sort(done, {}, &SolidRound::totalMs);
+    const SolidRound& median = done[done.size() / 2];
+    std::fprintf(stderr, "%d models in %s\n", median.written, qPrintable(folder));
+    std::printf("solid_ms %lld\nstep_file %s\n", median.totalMs, qPrintable(median.lastStepFile));
+    return median.written > 0 ? 0 : 1;
 }

@@ -58,11 +58,11 @@ start_ratio
 "$bench/zelnor_bench" peak-memory 2>/dev/null
 "$bench/zelnor_bench" drawing data/offers/unita_di_riferimento.txp "$home/drawings" 2>/dev/null
 
-# The 3-D model of the reference unit, written with no window: the whole run, and the model alone over Open CASCADE
-# writing the same solids alone.
+# The 3-D model of the reference unit, written with no window: the whole run, and the model alone (the median of five
+# writes, the kernel loaded by the first) over Open CASCADE writing the same solids alone (the median of five writes).
 solid_ms=$(ZELNOR_HOME=$home run_ms "$bench/zelnor_bench" solid unita_di_riferimento.txp "$home/solid")
 awk -v ms="$solid_ms" 'BEGIN { printf "solid_export_ms %.0f\n", ms / 1000 }'
-ZELNOR_HOME=$home "$bench/zelnor_bench" solid unita_di_riferimento.txp "$home/solid" >"$home/solid.out" 2>/dev/null
+ZELNOR_HOME=$home "$bench/zelnor_bench" solid unita_di_riferimento.txp "$home/solid" 5 >"$home/solid.out" 2>/dev/null
 step_alone_ms=$("$bench/bench_step_alone" "$(sed -n 's/^step_file //p' "$home/solid.out")" "$home/alone.step")
 awk -v ours="$(awk '$1 == "solid_ms" { print $2 }' "$home/solid.out")" -v alone="$step_alone_ms" \
   'BEGIN { printf "solid_ratio %.2f\n", ours / alone }'
