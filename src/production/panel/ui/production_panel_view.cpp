@@ -351,6 +351,7 @@ void CProduzioneInfoView::OnEnter()
     m_textSize->setText(FormatNumber(m_drawing.dimensionTextHeight, 1));
     FillSectionGrid();
     FillOmegaGrid();
+    offer.SendHint({Hint::ProductionPanelFilled});
     // The drawing was built before the texts took the unit's size.
     if (redraw)
         Redraw();
@@ -366,6 +367,7 @@ void CProduzioneInfoView::OnLeave()
         panel::SaveProductionChanges(offer, m_model);
     panel::EndProductionEdits(offer, m_model);
     panel::ResetSwitchesOnLeave(offer);
+    offer.SendHint({Hint::ProductionViewsLeft});
     // The next drawing, in the production views or printed, is whole again.
     m_drawing.shown = {};
     const QScopedValueRollback filling(m_filling, true);
