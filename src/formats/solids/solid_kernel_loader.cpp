@@ -11,11 +11,16 @@
 
 namespace {
 
-/// Beside the program once installed, else where the build made it.
+/// Beside the program once installed, else where the build made it. The kernel's libraries look for their symbols
+/// among themselves first: otherwise each of their tens of thousands of references is looked for in every library of
+/// the program before theirs, a third of loading them. The address sanitizer cannot run a library loaded so.
 QLibrary& Kernel()
 {
     static QLibrary* const kernel = [] {
         auto* library = new QLibrary(QCoreApplication::applicationDirPath() + "/../lib/zelnor/zelnor_solid_kernel");
+#ifndef __SANITIZE_ADDRESS__
+        library->setLoadHints(QLibrary::DeepBindHint);
+#endif
         if (!library->load())
             library->setFileName(QString::fromUtf8(kSolidKernelBuildPath));
         return library;
