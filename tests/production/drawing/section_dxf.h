@@ -50,17 +50,10 @@ protected:
     /// The module that holds the section, and where the drawing starts it along its line.
     static std::pair<const infoPannelliSezione*, double> ModuleOf(const COffer& offer, const CBaseSect& section)
     {
-        double x = 0;
         const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
-        for (const infoPannelliSezione& module : modules) {
-            // A vertical unit's upper deck stands over its lower one, not one module after the other.
-            if (module.Holds(&section) && offer.unit.Verticale)
-                return {&module, drawing::VerticalModuleStart(offer, static_cast<int>(&module - modules.data()))};
-            if (module.Holds(&section))
-                return {&module, x};
-            if (module.superiore == section.IsOnTop())
-                x += module.lunghezza + 2 * offer.GetDimProfilo();
-        }
+        for (int index = 0; index < std::ssize(modules); ++index)
+            if (modules[index].Holds(&section))
+                return {&modules[index], drawing::ModuleStartAlong(offer, index)};
         return {nullptr, 0};
     }
 

@@ -12,13 +12,6 @@ namespace {
 
 class TwoDeckDrawingTest : public SectionDxfTest {
 protected:
-    /// Where the drawing starts the module along the unit: a vertical unit's upper line stands over its lower one,
-    /// any other unit's modules stand where the casing puts them.
-    static double StartOf(const COffer& offer, int index)
-    {
-        return offer.unit.Verticale ? drawing::VerticalModuleStart(offer, index) : offer.Casing().m_moduli[index].posX;
-    }
-
     /// How many of the outlines and dimensions that the sections made for an end face of the unit the drawing shows,
     /// at their module's place; `made` counts those that the sections made.
     static int EndFaceShapesDrawn(const COffer& offer, const QJsonArray& entities, int& made)
@@ -28,7 +21,7 @@ protected:
         int drawn = 0;
         made = 0;
         for (int index = 0; index < std::ssize(modules); ++index) {
-            const double x = StartOf(offer, index);
+            const double x = drawing::ModuleStartAlong(offer, index);
             for (const infoOggettiCad& object : modules[index].oggettiCad) {
                 if (object.vista != cad_view::InletEnd && object.vista != cad_view::OutletEnd)
                     continue;
@@ -42,6 +35,25 @@ protected:
             }
         }
         return drawn;
+    }
+
+    /// The frames of the side elevation, one a module in the casing's order, as the corner blocks make them: the least
+    /// and the greatest x and y of each four corners.
+    static std::vector<std::array<double, 4>> ElevationFrames(const COffer& offer, const QJsonArray& entities)
+    {
+        std::vector<std::array<double, 4>> frames;
+        int corner = 0;
+        for (const QJsonObject& insert : EntitiesOfType(entities, "INSERT")) {
+            if (!insert["block"].toString().startsWith("ANG"))
+                continue;
+            if (corner++ % 4 == 0)
+                frames.push_back({1e12, 1e12, -1e12, -1e12});
+            std::array<double, 4>& frame = frames.back();
+            const double x = insert["x"].toDouble(), y = insert["y"].toDouble();
+            frame = {std::min(frame[0], x), std::min(frame[1], y), std::max(frame[2], x), std::max(frame[3], y)};
+        }
+        frames.resize(std::min(frames.size(), offer.Casing().m_moduli.size()));
+        return frames;
     }
 };
 
@@ -61,6 +73,31 @@ TEST_F(TwoDeckDrawingTest, WhatTheSectionsDrawForAnEndFaceStaysOutOfTheSideEleva
         EXPECT_EQ(EndFaceShapesDrawn(*offer, entities, made), 0);
         EXPECT_GE(made, 2);
     }
+}
+
+TEST_F(TwoDeckDrawingTest, AUnitWithItsReturnLineOnTopDrawsEveryFrameWhereTheCasingPutsItsModule)
+{
+    // The upper row before the wheel is longer than the lower one: the casing ends it where the wheel, which spans
+    // both decks, starts, and the lower row's first module stands under its end.
+    CZELDoc document;
+    ImportSampleOffer(document, kWheelUnitsOffer);
+    COffer& offer = document.Offer();
+    const QJsonArray entities = DrawAndRead(offer);
+    const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
+    const std::vector<std::array<double, 4>> frames = ElevationFrames(offer, entities);
+    ASSERT_EQ(frames.size(), modules.size());
+    const double P = offer.GetDimProfilo();
+    for (size_t i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "module " << i);
+        EXPECT_NEAR(frames[i][0], modules[i].posX, 0.01);
+        for (size_t j = i + 1; j < frames.size(); ++j) {
+            const bool apartAlong = frames[i][2] <= frames[j][0] + 0.01 || frames[j][2] <= frames[i][0] + 0.01;
+            const bool apartUp = frames[i][3] <= frames[j][1] + 0.01 || frames[j][3] <= frames[i][1] + 0.01;
+            EXPECT_TRUE(apartAlong || apartUp) << "the frames of modules " << i << " and " << j << " overlap";
+        }
+    }
+    // The unit's length, as its dimension gives it, ends at the last frame's outlet end.
+    EXPECT_NEAR(frames.back()[0] + modules.back().lunghezza + 2 * P, offer.layout.length, 0.01);
 }
 
 } // namespace
