@@ -37,22 +37,37 @@ protected:
         return drawn;
     }
 
-    /// The frames of the side elevation, one a module in the casing's order, as the corner blocks make them: the least
-    /// and the greatest x and y of each four corners.
-    static std::vector<std::array<double, 4>> ElevationFrames(const COffer& offer, const QJsonArray& entities)
+    using Box = std::array<double, 4>; ///< the least x and y, the greatest x and y
+
+    /// The frames as the corner blocks make them, four corners a frame: first those of the side elevation, one a
+    /// module in the casing's order, then those of the plan.
+    static std::vector<Box> Frames(const QJsonArray& entities)
     {
-        std::vector<std::array<double, 4>> frames;
+        std::vector<Box> frames;
         int corner = 0;
         for (const QJsonObject& insert : EntitiesOfType(entities, "INSERT")) {
             if (!insert["block"].toString().startsWith("ANG"))
                 continue;
             if (corner++ % 4 == 0)
                 frames.push_back({1e12, 1e12, -1e12, -1e12});
-            std::array<double, 4>& frame = frames.back();
+            Box& frame = frames.back();
             const double x = insert["x"].toDouble(), y = insert["y"].toDouble();
             frame = {std::min(frame[0], x), std::min(frame[1], y), std::max(frame[2], x), std::max(frame[3], y)};
         }
+        return frames;
+    }
+
+    static std::vector<Box> ElevationFrames(const COffer& offer, const QJsonArray& entities)
+    {
+        std::vector<Box> frames = Frames(entities);
         frames.resize(std::min(frames.size(), offer.Casing().m_moduli.size()));
+        return frames;
+    }
+
+    static std::vector<Box> PlanFrames(const COffer& offer, const QJsonArray& entities)
+    {
+        std::vector<Box> frames = Frames(entities);
+        frames.erase(frames.begin(), frames.begin() + std::min(frames.size(), offer.Casing().m_moduli.size()));
         return frames;
     }
 };
@@ -84,7 +99,7 @@ TEST_F(TwoDeckDrawingTest, AUnitWithItsReturnLineOnTopDrawsEveryFrameWhereTheCas
     COffer& offer = document.Offer();
     const QJsonArray entities = DrawAndRead(offer);
     const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
-    const std::vector<std::array<double, 4>> frames = ElevationFrames(offer, entities);
+    const std::vector<Box> frames = ElevationFrames(offer, entities);
     ASSERT_EQ(frames.size(), modules.size());
     const double P = offer.GetDimProfilo();
     for (size_t i = 0; i < frames.size(); ++i) {
@@ -98,6 +113,41 @@ TEST_F(TwoDeckDrawingTest, AUnitWithItsReturnLineOnTopDrawsEveryFrameWhereTheCas
     }
     // The unit's length, as its dimension gives it, ends at the last frame's outlet end.
     EXPECT_NEAR(frames.back()[0] + modules.back().lunghezza + 2 * P, offer.layout.length, 0.01);
+}
+
+TEST_F(TwoDeckDrawingTest, ADamperInTheRoofOrBetweenTheDecksLiesInItsRowOfThePlan)
+{
+    // The reference unit's three-way box has its damper between the decks; a one-deck box has one on its roof.
+    ReferenceUnit reference;
+    TestUnit roofDamper(6, 0, {SectionType::OneWayMixingBox, SectionType::CellFilter, SectionType::Fan});
+    roofDamper.Find<CCamereMiscela>().SetValAccessorio(acc::DamperPosition, val::DamperOnTop);
+    for (int index = 0; index < roofDamper.offer.GetSectionCount(); ++index)
+        roofDamper.At(index).Selection().OnCalcola();
+    // Its actuator and flange stand out of the casing by less than this, mm.
+    constexpr double kReach = 150;
+    for (COffer* offer : {&reference.offer, &roofDamper.offer}) {
+        SCOPED_TRACE(offer->unit.Verticale ? "the reference unit" : "the box with a roof damper");
+        const QJsonArray entities = DrawAndRead(*offer);
+        const std::vector<Box> plan = PlanFrames(*offer, entities);
+        ASSERT_FALSE(plan.empty());
+        double planTop = -1e12;
+        for (const Box& frame : plan)
+            planTop = std::max(planTop, frame[3]);
+        int looked = 0;
+        for (const QJsonObject& outline : EntitiesOfType(entities, "LWPOLYLINE")) {
+            const std::array<double, 4> box = Bounds(outline);
+            if (outline["layer"].toString() != "SERRANDE" || box[1] > planTop + kReach)
+                continue; // the elevation's
+            const bool inRow = std::ranges::any_of(plan, [&](const Box& frame) {
+                return box[0] >= frame[0] - kReach && box[2] <= frame[2] + kReach && box[1] >= frame[1] - kReach &&
+                       box[3] <= frame[3] + kReach;
+            });
+            EXPECT_TRUE(inRow) << "a damper outline from (" << box[0] << ", " << box[1] << ") to (" << box[2] << ", "
+                               << box[3] << ")";
+            ++looked;
+        }
+        EXPECT_GE(looked, 2);
+    }
 }
 
 } // namespace
