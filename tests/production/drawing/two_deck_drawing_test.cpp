@@ -150,4 +150,49 @@ TEST_F(TwoDeckDrawingTest, ADamperInTheRoofOrBetweenTheDecksLiesInItsRowOfThePla
     }
 }
 
+TEST_F(TwoDeckDrawingTest, EachFramesChainOfProfileDimensionsKeepsClearOfTheFramesOfTheElevation)
+{
+    // Over the lower deck stands the upper one: the lower frames' chains rise above the unit, over the upper frames'.
+    ReferenceUnit reference;
+    CZELDoc wheelDocument;
+    ImportSampleOffer(wheelDocument, kWheelUnitsOffer);
+    for (COffer* offer : {&reference.offer, &wheelDocument.Offer()}) {
+        SCOPED_TRACE(offer->unit.Verticale ? "the reference unit" : "the wheel unit");
+        const QJsonArray entities = DrawAndRead(*offer);
+        const std::vector<Box> frames = ElevationFrames(*offer, entities);
+        const std::vector<infoPannelliSezione>& modules = offer->Casing().m_moduli;
+        ASSERT_EQ(frames.size(), modules.size());
+        // The corner blocks stand inside the frame's far edges by the profile and the corner's size.
+        const double P = offer->GetProf(), reach = P + 20;
+        int chained = 0, aboveUpperDeck = 0;
+        for (int index = 0; index < std::ssize(modules); ++index) {
+            const double start = drawing::ModuleStartAlong(*offer, index);
+            for (const infoOmega& profile : modules[index].pareti[wall::SideB]) {
+                if (profile.orizzontale || profile.soloDivisione)
+                    continue;
+                // The profile's width, measured in the chain above its frame.
+                const double x = static_cast<int>(start + P + profile.posx);
+                for (const QJsonObject& dimension : EntitiesOfType(entities, "DIMENSION")) {
+                    const QJsonArray a = dimension["p1"].toArray(), b = dimension["p2"].toArray();
+                    const double y = a[1].toDouble();
+                    if (!Near(a[0].toDouble(), x) || !Near(b[0].toDouble(), x + P) || !Near(b[1].toDouble(), y) ||
+                        y < 0)
+                        continue;
+                    ++chained;
+                    aboveUpperDeck += y > frames[index][3] + 1000 ? 1 : 0;
+                    for (const Box& frame : frames) {
+                        const bool along = x + P > frame[0] && x < frame[2] + reach;
+                        EXPECT_FALSE(along && y > frame[1] && y < frame[3] + reach)
+                            << "module " << index << ": the chain at " << y << " runs through the frame from "
+                            << frame[1] << " to " << frame[3] + reach;
+                    }
+                }
+            }
+        }
+        EXPECT_GE(chained, 3);
+        // The wheel unit's lower module under the upper row has no profile in its side wall.
+        EXPECT_GE(aboveUpperDeck, offer->unit.Verticale ? 1 : 0);
+    }
+}
+
 } // namespace
