@@ -41,7 +41,8 @@ double SolidPart::Parameter(const QString& name, double fallback) const
 
 QStringList SolidGenerators()
 {
-    return {"panel", "door", "profile", "corner", "omega", "box", "cylinder", "sheet"};
+    return {"panel", "door",     "profile", "corner", "omega",
+            "box",   "cylinder", "sheet",   "diamond"}; // a plate pack standing on an edge
 }
 
 std::optional<SolidPart> ReadSolidPart(const QString& path, QString* error)

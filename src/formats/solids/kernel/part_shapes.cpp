@@ -221,6 +221,19 @@ TopoDS_Shape Cylinder(const SolidPart& part)
     return BRepPrimAPI_MakeCylinder(diameter / 2, len).Shape();
 }
 
+// A plate heat exchanger's pack standing on an edge: a square of side LATOREC turned by 45 degrees, its near corner at
+// the origin, its diagonal along x and centred on y = 0, LENREC long along z, unless the part names other sizes.
+TopoDS_Shape Diamond(const SolidPart& part)
+{
+    const QStringList names = part.envelope.size() == 2 ? part.envelope : QStringList{"LATOREC", "LENREC"};
+    const double side = Required(part, qPrintable(names[0])), len = Required(part, qPrintable(names[1]));
+    if (side <= 0 || len <= 0)
+        throw std::invalid_argument("a size is not positive");
+    const double half = side * std::numbers::sqrt2 / 2;     // half the diagonal
+    const gp_Ax3 section(gp::Origin(), gp::DZ(), gp::DX()); // x and y across, along z
+    return Extrusion(section, {{0, 0}, {half, -half}, {2 * half, 0}, {half, half}}, {}, len);
+}
+
 // A sheet-metal part: a plate LEN x ALT, SP thick, on 0..LEN, 0..ALT, 0..SP, with up to two flanges on each edge.
 // The first flange of an edge bends off the plate, the second off the first's far edge: P2 and P1 on the edge at
 // x = 0, P3 and P4 at x = LEN, H1 and H2 at y = ALT, H3 and H4 at y = 0. Each is a feature that may be suppressed,
@@ -402,8 +415,8 @@ std::optional<Flange> FlangeNamed(const SolidPart& part, const QString& label)
 const std::map<QString, std::function<TopoDS_Shape(const SolidPart&)>>& Generators()
 {
     static const std::map<QString, std::function<TopoDS_Shape(const SolidPart&)>> generators = {
-        {"panel", Panel}, {"door", Door},    {"profile", Profile},   {"corner", Corner},
-        {"omega", Omega}, {"box", Envelope}, {"cylinder", Cylinder}, {"sheet", Sheet},
+        {"panel", Panel},  {"door", Door},         {"profile", Profile}, {"corner", Corner},   {"omega", Omega},
+        {"box", Envelope}, {"cylinder", Cylinder}, {"sheet", Sheet},     {"diamond", Diamond},
     };
     return generators;
 }
