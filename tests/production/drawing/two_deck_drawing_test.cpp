@@ -10,8 +10,20 @@
 
 namespace {
 
+/// A one-deck unit whose mixing box has its damper on the roof, calculated.
+struct RoofDamperUnit : TestUnit {
+    RoofDamperUnit() : TestUnit(6, 0, {SectionType::OneWayMixingBox, SectionType::CellFilter, SectionType::Fan})
+    {
+        Find<CCamereMiscela>().SetValAccessorio(acc::DamperPosition, val::DamperOnTop);
+        for (int index = 0; index < offer.GetSectionCount(); ++index)
+            At(index).Selection().OnCalcola();
+    }
+};
+
 class TwoDeckDrawingTest : public SectionDxfTest {
 protected:
+    using Box = FrameBox;
+
     /// How many of the outlines and dimensions that the sections made for an end face of the unit the drawing shows,
     /// at their module's place; `made` counts those that the sections made.
     static int EndFaceShapesDrawn(const COffer& offer, const QJsonArray& entities, int& made)
@@ -37,36 +49,16 @@ protected:
         return drawn;
     }
 
-    using Box = std::array<double, 4>; ///< the least x and y, the greatest x and y
-
-    /// The frames as the corner blocks make them, four corners a frame: first those of the side elevation, one a
-    /// module in the casing's order, then those of the plan.
-    static std::vector<Box> Frames(const QJsonArray& entities)
-    {
-        std::vector<Box> frames;
-        int corner = 0;
-        for (const QJsonObject& insert : EntitiesOfType(entities, "INSERT")) {
-            if (!insert["block"].toString().startsWith("ANG"))
-                continue;
-            if (corner++ % 4 == 0)
-                frames.push_back({1e12, 1e12, -1e12, -1e12});
-            Box& frame = frames.back();
-            const double x = insert["x"].toDouble(), y = insert["y"].toDouble();
-            frame = {std::min(frame[0], x), std::min(frame[1], y), std::max(frame[2], x), std::max(frame[3], y)};
-        }
-        return frames;
-    }
-
     static std::vector<Box> ElevationFrames(const COffer& offer, const QJsonArray& entities)
     {
-        std::vector<Box> frames = Frames(entities);
+        std::vector<Box> frames = CornerFrames(entities);
         frames.resize(std::min(frames.size(), offer.Casing().m_moduli.size()));
         return frames;
     }
 
     static std::vector<Box> PlanFrames(const COffer& offer, const QJsonArray& entities)
     {
-        std::vector<Box> frames = Frames(entities);
+        std::vector<Box> frames = CornerFrames(entities);
         frames.erase(frames.begin(), frames.begin() + std::min(frames.size(), offer.Casing().m_moduli.size()));
         return frames;
     }
@@ -77,10 +69,7 @@ TEST_F(TwoDeckDrawingTest, WhatTheSectionsDrawForAnEndFaceStaysOutOfTheSideEleva
     // The reference unit's plate exchanger draws its dampers' faces and their heights for the outlet end; a one-deck
     // box with its damper on the roof draws the damper's face in both end faces.
     ReferenceUnit reference;
-    TestUnit roofDamper(6, 0, {SectionType::OneWayMixingBox, SectionType::CellFilter, SectionType::Fan});
-    roofDamper.Find<CCamereMiscela>().SetValAccessorio(acc::DamperPosition, val::DamperOnTop);
-    for (int index = 0; index < roofDamper.offer.GetSectionCount(); ++index)
-        roofDamper.At(index).Selection().OnCalcola();
+    RoofDamperUnit roofDamper;
     for (COffer* offer : {&reference.offer, &roofDamper.offer}) {
         SCOPED_TRACE(offer->unit.Verticale ? "the reference unit" : "the box with a roof damper");
         const QJsonArray entities = DrawAndRead(*offer);
@@ -119,10 +108,7 @@ TEST_F(TwoDeckDrawingTest, ADamperInTheRoofOrBetweenTheDecksLiesInItsRowOfThePla
 {
     // The reference unit's three-way box has its damper between the decks; a one-deck box has one on its roof.
     ReferenceUnit reference;
-    TestUnit roofDamper(6, 0, {SectionType::OneWayMixingBox, SectionType::CellFilter, SectionType::Fan});
-    roofDamper.Find<CCamereMiscela>().SetValAccessorio(acc::DamperPosition, val::DamperOnTop);
-    for (int index = 0; index < roofDamper.offer.GetSectionCount(); ++index)
-        roofDamper.At(index).Selection().OnCalcola();
+    RoofDamperUnit roofDamper;
     // Its actuator and flange stand out of the casing by less than this, mm.
     constexpr double kReach = 150;
     for (COffer* offer : {&reference.offer, &roofDamper.offer}) {
