@@ -438,16 +438,18 @@ void CBaseSect::AddCadSerrandaOrizzontale(infoPannelliSezione& module, CBaseSect
         offset = internal ? 0 : wall - box;
     const double y1 = box + (bottom ? 0 : y) + offset, y2 = y1 + record.width;
 
-    // 4. The outline of each damper, and the parts that stand out.
+    // 4. The outline of each damper, and the parts that stand out. The plan sees the damper in its wall where it
+    // stands across the unit, as the end views do: the origin above is a height (the module's, or the split between
+    // two decks), which would set it beyond the unit's far side or between the plan's two rows.
     record.placed = {x1, x2, y1, y2};
     const bool opening = IsOpening(*this, D, Stack::TopOrBottom);
-    const double across = SecondPartShift(*this, module);
+    const double planFrom = At(record.posX, 0) + s.dimp + SecondPartShift(*this, module);
     for (int i = 0; i < count; ++i) {
         double xi = i > 0 && record.twoApart ? x + At(record.posX, i) : x1;
         if (Is(ThreeWayMixingBox) && !IsPrima() && i > 0)
             xi -= prof;
-        AddCadSagomaSerrandaOrizzontale(module, {xi, record.height, y1 + across, y2 + across}, cad_view::Plan, opening,
-                                        internal, record.height, count, sectionPosition, &D);
+        AddCadSagomaSerrandaOrizzontale(module, {xi, record.height, planFrom, planFrom + record.width}, cad_view::Plan,
+                                        opening, internal, record.height, count, sectionPosition, &D);
         const double top = offer.GetAltOmega(m_position) + 2 * prof;
         const double sideFrom = bottom ? -box : top;
         AddCadSagomaSerrandaOrizzontale(module, {xi, record.height, sideFrom, sideFrom + box}, cad_view::Side, opening,

@@ -152,6 +152,7 @@ void DrawSectionNumbers(ProductionDrawing& cad, COffer& offer, double x0, double
     const int s = offer.layout.splitIndex;
     const bool panelLayer = PanelDimensionsShown(cad);
     CBaseSect* atReturn = R >= 0 ? offer.GetSection(R) : nullptr;
+    const bool followsCasing = FollowsCasingPlaces(offer);
 
     double A = V ? x0 : P, B = A;
     int number = 1;
@@ -235,6 +236,9 @@ void DrawSectionNumbers(ProductionDrawing& cad, COffer& offer, double x0, double
                     x = S && s != kNoSection && position > s + 1 ? A - acc - w : acc + A + w;
                 }
             }
+            // Where the casing places the modules, each number points into its section in its module's frame.
+            if (followsCasing)
+                x = ModuleStartAlong(offer, index) + P + acc + w;
             if (section->m_drawingNumber == -1)
                 section->m_drawingNumber = number++;
             AddLeader(cad, x, y1, x + 2, y2, Format("%d", position), kArrowSize, kClosedArrow, kSectionNumberLayer);

@@ -3,6 +3,7 @@
 
 #include "core/format.h"
 #include "model/offer/offer.h"
+#include "production/casing/casing_state.h"
 #include "production/casing/module.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/structure_drawing.h"
@@ -25,8 +26,39 @@ double CornerSize(int profile)
 /// Above the frame, where the chain of the wall's profile dimensions stands, mm.
 constexpr double kProfileChainHeight = 200;
 constexpr int kProfileChainSide = 4;
+/// A chain that rises over the frame standing on its own stands this far above that frame's chain, mm: clear of its
+/// extension lines and its figures.
+constexpr double kRaisedChainStep = 2 * kDimensionSpacing;
 
 } // namespace
+
+double StructureDrawing::ProfileChainLevel(const infoPannelliSezione& module, double xs, double xe, double y,
+                                           double height, int viewKind)
+{
+    double level = y + height + kProfileChainHeight;
+    if (!view::IsElevation(viewKind) || !PlacesUpperDeck(m_offer))
+        return level;
+    // Where a frame of the upper deck stands on this one, the chain above this frame would run through that frame:
+    // it rises above the chain of the frame on top.
+    const std::vector<infoPannelliSezione>& modules = m_offer.Casing().m_moduli;
+    const double P = m_offer.GetDimProfilo();
+    const double top = y + height + 2 * P;
+    bool raised = false;
+    for (int index = 0; index < std::ssize(modules); ++index) {
+        const infoPannelliSezione& other = modules[index];
+        if (&other == &module || other.IsTechnicalCompartment())
+            continue;
+        const double bottom = UpperDeckBase(m_offer, index);
+        const double from = ModuleStartAlong(m_offer, index), to = from + other.lunghezza + 2 * P;
+        if (bottom < top - 1 || to <= xs + 1 || from >= xe + 2 * P - 1)
+            continue;
+        level = std::max(level, bottom + other.altezza - 2 * P + kProfileChainHeight + kRaisedChainStep);
+        raised = true;
+    }
+    if (raised)
+        raisedChainLevel = std::max(raisedChainLevel, level);
+    return level;
+}
 
 void StructureDrawing::DrawFrameCorners(double xe, double hf, double xs, const infoPannelliSezione& m, double y,
                                         int viewKind)
@@ -76,7 +108,7 @@ void StructureDrawing::DrawFrameCorners(double xe, double hf, double xs, const i
     if (viewKind < 0 || viewKind >= std::ssize(m.pareti) || m.pareti[viewKind].empty())
         return;
     const double X0 = xs + P;
-    const double Yd = static_cast<int>(y + hf + kProfileChainHeight);
+    const double Yd = static_cast<int>(ProfileChainLevel(m, xs, xe, y, hf, viewKind));
     double chain = static_cast<int>(xs + P);
     int row = -1;
     for (const infoOmega& p : m.pareti[viewKind]) {

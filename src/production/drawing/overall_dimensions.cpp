@@ -119,6 +119,9 @@ void StructureDrawing::DrawOverallDimensions(int k)
             double Y = static_cast<int>(2 * (prof + S) + m_offer.GetAltOmega(kWholeUnit) + m_offer.GetSpessPannPos() +
                                         H - S + top) +
                        300;
+            // Above the chains of profile dimensions that rose over the upper deck, too.
+            if (raisedChainLevel > 0)
+                Y = std::max(Y, raisedChainLevel + 2 * S);
             m_cad.AddHorizontalDimension(0, Y, (inlet ? inlet->GetLength() : 0) + 2 * P, Y, 4, -1, {}, {});
             Y += S;
             if (L - U > U)

@@ -29,16 +29,6 @@ QString BlockLibrary(const COffer& offer)
     return Format("BlocchiEsecutivo%d.dxf", offer.unit.IDMacchina);
 }
 
-/// Where a module starts along its line in the views that run along the unit.
-double ModuleStart(const std::vector<infoPannelliSezione>& modules, int index, double P)
-{
-    double x = 0;
-    for (int before = 0; before < index; ++before)
-        if (modules[before].superiore == modules[index].superiore)
-            x += modules[before].lunghezza + 2 * P;
-    return x;
-}
-
 cad::Graphic* InsertObject(ProductionDrawing& cad, const infoOggettiCad& object, double x, double y)
 {
     cad::Drawing& drawing = *cad.Current();
@@ -140,9 +130,7 @@ void StructureDrawing::AddStructureBlocks(double elevationY, double planY, bool 
 
     for (int index = 0; index < std::ssize(modules); ++index) {
         const infoPannelliSezione& module = modules[index];
-        const double x = m_offer.unit.Verticale && !module.IsTechnicalCompartment()
-                             ? VerticalModuleStart(m_offer, index)
-                             : ModuleStart(modules, index, P);
+        const double x = ModuleStartAlong(m_offer, index);
         // The sections draw a side wall and the plan from their module's floor; a stacked unit's upper deck stands
         // where its frames do.
         const double sideBase = elevationY + UpperDeckBase(m_offer, index);

@@ -39,6 +39,7 @@ void StructureDrawing::DrawUnitStructure(int viewKind, double originY, bool outl
     double lowerPartX = lowerCursor;
     double Y = originY;
     double L = upperLineLength;
+    const bool followsCasing = FollowsCasingPlaces(m_offer);
 
     for (int i = 0; i < n; ++i) {
         infoPannelliSezione& m = modules[i];
@@ -68,6 +69,8 @@ void StructureDrawing::DrawUnitStructure(int viewKind, double originY, bool outl
             lowerCursor = X = startX;
             Y = originY;
         }
+        if (followsCasing)
+            X = startX + m.posX;
         double E = X + m.lunghezza;
 
         // A vertical unit's upper line runs backwards from its far end.
@@ -138,7 +141,8 @@ void StructureDrawing::DrawElevationModule(int index, int k, double X, double E,
             const double wallY = m.superiore ? y : 0;
             DrawOmegaProfiles(wall::Top, false, X, m, 0, wallY, k);
             DrawOmegaProfiles(wall::Bottom, false, X, m, kHalfTurn, wallY, k);
-            DrawOmegaProfiles(wall::Inlet, true, m.superiore && !abovePart ? lowerCursor : X, m, kQuarterTurn, y, k);
+            const bool fromLowerCursor = m.superiore && !abovePart && !FollowsCasingPlaces(m_offer);
+            DrawOmegaProfiles(wall::Inlet, true, fromLowerCursor ? lowerCursor : X, m, kQuarterTurn, y, k);
             DrawOmegaProfiles(wall::Outlet, true, E + P, m, -kQuarterTurn, y, k);
             for (int extra = wall::Count; extra < std::ssize(m.pareti); ++extra)
                 DrawOmegaProfiles(extra, false, m.pareti[extra].origine.x + m.posX, m, kHalfTurn,
@@ -183,7 +187,7 @@ void StructureDrawing::DrawPlanModule(int index, int k, double X, double E, doub
     if (m.tipoModulo == 1 && index + 1 < std::ssize(modules) && modules[index + 1].tipoModulo == 2) {
         // The further part of a section shipped in parts stands in the second row.
         const double rowY = UpperRowY(Y, k);
-        const double x0 = lowerCursor;
+        const double x0 = FollowsCasingPlaces(m_offer) ? X : lowerCursor;
         DrawFrameCorners(x0 + m.lunghezza, H, x0, m, rowY - m.offsetLato, k);
         walls(x0, x0 + m.lunghezza, rowY);
         return;

@@ -80,6 +80,10 @@ public:
     bool firstOfDrawing = true;
     bool profileDimensionsDrawn = false;
 
+    /// Where the highest chain of profile dimensions that had to rise over an upper-deck frame stands in the side
+    /// elevation, mm; 0 while none has.
+    double raisedChainLevel = 0;
+
 private:
     void DrawElevationModule(int index, int k, double X, double E, double Y, bool outlineOnly, bool abovePart);
     void DrawPlanModule(int index, int k, double X, double E, double Y, bool outlineOnly);
@@ -88,6 +92,9 @@ private:
     void DrawPlanProfileDimensions(const infoPannelliSezione& module, double X, double y2);
     bool QualifiesForSecondFrame(int index) const;
     double UpperRowY(double Y, int k) const;
+    /// Where the chain of profile dimensions of a frame from `xs` to `xe`, `height` high at `y`, stands.
+    double ProfileChainLevel(const infoPannelliSezione& module, double xs, double xe, double y, double height,
+                             int viewKind);
     /// How far up the plan the objects of the module `index` move: an upper-line module of a unit whose upper deck
     /// the drawing places stands in the plan's upper row.
     double PlanRowLift(int index) const;

@@ -131,4 +131,25 @@ double UpperDeckBase(const COffer& offer, int index)
     return m.superiore ? UpperFrameBase(offer, index) : 0;
 }
 
+bool FollowsCasingPlaces(const COffer& offer)
+{
+    return PlacesUpperDeck(offer) && !offer.unit.Verticale;
+}
+
+double ModuleStartAlong(const COffer& offer, int index)
+{
+    const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
+    const infoPannelliSezione& module = modules[index];
+    if (offer.unit.Verticale && !module.IsTechnicalCompartment())
+        return VerticalModuleStart(offer, index);
+    if (FollowsCasingPlaces(offer) && !module.IsTechnicalCompartment())
+        return module.posX;
+    const double P = offer.GetDimProfilo();
+    double x = 0;
+    for (int before = 0; before < index; ++before)
+        if (modules[before].superiore == module.superiore)
+            x += modules[before].lunghezza + 2 * P;
+    return x;
+}
+
 } // namespace drawing

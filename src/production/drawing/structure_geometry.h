@@ -59,4 +59,13 @@ bool PlacesUpperDeck(const COffer& offer);
 /// upper deck the drawing places; 0 on the lower deck and on any other unit.
 double UpperDeckBase(const COffer& offer, int index);
 
+/// A unit with its return line on top, in modules of its own, is drawn with its modules where the casing puts them
+/// along the unit: the upper row leaves room for a return section that spans both decks, and the two rows need not
+/// start together.
+bool FollowsCasingPlaces(const COffer& offer);
+/// Where the drawing starts the frame of the module `index` along the unit, mm from the inlet end: as a vertical unit
+/// lays out its decks, where the casing puts it on a unit that follows the casing's places, otherwise after the
+/// modules before it on its line.
+double ModuleStartAlong(const COffer& offer, int index);
+
 } // namespace drawing

@@ -139,10 +139,14 @@ TEST_F(DamperDrawingTest, AThreeWayBoxDrawsTheDampersOfBothItsAirLines)
         for (const infoPannelliSezione& module : unit.offer.Casing().m_moduli)
             if (module.Holds(&box))
                 objects.insert(objects.end(), module.oggettiCad.begin(), module.oggettiCad.end());
+        // A damper in an end face is outlined over its placed heights; one in the roof is outlined in the plan over
+        // its placed length, where it stands across the unit.
         const auto outlinesOf = [&](const CBaseSect& holder) {
+            const std::array<double, 4>& placed = holder.Damper().placed;
             return std::ranges::count_if(objects, [&](const infoOggettiCad& o) {
-                return o.testo1 == "SERRANDE" && o.tipo == cad_kind::Rectangle && o.y1 == holder.Damper().placed[2] &&
-                       o.y2 == holder.Damper().placed[3];
+                const bool overHeights = o.y1 == placed[2] && o.y2 == placed[3];
+                const bool alongPlan = o.vista == cad_view::Plan && o.x1 == placed[0] && o.x2 == placed[1] - placed[0];
+                return o.testo1 == "SERRANDE" && o.tipo == cad_kind::Rectangle && (overHeights || alongPlan);
             });
         };
         EXPECT_GT(outlinesOf(box), 0);

@@ -50,17 +50,10 @@ protected:
     /// The module that holds the section, and where the drawing starts it along its line.
     static std::pair<const infoPannelliSezione*, double> ModuleOf(const COffer& offer, const CBaseSect& section)
     {
-        double x = 0;
         const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
-        for (const infoPannelliSezione& module : modules) {
-            // A vertical unit's upper deck stands over its lower one, not one module after the other.
-            if (module.Holds(&section) && offer.unit.Verticale)
-                return {&module, drawing::VerticalModuleStart(offer, static_cast<int>(&module - modules.data()))};
-            if (module.Holds(&section))
-                return {&module, x};
-            if (module.superiore == section.IsOnTop())
-                x += module.lunghezza + 2 * offer.GetDimProfilo();
-        }
+        for (int index = 0; index < std::ssize(modules); ++index)
+            if (modules[index].Holds(&section))
+                return {&modules[index], drawing::ModuleStartAlong(offer, index)};
         return {nullptr, 0};
     }
 
@@ -91,6 +84,26 @@ protected:
     }
 
     static bool Near(double a, double b) { return std::abs(a - b) < 0.01; }
+
+    using FrameBox = std::array<double, 4>; ///< the least x and y, the greatest x and y
+
+    /// The frames as the corner blocks make them, four corners a frame, in the order drawn: first those of the side
+    /// elevation, one a module in the casing's order, then those of the plan.
+    static std::vector<FrameBox> CornerFrames(const QJsonArray& entities)
+    {
+        std::vector<FrameBox> frames;
+        int corner = 0;
+        for (const QJsonObject& insert : EntitiesOfType(entities, "INSERT")) {
+            if (!insert["block"].toString().startsWith("ANG"))
+                continue;
+            if (corner++ % 4 == 0)
+                frames.push_back({1e12, 1e12, -1e12, -1e12});
+            FrameBox& frame = frames.back();
+            const double x = insert["x"].toDouble(), y = insert["y"].toDouble();
+            frame = {std::min(frame[0], x), std::min(frame[1], y), std::max(frame[2], x), std::max(frame[3], y)};
+        }
+        return frames;
+    }
 
     /// A closed four-point polyline from corner (x1, y1) to the opposite corner (x2, y2), in either order.
     static bool IsRectangle(const QJsonObject& polyline, double x1, double y1, double x2, double y2)

@@ -36,13 +36,10 @@ protected:
     static std::vector<Box> Frames(const QJsonArray& entities)
     {
         std::vector<Box> frames;
-        int corner = 0;
-        for (const QJsonObject& insert : EntitiesOfType(entities, "INSERT")) {
-            if (!insert["block"].toString().startsWith("ANG"))
-                continue;
-            if (corner++ % 4 == 0)
-                frames.emplace_back();
-            frames.back().Add(insert["x"].toDouble(), insert["y"].toDouble());
+        for (const FrameBox& corners : CornerFrames(entities)) {
+            frames.emplace_back();
+            frames.back().Add(corners[0], corners[1]);
+            frames.back().Add(corners[2], corners[3]);
         }
         return frames;
     }
