@@ -1,6 +1,6 @@
 // Where the reference unit's components stand in its STEP file, read back through the kernel's reader, against the
 // production drawing and the casing's panels: the cooling coil's droplet separator where the drawing draws it, and
-// the coils' connection holes centred on their pipes.
+// the coils' connection holes centred on their pipes, the plate section's pack, dampers and filter cells apart.
 
 #include "core/paths.h"
 #include "model/offer/offer.h"
@@ -8,6 +8,7 @@
 #include "production/casing/drawing_objects.h"
 #include "production/model3d/solid_exporter.h"
 #include "sections/coils/coil_section.h"
+#include "sections/recovery/plate/plate_section.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
 #include "support/step_reader.h"
@@ -156,6 +157,45 @@ TEST_F(ComponentFit, ConnectionHolesAreCentredOnTheirPipes)
         }
     }
     EXPECT_EQ(holes, 4) << "the reference unit's two coils";
+}
+
+// The plate section's pack, its dampers and its filter cells each take their own room: the cells behind the box of
+// the damper on the section's start face, the pack clear of both, and no damper that the section does not have.
+TEST_F(ComponentFit, PlateSectionPartsStandApart)
+{
+    ASSERT_TRUE(root);
+    const auto overlap = [](const StepBounds& a, const StepBounds& b) {
+        for (int axis = 0; axis < 3; ++axis)
+            if (a.max[axis] <= b.min[axis] + 1 || b.max[axis] <= a.min[axis] + 1)
+                return false;
+        return true;
+    };
+    std::vector<const StepNode*> parts;
+    int dampers = 0, cells = 0, packs = 0;
+    const std::vector<infoPannelliSezione>& casing = unit.offer.Casing().m_moduli;
+    for (size_t m = 0; m < casing.size(); ++m) {
+        if (std::ranges::none_of(casing[m].sezioni, [](CBaseSect* s) { return dynamic_cast<CRecupStaticoSect*>(s); }))
+            continue;
+        const MyModule& record = exporter.modules[m];
+        const StepBounds room{{record.x, record.y, record.z},
+                              {record.x + record.L, record.y + record.P, record.z + record.H}};
+        for (const StepNode& part : root->children[m].children) {
+            const bool damper = part.name.startsWith("SERRANDA_"), cell = part.name.startsWith("PIEG_");
+            const bool pack = part.name.startsWith("PIASTRE_");
+            if (!damper && !cell && !pack)
+                continue;
+            dampers += damper, cells += cell, packs += pack;
+            EXPECT_TRUE(pack || part.bounds.Inside(room, 1)) << part.name.toStdString() << " inside its module";
+            parts.push_back(&part);
+        }
+    }
+    EXPECT_EQ(packs, 1);
+    EXPECT_EQ(cells, 6);
+    EXPECT_EQ(dampers, 2) << "the two dampers on the section's start face, one a deck, as the drawing draws them";
+    for (size_t i = 0; i < parts.size(); ++i)
+        for (size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_FALSE(overlap(parts[i]->bounds, parts[j]->bounds))
+                << parts[i]->name.toStdString() << " and " << parts[j]->name.toStdString();
 }
 
 } // namespace
