@@ -4,7 +4,9 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <map>
+#include <memory>
 #include <tuple>
+#include <unordered_map>
 
 namespace {
 
@@ -109,32 +111,74 @@ private:
     double m_bottom = 0;
 };
 
+/// What a cell's text is broken into lines by.
+struct TextKey {
+    QString text;
+    std::vector<double> measures; ///< the font's size, the padding and the width
+    std::vector<int> choices;     ///< the font's faces, the alignment and the emphases
+    bool operator==(const TextKey&) const = default;
+};
+
+struct TextKeyHash {
+    size_t operator()(const TextKey& key) const
+    {
+        size_t seed = qHash(key.text);
+        for (const double measure : key.measures)
+            seed = qHashMulti(seed, measure);
+        for (const int choice : key.choices)
+            seed = qHashMulti(seed, choice);
+        return seed;
+    }
+};
+
+/// The cell's text broken into lines at that width, made once: a page measures its texts as it is filled and draws
+/// them at the same widths as it is written, and the same headings and labels come back page after page.
+std::shared_ptr<const TextBlock> LaidOut(const GridCell& cell, double width)
+{
+    constexpr size_t kKeptTexts = 4096;
+    thread_local std::unordered_map<TextKey, std::shared_ptr<const TextBlock>, TextKeyHash> laidOut;
+    const CellStyle& style = cell.style;
+    TextKey key{cell.text,
+                {style.size, style.padding, width},
+                {style.bold, style.italic, style.underline, static_cast<int>(style.align)}};
+    for (const TextEmphasis& emphasis : cell.emphasis)
+        key.choices.insert(key.choices.end(),
+                           {emphasis.start, emphasis.length, emphasis.bold, emphasis.italic, emphasis.underline});
+    if (const auto found = laidOut.find(key); found != laidOut.end())
+        return found->second;
+    if (laidOut.size() >= kKeptTexts)
+        laidOut.clear();
+    auto block = std::make_shared<const TextBlock>(cell, width);
+    laidOut.emplace(std::move(key), block);
+    return block;
+}
+
 } // namespace
 
 double CellTextHeight(const GridCell& cell, double width)
 {
-    return TextBlock(cell, width).Height();
+    return LaidOut(cell, width)->Height();
 }
 
 double CellTextWidth(const GridCell& cell)
 {
     constexpr double kUnbroken = 1e5;
-    return TextBlock(cell, kUnbroken).LongestLine() + 2 * cell.style.padding;
+    return LaidOut(cell, kUnbroken)->LongestLine() + 2 * cell.style.padding;
 }
 
 void PaintCellText(QPainter& painter, const GridCell& cell, const QRectF& box)
 {
-    const TextBlock block(cell, box.width());
-    const double spare = std::max(0.0, box.height() - block.Height());
+    const std::shared_ptr<const TextBlock> block = LaidOut(cell, box.width());
+    const double spare = std::max(0.0, box.height() - block->Height());
     const CellVAlign valign = cell.style.valign;
     const double drop = valign == CellVAlign::Top ? 0 : valign == CellVAlign::Middle ? spare / 2 : spare;
     painter.setPen(QColor(cell.style.color));
-    block.Paint(painter, box.topLeft() + QPointF(cell.style.padding, drop));
+    block->Paint(painter, box.topLeft() + QPointF(cell.style.padding, drop));
 }
 
 GridCell SplitCellText(GridCell& cell, double width, double height)
 {
-    const int cut = TextBlock(cell, width).FirstCharacterBelow(height);
+    const int cut = LaidOut(cell, width)->FirstCharacterBelow(height);
     GridCell rest = cell;
     rest.text = cell.text.mid(cut);
     cell.text.truncate(cut);

@@ -65,7 +65,8 @@ void C3DIntegrator::FillModules(COffer& offer)
         for (int w = 0; w < static_cast<int>(source.pareti.size()); ++w) {
             const infoPareteSezione& wallRecord = source.pareti[w];
             for (const infoOmega& profile : wallRecord) {
-                if (profile.soloDivisione && !ExportsSkippedOmega(profile.tipoProfilo))
+                // A profile that the casing fitted to nothing on its wall has no length to make a part of.
+                if ((profile.soloDivisione && !ExportsSkippedOmega(profile.tipoProfilo)) || profile.lunghezza <= 0)
                     continue;
                 MyModule::Omega copy{profile};
                 copy.parete = w;

@@ -88,6 +88,12 @@ TEST_F(ModuleRecords, OnlyRealOmegasAndPanelsOfWallsWithPanelsAreTaken)
     const size_t omegas = before[0].omega.size(), panels = before[0].pannelli.size();
     ASSERT_GT(omegas, 0u);
 
+    // A profile of no length, which the casing fitted to nothing on its wall, is no piece either.
+    const double length = wallWithOmegas->front().lunghezza;
+    wallWithOmegas->front().lunghezza = 0;
+    EXPECT_EQ(Export()[0].omega.size(), omegas - 1);
+    wallWithOmegas->front().lunghezza = length;
+
     struct Case {
         int kind;
         bool taken;

@@ -2,7 +2,7 @@
 #include "formats/solids/solid_assembly.h"
 #include "formats/solids/solid_model.h"
 
-#include <BRep_Builder.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>
 #include <Message.hxx>
@@ -18,9 +18,7 @@
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopLoc_Location.hxx>
-#include <TopTools_DataMapOfShapeShape.hxx>
 #include <TopTools_MapOfShape.hxx>
-#include <TopoDS_Iterator.hxx>
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
@@ -63,26 +61,6 @@ TCollection_ExtendedString Text(const QString& text)
 Handle(TCollection_HAsciiString) Ascii(const QString& text)
 {
     return new TCollection_HAsciiString(text.toUtf8().constData());
-}
-
-// The shape again with sub-shapes of its own, each made once, on the same geometry: what BRepBuilderAPI_Copy makes
-// without copying the geometry, without its machinery for modifying a shape, which took most of the copy.
-TopoDS_Shape CopyTopology(const TopoDS_Shape& shape, TopTools_DataMapOfShapeShape& copies)
-{
-    const TopoDS_Shape bare = shape.Located(TopLoc_Location()).Oriented(TopAbs_FORWARD);
-    TopoDS_Shape copy;
-    if (!copies.Find(bare, copy)) {
-        copy = bare.EmptyCopied(); // the vertex's point, the edge's curves, the face's surface, and the tolerances
-        BRep_Builder builder;
-        for (TopoDS_Iterator child(bare, Standard_False, Standard_False); child.More(); child.Next())
-            builder.Add(copy, CopyTopology(child.Value(), copies));
-        copy.Closed(bare.Closed());
-        copy.Orientable(bare.Orientable());
-        copy.Infinite(bare.Infinite());
-        copy.Convex(bare.Convex());
-        copies.Bind(bare, copy);
-    }
-    return copy.Located(shape.Location()).Oriented(shape.Orientation());
 }
 
 // Turns assembly and part files into the labels of one document, each file once.
@@ -144,8 +122,9 @@ private:
             throw std::runtime_error(QString("%1: %2").arg(path, error).toStdString());
         // Parts of one geometry share a solid; each part of the document has its own faces and edges, as a label
         // is found by its shape, on the same surfaces and curves, which the STEP file writes for each face anyway.
-        TopTools_DataMapOfShapeShape copies;
-        const TopoDS_Shape shape = used_.Add(solid->shape) ? solid->shape : CopyTopology(solid->shape, copies);
+        constexpr bool kCopyGeometry = false;
+        const TopoDS_Shape shape =
+            used_.Add(solid->shape) ? solid->shape : BRepBuilderAPI_Copy(solid->shape, kCopyGeometry).Shape();
         const QString stem = QFileInfo(path).completeBaseName();
         const TDF_Label label = shapes_->AddShape(shape, Standard_False);
         TDataStd_Name::Set(label, Text(part->code.isEmpty() ? stem : part->code));

@@ -351,6 +351,7 @@ void CProduzioneInfoView::OnEnter()
     m_textSize->setText(FormatNumber(m_drawing.dimensionTextHeight, 1));
     FillSectionGrid();
     FillOmegaGrid();
+    offer.SendHint({Hint::ProductionPanelFilled});
     // The drawing was built before the texts took the unit's size.
     if (redraw)
         Redraw();
@@ -366,6 +367,7 @@ void CProduzioneInfoView::OnLeave()
         panel::SaveProductionChanges(offer, m_model);
     panel::EndProductionEdits(offer, m_model);
     panel::ResetSwitchesOnLeave(offer);
+    offer.SendHint({Hint::ProductionViewsLeft});
     // The next drawing, in the production views or printed, is whole again.
     m_drawing.shown = {};
     const QScopedValueRollback filling(m_filling, true);
@@ -417,7 +419,10 @@ void CProduzioneInfoView::FillSectionGrid()
     for (int row = 0; row < std::ssize(m_model.sections); ++row) {
         const panel::SectionRow& values = m_model.sections[row];
         CBaseSect* section = offer.GetSection(row);
-        m_sections->setItem(row, SectionName, Cell(section ? section->GetSectionName() : QString(), false));
+        QTableWidgetItem* name = Cell(section ? section->GetSectionName() : QString(), false);
+        // A narrow grid cuts a long name; the whole shows under the pointer.
+        name->setToolTip(name->text());
+        m_sections->setItem(row, SectionName, name);
         m_sections->setItem(row, SectionLength, Number(values.length));
         m_sections->setItem(row, SectionHeight, Number(values.height));
         m_sections->setItem(row, SectionDeltaX, Number(values.deltaX));
