@@ -146,12 +146,11 @@ ComponentPart Filter(const C3DComponent& c, const MyModule&)
 
 namespace {
 
-// A separator and a pack stand across the air the same way; a separator rises by its lower frame.
-SolidPlacement AcrossTheAir(const C3DComponent& c, double rise)
+// A separator and a pack stand across the air the same way, their part's near side `beside` past the record's Z
+// and its bottom `rise` above its Y.
+SolidPlacement AcrossTheAir(const C3DComponent& c, double beside, double rise)
 {
-    return At(-(c["TELL"] + c["BASE"] + c["TELR"] + c.Z), c.Y + rise, -(c.X + c["SPESSORE"]))
-        .Rotate(q, Axis::X)
-        .Rotate(-q, Axis::Z);
+    return At(-(beside + c["BASE"] + c.Z), c.Y + rise, -(c.X + c["SPESSORE"])).Rotate(q, Axis::X).Rotate(-q, Axis::Z);
 }
 
 QString SizedName(const C3DComponent& c)
@@ -161,17 +160,20 @@ QString SizedName(const C3DComponent& c)
 
 } // namespace
 
+// The record stands one frame width before the separator's pack across the unit and below it; the part is the pack,
+// which the placement brings back by that one width on each, where the production drawing draws it.
 ComponentPart Separator(const C3DComponent& c, const MyModule&)
 {
     return {"SEPARATORI", Clean(c.model), SizedName(c),
             Parameters(c, {"TELR", "TELL", "TELUP", "TELDOWN", "PASSO", "SPESSORE", "ALT", "BASE"}),
-            AcrossTheAir(c, c["TELDOWN"])};
+            AcrossTheAir(c, c["TELL"], c["TELDOWN"])};
 }
 
 ComponentPart Humidifier(const C3DComponent& c, const MyModule&)
 {
     return {"UMIDIFICATORI", Clean(c.model), SizedName(c),
-            Parameters(c, {"BASE", "ALT", "SPESSORE", "TELUP", "TELDOWN", "TELL", "TELR"}), AcrossTheAir(c, 0)};
+            Parameters(c, {"BASE", "ALT", "SPESSORE", "TELUP", "TELDOWN", "TELL", "TELR"}),
+            AcrossTheAir(c, c["TELL"] + c["TELR"], 0)};
 }
 
 ComponentPart Silencer(const C3DComponent& c, const MyModule&)

@@ -172,9 +172,14 @@ void CBatteriaSect::CutConnectionHoles(infoPannelliSezione& module)
         const double x = middle + (inlet ? manifoldSpacingDepth : -manifoldSpacingDepth) / 2;
         const double y = inlet ? lower : lower + manifoldSpacingHeight;
         for (svilPann& panel : module.pareti[wall].pannelli) {
-            const lavPann hole{
-                .tipo = machining::CutOut, .x = x - panel.posx, .y = y - panel.posy, .sx = diameter, .sy = diameter};
-            const bool inside = hole.x >= 0 && hole.x < panel.lucex && hole.y >= 0 && hole.y < panel.lucey;
+            // The pipe passes through the panel that holds its centre; a cut-out is placed by its corner.
+            const double centreX = x - panel.posx, centreY = y - panel.posy;
+            const lavPann hole{.tipo = machining::CutOut,
+                               .x = centreX - diameter / 2.0,
+                               .y = centreY - diameter / 2.0,
+                               .sx = diameter,
+                               .sy = diameter};
+            const bool inside = centreX >= 0 && centreX < panel.lucex && centreY >= 0 && centreY < panel.lucey;
             if (diameter <= 0 || !inside || panel.bEmpty || std::ranges::count(panel.lavorazioni, hole) > 0)
                 continue;
             panel.lavorazioni.push_back(hole);

@@ -8,13 +8,13 @@
 #include "sections/recovery/recovery_groups.h"
 #include "sections/recovery/recovery_section.h"
 
-void CRecuperatoreSect::Export3DSerranda(double x, int module, C3DIntegrator& exporter, CSerrandeSect& damper,
-                                         bool forceSide)
+int CRecuperatoreSect::Export3DSerranda(double x, int module, C3DIntegrator& exporter, CSerrandeSect& damper,
+                                        bool forceSide)
 {
     const COffer& offer = Offer();
     const infoSerranda& record = damper.Damper();
     if (record.count == 0 || damper.GetValAccessorio(acc::RecoveryDamperKind) == val::NoRecoveryDamper)
-        return;
+        return -1;
     int position = damper.GetValAccessorio(acc::RecoveryDamperPosition);
     if (forceSide)
         position = offer.unit.Verticale ? val::RecoveryDamperOnTop : val::RecoveryDamperOnEnd;
@@ -34,7 +34,8 @@ void CRecuperatoreSect::Export3DSerranda(double x, int module, C3DIntegrator& ex
         face = offer.unit.latoattacchi == 1 ? damper_face::Side : damper_face::FarSide;
         break;
     case val::RecoveryDamperOnTop: face = damper_face::Top; break;
-    default: return;
+    default: return -1;
     }
     ExportSectionDampers(exporter, module, *this, damper, record, face, x);
+    return face;
 }

@@ -140,7 +140,8 @@ public:
 
     /// Adds one of the dampers to the module's assembly, `x` along the module; `forceSide` puts it on the end face, or
     /// on the top of a vertical unit.
-    void Export3DSerranda(double x, int module, C3DIntegrator& exporter, CSerrandeSect& damper, bool forceSide);
+    /// The face (`damper_face`) on which the damper was exported, -1 for none.
+    int Export3DSerranda(double x, int module, C3DIntegrator& exporter, CSerrandeSect& damper, bool forceSide);
 
     // Price and print
 

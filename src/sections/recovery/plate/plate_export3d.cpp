@@ -11,6 +11,11 @@
 #include "sections/recovery/plate/plate_geometry.h"
 #include "sections/recovery/plate/plate_section.h"
 
+#include <QScopedValueRollback>
+
+#include <algorithm>
+#include <vector>
+
 void CRecupStaticoSect::Export3D(C3DIntegrator& exporter, int module, double offset)
 {
     CBaseSect::Export3D(exporter, module, offset);
@@ -41,23 +46,44 @@ void CRecupStaticoSect::Export3D(C3DIntegrator& exporter, int module, double off
     }
 
     const double x = Layout().start;
+    // The faces on which this module's dampers stand.
+    std::vector<int> faces;
+    const auto exportDamper = [&](CSerrandeSect& damper, bool forceSide) {
+        faces.push_back(Export3DSerranda(x, module, exporter, damper, forceSide));
+    };
     if (offer.IsStacked()) {
         if (GetHeight() <= offer.build.ALTMONOBLOCCO || part == 1)
-            Export3DSerranda(x, module, exporter, FirstDamper(), false);
+            exportDamper(FirstDamper(), false);
         else if (part == 0)
-            Export3DSerranda(x, module, exporter, ThirdDamper(), false);
+            exportDamper(ThirdDamper(), false);
+        // The recirculation damper is a section of its own, which holds whether it is there.
         CSerrandeSect& recirculation = RecirculationDamper();
-        if (GetValAccessorio(acc::Recirculation) != val::NoRecirculation) {
+        if (recirculation.Exists()) {
             infoSerranda& kept = recirculation.Damper();
             const double y = kept.posY.front();
             kept.posY.front() = y + (record ? record->larghezza : 0) / 2 + offer.build.CASSASERRANDA;
-            Export3DSerranda(x, module, exporter, recirculation, true);
+            exportDamper(recirculation, true);
             kept.posY.front() = y;
         }
     } else if (part == 0 || (part == 1 && GetMonoblocco() == Monoblocco::Split)) {
-        Export3DSerranda(x, module, exporter, FirstDamper(), false);
-        Export3DSerranda(x, module, exporter, ThirdDamper(), false);
+        exportDamper(FirstDamper(), false);
+        exportDamper(ThirdDamper(), false);
     }
     if (GetValAccessorio(acc::PlateFilter) == val::WithPlateFilter && part == 0)
-        m_filtroRec.Export3D(exporter, module, offset);
+        ExportFilterCells(exporter, module, offset, std::ranges::count(faces, damper_face::Start) > 0);
+}
+
+// The cells stand in front of the pack across the module; a damper's box on the section's start face takes the
+// first CASSASERRANDA of it, so the cells stand right behind that box rather than in it, unless the production
+// drawing has placed them or turns them.
+void CRecupStaticoSect::ExportFilterCells(C3DIntegrator& exporter, int module, double offset, bool boxAtStart)
+{
+    CFiltriACellaRec::DrawingPlace& place = m_filtroRec.ValoriDisegnoRec;
+    const QScopedValueRollback placed(place.hostPlaced);
+    const QScopedValueRollback at(place.blockX);
+    if (boxAtStart && !place.hostPlaced && !m_filtroRec.DrawsCellsTurned()) {
+        place.hostPlaced = true;
+        place.blockX = Layout().start + Offer().build.CASSASERRANDA;
+    }
+    m_filtroRec.Export3D(exporter, module, offset);
 }

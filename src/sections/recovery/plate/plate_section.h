@@ -202,6 +202,11 @@ public:
     double m_hExtra = 0; ///< What the section stands above its row, as `GetHeight` last found it.
 
 private:
+    // The 3-D model (plate_export3d.cpp)
+
+    /// The built-in filter's cells, behind the box of a damper on the section's start face when there is one.
+    void ExportFilterCells(C3DIntegrator& exporter, int module, double offset, bool boxAtStart);
+
     bool TakeUnitFlows(bool sameMachine);
     bool PackNoLongerFits();
     void FitPackToRoom();
