@@ -1,0 +1,69 @@
+#include "model/offer/offer.h"
+#include "model/sections/accessory_ids.h"
+#include "model/sections/damper.h"
+#include "production/casing/module.h"
+#include "support/sample_test.h"
+#include "support/test_unit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using enum SectionType;
+
+/// Where the actuator of a turned side-wall damper stands in the plan: it follows the damper's actuator side (a
+/// side-wall damper has none, -1, and an inner one then takes +x), not the wall the damper stands in.
+class DamperActuatorTest : public SampleTest {
+protected:
+    /// The actuator: the plan rectangle that is one actuator width across.
+    infoOggettiCad PlanActuator(bool internal, int wallSide)
+    {
+        module.oggettiCad.clear();
+        box.AddCadSagomaSerrandaLaterale(module, {kX1, kLength, 0, kBoxDepth}, cad_view::Plan, internal, wallSide,
+                                         kLength, true, &box);
+        std::vector<infoOggettiCad> found;
+        const double width = box.GetActuatorWidth();
+        std::ranges::copy_if(module.oggettiCad, std::back_inserter(found), [&](const infoOggettiCad& o) {
+            return o.vista == cad_view::Plan && o.tipo == cad_kind::Rectangle && o.y2 - o.y1 == width;
+        });
+        EXPECT_EQ(found.size(), 1u);
+        return found.empty() ? infoOggettiCad{} : found.front();
+    }
+
+    static constexpr double kX1 = 300, kLength = 600, kBoxDepth = 200;
+    TestUnit unit{6, 0, {OneWayMixingBox, CellFilter, Fan}};
+    CBaseSect& box = unit.At(0);
+    infoPannelliSezione module;
+};
+
+TEST_F(DamperActuatorTest, ATurnedSideWallDamperTakesItsActuatorSideNotItsWall)
+{
+    struct Case {
+        int position; // accessory 26
+        int inspectionSide;
+        bool internal;
+        int wallSide;
+        bool towardPlus;
+    };
+    const double L = box.GetActuatorOffset();
+    for (const Case c : {
+             // On a side wall the damper has no actuator side: an inner one turns it toward +x on either wall.
+             Case{val::DamperOnSide, 0, true, 0, true},
+             Case{val::DamperOnSide, 0, false, 1, false},
+             // Elsewhere the inspection side gives it, whatever wall the caller names.
+             Case{val::DamperOnFarSide, 0, false, 1, false},
+             Case{val::DamperOnFarSide, 1, false, 0, true},
+         }) {
+        SCOPED_TRACE(testing::Message() << c.position << " inspection " << c.inspectionSide << " internal "
+                                        << c.internal << " wall " << c.wallSide);
+        box.SetValAccessorio(acc::DamperPosition, c.position);
+        unit.offer.unit.latoispezione = c.inspectionSide;
+        const infoOggettiCad actuator = PlanActuator(c.internal, c.wallSide);
+        EXPECT_DOUBLE_EQ(actuator.x1, c.towardPlus ? kX1 + kLength : kX1);
+        EXPECT_DOUBLE_EQ(actuator.x2, c.towardPlus ? L : -L);
+    }
+}
+
+} // namespace
