@@ -13,9 +13,8 @@ namespace {
 
 using enum SectionType;
 
-/// Where the actuator of a turned side-wall damper stands in the plan: it follows the damper's actuator side (a
-/// side-wall damper has none, -1, and an inner one then takes +x), not the wall the damper stands in.
-class DamperActuatorTest : public SampleTest {
+/// The outlines that a host draws for its own damper into a module of its own.
+class DamperOutlineTest : public SampleTest {
 protected:
     /// The actuator: the plan rectangle that is one actuator width across.
     infoOggettiCad PlanActuator(bool internal, int wallSide)
@@ -38,7 +37,9 @@ protected:
     infoPannelliSezione module;
 };
 
-TEST_F(DamperActuatorTest, ATurnedSideWallDamperTakesItsActuatorSideNotItsWall)
+/// Where the actuator of a turned side-wall damper stands in the plan: it follows the damper's actuator side (a
+/// side-wall damper has none, -1, and an inner one then takes +x), not the wall the damper stands in.
+TEST_F(DamperOutlineTest, ATurnedSideWallDamperTakesItsActuatorSideNotItsWall)
 {
     struct Case {
         int position; // accessory 26
@@ -63,6 +64,48 @@ TEST_F(DamperActuatorTest, ATurnedSideWallDamperTakesItsActuatorSideNotItsWall)
         const infoOggettiCad actuator = PlanActuator(c.internal, c.wallSide);
         EXPECT_DOUBLE_EQ(actuator.x1, c.towardPlus ? kX1 + kLength : kX1);
         EXPECT_DOUBLE_EQ(actuator.x2, c.towardPlus ? L : -L);
+    }
+}
+
+/// A record of several dampers in an end face: without the two-damper flag they share the first place up the face
+/// (one outline along the unit) and stand side by side across it; with it the second stands at its own height.
+TEST_F(DamperOutlineTest, TheDampersOfARecordShareOrSplitTheirPlaceByTheTwoDamperFlag)
+{
+    struct Case {
+        int count;
+        bool twoApart;
+        std::size_t sideOutlines;
+        std::vector<double> endFacesAt; // across, from the frame profile
+    };
+    const double dimp = unit.offer.GetDimProfilo();
+    for (const Case& c : {Case{0, false, 1, {100}}, Case{1, false, 1, {100}}, Case{2, false, 1, {100, 1000}},
+                          Case{2, true, 2, {100, 100}}}) {
+        SCOPED_TRACE(testing::Message() << c.count << " apart " << c.twoApart);
+        infoSerranda& damper = box.Damper();
+        damper.width = 800;
+        damper.height = 500;
+        damper.count = c.count;
+        damper.twoApart = c.twoApart;
+        damper.posX = {100, 1000};
+        damper.posY = {60, 700};
+        damper.placed = {0, 0, 60, 0};
+        module.oggettiCad.clear();
+        box.AddCadSerrandaFrontale(module, box, 0, false);
+
+        std::vector<double> sideAt, endAt;
+        for (const infoOggettiCad& o : module.oggettiCad) {
+            if (o.tipo != cad_kind::Rectangle)
+                continue;
+            if (o.vista == cad_view::Side && o.y2 - o.y1 == damper.height)
+                sideAt.push_back(o.y1);
+            if (o.vista == cad_view::InletEnd && o.x2 == damper.width)
+                endAt.push_back(o.x1 - dimp);
+        }
+        EXPECT_EQ(sideAt.size(), c.sideOutlines);
+        EXPECT_EQ(endAt, c.endFacesAt);
+        if (c.twoApart && sideAt.size() == 2) {
+            EXPECT_GT(sideAt[1], sideAt[0] + damper.height) << "the second stands above the first";
+        }
     }
 }
 
