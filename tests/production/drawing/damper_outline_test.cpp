@@ -109,4 +109,26 @@ TEST_F(DamperOutlineTest, TheDampersOfARecordShareOrSplitTheirPlaceByTheTwoDampe
     }
 }
 
+/// On a stacked unit the section just after the return takes the inlet-end total of its damper's box; an opening
+/// there leaves the total that its other dampers gave, as only the unit's first section clears it.
+TEST_F(DamperOutlineTest, AnOpeningAfterTheReturnLeavesTheInletTotal)
+{
+    unit.offer.unit.Verticale = true;
+    unit.offer.unit.PosRipresa = 0;
+    CBaseSect& host = unit.At(1);
+    ASSERT_FALSE(host.IsFirst());
+    infoSerranda& damper = box.Damper();
+    damper.width = 800;
+    damper.height = 500;
+    damper.placed = {0, 0, 60, 0};
+    constexpr double kOtherDampers = 77;
+    for (const bool opening : {true, false}) {
+        SCOPED_TRACE(opening);
+        damper.openingOnly = opening;
+        host.m_drawingReach.inlet = kOtherDampers;
+        host.AddCadSerrandaFrontale(module, box, 0, false);
+        EXPECT_DOUBLE_EQ(host.m_drawingReach.inlet, opening ? kOtherDampers : unit.offer.build.CASSASERRANDA);
+    }
+}
+
 } // namespace
