@@ -169,8 +169,11 @@ void CBaseSect::AddCadSerrandaFrontale(infoPannelliSezione& module, CBaseSect& D
             m_drawingReach.inlet = 0;
         R.y1 += InnerShift(*this, record);
         R.y2 = R.y1 + record.height;
-    } else if (IsFirst() || (stacked && p == PR + 2)) {
-        m_drawingReach.inlet = opening ? 0 : box;
+    } else if (!opening && (IsFirst() || (stacked && p == PR + 2))) {
+        m_drawingReach.inlet = box;
+    } else if (opening && IsFirst()) {
+        // An opening on the section after the return leaves what the section's other dampers stand out by.
+        m_drawingReach.inlet = 0;
     }
 
     // 6. The outline in the side views, and the guides of a damper that two sections share.

@@ -241,8 +241,8 @@ void CBaseSect::AddCadSagomaSerrandaLaterale(infoPannelliSezione& module, const 
         if (rotated && HasActuator(o, face)) {
             // Of an internal damper the actuator stands half a box inside the wall.
             const double across = internal ? (m ? r.y1 + box / 2 : r.y2 - box / 2) : middle;
-            const bool plus = side == 1 || (internal && side == -1);
-            Add(module, Rect(o, plus ? xb : xa, plus ? L : -L, across - w / 2, across + w / 2), cad_view::Plan);
+            Add(module, Rect(o, towardPlus ? xb : xa, towardPlus ? L : -L, across - w / 2, across + w / 2),
+                cad_view::Plan);
         }
         return;
     }
