@@ -50,8 +50,8 @@ TEST_F(RecoveryDamperPartsTest, EachPartOfTheStackedLayoutDrawsItsOwnDampers)
         int part;
         bool start, end;
     };
-    for (const Case c : {Case{1, 0, false, true}, Case{1, 1, true, false}, Case{0, 0, true, true},
-                         Case{0, 1, false, false}}) {
+    for (const Case c :
+         {Case{1, 0, false, true}, Case{1, 1, true, false}, Case{0, 0, true, true}, Case{0, 1, false, false}}) {
         SCOPED_TRACE(testing::Message() << "division " << c.division << ", part " << c.part);
         SetConfigValue("TIPODIVISONEREC", c.division);
         ASSERT_GT(unit.offer.GetPrice(), Money());
