@@ -97,8 +97,11 @@ void CRecuperatoreSect::DrawPlainDampers(infoPannelliSezione& module)
     const double P = offer.GetProf(), s = module.lunghezza, C = offer.build.CASSASERRANDA, L = GetLength();
     const bool mono = GetMonoblocco() != Monoblocco::Split;
     CSerrandeSect& recirculation = RecirculationDamper();
+    // As in the stacked layout, a damper that was never given a place on its face ends the part's dampers.
     if (part == 0 && recirculation.Exists()) {
         infoSerranda& record = recirculation.Damper();
+        if (record.posY.empty())
+            return;
         if (!offer.unit.Verticale && !offer.layout.onTop) {
             record.placed[0] = 0;
             record.placed[2] = record.posY.front() + offer.GetProfiloTelaio();
@@ -131,6 +134,8 @@ void CRecuperatoreSect::DrawPlainDampers(infoPannelliSezione& module)
     const double x = part == 1 ? 0 : s;
     infoSerranda& one = first.Damper();
     if (firstAtEnd) {
+        if (one.posY.empty())
+            return;
         one.placed[2] = P + one.posY.front();
         AddCadSerrandaFrontale(module, first, x, one.internal);
     } else {
