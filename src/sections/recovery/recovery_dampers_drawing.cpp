@@ -294,6 +294,9 @@ bool CRecuperatoreSect::DrawStackedRecirculation(infoPannelliSezione& module)
         return false;
     record.posY.front() = GetInfillLength();
     const double y = record.posY.front() + P + (part == 0 && !(beside && !mono) ? s : 0);
+    // Without its place across the unit the damper cannot be set in the face it shares.
+    if (beside && record.posX.empty())
+        return false;
     if (beside)
         AddCadSerrande(module, recirculation, y - record.posX.front(), true, 1);
     else
