@@ -127,9 +127,11 @@ QString PositionLetters(int position)
 {
     if (position < 1)
         return {};
-    if (position <= 26)
+    constexpr int kLetters = 26; // A to Z, then AA to AZ, AAA to AAZ and so on
+    if (position <= kLetters)
         return QChar('@' + position);
-    return QString((position - 27) / 26 + 1, 'A') + QChar('A' + (position - 27) % 26);
+    const int beyond = position - kLetters - 1;
+    return QString(beyond / kLetters + 1, 'A') + QChar('A' + beyond % kLetters);
 }
 
 QString OrderCode(const COffer& offer, const RigheOffertaS& unit)

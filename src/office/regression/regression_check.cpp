@@ -45,23 +45,21 @@ QString CellKey(int row, int column)
     return Format("R%dC%d", row, column);
 }
 
-/// The background of a marked cell, by its deviation in per cent.
+/// The background of a marked cell, by its deviation in per cent: that of the first band whose least deviation it
+/// reaches, and red below them all.
 QColor MarkColour(int d)
 {
-    if (d == 1)
-        return {0, 128, 64};
-    if (d >= 2 && d <= 3)
-        return {255, 192, 192};
-    if (d > 3 && d <= 10)
-        return {255, 192, 128};
-    if (d > 10)
-        return {255, 128, 255};
-    if (d >= -1 && d <= 0)
-        return {192, 255, 192};
-    if (d >= -3 && d <= -2)
-        return {255, 128, 128};
-    if (d >= -10 && d < -3)
-        return {255, 128, 0};
+    struct Band {
+        int least;
+        QColor colour;
+    };
+    static const Band kBands[] = {
+        {11, {255, 128, 255}}, {4, {255, 192, 128}},  {2, {255, 192, 192}}, {1, {0, 128, 64}},
+        {-1, {192, 255, 192}}, {-3, {255, 128, 128}}, {-10, {255, 128, 0}},
+    };
+    for (const Band& band : kBands)
+        if (d >= band.least)
+            return band.colour;
     return {255, 0, 0};
 }
 

@@ -114,6 +114,12 @@ double StructureDrawing::PlanRowLift(int index) const
 void StructureDrawing::AddStructureBlocks(double elevationY, double planY, bool withPlan)
 {
     const auto inPlan = [](int view) { return view > cad_view::FarSide; };
+    // The drawing shows the unit's side elevation and its plan. What a section draws for an end face, a damper's face
+    // or its height there, belongs to an end view, which this drawing does not show: at the module's place along the
+    // elevation it would read as a part of the side wall.
+    const auto shown = [&](int view) {
+        return view != cad_view::InletEnd && view != cad_view::OutletEnd && (withPlan || !inPlan(view));
+    };
     if (!m_cad.Current())
         return;
     cad::Drawing& drawing = *m_cad.Current();
@@ -138,25 +144,21 @@ void StructureDrawing::AddStructureBlocks(double elevationY, double planY, bool 
                              ? VerticalModuleStart(m_offer, index)
                              : ModuleStart(modules, index, P);
         // The sections draw a side wall and the plan from their module's floor; a stacked unit's upper deck stands
-        // where its frames do. An end face shows both decks at once, measured from the unit's floor.
+        // where its frames do.
         const double sideBase = elevationY + UpperDeckBase(m_offer, index);
         const double planBase = planY + PlanRowLift(index);
-        const auto originOf = [&](int view) {
-            return inPlan(view)                                          ? planBase
-                   : view == cad_view::Side || view == cad_view::FarSide ? sideBase
-                                                                         : elevationY;
-        };
+        const auto originOf = [&](int view) { return inPlan(view) ? planBase : sideBase; };
         // The air runs backwards along a vertical unit's upper line, and its sections with it: what they draw along
         // their module, on a side wall and in the plan, is turned over about the module's middle.
         const bool backwards =
             PlacesUpperDeck(m_offer) && DrawnBackwards(m_offer, module) && !module.IsTechnicalCompartment();
         const double axis = x + (module.lunghezza + 2 * P) / 2;
-        const auto place = [&](cad::Graphic& graphic, int view) {
-            if (backwards && view != cad_view::InletEnd && view != cad_view::OutletEnd)
+        const auto place = [&](cad::Graphic& graphic) {
+            if (backwards)
                 MirrorAbout(drawing, graphic, axis);
         };
         for (const infoDwg& record : module.disegno) {
-            if (record.posizione == kHidden || (!withPlan && inPlan(record.posizione)))
+            if (record.posizione == kHidden || !shown(record.posizione))
                 continue;
             const int group = record.gruppo < 0 ? -1 : record.gruppo;
             if (current >= 0 && group != current) {
@@ -169,7 +171,7 @@ void StructureDrawing::AddStructureBlocks(double elevationY, double planY, bool 
             } else if (cad::Graphic* block =
                            m_cad.InsertLibraryBlock(record.nome, x + record.x, record.y + originOf(record.posizione),
                                                     1.0, 1.0, record.rotazione, kStructureLayer, library)) {
-                place(*block, record.posizione);
+                place(*block);
                 AddToSectionArea(m_offer, drawing, record.sezione, *block);
                 block->attributes[kSectionAttribute] = QString::number(record.sezione);
                 block->layer = layer;
@@ -180,10 +182,10 @@ void StructureDrawing::AddStructureBlocks(double elevationY, double planY, bool 
             }
         }
         for (const infoOggettiCad& object : module.oggettiCad) {
-            if (object.vista == kHidden || (!withPlan && inPlan(object.vista)) || !m_cad.Current())
+            if (object.vista == kHidden || !shown(object.vista) || !m_cad.Current())
                 continue;
             if (cad::Graphic* graphic = InsertObject(m_cad, object, x, originOf(object.vista))) {
-                place(*graphic, object.vista);
+                place(*graphic);
                 AddToSectionArea(m_offer, drawing, object.posizione, *graphic);
             }
         }

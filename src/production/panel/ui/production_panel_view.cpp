@@ -419,7 +419,10 @@ void CProduzioneInfoView::FillSectionGrid()
     for (int row = 0; row < std::ssize(m_model.sections); ++row) {
         const panel::SectionRow& values = m_model.sections[row];
         CBaseSect* section = offer.GetSection(row);
-        m_sections->setItem(row, SectionName, Cell(section ? section->GetSectionName() : QString(), false));
+        QTableWidgetItem* name = Cell(section ? section->GetSectionName() : QString(), false);
+        // A narrow grid cuts a long name; the whole shows under the pointer.
+        name->setToolTip(name->text());
+        m_sections->setItem(row, SectionName, name);
         m_sections->setItem(row, SectionLength, Number(values.length));
         m_sections->setItem(row, SectionHeight, Number(values.height));
         m_sections->setItem(row, SectionDeltaX, Number(values.deltaX));
