@@ -135,7 +135,7 @@ void CSerrandeSect::MarkDamperPanels(infoPannelliSezione& module, int endWall, d
 {
     const COffer& offer = Offer();
     infoSerranda& size = Damper();
-    if (size.Area() <= 0)
+    if (size.Area() <= 0 || size.posY.empty())
         return;
     const bool inRoof = PositionValue() == val::RecoveryDamperOnTop;
     casing::Hole hole{.width = std::trunc(size.split ? (size.width - offer.GetOmega()) / 2 : size.width),

@@ -97,8 +97,11 @@ void CRecuperatoreSect::DrawPlainDampers(infoPannelliSezione& module)
     const double P = offer.GetProf(), s = module.lunghezza, C = offer.build.CASSASERRANDA, L = GetLength();
     const bool mono = GetMonoblocco() != Monoblocco::Split;
     CSerrandeSect& recirculation = RecirculationDamper();
+    // As in the stacked layout, a damper that was never given a place on its face ends the part's dampers.
     if (part == 0 && recirculation.Exists()) {
         infoSerranda& record = recirculation.Damper();
+        if (record.posY.empty())
+            return;
         if (!offer.unit.Verticale && !offer.layout.onTop) {
             record.placed[0] = 0;
             record.placed[2] = record.posY.front() + offer.GetProfiloTelaio();
@@ -131,6 +134,8 @@ void CRecuperatoreSect::DrawPlainDampers(infoPannelliSezione& module)
     const double x = part == 1 ? 0 : s;
     infoSerranda& one = first.Damper();
     if (firstAtEnd) {
+        if (one.posY.empty())
+            return;
         one.placed[2] = P + one.posY.front();
         AddCadSerrandaFrontale(module, first, x, one.internal);
     } else {
@@ -289,6 +294,9 @@ bool CRecuperatoreSect::DrawStackedRecirculation(infoPannelliSezione& module)
         return false;
     record.posY.front() = GetInfillLength();
     const double y = record.posY.front() + P + (part == 0 && !(beside && !mono) ? s : 0);
+    // Without its place across the unit the damper cannot be set in the face it shares.
+    if (beside && record.posX.empty())
+        return false;
     if (beside)
         AddCadSerrande(module, recirculation, y - record.posX.front(), true, 1);
     else
