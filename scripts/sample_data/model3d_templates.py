@@ -41,8 +41,9 @@ PANEL_THICKNESSES = {25, 40, 50, 60}
 
 
 # The component templates of each family: generator, the sizes along the part's own x, y and z (or a cylinder's
-# diameter and length), and every parameter that the builders set, with a starting value. Each part lands in its
-# module by the placement of its builder, which decides which of its sizes runs along which axis.
+# diameter and length, or a turned square's side and length), and every parameter that the builders set, with a
+# starting value. Each part lands in its module by the placement of its builder, which decides which of its sizes runs
+# along which axis.
 COMPONENT_COLOUR, COIL_COLOUR, FAN_COLOUR = "#8a9bb0", "#c87533", "#2f6f9f"
 COMPONENTS = {
     "SERRANDA": {"SERRANDA": ("box", "LSERR HSERR CASSA", "LSERR HSERR CASSA SPALLALEFT SPALLARIGHT SPALLATOP "
@@ -73,7 +74,8 @@ COMPONENTS = {
     "GIUNTI": {model: ("box", "HGIUNTO LGIUNTO SPESGIUNTO", "HGIUNTO LGIUNTO SPESGIUNTO", "#303030", 0.3)
                for model in ("GIUNTO", "GIUNTOAV")},
     "RECUPERATORI": {
-        "PIASTRE": ("box", "LATOREC LATOREC LENREC", "LENREC LATOREC", "#b0b8c0", 0.3),
+        # The plate pack stands on an edge, its diagonal along the part's x.
+        "PIASTRE": ("diamond", "LATOREC LENREC", "LENREC LATOREC", "#b0b8c0", 0.3),
         "ROTATIVO": ("cylinder", "DIAMETRO SPESSORE", "SPESSORE DIAMETRO TELAIO", "#b0b8c0", 0.3),
     },
     # The gas heater's burner with its combustion chamber.

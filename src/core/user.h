@@ -21,6 +21,8 @@ QString UserName();
 int UserLevel();
 /// The profile value named by the setting USOINTERNO: up to 10 an ordinary user, from 11 the manufacturer's own staff.
 int InternalUseLevel();
+/// From this internal-use level a user sees the offers' job orders.
+inline constexpr int kJobOrderLevel = 10;
 bool IsInternalUser();
 /// The lists of candidates have a column of prices.
 bool ArePricesShown();

@@ -1,26 +1,13 @@
 #include "formats/solids/solid_assembly.h"
+#include "formats/solids/solid_numbers.h"
 #include "formats/solids/working_file.h"
 
 #include <QFile>
 #include <QTextStream>
 
-#include <cmath>
-
 namespace {
 
 constexpr const char* kHeader = "# zelnor assembly";
-
-QString Number(double value)
-{
-    return QString::number(value, 'g', 12);
-}
-
-bool ReadNumber(const QString& text, double& value)
-{
-    bool ok = false;
-    value = text.toDouble(&ok);
-    return ok && std::isfinite(value);
-}
 
 constexpr const char* kAxisNames[] = {"X", "Y", "Z"};
 
@@ -33,8 +20,9 @@ std::optional<SolidOccurrence> ReadOccurrence(const QString& text)
     SolidOccurrence occurrence{fields[0].trimmed(), fields[1].trimmed(), {}, false};
     const QStringList position = fields[2].split(' ', Qt::SkipEmptyParts);
     if (occurrence.name.isEmpty() || occurrence.file.isEmpty() || position.size() != 3 ||
-        !ReadNumber(position[0], occurrence.placement.x) || !ReadNumber(position[1], occurrence.placement.y) ||
-        !ReadNumber(position[2], occurrence.placement.z))
+        !ReadSolidFileNumber(position[0], occurrence.placement.x) ||
+        !ReadSolidFileNumber(position[1], occurrence.placement.y) ||
+        !ReadSolidFileNumber(position[2], occurrence.placement.z))
         return std::nullopt;
     if (fields.size() > 3) {
         const QStringList turns = fields[3].split(' ', Qt::SkipEmptyParts);
@@ -43,7 +31,7 @@ std::optional<SolidOccurrence> ReadOccurrence(const QString& text)
         for (qsizetype i = 0; i < turns.size(); i += 2) {
             SolidPlacement::Rotation rotation;
             const qsizetype axis = QStringList{"X", "Y", "Z"}.indexOf(turns[i + 1]);
-            if (!ReadNumber(turns[i], rotation.angle) || axis < 0)
+            if (!ReadSolidFileNumber(turns[i], rotation.angle) || axis < 0)
                 return std::nullopt;
             rotation.axis = static_cast<SolidPlacement::Axis>(axis);
             occurrence.placement.rotations.push_back(rotation);
@@ -109,10 +97,10 @@ bool WriteSolidAssembly(const SolidAssembly& assembly, const QString& path)
     out << "assembly " << assembly.name << "\n";
     for (const SolidOccurrence& each : assembly.occurrences) {
         const SolidPlacement& at = each.placement;
-        out << "occurrence " << each.name << "|" << each.file << "|" << Number(at.x) << " " << Number(at.y) << " "
-            << Number(at.z) << "|";
+        out << "occurrence " << each.name << "|" << each.file << "|" << SolidFileNumber(at.x) << " "
+            << SolidFileNumber(at.y) << " " << SolidFileNumber(at.z) << "|";
         for (const SolidPlacement::Rotation& turn : at.rotations)
-            out << Number(turn.angle) << " " << kAxisNames[static_cast<int>(turn.axis)] << " ";
+            out << SolidFileNumber(turn.angle) << " " << kAxisNames[static_cast<int>(turn.axis)] << " ";
         out << "|" << (each.fixed ? "fixed" : "") << "\n";
     }
     out.flush();

@@ -1,26 +1,13 @@
 #include "formats/solids/solid_part.h"
+#include "formats/solids/solid_numbers.h"
 #include "formats/solids/working_file.h"
 
 #include <QFile>
 #include <QTextStream>
 
-#include <cmath>
-
 namespace {
 
 constexpr const char* kHeader = "# zelnor part";
-
-QString Number(double value)
-{
-    return QString::number(value, 'g', 12);
-}
-
-bool ReadNumber(const QString& text, double& value)
-{
-    bool ok = false;
-    value = text.toDouble(&ok);
-    return ok && std::isfinite(value);
-}
 
 std::optional<SolidCut> ReadCut(const QStringList& words)
 {
@@ -34,10 +21,10 @@ std::optional<SolidCut> ReadCut(const QStringList& words)
         cut.shape = SolidCut::Shape::Rectangle;
     else
         return std::nullopt;
-    if (!ReadNumber(words[2], cut.x) || !ReadNumber(words[3], cut.y) || !ReadNumber(words[4], cut.a) ||
-        !ReadNumber(words[5], cut.b))
+    if (!ReadSolidFileNumber(words[2], cut.x) || !ReadSolidFileNumber(words[3], cut.y) ||
+        !ReadSolidFileNumber(words[4], cut.a) || !ReadSolidFileNumber(words[5], cut.b))
         return std::nullopt;
-    if (words.size() > 6 && !ReadNumber(words[6], cut.depth))
+    if (words.size() > 6 && !ReadSolidFileNumber(words[6], cut.depth))
         return std::nullopt;
     if (words.size() > 7)
         cut.face = words[7];
@@ -54,7 +41,8 @@ double SolidPart::Parameter(const QString& name, double fallback) const
 
 QStringList SolidGenerators()
 {
-    return {"panel", "door", "profile", "corner", "omega", "box", "cylinder", "sheet"};
+    return {"panel", "door",     "profile", "corner", "omega",
+            "box",   "cylinder", "sheet",   "diamond"}; // a plate pack standing on an edge
 }
 
 std::optional<SolidPart> ReadSolidPart(const QString& path, QString* error)
@@ -83,8 +71,8 @@ std::optional<SolidPart> ReadSolidPart(const QString& path, QString* error)
         if (key == "generator")
             part.generator = rest;
         else if (key == "parameter")
-            ok =
-                words.size() == 3 && ReadNumber(words[2], value) && (part.parameters[words[1].toUpper()] = value, true);
+            ok = words.size() == 3 && ReadSolidFileNumber(words[2], value) &&
+                 (part.parameters[words[1].toUpper()] = value, true);
         else if (key == "envelope")
             part.envelope = rest.split(' ', Qt::SkipEmptyParts);
         else if (key == "suppress")
@@ -97,9 +85,9 @@ std::optional<SolidPart> ReadSolidPart(const QString& path, QString* error)
         } else if (key == "code")
             part.code = rest;
         else if (key == "mass")
-            ok = ReadNumber(rest, value) && (part.mass = value, true);
+            ok = ReadSolidFileNumber(rest, value) && (part.mass = value, true);
         else if (key == "density")
-            ok = ReadNumber(rest, part.density);
+            ok = ReadSolidFileNumber(rest, part.density);
         else if (key == "colour")
             ok = (part.colour = QColor::fromString(rest)).isValid();
         else
@@ -119,14 +107,15 @@ bool WriteSolidPart(const SolidPart& part, const QString& path)
     out << kHeader << "\n";
     out << "generator " << part.generator << "\n";
     for (const auto& [name, value] : part.parameters)
-        out << "parameter " << name << " " << Number(value) << "\n";
+        out << "parameter " << name << " " << SolidFileNumber(value) << "\n";
     if (!part.envelope.isEmpty())
         out << "envelope " << part.envelope.join(' ') << "\n";
     for (const QString& feature : part.suppressed)
         out << "suppress " << feature << "\n";
     for (const SolidCut& cut : part.cuts) {
-        out << "cut " << (cut.shape == SolidCut::Shape::Round ? "round" : "rect") << " " << Number(cut.x) << " "
-            << Number(cut.y) << " " << Number(cut.a) << " " << Number(cut.b) << " " << Number(cut.depth);
+        out << "cut " << (cut.shape == SolidCut::Shape::Round ? "round" : "rect") << " " << SolidFileNumber(cut.x)
+            << " " << SolidFileNumber(cut.y) << " " << SolidFileNumber(cut.a) << " " << SolidFileNumber(cut.b) << " "
+            << SolidFileNumber(cut.depth);
         if (!cut.face.isEmpty())
             out << " " << cut.face;
         out << "\n";
@@ -134,8 +123,8 @@ bool WriteSolidPart(const SolidPart& part, const QString& path)
     if (!part.code.isEmpty())
         out << "code " << part.code << "\n";
     if (part.mass)
-        out << "mass " << Number(*part.mass) << "\n";
-    out << "density " << Number(part.density) << "\n";
+        out << "mass " << SolidFileNumber(*part.mass) << "\n";
+    out << "density " << SolidFileNumber(part.density) << "\n";
     out << "colour " << part.colour.name() << "\n";
     out.flush();
     return ReplaceWorkingFile(path, text.toUtf8());

@@ -15,6 +15,7 @@
 #include <vector>
 
 class CBaseSect;
+class QVariant;
 class CDBCmdBase;
 class CZELDoc;
 struct CasingState;
@@ -275,6 +276,19 @@ public:
     bool IsCoperturaConLamiera() const;
     bool CalcolaProfili();
     void CalcolaPannelli(bool split);
+
+    // ---- Catalogue types of the casing (production/casing/casing_types.cpp) ----
+
+    /// A value of the base-frame type of BASAMENTO: 0 sheet thickness, 1 material, 2 kind, 3 pricing unit, 4 height
+    /// (mm), 5 flange, 6 price, 7 name text, 8 the code that begins its sheet-metal parts' codes, 9 description,
+    /// 10 kg/m. -1, or an empty text, for an unknown type or kind.
+    QVariant GetDatoBasamento(int baseFrame, int kind) const;
+    /// A value of the roof type of COPERTURA: 0 its kind, 1 name text, 2 name (the code that begins its sheet-metal
+    /// parts' codes), 3 the type itself, 4 sheet thickness (mm), 5 none (0), 6 -1. Invalid for an unknown type or kind.
+    QVariant GetDatoTetto(int roofType, int kind);
+    /// A value of the insulation of that kind for a panel type and thickness: 2 its price code (two components joined
+    /// by "+"). -1 when not found.
+    QVariant GetDatoIsolanteSpessore(int insulation, int panel, double thickness, int kind) const;
 
     // ---- Price ----
 

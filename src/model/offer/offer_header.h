@@ -8,6 +8,18 @@
 /// The key of an offer, a unit or a section that has not been saved yet.
 inline constexpr int kNotSaved = -1;
 
+/// The values of `OfferHeader::EXPORT`: where the offer's copy in the cloud stands.
+namespace export_state {
+inline constexpr int kNothingToShare = 0;
+inline constexpr int kToSend = 1;
+inline constexpr int kSent = 2;
+inline constexpr int kSendFailed = -1;
+} // namespace export_state
+
+/// `OfferHeader::LOCKED` of the user's own offer; that of an offer taken from another office is the number of the user
+/// who shared it.
+inline constexpr int kOwnOffer = -1;
+
 /// What holds for the whole offer: its row of OFFERTE. Texts are cut to their column's width when saved.
 struct OfferHeader {
     int IDOffer = kNotSaved;
@@ -38,8 +50,8 @@ struct OfferHeader {
     int NCOMMESSA = 0; ///< job-order number; 0 while the offer is not an order
     QString COMMESSAS; ///< job-order text
 
-    int LOCKED = -1; ///< -1 for the user's own offer, else the user who shared it
-    int EXPORT = 0;  ///< 0 nothing to share, 1 to be sent, 2 sent, -1 sending failed
+    int LOCKED = kOwnOffer;
+    int EXPORT = export_state::kNothingToShare;
     int CODUTENTE = -1;
     QString CODAGENZIA;
 

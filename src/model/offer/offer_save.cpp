@@ -37,7 +37,7 @@ public:
         header.PROGR = number;
         m_proposedNumber = proposed;
         header.LOCKED = OfferHeader().LOCKED;
-        header.EXPORT = 0;
+        header.EXPORT = export_state::kNothingToShare;
         header.CODUTENTE = GetProfileInt("Options", "IDUTENTE", -1);
         header.CODAGENZIA = AgencyCode();
     }

@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "core/user.h"
 #include "model/offer/offer.h"
+#include "model/pricing/price_steps.h"
 
 namespace pricing {
 namespace {
@@ -32,8 +33,8 @@ std::optional<double> FindMultiplier(const COffer& offer, Multiplier kind)
     const UnitRow& unit = offer.unit;
     if (unit.IDMacchina < 0)
         return 1;
-    if (IsDealerMode() && unit.TIPODEALER == 2 && unit.ASSEMBLEDUNIT && kind != Multiplier::Materials &&
-        unit.KPRICE > 0)
+    if (IsDealerMode() && unit.TIPODEALER == pricing::kKitDealer && unit.ASSEMBLEDUNIT &&
+        kind != Multiplier::Materials && unit.KPRICE > 0)
         return unit.KPRICE;
 
     const int table = GetConfigInt("TIPOMOLTIPLICATORE");

@@ -16,6 +16,11 @@ namespace pricing {
 inline constexpr Money kNoPrice = Money::FromUnits(-1);
 inline constexpr Money kBadPrice = Money::FromScaled(-Money::kScale - 1);
 
+/// `UnitRow::TIPODEALER` of a dealer who buys an assembled unit as a kit.
+inline constexpr int kKitDealer = 2;
+/// The factory sells the unit as a kit to a dealer, who supplies some of its parts himself.
+bool IsDealerKit(const COffer& offer);
+
 /// A run in progress.
 struct Pricing {
     explicit Pricing(COffer& unit);
@@ -34,8 +39,7 @@ struct Pricing {
         return false;
     }
 
-    /// The factory sells the unit as a kit to a dealer, who supplies some of its parts himself.
-    bool IsDealerKit() const;
+    bool IsDealerKit() const { return pricing::IsDealerKit(offer); }
     /// The cost of an item, given its exclusion flag.
     Cost CostOf(Money amount, int exclusion) const;
     /// Adds a cost of the casing to the price.

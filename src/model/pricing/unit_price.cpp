@@ -301,9 +301,9 @@ Pricing::Pricing(COffer& unit)
 {
 }
 
-bool Pricing::IsDealerKit() const
+bool IsDealerKit(const COffer& offer)
 {
-    return offer.unit.ASSEMBLEDUNIT && offer.unit.TIPODEALER == 2 && !IsDealerMode();
+    return offer.unit.ASSEMBLEDUNIT && offer.unit.TIPODEALER == kKitDealer && !IsDealerMode();
 }
 
 Cost Pricing::CostOf(Money amount, int exclusion) const

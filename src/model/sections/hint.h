@@ -66,6 +66,10 @@ enum class Hint {
     SheetFormatChosen = 1108,          ///< the n of An
     ChooseTitleScale = 1110,           ///< the panel selects the scale N
     SolidEngineChosen = 1128,          ///< the modeller's index
+
+    // What the production panel tells the other views on entering and leaving the production views.
+    ProductionViewsLeft = 1109,
+    ProductionPanelFilled = 1228, ///< the grids show the unit, with its stored changes when they were loaded
 };
 
 /// Why the unit was recalculated.

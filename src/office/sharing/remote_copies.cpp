@@ -19,18 +19,11 @@
 
 namespace {
 
-constexpr int kSent = 2;
-constexpr int kToSend = 1;
-constexpr int kSendFailed = -1;
-constexpr int kOwnOffer = -1;
+using export_state::kSendFailed;
+using export_state::kSent;
+using export_state::kToSend;
 
 int g_backgroundUploads = 0;
-
-bool RemoteProjectsOn(bool uploadsToo)
-{
-    const int setting = GetConfigInt("REMOTEPROJECT");
-    return setting == 1 || (uploadsToo && setting == 2);
-}
 
 void SetExport(COffer& offer, int offerId, int state, bool inDatabase)
 {
@@ -60,6 +53,21 @@ void TakeRemoteIdentity(COffer& offer, CloudCopy& copy)
 }
 
 } // namespace
+
+// The values of REMOTEPROJECT.
+constexpr int kFetchAndShare = 1;
+constexpr int kShareOnly = 2;
+
+bool FetchesRemoteOffers()
+{
+    return GetConfigInt("REMOTEPROJECT") == kFetchAndShare;
+}
+
+bool SharesRemoteOffers()
+{
+    const int setting = GetConfigInt("REMOTEPROJECT");
+    return setting == kFetchAndShare || setting == kShareOnly;
+}
 
 int CloudUser()
 {
@@ -92,7 +100,7 @@ std::optional<CloudCopy> PrepareCloudCopy(COffer& offer, CloudJob job)
     if (ExportOfferZipped(offer.Archive(), {.offerId = copy.offerId}, path) != ExportOutcome::Done)
         return std::nullopt;
     copy.zipPath = QFileInfo(path).path() + "/" + QFileInfo(path).completeBaseName() + ".zip";
-    SetExport(offer, copy.offerId, 0, true);
+    SetExport(offer, copy.offerId, export_state::kNothingToShare, true);
     if (job == CloudJob::GiveBack)
         TakeRemoteIdentity(offer, copy);
 
@@ -148,7 +156,7 @@ bool RunCloudJobNow(CCloudManager& manager, COffer& offer, CloudJob job, QString
 void UpdateRemoteAfterSave(CCloudManager& manager, COffer& offer, bool runNow)
 {
     // Without a store the copy could not go, and the export would only slow the save down.
-    if (offer.session.unattended || offer.session.regressionRun || !RemoteProjectsOn(true) || !offer.IsSaved() ||
+    if (offer.session.unattended || offer.session.regressionRun || !SharesRemoteOffers() || !offer.IsSaved() ||
         !manager.IsConnected())
         return;
     const Row row =

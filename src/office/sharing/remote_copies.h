@@ -11,6 +11,11 @@ class COffer;
 // shared and when an offer taken from another office is given back. The export and every database write are on the
 // main thread; only the upload may run on the worker thread.
 
+/// The brand setting REMOTEPROJECT is 1: offers are fetched from the cloud as well as shared there.
+bool FetchesRemoteOffers();
+/// It is 1 or 2: each save uploads a private copy, and the commands that share an offer are shown.
+bool SharesRemoteOffers();
+
 /// The background operations of the main frame that concern the cloud.
 enum class CloudJob { Upload = 2, Reconnect = 3, Share = 4, GiveBack = 5 };
 

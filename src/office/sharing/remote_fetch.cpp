@@ -166,12 +166,13 @@ bool Fetch::MarkNewRevision(int newId, const LocalCopy& local, const QString& re
         marked = m_archive.ExecuteSQL("UPDATE OFFERTE SET ANNO = ?, PROGR = ?, REVISIONE = ? WHERE IDOFFER = ?",
                                       {local.year, local.number, revision, newId});
     } else {
-        marked =
-            m_archive.ExecuteSQL("UPDATE OFFERTE SET ANNO = ?, PROGR = ?, LOCKED = ?, EXPORT = 1, BLOBNAME = ?, "
-                                 "REVISIONE = ?, CODAGENZIA = ?, REMOTEANNO = ?, REMOTEPROGR = ? WHERE IDOFFER = ?",
-                                 {local.year, local.number, own ? -1 : m_picked.owner, m_picked.blobName, revision,
-                                  m_picked.agency, m_picked.year, m_picked.number, newId}) &&
-            m_archive.ExecuteSQL("UPDATE OFFERTE SET LOCKED = -1, EXPORT = 0 WHERE IDOFFER = ?", {local.offerId});
+        marked = m_archive.ExecuteSQL(
+                     "UPDATE OFFERTE SET ANNO = ?, PROGR = ?, LOCKED = ?, EXPORT = ?, BLOBNAME = ?, "
+                     "REVISIONE = ?, CODAGENZIA = ?, REMOTEANNO = ?, REMOTEPROGR = ? WHERE IDOFFER = ?",
+                     {local.year, local.number, own ? kOwnOffer : m_picked.owner, export_state::kToSend,
+                      m_picked.blobName, revision, m_picked.agency, m_picked.year, m_picked.number, newId}) &&
+                 m_archive.ExecuteSQL("UPDATE OFFERTE SET LOCKED = ?, EXPORT = ? WHERE IDOFFER = ?",
+                                      {kOwnOffer, export_state::kNothingToShare, local.offerId});
     }
     if (!marked || !transaction.Commit()) {
         transaction.Rollback();

@@ -6,6 +6,8 @@
 #include "production/casing/roof_sheets.h"
 #include "production/casing/sheet_metal.h"
 
+#include <QVariant>
+
 #include <algorithm>
 
 namespace casing {
@@ -58,17 +60,9 @@ void Summarise(const COffer& offer, infoPannelliSezione& module, const pricing::
 
 double GetSpessoreTetto(COffer& offer)
 {
-    const catalogue::Roof* roof = catalogue::FindRoof(offer.unit.Costruzione);
-    double& last = offer.Casing().lastRoofThickness;
-    if (!roof)
-        return -1;
-    if (const double thickness = offer.EvaluateFormula(roof->SPESS); thickness != 0)
-        last = thickness;
-    else if (roof->IDTETTO == catalogue::kAluminium)
-        last = 1.0;
-    else if (roof->IDTETTO == catalogue::kStainlessSteel || roof->IDTETTO == catalogue::kStainlessSteel316)
-        last = 0.8;
-    return last;
+    constexpr int kThickness = 4;
+    const QVariant thickness = offer.GetDatoTetto(offer.unit.Costruzione, kThickness);
+    return thickness.isValid() ? thickness.toDouble() : -1;
 }
 
 RoofPrice GetPrezzoCopertura(COffer& offer, bool accumulate)

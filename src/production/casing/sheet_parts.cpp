@@ -203,10 +203,12 @@ void NumberParts(CBaseSect& section, int& next)
 
 } // namespace
 
-std::vector<CQuotaLamiera> LoadQuoteLamiera(COffer& offer, int family, const QString& codePrefix)
+std::vector<CQuotaLamiera> LoadQuoteLamiera(COffer& offer, int family, const QString& code, CodeMatch match)
 {
     return Load(offer, nullptr, [&](const CQuotaLamiera& part) {
-        return part.idSezione == family && part.testo.startsWith(codePrefix, Qt::CaseInsensitive);
+        const bool matches = match == CodeMatch::Exact ? part.testo.compare(code, Qt::CaseInsensitive) == 0
+                                                       : part.testo.startsWith(code, Qt::CaseInsensitive);
+        return part.idSezione == family && matches;
     });
 }
 

@@ -12,8 +12,13 @@ namespace casing {
 
 inline constexpr int kEveryPart = -1;
 
-/// The definitions of a section type or `part_family` whose codes begin with `codePrefix`, not yet evaluated.
-std::vector<CQuotaLamiera> LoadQuoteLamiera(COffer& offer, int family, const QString& codePrefix = {});
+/// How a definition's code is matched: by its beginning, or whole.
+enum class CodeMatch { Prefix, Exact };
+
+/// The definitions of a section type or `part_family` whose codes begin with `code` (or, `Exact`, are `code`), not
+/// yet evaluated. Codes are compared without regard to case.
+std::vector<CQuotaLamiera> LoadQuoteLamiera(COffer& offer, int family, const QString& code = {},
+                                            CodeMatch match = CodeMatch::Prefix);
 
 /// Replaces the section's parts by those of its type and those that every section has.
 void LoadQuoteLamiera(CBaseSect& section);

@@ -8,6 +8,7 @@
 #include "production/casing/casing_state.h"
 #include "production/casing/module.h"
 #include "production/drawing/production_drawing.h"
+#include "production/drawing/structure_geometry.h"
 
 namespace drawing {
 
@@ -155,8 +156,12 @@ void DrawSectionNumbers(ProductionDrawing& cad, COffer& offer, double x0, double
     double A = V ? x0 : P, B = A;
     int number = 1;
     int lastDrawn = -1;
-    for (const infoPannelliSezione& m : offer.Casing().m_moduli) {
+    const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
+    for (int index = 0; index < std::ssize(modules); ++index) {
+        const infoPannelliSezione& m = modules[index];
         const int G = m.tipoModulo;
+        // The upper part of a section spanning both decks stands over its lower part, and is numbered there.
+        const bool abovePart = IsUpperPart(offer, index);
         const double pitch = 2 * P + m.lunghezza;
         if (G == 2) {
             A += pitch;
@@ -220,7 +225,9 @@ void DrawSectionNumbers(ProductionDrawing& cad, COffer& offer, double x0, double
             } else {
                 y2 = H + 130 + (panelLayer ? 100 : 0);
                 y1 = H - 2 * P - 30;
-                if (V) {
+                if (abovePart) {
+                    x = VerticalModuleStart(offer, index) + acc + w;
+                } else if (V) {
                     if (!m.conRipresa && firstMark)
                         A = x0;
                     x = A - acc - w;

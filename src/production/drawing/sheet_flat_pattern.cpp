@@ -206,6 +206,17 @@ double BendDeduction(COffer& offer, const CQuotaLamiera& part, CBaseSect* sectio
     return casing::GetPGLamiera(offer, part.spessore, casing::ResolveMaterial(offer, material));
 }
 
+void DrawSheetHoles(COffer& offer, CBaseSect* section, const CQuotaLamiera& part, bool pressureSkin,
+                    cad::Drawing& target)
+{
+    const double bend = BendDeduction(offer, part, section);
+    CQuotaLamiera holes = part;
+    casing::CalcolaForiLamiera(offer, section, holes,
+                               pressureSkin ? casing::SkinHoles::Pressure : casing::SkinHoles::Standard);
+    for (const lavlamiera& hole : holes.lavorazioni)
+        DrawRow(target, hole, part, bend);
+}
+
 bool DrawFlatPattern(ProductionDrawing& drawing, COffer& offer, const CQuotaLamiera& part,
                      const FlatPatternRequest& request)
 {
@@ -215,11 +226,7 @@ bool DrawFlatPattern(ProductionDrawing& drawing, COffer& offer, const CQuotaLami
     const double bend = BendDeduction(offer, part, request.section);
     Outline(drawing, offer, part, bend).Draw();
 
-    CQuotaLamiera holes = part;
-    casing::CalcolaForiLamiera(offer, request.section, holes,
-                               request.pressureSkin ? casing::SkinHoles::Pressure : casing::SkinHoles::Standard);
-    for (const lavlamiera& hole : holes.lavorazioni)
-        DrawRow(*drawing.Current(), hole, part, bend);
+    DrawSheetHoles(offer, request.section, part, request.pressureSkin, *drawing.Current());
     if (request.panel)
         DrawPanelCutOuts(*drawing.Current(), offer, part, *request.panel, bend);
     return true;

@@ -69,6 +69,26 @@ cad::Graphic* InsertObject(ProductionDrawing& cad, const infoOggettiCad& object,
     return graphic;
 }
 
+/// Turns what a section drew over about the upright line at x = `axis`. A text keeps reading from left to right, only
+/// its place turned over.
+void MirrorAbout(const cad::Drawing& drawing, cad::Graphic& graphic, double axis)
+{
+    if (graphic.kind == cad::Kind::Text) {
+        const cad::Extents box = drawing.ExtentsOf(graphic);
+        if (!box.empty)
+            graphic.Move(2 * axis - box.left - box.right, 0);
+        return;
+    }
+    const auto turnRotations = [](auto& self, cad::Graphic& item) -> void {
+        if (item.kind == cad::Kind::BlockReference)
+            item.rotation = -item.rotation;
+        for (auto& child : item.children)
+            self(self, *child);
+    };
+    graphic.Scale(-1, 1, axis, 0);
+    turnRotations(turnRotations, graphic);
+}
+
 /// What the drawing has placed for a section, by the section's number, grows the section's drawing area.
 void AddToSectionArea(COffer& offer, const cad::Drawing& drawing, int number, const cad::Graphic& graphic)
 {
@@ -83,7 +103,7 @@ void AddToSectionArea(COffer& offer, const cad::Drawing& drawing, int number, co
 double StructureDrawing::PlanRowLift(int index) const
 {
     const infoPannelliSezione& module = m_offer.Casing().m_moduli[index];
-    if (!m_offer.unit.Verticale || !module.superiore || module.IsTechnicalCompartment())
+    if (!PlacesUpperDeck(m_offer) || !module.superiore || module.IsTechnicalCompartment())
         return 0;
     // A heat recovery sets its part of the upper line in the upper row itself.
     const CBaseSect* host = module.sezioni.empty() ? nullptr : module.sezioni.front();
@@ -117,14 +137,23 @@ void StructureDrawing::AddStructureBlocks(double elevationY, double planY, bool 
         const double x = m_offer.unit.Verticale && !module.IsTechnicalCompartment()
                              ? VerticalModuleStart(m_offer, index)
                              : ModuleStart(modules, index, P);
-        // The sections draw a side wall and the plan from their module's floor; a vertical unit's upper deck stands
+        // The sections draw a side wall and the plan from their module's floor; a stacked unit's upper deck stands
         // where its frames do. An end face shows both decks at once, measured from the unit's floor.
-        const double sideBase = elevationY + VerticalModuleBase(m_offer, index);
+        const double sideBase = elevationY + UpperDeckBase(m_offer, index);
         const double planBase = planY + PlanRowLift(index);
         const auto originOf = [&](int view) {
             return inPlan(view)                                          ? planBase
                    : view == cad_view::Side || view == cad_view::FarSide ? sideBase
                                                                          : elevationY;
+        };
+        // The air runs backwards along a vertical unit's upper line, and its sections with it: what they draw along
+        // their module, on a side wall and in the plan, is turned over about the module's middle.
+        const bool backwards =
+            PlacesUpperDeck(m_offer) && DrawnBackwards(m_offer, module) && !module.IsTechnicalCompartment();
+        const double axis = x + (module.lunghezza + 2 * P) / 2;
+        const auto place = [&](cad::Graphic& graphic, int view) {
+            if (backwards && view != cad_view::InletEnd && view != cad_view::OutletEnd)
+                MirrorAbout(drawing, graphic, axis);
         };
         for (const infoDwg& record : module.disegno) {
             if (record.posizione == kHidden || (!withPlan && inPlan(record.posizione)))
@@ -140,6 +169,7 @@ void StructureDrawing::AddStructureBlocks(double elevationY, double planY, bool 
             } else if (cad::Graphic* block =
                            m_cad.InsertLibraryBlock(record.nome, x + record.x, record.y + originOf(record.posizione),
                                                     1.0, 1.0, record.rotazione, kStructureLayer, library)) {
+                place(*block, record.posizione);
                 AddToSectionArea(m_offer, drawing, record.sezione, *block);
                 block->attributes[kSectionAttribute] = QString::number(record.sezione);
                 block->layer = layer;
@@ -152,8 +182,10 @@ void StructureDrawing::AddStructureBlocks(double elevationY, double planY, bool 
         for (const infoOggettiCad& object : module.oggettiCad) {
             if (object.vista == kHidden || (!withPlan && inPlan(object.vista)) || !m_cad.Current())
                 continue;
-            if (const cad::Graphic* graphic = InsertObject(m_cad, object, x, originOf(object.vista)))
+            if (cad::Graphic* graphic = InsertObject(m_cad, object, x, originOf(object.vista))) {
+                place(*graphic, object.vista);
                 AddToSectionArea(m_offer, drawing, object.posizione, *graphic);
+            }
         }
     }
     closeGroup();

@@ -88,8 +88,8 @@ private:
     void DrawPlanProfileDimensions(const infoPannelliSezione& module, double X, double y2);
     bool QualifiesForSecondFrame(int index) const;
     double UpperRowY(double Y, int k) const;
-    /// How far up the plan the objects of the module `index` move: a vertical unit's upper-line module stands in the
-    /// plan's upper row.
+    /// How far up the plan the objects of the module `index` move: an upper-line module of a unit whose upper deck
+    /// the drawing places stands in the plan's upper row.
     double PlanRowLift(int index) const;
 
     ProductionDrawing& m_cad;

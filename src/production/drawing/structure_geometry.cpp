@@ -115,10 +115,15 @@ double UpperFrameBase(const COffer& offer, int index)
            2 * offer.GetDimProfilo();
 }
 
-double VerticalModuleBase(const COffer& offer, int index)
+bool PlacesUpperDeck(const COffer& offer)
+{
+    return offer.IsStacked() && !offer.IsMonoblock() && !offer.unit.FIANCO;
+}
+
+double UpperDeckBase(const COffer& offer, int index)
 {
     const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
-    if (!offer.unit.Verticale || index < 0 || index >= std::ssize(modules) || modules[index].IsTechnicalCompartment())
+    if (!PlacesUpperDeck(offer) || index < 0 || index >= std::ssize(modules) || modules[index].IsTechnicalCompartment())
         return 0;
     const infoPannelliSezione& m = modules[index];
     if (DrawnBackwards(offer, m))

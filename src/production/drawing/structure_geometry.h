@@ -51,8 +51,12 @@ double UpperLineBase(const COffer& offer);
 /// above the lower line's: beside the first line of a side-by-side unit, above its lower part for the upper part of a
 /// section in parts, otherwise on the omega height of the lower-line section under it.
 double UpperFrameBase(const COffer& offer, int index);
-/// Where a vertical unit's side elevation stands the frame of the module `index`, mm above the lower line's frames:
-/// the height at which what the module's sections draw, from their module's floor, is placed in the elevation.
-double VerticalModuleBase(const COffer& offer, int index);
+/// The drawing places what the sections of a unit's upper deck draw from their module's floor where that module's
+/// frame stands: on a stacked unit whose decks are built as modules of their own. A one-block unit moves its second
+/// line's objects itself, and a side-by-side unit has no upper deck.
+bool PlacesUpperDeck(const COffer& offer);
+/// Where the side elevation stands the frame of the module `index`, mm above the lower line's frames, on a unit whose
+/// upper deck the drawing places; 0 on the lower deck and on any other unit.
+double UpperDeckBase(const COffer& offer, int index);
 
 } // namespace drawing

@@ -1,9 +1,7 @@
 #include "production/exports/unit_xml.h"
 
-#include "core/format.h"
 #include "core/messages.h"
 #include "core/paths.h"
-#include "core/texts.h"
 #include "formats/xml/xml_writer.h"
 #include "model/offer/offer.h"
 #include "production/casing/casing_state.h"
@@ -14,7 +12,7 @@
 namespace unit_xml {
 namespace {
 
-constexpr TextId kCannotWrite{942000};
+constexpr char kCannotOpen[] = "Unable to open output file";
 constexpr char kSchema[] = "MorvexAHUDefinition-V1.xsd";
 constexpr char kSchemaInstance[] = "http://www.w3.org/2001/XMLSchema-instance";
 constexpr std::array<const char*, wall::Count> kFaceNames{"Front", "Right", "Back", "Left", "Top", "Bottom"};
@@ -138,16 +136,22 @@ QString DefaultFolder()
     return FolderPath(Folder::Xml);
 }
 
-bool Export(const COffer& offer, const QString& folder)
+QString Write(const COffer& offer, const QString& folder)
 {
     const QString path = QDir(folder).filePath(FileName(offer));
     QSaveFile file(path);
     const QByteArray document = Document(offer);
-    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit()) {
-        ShowError(Format(UiText(kCannotWrite), QDir::toNativeSeparators(path), file.errorString()));
-        return false;
-    }
-    return true;
+    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit())
+        return QString("%1\n\n%2\n%3").arg(kCannotOpen, QDir::toNativeSeparators(path), file.errorString());
+    return {};
+}
+
+bool Export(const COffer& offer, const QString& folder)
+{
+    const QString failure = Write(offer, folder);
+    if (!failure.isEmpty())
+        ShowError(failure);
+    return failure.isEmpty();
 }
 
 } // namespace unit_xml

@@ -18,8 +18,11 @@ QString FileName(const COffer& offer);
 /// The folder XML of the working folder, which the program makes at its start; the export does not create it.
 QString DefaultFolder();
 
-/// Writes the document into the folder, replacing a file of that name. Tells the user when the file cannot be
-/// created or written, and answers false.
+/// Writes the document into the folder, replacing a file of that name. What went wrong when the file cannot be
+/// created or written; empty when it was.
+QString Write(const COffer& offer, const QString& folder = DefaultFolder());
+
+/// The same, telling the user of a failure; false then.
 bool Export(const COffer& offer, const QString& folder = DefaultFolder());
 
 } // namespace unit_xml

@@ -3,6 +3,7 @@
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "production/casing/casing_state.h"
+#include "production/drawing/structure_geometry.h"
 #include "production/model3d/base_frame_parts.h"
 #include "production/model3d/integrator.h"
 #include "production/model3d/module_info.h"
@@ -20,6 +21,17 @@ bool ExportsSkippedOmega(int kind)
     return kind == profile_kind::Corner || (kind >= 15 && kind <= 19);
 }
 
+// Where the module starts along the unit. A vertical unit's upper line runs backwards from its far end, and the upper
+// part of a section over both decks stands on its lower part, as the production drawing lays them out: the casing's
+// own x would stand the return's module over the upper part of the exchanger before it.
+double ModuleStart(const COffer& offer, int module)
+{
+    const infoPannelliSezione& source = offer.Casing().m_moduli.at(module);
+    if (offer.unit.Verticale && !source.IsTechnicalCompartment())
+        return drawing::VerticalModuleStart(offer, module);
+    return source.posX;
+}
+
 } // namespace
 
 void C3DIntegrator::FillModules(COffer& offer)
@@ -34,13 +46,12 @@ void C3DIntegrator::FillModules(COffer& offer)
         record.L = source.lunghezza + 2 * t;
         record.H = source.altezza;
         record.P = source.larghezza + 2 * t;
+        record.x = ModuleStart(offer, d);
         if (offer.unit.FIANCO) {
             const bool lower = std::lround(source.posY) == offer.GetAltInt(kWholeUnit);
-            record.x = source.posX;
             record.y = lower ? 0 : source.posY;
             record.z = source.offsetLato;
         } else {
-            record.x = source.posX;
             record.y = source.offsetLato;
             record.z = source.posY;
         }
@@ -54,7 +65,8 @@ void C3DIntegrator::FillModules(COffer& offer)
         for (int w = 0; w < static_cast<int>(source.pareti.size()); ++w) {
             const infoPareteSezione& wallRecord = source.pareti[w];
             for (const infoOmega& profile : wallRecord) {
-                if (profile.soloDivisione && !ExportsSkippedOmega(profile.tipoProfilo))
+                // A profile that the casing fitted to nothing on its wall has no length to make a part of.
+                if ((profile.soloDivisione && !ExportsSkippedOmega(profile.tipoProfilo)) || profile.lunghezza <= 0)
                     continue;
                 MyModule::Omega copy{profile};
                 copy.parete = w;

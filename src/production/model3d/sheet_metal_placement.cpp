@@ -115,6 +115,12 @@ double Inset(const MyModule& module, const CQuotaLamiera& part)
     return (module.P - (d.at(0) + (d.at(2) > 0 ? 2 * t : 0) + (d.at(4) > 0 ? 2 * t : 0))) / 2;
 }
 
+// How high the base frame is: its lengthwise rails' height.
+double BaseFrameHeight(const CQuotaLamiera& rails)
+{
+    return rails.quote.at(1);
+}
+
 } // namespace
 
 int C3DIntegrator::BuildSheetMetalPartAt(int module, const CQuotaLamiera& part, const std::array<double, 6>& values,
@@ -158,7 +164,12 @@ int C3DSolidExporter::BuildBaseFrame(int module, MyModule& record)
 {
     if (!assemblaBasamento)
         return 0;
-    const double U = record.info.offsetTelaio, Z = record.y - record.riserva - U;
+    if (record.lamiere.empty())
+        return 0;
+    // The module stands on its base frame: the lengthwise rails' top is the module's underside, and the other parts
+    // stand at the rails' level. (Placed from the module's own origin, the height of the module's corner in the unit
+    // and the driver's spare value would set the frame up through the module's floor profiles, panels and trays.)
+    const double U = record.info.offsetTelaio, Z = -(U + BaseFrameHeight(record.lamiere.front()));
     // The rails stand o in from each end of the module; across it the cross members stand centred between the sides.
     double o = 0;
     for (size_t i = 0; i < record.lamiere.size() && i < kBaseFrameParts; ++i) {

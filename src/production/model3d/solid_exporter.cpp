@@ -61,6 +61,7 @@ int C3DSolidExporter::PrepareSession(bool begin, bool skipFiles)
         m_unit.reset();
         m_built.clear();
         m_stepWritten = false;
+        m_moduleAssemblies.clear();
         return 1;
     }
     if (skipFiles || !m_unit)
@@ -144,14 +145,24 @@ void C3DSolidExporter::CutProfileMachinings(int module, int number, SolidPart& p
     }
 }
 
+// The module's assembly is read once and then kept as it was last written, as a module takes its parts one by one:
+// each of them read the whole file back, more of it with each part.
 bool C3DSolidExporter::AddToModule(int module, const CModuleInfo& info, const SolidOccurrence& occurrence)
 {
     const QString file = ModuleAssemblyFile(info.modulo, module);
-    auto assembly = ReadSolidAssembly(file);
-    if (!assembly)
+    auto known = m_moduleAssemblies.find(file);
+    if (known == m_moduleAssemblies.end()) {
+        auto assembly = ReadSolidAssembly(file);
+        if (!assembly)
+            return false;
+        known = m_moduleAssemblies.emplace(file, std::move(*assembly)).first;
+    }
+    SolidAssembly assembly = known->second;
+    assembly.occurrences.push_back(occurrence);
+    if (!WriteSolidAssembly(assembly, file))
         return false;
-    assembly->occurrences.push_back(occurrence);
-    return WriteSolidAssembly(*assembly, file);
+    known->second = std::move(assembly);
+    return true;
 }
 
 namespace {
@@ -226,6 +237,7 @@ int C3DSolidExporter::BuildModule(double x, double y, double z, double L, double
     const QString subfolder = info.LibrarySubfolder();
     const QString library = libraryFolder + '/' + subfolder;
     const QString assemblyFile = ModuleAssemblyFile(info.modulo, module);
+    m_moduleAssemblies.erase(assemblyFile); // made again from the library's
     const int copied = CopyPartFile(library + '/' + info.modulo + kSolidAssemblyExtension, assemblyFile, true);
     if (copied != copy_code::Copied && copied != copy_code::Existing)
         return copied;
@@ -263,6 +275,7 @@ int C3DSolidExporter::BuildModule(double x, double y, double z, double L, double
     }
     if (!WriteSolidAssembly(*assembly, assemblyFile))
         return 4;
+    m_moduleAssemblies.emplace(assemblyFile, std::move(*assembly));
     if (m_unit)
         m_unit->occurrences.push_back({Format("%s_%02d:%d", info.modulo, module, 1),
                                        Relative(outputFolder, assemblyFile),

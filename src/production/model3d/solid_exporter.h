@@ -124,4 +124,7 @@ private:
     std::vector<int> m_built; ///< numbers of the modules placed in the unit assembly
     std::optional<SolidPart> m_openSheet;
     bool m_stepWritten = false;
+
+    /// Each module's assembly as this export last wrote it, by its file.
+    std::map<QString, SolidAssembly> m_moduleAssemblies;
 };

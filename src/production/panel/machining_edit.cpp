@@ -6,6 +6,7 @@
 #include "model/sections/section_layout.h"
 #include "production/casing/module.h"
 #include "production/casing/roof_and_base.h"
+#include "production/casing/roof_sheets.h"
 
 #include <algorithm>
 
@@ -13,8 +14,7 @@ namespace panel {
 namespace {
 
 constexpr int kRoofWall = wall::Top;
-constexpr int kOpenRoof = 20; ///< a roof type that is not laid in sheets
-constexpr int kStaff = 10;    ///< internal-use levels above this may change panels of any wall
+constexpr int kStaff = 10; ///< internal-use levels above this may change panels of any wall
 
 } // namespace
 
@@ -45,8 +45,19 @@ bool MachiningEditor::Fits(const lavPann& cutOut) const
 
 bool MachiningEditor::CopiesToRoof() const
 {
-    return m_wall == kRoofWall && m_offer.unit.Costruzione != 0 && m_offer.unit.Costruzione != kOpenRoof &&
-           m_offer.IsCoperturaConLamiera();
+    // A roof laid in sheets: the unit has a roof of its own make and its panels leave the frame free.
+    return m_wall == kRoofWall && casing::HasRoof(m_offer) && casing::IsRoofInSheets(m_offer);
+}
+
+lavPann MachiningEditor::SheetForm(const infoCopertura& sheet, const lavPann& cutOut) const
+{
+    // The sheet runs across the module: its x is the panel's y turned round, its sizes swap.
+    lavPann form = cutOut;
+    form.x = m_panel.lucey - cutOut.y - cutOut.sy + m_panel.posy - sheet.pos4;
+    form.y = m_panel.posx + cutOut.x - sheet.pos3;
+    form.sx = cutOut.sy;
+    form.sy = cutOut.sx;
+    return form;
 }
 
 MachiningEditor::RoofForm MachiningEditor::OnRoof(const lavPann& cutOut) const
@@ -55,18 +66,10 @@ MachiningEditor::RoofForm MachiningEditor::OnRoof(const lavPann& cutOut) const
         return {};
     const double x = m_panel.posx + cutOut.x;
     const double y = m_panel.posy + cutOut.y;
-    for (infoCopertura& sheet : m_module.copertura) {
+    for (infoCopertura& sheet : m_module.copertura)
         if (sheet.pos3 <= x && sheet.pos3 + sheet.lunghezza >= x + cutOut.sx && sheet.pos4 <= y &&
-            sheet.pos4 + sheet.larghezza >= y + cutOut.sy) {
-            // The sheet runs across the module: its x is the panel's y turned round, its sizes swap.
-            lavPann form = cutOut;
-            form.x = m_panel.lucey - cutOut.y - cutOut.sy + m_panel.posy - sheet.pos4;
-            form.y = x - sheet.pos3;
-            form.sx = cutOut.sy;
-            form.sy = cutOut.sx;
-            return {&sheet.lavorazioni, form};
-        }
-    }
+            sheet.pos4 + sheet.larghezza >= y + cutOut.sy)
+            return {&sheet, SheetForm(sheet, cutOut)};
     return {};
 }
 
@@ -78,8 +81,8 @@ bool MachiningEditor::Add(const lavPann& cutOut, bool append)
         return true;
     m_panel.lavorazioni.push_back(cutOut);
     if (const RoofForm roof = OnRoof(cutOut);
-        roof.sheet && std::ranges::find(*roof.sheet, roof.cutOut) == roof.sheet->end())
-        roof.sheet->push_back(roof.cutOut);
+        roof.sheet && std::ranges::find(roof.sheet->lavorazioni, roof.cutOut) == roof.sheet->lavorazioni.end())
+        roof.sheet->lavorazioni.push_back(roof.cutOut);
     return true;
 }
 
@@ -88,8 +91,9 @@ bool MachiningEditor::Delete(int index)
     if (index < 0 || index >= std::ssize(m_panel.lavorazioni))
         return false;
     if (const RoofForm roof = OnRoof(m_panel.lavorazioni[index]); roof.sheet)
-        if (const auto same = std::ranges::find(*roof.sheet, roof.cutOut); same != roof.sheet->end())
-            roof.sheet->erase(same);
+        if (const auto same = std::ranges::find(roof.sheet->lavorazioni, roof.cutOut);
+            same != roof.sheet->lavorazioni.end())
+            roof.sheet->lavorazioni.erase(same);
     m_panel.lavorazioni.erase(m_panel.lavorazioni.begin() + index);
     return true;
 }
@@ -105,9 +109,11 @@ bool MachiningEditor::Edit(int index, const lavPann& values)
     edited.y = values.y;
     edited.sx = values.sx;
     edited.sy = values.sy;
+    // The roof's copy is rewritten on the sheet that held it, whether or not the edited cut-out still lies in it.
     if (const RoofForm old = OnRoof(cutOut); old.sheet)
-        if (const auto same = std::ranges::find(*old.sheet, old.cutOut); same != old.sheet->end())
-            *same = OnRoof(edited).cutOut;
+        if (const auto same = std::ranges::find(old.sheet->lavorazioni, old.cutOut);
+            same != old.sheet->lavorazioni.end())
+            *same = SheetForm(*old.sheet, edited);
     cutOut = edited;
     return true;
 }
@@ -123,10 +129,8 @@ bool MachiningEditor::ApplyKind(int kind, bool swapHinge)
         m_panel.inc = swapHinge ? (m_panel.inc == 0 ? 1 : 0) : m_panel.inc;
     else
         m_panel.inc = -1;
-    if (!m_section) {
-        m_panel.oblo = 0;
+    if (!m_section)
         return true;
-    }
     m_panel.oblo = kind != panel_door::Plain && m_section->HasDoorAccessory() ? 1 : 0;
     SectionDoor& door = m_section->Door();
     door.removable = kind == panel_door::Removable;

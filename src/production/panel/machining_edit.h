@@ -4,6 +4,7 @@
 
 class CBaseSect;
 class COffer;
+struct infoCopertura;
 struct infoPannelliSezione;
 
 /// What the machining dialog does to one developed panel of a module wall: its cut-outs, added, deleted and edited
@@ -40,10 +41,12 @@ private:
     bool CopiesToRoof() const;
     /// The roof sheet of the module that holds the cut-out, and the cut-out as that sheet counts it.
     struct RoofForm {
-        std::vector<lavPann>* sheet = nullptr;
+        infoCopertura* sheet = nullptr;
         lavPann cutOut;
     };
     RoofForm OnRoof(const lavPann& cutOut) const;
+    /// The cut-out in the coordinates of a roof sheet of the module.
+    lavPann SheetForm(const infoCopertura& sheet, const lavPann& cutOut) const;
 
     COffer& m_offer;
     infoPannelliSezione& m_module;

@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QScopedValueRollback>
+#include <QVariant>
 
 namespace panel {
 namespace {
@@ -56,11 +57,16 @@ struct SkinOf {
     }
 };
 
-/// Reloads the unit's own part list as one family with a code prefix.
-void ReloadUnitParts(COffer& offer, int family, const QString& prefix)
+/// Reloads the unit's own part list as one family with a code, or every code that begins with it.
+void ReloadUnitParts(COffer& offer, int family, const QString& code,
+                     casing::CodeMatch match = casing::CodeMatch::Prefix)
 {
-    offer.Casing().m_lamierati = casing::LoadQuoteLamiera(offer, family, prefix);
+    offer.Casing().m_lamierati = casing::LoadQuoteLamiera(offer, family, code, match);
 }
+
+// The value of a base-frame type that begins the codes of its sheet-metal parts, and that of a roof type.
+constexpr int kFramePartsCode = 8;
+constexpr int kRoofName = 2;
 
 /// The last ready-made detail drawn, for the workshop's own CAD program.
 constexpr char kDetailCopy[] = "result.dxf";
@@ -238,8 +244,8 @@ std::optional<std::uint32_t> SheetMetalPane::SelectionCode(COffer& offer, int it
             if (code >= tree_code::FirstBaseFrame && code < tree_code::FirstRoof) {
                 if (!casing::HasListaBasamenti(offer))
                     return std::nullopt;
-                const catalogue::BaseFrame* frame = catalogue::FindBaseFrame(offer.unit.Basamento);
-                ReloadUnitParts(offer, part_family::BaseFrame, frame ? frame->code : QString());
+                ReloadUnitParts(offer, part_family::BaseFrame,
+                                offer.GetDatoBasamento(offer.unit.Basamento, kFramePartsCode).toString());
                 if (offer.Casing().m_lamierati.empty())
                     return std::nullopt;
                 return code;
@@ -247,8 +253,8 @@ std::optional<std::uint32_t> SheetMetalPane::SelectionCode(COffer& offer, int it
             if (code >= tree_code::FirstRoof && code <= tree_code::LastRoof) {
                 if (!IsTettoInLamiera(offer))
                     return std::nullopt;
-                const catalogue::Roof* roof = catalogue::FindRoof(offer.unit.Costruzione);
-                ReloadUnitParts(offer, part_family::Roof, roof ? roof->CODICELAM : QString());
+                ReloadUnitParts(offer, part_family::Roof,
+                                offer.GetDatoTetto(offer.unit.Costruzione, kRoofName).toString());
                 return code;
             }
             return std::nullopt;
@@ -260,7 +266,7 @@ std::optional<std::uint32_t> SheetMetalPane::SelectionCode(COffer& offer, int it
     // The skin's own definition: "PANN-<profile><wall>_E", or "_I" for the inner skin.
     const SkinOf skin = SkinOf::Decode(code);
     const QString prefix = casing::GetCodicePannello(offer);
-    ReloadUnitParts(offer, part_family::PanelSkins, prefix + (skin.inner ? "_I" : "_E"));
+    ReloadUnitParts(offer, part_family::PanelSkins, prefix + (skin.inner ? "_I" : "_E"), casing::CodeMatch::Exact);
     std::vector<CQuotaLamiera>& unitParts = offer.Casing().m_lamierati;
     if (skin.inner && unitParts.size() == 1)
         code -= 1;

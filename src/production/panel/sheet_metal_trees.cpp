@@ -17,6 +17,7 @@
 #include "production/panel/unit_cover_sheets.h"
 
 #include <QScopedValueRollback>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -43,6 +44,15 @@ constexpr int kUnknownPanelType = -1;
 constexpr int kLimitText = 5;
 constexpr int kBoughtByName = 7;
 constexpr int kNotListed = 3;
+
+// Values of the unit's base-frame type.
+constexpr int kFrameThickness = 0;
+constexpr int kFrameMaterial = 1;
+
+QVariant BaseFrameValue(const COffer& offer, int kind)
+{
+    return offer.GetDatoBasamento(offer.unit.Basamento, kind);
+}
 
 QString Number2(double value)
 {
@@ -136,11 +146,12 @@ private:
         if (m_outer != 0) {
             const QString outerSheet = Tenths(SkinThickness(panel.spessoreLamEsterno, sheet_code::OuterSkin, m_outer));
             const QString innerSheet = Tenths(SkinThickness(panel.spessoreLamInterno, sheet_code::InnerSkin, m_inner));
+            // Each skin's material with its own sheet, the inner one first as in the texts without sheets.
             if (known)
                 return Format("N°%d %s x %s x %s mm - %s %s %s %s %s (%s x %s mm)", panel.quantita, width, height, wall,
-                              inner, outerSheet, outer, innerSheet, insulationText, cutX, cutY);
+                              inner, innerSheet, outer, outerSheet, insulationText, cutX, cutY);
             return Format("N°%d %s x %s mm - %s %s %s %s %s (%s x %s mm)", panel.quantita, width, height, inner,
-                          outerSheet, outer, innerSheet, insulationText, cutX, cutY);
+                          innerSheet, outer, outerSheet, insulationText, cutX, cutY);
         }
         if (known)
             return Format("N°%d %s x %s x %s mm - %s %s (%s x %s mm)", panel.quantita, width, height, wall, inner,
@@ -171,12 +182,10 @@ private:
             return thickness;
         if (thickness == sheet_code::InnerParts) {
             const int material = WholePart(m_offer.EvaluateFormula(part.formulaMateriale));
-            thickness = casing::GetSpessoreLamiera(m_offer, casing::ResolveMaterial(m_offer, material), false);
+            thickness = casing::GetSpessoreLamiera(m_offer, casing::ResolveMaterial(m_offer, material), true);
         }
-        if (thickness == sheet_code::BaseFrame) {
-            const catalogue::BaseFrame* frame = catalogue::FindBaseFrame(m_offer.unit.Basamento);
-            thickness = frame ? frame->thickness : -1;
-        }
+        if (thickness == sheet_code::BaseFrame)
+            thickness = BaseFrameValue(m_offer, kFrameThickness).toDouble();
         if (thickness == sheet_code::OuterSkin)
             thickness = m_outer;
         if (thickness == sheet_code::InnerSkin)
@@ -278,7 +287,7 @@ private:
         const int root = m_tree.Insert(-1, UiText(kBaseFramesRoot), tree_code::BaseFramesRoot);
         for (int index = 0; index < std::ssize(m_state.m_basamenti); ++index) {
             const BasamentoInfo& frame = m_state.m_basamenti[index];
-            const char* letter = frame.subase ? "T" : frame.brinforzo ? "R" : "L";
+            const char* letter = frame.brinforzo ? "R" : frame.subase ? "T" : "L";
             m_tree.Insert(root,
                           Format("N° %d L = %.0f H = %.0f %s (ID = %d)", frame.quantita, frame.lunghezza, frame.atelaio,
                                  QString(letter), index + 1),
@@ -339,7 +348,7 @@ private:
         const int alongY = height / highest + 1;
         const double sizeX = (length - UnitCoverSheets::kEdges) / static_cast<double>(alongX);
         std::vector<CQuotaLamiera>& parts = m_offer.Casing().m_lamierati;
-        parts = casing::LoadQuoteLamiera(m_offer, kUnitSheetFamily, sheets.StockCode());
+        parts = casing::LoadQuoteLamiera(m_offer, kUnitSheetFamily, sheets.StockCode(), casing::CodeMatch::Exact);
         if (parts.empty())
             return;
         const int last = static_cast<int>(parts.size()) - 1;
@@ -377,10 +386,8 @@ private:
     int ResolveMaterial(CBaseSect& section, const CQuotaLamiera& part) const
     {
         const int material = WholePart(m_offer.EvaluateFormula(part.formulaMateriale, &section));
-        if (material == sheet_code::BaseFrame) {
-            const catalogue::BaseFrame* frame = catalogue::FindBaseFrame(m_offer.unit.Basamento);
-            return frame ? frame->material : -1;
-        }
+        if (material == sheet_code::BaseFrame)
+            return BaseFrameValue(m_offer, kFrameMaterial).toInt();
         return material == sheet_code::InnerParts || material == sheet_code::DrainTray
                    ? casing::ResolveMaterial(m_offer, material)
                    : material;
@@ -396,10 +403,8 @@ private:
             const double standard = casing::GetSpessoreLamiera(m_offer, material, true);
             return standard != -1 ? standard : casing::GetSpessoreLamiera(m_offer, material, false);
         }
-        if (thickness == sheet_code::BaseFrame) {
-            const catalogue::BaseFrame* frame = catalogue::FindBaseFrame(m_offer.unit.Basamento);
-            return frame ? frame->thickness : -1;
-        }
+        if (thickness == sheet_code::BaseFrame)
+            return BaseFrameValue(m_offer, kFrameThickness).toDouble();
         if (thickness == sheet_code::OuterSkin)
             return m_outer;
         if (thickness == sheet_code::InnerSkin)

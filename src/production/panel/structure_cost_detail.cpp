@@ -19,6 +19,7 @@
 #include "production/casing/structure_items.h"
 
 #include <QScopedValueRollback>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -30,6 +31,7 @@ using catalogue::Insulation;
 constexpr TextId kCannotCalculate{61000};
 constexpr TextId kSheetCost{720110};
 constexpr TextId kInsulation{720100};
+constexpr int kInsulationPriceCode = 2; ///< the insulation's value that names its price
 
 /// The report's columns.
 namespace col {
@@ -363,7 +365,10 @@ std::optional<PanelCostDetail> CostoPannello(COffer& offer, const PannelliDim& p
         return std::nullopt;
 
     const Insulation* insulation = catalogue::FindInsulationOfKind(panel.Isolamento, type.id, type.thickness);
-    const QString code = insulation ? insulation->priceCode : QString::number(panel.Isolamento);
+    const QString code =
+        insulation
+            ? offer.GetDatoIsolanteSpessore(panel.Isolamento, type.id, type.thickness, kInsulationPriceCode).toString()
+            : QString::number(panel.Isolamento);
     const CPrezziAccessor* article = CPrezzi::Find(code);
     if (!article) {
         ShowWarning(UiText(kCannotCalculate) + ": " + code);

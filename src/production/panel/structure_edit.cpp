@@ -19,11 +19,17 @@ namespace {
 constexpr TextId kModuleTooLong{910030};
 
 /// What a section adds to the length of the module it is counted in.
-double LengthIn(const infoPannelliSezione& module, CBaseSect& section)
+double LengthIn(const std::vector<infoPannelliSezione>& modules, int index, CBaseSect& section)
 {
-    // Shipped in two parts: the part of the section that lies in this module.
+    // Shipped in two parts when another module holds the other part: only the part that lies in this module counts.
+    // A section that could be cut but was not lies whole in its module.
     double part = 0;
-    return section.GetModuleSplit(part, module.tipoModulo > 0) ? part : section.GetLength();
+    if (!section.GetModuleSplit(part, modules[index].tipoModulo > 0))
+        return section.GetLength();
+    for (int other = 0; other < std::ssize(modules); ++other)
+        if (other != index && modules[other].Holds(&section))
+            return part;
+    return section.GetLength();
 }
 
 /// The sections lose their production sizes and shifts and are laid out by rule again.
@@ -51,7 +57,7 @@ std::optional<QString> ModuleLengthWarning(COffer& offer)
             // The sections on top of a one-block unit stand over the others.
             if (offer.IsMonoblock() && section->IsOnTop())
                 continue;
-            sum += LengthIn(modules[index], *section);
+            sum += LengthIn(modules, index, *section);
         }
         if (profiles + sum > limit)
             return UiText(kModuleTooLong) +

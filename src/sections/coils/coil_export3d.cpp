@@ -59,7 +59,9 @@ void CBatteriaSect::Export3D(C3DIntegrator& exporter, int module, double offset)
         return;
     C3DComponent separator;
     separator.model = "SepPVC";
-    separator.X = GetSepPosition(coil.X);
+    // Its place along the section, from the section's start in the module: the coil's record stands a wall's
+    // thickness back for the coil's placement, which the separator's does not make.
+    separator.X = offset + GetSepPosition(along);
     separator.Y = GetSepOffsetY() + p - kSeparatorFrame;
     separator.Z =
         (rightHand ? p + GetSepOffsetX() : offer.GetBase(GetPosition()) + p - GetSepOffsetX() - GetSepWidth()) -

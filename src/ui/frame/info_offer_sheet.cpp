@@ -83,7 +83,6 @@ constexpr double kHighestCost = 999999999;
 // The values of the setting ENABLE_JOB.
 constexpr int kNoJobFields = 0;
 constexpr int kJobOrderOnly = 2;
-constexpr int kJobOrderLevel = 10;
 
 bool ShowsSerialNumber()
 {

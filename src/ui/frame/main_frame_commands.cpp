@@ -7,6 +7,7 @@
 #include "core/user.h"
 #include "office/orders/ui/order_commands.h"
 #include "office/sharing/cloud_manager.h"
+#include "office/sharing/remote_copies.h"
 #include "output/printing/ui/print_commands.h"
 #include "output/reports/ui/report_commands.h"
 #include "output/reports/ui/sheet_commands.h"
@@ -156,12 +157,12 @@ bool KeepsTemplates(CMainFrame&)
 /// The cloud's commands: fetching an offer where REMOTEPROJECT is 1, sharing one where it is 1 or 2.
 bool FetchesRemote(CMainFrame&)
 {
-    return GetConfigInt("REMOTEPROJECT") == 1;
+    return FetchesRemoteOffers();
 }
 
 bool SharesRemote(CMainFrame&)
 {
-    return GetConfigInt("REMOTEPROJECT") == 1 || GetConfigInt("REMOTEPROJECT") == 2;
+    return SharesRemoteOffers();
 }
 
 bool CanFetchRemote(const COffer&)
@@ -172,15 +173,15 @@ bool CanFetchRemote(const COffer&)
 /// An offer of this user's own, not yet shared, with its price.
 bool CanShareRemote(const COffer& offer)
 {
-    return CloudManager().IsConnected() && offer.IsSaved() && offer.header.EXPORT != 2 && offer.header.LOCKED == -1 &&
-           offer.HasPrice();
+    return CloudManager().IsConnected() && offer.IsSaved() && offer.header.EXPORT != export_state::kSent &&
+           offer.header.LOCKED == kOwnOffer && offer.HasPrice();
 }
 
 /// An offer taken from another office.
 bool CanGiveBackRemote(const COffer& offer)
 {
-    return CloudManager().IsConnected() && offer.IsSaved() && offer.header.EXPORT != 2 && offer.header.LOCKED > 0 &&
-           offer.HasPrice();
+    return CloudManager().IsConnected() && offer.IsSaved() && offer.header.EXPORT != export_state::kSent &&
+           offer.header.LOCKED > 0 && offer.HasPrice();
 }
 
 /// The manufacturer's own staff switch the regression tests on with Options KEYTEST.

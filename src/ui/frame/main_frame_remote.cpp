@@ -21,8 +21,8 @@ constexpr TextId kShareQuestion{190200};
 constexpr TextId kNotSent{190210};
 constexpr TextId kGiveBackQuestion{190220};
 
-constexpr int kSent = 2;
-constexpr int kSendFailed = -1;
+using export_state::kSendFailed;
+using export_state::kSent;
 
 Message Warning(const QString& text)
 {
@@ -52,7 +52,7 @@ void CMainFrame::StartCloudTimer()
 
 void CMainFrame::OnRemoteProject()
 {
-    if (GetConfigInt("REMOTEPROJECT") != 1 || !m_document.QuerySaveOffer())
+    if (!FetchesRemoteOffers() || !m_document.QuerySaveOffer())
         return;
     CDlgRemoteProject dialog(CloudManager(), Offer().GetSiglaValutaPrezzi(), this);
     if (dialog.exec() != QDialog::Accepted)

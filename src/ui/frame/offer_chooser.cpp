@@ -40,7 +40,6 @@ constexpr TextId kOfferIsShared{190182};
 constexpr QSize kSize{940, 560};
 constexpr int kCustomerFilterWidth = 240; ///< px: room for a customer's name, the filter used most
 constexpr QColor kSharedOffer{245, 183, 50};
-constexpr int kJobOrderLevel = 10;
 constexpr int kNumberColumn = 1;
 constexpr int kCustomerReferenceColumn = 3;
 constexpr int kDateColumn = 4;
@@ -56,8 +55,7 @@ bool ShowsJobOrders()
 
 bool IsShared(const Row& offer)
 {
-    constexpr int kSentToTheCloud = 2;
-    return offer.Int("EXPORT") == kSentToTheCloud;
+    return offer.Int("EXPORT") == export_state::kSent;
 }
 
 Row CurrentRow(const Rows& rows, const ResultTable& table)

@@ -5,6 +5,7 @@
 #include "core/paths.h"
 #include "core/product.h"
 #include "office/sharing/cloud_manager.h"
+#include "office/sharing/remote_copies.h"
 #include "office/sharing/ui/update_remote_offers_dialog.h"
 #include "ui/controls/form.h"
 #include "ui/controls/layouts.h"
@@ -54,7 +55,7 @@ CAboutDlg::CAboutDlg(QWidget* parent, COffer* open) : FormDialog("about", Format
 
     QPushButton* update = MakeButton("updateRemoteOffers", kUpdateRemoteOffers, "cloud");
     Buttons().addButton(update, QDialogButtonBox::ResetRole);
-    update->setVisible(GetConfigInt("REMOTEPROJECT") == 1);
+    update->setVisible(FetchesRemoteOffers());
     update->setEnabled(CloudManager().IsConnected());
     connect(update, &QPushButton::clicked, this,
             [this, open] { CDlgUpdateRemoteOffer(CloudManager(), open, this).exec(); });

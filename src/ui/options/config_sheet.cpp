@@ -10,6 +10,7 @@
 #include "core/user.h"
 #include "office/sharing/cloud_manager.h"
 #include "office/sharing/cloud_startup.h"
+#include "office/sharing/remote_copies.h"
 #include "output/printing/page_margins.h"
 #include "ui/controls/choose_dir.h"
 #include "ui/controls/form.h"
@@ -109,7 +110,7 @@ CConfigSheet::CConfigSheet(const Caption& title, QWidget* parent)
     pages->addTab(MakeCurrenciesPage(), Icon("price"), UiText(kCurrenciesPage));
     if (IsDealerMode())
         pages->addTab(MakeDealerPage(), Icon("order"), UiText(kDealerPage));
-    if (GetConfigInt("REMOTEPROJECT") == 1)
+    if (FetchesRemoteOffers())
         pages->addTab(MakeBranchesPage(), Icon("cloud"), UiText(kBranchesPage));
     SetContent(VBox({{pages, 1}}));
     resize(kInitialSize);

@@ -10,10 +10,8 @@
 #include "support/sample_test.h"
 #include "support/started_program.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
-#include <QThread>
 
 #include <random>
 
@@ -85,7 +83,7 @@ TEST_F(OrderWriter, TransfersUntilKilled)
     for (int done = 0; timer.elapsed() < kLongestRunMs; ++done) {
         ASSERT_EQ(TransferAll(document), orders::TransferResult::Written);
         if (done == 0)
-            std::printf("WROTE\n"), std::fflush(stdout);
+            TellWrote();
     }
 }
 
@@ -100,22 +98,10 @@ TEST_F(OrderSafety, AProgramKilledWhileTransferringLeavesTheJobOrderWholeOrAbsen
     std::mt19937 random(37);
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE(round);
-        QProcess writer;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(kHomeVariable, qEnvironmentVariable("ZELNOR_HOME"));
-        environment.insert(kConnectionVariable, server.Connection());
-        environment.insert(kOfferVariable, QString::number(offerId));
-        writer.setProcessEnvironment(environment);
-        writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        writer.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=OrderWriter.*"});
-        ASSERT_TRUE(writer.waitForStarted());
-        bool wrote = false;
-        while (!wrote && (writer.canReadLine() || writer.waitForReadyRead(kLongestRunMs)))
-            wrote = writer.readLine().startsWith("WROTE");
-        ASSERT_TRUE(wrote);
-        QThread::msleep(10 + random() % 1500);
-        writer.kill(); // SIGKILL: nothing of the program runs after it
-        writer.waitForFinished();
+        ASSERT_TRUE(KillWhileWriting({{kHomeVariable, qEnvironmentVariable("ZELNOR_HOME")},
+                                      {kConnectionVariable, server.Connection()},
+                                      {kOfferVariable, QString::number(offerId)}},
+                                     "OrderWriter.*", random, 1500, kLongestRunMs));
 
         const QStringList orders = RowsOfEachOrder(server);
         EXPECT_GE(orders.size(), 2 + round);

@@ -3,11 +3,9 @@
 // with the variables below against the test's server.
 
 #include "cloud_fixture.h"
+#include "support/started_program.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QThread>
 
 #include <random>
 
@@ -71,7 +69,7 @@ TEST(UploadWriter, UploadsUntilKilled)
         }
         infoRemoteOffer offer = SharedOffer(version);
         ASSERT_TRUE(manager.UploadRemoteOffer(offer, path)) << manager.LastError().toStdString();
-        std::printf("WROTE\n"), std::fflush(stdout);
+        TellWrote();
     }
 }
 
@@ -82,22 +80,10 @@ TEST_F(CloudTest, AProgramKilledWhileUploadingLeavesTheOldSharedOfferOrTheNew)
     std::mt19937 random(37);
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE(round);
-        QProcess writer;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(kBlobVariable, server.Account().blobEndpoint.toString());
-        environment.insert(kTableVariable, server.Account().tableEndpoint.toString());
-        environment.insert(kFileVariable, files.path());
-        writer.setProcessEnvironment(environment);
-        writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        writer.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=UploadWriter.*"});
-        ASSERT_TRUE(writer.waitForStarted());
-        bool wrote = false;
-        while (!wrote && (writer.canReadLine() || writer.waitForReadyRead(kLongestRunMs)))
-            wrote = writer.readLine().startsWith("WROTE");
-        ASSERT_TRUE(wrote);
-        QThread::msleep(10 + random() % 800);
-        writer.kill(); // SIGKILL: nothing of the program runs after it
-        writer.waitForFinished();
+        ASSERT_TRUE(KillWhileWriting({{kBlobVariable, server.Account().blobEndpoint.toString()},
+                                      {kTableVariable, server.Account().tableEndpoint.toString()},
+                                      {kFileVariable, files.path()}},
+                                     "UploadWriter.*", random, 800, kLongestRunMs));
 
         ASSERT_EQ(second.QueryRemoteOffers("0010", 11, 2024, false, 60, {}, {}), 1);
         infoRemoteOffer listed;

@@ -1,14 +1,17 @@
 // How the casing's parts sit against each other in the reference unit's STEP file, read back through the kernel's
-// reader: each panel on the face of its wall, each omega under the joint of the two panels it carries.
+// reader: each module in its own room, each panel on the face of its wall, each omega under the joint of the two
+// panels it carries.
 
 #include "core/paths.h"
 #include "model/offer/offer.h"
+#include "model/sections/section_selection.h"
 #include "production/casing/casing_state.h"
 #include "production/model3d/placements.h"
 #include "production/model3d/solid_exporter.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
 #include "support/step_reader.h"
+#include "support/test_unit.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -27,20 +30,22 @@ struct WallFace {
 };
 constexpr WallFace kWallFaces[wall::Count] = {{0, false}, {1, false}, {0, true}, {1, true}, {2, true}, {2, false}};
 
-/// A sample offer's first unit, exported and read back.
-class CasingFit : public SampleTest, public testing::WithParamInterface<const char*> {
+/// A unit exported and read back.
+class CasingFit : public SampleTest {
 protected:
-    CasingFit()
+    void Export(COffer& unit)
     {
-        ImportSampleOffer(document, GetParam());
+        offer = &unit;
         exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
         exporter.outputFolder = output.path();
-        exporter.ExportUnit(document.Offer());
+        exporter.ExportUnit(unit);
         root = ReadStepFile(exporter.StepFile());
     }
 
+    void CheckModulesApart();
     void CheckPanelsOnTheirWalls();
-    void CheckOmegasUnderTheirJoints();
+    /// Answers how many of the omegas checked run across their wall.
+    int CheckOmegasUnderTheirJoints();
 
     /// The placed panel of the module, by its place in the module's panel list.
     const StepNode* PanelNode(size_t module, size_t index) const
@@ -64,11 +69,42 @@ protected:
         return -1;
     }
 
-    CZELDoc document;
+    COffer* offer = nullptr;
     QTemporaryDir output;
     C3DSolidExporter exporter;
     std::optional<StepNode> root;
 };
+
+/// A sample offer's first unit.
+class SampleUnitFit : public CasingFit, public testing::WithParamInterface<const char*> {
+protected:
+    SampleUnitFit()
+    {
+        ImportSampleOffer(document, GetParam());
+        Export(document.Offer());
+    }
+
+    CZELDoc document;
+};
+
+// No two modules take up the same room, and each stands where its frame does.
+void CasingFit::CheckModulesApart()
+{
+    ASSERT_EQ(root->children.size(), exporter.modules.size());
+    for (size_t m = 0; m < exporter.modules.size(); ++m) {
+        const MyModule& a = exporter.modules[m];
+        const StepBounds frame = root->children[m].bounds;
+        EXPECT_NEAR(frame.min[0], a.x, kTolerance) << m;
+        EXPECT_NEAR(frame.max[0], a.x + a.L, kTolerance) << m;
+        for (size_t n = m + 1; n < exporter.modules.size(); ++n) {
+            const MyModule& b = exporter.modules[n];
+            const bool apart = a.x + a.L <= b.x + kTolerance || b.x + b.L <= a.x + kTolerance ||
+                               a.y + a.P <= b.y + kTolerance || b.y + b.P <= a.y + kTolerance ||
+                               a.z + a.H <= b.z + kTolerance || b.z + b.H <= a.z + kTolerance;
+            EXPECT_TRUE(apart) << "modules " << m + 1 << " and " << n + 1 << " at " << a.x << " and " << b.x;
+        }
+    }
+}
 
 // Each panel reaches the outer face of its wall and is as thick as the wall across it.
 void CasingFit::CheckPanelsOnTheirWalls()
@@ -109,10 +145,10 @@ void CasingFit::CheckPanelsOnTheirWalls()
 }
 
 // An omega carries the edges of two panels: it runs along their joint, centred on it.
-void CasingFit::CheckOmegasUnderTheirJoints()
+int CasingFit::CheckOmegasUnderTheirJoints()
 {
-    const std::vector<infoPannelliSezione>& casing = document.Offer().Casing().m_moduli;
-    int checked = 0;
+    const std::vector<infoPannelliSezione>& casing = offer->Casing().m_moduli;
+    int checked = 0, across = 0;
     for (size_t m = 0; m < exporter.modules.size(); ++m) {
         const MyModule& record = exporter.modules[m];
         for (const MyModule::Omega& omega : record.omega) {
@@ -129,7 +165,10 @@ void CasingFit::CheckOmegasUnderTheirJoints()
                 root->children[m].Child(QFileInfo(file).completeBaseName() + ':' + QString::number(omega.numero));
             const StepNode* a = PanelNode(m, before);
             const StepNode* b = PanelNode(m, after);
-            ASSERT_TRUE(node && a && b) << file.toStdString();
+            if (!node || !a || !b) {
+                ADD_FAILURE() << "not placed: " << file.toStdString();
+                continue;
+            }
             SCOPED_TRACE(node->name.toStdString() + " of " + root->children[m].name.toStdString() + " on wall " +
                          std::to_string(omega.parete));
             // The joint runs across the axis on which the two panels stand apart.
@@ -152,19 +191,38 @@ void CasingFit::CheckOmegasUnderTheirJoints()
             const double feet = face.far ? node->bounds.max[face.axis] : node->bounds.min[face.axis];
             EXPECT_NEAR(feet, inner, 3 * kTolerance) << "across the wall";
             ++checked;
+            across += omega.orizzontale;
         }
     }
     EXPECT_GT(checked, 5);
+    return across;
 }
 
-TEST_P(CasingFit, PanelsLieOnTheirWallsAndOmegasUnderTheirJoints)
+TEST_P(SampleUnitFit, ModulesStandApartPanelsOnTheirWallsAndOmegasUnderTheirJoints)
 {
     ASSERT_TRUE(root);
+    CheckModulesApart();
     CheckPanelsOnTheirWalls();
     CheckOmegasUnderTheirJoints();
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleUnits, CasingFit,
+INSTANTIATE_TEST_SUITE_P(SampleUnits, SampleUnitFit,
                          testing::Values(kReferenceUnitOffer, kWheelUnitsOffer, kSupplyUnitOffer));
+
+// The largest size has walls divided both ways and omegas on its end walls, which the sample units do not.
+TEST_F(CasingFit, TheLargestSizesOmegasRunUnderTheirJointsBothWays)
+{
+    TestUnit unit{16, 0, {SectionType::CellFilter, SectionType::ColdWaterCoil, SectionType::Fan}};
+    for (int index = 0; index < unit.offer.GetSectionCount(); ++index)
+        unit.At(index).Selection().OnCalcola();
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    Export(unit.offer);
+    ASSERT_TRUE(root);
+    const auto& omegas = exporter.modules.at(0).omega;
+    ASSERT_TRUE(std::ranges::any_of(omegas, [](const MyModule::Omega& o) { return o.orizzontale; }));
+    ASSERT_TRUE(std::ranges::any_of(omegas, [](const MyModule::Omega& o) { return o.parete == wall::Outlet; }));
+    CheckPanelsOnTheirWalls();
+    EXPECT_GT(CheckOmegasUnderTheirJoints(), 0) << "omegas across their walls";
+}
 
 } // namespace

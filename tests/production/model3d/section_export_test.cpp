@@ -62,7 +62,12 @@ protected:
                             part.bounds.min[1], part.bounds.min[2], part.bounds.max[0], part.bounds.max[1],
                             part.bounds.max[2], record.x, record.y, record.z, record.x + record.L, record.y + record.P,
                             record.z + record.H);
-                EXPECT_TRUE(part.bounds.Inside(BoxOf(record), 1.0) || part.bounds.Inside(TwoRows(m), 1.0))
+                // The base frame stands under its module.
+                StepBounds under = BoxOf(record);
+                under.max[2] = under.min[2];
+                under.min[2] -= offer.GetAltezzaBasamento();
+                const bool base = part.name.startsWith("BAS-") && part.bounds.Inside(under, 1.0);
+                EXPECT_TRUE(base || part.bounds.Inside(BoxOf(record), 1.0) || part.bounds.Inside(TwoRows(m), 1.0))
                     << root->children[m].name.toStdString() << " " << part.name.toStdString();
             }
         }

@@ -170,8 +170,9 @@ struct Weights {
 };
 
 // What a workshop checks on the model before it builds from it, the base frame included: every part inside its
-// module, no part twice at one place, the base frame level and square. Gives what the casing weighs in the offer
-// and in the model: its frame, omegas, panels and doors, the base frame and the sections' sheet-metal parts.
+// module (the base frame under it), no part twice at one place, the base frame level and square. Gives what the casing
+// weighs in the offer and in the model: its frame, omegas, panels and doors, the base frame and the sections'
+// sheet-metal parts.
 Weights CheckAsAWorkshop(COffer& offer, C3DSolidExporter& exporter)
 {
     exporter.assemblaBasamento = true;
@@ -210,8 +211,14 @@ Weights CheckAsAWorkshop(COffer& offer, C3DSolidExporter& exporter)
         for (size_t i = 0; i < parts.size(); ++i) {
             const StepNode& part = parts[i];
             SCOPED_TRACE(root->children[m].name.toStdString() + " " + part.name.toStdString());
-            // A plate pack of a stacked unit reaches from the lower row's module into the one above.
-            if (!part.name.startsWith("PIASTRE")) {
+            // A plate pack of a stacked unit reaches from the lower row's module into the one above. The base frame
+            // stands under its module, as high as the offer says.
+            if (part.name.startsWith("BAS-")) {
+                StepBounds under = box;
+                under.max[2] = box.min[2];
+                under.min[2] = box.min[2] - offer.GetAltezzaBasamento();
+                EXPECT_TRUE(part.bounds.Inside(under, 1.0)) << Text(part.bounds);
+            } else if (!part.name.startsWith("PIASTRE")) {
                 EXPECT_TRUE(part.bounds.Inside(box, 1.0));
             }
             for (size_t j = i + 1; j < parts.size(); ++j)

@@ -76,6 +76,11 @@ TEST_F(UnitXml, TheReferenceUnitIsDescribedModuleByModuleAsItsCasingStands)
     EXPECT_EQ(unitFields["Unit_Length"].toString(), QString::number(offer.layout.length));
     EXPECT_EQ(unitFields["Unit_Width"].toString(),
               QString::number(offer.GetBaseInt(kWholeUnit) + offer.GetSpessPannPos()));
+    EXPECT_EQ(unitFields["Id"].toString(), QString::number(offer.unit.POSMACCHINA));
+    ASSERT_FALSE(offer.IsStacked());
+    EXPECT_EQ(unitFields["Unit_Height"].toString(),
+              QString::number(offer.unit.AltezzaMacchina + offer.GetAltezzaBasamento()));
+    EXPECT_EQ(unitFields["Unit_Weight"].toString(), whole(offer.totals.m_peso));
 
     const QJsonArray sections = xml["sections"].toArray();
     ASSERT_EQ(sections.size(), static_cast<int>(State().m_moduli.size()));
@@ -135,7 +140,7 @@ TEST_F(UnitXml, ModulesLeftOutKeepTheirNumber)
 
 TEST_F(UnitXml, AFileThatCannotBeCreatedIsReported)
 {
-    messages.Expect("Impossibile scrivere il file");
+    messages.Expect("Unable to open output file");
     EXPECT_FALSE(unit_xml::Export(offer, folder.filePath("missing")));
 }
 

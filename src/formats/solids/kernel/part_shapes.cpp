@@ -16,6 +16,7 @@
 #include <ElSLib.hxx>
 #include <GProp_GProps.hxx>
 #include <Standard_Failure.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax1.hxx>
 #include <gp_Ax2.hxx>
@@ -29,6 +30,7 @@
 #include <mutex>
 #include <numbers>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -50,7 +52,7 @@ struct SectionPoint {
     double u, v;
 };
 
-TopoDS_Wire SectionWire(const gp_Ax3& frame, std::initializer_list<SectionPoint> points)
+TopoDS_Wire SectionWire(const gp_Ax3& frame, const std::vector<SectionPoint>& points)
 {
     BRepBuilderAPI_MakePolygon polygon;
     for (const SectionPoint& point : points)
@@ -62,11 +64,11 @@ TopoDS_Wire SectionWire(const gp_Ax3& frame, std::initializer_list<SectionPoint>
 // A solid of one section: the outline (anticlockwise in the frame's plane, without holes, or with one given clockwise)
 // swept `length` along the frame's direction. It is the solid that boxes fused or cut along the same direction give,
 // without the boolean operations that cost nearly all of making a part.
-TopoDS_Shape Extrusion(const gp_Ax3& frame, std::initializer_list<SectionPoint> outline,
-                       std::initializer_list<SectionPoint> hole, double length)
+TopoDS_Shape Extrusion(const gp_Ax3& frame, const std::vector<SectionPoint>& outline,
+                       const std::vector<SectionPoint>& hole, double length)
 {
     BRepBuilderAPI_MakeFace face(gp_Pln(frame), SectionWire(frame, outline), Standard_True);
-    if (hole.size() > 0)
+    if (!hole.empty())
         face.Add(SectionWire(frame, hole));
     if (!face.IsDone())
         throw std::runtime_error("the section failed");
@@ -97,6 +99,24 @@ TopoDS_Shape Cut(const TopoDS_Shape& a, const TopoDS_Shape& b)
     if (!cut.IsDone())
         throw std::runtime_error("the cut failed");
     return cut.Shape();
+}
+
+// The union of the shape with all the tools, or the shape less all of them, as one boolean operation: each operation
+// intersects everything it is given, and one after another each met again the faces that the ones before had made.
+template <typename Operation>
+TopoDS_Shape WithTools(const TopoDS_Shape& shape, const TopTools_ListOfShape& tools, const char* failure)
+{
+    if (tools.IsEmpty())
+        return shape;
+    Operation operation;
+    TopTools_ListOfShape arguments;
+    arguments.Append(shape);
+    operation.SetArguments(arguments);
+    operation.SetTools(tools);
+    operation.Build();
+    if (!operation.IsDone())
+        throw std::runtime_error(failure);
+    return operation.Shape();
 }
 
 double Required(const SolidPart& part, const char* name)
@@ -201,6 +221,19 @@ TopoDS_Shape Cylinder(const SolidPart& part)
     return BRepPrimAPI_MakeCylinder(diameter / 2, len).Shape();
 }
 
+// A plate heat exchanger's pack standing on an edge: a square of side LATOREC turned by 45 degrees, its near corner at
+// the origin, its diagonal along x and centred on y = 0, LENREC long along z, unless the part names other sizes.
+TopoDS_Shape Diamond(const SolidPart& part)
+{
+    const QStringList names = part.envelope.size() == 2 ? part.envelope : QStringList{"LATOREC", "LENREC"};
+    const double side = Required(part, qPrintable(names[0])), len = Required(part, qPrintable(names[1]));
+    if (side <= 0 || len <= 0)
+        throw std::invalid_argument("a size is not positive");
+    const double half = side * std::numbers::sqrt2 / 2;     // half the diagonal
+    const gp_Ax3 section(gp::Origin(), gp::DZ(), gp::DX()); // x and y across, along z
+    return Extrusion(section, {{0, 0}, {half, -half}, {2 * half, 0}, {half, half}}, {}, len);
+}
+
 // A sheet-metal part: a plate LEN x ALT, SP thick, on 0..LEN, 0..ALT, 0..SP, with up to two flanges on each edge.
 // The first flange of an edge bends off the plate, the second off the first's far edge: P2 and P1 on the edge at
 // x = 0, P3 and P4 at x = LEN, H1 and H2 at y = ALT, H3 and H4 at y = 0. Each is a feature that may be suppressed,
@@ -279,17 +312,92 @@ std::optional<Flange> SheetFlange(const SolidPart& part, const FlangeEdge& edge,
     return flange;
 }
 
+// The flange of an edge where it is the edge's only one and bent square off the plate: it then stands on the plate's
+// last SP mm, from the face it bends away from to its distance off that face. Nothing where the edge has another
+// kind; a distance of 0 where it has none.
+struct SquareFlange {
+    double distance = 0;
+    bool down = false;
+};
+
+std::optional<SquareFlange> SquareFlangeOf(const SolidPart& part, const FlangeEdge& edge)
+{
+    constexpr double kSquare = 90; // degrees
+    const QString name = edge.first;
+    const double distance = FlangeDistance(part, name);
+    if (distance <= 0)
+        return SquareFlange{};
+    if (FlangeDistance(part, edge.second) > 0 || part.Parameter("A_" + name, kSquare) != kSquare ||
+        distance <= part.Parameter("SP"))
+        return std::nullopt;
+    return SquareFlange{distance, part.Parameter("S_" + name) == 1};
+}
+
+// The plate with the flanges of its two edges along x (H3 and H1) or along y (P2 and P3) as one section swept along
+// them, where those flanges are square and at least one is made: the solid of their union, without the boolean
+// operation that took nearly all of making a sheet.
+std::optional<TopoDS_Shape> SquareSection(const SolidPart& part, bool alongX)
+{
+    const auto nearFlange = SquareFlangeOf(part, kFlangeEdges[alongX ? 3 : 0]); // at y = 0, at x = 0
+    const auto farFlange = SquareFlangeOf(part, kFlangeEdges[alongX ? 2 : 1]);  // at y = ALT, at x = LEN
+    if (!nearFlange || !farFlange || (nearFlange->distance <= 0 && farFlange->distance <= 0))
+        return std::nullopt;
+    const double t = part.Parameter("SP"), len = part.Parameter("LEN"), alt = part.Parameter("ALT");
+    const double width = alongX ? alt : len;
+    const auto up = [](const SquareFlange& flange) { return flange.distance > 0 && !flange.down; };
+    const auto down = [](const SquareFlange& flange) { return flange.distance > 0 && flange.down; };
+    // Across the edges and along z, anticlockwise: the bottom from the near edge to the far one, then the top back.
+    std::vector<SectionPoint> outline;
+    const auto add = [&outline](std::initializer_list<SectionPoint> points) { outline.insert(outline.end(), points); };
+    if (down(*nearFlange))
+        add({{0, t - nearFlange->distance}, {t, t - nearFlange->distance}, {t, 0}});
+    else
+        add({{0, 0}});
+    if (down(*farFlange))
+        add({{width - t, 0}, {width - t, t - farFlange->distance}, {width, t - farFlange->distance}});
+    else
+        add({{width, 0}});
+    if (up(*farFlange))
+        add({{width, farFlange->distance}, {width - t, farFlange->distance}, {width - t, t}});
+    else
+        add({{width, t}});
+    if (up(*nearFlange))
+        add({{t, t}, {t, nearFlange->distance}, {0, nearFlange->distance}});
+    else
+        add({{0, t}});
+    // Across runs along y and is swept along x; or along x, swept back along y from y = ALT.
+    const gp_Ax3 section =
+        alongX ? gp_Ax3(gp::Origin(), gp::DX(), gp::DY()) : gp_Ax3(gp_Pnt(0, alt, 0), -gp::DY(), gp::DX());
+    return Extrusion(section, outline, {}, alongX ? len : alt);
+}
+
 TopoDS_Shape Sheet(const SolidPart& part)
 {
-    const double t = Required(part, "SP");
-    TopoDS_Shape sheet = Box(0, 0, 0, Required(part, "LEN"), Required(part, "ALT"), t);
-    for (const FlangeEdge& edge : kFlangeEdges)
+    const double t = Required(part, "SP"), len = Required(part, "LEN"), alt = Required(part, "ALT");
+    if (len <= 0 || alt <= 0 || t <= 0)
+        throw std::invalid_argument("a size is not positive");
+    // The plate with the flanges of one pair of edges as a section where they allow, the others fused onto it.
+    TopoDS_Shape body;
+    std::optional<bool> sectionAlongX;
+    for (const bool alongX : {true, false})
+        if (const auto section = SquareSection(part, alongX)) {
+            body = *section;
+            sectionAlongX = alongX;
+            break;
+        }
+    if (body.IsNull())
+        body = Box(0, 0, 0, len, alt, t);
+    TopTools_ListOfShape flanges;
+    for (const FlangeEdge& edge : kFlangeEdges) {
+        if (sectionAlongX == edge.alongX)
+            continue;
         for (const bool second : {false, true})
             if (const auto flange = SheetFlange(part, edge, second))
-                sheet = Fuse(sheet, BRepBuilderAPI_Transform(Box(0, 0, 0, flange->length, flange->distance, t),
-                                                             flange->toWorld, true)
-                                        .Shape());
-    return sheet;
+                flanges.Append(
+                    BRepBuilderAPI_Transform(Box(0, 0, 0, flange->length, flange->distance, t), flange->toWorld, true)
+                        .Shape());
+    }
+    return WithTools<BRepAlgoAPI_Fuse>(body, flanges, "the union failed");
 }
 
 // The flange of that label, or nothing when the part has none made.
@@ -307,8 +415,8 @@ std::optional<Flange> FlangeNamed(const SolidPart& part, const QString& label)
 const std::map<QString, std::function<TopoDS_Shape(const SolidPart&)>>& Generators()
 {
     static const std::map<QString, std::function<TopoDS_Shape(const SolidPart&)>> generators = {
-        {"panel", Panel}, {"door", Door},    {"profile", Profile},   {"corner", Corner},
-        {"omega", Omega}, {"box", Envelope}, {"cylinder", Cylinder}, {"sheet", Sheet},
+        {"panel", Panel},  {"door", Door},         {"profile", Profile}, {"corner", Corner},   {"omega", Omega},
+        {"box", Envelope}, {"cylinder", Cylinder}, {"sheet", Sheet},     {"diamond", Diamond},
     };
     return generators;
 }
@@ -351,26 +459,54 @@ TopoDS_Shape CutTool(const SolidPart& part, const SolidCut& cut, const Bnd_Box& 
 
 } // namespace
 
-TopoDS_Shape MakePartShape(const SolidPart& part, QString& error)
+namespace {
+
+// Runs a step of making a part, telling its failure in `error` with a null shape.
+template <typename Step>
+TopoDS_Shape Making(const SolidPart& part, QString& error, Step step)
 {
-    const auto generator = Generators().find(part.generator);
-    if (generator == Generators().end()) {
-        error = QString("unknown generator \"%1\"").arg(part.generator);
-        return {};
-    }
     try {
-        TopoDS_Shape shape = generator->second(part);
-        Bnd_Box bounds;
-        BRepBndLib::Add(shape, bounds);
-        for (const SolidCut& cut : part.cuts)
-            shape = Cut(shape, CutTool(part, cut, bounds));
-        return shape;
+        return step();
     } catch (const Standard_Failure& failure) {
         error = QString("%1 part: %2").arg(part.generator, failure.GetMessageString());
     } catch (const std::exception& failure) {
         error = QString("%1 part: %2").arg(part.generator, failure.what());
     }
     return {};
+}
+
+// The part's solid before its cuts.
+TopoDS_Shape UncutShape(const SolidPart& part, QString& error)
+{
+    const auto generator = Generators().find(part.generator);
+    if (generator == Generators().end()) {
+        error = QString("unknown generator \"%1\"").arg(part.generator);
+        return {};
+    }
+    return Making(part, error, [&] { return generator->second(part); });
+}
+
+// The uncut solid less the part's cuts, all in one operation.
+TopoDS_Shape CutShape(const SolidPart& part, const TopoDS_Shape& uncut, QString& error)
+{
+    if (part.cuts.empty())
+        return uncut;
+    return Making(part, error, [&] {
+        Bnd_Box bounds;
+        BRepBndLib::Add(uncut, bounds);
+        TopTools_ListOfShape tools;
+        for (const SolidCut& cut : part.cuts)
+            tools.Append(CutTool(part, cut, bounds));
+        return WithTools<BRepAlgoAPI_Cut>(uncut, tools, "the cut failed");
+    });
+}
+
+} // namespace
+
+TopoDS_Shape MakePartShape(const SolidPart& part, QString& error)
+{
+    const TopoDS_Shape uncut = UncutShape(part, error);
+    return uncut.IsNull() ? uncut : CutShape(part, uncut, error);
 }
 
 double ShapeVolume(const TopoDS_Shape& shape)
@@ -423,7 +559,18 @@ std::optional<PartSolid> CachedPartSolid(const SolidPart& part, QString& error)
         if (const auto known = cache.find(key); known != cache.end())
             return known->second;
     }
-    const TopoDS_Shape shape = MakePartShape(part, error);
+    // A part with cuts starts from the solid without them, which the export has mostly made already, as it makes
+    // each part before it cuts its machinings.
+    TopoDS_Shape shape;
+    if (part.cuts.empty()) {
+        shape = UncutShape(part, error);
+    } else {
+        SolidPart uncut = part;
+        uncut.cuts.clear();
+        const auto made = CachedPartSolid(uncut, error);
+        if (made)
+            shape = CutShape(part, made->shape, error);
+    }
     if (shape.IsNull())
         return std::nullopt;
     const PartSolid solid{shape, ShapeVolume(shape)};

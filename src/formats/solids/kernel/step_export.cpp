@@ -120,8 +120,11 @@ private:
         const auto solid = CachedPartSolid(*part, error);
         if (!solid)
             throw std::runtime_error(QString("%1: %2").arg(path, error).toStdString());
-        // Parts of one geometry share a solid; each part of the document has its own.
-        const TopoDS_Shape shape = used_.Add(solid->shape) ? solid->shape : BRepBuilderAPI_Copy(solid->shape).Shape();
+        // Parts of one geometry share a solid; each part of the document has its own faces and edges, as a label
+        // is found by its shape, on the same surfaces and curves, which the STEP file writes for each face anyway.
+        constexpr bool kCopyGeometry = false;
+        const TopoDS_Shape shape =
+            used_.Add(solid->shape) ? solid->shape : BRepBuilderAPI_Copy(solid->shape, kCopyGeometry).Shape();
         const QString stem = QFileInfo(path).completeBaseName();
         const TDF_Label label = shapes_->AddShape(shape, Standard_False);
         TDataStd_Name::Set(label, Text(part->code.isEmpty() ? stem : part->code));

@@ -205,7 +205,7 @@ QWidget* CDlgPrezziSheet::MakeExtraLines()
         return m_grid->currentRow() >= 0;
     });
 
-    const bool dealerKit = m_offer.unit.ASSEMBLEDUNIT && m_offer.unit.TIPODEALER == 2 && !IsDealerMode();
+    const bool dealerKit = pricing::IsDealerKit(m_offer);
     auto* box = new QGroupBox(UiText(dealerKit ? txt::DealerExtraLines : txt::ExtraLines));
     box->setLayout(VBox({HBox({add, remove, kStretch}), {m_grid, 1}}));
     box->layout()->setContentsMargins(look::kMargin, look::kMargin, look::kMargin, look::kMargin);

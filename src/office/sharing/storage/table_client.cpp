@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QLocale>
 
+#include <functional>
+
 namespace {
 
 constexpr const char* kJson = "application/json";
@@ -119,6 +121,35 @@ StorageError Unreadable(const char* what)
     return {-4, QString("The storage service answered with an unreadable %1").arg(what)};
 }
 
+/// Sends the request, and again with each continuation that the service answers with (its headers
+/// "x-ms-continuation-<token>" become the query's "<token>=..."), handing each page's values to `take`.
+StorageError ReadPages(const StorageAccount& account, const StorageRequest& first,
+                       std::initializer_list<const char*> tokens, const char* what,
+                       const std::function<void(const QJsonArray& values)>& take)
+{
+    StorageRequest request = first;
+    for (int page = 0; page < kMostPages; ++page) {
+        const StorageReply reply = Send(account, request);
+        if (reply.error)
+            return reply.error;
+        const QJsonDocument json = QJsonDocument::fromJson(reply.body);
+        if (!json.isObject())
+            return Unreadable(what);
+        take(json.object().value("value").toArray());
+        QByteArrayList continuation;
+        bool more = false;
+        for (const char* token : tokens) {
+            const QByteArray value = reply.Header(QByteArray("x-ms-continuation-") + token);
+            more = more || !value.isEmpty();
+            continuation << token + QByteArray("=") + QUrl::toPercentEncoding(QString::fromUtf8(value));
+        }
+        if (!more)
+            return {};
+        request.query = first.query + (first.query.isEmpty() ? "" : "&") + continuation.join('&');
+    }
+    return {};
+}
+
 } // namespace
 
 QByteArray QuotedLiteral(const QString& text)
@@ -131,24 +162,10 @@ QByteArray QuotedLiteral(const QString& text)
 StorageError TableClient::ListTables(QStringList& names) const
 {
     names.clear();
-    QByteArray next;
-    for (int page = 0; page < kMostPages; ++page) {
-        StorageRequest request{.path = "Tables"};
-        if (!next.isEmpty())
-            request.query = "NextTableName=" + QUrl::toPercentEncoding(QString::fromUtf8(next));
-        const StorageReply reply = Send(m_account, request);
-        if (reply.error)
-            return reply.error;
-        const QJsonDocument json = QJsonDocument::fromJson(reply.body);
-        if (!json.isObject())
-            return Unreadable("table list");
-        for (const QJsonValue& table : json.object().value("value").toArray())
+    return ReadPages(m_account, {.path = "Tables"}, {"NextTableName"}, "table list", [&](const QJsonArray& tables) {
+        for (const QJsonValue& table : tables)
             names.append(table["TableName"].toString());
-        next = reply.Header("x-ms-continuation-NextTableName");
-        if (next.isEmpty())
-            return {};
-    }
-    return {};
+    });
 }
 
 StorageError TableClient::CreateTable(const QString& table) const
@@ -165,28 +182,11 @@ StorageError TableClient::CreateTable(const QString& table) const
 StorageError TableClient::Query(const QString& table, const QByteArray& query, std::vector<Entity>& entities) const
 {
     entities.clear();
-    QByteArray partition, row;
-    for (int page = 0; page < kMostPages; ++page) {
-        StorageRequest request{.path = QUrl::toPercentEncoding(table) + "()", .query = query};
-        if (!partition.isEmpty() || !row.isEmpty()) {
-            request.query += (request.query.isEmpty() ? "" : "&") + QByteArray("NextPartitionKey=") +
-                             QUrl::toPercentEncoding(QString::fromUtf8(partition)) +
-                             "&NextRowKey=" + QUrl::toPercentEncoding(QString::fromUtf8(row));
-        }
-        const StorageReply reply = Send(m_account, request);
-        if (reply.error)
-            return reply.error;
-        const QJsonDocument json = QJsonDocument::fromJson(reply.body);
-        if (!json.isObject())
-            return Unreadable("query result");
-        for (const QJsonValue& value : json.object().value("value").toArray())
-            entities.push_back(FromJson(value.toObject()));
-        partition = reply.Header("x-ms-continuation-NextPartitionKey");
-        row = reply.Header("x-ms-continuation-NextRowKey");
-        if (partition.isEmpty() && row.isEmpty())
-            return {};
-    }
-    return {};
+    return ReadPages(m_account, {.path = QUrl::toPercentEncoding(table) + "()", .query = query},
+                     {"NextPartitionKey", "NextRowKey"}, "query result", [&](const QJsonArray& values) {
+                         for (const QJsonValue& value : values)
+                             entities.push_back(FromJson(value.toObject()));
+                     });
 }
 
 StorageError TableClient::Fetch(const QString& table, const QString& partitionKey, const QString& rowKey,

@@ -7,6 +7,8 @@
 #include "ui/controls/form.h"
 #include "ui/controls/layouts.h"
 
+#include <QPushButton>
+
 namespace {
 
 constexpr TextId kTitle{43130};
@@ -14,6 +16,7 @@ constexpr TextId kSupply{44000};
 constexpr TextId kReturn{44010};
 constexpr TextId kWidth{44020};
 constexpr TextId kHeight{44030};
+constexpr TextId kCancel{44040};
 constexpr TextId kMisfit{143132};
 constexpr TextId kMisfitTitle{143130};
 
@@ -33,6 +36,7 @@ CDlgSetDimZEL::CDlgSetDimZEL(COffer& offer, QWidget* parent)
     back->Result(
         "returnHeight", kHeight, [this] { return m_sizes.returnHeight; }, "mm");
     SetContent(HBox({supply, back}));
+    CancelButton().setText(UiText(kCancel));
 }
 
 bool CDlgSetDimZEL::OnOK()

@@ -1,5 +1,6 @@
 #include "production/panel/ui/production_panel_view.h"
 
+#include "core/config.h"
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/numbers.h"
@@ -28,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +37,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -192,7 +196,7 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
             return;
         m_model.shownFace = face;
         FillOmegaGrid();
-        m_centre->setEnabled(face != (m_document.Offer().unit.latoispezione == 1 ? wall::SideB : wall::SideD));
+        UpdateCentreButton();
     });
     m_moveAdjacent->setObjectName("moveAdjacent");
     m_moveAdjacent->setText(UiTextOr(txt::MoveAdjacent, "Sposta omega adiacenti"));
@@ -214,6 +218,7 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
     m_textSize->setObjectName("dimensionTextSize");
     m_textSize->setMaximumWidth(6 * fontMetrics().horizontalAdvance('0'));
     auto* textSize = new QLabel(UiTextOr(txt::TextSize, "Dimensione testo quote"));
+    textSize->setObjectName("dimensionTextSizeLabel");
     auto* apply = button("applyView", UiTextOr(txt::Apply, "&Applica"), &CProduzioneInfoView::OnApplyView);
     const auto check = [this](const QString& name, const QString& caption, auto toggled) {
         auto* made = new QCheckBox(caption);
@@ -277,8 +282,18 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
     AddChoiceSelectors();
     auto* controls = VBox({HBox({{m_face, 1}, textSize, m_textSize, apply}),
                            HBox({m_moveAdjacent, m_autoRecalculation}), grid, AddSwitches(), m_choices, kStretch});
+    // The controls scroll, so that the panel can stay low and the drawing above keeps its height on a small screen.
+    auto* commandsPane = new QWidget;
+    commandsPane->setLayout(controls);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName("panelControls");
+    scroll->setWidget(commandsPane);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(commandsPane->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
     auto* content = new QWidget;
-    content->setLayout(HBox({controls, {m_sections, 2}, {m_omegas, 3}}));
+    content->setLayout(HBox({scroll, {m_sections, 2}, {m_omegas, 3}}));
     setWidget(content);
     m_document.AddView(*this);
 }
@@ -321,6 +336,7 @@ void CProduzioneInfoView::OnEnter()
     }
     ShowChoices();
     ShowSwitches();
+    ShowReducedLayout();
     if (!panel::OfferProductionChanges(offer, m_model, m_entryAnswer, false)) {
         m_model.FillSections(offer);
         m_model.FillOmegas(offer);
@@ -328,12 +344,14 @@ void CProduzioneInfoView::OnEnter()
     }
     m_model.shownFace = wall::SideB;
     m_face->setCurrentIndex(wall::SideB);
+    UpdateCentreButton();
     const double textSize = panel::DimensionTextSize(offer.GetSectionCount(), offer.CalcolaLunghezzaMacchina());
     const bool redraw = textSize != m_drawing.dimensionTextHeight;
     m_drawing.dimensionTextHeight = textSize;
     m_textSize->setText(FormatNumber(m_drawing.dimensionTextHeight, 1));
     FillSectionGrid();
     FillOmegaGrid();
+    offer.SendHint({Hint::ProductionPanelFilled});
     // The drawing was built before the texts took the unit's size.
     if (redraw)
         Redraw();
@@ -349,6 +367,7 @@ void CProduzioneInfoView::OnLeave()
         panel::SaveProductionChanges(offer, m_model);
     panel::EndProductionEdits(offer, m_model);
     panel::ResetSwitchesOnLeave(offer);
+    offer.SendHint({Hint::ProductionViewsLeft});
     // The next drawing, in the production views or printed, is whole again.
     m_drawing.shown = {};
     const QScopedValueRollback filling(m_filling, true);
@@ -502,10 +521,39 @@ void CProduzioneInfoView::OnStandardOmegas()
 void CProduzioneInfoView::OnDeleteOmega()
 {
     panel::OmegaMover mover(m_document.Offer(), m_model);
-    if (mover.DeleteRow(OmegaRowAt(m_omegas->currentRow()))) {
-        FillOmegaGrid();
-        Redraw();
-    }
+    if (!mover.DeleteRow(OmegaRowAt(m_omegas->currentRow())))
+        return;
+    FillOmegaGrid();
+    // The cursor goes to the last row that remains, and nowhere when none does.
+    if (const int rows = m_omegas->rowCount(); rows > 0)
+        m_omegas->setCurrentCell(rows - 1, OmegaModule);
+    else
+        m_omegas->setCurrentCell(-1, -1);
+    Redraw();
+}
+
+void CProduzioneInfoView::ShowReducedLayout()
+{
+    // A reduced drawing shows neither the sections' shifts nor divisions of their own, and the panel keeps only the
+    // commands of what it draws; a hidden control takes no room.
+    const bool reduced = GetConfigValue("CADRIDOTTO") == 1;
+    for (const int column : {SectionDeltaX, SectionDeltaY})
+        m_sections->setColumnHidden(column, reduced);
+    m_omegas->setColumnHidden(OmegaDivision, reduced);
+    static constexpr const char* kFullDrawingOnly[] = {"compartmentOnly",   "dimensionLayer", "panelDimensionLayer",
+                                                       "omegaProfileLayer", "omegaLayer",     "dimensionTextSize",
+                                                       "applyView",         "centreOmega",    "dimensionTextSizeLabel",
+                                                       "editUnitSizes",     "moveAdjacent",   "autoRecalculation"};
+    for (const char* name : kFullDrawingOnly)
+        if (auto* control = findChild<QWidget*>(name))
+            control->setVisible(!reduced);
+}
+
+void CProduzioneInfoView::UpdateCentreButton()
+{
+    // A profile of the wall that the unit is inspected from stays where the doors need it.
+    const int inspected = m_document.Offer().unit.latoispezione == 1 ? wall::SideB : wall::SideD;
+    m_centre->setEnabled(m_model.shownFace != inspected);
 }
 
 void CProduzioneInfoView::OnCentreOmega()
@@ -610,7 +658,11 @@ void CProduzioneInfoView::OnLoad()
 
 void CProduzioneInfoView::OnGenerateXml()
 {
-    unit_xml::Export(m_document.Offer());
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString failure = unit_xml::Write(m_document.Offer());
+    QGuiApplication::restoreOverrideCursor();
+    if (!failure.isEmpty())
+        ShowError(failure);
 }
 
 int CProduzioneInfoView::ToggleMode() const

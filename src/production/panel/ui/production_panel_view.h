@@ -70,6 +70,10 @@ private:
     void OnStandardOmegas();
     void OnDeleteOmega();
     void OnCentreOmega();
+    /// The panel of a reduced drawing (setting CADRIDOTTO) without the columns and commands that it does not draw.
+    void ShowReducedLayout();
+    /// The centring is not offered on the wall that the unit is inspected from.
+    void UpdateCentreButton();
     /// Asks for new outside sizes of the unit and gives them to it.
     void OnUnitSizes();
     /// Gives the unit back the sizes it had before the panel changed them.

@@ -32,7 +32,7 @@ void CRecupStaticoSect::Export3D(C3DIntegrator& exporter, int module, double off
         const double centre = height - P - GetTampSupPiastre() - GetAltPiastre() / 2;
         C3DComponent pack;
         pack.X = Layout().start + GetPosXPiastre() - plate::kPackFrame;
-        pack.Y = sideBySide ? width / 2 : centre - side / 2;
+        pack.Y = sideBySide ? width / 2 : centre; // the pack's part stands on its corner, centred on its diagonal
         pack.Z = sideBySide ? (width - side * plate::kDiagonal) / 2 : (width - packs * depth) / 2;
         pack.flag = sideBySide;
         pack.values = {{"LENREC", depth}, {"LATOREC", side}};

@@ -1,11 +1,15 @@
 #include "production_flow.h"
 
+#include "core/config.h"
+
 #include "production/casing/casing_state.h"
 #include "production/panel/ui/production_panel_view.h"
 #include "support/ui/driver.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -88,6 +92,89 @@ TEST_F(ProductionPanelGrids, TheSectionMenuOffersTheModuleEntriesForASectionInAM
     EXPECT_EQ(find("joinNextModule"), std::optional(true));
     EXPECT_EQ(profiles(), before);
     EXPECT_EQ(Offer().Casing().m_moduli.front().lunghezza, length);
+}
+
+TEST_F(ProductionPanelGrids, TheCentringIsNotOfferedOnTheInspectedWallAndADeletionPutsTheCursorOnTheLastRow)
+{
+    EnterProduction();
+    const int inspected = Offer().unit.latoispezione == 1 ? wall::SideB : wall::SideD;
+    const int other = inspected == wall::SideB ? wall::SideD : wall::SideB;
+    const auto centring = [&] { return ui::Find<QPushButton>(Frame(), "centreOmega").isEnabled(); };
+    EXPECT_EQ(centring(), inspected != wall::SideB) << "on entry, with the inspection side shown";
+    auto& face = ui::Find<QComboBox>(Frame(), "faceSelector");
+    for (const int shown : {inspected, other}) {
+        face.setCurrentIndex(shown);
+        EXPECT_EQ(centring(), shown != inspected) << "face " << shown;
+    }
+
+    QTableWidget& omegas = Grid("omegaGrid");
+    face.setCurrentIndex(wall::SideB);
+    ASSERT_EQ(omegas.rowCount(), 2);
+    ui::ClickRow(Frame(), "omegaGrid", 0, CProduzioneInfoView::OmegaX);
+    ui::Click(Frame(), "deleteOmega");
+    // The casing keeps a profile where the wall's panel would be too long; the cursor goes to the last row.
+    ASSERT_GT(omegas.rowCount(), 0);
+    EXPECT_EQ(omegas.currentRow(), omegas.rowCount() - 1);
+}
+
+TEST_F(ProductionPanelGrids, AReducedDrawingHidesTheShiftsTheDivisionsAndTheCommandsItDoesNotDraw)
+{
+    StartAsUser();
+    const auto shown = [&](const char* name) { return ui::Find<QWidget>(Frame(), name).isVisible(); };
+    struct Case {
+        int reduced;
+        bool full;
+    };
+    EnterProduction(true);
+    for (const Case& c : {Case{0, true}, Case{1, false}}) {
+        SCOPED_TRACE(c.reduced);
+        // The panel takes the setting each time the production views are shown.
+        ui::Trigger(Frame(), "switchProduction");
+        SetConfigValue("CADRIDOTTO", c.reduced);
+        ui::Trigger(Frame(), "switchProduction");
+        EXPECT_EQ(!Grid("sectionGrid").isColumnHidden(CProduzioneInfoView::SectionDeltaX), c.full);
+        EXPECT_EQ(!Grid("sectionGrid").isColumnHidden(CProduzioneInfoView::SectionDeltaY), c.full);
+        EXPECT_EQ(!Grid("omegaGrid").isColumnHidden(CProduzioneInfoView::OmegaDivision), c.full);
+        for (const char* name :
+             {"compartmentOnly", "dimensionLayer", "panelDimensionLayer", "omegaProfileLayer", "omegaLayer",
+              "dimensionTextSize", "applyView", "centreOmega", "editUnitSizes", "moveAdjacent", "autoRecalculation"})
+            EXPECT_EQ(shown(name), c.full) << name;
+        for (const char* name : {"showPlan", "showTitle", "estimateDimensions", "faceSelector", "standardLengths",
+                                 "standardOmegas", "deleteOmega", "saveProduction", "loadProduction"})
+            EXPECT_TRUE(shown(name)) << name;
+        // Below the plan switch, the four layer switches in two rows, then the estimate's dimensions.
+        QApplication::processEvents();
+        QWidget& plan = ui::Find<QWidget>(Frame(), "showPlan");
+        const int below =
+            ui::Find<QWidget>(Frame(), "estimateDimensions").mapToGlobal(QPoint()).y() - plan.mapToGlobal(QPoint()).y();
+        EXPECT_EQ(below > 2 * plan.height(), c.full) << "the rows of hidden controls take no room";
+    }
+    ui::Screenshot(Frame(), "production_panel_reduced");
+}
+
+/// The hints the panel sends on entering and leaving the production views, in order.
+class PanelNotices : public DocumentView {
+public:
+    explicit PanelNotices(CZELDoc& document) : m_document(document) { m_document.AddView(*this); }
+    ~PanelNotices() { m_document.RemoveView(*this); }
+    void OnUpdate(const HintMessage& message) override
+    {
+        if (message.hint == Hint::ProductionPanelFilled || message.hint == Hint::ProductionViewsLeft)
+            hints.push_back(message.hint);
+    }
+    std::vector<Hint> hints;
+
+private:
+    CZELDoc& m_document;
+};
+
+TEST_F(ProductionPanelGrids, ThePanelTellsTheViewsWhenItIsFilledAndWhenTheProductionViewsAreLeft)
+{
+    EnterProduction();
+    PanelNotices notices(*Offer().Document());
+    ui::Trigger(Frame(), "switchProduction");
+    ui::Trigger(Frame(), "switchProduction");
+    EXPECT_EQ(notices.hints, (std::vector{Hint::ProductionViewsLeft, Hint::ProductionPanelFilled}));
 }
 
 } // namespace

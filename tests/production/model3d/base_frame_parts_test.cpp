@@ -7,6 +7,7 @@
 #include "production/model3d/solid_exporter.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
+#include "support/step_reader.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -14,14 +15,14 @@
 #include <algorithm>
 #include <numbers>
 
-// The base frame's parts in the 3-D model are those of their own module: the casing evaluates them module by module
-// and keeps only the last module's figures.
+// The base frame in the 3-D model: under its module, as high as the offer says, and each part as the casing cut it for
+// that module (the casing evaluates the parts module by module and keeps only the last module's figures).
 
 namespace {
 
-class BaseFrameHoles : public SampleTest {
+class BaseFrameParts : public SampleTest {
 protected:
-    BaseFrameHoles()
+    BaseFrameParts()
     {
         EXPECT_GT(unit.offer.GetPrice(), Money());
         exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
@@ -37,7 +38,7 @@ protected:
 // The catalogue drills each lengthwise rail 150 mm in from both its ends (a hole of 50 mm): the reference unit's
 // modules of 760, 1,760 and 2,530 mm, and the 3,340 mm one in two pieces of 1,670, each get their holes there and
 // each hole goes through the sheet.
-TEST_F(BaseFrameHoles, EachRailIsDrilledFromItsOwnEnds)
+TEST_F(BaseFrameParts, EachRailIsDrilledFromItsOwnEnds)
 {
     exporter.ExportUnit(unit.offer);
     const std::vector<infoPannelliSezione>& casing = unit.offer.Casing().m_moduli;
@@ -68,6 +69,41 @@ TEST_F(BaseFrameHoles, EachRailIsDrilledFromItsOwnEnds)
     }
     lengths.sort();
     EXPECT_EQ(lengths, (QStringList{"1670", "1760", "2530", "760"}));
+}
+
+// The module stands on its base frame: the rails' top is the module's underside, the frame is as high as the offer
+// says, and no part of it reaches into the module's frame, panels or components.
+TEST_F(BaseFrameParts, TheModuleStandsOnItsRails)
+{
+    exporter.ExportUnit(unit.offer);
+    const auto root = ReadStepFile(exporter.StepFile());
+    ASSERT_TRUE(root);
+    const double height = unit.offer.GetAltezzaBasamento();
+    ASSERT_GT(height, 0);
+    int rails = 0;
+    for (size_t m = 0; m < root->children.size(); ++m) {
+        const MyModule& record = exporter.modules[m];
+        const StepNode& module = root->children[m];
+        for (const StepNode& part : module.children) {
+            if (!part.name.startsWith("BAS-"))
+                continue;
+            SCOPED_TRACE(module.name.toStdString() + " " + part.name.toStdString());
+            EXPECT_LE(part.bounds.max[2], record.z + 1);
+            EXPECT_GE(part.bounds.min[2], record.z - height - 1);
+            if (part.name.startsWith("BAS-LONG")) {
+                EXPECT_NEAR(part.bounds.max[2], record.z, 1);
+                ++rails;
+            }
+            for (const StepNode& other : module.children)
+                if (!other.name.startsWith("BAS-")) {
+                    EXPECT_LE(std::min(part.bounds.max[2], other.bounds.max[2]) -
+                                  std::max(part.bounds.min[2], other.bounds.min[2]),
+                              1)
+                        << other.name.toStdString();
+                }
+        }
+    }
+    EXPECT_GE(rails, 10);
 }
 
 } // namespace

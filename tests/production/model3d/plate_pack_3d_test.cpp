@@ -1,0 +1,58 @@
+#include "core/paths.h"
+#include "formats/solids/solid_part.h"
+#include "model/offer/offer.h"
+#include "production/model3d/solid_exporter.h"
+#include "support/sample_offers.h"
+#include "support/sample_test.h"
+#include "support/step_reader.h"
+
+#include <QTemporaryDir>
+
+#include <cmath>
+
+// The plate exchanger's pack in the 3-D model stands on an edge, as the production drawing draws it: a square of its
+// side turned by 45 degrees across the two rows of the reference unit, its diagonal along the unit and up.
+
+namespace {
+
+using PlatePack3D = SampleTest;
+
+TEST_F(PlatePack3D, StandsOnAnEdgeAcrossBothRows)
+{
+    ReferenceUnit unit;
+    EXPECT_GT(unit.offer.GetPrice(), Money());
+    const QTemporaryDir output;
+    C3DSolidExporter exporter;
+    exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
+    exporter.outputFolder = output.path();
+    exporter.ExportUnit(unit.offer);
+    const auto root = ReadStepFile(exporter.StepFile());
+    ASSERT_TRUE(root);
+    int packs = 0;
+    for (size_t m = 0; m < root->children.size(); ++m)
+        for (const StepNode& part : root->children[m].children) {
+            if (!part.name.startsWith("PIASTRE_"))
+                continue;
+            const auto made = ReadSolidPart(output.filePath(part.name.section(':', 0, 0) + kSolidPartExtension));
+            ASSERT_TRUE(made);
+            const double side = made->Parameter("LATOREC"), depth = made->Parameter("LENREC");
+            EXPECT_EQ(side, 1000);
+            // Its diagonal along the unit and up, its depth across, and the volume of the square pack.
+            const StepBounds& b = part.bounds;
+            EXPECT_NEAR(b.max[0] - b.min[0], side * std::sqrt(2.0), 1);
+            EXPECT_NEAR(b.max[2] - b.min[2], side * std::sqrt(2.0), 1);
+            EXPECT_NEAR(b.max[1] - b.min[1], depth, 1);
+            EXPECT_NEAR(part.volume, side * side * depth, 1e-4 * side * side * depth);
+            // Within its module's length and across the two rows, the pack's side corners near the rows' joint.
+            const MyModule& record = exporter.modules[m];
+            EXPECT_GE(b.min[0], record.x - 1);
+            EXPECT_LE(b.max[0], record.x + record.L + 1);
+            EXPECT_GE(b.min[2], record.z - 1);
+            EXPECT_LE(b.max[2], record.z + 2 * record.H + 1);
+            EXPECT_NEAR((b.min[2] + b.max[2]) / 2, record.z + record.H, 100);
+            ++packs;
+        }
+    EXPECT_EQ(packs, 1);
+}
+
+} // namespace
