@@ -3,6 +3,7 @@
 #include "production/casing/casing_state.h"
 #include "production/casing/module.h"
 #include "production/model3d/solid_exporter.h"
+#include "support/model_export.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
 #include "support/step_reader.h"
@@ -22,8 +23,7 @@ protected:
     BaseFrameRails()
     {
         EXPECT_GT(unit.offer.GetPrice(), Money());
-        exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
-        exporter.outputFolder = output.path();
+        UseSampleTemplates(exporter, output.path());
         exporter.assemblaBasamento = true;
     }
 

@@ -7,6 +7,7 @@
 #include "model/sections/section_selection.h"
 #include "production/model3d/solid_exporter.h"
 #include "sections/other/gas_heater/gas_heater.h"
+#include "support/model_export.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
 #include "support/step_reader.h"
@@ -40,10 +41,7 @@ protected:
         document.Offer().GetPrice();
         QTemporaryDir output;
         C3DSolidExporter exporter;
-        exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
-        exporter.outputFolder = output.path();
-        exporter.ExportUnit(document.Offer());
-        const auto root = ReadStepFile(exporter.StepFile());
+        const auto root = ExportAndReadBack(exporter, output.path(), document.Offer());
         if (!root)
             return std::nullopt;
         for (size_t m = 0; m < root->children.size(); ++m) {

@@ -8,6 +8,7 @@
 #include "production/casing/casing_state.h"
 #include "production/model3d/placements.h"
 #include "production/model3d/solid_exporter.h"
+#include "support/model_export.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
 #include "support/step_reader.h"
@@ -36,10 +37,7 @@ protected:
     void Export(COffer& unit)
     {
         offer = &unit;
-        exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
-        exporter.outputFolder = output.path();
-        exporter.ExportUnit(unit);
-        root = ReadStepFile(exporter.StepFile());
+        root = ExportAndReadBack(exporter, output.path(), unit);
     }
 
     void CheckModulesApart();

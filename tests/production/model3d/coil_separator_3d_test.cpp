@@ -5,6 +5,7 @@
 #include "production/casing/casing_state.h"
 #include "production/model3d/solid_exporter.h"
 #include "sections/coils/coil_section.h"
+#include "support/model_export.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
 #include "support/step_reader.h"
@@ -28,10 +29,7 @@ TEST_F(CoilSeparator3D, StandsInItsSectionClearOfTheCoil)
         EXPECT_GT(unit.offer.GetPrice(), Money());
         const QTemporaryDir output;
         C3DSolidExporter exporter;
-        exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
-        exporter.outputFolder = output.path();
-        exporter.ExportUnit(unit.offer);
-        const auto root = ReadStepFile(exporter.StepFile());
+        const auto root = ExportAndReadBack(exporter, output.path(), unit.offer);
         ASSERT_TRUE(root);
         int found = 0;
         const std::vector<infoPannelliSezione>& casing = unit.offer.Casing().m_moduli;

@@ -6,6 +6,7 @@
 #include "formats/solids/solid_part.h"
 #include "production/model3d/solid_exporter.h"
 #include "support/files.h"
+#include "support/model_export.h"
 #include "support/sample_test.h"
 
 #include <QFileInfo>
@@ -19,8 +20,7 @@ class ComponentBuilders : public SampleTest {
 protected:
     ComponentBuilders()
     {
-        exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
-        exporter.outputFolder = output.path();
+        UseSampleTemplates(exporter, output.path());
         MyModule record;
         record.L = 2000, record.H = 1500, record.P = 1200;
         record.info.modulo = "modulo";

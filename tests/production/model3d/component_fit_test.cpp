@@ -9,6 +9,7 @@
 #include "production/model3d/solid_exporter.h"
 #include "sections/coils/coil_section.h"
 #include "sections/recovery/plate/plate_section.h"
+#include "support/model_export.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
 #include "support/step_reader.h"
@@ -29,10 +30,7 @@ protected:
     ComponentFit()
     {
         EXPECT_GT(unit.offer.GetPrice(), Money());
-        exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
-        exporter.outputFolder = output.path();
-        exporter.ExportUnit(unit.offer);
-        root = ReadStepFile(exporter.StepFile());
+        root = ExportAndReadBack(exporter, output.path(), unit.offer);
         casing::CreaOggettiCadModuli(unit.offer);
     }
 

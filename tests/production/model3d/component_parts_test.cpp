@@ -11,6 +11,7 @@
 #include "sections/fans/fan_section.h"
 #include "sections/humidifiers/adiabatic/pack_humidifier.h"
 #include "sections/other/gas_heater/gas_heater.h"
+#include "support/model_export.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
 #include "support/step_reader.h"
@@ -47,10 +48,7 @@ protected:
     {
         document.Editor().RecalcUnit();
         document.Offer().GetPrice(); // lays out the casing's modules
-        exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
-        exporter.outputFolder = output.path();
-        exporter.ExportUnit(document.Offer());
-        const auto root = ReadStepFile(exporter.StepFile());
+        const auto root = ExportAndReadBack(exporter, output.path(), document.Offer());
         std::vector<PlacedPart> parts;
         if (!root) {
             ADD_FAILURE() << "no STEP file";

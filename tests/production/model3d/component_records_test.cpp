@@ -7,6 +7,7 @@
 #include "production/model3d/section_parts.h"
 #include "production/model3d/solid_exporter.h"
 #include "support/files.h"
+#include "support/model_export.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
 
@@ -22,8 +23,7 @@ protected:
     ComponentRecords()
     {
         EXPECT_GT(unit.offer.GetPrice(), Money());
-        exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
-        exporter.outputFolder = output.path();
+        UseSampleTemplates(exporter, output.path());
         exporter.ExportUnit(unit.offer);
     }
 

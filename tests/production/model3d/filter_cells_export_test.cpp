@@ -5,6 +5,7 @@
 #include "production/model3d/solid_exporter.h"
 #include "sections/filters/cell_filter.h"
 #include "sections/recovery/rotary/rotary_section.h"
+#include "support/model_export.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
 #include "support/step_reader.h"
@@ -29,11 +30,7 @@ public:
 
 class FilterCellsModel : public SampleTest {
 protected:
-    FilterCellsModel()
-    {
-        exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
-        exporter.outputFolder = output.path();
-    }
+    FilterCellsModel() { UseSampleTemplates(exporter, output.path()); }
 
     /// The cells of the bank alone, pre-filters left out.
     std::vector<C3DComponent> Export(COffer& offer)

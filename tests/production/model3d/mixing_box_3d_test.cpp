@@ -5,6 +5,7 @@
 #include "model/sections/section_selection.h"
 #include "production/model3d/solid_exporter.h"
 #include "sections/other/mixing/mixing_box.h"
+#include "support/model_export.h"
 #include "support/sample_test.h"
 #include "support/step_reader.h"
 #include "support/test_unit.h"
@@ -31,8 +32,7 @@ protected:
     std::vector<StepNode> Export()
     {
         C3DSolidExporter exporter;
-        exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
-        exporter.outputFolder = output.path();
+        UseSampleTemplates(exporter, output.path());
         EXPECT_GT(unit.offer.GetPrice(), Money());
         exporter.ExportUnit(unit.offer);
         const auto root = ReadStepFile(exporter.StepFile());

@@ -6,6 +6,7 @@
 #include "model/offer/offer.h"
 #include "model/sections/section_selection.h"
 #include "production/model3d/solid_exporter.h"
+#include "support/model_export.h"
 #include "support/sample_test.h"
 #include "support/step_reader.h"
 #include "support/test_unit.h"
@@ -26,10 +27,7 @@ protected:
         EXPECT_GT(unit.offer.GetPrice(), Money());
         const QTemporaryDir output;
         C3DSolidExporter exporter;
-        exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
-        exporter.outputFolder = output.path();
-        exporter.ExportUnit(unit.offer);
-        const auto root = ReadStepFile(exporter.StepFile());
+        const auto root = ExportAndReadBack(exporter, output.path(), unit.offer);
         if (!root) {
             ADD_FAILURE() << "no STEP file";
             return -1;

@@ -6,6 +6,7 @@
 #include "production/model3d/solid_exporter.h"
 #include "sections/coils/coil_section.h"
 #include "support/files.h"
+#include "support/model_export.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
 #include "support/step_reader.h"
@@ -96,8 +97,7 @@ protected:
     ReferenceModel()
     {
         EXPECT_GT(unit.offer.GetPrice(), Money());
-        exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
-        exporter.outputFolder = output.path();
+        UseSampleTemplates(exporter, output.path());
     }
 
     std::optional<StepNode> Export()

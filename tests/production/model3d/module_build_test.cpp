@@ -5,6 +5,7 @@
 #include "formats/solids/solid_assembly.h"
 #include "production/model3d/solid_exporter.h"
 #include "support/files.h"
+#include "support/model_export.h"
 #include "support/sample_test.h"
 
 #include <QDir>
@@ -22,8 +23,7 @@ class ModuleBuild : public SampleTest {
 protected:
     ModuleBuild()
     {
-        exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
-        exporter.outputFolder = output.path();
+        UseSampleTemplates(exporter, output.path());
         info.offsetTelaio = 40; // the series of 40 mm profiles and walls
         info.dimProfilo = {40, 40, 40, 40};
         exporter.modules.resize(2);

@@ -5,6 +5,7 @@
 #include "model/offer/offer.h"
 #include "production/casing/casing_state.h"
 #include "production/model3d/solid_exporter.h"
+#include "support/model_export.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
 
@@ -19,8 +20,7 @@ protected:
     ModuleRecords()
     {
         EXPECT_GT(unit.offer.GetPrice(), Money()); // lays out the casing's modules
-        exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
-        exporter.outputFolder = output.path();
+        UseSampleTemplates(exporter, output.path());
         // Only the first module's frame: the records are made for every module all the same.
         exporter.moduleIndex = 0;
         exporter.assemblaOmega = exporter.assemblaPannelli = exporter.assemblaComponenti = exporter.assemblaLamiere =

@@ -3,6 +3,7 @@
 #include "production/casing/module.h"
 #include "production/casing/panel.h"
 #include "production/model3d/solid_exporter.h"
+#include "support/model_export.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
 #include "support/step_reader.h"
@@ -64,10 +65,7 @@ TEST_F(PanelWalls, EachPanelStandsOnItsWallAsCutAndACutOutTakesItsMaterial)
     EXPECT_GT(unit.offer.GetPrice(), Money());
     const QTemporaryDir output;
     C3DSolidExporter exporter;
-    exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
-    exporter.outputFolder = output.path();
-    exporter.ExportUnit(unit.offer);
-    const auto root = ReadStepFile(exporter.StepFile());
+    const auto root = ExportAndReadBack(exporter, output.path(), unit.offer);
     ASSERT_TRUE(root);
     ASSERT_EQ(root->children.size(), exporter.modules.size());
 

@@ -2,6 +2,7 @@
 #include "formats/solids/solid_part.h"
 #include "model/offer/offer.h"
 #include "production/model3d/solid_exporter.h"
+#include "support/model_export.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
 #include "support/step_reader.h"
@@ -23,10 +24,7 @@ TEST_F(PlatePack3D, StandsOnAnEdgeAcrossBothRows)
     EXPECT_GT(unit.offer.GetPrice(), Money());
     const QTemporaryDir output;
     C3DSolidExporter exporter;
-    exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
-    exporter.outputFolder = output.path();
-    exporter.ExportUnit(unit.offer);
-    const auto root = ReadStepFile(exporter.StepFile());
+    const auto root = ExportAndReadBack(exporter, output.path(), unit.offer);
     ASSERT_TRUE(root);
     int packs = 0;
     for (size_t m = 0; m < root->children.size(); ++m)

@@ -4,6 +4,7 @@
 #include "formats/solids/solid_model.h"
 #include "formats/solids/solid_part.h"
 #include "production/model3d/solid_exporter.h"
+#include "support/model_export.h"
 #include "support/sample_test.h"
 
 #include <QTemporaryDir>
@@ -16,8 +17,7 @@ class ProfileMachinings : public SampleTest {
 protected:
     ProfileMachinings()
     {
-        exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
-        exporter.outputFolder = output.path();
+        UseSampleTemplates(exporter, output.path());
         MyModule record;
         // Profile 3: a frame hole of 5 mm radius, an omega hole (kind 3), and one for profile 4.
         record.lavProfili = {{.idProfilo = 3, .tipoLavorazione = 1, .y = 20, .x = 300, .lunghezza = 5},

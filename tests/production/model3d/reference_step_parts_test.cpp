@@ -3,6 +3,7 @@
 #include "formats/solids/solid_model.h"
 #include "formats/solids/solid_part.h"
 #include "production/model3d/solid_exporter.h"
+#include "support/model_export.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
 #include "support/step_reader.h"
@@ -65,11 +66,7 @@ StepBounds PlacedBounds(const StepBounds& own, const std::vector<SolidPlacement>
 
 class ReferenceStepParts : public SampleTest {
 protected:
-    ReferenceStepParts()
-    {
-        exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
-        exporter.outputFolder = output.path();
-    }
+    ReferenceStepParts() { UseSampleTemplates(exporter, output.path()); }
 
     // Each part file under the assembly at the origin, as a STEP file of its own: the bounds of each in its own frame.
     std::map<QString, StepBounds> OwnBounds(const std::vector<QString>& partFiles)

@@ -5,6 +5,7 @@
 #include "production/casing/casing_state.h"
 #include "production/casing/sheet_part.h"
 #include "production/model3d/solid_exporter.h"
+#include "support/model_export.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
 #include "support/step_reader.h"
@@ -34,10 +35,7 @@ protected:
     /// The component parts of the unit's model, by the family of their part file, each checked to lie in its module.
     std::multiset<QString> Export(COffer& offer)
     {
-        exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
-        exporter.outputFolder = output.path();
-        exporter.ExportUnit(offer);
-        const auto root = ReadStepFile(exporter.StepFile());
+        const auto root = ExportAndReadBack(exporter, output.path(), offer);
         std::multiset<QString> families;
         if (!root) {
             ADD_FAILURE() << "no STEP file";

@@ -10,6 +10,7 @@
 #include "production/casing/casing_state.h"
 #include "production/casing/sheet_part.h"
 #include "production/model3d/solid_exporter.h"
+#include "support/model_export.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
 #include "support/step_reader.h"
@@ -28,10 +29,7 @@ protected:
     SectionSheetParts()
     {
         EXPECT_GT(unit.offer.GetPrice(), Money());
-        exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
-        exporter.outputFolder = output.path();
-        exporter.ExportUnit(unit.offer);
-        root = ReadStepFile(exporter.StepFile());
+        root = ExportAndReadBack(exporter, output.path(), unit.offer);
     }
 
     /// The parts of a module whose part file belongs to the family, as the STEP file places them.

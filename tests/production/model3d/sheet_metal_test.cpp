@@ -3,6 +3,7 @@
 #include "production/casing/sheet_part.h"
 #include "production/model3d/sheet_metal.h"
 #include "production/model3d/solid_exporter.h"
+#include "support/model_export.h"
 #include "support/sample_test.h"
 
 #include <QFileInfo>
@@ -35,11 +36,7 @@ CQuotaLamiera Sheet(std::initializer_list<std::pair<int, double>> flanges = {})
 
 class SheetMetalPart : public SampleTest {
 protected:
-    SheetMetalPart()
-    {
-        exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
-        exporter.outputFolder = output.path();
-    }
+    SheetMetalPart() { UseSampleTemplates(exporter, output.path()); }
 
     QString File(const QString& name = "LAM-TEST.part") const { return output.filePath(name); }
     std::optional<SolidPart> Made(const CQuotaLamiera& part)

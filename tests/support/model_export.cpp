@@ -1,0 +1,17 @@
+#include "support/model_export.h"
+
+#include "core/paths.h"
+#include "production/model3d/solid_exporter.h"
+
+void UseSampleTemplates(C3DSolidExporter& exporter, const QString& outputFolder)
+{
+    exporter.libraryFolder = SuppliedDataFolder() + "/model3d";
+    exporter.outputFolder = outputFolder;
+}
+
+std::optional<StepNode> ExportAndReadBack(C3DSolidExporter& exporter, const QString& outputFolder, COffer& offer)
+{
+    UseSampleTemplates(exporter, outputFolder);
+    exporter.ExportUnit(offer);
+    return ReadStepFile(exporter.StepFile());
+}
