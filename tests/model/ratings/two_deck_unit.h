@@ -4,6 +4,7 @@
 #include "model/sections/section_selection.h"
 #include "output/printing/offer_printer.h"
 #include "support/sample_test.h"
+#include "support/sample_units.h"
 #include "support/test_unit.h"
 
 /// Two decks around a wheel, 5400 m³/h each way, with a fine filter on the supply side only.
@@ -11,12 +12,7 @@ class TwoDeckUnit : public SampleTest {
 protected:
     TwoDeckUnit()
     {
-        using enum SectionType;
-        unit.Add(Fan, true);
-        unit.Add(RotaryExchanger);
-        unit.Add(BagFilter);
-        unit.Add(Fan);
-        unit.SetSize(6, 5400);
+        AddTwoDeckWheel(unit);
         for (CVentMandata* fan : FansOf(offer))
             fan->Selection().OnCalcola();
     }

@@ -4,6 +4,7 @@
 #include "production/drawing/structure_geometry.h"
 #include "section_dxf.h"
 #include "sections/recovery/rotary/rotary_section.h"
+#include "support/sample_units.h"
 #include "support/test_unit.h"
 
 namespace {
@@ -13,14 +14,7 @@ using enum SectionType;
 /// Two decks around an upright wheel: its dampers stand in the end faces that it shares with the sections beside it.
 class LinkedDampersTest : public SectionDxfTest {
 protected:
-    LinkedDampersTest()
-    {
-        unit.Add(Fan, true);
-        unit.Add(RotaryExchanger);
-        unit.Add(BagFilter);
-        unit.Add(Fan);
-        unit.SetSize(6, 5400);
-    }
+    LinkedDampersTest() { AddTwoDeckWheel(unit); }
 
     CRecupRotativoSect& Wheel() { return unit.Find<CRecupRotativoSect>(); }
 

@@ -9,6 +9,7 @@
 #include "sections/recovery/plate/plate_section.h"
 #include "sections/recovery/rotary/rotary_section.h"
 #include "support/sample_offers.h"
+#include "support/sample_units.h"
 #include "support/test_unit.h"
 
 namespace {
@@ -225,15 +226,7 @@ namespace {
 /// Two decks around an upright wheel, whose outdoor-air damper is the one that the section starts with.
 class RecoveryDampersDrawingTest : public SampleTest {
 protected:
-    RecoveryDampersDrawingTest()
-    {
-        using enum SectionType;
-        unit.Add(Fan, true);
-        unit.Add(RotaryExchanger);
-        unit.Add(BagFilter);
-        unit.Add(Fan);
-        unit.SetSize(6, 5400);
-    }
+    RecoveryDampersDrawingTest() { AddTwoDeckWheel(unit); }
 
     CRecupRotativoSect& Wheel() { return unit.Find<CRecupRotativoSect>(); }
 

@@ -5,6 +5,7 @@
 #include "production/casing/drawing_objects.h"
 #include "section_dxf.h"
 #include "sections/recovery/rotary/rotary_section.h"
+#include "support/sample_units.h"
 #include "support/test_unit.h"
 
 namespace {
@@ -14,14 +15,7 @@ using enum SectionType;
 /// Two decks around an upright wheel, low enough for its third damper to start the section.
 class RecoveryOutlineTest : public SectionDxfTest {
 protected:
-    RecoveryOutlineTest()
-    {
-        unit.Add(Fan, true);
-        unit.Add(RotaryExchanger);
-        unit.Add(BagFilter);
-        unit.Add(Fan);
-        unit.SetSize(6, 5400);
-    }
+    RecoveryOutlineTest() { AddTwoDeckWheel(unit); }
 
     CRecupRotativoSect& Wheel() { return unit.Find<CRecupRotativoSect>(); }
 

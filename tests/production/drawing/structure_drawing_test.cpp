@@ -8,6 +8,7 @@
 #include "sections/fans/selection/fan_selection.h"
 #include "support/outside_dxf_reader.h"
 #include "support/sample_offers.h"
+#include "support/sample_units.h"
 #include "support/stand_in_sections.h"
 #include "support/test_unit.h"
 
@@ -131,15 +132,7 @@ TEST_F(StructureDrawingTest, AVerticalUnitsUpperLineIsMeasuredOverTheModulesBefo
     using enum SectionType;
     const StandInSections standIns;
     TestUnit unit;
-    unit.offer.unit.Verticale = true;
-    for (const auto& [type, length] :
-         {std::pair{CellFilter, 600}, {Fan, 1100}, {ThreeWayMixingBox, 900}, {HotWaterCoil, 400}, {Fan, 1500}}) {
-        auto& section = static_cast<StandInSection&>(unit.Add(type));
-        section.length = length;
-        section.endsModule = true;
-    }
-    unit.editor.RicomponiModuli();
-    unit.offer.CalcolaPeso(true);
+    AddVerticalStandInUnit(unit);
     // The upper line holds the filter and fan before the return (600 + 1100) and the mixing box at it (900), each
     // module with its two frame profiles; the lower line, the coil and fan after it, is not part of it.
     const double P = unit.offer.GetDimProfilo();

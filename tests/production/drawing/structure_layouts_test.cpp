@@ -9,6 +9,7 @@
 #include "production/drawing/structure_geometry.h"
 #include "support/outside_dxf_reader.h"
 #include "support/sample_offers.h"
+#include "support/sample_units.h"
 #include "support/stand_in_sections.h"
 #include "support/test_unit.h"
 
@@ -81,15 +82,7 @@ TEST_F(StructureLayoutsTest, AVerticalUnitsThreeWayBoxStandsInBothRowsOfThePlanO
     using enum SectionType;
     const StandInSections standIns;
     TestUnit unit;
-    unit.offer.unit.Verticale = true;
-    for (const auto& [type, length] :
-         {std::pair{CellFilter, 600}, {Fan, 1100}, {ThreeWayMixingBox, 900}, {HotWaterCoil, 400}, {Fan, 1500}}) {
-        auto& section = static_cast<StandInSection&>(unit.Add(type));
-        section.length = length;
-        section.endsModule = true;
-    }
-    unit.editor.RicomponiModuli();
-    unit.offer.CalcolaPeso(true);
+    AddVerticalStandInUnit(unit);
     const std::vector<CBaseSect*> sections = unit.offer.Sections();
     const auto found = std::ranges::find_if(sections, [](CBaseSect* each) { return each->Is(ThreeWayMixingBox); });
     ASSERT_NE(found, sections.end());

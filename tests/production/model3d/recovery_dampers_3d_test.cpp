@@ -5,6 +5,7 @@
 #include "production/model3d/solid_exporter.h"
 #include "sections/recovery/rotary/rotary_section.h"
 #include "support/sample_test.h"
+#include "support/sample_units.h"
 #include "support/test_unit.h"
 
 namespace {
@@ -36,11 +37,7 @@ using RecoveryDampers3D = SampleTest;
 TEST_F(RecoveryDampers3D, AnEndDamperIsOnTheFarFaceWhereTheRecoveryClosesItsGroup)
 {
     TestUnit unit(6, 5400);
-    unit.Add(Fan, true);
-    unit.Add(RotaryExchanger);
-    unit.Add(BagFilter);
-    unit.Add(Fan);
-    unit.SetSize(6, 5400);
+    AddTwoDeckWheel(unit);
     ASSERT_GT(unit.offer.GetPrice(), Money());
     auto& wheel = unit.Find<CRecupRotativoSect>();
     CSerrandeSect& damper = wheel.FirstDamper();

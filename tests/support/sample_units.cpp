@@ -1,0 +1,45 @@
+#include "support/sample_units.h"
+
+#include "model/offer/offer.h"
+#include "model/offer/unit_editor.h"
+#include "model/sections/section_selection.h"
+#include "sections/recovery/plate/plate_section.h"
+#include "support/stand_in_sections.h"
+#include "support/test_unit.h"
+
+#include <utility>
+
+using enum SectionType;
+
+void AddTwoDeckWheel(TestUnit& unit)
+{
+    unit.Add(Fan, true);
+    unit.Add(RotaryExchanger);
+    unit.Add(BagFilter);
+    unit.Add(Fan);
+    unit.SetSize(6, 5400);
+}
+
+CRecuperatoreSect& AddSideBySidePlate(TestUnit& unit)
+{
+    unit.offer.unit.FIANCO = true;
+    unit.Add(EmptySection, true);
+    unit.Add(CellFilter);
+    auto& plate = dynamic_cast<CRecuperatoreSect&>(unit.Add(PlateExchanger));
+    unit.Add(Fan);
+    plate.Selection().OnCalcola();
+    return plate;
+}
+
+void AddVerticalStandInUnit(TestUnit& unit)
+{
+    unit.offer.unit.Verticale = true;
+    for (const auto& [type, length] :
+         {std::pair{CellFilter, 600}, {Fan, 1100}, {ThreeWayMixingBox, 900}, {HotWaterCoil, 400}, {Fan, 1500}}) {
+        auto& section = static_cast<StandInSection&>(unit.Add(type));
+        section.length = length;
+        section.endsModule = true;
+    }
+    unit.editor.RicomponiModuli();
+    unit.offer.CalcolaPeso(true);
+}

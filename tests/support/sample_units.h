@@ -1,0 +1,19 @@
+#pragma once
+
+class CRecuperatoreSect;
+class TestUnit;
+
+// Units that several tests are about, each built into a test's own unit as the user would add its sections.
+
+/// Two decks around an upright wheel, 5,400 m³/h each way at size 6: the return fan on the line on top, then the
+/// wheel, a bag filter and the supply fan.
+void AddTwoDeckWheel(TestUnit& unit);
+
+/// A plate exchanger between a unit's two lines, which stand side by side: an empty section opens the line on top,
+/// then a cell filter, the exchanger (calculated) and a fan.
+CRecuperatoreSect& AddSideBySidePlate(TestUnit& unit);
+
+/// A vertical unit of stand-in sections, each a module of its own, laid out and weighed: a filter of 600 mm and a fan
+/// of 1,100 before the return, a three-way box of 900 at it, then a coil of 400 and a fan of 1,500. The caller keeps
+/// the stand-in sections in place (`StandInSections`).
+void AddVerticalStandInUnit(TestUnit& unit);
