@@ -1,27 +1,25 @@
 #include "model/offer/offer.h"
+#include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
+#include "production/casing/drawing_objects.h"
+#include "production/casing/module.h"
 #include "production/drawing/structure_geometry.h"
 #include "section_dxf.h"
 #include "sections/recovery/plate/plate_section.h"
 #include "sections/recovery/plate/selection/plate_selection.h"
+#include "support/sample_units.h"
 #include "support/test_unit.h"
+
+#include <array>
 
 namespace {
 
 using enum SectionType;
 
-/// A plate exchanger between a unit's two lines, which stand side by side.
-class RecoveryOffsetsTest : public SectionDxfTest {
+/// A plate exchanger between a unit's two lines, which stand side by side: its dampers are drawn in the plain layout.
+class SideBySidePlateTest : public SectionDxfTest {
 protected:
-    RecoveryOffsetsTest()
-    {
-        unit.offer.unit.FIANCO = true;
-        unit.Add(EmptySection, true);
-        unit.Add(CellFilter);
-        plate = &dynamic_cast<CRecuperatoreSect&>(unit.Add(PlateExchanger));
-        unit.Add(Fan);
-        plate->Selection().OnCalcola();
-    }
+    SideBySidePlateTest() { plate = &AddSideBySidePlate(unit); }
 
     TestUnit unit{5, 4400};
     CRecuperatoreSect* plate = nullptr;
@@ -29,7 +27,7 @@ protected:
 
 // Each line's part of the exchanger carries its end damper; in the plan the further line stands beside the first,
 // as far across as the structure drawing sets its frame.
-TEST_F(RecoveryOffsetsTest, TheDampersOfTheFurtherLineStandInItsFrameInThePlan)
+TEST_F(SideBySidePlateTest, TheDampersOfTheFurtherLineStandInItsFrameInThePlan)
 {
     COffer& offer = unit.offer;
     const QJsonArray entities = DrawAndRead(offer, "side_by_side_plate");
@@ -49,6 +47,31 @@ TEST_F(RecoveryOffsetsTest, TheDampersOfTheFurtherLineStandInItsFrameInThePlan)
     }
     EXPECT_GE(first, 1);
     EXPECT_EQ(further, first) << "as many in the further line's frame";
+}
+
+// A damper that was never given a place on its face ends the dampers of the part, as in the stacked layout, and the
+// rest of the section is still drawn.
+TEST_F(SideBySidePlateTest, ADamperWithoutAPlaceEndsTheDampersOfThePart)
+{
+    plate->RecirculationDamper().SetValAccessorio(acc::Recirculation, val::WithRecirculation);
+    plate->ThirdDamper().SetValAccessorio(acc::RecoveryDamperPosition, val::RecoveryDamperOnTop);
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    // A plate exchanger under a line on top, not both of its dampers in the end faces: the plain layout.
+    ASSERT_TRUE(unit.offer.layout.onTop && !unit.offer.unit.Verticale);
+    ASSERT_EQ(plate->FirstDamper().PositionValue(), val::RecoveryDamperOnEnd);
+    ASSERT_TRUE(plate->RecirculationDamper().Exists());
+    constexpr std::array<double, 4> kNotPlaced{-1, -1, -1, -1};
+    for (CSerrandeSect* damper : {&plate->RecirculationDamper(), &plate->FirstDamper()}) {
+        SCOPED_TRACE(damper == &plate->FirstDamper() ? "first damper" : "recirculation damper");
+        damper->Damper().posY.clear();
+        plate->ThirdDamper().Damper().placed = kNotPlaced;
+        infoPannelliSezione module;
+        plate->DisegnaSerrande(module);
+        EXPECT_EQ(plate->ThirdDamper().Damper().placed, kNotPlaced) << "nothing after it";
+        EXPECT_TRUE(damper->Damper().posY.empty());
+        casing::CreaOggettiCadModuli(unit.offer);
+        damper->Damper().posY = {0.0};
+    }
 }
 
 } // namespace

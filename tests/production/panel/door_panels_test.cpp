@@ -1,6 +1,7 @@
 #include "model/sections/base_sect.h"
 #include "model/sections/section_layout.h"
 #include "production/casing/cased_unit.h"
+#include "production/casing/drawing_objects.h"
 #include "production/panel/omega_moves.h"
 #include "production/panel/panel_model.h"
 
@@ -59,6 +60,19 @@ TEST_F(DoorPanels, AProfileMovedTowardsTheDoorBeforeItWidensIt)
     EXPECT_FALSE(filter.Door().automatic);
     EXPECT_EQ(filter.Door().offset, 0);
     EXPECT_EQ(filter.Door().width, 600);
+}
+
+/// The drawing's objects of the modules are made again when a moved profile changed the door before it.
+TEST_F(DoorPanels, AProfileThatWidensTheDoorBeforeItRebuildsTheModulesObjects)
+{
+    const CSortingArray& side = Module(0).pareti[wall::SideB];
+    casing::CreaOggettiCadModuli(offer);
+    ASSERT_FALSE(Module(0).oggettiCad.empty()) << "the sections draw their doors";
+    Module(0).oggettiCad.clear();
+    // The profile at 650 ends the filter's door panel.
+    ASSERT_TRUE(mover.EditProfile(0, wall::SideB, 0, 600, 0, side[0].lunghezza, false));
+    ASSERT_FALSE(offer.GetSection(0)->Door().automatic);
+    EXPECT_FALSE(Module(0).oggettiCad.empty());
 }
 
 } // namespace
