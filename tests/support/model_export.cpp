@@ -1,7 +1,9 @@
 #include "support/model_export.h"
 
 #include "core/paths.h"
-#include "production/model3d/solid_exporter.h"
+#include "model/offer/offer.h"
+
+#include <gtest/gtest.h>
 
 void UseSampleTemplates(C3DSolidExporter& exporter, const QString& outputFolder)
 {
@@ -14,4 +16,10 @@ std::optional<StepNode> ExportAndReadBack(C3DSolidExporter& exporter, const QStr
     UseSampleTemplates(exporter, outputFolder);
     exporter.ExportUnit(offer);
     return ReadStepFile(exporter.StepFile());
+}
+
+ReferenceModel::ReferenceModel()
+{
+    EXPECT_GT(unit.offer.GetPrice(), Money());
+    root = ExportAndReadBack(exporter, output.path(), unit.offer);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "production/model3d/solid_exporter.h"
+#include "support/sample_offers.h"
 #include "support/step_reader.h"
+
+#include <QTemporaryDir>
 
 #include <optional>
 
-class C3DSolidExporter;
 class COffer;
 class QString;
 
@@ -14,3 +17,16 @@ void UseSampleTemplates(C3DSolidExporter& exporter, const QString& outputFolder)
 /// Writes the unit's 3-D model with the sample's templates into the folder and reads its STEP file back: nothing when
 /// the export wrote none.
 std::optional<StepNode> ExportAndReadBack(C3DSolidExporter& exporter, const QString& outputFolder, COffer& offer);
+
+/// The reference unit, priced, and its 3-D model written with the sample's templates into a folder of its own and read
+/// back (`root` is empty when no STEP file was written). A test names its parts:
+///
+///     auto& [unit, output, exporter, root] = model;
+struct ReferenceModel {
+    ReferenceModel();
+
+    ReferenceUnit unit;
+    QTemporaryDir output;
+    C3DSolidExporter exporter;
+    std::optional<StepNode> root;
+};

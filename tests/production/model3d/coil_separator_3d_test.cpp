@@ -25,11 +25,8 @@ TEST_F(CoilSeparator3D, StandsInItsSectionClearOfTheCoil)
     for (const double setting : {1.0, -20.0}) {
         SCOPED_TRACE(setting);
         SetConfigValue("POSSEPARATOREBATT", setting);
-        ReferenceUnit unit;
-        EXPECT_GT(unit.offer.GetPrice(), Money());
-        const QTemporaryDir output;
-        C3DSolidExporter exporter;
-        const auto root = ExportAndReadBack(exporter, output.path(), unit.offer);
+        ReferenceModel model;
+        auto& [unit, output, exporter, root] = model;
         ASSERT_TRUE(root);
         int found = 0;
         const std::vector<infoPannelliSezione>& casing = unit.offer.Casing().m_moduli;

@@ -61,11 +61,8 @@ using PanelWalls = SampleTest;
 
 TEST_F(PanelWalls, EachPanelStandsOnItsWallAsCutAndACutOutTakesItsMaterial)
 {
-    ReferenceUnit unit;
-    EXPECT_GT(unit.offer.GetPrice(), Money());
-    const QTemporaryDir output;
-    C3DSolidExporter exporter;
-    const auto root = ExportAndReadBack(exporter, output.path(), unit.offer);
+    ReferenceModel model;
+    auto& [unit, output, exporter, root] = model;
     ASSERT_TRUE(root);
     ASSERT_EQ(root->children.size(), exporter.modules.size());
 

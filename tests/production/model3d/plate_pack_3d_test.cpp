@@ -20,11 +20,8 @@ using PlatePack3D = SampleTest;
 
 TEST_F(PlatePack3D, StandsOnAnEdgeAcrossBothRows)
 {
-    ReferenceUnit unit;
-    EXPECT_GT(unit.offer.GetPrice(), Money());
-    const QTemporaryDir output;
-    C3DSolidExporter exporter;
-    const auto root = ExportAndReadBack(exporter, output.path(), unit.offer);
+    ReferenceModel model;
+    auto& [unit, output, exporter, root] = model;
     ASSERT_TRUE(root);
     int packs = 0;
     for (size_t m = 0; m < root->children.size(); ++m)
