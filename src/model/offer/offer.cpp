@@ -7,7 +7,7 @@
 #include "model/catalogue/series.h"
 #include "model/offer/document.h"
 #include "model/sections/base_sect.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 
 namespace {
 

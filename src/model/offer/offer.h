@@ -263,7 +263,7 @@ public:
     /// Settles what follows from the sections as a whole. False, with a message, when the unit cannot be built.
     bool VerificaUnita();
 
-    // ---- Formulas and casing (production/casing) ----
+    // ---- Formulas and casing (model/casing) ----
 
     static constexpr double kFormulaError = -999;
     /// Each @NAME@ is a variable of the section, or without one of the unit. `kFormulaError` after a message.
@@ -277,7 +277,7 @@ public:
     bool CalcolaProfili();
     void CalcolaPannelli(bool split);
 
-    // ---- Catalogue types of the casing (production/casing/casing_types.cpp) ----
+    // ---- Catalogue types of the casing (model/casing/casing_types.cpp) ----
 
     /// A value of the base-frame type of BASAMENTO: 0 sheet thickness, 1 material, 2 kind, 3 pricing unit, 4 height
     /// (mm), 5 flange, 6 price, 7 name text, 8 the code that begins its sheet-metal parts' codes, 9 description,

@@ -9,7 +9,7 @@
 #include "model/offer/offer_columns.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/section_storage.h"
-#include "production/casing/unit_tables.h"
+#include "model/casing/unit_tables.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "model/offer/section_roles.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/section_layout.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 
 #include <algorithm>
 

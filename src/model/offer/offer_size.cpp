@@ -11,7 +11,7 @@
 #include "model/sections/attenuation.h"
 #include "model/sections/base_sect.h"
 #include "physics/atmosphere.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,11 +10,11 @@
 #include "model/pricing/production_times.h"
 #include "model/pricing/sheet_prices.h"
 #include "model/pricing/structure_prices.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/compartment.h"
-#include "production/casing/roof_price.h"
-#include "production/casing/roof_sheets.h"
-#include "production/casing/sheet_parts.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/compartment.h"
+#include "model/casing/roof_price.h"
+#include "model/casing/roof_sheets.h"
+#include "model/casing/sheet_parts.h"
 
 #include <QScopedValueRollback>
 

@@ -5,10 +5,10 @@
 #include "model/pricing/production_times.h"
 #include "model/pricing/sheet_prices.h"
 #include "model/pricing/structure_prices.h"
-#include "production/casing/base_frame.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/casing_steps.h"
-#include "production/casing/component_costs.h"
+#include "model/casing/base_frame.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/casing_steps.h"
+#include "model/casing/component_costs.h"
 
 namespace pricing {
 namespace {

@@ -8,7 +8,7 @@
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/price_lines.h"
-#include "production/casing/house_rules.h"
+#include "model/casing/house_rules.h"
 
 namespace pricing {
 namespace {

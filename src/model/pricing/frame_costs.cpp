@@ -8,7 +8,7 @@
 #include "model/offer/offer.h"
 #include "model/pricing/price_steps.h"
 #include "model/pricing/structure_prices.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 
 namespace pricing {
 namespace {

@@ -11,10 +11,10 @@
 #include "model/pricing/price_steps.h"
 #include "model/pricing/sheet_prices.h"
 #include "model/pricing/structure_prices.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/component_costs.h"
-#include "production/casing/house_rules.h"
-#include "production/casing/sheet_metal.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/component_costs.h"
+#include "model/casing/house_rules.h"
+#include "model/casing/sheet_metal.h"
 
 #include <QScopedValueRollback>
 

@@ -11,8 +11,8 @@
 #include "model/offer/offer.h"
 #include "model/pricing/price_steps.h"
 #include "model/pricing/production_times.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/sheet_parts.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/sheet_parts.h"
 
 #include <QScopedValueRollback>
 

@@ -10,7 +10,7 @@
 #include "model/sections/base_sect.h"
 #include "model/sections/formula_parser.h"
 #include "model/sections/section_tables.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 
 #include <QRegularExpression>
 

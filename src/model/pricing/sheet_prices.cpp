@@ -7,7 +7,7 @@
 #include "model/catalogue/panels.h"
 #include "model/offer/offer.h"
 #include "model/pricing/structure_prices.h"
-#include "production/casing/sheet_metal.h"
+#include "model/casing/sheet_metal.h"
 
 namespace pricing {
 

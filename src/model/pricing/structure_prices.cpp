@@ -10,10 +10,10 @@
 #include "model/catalogue/panels.h"
 #include "model/offer/offer.h"
 #include "model/pricing/sheet_prices.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/component_costs.h"
-#include "production/casing/sheet_metal.h"
-#include "production/casing/sheet_parts.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/component_costs.h"
+#include "model/casing/sheet_metal.h"
+#include "model/casing/sheet_parts.h"
 
 #include <QScopedValueRollback>
 

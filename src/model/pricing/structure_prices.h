@@ -1,6 +1,6 @@
 #pragma once
 
-#include "production/casing/structure_items.h"
+#include "model/casing/structure_items.h"
 
 #include <array>
 #include <vector>

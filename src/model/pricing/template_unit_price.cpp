@@ -11,8 +11,8 @@
 #include "model/offer/offer.h"
 #include "model/pricing/multipliers.h"
 #include "model/pricing/price_steps.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/modules.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/modules.h"
 
 namespace pricing {
 namespace {

@@ -20,7 +20,7 @@
 #include "model/ratings/energy_class.h"
 #include "model/sections/base_sect.h"
 #include "output/reports/price_detail.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 
 namespace pricing {
 namespace {

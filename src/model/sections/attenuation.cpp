@@ -6,7 +6,7 @@
 #include "core/database.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
-#include "production/casing/house_rules.h"
+#include "model/casing/house_rules.h"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@
 #include "model/sections/section_selection.h"
 #include "model/sections/section_symbol.h"
 #include "model/sections/section_tables.h"
-#include "production/casing/sheet_parts.h"
+#include "model/casing/sheet_parts.h"
 
 struct CBaseSect::State {
     explicit State(CBaseSect& section) : accessories(section) {}

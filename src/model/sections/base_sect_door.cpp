@@ -9,7 +9,7 @@
 #include "model/sections/accessory_ids.h"
 #include "model/sections/section_layout.h"
 #include "model/sections/wall_divisions.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 
 #include <algorithm>
 

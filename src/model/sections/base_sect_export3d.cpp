@@ -5,7 +5,7 @@
 #include "core/numbers.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
-#include "production/casing/sheet_part.h"
+#include "model/casing/sheet_part.h"
 #include "production/model3d/integrator.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "model/sections/price_lines.h"
 #include "model/sections/section_layout.h"
 #include "model/sections/variable_table.h"
-#include "production/casing/sheet_metal.h"
-#include "production/casing/sheet_part.h"
+#include "model/casing/sheet_metal.h"
+#include "model/casing/sheet_part.h"
 
 #include <QRegularExpression>
 

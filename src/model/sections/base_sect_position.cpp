@@ -3,7 +3,7 @@
 #include "model/sections/base_sect.h"
 
 #include "model/offer/offer.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 
 #include <algorithm>
 

@@ -12,8 +12,8 @@
 #include "model/sections/accessory_list.h"
 #include "model/sections/price_lines.h"
 #include "model/sections/section_tables.h"
-#include "production/casing/sheet_metal.h"
-#include "production/casing/sheet_parts.h"
+#include "model/casing/sheet_metal.h"
+#include "model/casing/sheet_parts.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "model/sections/accessory_list.h"
 #include "model/sections/price_lines.h"
 #include "model/sections/section_layout.h"
-#include "production/casing/sheet_part.h"
+#include "model/casing/sheet_part.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "model/sections/accessory_ids.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/section_layout.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 #include "sections/fans/fan_section.h"
 #include "sections/filters/cell_filter.h"
 

@@ -11,7 +11,7 @@
 #include "model/sections/price_lines.h"
 #include "model/sections/section_report.h"
 #include "output/printing/print_settings.h"
-#include "production/casing/sheet_part.h"
+#include "model/casing/sheet_part.h"
 
 namespace {
 

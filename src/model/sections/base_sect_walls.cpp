@@ -6,8 +6,8 @@
 #include "model/offer/section_roles.h"
 #include "model/sections/section_layout.h"
 #include "model/sections/wall_divisions.h"
-#include "production/casing/module.h"
-#include "production/casing/roof_sheets.h"
+#include "model/casing/module.h"
+#include "model/casing/roof_sheets.h"
 
 using namespace walls;
 

@@ -7,7 +7,7 @@
 #include "core/numbers.h"
 #include "model/catalogue/construction.h"
 #include "model/sections/price_lines.h"
-#include "production/casing/sheet_parts.h"
+#include "model/casing/sheet_parts.h"
 
 #include <map>
 

@@ -4,7 +4,7 @@
 // carries, and the object template of one call.
 
 #include "model/sections/damper.h"
-#include "production/casing/drawing_data.h"
+#include "model/casing/drawing_data.h"
 
 class CBaseSect;
 class COffer;

@@ -5,8 +5,8 @@
 #include "model/sections/accessory_ids.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/damper_cad.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/module.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/module.h"
 #include "production/drawing/structure_geometry.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/damper_cad.h"
-#include "production/casing/module.h"
-#include "production/casing/roof_sheets.h"
+#include "model/casing/module.h"
+#include "model/casing/roof_sheets.h"
 
 using namespace damper_cad;
 

@@ -7,8 +7,8 @@
 #include "model/sections/base_sect.h"
 #include "model/sections/damper_cad.h"
 #include "model/sections/damper_placement.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/module.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/module.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "model/sections/base_sect.h"
 #include "model/sections/damper_cad.h"
 #include "model/sections/damper_placement.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 
 #include <cmath>
 

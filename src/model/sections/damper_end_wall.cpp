@@ -6,7 +6,7 @@
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/damper_walls.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "model/sections/accessory_ids.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/damper.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "model/sections/base_sect.h"
 #include "model/sections/damper_extents.h"
 #include "model/sections/damper_walls.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 
 #include <optional>
 

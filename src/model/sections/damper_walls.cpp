@@ -7,7 +7,7 @@
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/wall_opening.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "core/numbers.h"
 #include "model/offer/offer.h"
 #include "model/sections/section_layout.h"
-#include "production/casing/item_at.h"
-#include "production/casing/module.h"
+#include "model/casing/item_at.h"
+#include "model/casing/module.h"
 
 #include <algorithm>
 #include <map>

@@ -3,7 +3,7 @@
 #include "core/numbers.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 
 namespace {
 

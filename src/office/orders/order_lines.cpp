@@ -6,7 +6,7 @@
 #include "model/offer/offer.h"
 #include "model/pricing/multipliers.h"
 #include "model/pricing/price_run.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 
 namespace orders {
 

@@ -10,8 +10,8 @@
 #include "model/pricing/price_run.h"
 #include "model/sections/base_sect.h"
 #include "office/regression/test_database.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/module.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/module.h"
 
 namespace regression {
 

@@ -6,7 +6,7 @@
 #include "model/catalogue/series.h"
 #include "model/sections/base_sect.h"
 #include "output/printing/field_table.h"
-#include "production/casing/compartment.h"
+#include "model/casing/compartment.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "model/catalogue/construction.h"
 #include "model/sections/base_sect.h"
 #include "output/printing/field_table.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 
 namespace print_fields {
 namespace {

@@ -6,7 +6,7 @@
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "output/printing/print_grid.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 
 #include <algorithm>
 #include <set>

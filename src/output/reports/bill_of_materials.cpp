@@ -10,7 +10,7 @@
 #include "model/pricing/price_run.h"
 #include "model/pricing/reduced_cost.h"
 #include "model/sections/base_sect.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 
 #include <set>
 

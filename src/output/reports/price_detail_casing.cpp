@@ -10,11 +10,11 @@
 #include "model/pricing/price_run.h"
 #include "model/pricing/sheet_prices.h"
 #include "model/pricing/structure_prices.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/compartment.h"
-#include "production/casing/component_costs.h"
-#include "production/casing/roof_sheets.h"
-#include "production/casing/sheet_metal.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/compartment.h"
+#include "model/casing/component_costs.h"
+#include "model/casing/roof_sheets.h"
+#include "model/casing/sheet_metal.h"
 
 #include <numeric>
 

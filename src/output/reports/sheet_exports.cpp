@@ -14,7 +14,7 @@
 #include "model/pricing/production_times.h"
 #include "model/sections/base_sect.h"
 #include "output/reports/bill_of_materials.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 
 #include <QFile>
 

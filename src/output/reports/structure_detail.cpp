@@ -7,8 +7,8 @@
 #include "model/pricing/structure_prices.h"
 #include "output/printing/offer_numbers.h"
 #include "output/reports/detail_sheet.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/structure_costs.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/structure_costs.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "core/numbers.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/module.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/module.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/structure_geometry.h"
 

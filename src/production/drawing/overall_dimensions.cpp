@@ -3,8 +3,8 @@
 
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/module.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/module.h"
 #include "production/drawing/dimension_lines.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/structure_drawing.h"

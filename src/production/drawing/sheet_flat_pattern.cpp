@@ -3,10 +3,10 @@
 #include "core/numbers.h"
 #include "formats/cad/drawing.h"
 #include "model/offer/offer.h"
-#include "production/casing/panel.h"
-#include "production/casing/sheet_holes.h"
-#include "production/casing/sheet_metal.h"
-#include "production/casing/sheet_part.h"
+#include "model/casing/panel.h"
+#include "model/casing/sheet_holes.h"
+#include "model/casing/sheet_metal.h"
+#include "model/casing/sheet_part.h"
 #include "production/drawing/production_drawing.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "model/sections/base_sect.h"
 #include "output/printing/print_context.h"
 #include "output/printing/print_fields.h"
-#include "production/casing/sheet_part.h"
+#include "model/casing/sheet_part.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/unit_symbols.h"
 #include "production/panel/view_choices.h"

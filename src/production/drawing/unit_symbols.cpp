@@ -6,7 +6,7 @@
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/symbol_parts.h"
-#include "production/casing/sheet_parts.h"
+#include "model/casing/sheet_parts.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/symbol_blocks.h"
 

@@ -9,12 +9,12 @@
 #include "model/offer/offer.h"
 #include "model/pricing/sheet_prices.h"
 #include "model/sections/base_sect.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/component_costs.h"
-#include "production/casing/panel_lists.h"
-#include "production/casing/roof_price.h"
-#include "production/casing/sheet_metal.h"
-#include "production/casing/sheet_parts.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/component_costs.h"
+#include "model/casing/panel_lists.h"
+#include "model/casing/roof_price.h"
+#include "model/casing/sheet_metal.h"
+#include "model/casing/sheet_parts.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "core/paths.h"
 #include "core/profile.h"
 #include "model/offer/offer.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 
 #include <QDir>
 #include <QFileInfo>

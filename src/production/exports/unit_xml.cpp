@@ -4,7 +4,7 @@
 #include "core/paths.h"
 #include "formats/xml/xml_writer.h"
 #include "model/offer/offer.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 
 #include <QDir>
 #include <QSaveFile>

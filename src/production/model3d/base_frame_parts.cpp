@@ -2,9 +2,9 @@
 
 #include "model/catalogue/construction.h"
 #include "model/offer/offer.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/module.h"
-#include "production/casing/sheet_parts.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/module.h"
+#include "model/casing/sheet_parts.h"
 
 #include <QScopedValueRollback>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "production/casing/sheet_part.h"
+#include "model/casing/sheet_part.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 #include "core/messages.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 #include "production/drawing/structure_geometry.h"
 #include "production/model3d/base_frame_parts.h"
 #include "production/model3d/integrator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 
 #include "core/numbers.h"
 #include "formats/solids/solid_part.h"
-#include "production/casing/sheet_part.h"
+#include "model/casing/sheet_part.h"
 #include "production/model3d/sheet_metal.h"
 #include "production/model3d/solid_exporter.h"
 

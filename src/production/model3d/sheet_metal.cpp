@@ -1,6 +1,6 @@
 #include "production/model3d/sheet_metal.h"
 
-#include "production/casing/sheet_part.h"
+#include "model/casing/sheet_part.h"
 
 namespace {
 

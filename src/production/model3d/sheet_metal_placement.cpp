@@ -5,7 +5,7 @@
 #include "core/format.h"
 #include "core/numbers.h"
 #include "core/paths.h"
-#include "production/casing/sheet_part.h"
+#include "model/casing/sheet_part.h"
 #include "production/model3d/sheet_metal.h"
 #include "production/model3d/solid_exporter.h"
 

@@ -4,9 +4,9 @@
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/section_layout.h"
-#include "production/casing/module.h"
-#include "production/casing/roof_and_base.h"
-#include "production/casing/roof_sheets.h"
+#include "model/casing/module.h"
+#include "model/casing/roof_and_base.h"
+#include "model/casing/roof_sheets.h"
 
 #include <algorithm>
 

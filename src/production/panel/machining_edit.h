@@ -1,6 +1,6 @@
 #pragma once
 
-#include "production/casing/panel.h"
+#include "model/casing/panel.h"
 
 class CBaseSect;
 class COffer;

@@ -2,8 +2,8 @@
 
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/modules.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/modules.h"
 #include "production/panel/panel_model.h"
 #include "production/panel/production_changes.h"
 

@@ -2,10 +2,10 @@
 
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
-#include "production/casing/base_frame.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/drawing_objects.h"
-#include "production/casing/stored_casing.h"
+#include "model/casing/base_frame.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/drawing_objects.h"
+#include "model/casing/stored_casing.h"
 #include "production/panel/panel_model.h"
 #include "production/panel/production_changes.h"
 

@@ -3,11 +3,11 @@
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/section_layout.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/drawing_objects.h"
-#include "production/casing/panel_lists.h"
-#include "production/casing/structure_costs.h"
-#include "production/casing/wall_panels.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/drawing_objects.h"
+#include "model/casing/panel_lists.h"
+#include "model/casing/structure_costs.h"
+#include "model/casing/wall_panels.h"
 
 namespace panel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/sections/section_layout.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 
 #include <optional>
 #include <vector>

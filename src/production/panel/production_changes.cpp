@@ -7,9 +7,9 @@
 #include "core/numbers.h"
 #include "core/texts.h"
 #include "model/offer/offer.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/outer_sizes.h"
-#include "production/casing/structure_costs.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/outer_sizes.h"
+#include "model/casing/structure_costs.h"
 #include "production/panel/panel_model.h"
 
 namespace panel {

@@ -2,7 +2,7 @@
 
 #include "formats/cad/drawing.h"
 #include "model/offer/offer.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 #include "production/drawing/structure_drawing.h"
 #include "production/panel/panel_model.h"
 

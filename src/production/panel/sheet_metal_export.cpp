@@ -7,8 +7,8 @@
 #include "formats/cad/drawing.h"
 #include "formats/cad/dxf_file.h"
 #include "model/offer/offer.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/sheet_part.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/sheet_part.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/sheet_flat_pattern.h"
 

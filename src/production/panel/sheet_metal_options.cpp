@@ -3,8 +3,8 @@
 #include "core/paths.h"
 #include "core/profile.h"
 #include "model/offer/offer.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/wall_panels.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/wall_panels.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "production/casing/panel.h"
+#include "model/casing/panel.h"
 #include "production/panel/sheet_metal_trees.h"
 
 #include <QString>

@@ -12,11 +12,11 @@
 #include "model/pricing/production_times.h"
 #include "model/pricing/sheet_prices.h"
 #include "model/pricing/structure_prices.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/component_costs.h"
-#include "production/casing/panel.h"
-#include "production/casing/sheet_metal.h"
-#include "production/casing/structure_items.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/component_costs.h"
+#include "model/casing/panel.h"
+#include "model/casing/sheet_metal.h"
+#include "model/casing/structure_items.h"
 
 #include <QScopedValueRollback>
 #include <QVariant>

@@ -2,7 +2,7 @@
 
 #include "core/texts.h"
 #include "output/reports/detail_sheet.h"
-#include "production/casing/structure_items.h"
+#include "model/casing/structure_items.h"
 #include "production/panel/panel_texts.h"
 #include "production/panel/structure_cost_detail.h"
 

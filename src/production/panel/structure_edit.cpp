@@ -6,8 +6,8 @@
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/section_layout.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/modules.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/modules.h"
 #include "production/panel/panel_model.h"
 #include "production/panel/unit_sizes.h"
 

@@ -6,7 +6,7 @@
 #include "model/sections/section_layout.h"
 #include "model/sections/section_symbol.h"
 #include "model/sections/symbol_parts.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 #include "sections/coils/coil_connections.h"
 #include "sections/coils/coil_section.h"
 

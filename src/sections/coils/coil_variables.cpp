@@ -7,7 +7,7 @@
 #include "model/offer/offer.h"
 #include "model/sections/tray_and_separator.h"
 #include "model/sections/variable_table.h"
-#include "production/casing/sheet_part.h"
+#include "model/casing/sheet_part.h"
 #include "sections/coils/coil_connections.h"
 #include "sections/coils/coil_section.h"
 

@@ -8,7 +8,7 @@
 #include "formats/cad/open_drawings.h"
 #include "model/offer/offer.h"
 #include "model/sections/section_layout.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 #include "production/drawing/production_drawing.h"
 
 #include <QRegularExpression>

@@ -10,7 +10,7 @@
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/profile.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 
 #include <QDir>
 

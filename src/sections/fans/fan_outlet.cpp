@@ -8,7 +8,7 @@
 #include "model/sections/damper_catalogue.h"
 #include "model/sections/section_layout.h"
 #include "model/sections/wall_divisions.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 
 #include <QRectF>
 

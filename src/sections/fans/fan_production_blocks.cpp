@@ -7,8 +7,8 @@
 #include "core/numbers.h"
 #include "model/offer/offer.h"
 #include "model/sections/section_layout.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/module.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/module.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "core/numbers.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 
 #include <algorithm>
 #include <stdexcept>

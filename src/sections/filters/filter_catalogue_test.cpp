@@ -8,7 +8,7 @@
 #include "core/paths.h"
 #include "core/prices.h"
 #include "core/texts.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 
 #include <QFile>
 

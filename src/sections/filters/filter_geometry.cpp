@@ -7,7 +7,7 @@
 #include "model/offer/offer.h"
 #include "model/sections/section_layout.h"
 #include "model/sections/section_symbol.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
 #include "model/sections/variable_table.h"
-#include "production/casing/sheet_metal.h"
+#include "model/casing/sheet_metal.h"
 #include "sections/filters/value_table.h"
 
 using namespace cell_group;

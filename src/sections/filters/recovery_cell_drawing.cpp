@@ -7,7 +7,7 @@
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 #include "sections/recovery/plate/plate_section.h"
 #include "sections/recovery/rotary/rotary_section.h"
 

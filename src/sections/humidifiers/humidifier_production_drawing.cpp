@@ -3,7 +3,7 @@
 #include "sections/humidifiers/humidifier.h"
 
 #include "model/offer/offer.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 
 #include <tuple>
 

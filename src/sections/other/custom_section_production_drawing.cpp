@@ -3,7 +3,7 @@
 
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 #include "sections/other/custom_section.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "model/sections/section_symbol.h"
 #include "model/sections/symbol_parts.h"
 #include "model/sections/variable_table.h"
-#include "production/casing/sheet_metal.h"
+#include "model/casing/sheet_metal.h"
 
 #include <algorithm>
 #include <map>

@@ -5,7 +5,7 @@
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/section_layout.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // drain tray.
 
 #include "model/offer/offer.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/module.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/module.h"
 #include "sections/other/plenum.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "model/sections/accessory_list.h"
 #include "model/sections/section_selection.h"
 #include "model/sections/section_storage.h"
-#include "production/casing/sheet_parts.h"
+#include "model/casing/sheet_parts.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
-#include "production/casing/module.h"
-#include "production/casing/wall_holes.h"
+#include "model/casing/module.h"
+#include "model/casing/wall_holes.h"
 #include "sections/recovery/plate/plate_accessories.h"
 
 #include <cmath>

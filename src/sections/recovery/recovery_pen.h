@@ -1,7 +1,7 @@
 #pragma once
 
-#include "production/casing/drawing_data.h"
-#include "production/casing/module.h"
+#include "model/casing/drawing_data.h"
+#include "model/casing/module.h"
 
 /// Draws the objects of one section into a module's production drawing, all in one view, on one layer and with one
 /// owner, which `style` gives. Coordinates are from the module's start, mm.

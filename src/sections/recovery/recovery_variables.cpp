@@ -8,7 +8,7 @@
 #include "model/sections/damper.h"
 #include "model/sections/rain_hood.h"
 #include "model/sections/variable_table.h"
-#include "production/casing/sheet_part.h"
+#include "model/casing/sheet_part.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // artifacts, to be looked at.
 
 #include "model/offer/document.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
 #include "support/ui/opened_files.h"

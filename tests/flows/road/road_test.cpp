@@ -7,7 +7,7 @@
 #include "model/sections/price_lines.h"
 #include "model/sections/section_selection.h"
 #include "output/printing/offer_printer.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 #include "production/drawing/production_drawing.h"
 #include "production/exports/bill_export.h"
 #include "production/model3d/solid_exporter.h"

@@ -6,7 +6,7 @@
 #include "model/pricing/production_times.h"
 #include "model/pricing/structure_prices.h"
 #include "model/sections/accessory_list.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 #include "support/printers.h"
 #include "support/sample_test.h"
 #include "support/stand_in_sections.h"

@@ -4,7 +4,7 @@
 #include "core/database.h"
 #include "core/profile.h"
 #include "model/pricing/price_run.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 #include "support/printers.h"
 #include "support/sample_test.h"
 #include "support/stand_in_sections.h"

@@ -3,7 +3,7 @@
 #include "model/sections/bare_unit.h"
 #include "model/sections/damper.h"
 #include "model/sections/section_layout.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 
 using testing::ElementsAre;
 

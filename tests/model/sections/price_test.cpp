@@ -2,7 +2,7 @@
 #include "model/sections/bare_unit.h"
 #include "model/sections/offer_lines.h"
 #include "model/sections/price_lines.h"
-#include "production/casing/sheet_part.h"
+#include "model/casing/sheet_part.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "model/sections/accessory_list.h"
 #include "model/sections/base_sect.h"
 #include "output/printing/offer_printer.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 #include "support/files.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"

@@ -17,7 +17,7 @@
 #include "model/wizard/standard_units.h"
 #include "model/wizard/template_units.h"
 #include "output/printing/offer_printer.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 #include "sections/coils/coil_section.h"
 #include "sections/fans/fan_section.h"
 #include "sections/fans/selection/fan_selection.h"

@@ -9,7 +9,7 @@
 #include "output/reports/detail_sheet.h"
 #include "output/reports/price_detail_report.h"
 #include "output/reports/structure_detail.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 #include "sections/coils/coil_section.h"
 #include "sections/coils/water_coil_selection.h"
 #include "sections/fans/fan_section.h"

@@ -6,7 +6,7 @@
 #include "model/pricing/price_run.h"
 #include "output/reports/bill_of_materials.h"
 #include "output/reports/sheet_exports.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 #include "support/files.h"
 #include "support/python_reader.h"
 #include "support/sample_offers.h"

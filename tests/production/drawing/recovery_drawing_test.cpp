@@ -3,7 +3,7 @@
 #include "model/sections/accessory_list.h"
 #include "model/sections/damper.h"
 #include "model/sections/section_layout.h"
-#include "production/casing/drawing_objects.h"
+#include "model/casing/drawing_objects.h"
 #include "production/drawing/structure_geometry.h"
 #include "section_dxf.h"
 #include "sections/recovery/plate/plate_section.h"

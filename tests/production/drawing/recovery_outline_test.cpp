@@ -2,7 +2,7 @@
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
 #include "model/sections/damper_placement.h"
-#include "production/casing/drawing_objects.h"
+#include "model/casing/drawing_objects.h"
 #include "section_dxf.h"
 #include "sections/recovery/rotary/rotary_section.h"
 #include "support/sample_units.h"

@@ -2,9 +2,9 @@
 
 #include "drawing_fixture.h"
 #include "model/offer/offer.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/module.h"
-#include "production/casing/split_rules.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/module.h"
+#include "model/casing/split_rules.h"
 #include "production/drawing/structure_drawing.h"
 #include "production/drawing/structure_geometry.h"
 #include "support/outside_dxf_reader.h"

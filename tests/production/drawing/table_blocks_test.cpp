@@ -1,6 +1,6 @@
 #include "core/database.h"
 #include "drawing_fixture.h"
-#include "production/casing/sheet_part.h"
+#include "model/casing/sheet_part.h"
 #include "production/drawing/unit_symbols.h"
 #include "support/outside_dxf_reader.h"
 

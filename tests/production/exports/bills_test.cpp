@@ -7,7 +7,7 @@
 #include "model/pricing/price_run.h"
 #include "model/pricing/sheet_prices.h"
 #include "model/sections/base_sect.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 #include "production/exports/bill_export.h"
 #include "support/python_reader.h"
 #include "support/sample_offers.h"

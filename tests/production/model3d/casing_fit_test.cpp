@@ -5,7 +5,7 @@
 #include "core/paths.h"
 #include "model/offer/offer.h"
 #include "model/sections/section_selection.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 #include "production/model3d/placements.h"
 #include "production/model3d/solid_exporter.h"
 #include "support/model_export.h"

@@ -2,7 +2,7 @@
 #include "core/paths.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 #include "production/model3d/solid_exporter.h"
 #include "sections/coils/coil_section.h"
 #include "support/model_export.h"

@@ -4,8 +4,8 @@
 
 #include "core/paths.h"
 #include "model/offer/offer.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/drawing_objects.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/drawing_objects.h"
 #include "production/model3d/solid_exporter.h"
 #include "sections/coils/coil_section.h"
 #include "sections/recovery/plate/plate_section.h"

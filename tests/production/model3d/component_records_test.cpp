@@ -3,7 +3,7 @@
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/damper.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 #include "production/model3d/section_parts.h"
 #include "production/model3d/solid_exporter.h"
 #include "support/files.h"

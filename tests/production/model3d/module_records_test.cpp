@@ -3,7 +3,7 @@
 
 #include "core/paths.h"
 #include "model/offer/offer.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 #include "production/model3d/solid_exporter.h"
 #include "support/model_export.h"
 #include "support/sample_offers.h"

@@ -1,6 +1,6 @@
 #include "core/paths.h"
 #include "formats/solids/solid_model.h"
-#include "production/casing/sheet_part.h"
+#include "model/casing/sheet_part.h"
 #include "production/model3d/sheet_metal.h"
 #include "production/model3d/solid_exporter.h"
 #include "support/model_export.h"

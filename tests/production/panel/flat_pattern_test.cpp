@@ -1,9 +1,9 @@
 #include "production/drawing/sheet_flat_pattern.h"
 
 #include "formats/cad/dxf_file.h"
-#include "production/casing/cased_unit.h"
-#include "production/casing/sheet_metal.h"
-#include "production/casing/sheet_part.h"
+#include "model/casing/cased_unit.h"
+#include "model/casing/sheet_metal.h"
+#include "model/casing/sheet_part.h"
 #include "production/drawing/production_drawing.h"
 #include "production/panel/sheet_metal_export.h"
 #include "support/python_reader.h"

@@ -3,7 +3,7 @@
 #include "core/config.h"
 #include "core/profile.h"
 #include "model/sections/section_layout.h"
-#include "production/casing/cased_unit.h"
+#include "model/casing/cased_unit.h"
 
 namespace {
 

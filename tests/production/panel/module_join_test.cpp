@@ -1,4 +1,4 @@
-#include "production/casing/cased_unit.h"
+#include "model/casing/cased_unit.h"
 #include "production/panel/panel_model.h"
 #include "production/panel/structure_edit.h"
 

@@ -1,6 +1,6 @@
 #include "production/panel/module_rebuild.h"
 
-#include "production/casing/cased_unit.h"
+#include "model/casing/cased_unit.h"
 #include "production/panel/panel_model.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "production/panel/production_changes.h"
 
 #include "core/database.h"
-#include "production/casing/cased_unit.h"
-#include "production/casing/outer_sizes.h"
+#include "model/casing/cased_unit.h"
+#include "model/casing/outer_sizes.h"
 #include "production/panel/panel_model.h"
 
 namespace {

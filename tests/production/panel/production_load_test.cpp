@@ -2,8 +2,8 @@
 
 #include "core/database.h"
 #include "model/offer/unit_layout.h"
-#include "production/casing/cased_unit.h"
-#include "production/casing/roof_and_base.h"
+#include "model/casing/cased_unit.h"
+#include "model/casing/roof_and_base.h"
 #include "production/panel/panel_model.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "production/exports/profile_punching.h"
 
-#include "production/casing/cased_unit.h"
+#include "model/casing/cased_unit.h"
 
 #include <QFile>
 #include <QTemporaryDir>

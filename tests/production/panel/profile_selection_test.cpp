@@ -1,7 +1,7 @@
 #include "production/panel/profile_selection.h"
 
 #include "formats/cad/drawing.h"
-#include "production/casing/cased_unit.h"
+#include "model/casing/cased_unit.h"
 #include "production/panel/panel_model.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "production/exports/profile_punching.h"
 
 #include "core/database.h"
-#include "production/casing/cased_unit.h"
+#include "model/casing/cased_unit.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "production/panel/machining_edit.h"
 
-#include "production/casing/cased_unit.h"
-#include "production/casing/house_rules.h"
-#include "production/casing/roof_and_base.h"
+#include "model/casing/cased_unit.h"
+#include "model/casing/house_rules.h"
+#include "model/casing/roof_and_base.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 
 #include "core/paths.h"
 #include "formats/cad/drawing.h"
-#include "production/casing/cased_unit.h"
-#include "production/casing/sheet_part.h"
-#include "production/casing/sheet_parts.h"
+#include "model/casing/cased_unit.h"
+#include "model/casing/sheet_part.h"
+#include "model/casing/sheet_parts.h"
 #include "production/drawing/production_drawing.h"
 #include "production/panel/sheet_metal_trees.h"
 #include "support/outside_dxf_reader.h"

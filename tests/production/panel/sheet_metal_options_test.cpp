@@ -2,7 +2,7 @@
 
 #include "core/paths.h"
 #include "core/profile.h"
-#include "production/casing/cased_unit.h"
+#include "model/casing/cased_unit.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #include "core/format.h"
 #include "core/numbers.h"
-#include "production/casing/cased_unit.h"
-#include "production/casing/sheet_metal.h"
+#include "model/casing/cased_unit.h"
+#include "model/casing/sheet_metal.h"
 #include "production/panel/sheet_metal_trees.h"
 
 namespace {

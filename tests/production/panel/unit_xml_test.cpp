@@ -1,6 +1,6 @@
 #include "production/exports/unit_xml.h"
 
-#include "production/casing/cased_unit.h"
+#include "model/casing/cased_unit.h"
 #include "support/files.h"
 #include "support/python_reader.h"
 

@@ -7,7 +7,7 @@
 #include "model/sections/section_report.h"
 #include "model/sections/section_selection.h"
 #include "output/printing/print_settings.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 #include "sections/coils/coil_connections.h"
 #include "sections/coils/coil_section.h"
 #include "sections/fans/fan_section.h"

@@ -2,7 +2,7 @@
 #include "model/offer/offer.h"
 #include "model/sections/section_layout.h"
 #include "model/sections/section_selection.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 #include "sections/coils/coil_section.h"
 #include "sections/humidifiers/steam/steam_humidifier.h"
 #include "support/sample_test.h"

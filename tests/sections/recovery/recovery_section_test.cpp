@@ -11,7 +11,7 @@
 #include "model/sections/accessory_list.h"
 #include "model/sections/damper.h"
 #include "model/sections/offer_lines.h"
-#include "production/casing/sheet_part.h"
+#include "model/casing/sheet_part.h"
 #include "sections/coils/coil_section.h"
 #include "sections/recovery/recovery_selection.h"
 #include "support/printers.h"

@@ -4,7 +4,7 @@
 #include "core/messages.h"
 #include "core/texts.h"
 #include "model/offer/offer.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 #include "production/model3d/model3d_folders.h"
 #include "production/model3d/solid_exporter.h"
 #include "production/panel/view_choices.h"

@@ -9,7 +9,7 @@
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "output/printing/ui/print_commands.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 #include "production/drawing/production_drawing.h"
 #include "production/exports/unit_xml.h"
 #include "production/model3d/ui/export_dialog.h"

@@ -7,7 +7,7 @@
 #include "core/texts.h"
 #include "model/catalogue/construction.h"
 #include "model/offer/offer.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/ui/production_drawing_view.h"
 #include "production/exports/bill_export.h"

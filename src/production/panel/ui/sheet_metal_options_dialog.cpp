@@ -4,7 +4,7 @@
 
 #include "core/messages.h"
 #include "core/texts.h"
-#include "production/casing/component_costs.h"
+#include "model/casing/component_costs.h"
 #include "ui/controls/choose_dir.h"
 #include "ui/controls/form.h"
 #include "ui/controls/layouts.h"

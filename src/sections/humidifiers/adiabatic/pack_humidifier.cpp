@@ -8,7 +8,7 @@
 #include "model/sections/section_layout.h"
 #include "model/sections/section_symbol.h"
 #include "model/sections/variable_table.h"
-#include "production/casing/sheet_metal.h"
+#include "model/casing/sheet_metal.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 
 #include "core/config.h"
 #include "model/offer/offer.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 #include "sections/coils/coil_section.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "model/sections/section_symbol.h"
 #include "model/sections/symbol_parts.h"
 #include "model/sections/variable_table.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 
 #include <QScopedValueRollback>
 

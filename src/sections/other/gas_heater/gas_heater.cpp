@@ -8,7 +8,7 @@
 #include "model/sections/section_report.h"
 #include "model/sections/section_storage.h"
 #include "model/sections/section_symbol.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "core/format.h"
 #include "model/offer/offer.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/module.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/module.h"
 #include "sections/other/gas_heater/gas_heater.h"
 
 namespace {

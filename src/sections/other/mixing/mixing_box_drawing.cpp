@@ -7,7 +7,7 @@
 #include "model/sections/damper.h"
 #include "model/sections/damper_placement.h"
 #include "model/sections/section_layout.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 #include "sections/other/mixing/mixing_box.h"
 
 #include <QScopedValueRollback>

@@ -6,7 +6,7 @@
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
 #include "model/sections/section_layout.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 #include "production/model3d/integrator.h"
 #include "production/model3d/section_parts.h"
 #include "sections/other/mixing/mixing_box.h"

@@ -9,8 +9,8 @@
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
 #include "model/sections/section_layout.h"
-#include "production/casing/module.h"
-#include "production/casing/wall_holes.h"
+#include "model/casing/module.h"
+#include "model/casing/wall_holes.h"
 
 #include <QScopedValueRollback>
 

@@ -5,7 +5,7 @@
 #include "model/offer/offer.h"
 #include "model/sections/section_report.h"
 #include "model/sections/section_storage.h"
-#include "production/casing/sheet_parts.h"
+#include "model/casing/sheet_parts.h"
 #include "sections/coils/water_coil_selection.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "model/offer/offer.h"
 #include "model/sections/damper.h"
 #include "model/sections/damper_walls.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/wall_holes.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/wall_holes.h"
 
 namespace {
 

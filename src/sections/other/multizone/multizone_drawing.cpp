@@ -3,7 +3,7 @@
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 #include "sections/other/multizone/multizone.h"
 
 #include <QScopedValueRollback>

@@ -2,7 +2,7 @@
 // plan, with their production dimensions.
 
 #include "model/offer/offer.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 #include "sections/other/silencer/silencer.h"
 
 namespace {

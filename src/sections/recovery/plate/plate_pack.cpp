@@ -7,7 +7,7 @@
 #include "model/offer/offer.h"
 #include "model/sections/damper.h"
 #include "model/sections/section_layout.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 #include "sections/recovery/plate/plate_geometry.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "model/sections/damper.h"
 #include "model/sections/damper_walls.h"
 #include "model/sections/section_layout.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 
 #include <algorithm>
 #include <array>

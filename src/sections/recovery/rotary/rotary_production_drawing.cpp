@@ -6,8 +6,8 @@
 
 #include "model/offer/offer.h"
 #include "model/sections/section_layout.h"
-#include "production/casing/casing_state.h"
-#include "production/casing/module.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/module.h"
 #include "sections/filters/recovery_cell_drawing.h"
 #include "sections/recovery/recovery_pen.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/config.h"
 
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 #include "production/panel/ui/production_panel_view.h"
 #include "support/ui/driver.h"
 

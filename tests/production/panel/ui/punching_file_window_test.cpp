@@ -2,7 +2,7 @@
 
 #include "core/profile.h"
 #include "model/offer/offer.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 #include "production/exports/profile_punching.h"
 #include "support/ui/driver.h"
 

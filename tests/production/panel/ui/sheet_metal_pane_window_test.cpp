@@ -2,8 +2,8 @@
 
 #include "core/profile.h"
 #include "model/offer/unit_layout.h"
-#include "production/casing/cased_unit.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/cased_unit.h"
+#include "model/casing/casing_state.h"
 #include "production/drawing/ui/production_drawing_view.h"
 #include "production/panel/sheet_metal_export.h"
 #include "production/panel/ui/machining_dialog.h"

@@ -6,7 +6,7 @@
 #include "model/sections/price_lines.h"
 #include "model/sections/section_layout.h"
 #include "model/sections/section_symbol.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 #include "support/printers.h"
 #include "support/sample_test.h"
 #include "support/stand_in_sections.h"

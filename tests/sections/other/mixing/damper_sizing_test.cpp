@@ -4,7 +4,7 @@
 #include "model/sections/attenuation.h"
 #include "model/sections/damper_placement.h"
 #include "model/sections/damper_search.h"
-#include "production/casing/module.h"
+#include "model/casing/module.h"
 
 #include <gmock/gmock.h>
 

@@ -3,7 +3,7 @@
 #include "core/config.h"
 #include "core/format.h"
 #include "model/sections/damper_walls.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 
 #include <QRectF>
 #include <gmock/gmock.h>

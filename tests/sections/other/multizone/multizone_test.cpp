@@ -3,7 +3,7 @@
 #include "core/database.h"
 #include "formats/pages/page_files.h"
 #include "output/printing/offer_printer.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 #include "sections/coils/coil_selection.h"
 #include "sections/humidifiers/steam/steam_humidifier.h"
 #include "support/printers.h"

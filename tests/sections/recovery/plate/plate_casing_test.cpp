@@ -3,7 +3,7 @@
 #include "core/config.h"
 #include "model/offer/unit_drawing.h"
 #include "model/sections/damper.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 
 #include <QImage>
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "formats/pages/page_files.h"
 #include "model/sections/damper.h"
 #include "output/printing/offer_printer.h"
-#include "production/casing/casing_state.h"
+#include "model/casing/casing_state.h"
 #include "sections/coils/water_coil_selection.h"
 
 using testing::HasSubstr;
