@@ -1,7 +1,7 @@
 #include "core/database.h"
 #include "core/money.h"
-#include "output/printing/page_footer.h"
 #include "model/casing/casing_state.h"
+#include "output/printing/page_footer.h"
 #include "support/sample_offers.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"

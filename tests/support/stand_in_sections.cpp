@@ -1,8 +1,8 @@
 #include "support/stand_in_sections.h"
 
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/section_layout.h"
-#include "model/casing/module.h"
 
 #include <algorithm>
 

@@ -2,13 +2,13 @@
 
 #include "core/config.h"
 #include "core/numbers.h"
-#include "model/catalogue/construction.h"
-#include "model/offer/offer.h"
-#include "model/sections/base_sect.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/item_at.h"
 #include "model/casing/sheet_metal.h"
 #include "model/casing/sheet_parts.h"
+#include "model/catalogue/construction.h"
+#include "model/offer/offer.h"
+#include "model/sections/base_sect.h"
 
 #include <QScopedValueRollback>
 

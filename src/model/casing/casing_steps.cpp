@@ -1,7 +1,6 @@
 #include "model/casing/casing_steps.h"
 
 #include "core/log.h"
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/modules.h"
 #include "model/casing/panel_lists.h"
@@ -10,6 +9,7 @@
 #include "model/casing/side_guard.h"
 #include "model/casing/structure_costs.h"
 #include "model/casing/wall_panels.h"
+#include "model/offer/offer.h"
 
 namespace casing {
 namespace {

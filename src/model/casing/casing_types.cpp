@@ -1,7 +1,7 @@
+#include "model/casing/casing_state.h"
 #include "model/catalogue/construction.h"
 #include "model/catalogue/panels.h"
 #include "model/offer/offer.h"
-#include "model/casing/casing_state.h"
 
 #include <QVariant>
 

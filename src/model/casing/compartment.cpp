@@ -1,12 +1,12 @@
 #include "model/casing/compartment.h"
 
 #include "core/numbers.h"
-#include "model/catalogue/construction.h"
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/modules.h"
 #include "model/casing/roof_sheets.h"
 #include "model/casing/split_rules.h"
+#include "model/catalogue/construction.h"
+#include "model/offer/offer.h"
 
 #include <QScopedValueRollback>
 

@@ -4,14 +4,14 @@
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/numbers.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/house_rules.h"
+#include "model/casing/sheet_metal.h"
 #include "model/catalogue/panels.h"
 #include "model/catalogue/table.h"
 #include "model/offer/offer.h"
 #include "model/pricing/production_times.h"
 #include "model/pricing/structure_prices.h"
-#include "model/casing/casing_state.h"
-#include "model/casing/house_rules.h"
-#include "model/casing/sheet_metal.h"
 
 #include <cmath>
 #include <map>

@@ -1,9 +1,9 @@
 #include "model/casing/drawing_objects.h"
 
-#include "model/offer/offer.h"
-#include "model/sections/base_sect.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
+#include "model/offer/offer.h"
+#include "model/sections/base_sect.h"
 
 #include <QScopedValueRollback>
 

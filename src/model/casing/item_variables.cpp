@@ -1,11 +1,11 @@
 #include "model/casing/item_variables.h"
 
 #include "core/numbers.h"
-#include "model/offer/offer.h"
-#include "model/sections/base_sect.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/item_at.h"
 #include "model/casing/sheet_metal.h"
+#include "model/offer/offer.h"
+#include "model/sections/base_sect.h"
 
 #include <algorithm>
 #include <cmath>

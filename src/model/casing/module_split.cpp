@@ -1,11 +1,11 @@
-#include "model/offer/offer.h"
-#include "model/sections/accessory_ids.h"
-#include "model/sections/section_layout.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/compartment.h"
 #include "model/casing/modules.h"
 #include "model/casing/side_guard.h"
 #include "model/casing/split_rules.h"
+#include "model/offer/offer.h"
+#include "model/sections/accessory_ids.h"
+#include "model/sections/section_layout.h"
 
 #include <algorithm>
 #include <span>

@@ -2,10 +2,10 @@
 
 #include "model/casing/wall_panels.h"
 
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/casing_steps.h"
 #include "model/casing/roof_sheets.h"
+#include "model/offer/offer.h"
 
 #include <algorithm>
 #include <cmath>

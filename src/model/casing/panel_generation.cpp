@@ -5,10 +5,6 @@
 #include "core/format.h"
 #include "core/numbers.h"
 #include "core/prices.h"
-#include "model/catalogue/panels.h"
-#include "model/offer/offer.h"
-#include "model/pricing/production_times.h"
-#include "model/pricing/sheet_prices.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/casing_steps.h"
 #include "model/casing/component_costs.h"
@@ -16,6 +12,10 @@
 #include "model/casing/sheet_metal.h"
 #include "model/casing/sheet_parts.h"
 #include "model/casing/summaries.h"
+#include "model/catalogue/panels.h"
+#include "model/offer/offer.h"
+#include "model/pricing/production_times.h"
+#include "model/pricing/sheet_prices.h"
 
 #include <algorithm>
 

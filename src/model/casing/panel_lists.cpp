@@ -1,9 +1,9 @@
 #include "model/casing/panel_lists.h"
 
-#include "model/catalogue/panels.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/summaries.h"
 #include "model/casing/wall_panels.h"
+#include "model/catalogue/panels.h"
 
 #include <algorithm>
 #include <cmath>

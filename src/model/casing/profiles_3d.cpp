@@ -1,7 +1,7 @@
 #include "model/casing/profiles_3d.h"
 
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
+#include "model/offer/offer.h"
 
 namespace casing {
 namespace {

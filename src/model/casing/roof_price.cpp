@@ -1,10 +1,10 @@
 #include "model/casing/roof_price.h"
 
-#include "model/offer/offer.h"
-#include "model/pricing/sheet_prices.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/roof_sheets.h"
 #include "model/casing/sheet_metal.h"
+#include "model/offer/offer.h"
+#include "model/pricing/sheet_prices.h"
 
 #include <QVariant>
 

@@ -4,9 +4,9 @@
 #include "model/casing/roof_sheets.h"
 
 #include "core/config.h"
+#include "model/casing/casing_state.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
-#include "model/casing/casing_state.h"
 
 #include <algorithm>
 #include <cmath>

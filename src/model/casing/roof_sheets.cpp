@@ -2,13 +2,13 @@
 
 #include "core/config.h"
 #include "core/numbers.h"
-#include "model/catalogue/construction.h"
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/house_rules.h"
 #include "model/casing/roof_price.h"
 #include "model/casing/sheet_parts.h"
 #include "model/casing/wall_panels.h"
+#include "model/catalogue/construction.h"
+#include "model/offer/offer.h"
 
 #include <QScopedValueRollback>
 

@@ -3,8 +3,8 @@
 #include "core/cached.h"
 #include "core/database.h"
 #include "core/numbers.h"
-#include "model/offer/offer.h"
 #include "model/casing/sheet_part.h"
+#include "model/offer/offer.h"
 
 #include <QHash>
 

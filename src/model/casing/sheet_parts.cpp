@@ -3,13 +3,13 @@
 #include "core/config.h"
 #include "core/format.h"
 #include "core/numbers.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/sheet_holes.h"
+#include "model/casing/sheet_metal.h"
 #include "model/catalogue/table.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/price_lines.h"
-#include "model/casing/casing_state.h"
-#include "model/casing/sheet_holes.h"
-#include "model/casing/sheet_metal.h"
 
 #include <QScopedValueRollback>
 

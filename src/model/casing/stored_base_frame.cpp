@@ -2,9 +2,9 @@
 
 #include "core/database.h"
 #include "core/numbers.h"
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/item_at.h"
+#include "model/offer/offer.h"
 
 namespace casing {
 namespace {

@@ -4,11 +4,11 @@
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/numbers.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/item_at.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/section_layout.h"
-#include "model/casing/casing_state.h"
-#include "model/casing/item_at.h"
 
 #include <algorithm>
 

@@ -2,11 +2,6 @@
 
 #include "core/config.h"
 #include "core/prices.h"
-#include "model/offer/offer.h"
-#include "model/pricing/production_times.h"
-#include "model/pricing/sheet_prices.h"
-#include "model/pricing/structure_prices.h"
-#include "model/sections/base_sect.h"
 #include "model/casing/base_frame.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/casing_steps.h"
@@ -15,6 +10,11 @@
 #include "model/casing/roof_price.h"
 #include "model/casing/roof_sheets.h"
 #include "model/casing/wall_panels.h"
+#include "model/offer/offer.h"
+#include "model/pricing/production_times.h"
+#include "model/pricing/sheet_prices.h"
+#include "model/pricing/structure_prices.h"
+#include "model/sections/base_sect.h"
 
 #include <QScopedValueRollback>
 

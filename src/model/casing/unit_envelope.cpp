@@ -1,8 +1,8 @@
 #include "core/config.h"
-#include "model/catalogue/construction.h"
-#include "model/offer/offer.h"
 #include "model/casing/house_rules.h"
 #include "model/casing/split_rules.h"
+#include "model/catalogue/construction.h"
+#include "model/offer/offer.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 #include "model/casing/wall_panels.h"
 
 #include "core/numbers.h"
-#include "model/catalogue/construction.h"
-#include "model/offer/offer.h"
-#include "model/sections/section_layout.h"
-#include "model/sections/wall_divisions.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/casing_steps.h"
 #include "model/casing/compartment.h"
 #include "model/casing/house_rules.h"
 #include "model/casing/item_at.h"
 #include "model/casing/panel_grid.h"
+#include "model/catalogue/construction.h"
+#include "model/offer/offer.h"
+#include "model/sections/section_layout.h"
+#include "model/sections/wall_divisions.h"
 
 #include <algorithm>
 #include <cmath>

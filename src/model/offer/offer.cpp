@@ -4,10 +4,10 @@
 #include "core/currencies.h"
 #include "core/numbers.h"
 #include "core/user.h"
+#include "model/casing/casing_state.h"
 #include "model/catalogue/series.h"
 #include "model/offer/document.h"
 #include "model/sections/base_sect.h"
-#include "model/casing/casing_state.h"
 
 namespace {
 

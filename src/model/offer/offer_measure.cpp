@@ -3,11 +3,11 @@
 #include "core/config.h"
 #include "core/messages.h"
 #include "core/numbers.h"
+#include "model/casing/casing_state.h"
 #include "model/offer/catalogue_model.h"
 #include "model/offer/section_roles.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/section_layout.h"
-#include "model/casing/casing_state.h"
 
 #include <QScopedValueRollback>
 

@@ -5,11 +5,11 @@
 #include "core/profile.h"
 #include "core/progress.h"
 #include "core/user.h"
+#include "model/casing/unit_tables.h"
 #include "model/offer/offer_archive.h"
 #include "model/offer/offer_columns.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/section_storage.h"
-#include "model/casing/unit_tables.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 #include "model/offer/offer.h"
 
 #include "core/config.h"
+#include "model/casing/casing_state.h"
 #include "model/catalogue/series.h"
 #include "model/offer/document.h"
 #include "model/offer/section_factory.h"
 #include "model/offer/section_roles.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/section_layout.h"
-#include "model/casing/casing_state.h"
 
 #include <algorithm>
 

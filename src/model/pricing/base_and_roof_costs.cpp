@@ -5,16 +5,16 @@
 #include "core/log.h"
 #include "core/messages.h"
 #include "core/prices.h"
-#include "model/offer/offer.h"
-#include "model/pricing/price_steps.h"
-#include "model/pricing/production_times.h"
-#include "model/pricing/sheet_prices.h"
-#include "model/pricing/structure_prices.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/compartment.h"
 #include "model/casing/roof_price.h"
 #include "model/casing/roof_sheets.h"
 #include "model/casing/sheet_parts.h"
+#include "model/offer/offer.h"
+#include "model/pricing/price_steps.h"
+#include "model/pricing/production_times.h"
+#include "model/pricing/sheet_prices.h"
+#include "model/pricing/structure_prices.h"
 
 #include <QScopedValueRollback>
 

@@ -1,14 +1,14 @@
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/prices.h"
-#include "model/offer/offer.h"
-#include "model/pricing/production_times.h"
-#include "model/pricing/sheet_prices.h"
-#include "model/pricing/structure_prices.h"
 #include "model/casing/base_frame.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/casing_steps.h"
 #include "model/casing/component_costs.h"
+#include "model/offer/offer.h"
+#include "model/pricing/production_times.h"
+#include "model/pricing/sheet_prices.h"
+#include "model/pricing/structure_prices.h"
 
 namespace pricing {
 namespace {

@@ -5,10 +5,10 @@
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/numbers.h"
+#include "model/casing/house_rules.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/price_lines.h"
-#include "model/casing/house_rules.h"
 
 namespace pricing {
 namespace {

@@ -4,11 +4,11 @@
 #include "core/log.h"
 #include "core/messages.h"
 #include "core/user.h"
+#include "model/casing/casing_state.h"
 #include "model/catalogue/panels.h"
 #include "model/offer/offer.h"
 #include "model/pricing/price_steps.h"
 #include "model/pricing/structure_prices.h"
-#include "model/casing/casing_state.h"
 
 namespace pricing {
 namespace {

@@ -6,15 +6,15 @@
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/prices.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/component_costs.h"
+#include "model/casing/house_rules.h"
+#include "model/casing/sheet_metal.h"
 #include "model/catalogue/panels.h"
 #include "model/offer/offer.h"
 #include "model/pricing/price_steps.h"
 #include "model/pricing/sheet_prices.h"
 #include "model/pricing/structure_prices.h"
-#include "model/casing/casing_state.h"
-#include "model/casing/component_costs.h"
-#include "model/casing/house_rules.h"
-#include "model/casing/sheet_metal.h"
 
 #include <QScopedValueRollback>
 

@@ -8,11 +8,11 @@
 #include "core/numbers.h"
 #include "core/prices.h"
 #include "core/text_tools.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/sheet_parts.h"
 #include "model/offer/offer.h"
 #include "model/pricing/price_steps.h"
 #include "model/pricing/production_times.h"
-#include "model/casing/casing_state.h"
-#include "model/casing/sheet_parts.h"
 
 #include <QScopedValueRollback>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/sections/price_lines.h"
 #include "model/casing/sheet_part.h"
 #include "model/casing/structure_items.h"
+#include "model/sections/price_lines.h"
 
 #include <array>
 #include <optional>

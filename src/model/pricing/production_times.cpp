@@ -5,12 +5,12 @@
 #include "core/database.h"
 #include "core/numbers.h"
 #include "core/prices.h"
+#include "model/casing/casing_state.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_list.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/formula_parser.h"
 #include "model/sections/section_tables.h"
-#include "model/casing/casing_state.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/sections/price_lines.h"
 #include "model/casing/structure_items.h"
+#include "model/sections/price_lines.h"
 
 #include <vector>
 

@@ -3,10 +3,10 @@
 #include "core/database.h"
 #include "core/messages.h"
 #include "core/user.h"
+#include "model/casing/casing_state.h"
 #include "model/offer/offer.h"
 #include "model/pricing/multipliers.h"
 #include "model/pricing/price_steps.h"
-#include "model/casing/casing_state.h"
 
 #include <set>
 

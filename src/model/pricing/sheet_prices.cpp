@@ -4,10 +4,10 @@
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/prices.h"
+#include "model/casing/sheet_metal.h"
 #include "model/catalogue/panels.h"
 #include "model/offer/offer.h"
 #include "model/pricing/structure_prices.h"
-#include "model/casing/sheet_metal.h"
 
 namespace pricing {
 

@@ -7,13 +7,13 @@
 #include "core/messages.h"
 #include "core/prices.h"
 #include "core/text_tools.h"
-#include "model/catalogue/panels.h"
-#include "model/offer/offer.h"
-#include "model/pricing/sheet_prices.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/component_costs.h"
 #include "model/casing/sheet_metal.h"
 #include "model/casing/sheet_parts.h"
+#include "model/catalogue/panels.h"
+#include "model/offer/offer.h"
+#include "model/pricing/sheet_prices.h"
 
 #include <QScopedValueRollback>
 

@@ -6,13 +6,13 @@
 #include "core/numbers.h"
 #include "core/prices.h"
 #include "core/texts.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/modules.h"
 #include "model/catalogue/series.h"
 #include "model/offer/catalogue_model.h"
 #include "model/offer/offer.h"
 #include "model/pricing/multipliers.h"
 #include "model/pricing/price_steps.h"
-#include "model/casing/casing_state.h"
-#include "model/casing/modules.h"
 
 namespace pricing {
 namespace {

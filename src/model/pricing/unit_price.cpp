@@ -9,6 +9,7 @@
 #include "core/prices.h"
 #include "core/profile.h"
 #include "core/user.h"
+#include "model/casing/casing_state.h"
 #include "model/offer/offer.h"
 #include "model/pricing/multipliers.h"
 #include "model/pricing/offer_currency.h"
@@ -20,7 +21,6 @@
 #include "model/ratings/energy_class.h"
 #include "model/sections/base_sect.h"
 #include "output/reports/price_detail.h"
-#include "model/casing/casing_state.h"
 
 namespace pricing {
 namespace {

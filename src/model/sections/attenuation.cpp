@@ -4,9 +4,9 @@
 
 #include "core/cached.h"
 #include "core/database.h"
+#include "model/casing/house_rules.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
-#include "model/casing/house_rules.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/section_type.h"
+#include "model/casing/sheet_parts.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/accessory_list.h"
@@ -12,7 +13,6 @@
 #include "model/sections/section_selection.h"
 #include "model/sections/section_symbol.h"
 #include "model/sections/section_tables.h"
-#include "model/casing/sheet_parts.h"
 
 struct CBaseSect::State {
     explicit State(CBaseSect& section) : accessories(section) {}

@@ -4,12 +4,12 @@
 
 #include "core/config.h"
 #include "core/numbers.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/offer/section_roles.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/section_layout.h"
 #include "model/sections/wall_divisions.h"
-#include "model/casing/module.h"
 
 #include <algorithm>
 

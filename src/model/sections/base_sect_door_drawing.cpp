@@ -3,11 +3,11 @@
 
 #include "core/config.h"
 #include "core/format.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/section_layout.h"
-#include "model/casing/casing_state.h"
-#include "model/casing/module.h"
 
 namespace {
 

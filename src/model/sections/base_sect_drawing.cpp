@@ -3,11 +3,11 @@
 #include "model/sections/base_sect.h"
 
 #include "core/numbers.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/section_layout.h"
 #include "model/sections/section_symbol.h"
 #include "model/sections/symbol_parts.h"
-#include "model/casing/module.h"
 
 #include <QPainter>
 

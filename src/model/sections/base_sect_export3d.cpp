@@ -3,9 +3,9 @@
 
 #include "core/database.h"
 #include "core/numbers.h"
+#include "model/casing/sheet_part.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
-#include "model/casing/sheet_part.h"
 #include "production/model3d/integrator.h"
 
 namespace {

@@ -7,6 +7,8 @@
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/text_tools.h"
+#include "model/casing/sheet_metal.h"
+#include "model/casing/sheet_part.h"
 #include "model/offer/offer.h"
 #include "model/pricing/production_times.h"
 #include "model/sections/accessory_list.h"
@@ -15,8 +17,6 @@
 #include "model/sections/price_lines.h"
 #include "model/sections/section_layout.h"
 #include "model/sections/variable_table.h"
-#include "model/casing/sheet_metal.h"
-#include "model/casing/sheet_part.h"
 
 #include <QRegularExpression>
 

@@ -4,11 +4,11 @@
 
 #include "core/format.h"
 #include "core/numbers.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
 #include "model/sections/section_layout.h"
-#include "model/casing/module.h"
 
 #include <cmath>
 #include <numbers>

@@ -2,8 +2,8 @@
 
 #include "model/sections/base_sect.h"
 
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
+#include "model/offer/offer.h"
 
 #include <algorithm>
 

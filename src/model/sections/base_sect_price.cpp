@@ -6,14 +6,14 @@
 #include "core/messages.h"
 #include "core/prices.h"
 #include "core/text_tools.h"
+#include "model/casing/sheet_metal.h"
+#include "model/casing/sheet_parts.h"
 #include "model/catalogue/construction.h"
 #include "model/offer/offer.h"
 #include "model/pricing/production_times.h"
 #include "model/sections/accessory_list.h"
 #include "model/sections/price_lines.h"
 #include "model/sections/section_tables.h"
-#include "model/casing/sheet_metal.h"
-#include "model/casing/sheet_parts.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "core/format.h"
 #include "core/prices.h"
+#include "model/casing/sheet_part.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_list.h"
 #include "model/sections/price_lines.h"
 #include "model/sections/section_layout.h"
-#include "model/casing/sheet_part.h"
 
 namespace {
 

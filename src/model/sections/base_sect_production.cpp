@@ -1,12 +1,12 @@
 // The production drawing's part of every section: the connection flanges at the ends of the unit.
 
 #include "core/config.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/offer/section_roles.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/section_layout.h"
-#include "model/casing/module.h"
 #include "sections/fans/fan_section.h"
 #include "sections/filters/cell_filter.h"
 

@@ -5,13 +5,13 @@
 #include "core/config.h"
 #include "core/format.h"
 #include "core/numbers.h"
+#include "model/casing/sheet_part.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_list.h"
 #include "model/sections/offer_lines.h"
 #include "model/sections/price_lines.h"
 #include "model/sections/section_report.h"
 #include "output/printing/print_settings.h"
-#include "model/casing/sheet_part.h"
 
 namespace {
 

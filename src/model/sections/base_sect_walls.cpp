@@ -2,12 +2,12 @@
 
 #include "model/sections/base_sect.h"
 
+#include "model/casing/module.h"
+#include "model/casing/roof_sheets.h"
 #include "model/offer/offer.h"
 #include "model/offer/section_roles.h"
 #include "model/sections/section_layout.h"
 #include "model/sections/wall_divisions.h"
-#include "model/casing/module.h"
-#include "model/casing/roof_sheets.h"
 
 using namespace walls;
 

@@ -5,9 +5,9 @@
 #include "core/cached.h"
 #include "core/database.h"
 #include "core/numbers.h"
+#include "model/casing/sheet_parts.h"
 #include "model/catalogue/construction.h"
 #include "model/sections/price_lines.h"
-#include "model/casing/sheet_parts.h"
 
 #include <map>
 

@@ -3,8 +3,8 @@
 // What the damper objects of the production drawing share: the unit's sizes that place them, the parts that a damper
 // carries, and the object template of one call.
 
-#include "model/sections/damper.h"
 #include "model/casing/drawing_data.h"
+#include "model/sections/damper.h"
 
 class CBaseSect;
 class COffer;

@@ -1,12 +1,12 @@
 // The sizes, part choices and object templates that every damper object of the production drawing shares.
 
 #include "core/config.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/damper_cad.h"
-#include "model/casing/casing_state.h"
-#include "model/casing/module.h"
 #include "production/drawing/structure_geometry.h"
 
 #include <algorithm>

@@ -3,12 +3,12 @@
 // part stacks.
 
 #include "core/config.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/damper_cad.h"
 #include "model/sections/damper_placement.h"
-#include "model/casing/module.h"
 
 #include <algorithm>
 #include <cmath>

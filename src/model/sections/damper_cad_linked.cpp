@@ -1,11 +1,11 @@
 // The dampers that a section shares with its neighbour: a damper of a damper section that stands in a face between
 // the two, drawn where the face shows it edge on.
 
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/damper_cad.h"
 #include "model/sections/damper_placement.h"
-#include "model/casing/module.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 // The outline of a damper box or opening as one view sees it: the box, its flange lips, its row of flap blocks and
 // its actuator.
 
+#include "model/casing/module.h"
+#include "model/casing/roof_sheets.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/damper_cad.h"
-#include "model/casing/module.h"
-#include "model/casing/roof_sheets.h"
 
 using namespace damper_cad;
 

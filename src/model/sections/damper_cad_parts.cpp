@@ -3,12 +3,12 @@
 
 #include "core/config.h"
 #include "core/numbers.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/damper_cad.h"
 #include "model/sections/damper_placement.h"
-#include "model/casing/casing_state.h"
-#include "model/casing/module.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 // The parts that stand out of a placed damper, one after the other from its face: damper box, grille, hood, flexible
 // joint and flange plate, each placed by a running offset, their depths added to the stand-out totals.
 
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/damper_cad.h"
 #include "model/sections/damper_placement.h"
-#include "model/casing/module.h"
 
 #include <cmath>
 

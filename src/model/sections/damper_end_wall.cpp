@@ -3,10 +3,10 @@
 #include "model/sections/wall_opening.h"
 
 #include "core/config.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/damper_walls.h"
-#include "model/casing/module.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "core/config.h"
 #include "core/numbers.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/damper.h"
-#include "model/casing/module.h"
 
 #include <algorithm>
 #include <cmath>

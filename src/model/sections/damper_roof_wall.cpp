@@ -3,12 +3,12 @@
 #include "model/sections/wall_opening.h"
 
 #include "core/config.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/damper_extents.h"
 #include "model/sections/damper_walls.h"
-#include "model/casing/module.h"
 
 #include <optional>
 

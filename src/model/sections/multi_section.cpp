@@ -1,13 +1,13 @@
 #include "model/sections/multi_section.h"
 
 #include "core/database.h"
+#include "model/casing/module.h"
 #include "model/sections/offer_lines.h"
 #include "model/sections/price_lines.h"
 #include "model/sections/section_layout.h"
 #include "model/sections/section_selection.h"
 #include "model/sections/section_storage.h"
 #include "model/sections/section_symbol.h"
-#include "model/casing/module.h"
 
 #include <algorithm>
 

@@ -3,10 +3,10 @@
 #include "core/cached.h"
 #include "core/database.h"
 #include "core/numbers.h"
-#include "model/offer/offer.h"
-#include "model/sections/section_layout.h"
 #include "model/casing/item_at.h"
 #include "model/casing/module.h"
+#include "model/offer/offer.h"
+#include "model/sections/section_layout.h"
 
 #include <algorithm>
 #include <map>

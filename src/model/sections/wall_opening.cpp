@@ -1,9 +1,9 @@
 #include "model/sections/wall_opening.h"
 
 #include "core/numbers.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
-#include "model/casing/module.h"
 
 namespace {
 

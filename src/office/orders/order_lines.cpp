@@ -3,10 +3,10 @@
 #include "core/format.h"
 #include "core/texts.h"
 #include "core/user.h"
+#include "model/casing/casing_state.h"
 #include "model/offer/offer.h"
 #include "model/pricing/multipliers.h"
 #include "model/pricing/price_run.h"
-#include "model/casing/casing_state.h"
 
 namespace orders {
 

@@ -6,12 +6,12 @@
 #include "core/product.h"
 #include "core/profile.h"
 #include "core/user.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/pricing/price_run.h"
 #include "model/sections/base_sect.h"
 #include "office/regression/test_database.h"
-#include "model/casing/casing_state.h"
-#include "model/casing/module.h"
 
 namespace regression {
 

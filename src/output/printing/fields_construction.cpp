@@ -1,12 +1,12 @@
 // The fields that say how the casing is built and of what.
 
 #include "core/text_tools.h"
+#include "model/casing/compartment.h"
 #include "model/catalogue/construction.h"
 #include "model/catalogue/panels.h"
 #include "model/catalogue/series.h"
 #include "model/sections/base_sect.h"
 #include "output/printing/field_table.h"
-#include "model/casing/compartment.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // The fields of the unit's sizes and weight, and of its transport modules.
 
 #include "core/config.h"
+#include "model/casing/casing_state.h"
 #include "model/catalogue/construction.h"
 #include "model/sections/base_sect.h"
 #include "output/printing/field_table.h"
-#include "model/casing/casing_state.h"
 
 namespace print_fields {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "core/config.h"
 #include "core/progress.h"
+#include "model/casing/casing_state.h"
 #include "model/offer/catalogue_model.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "output/printing/print_grid.h"
-#include "model/casing/casing_state.h"
 
 #include <algorithm>
 #include <set>

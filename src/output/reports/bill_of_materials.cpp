@@ -5,12 +5,12 @@
 #include "core/numbers.h"
 #include "core/prices.h"
 #include "core/user.h"
+#include "model/casing/casing_state.h"
 #include "model/offer/offer.h"
 #include "model/pricing/multipliers.h"
 #include "model/pricing/price_run.h"
 #include "model/pricing/reduced_cost.h"
 #include "model/sections/base_sect.h"
-#include "model/casing/casing_state.h"
 
 #include <set>
 

@@ -5,16 +5,16 @@
 #include "core/config.h"
 #include "core/format.h"
 #include "core/numbers.h"
-#include "model/catalogue/panels.h"
-#include "model/offer/offer.h"
-#include "model/pricing/price_run.h"
-#include "model/pricing/sheet_prices.h"
-#include "model/pricing/structure_prices.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/compartment.h"
 #include "model/casing/component_costs.h"
 #include "model/casing/roof_sheets.h"
 #include "model/casing/sheet_metal.h"
+#include "model/catalogue/panels.h"
+#include "model/offer/offer.h"
+#include "model/pricing/price_run.h"
+#include "model/pricing/sheet_prices.h"
+#include "model/pricing/structure_prices.h"
 
 #include <numeric>
 

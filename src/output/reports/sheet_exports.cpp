@@ -9,12 +9,12 @@
 #include "core/user.h"
 #include "formats/sheets/xlsx_reader.h"
 #include "formats/sheets/xlsx_writer.h"
+#include "model/casing/casing_state.h"
 #include "model/offer/offer.h"
 #include "model/pricing/price_run.h"
 #include "model/pricing/production_times.h"
 #include "model/sections/base_sect.h"
 #include "output/reports/bill_of_materials.h"
-#include "model/casing/casing_state.h"
 
 #include <QFile>
 

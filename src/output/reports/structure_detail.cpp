@@ -2,13 +2,13 @@
 
 #include "core/format.h"
 #include "core/numbers.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/structure_costs.h"
 #include "model/catalogue/panels.h"
 #include "model/offer/offer.h"
 #include "model/pricing/structure_prices.h"
 #include "output/printing/offer_numbers.h"
 #include "output/reports/detail_sheet.h"
-#include "model/casing/casing_state.h"
-#include "model/casing/structure_costs.h"
 
 namespace {
 

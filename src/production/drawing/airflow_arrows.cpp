@@ -1,10 +1,10 @@
 // The air-flow arrows of the structure drawing, at the supply inlet and outlet and along the return line.
 
+#include "model/casing/casing_state.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/offer/section_roles.h"
 #include "model/sections/base_sect.h"
-#include "model/casing/casing_state.h"
-#include "model/casing/module.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/structure_drawing.h"
 #include "production/drawing/structure_geometry.h"

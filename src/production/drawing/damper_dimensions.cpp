@@ -1,9 +1,9 @@
 // The heights of two dampers one above the other in a face, as dimensions beside the section.
 
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/damper.h"
-#include "model/casing/module.h"
 
 #include <algorithm>
 

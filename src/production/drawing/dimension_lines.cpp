@@ -3,10 +3,10 @@
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/numbers.h"
-#include "model/offer/offer.h"
-#include "model/sections/base_sect.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
+#include "model/offer/offer.h"
+#include "model/sections/base_sect.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/structure_geometry.h"
 

@@ -2,9 +2,9 @@
 // edges, and the profiles of the wall that the view shows, dimensioned along the top.
 
 #include "core/format.h"
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
+#include "model/offer/offer.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/structure_drawing.h"
 #include "production/drawing/structure_geometry.h"

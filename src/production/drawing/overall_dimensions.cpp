@@ -1,10 +1,10 @@
 // The unit's overall dimensions around one view of its structure: heights and widths at the inlet and the outlet,
 // the total length below, and the section numbers.
 
-#include "model/offer/offer.h"
-#include "model/sections/base_sect.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
+#include "model/offer/offer.h"
+#include "model/sections/base_sect.h"
 #include "production/drawing/dimension_lines.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/structure_drawing.h"

@@ -1,5 +1,5 @@
-#include "model/offer/offer.h"
 #include "model/casing/sheet_part.h"
+#include "model/offer/offer.h"
 #include "production/drawing/production_drawing.h"
 
 // The outline of a folded profile, from the lengths that a sheet-metal part's text gives.

@@ -2,11 +2,11 @@
 
 #include "core/numbers.h"
 #include "formats/cad/drawing.h"
-#include "model/offer/offer.h"
 #include "model/casing/panel.h"
 #include "model/casing/sheet_holes.h"
 #include "model/casing/sheet_metal.h"
 #include "model/casing/sheet_part.h"
+#include "model/offer/offer.h"
 #include "production/drawing/production_drawing.h"
 
 #include <cmath>

@@ -3,11 +3,11 @@
 
 #include "core/format.h"
 #include "core/messages.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/damper_cad.h"
-#include "model/casing/casing_state.h"
-#include "model/casing/module.h"
 #include "production/drawing/dimension_lines.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/structure_drawing.h"

@@ -1,11 +1,11 @@
 #include "production/drawing/structure_drawing.h"
 
-#include "model/offer/offer.h"
-#include "model/sections/base_sect.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/drawing_objects.h"
 #include "model/casing/module.h"
 #include "model/casing/split_rules.h"
+#include "model/offer/offer.h"
+#include "model/sections/base_sect.h"
 #include "production/drawing/dimension_lines.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/structure_geometry.h"

@@ -1,9 +1,9 @@
 #include "production/drawing/structure_geometry.h"
 
-#include "model/offer/offer.h"
-#include "model/sections/base_sect.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
+#include "model/offer/offer.h"
+#include "model/sections/base_sect.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "production/drawing/title_block.h"
 
 #include "core/format.h"
+#include "model/casing/sheet_part.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "output/printing/print_context.h"
 #include "output/printing/print_fields.h"
-#include "model/casing/sheet_part.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/unit_symbols.h"
 #include "production/panel/view_choices.h"

@@ -2,11 +2,11 @@
 
 #include "core/numbers.h"
 #include "core/profile.h"
+#include "model/casing/sheet_parts.h"
 #include "model/catalogue/table.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/symbol_parts.h"
-#include "model/casing/sheet_parts.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/symbol_blocks.h"
 

@@ -5,16 +5,16 @@
 #include "core/texts.h"
 #include "core/user.h"
 #include "formats/pages/grid_document.h"
-#include "model/catalogue/panels.h"
-#include "model/offer/offer.h"
-#include "model/pricing/sheet_prices.h"
-#include "model/sections/base_sect.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/component_costs.h"
 #include "model/casing/panel_lists.h"
 #include "model/casing/roof_price.h"
 #include "model/casing/sheet_metal.h"
 #include "model/casing/sheet_parts.h"
+#include "model/catalogue/panels.h"
+#include "model/offer/offer.h"
+#include "model/pricing/sheet_prices.h"
+#include "model/sections/base_sect.h"
 
 #include <algorithm>
 

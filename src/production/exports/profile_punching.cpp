@@ -6,8 +6,8 @@
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "core/profile.h"
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
+#include "model/offer/offer.h"
 
 #include <QDir>
 #include <QFileInfo>

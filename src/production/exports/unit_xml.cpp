@@ -3,8 +3,8 @@
 #include "core/messages.h"
 #include "core/paths.h"
 #include "formats/xml/xml_writer.h"
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
+#include "model/offer/offer.h"
 
 #include <QDir>
 #include <QSaveFile>

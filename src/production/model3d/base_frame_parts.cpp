@@ -1,10 +1,10 @@
 #include "production/model3d/base_frame_parts.h"
 
-#include "model/catalogue/construction.h"
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
 #include "model/casing/sheet_parts.h"
+#include "model/catalogue/construction.h"
+#include "model/offer/offer.h"
 
 #include <QScopedValueRollback>
 

@@ -1,8 +1,8 @@
 #include "production/model3d/module_info.h"
 
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/profiles_3d.h"
+#include "model/offer/offer.h"
 #include "production/model3d/model_records.h"
 
 #include <QFile>

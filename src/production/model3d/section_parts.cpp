@@ -1,9 +1,9 @@
 #include "production/model3d/section_parts.h"
 
+#include "model/casing/casing_state.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/damper.h"
-#include "model/casing/casing_state.h"
 #include "production/model3d/integrator.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 #include "production/panel/machining_edit.h"
 
 #include "core/user.h"
-#include "model/offer/offer.h"
-#include "model/sections/base_sect.h"
-#include "model/sections/section_layout.h"
 #include "model/casing/module.h"
 #include "model/casing/roof_and_base.h"
 #include "model/casing/roof_sheets.h"
+#include "model/offer/offer.h"
+#include "model/sections/base_sect.h"
+#include "model/sections/section_layout.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "production/panel/machining_removal.h"
 
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/panel_lists.h"
+#include "model/offer/offer.h"
 #include "production/panel/sheet_metal_pane.h"
 #include "production/panel/sheet_metal_trees.h"
 

@@ -1,9 +1,9 @@
 #include "production/panel/module_rebuild.h"
 
-#include "model/offer/offer.h"
-#include "model/sections/base_sect.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/modules.h"
+#include "model/offer/offer.h"
+#include "model/sections/base_sect.h"
 #include "production/panel/panel_model.h"
 #include "production/panel/production_changes.h"
 

@@ -1,11 +1,11 @@
 #include "production/panel/omega_moves.h"
 
-#include "model/offer/offer.h"
-#include "model/sections/base_sect.h"
 #include "model/casing/base_frame.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/drawing_objects.h"
 #include "model/casing/stored_casing.h"
+#include "model/offer/offer.h"
+#include "model/sections/base_sect.h"
 #include "production/panel/panel_model.h"
 #include "production/panel/production_changes.h"
 

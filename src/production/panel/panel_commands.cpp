@@ -1,13 +1,13 @@
 #include "production/panel/panel_commands.h"
 
-#include "model/offer/offer.h"
-#include "model/sections/base_sect.h"
-#include "model/sections/section_layout.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/drawing_objects.h"
 #include "model/casing/panel_lists.h"
 #include "model/casing/structure_costs.h"
 #include "model/casing/wall_panels.h"
+#include "model/offer/offer.h"
+#include "model/sections/base_sect.h"
+#include "model/sections/section_layout.h"
 
 namespace panel {
 

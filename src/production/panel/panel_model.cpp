@@ -1,9 +1,9 @@
 #include "production/panel/panel_model.h"
 
+#include "model/casing/casing_state.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/section_layout.h"
-#include "model/casing/casing_state.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/sections/section_layout.h"
 #include "model/casing/module.h"
+#include "model/sections/section_layout.h"
 
 #include <optional>
 #include <vector>

@@ -6,10 +6,10 @@
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/texts.h"
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/outer_sizes.h"
 #include "model/casing/structure_costs.h"
+#include "model/offer/offer.h"
 #include "production/panel/panel_model.h"
 
 namespace panel {

@@ -1,8 +1,8 @@
 #include "production/panel/profile_selection.h"
 
 #include "formats/cad/drawing.h"
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
+#include "model/offer/offer.h"
 #include "production/drawing/structure_drawing.h"
 #include "production/panel/panel_model.h"
 

@@ -6,9 +6,9 @@
 #include "core/texts.h"
 #include "formats/cad/drawing.h"
 #include "formats/cad/dxf_file.h"
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/sheet_part.h"
+#include "model/offer/offer.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/sheet_flat_pattern.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/paths.h"
 #include "core/profile.h"
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/wall_panels.h"
+#include "model/offer/offer.h"
 
 #include <QDir>
 

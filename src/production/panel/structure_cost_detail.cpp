@@ -6,17 +6,17 @@
 #include "core/prices.h"
 #include "core/text_tools.h"
 #include "formats/pages/grid_document.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/component_costs.h"
+#include "model/casing/panel.h"
+#include "model/casing/sheet_metal.h"
+#include "model/casing/structure_items.h"
 #include "model/catalogue/panels.h"
 #include "model/offer/offer.h"
 #include "model/pricing/price_run.h"
 #include "model/pricing/production_times.h"
 #include "model/pricing/sheet_prices.h"
 #include "model/pricing/structure_prices.h"
-#include "model/casing/casing_state.h"
-#include "model/casing/component_costs.h"
-#include "model/casing/panel.h"
-#include "model/casing/sheet_metal.h"
-#include "model/casing/structure_items.h"
 
 #include <QScopedValueRollback>
 #include <QVariant>

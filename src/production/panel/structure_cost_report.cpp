@@ -1,8 +1,8 @@
 #include "production/panel/structure_cost_report.h"
 
 #include "core/texts.h"
-#include "output/reports/detail_sheet.h"
 #include "model/casing/structure_items.h"
+#include "output/reports/detail_sheet.h"
 #include "production/panel/panel_texts.h"
 #include "production/panel/structure_cost_detail.h"
 

@@ -2,11 +2,11 @@
 
 #include "core/config.h"
 #include "core/numbers.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/section_layout.h"
 #include "model/sections/section_symbol.h"
 #include "model/sections/symbol_parts.h"
-#include "model/casing/module.h"
 #include "sections/coils/coil_connections.h"
 #include "sections/coils/coil_section.h"
 

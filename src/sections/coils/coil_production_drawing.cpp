@@ -3,9 +3,9 @@
 
 #include "core/config.h"
 #include "core/numbers.h"
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
+#include "model/offer/offer.h"
 #include "sections/coils/coil_section.h"
 #include "sections/coils/run_around_section.h"
 

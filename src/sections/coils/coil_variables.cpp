@@ -2,12 +2,12 @@
 
 #include "core/numbers.h"
 #include "core/text_tools.h"
+#include "model/casing/sheet_part.h"
 #include "model/catalogue/construction.h"
 #include "model/catalogue/series.h"
 #include "model/offer/offer.h"
 #include "model/sections/tray_and_separator.h"
 #include "model/sections/variable_table.h"
-#include "model/casing/sheet_part.h"
 #include "sections/coils/coil_connections.h"
 #include "sections/coils/coil_section.h"
 

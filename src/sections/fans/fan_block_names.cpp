@@ -6,9 +6,9 @@
 #include "core/format.h"
 #include "core/numbers.h"
 #include "formats/cad/open_drawings.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/section_layout.h"
-#include "model/casing/module.h"
 #include "production/drawing/production_drawing.h"
 
 #include <QRegularExpression>

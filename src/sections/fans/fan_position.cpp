@@ -3,9 +3,9 @@
 
 #include "sections/fans/fan_section.h"
 
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/section_layout.h"
-#include "model/casing/module.h"
 
 #include <algorithm>
 

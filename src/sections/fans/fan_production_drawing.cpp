@@ -5,11 +5,11 @@
 
 #include "core/config.h"
 #include "core/numbers.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/damper.h"
 #include "model/sections/section_layout.h"
-#include "model/casing/casing_state.h"
-#include "model/casing/module.h"
 
 #include <QScopedValueRollback>
 

@@ -4,9 +4,9 @@
 #include "sections/fans/fan_section.h"
 
 #include "core/numbers.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
-#include "model/casing/module.h"
 
 #include <algorithm>
 #include <stdexcept>

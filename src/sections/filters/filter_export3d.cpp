@@ -2,10 +2,10 @@
 // beside them, each cell in its frame and the pre-filter cell in front of it. The cells stand where the production
 // drawing last put them.
 
-#include "model/offer/offer.h"
-#include "model/sections/section_layout.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
+#include "model/offer/offer.h"
+#include "model/sections/section_layout.h"
 #include "production/model3d/integrator.h"
 #include "sections/filters/filter_section.h"
 

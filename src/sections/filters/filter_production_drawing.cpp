@@ -4,10 +4,10 @@
 #include "sections/filters/filter_section.h"
 
 #include "core/profile.h"
-#include "model/offer/offer.h"
-#include "model/sections/section_layout.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
+#include "model/offer/offer.h"
+#include "model/sections/section_layout.h"
 
 #include <QRegularExpression>
 

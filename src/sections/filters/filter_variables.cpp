@@ -2,11 +2,11 @@
 
 #include "sections/filters/filter_section.h"
 
+#include "model/casing/sheet_metal.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
 #include "model/sections/variable_table.h"
-#include "model/casing/sheet_metal.h"
 #include "sections/filters/value_table.h"
 
 using namespace cell_group;

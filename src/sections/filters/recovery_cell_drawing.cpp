@@ -4,10 +4,10 @@
 #include "sections/filters/recovery_cell_drawing.h"
 
 #include "core/config.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
-#include "model/casing/module.h"
 #include "sections/recovery/plate/plate_section.h"
 #include "sections/recovery/rotary/rotary_section.h"
 

@@ -2,8 +2,8 @@
 
 #include "sections/humidifiers/humidifier.h"
 
-#include "model/offer/offer.h"
 #include "model/casing/module.h"
+#include "model/offer/offer.h"
 
 #include <tuple>
 

@@ -1,9 +1,9 @@
 // The user-defined section in the production drawing: its drain tray, where it has one, and the flanges of the
 // sections at the unit's ends.
 
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
-#include "model/casing/module.h"
 #include "sections/other/custom_section.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "sections/other/inspection.h"
 
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/section_layout.h"
 #include "model/sections/section_symbol.h"
 #include "model/sections/symbol_parts.h"
-#include "model/casing/module.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "core/config.h"
 #include "core/format.h"
 #include "core/text_tools.h"
+#include "model/casing/sheet_metal.h"
 #include "model/offer/offer.h"
 #include "model/offer/section_roles.h"
 #include "model/sections/accessory_ids.h"
@@ -13,7 +14,6 @@
 #include "model/sections/section_symbol.h"
 #include "model/sections/symbol_parts.h"
 #include "model/sections/variable_table.h"
-#include "model/casing/sheet_metal.h"
 
 #include <algorithm>
 #include <map>

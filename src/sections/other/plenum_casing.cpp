@@ -2,10 +2,10 @@
 
 #include "sections/other/plenum.h"
 
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/section_layout.h"
-#include "model/casing/module.h"
 
 namespace {
 

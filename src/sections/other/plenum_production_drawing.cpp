@@ -1,9 +1,9 @@
 // The plenum in the production drawing: its door, or the hardware and the joint of its removable panel, and its
 // drain tray.
 
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
+#include "model/offer/offer.h"
 #include "sections/other/plenum.h"
 
 namespace {

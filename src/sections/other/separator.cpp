@@ -2,10 +2,10 @@
 
 #include "core/format.h"
 #include "core/text_tools.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/section_layout.h"
 #include "model/sections/section_symbol.h"
-#include "model/casing/module.h"
 
 namespace {
 

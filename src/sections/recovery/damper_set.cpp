@@ -1,12 +1,12 @@
 #include "sections/recovery/damper_set.h"
 
 #include "core/config.h"
+#include "model/casing/sheet_parts.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/accessory_list.h"
 #include "model/sections/section_selection.h"
 #include "model/sections/section_storage.h"
-#include "model/casing/sheet_parts.h"
 
 #include <algorithm>
 

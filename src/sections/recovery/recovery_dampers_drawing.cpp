@@ -3,12 +3,12 @@
 // and how far the section's parts then stand out of the casing.
 
 #include "core/config.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
 #include "model/sections/damper_placement.h"
-#include "model/casing/casing_state.h"
-#include "model/casing/module.h"
 #include "sections/recovery/recovery_groups.h"
 #include "sections/recovery/recovery_section.h"
 #include "sections/recovery/rotary/rotary_section.h"

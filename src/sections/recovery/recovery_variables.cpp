@@ -3,12 +3,12 @@
 #include "sections/recovery/recovery_section.h"
 
 #include "core/numbers.h"
+#include "model/casing/sheet_part.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
 #include "model/sections/rain_hood.h"
 #include "model/sections/variable_table.h"
-#include "model/casing/sheet_part.h"
 
 namespace {
 

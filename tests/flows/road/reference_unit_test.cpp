@@ -2,8 +2,8 @@
 // after a restart and printed, once in Italian and once in English. Each form and each printed page is kept among the
 // artifacts, to be looked at.
 
-#include "model/offer/document.h"
 #include "model/casing/casing_state.h"
+#include "model/offer/document.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
 #include "support/ui/opened_files.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/sections/section_layout.h"
 #include "model/casing/casing_state.h"
+#include "model/sections/section_layout.h"
 #include "support/sample_test.h"
 #include "support/test_unit.h"
 

@@ -3,10 +3,10 @@
 #include "cased_unit.h"
 #include "core/config.h"
 #include "core/database.h"
-#include "model/sections/price_lines.h"
 #include "model/casing/base_frame.h"
 #include "model/casing/roof_price.h"
 #include "model/casing/roof_sheets.h"
+#include "model/sections/price_lines.h"
 
 using namespace casing;
 

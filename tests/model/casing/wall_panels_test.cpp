@@ -4,9 +4,9 @@
 #include "core/config.h"
 #include "core/database.h"
 #include "exact_cover.h"
-#include "model/pricing/structure_prices.h"
 #include "model/casing/panel_grid.h"
 #include "model/casing/panel_lists.h"
+#include "model/pricing/structure_prices.h"
 
 using namespace casing;
 

@@ -1,6 +1,6 @@
+#include "model/casing/sheet_part.h"
 #include "model/sections/bare_unit.h"
 #include "model/sections/formula_parser.h"
-#include "model/casing/sheet_part.h"
 
 TEST(FormulaParser, ReadsTheCataloguesNotation)
 {

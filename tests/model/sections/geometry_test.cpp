@@ -1,9 +1,9 @@
+#include "model/casing/module.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/air_state.h"
 #include "model/sections/bare_unit.h"
 #include "model/sections/damper.h"
 #include "model/sections/section_layout.h"
-#include "model/casing/module.h"
 
 using testing::ElementsAre;
 

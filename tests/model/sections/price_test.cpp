@@ -1,8 +1,8 @@
 #include "formats/pages/grid_document.h"
+#include "model/casing/sheet_part.h"
 #include "model/sections/bare_unit.h"
 #include "model/sections/offer_lines.h"
 #include "model/sections/price_lines.h"
-#include "model/casing/sheet_part.h"
 
 namespace {
 

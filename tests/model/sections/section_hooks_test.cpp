@@ -1,7 +1,7 @@
+#include "model/casing/module.h"
 #include "model/sections/air_state.h"
 #include "model/sections/bare_unit.h"
 #include "model/sections/section_layout.h"
-#include "model/casing/module.h"
 
 // The hooks that the casing, the drawing and the layouts ask of every section, and what their callers make of them.
 

@@ -1,8 +1,8 @@
 #include "core/config.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
-#include "model/casing/module.h"
 #include "support/sample_test.h"
 #include "support/test_unit.h"
 

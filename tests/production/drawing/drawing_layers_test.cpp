@@ -1,8 +1,8 @@
 #include "drawing_fixture.h"
-#include "model/offer/offer.h"
-#include "model/offer/unit_editor.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
+#include "model/offer/offer.h"
+#include "model/offer/unit_editor.h"
 #include "support/outside_dxf_reader.h"
 #include "support/test_unit.h"
 

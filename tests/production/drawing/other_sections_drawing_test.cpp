@@ -1,7 +1,7 @@
+#include "model/casing/drawing_objects.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/section_layout.h"
-#include "model/casing/drawing_objects.h"
 #include "production/drawing/structure_geometry.h"
 #include "section_dxf.h"
 #include "sections/other/custom_section.h"

@@ -1,7 +1,7 @@
 #include "core/config.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/damper.h"
-#include "model/casing/module.h"
 #include "sections/recovery/rotary/rotary_section.h"
 #include "support/sample_test.h"
 #include "support/sample_units.h"

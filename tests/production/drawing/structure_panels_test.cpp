@@ -1,7 +1,7 @@
 #include "drawing_fixture.h"
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
+#include "model/offer/offer.h"
 #include "production/drawing/structure_drawing.h"
 #include "support/sample_offers.h"
 

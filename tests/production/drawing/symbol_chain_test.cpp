@@ -1,8 +1,8 @@
 #include "drawing_fixture.h"
 #include "formats/cad/drawing_painter.h"
+#include "model/casing/sheet_part.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
-#include "model/casing/sheet_part.h"
 #include "production/drawing/unit_symbols.h"
 #include "support/stand_in_sections.h"
 

@@ -3,9 +3,9 @@
 // panels it carries.
 
 #include "core/paths.h"
+#include "model/casing/casing_state.h"
 #include "model/offer/offer.h"
 #include "model/sections/section_selection.h"
-#include "model/casing/casing_state.h"
 #include "production/model3d/placements.h"
 #include "production/model3d/solid_exporter.h"
 #include "support/model_export.h"

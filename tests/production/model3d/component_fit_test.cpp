@@ -3,9 +3,9 @@
 // the coils' connection holes centred on their pipes, the plate section's pack, dampers and filter cells apart.
 
 #include "core/paths.h"
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/drawing_objects.h"
+#include "model/offer/offer.h"
 #include "production/model3d/solid_exporter.h"
 #include "sections/coils/coil_section.h"
 #include "sections/recovery/plate/plate_section.h"

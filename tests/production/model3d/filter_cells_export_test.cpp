@@ -1,7 +1,7 @@
 #include "core/paths.h"
+#include "model/casing/drawing_objects.h"
 #include "model/offer/offer.h"
 #include "model/sections/section_selection.h"
-#include "model/casing/drawing_objects.h"
 #include "production/model3d/solid_exporter.h"
 #include "sections/filters/cell_filter.h"
 #include "sections/recovery/rotary/rotary_section.h"

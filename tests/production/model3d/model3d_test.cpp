@@ -1,7 +1,7 @@
 #include "core/paths.h"
 #include "formats/solids/solid_model.h"
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
+#include "model/offer/offer.h"
 #include "production/model3d/placements.h"
 #include "production/model3d/solid_exporter.h"
 #include "sections/coils/coil_section.h"

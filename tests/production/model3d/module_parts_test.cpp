@@ -1,9 +1,9 @@
 // Which library parts a module of the reference unit is built from: the library's series, else the built-in table.
 
 #include "core/paths.h"
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/profiles_3d.h"
+#include "model/offer/offer.h"
 #include "production/model3d/model_records.h"
 #include "production/model3d/module_info.h"
 #include "support/files.h"

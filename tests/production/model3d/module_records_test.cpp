@@ -2,8 +2,8 @@
 // pieces, and the panels of the walls that have them.
 
 #include "core/paths.h"
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
+#include "model/offer/offer.h"
 #include "production/model3d/solid_exporter.h"
 #include "support/model_export.h"
 #include "support/sample_offers.h"

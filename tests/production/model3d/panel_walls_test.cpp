@@ -1,7 +1,7 @@
 #include "core/paths.h"
-#include "model/offer/offer.h"
 #include "model/casing/module.h"
 #include "model/casing/panel.h"
+#include "model/offer/offer.h"
 #include "production/model3d/solid_exporter.h"
 #include "support/model_export.h"
 #include "support/sample_offers.h"

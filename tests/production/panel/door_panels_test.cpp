@@ -1,7 +1,7 @@
-#include "model/sections/base_sect.h"
-#include "model/sections/section_layout.h"
 #include "model/casing/cased_unit.h"
 #include "model/casing/drawing_objects.h"
+#include "model/sections/base_sect.h"
+#include "model/sections/section_layout.h"
 #include "production/panel/omega_moves.h"
 #include "production/panel/panel_model.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/config.h"
 #include "core/profile.h"
-#include "model/sections/section_layout.h"
 #include "model/casing/cased_unit.h"
+#include "model/sections/section_layout.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "production/panel/production_changes.h"
 
 #include "core/database.h"
-#include "model/offer/unit_layout.h"
 #include "model/casing/cased_unit.h"
 #include "model/casing/roof_and_base.h"
+#include "model/offer/unit_layout.h"
 #include "production/panel/panel_model.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "core/database.h"
-#include "model/offer/offer.h"
 #include "model/casing/cased_unit.h"
 #include "model/casing/sheet_parts.h"
+#include "model/offer/offer.h"
 
 #include <QVariant>
 

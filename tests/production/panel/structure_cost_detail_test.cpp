@@ -2,11 +2,11 @@
 
 #include "core/database.h"
 #include "formats/pages/grid_document.h"
-#include "model/pricing/price_run.h"
 #include "model/casing/cased_unit.h"
 #include "model/casing/component_costs.h"
 #include "model/casing/panel.h"
 #include "model/casing/structure_items.h"
+#include "model/pricing/price_run.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "production/panel/structure_edit.h"
 
-#include "model/sections/section_layout.h"
 #include "model/casing/cased_unit.h"
+#include "model/sections/section_layout.h"
 #include "production/panel/panel_model.h"
 #include "production/panel/unit_sizes.h"
 

@@ -1,7 +1,7 @@
 #include "production/panel/unit_sizes.h"
 
-#include "model/offer/unit_layout.h"
 #include "model/casing/cased_unit.h"
+#include "model/offer/unit_layout.h"
 
 namespace {
 

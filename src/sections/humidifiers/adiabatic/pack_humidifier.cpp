@@ -2,13 +2,13 @@
 
 #include "core/config.h"
 #include "core/numbers.h"
+#include "model/casing/sheet_metal.h"
 #include "model/catalogue/series.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_list.h"
 #include "model/sections/section_layout.h"
 #include "model/sections/section_symbol.h"
 #include "model/sections/variable_table.h"
-#include "model/casing/sheet_metal.h"
 
 #include <cmath>
 

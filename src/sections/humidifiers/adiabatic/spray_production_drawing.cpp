@@ -4,8 +4,8 @@
 #include "sections/humidifiers/adiabatic/spray_humidifier.h"
 
 #include "core/config.h"
-#include "model/offer/offer.h"
 #include "model/casing/module.h"
+#include "model/offer/offer.h"
 #include "sections/coils/coil_section.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/numbers.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/accessory_list.h"
@@ -10,7 +11,6 @@
 #include "model/sections/section_symbol.h"
 #include "model/sections/symbol_parts.h"
 #include "model/sections/variable_table.h"
-#include "model/casing/module.h"
 
 #include <QScopedValueRollback>
 

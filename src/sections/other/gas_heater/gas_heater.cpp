@@ -2,13 +2,13 @@
 
 #include "core/database.h"
 #include "core/numbers.h"
+#include "model/casing/module.h"
 #include "model/catalogue/construction.h"
 #include "model/offer/air_treatment.h"
 #include "model/offer/offer.h"
 #include "model/sections/section_report.h"
 #include "model/sections/section_storage.h"
 #include "model/sections/section_symbol.h"
-#include "model/casing/module.h"
 
 namespace {
 

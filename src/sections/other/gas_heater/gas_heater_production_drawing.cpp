@@ -2,9 +2,9 @@
 // the two base profiles under its chamber, and its flue across the plan.
 
 #include "core/format.h"
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
+#include "model/offer/offer.h"
 #include "sections/other/gas_heater/gas_heater.h"
 
 namespace {

@@ -2,12 +2,12 @@
 // and handed to the host's damper entries, and the inspection door.
 
 #include "core/config.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
 #include "model/sections/damper_placement.h"
 #include "model/sections/section_layout.h"
-#include "model/casing/module.h"
 #include "sections/other/mixing/mixing_box.h"
 
 #include <QScopedValueRollback>

@@ -2,11 +2,11 @@
 // flexible joint of a one-way box.
 
 #include "core/config.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
 #include "model/sections/section_layout.h"
-#include "model/casing/module.h"
 #include "production/model3d/integrator.h"
 #include "production/model3d/section_parts.h"
 #include "sections/other/mixing/mixing_box.h"

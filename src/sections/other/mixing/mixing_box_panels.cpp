@@ -5,12 +5,12 @@
 #include "core/config.h"
 #include "core/format.h"
 #include "core/numbers.h"
+#include "model/casing/module.h"
+#include "model/casing/wall_holes.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
 #include "model/sections/section_layout.h"
-#include "model/casing/module.h"
-#include "model/casing/wall_holes.h"
 
 #include <QScopedValueRollback>
 

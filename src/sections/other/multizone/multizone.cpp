@@ -2,10 +2,10 @@
 
 #include "core/config.h"
 #include "core/database.h"
+#include "model/casing/sheet_parts.h"
 #include "model/offer/offer.h"
 #include "model/sections/section_report.h"
 #include "model/sections/section_storage.h"
-#include "model/casing/sheet_parts.h"
 #include "sections/coils/water_coil_selection.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include "core/format.h"
 #include "core/numbers.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/wall_holes.h"
 #include "model/offer/offer.h"
 #include "model/sections/damper.h"
 #include "model/sections/damper_walls.h"
-#include "model/casing/casing_state.h"
-#include "model/casing/wall_holes.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The multizone in the production drawing: the dampers of its two decks and its two coils.
 
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
-#include "model/casing/module.h"
 #include "sections/other/multizone/multizone.h"
 
 #include <QScopedValueRollback>

@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/database.h"
 #include "core/numbers.h"
+#include "model/casing/module.h"
 #include "model/catalogue/series.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_list.h"
@@ -11,7 +12,6 @@
 #include "model/sections/section_report.h"
 #include "model/sections/section_storage.h"
 #include "model/sections/section_symbol.h"
-#include "model/casing/module.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // The silencer in the production drawing: its baffle pack in the elevation and each baffle across the width in the
 // plan, with their production dimensions.
 
-#include "model/offer/offer.h"
 #include "model/casing/module.h"
+#include "model/offer/offer.h"
 #include "sections/other/silencer/silencer.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // The plate exchanger in the unit's 3-D model: its packs side by side across the module, its dampers and its
 // filter cells.
 
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
 #include "model/sections/section_layout.h"
-#include "model/casing/module.h"
 #include "production/model3d/integrator.h"
 #include "production/model3d/section_parts.h"
 #include "sections/recovery/plate/plate_geometry.h"

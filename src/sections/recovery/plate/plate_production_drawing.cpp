@@ -5,9 +5,9 @@
 
 #include "core/config.h"
 #include "core/numbers.h"
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
+#include "model/offer/offer.h"
 #include "sections/filters/recovery_cell_drawing.h"
 #include "sections/recovery/plate/plate_geometry.h"
 #include "sections/recovery/recovery_pen.h"

@@ -1,9 +1,9 @@
 // The heat wheel in the unit's 3-D model: its pieces across the module, its outer dampers and its filter cells.
 
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/section_layout.h"
-#include "model/casing/module.h"
 #include "production/model3d/integrator.h"
 #include "production/model3d/section_parts.h"
 #include "sections/recovery/rotary/rotary_section.h"

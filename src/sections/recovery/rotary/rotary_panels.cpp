@@ -2,10 +2,10 @@
 
 #include "sections/recovery/rotary/rotary_section.h"
 
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/damper.h"
 #include "model/sections/section_layout.h"
-#include "model/casing/module.h"
 
 #include <QRectF>
 

@@ -4,10 +4,10 @@
 
 #include "sections/recovery/rotary/rotary_section.h"
 
-#include "model/offer/offer.h"
-#include "model/sections/section_layout.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
+#include "model/offer/offer.h"
+#include "model/sections/section_layout.h"
 #include "sections/filters/recovery_cell_drawing.h"
 #include "sections/recovery/recovery_pen.h"
 

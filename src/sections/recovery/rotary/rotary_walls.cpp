@@ -3,10 +3,10 @@
 #include "sections/recovery/rotary/rotary_section.h"
 
 #include "core/config.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/damper_walls.h"
 #include "model/sections/section_layout.h"
-#include "model/casing/module.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
+#include "model/offer/offer.h"
 #include "production/model3d/model3d_folders.h"
 #include "production/model3d/ui/export_dialog.h"
 #include "support/sample_offers.h"

@@ -1,7 +1,7 @@
 #include "production_flow.h"
 
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
+#include "model/offer/offer.h"
 #include "production/panel/ui/production_panel_view.h"
 #include "production/panel/ui/sheet_metal_bar.h"
 #include "support/ui/driver.h"

@@ -1,8 +1,8 @@
 #include "production_flow.h"
 
 #include "core/profile.h"
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
+#include "model/offer/offer.h"
 #include "production/exports/profile_punching.h"
 #include "support/ui/driver.h"
 

@@ -1,9 +1,9 @@
 #include "production_flow.h"
 
 #include "core/profile.h"
-#include "model/offer/unit_layout.h"
 #include "model/casing/cased_unit.h"
 #include "model/casing/casing_state.h"
+#include "model/offer/unit_layout.h"
 #include "production/drawing/ui/production_drawing_view.h"
 #include "production/panel/sheet_metal_export.h"
 #include "production/panel/ui/machining_dialog.h"

@@ -1,12 +1,12 @@
 #include "sections/fans/fan_section.h"
 
 #include "core/database.h"
+#include "model/casing/casing_state.h"
 #include "model/offer/offer.h"
 #include "model/offer/unit_drawing.h"
 #include "model/sections/price_lines.h"
 #include "model/sections/section_layout.h"
 #include "model/sections/section_symbol.h"
-#include "model/casing/casing_state.h"
 #include "support/printers.h"
 #include "support/sample_test.h"
 #include "support/stand_in_sections.h"

@@ -1,10 +1,10 @@
 #include "box_unit.h"
 
 #include "core/config.h"
+#include "model/casing/module.h"
 #include "model/sections/attenuation.h"
 #include "model/sections/damper_placement.h"
 #include "model/sections/damper_search.h"
-#include "model/casing/module.h"
 
 #include <gmock/gmock.h>
 

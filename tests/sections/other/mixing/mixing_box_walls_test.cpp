@@ -2,8 +2,8 @@
 
 #include "core/config.h"
 #include "core/format.h"
-#include "model/sections/damper_walls.h"
 #include "model/casing/casing_state.h"
+#include "model/sections/damper_walls.h"
 
 #include <QRectF>
 #include <gmock/gmock.h>

@@ -2,8 +2,8 @@
 
 #include "core/database.h"
 #include "formats/pages/page_files.h"
-#include "output/printing/offer_printer.h"
 #include "model/casing/casing_state.h"
+#include "output/printing/offer_printer.h"
 #include "sections/coils/coil_selection.h"
 #include "sections/humidifiers/steam/steam_humidifier.h"
 #include "support/printers.h"

@@ -1,9 +1,9 @@
 #include "sections/recovery/plate/plate_test.h"
 
 #include "core/config.h"
+#include "model/casing/casing_state.h"
 #include "model/offer/unit_drawing.h"
 #include "model/sections/damper.h"
-#include "model/casing/casing_state.h"
 
 #include <QImage>
 #include <QPainter>

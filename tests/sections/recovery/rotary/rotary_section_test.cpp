@@ -2,9 +2,9 @@
 
 #include "core/config.h"
 #include "formats/pages/page_files.h"
+#include "model/casing/casing_state.h"
 #include "model/sections/damper.h"
 #include "output/printing/offer_printer.h"
-#include "model/casing/casing_state.h"
 #include "sections/coils/water_coil_selection.h"
 
 using testing::HasSubstr;
