@@ -20,6 +20,11 @@ void StandInSection::BuildWalls(infoPannelliSezione& module)
         CBaseSect::BuildWalls(module);
 }
 
+void StandInSection::ComputePrice()
+{
+    Prices().own = ownLines;
+}
+
 int StandInSection::GetLength()
 {
     if (!m_initialised)

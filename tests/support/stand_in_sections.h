@@ -3,6 +3,7 @@
 #include "model/offer/section_factory.h"
 #include "model/offer/section_roles.h"
 #include "model/sections/base_sect.h"
+#include "model/sections/price_lines.h"
 
 #include <initializer_list>
 #include <optional>
@@ -20,6 +21,7 @@ public:
     bool hasDoor = false;
     bool endsModule = false;
     std::optional<double> requiredWidth;
+    std::vector<priceInfo> ownLines; ///< the section's own price lines, as its class would give them
 
     int GetLength() override;
     int GetHeight() override { return height > 0 ? height : CBaseSect::GetHeight(); }
@@ -32,6 +34,7 @@ public:
     void BuildWalls(infoPannelliSezione& module) override;
     bool CanEndModule(double, int) override { return endsModule; }
     std::optional<double> CheckRequiredWidth(bool) override { return requiredWidth; }
+    void ComputePrice() override;
 };
 
 class StandInFan : public StandInSection, public FanRole {

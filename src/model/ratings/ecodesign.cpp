@@ -3,7 +3,6 @@
 #include "core/config.h"
 #include "core/numbers.h"
 #include "core/texts.h"
-#include "model/catalogue/series.h"
 #include "model/offer/offer.h"
 #include "model/ratings/rated_sections.h"
 #include "sections/filters/bag_filters.h"
@@ -131,9 +130,7 @@ InternalSfp InternalSfpWith(COffer& offer, double supplyFilter)
 
     if (sfp.supply.fanPower > 0 && supplyFilter <= 0 && sfp.exhaust.fanPower <= 0)
         sfp.value = InternalSfp::kNotApplicable;
-    // A compact unit takes what its fan selection gave, and where it gave nothing its fans' parts as any other unit.
-    else if (offer.unit.SERIEMAC == catalogue::kCompactSeries && offer.UnitState<SeriesSfp>().value > 0)
-        sfp.value = offer.UnitState<SeriesSfp>().value;
+    // A compact unit's fan selection gives no figure of its own: its SFPint is its fans' parts, as any other unit's.
     else
         sfp.value = sfp.supply.part + sfp.exhaust.part;
     return sfp;

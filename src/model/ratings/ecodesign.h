@@ -50,11 +50,6 @@ struct InternalSfp {
     double value = 0; ///< W/(m³/s)
 };
 
-/// The internal specific fan power that the fan selection gives a unit of the compact series; see COffer::UnitState.
-struct SeriesSfp {
-    double value = 0;
-};
-
 InternalSfp CalcolaSFPint(COffer& offer);
 
 /// The pressure drop of a clean filter of the reference class, F7 or M5, where the line has a filter; else 0.

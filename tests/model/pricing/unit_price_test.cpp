@@ -87,6 +87,42 @@ TEST_F(SmallUnit, ADealersKitGoesAtCostWithoutWhatHeSupplies)
     EXPECT_EQ(Run().structure.full - Run().structure.charged, Euros(20));
 }
 
+// The lines of a section that the dealer supplies himself are left out of a kit's price; the others stay.
+TEST_F(SmallUnit, ADealersKitLeavesOutOnlyTheSectionLinesHeSupplies)
+{
+    auto& section = dynamic_cast<StandInSection&>(*offer.Sections().front());
+    section.ownLines = {priceInfo(Euros(50)), priceInfo(Euros(30))};
+    section.ownLines[0].inclusion = 1;
+    section.ownLines[1].quantity = 2;
+    offer.GetPrice();
+    EXPECT_EQ(Run().sectionsTotal, Euros(110));
+
+    offer.unit.ASSEMBLEDUNIT = true;
+    offer.unit.TIPODEALER = 2;
+    offer.unit.MDPDEALER = 20;
+    offer.GetPrice();
+    EXPECT_EQ(Run().sectionsTotal, Euros(60));
+    EXPECT_NEAR(offer.totals.m_priceNet.ToDouble(), (181.104 + 60) * 1.03 + 21 + 2.35 * 20, 0.01);
+}
+
+// Three sections of 40, 25.50 and 120 (3 x 40): the unit's materials are their sum with the casing's.
+TEST_F(SmallUnit, TheSectionsOfAUnitAllCountInItsPrice)
+{
+    auto& first = dynamic_cast<StandInSection&>(*offer.Sections().front());
+    first.ownLines = {priceInfo(Euros(40))};
+    auto& second = dynamic_cast<StandInSection&>(unit.Add(SectionType::CellFilter));
+    second.ownLines = {priceInfo(Euros(25.5))};
+    auto& third = dynamic_cast<StandInSection&>(unit.Add(SectionType::CellFilter));
+    third.ownLines = {priceInfo(Euros(40))};
+    third.ownLines[0].quantity = 3;
+    offer.modes.m_keepCasing = true;
+
+    offer.GetPrice();
+    EXPECT_EQ(Run().sectionsTotal, Euros(185.5));
+    // (185.50 + 181.104) x 1.03 + 21 + 84.60, times 1.40 x 1.02 x 1.30
+    EXPECT_NEAR(offer.totals.m_priceNet.ToDouble(), ((185.5 + 181.104) * 1.03 + 21 + 84.60) * 1.40 * 1.02 * 1.30, 0.01);
+}
+
 TEST_F(SmallUnit, AKeptCasingDoesNotGrowWithEachPricing)
 {
     offer.unit.Basamento = 3; // rolled profile: 13.4 kg/m at 1.90
