@@ -48,6 +48,11 @@ TEST_F(UnitLayoutTest, SideBySideRowsAddUpInWidthNotInHeight)
     unit.editor.RecalcUnit();
     EXPECT_EQ(unit.offer.unit.AltezzaMacchina, unit.offer.unit.Altezza + 100);
     EXPECT_EQ(unit.offer.GetBaseEsternaTot(), 2 * (unit.offer.unit.Base + 100));
+
+    // Built as one block, the two rows stand on one profile between them: one profile narrower.
+    unit.offer.build.construction = ConstructionType::Monoblock;
+    ASSERT_EQ(unit.offer.GetProf(), 50);
+    EXPECT_EQ(unit.offer.GetBaseEsternaTot(), 2 * (unit.offer.unit.Base + 100) - 50);
 }
 
 TEST_F(UnitLayoutTest, ATurningPlenumOrAnUpwardFanLiftsTheRestOfTheUnit)
