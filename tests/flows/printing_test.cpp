@@ -5,6 +5,9 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gmock/gmock.h>
@@ -91,13 +94,31 @@ TEST_F(Printing, TheCompleteOfferInBothLanguagesAndFormats)
     }
 }
 
+// What the preview paints is asked of it once more onto a PDF printer, and read back.
 TEST_F(Printing, ThePreviewShowsTheOpenUnit)
 {
     MakeTwoUnits();
+    const QString pdf = ArtifactPath("print_preview.pdf");
+    int previewPages = 0;
     ui::WhenDialogOpens sheet("offerSheet", [](QWidget& dialog) { ui::Click(dialog, "ok"); });
-    ui::WhenDialogOpens preview("printPreview", [](QWidget& dialog) { ui::Screenshot(dialog, "print_preview"); });
+    ui::WhenDialogOpens preview("printPreview", [&](QWidget& dialog) {
+        ui::Screenshot(dialog, "print_preview");
+        previewPages = dialog.findChild<QPrintPreviewWidget*>()->pageCount();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        emit qobject_cast<QPrintPreviewDialog*>(&dialog)->paintRequested(&printer);
+    });
     ui::Trigger(Frame(), "printPreview");
     EXPECT_TRUE(Offer().HasPrice());
+
+    const QStringList pages = Output("pdftotext", {"-layout", pdf, "-"}).split('\f', Qt::SkipEmptyParts);
+    EXPECT_EQ(pages.size(), previewPages);
+    EXPECT_GT(previewPages, 0);
+    const QString text = pages.join('\n');
+    EXPECT_TRUE(text.contains("UTA Mensa")) << "the open unit";
+    EXPECT_TRUE(text.contains("4000") || text.contains("4.000"));
+    EXPECT_FALSE(text.contains("UTA Uffici")) << "the other unit of the offer";
 }
 
 TEST_F(Printing, AnOfferIsExportedImportedAndRevised)

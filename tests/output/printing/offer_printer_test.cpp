@@ -12,9 +12,13 @@
 #include "support/test_unit.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <gmock/gmock.h>
 
+using testing::AllOf;
+using testing::Contains;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 using testing::Not;
 
 namespace {
@@ -137,9 +141,22 @@ TEST_F(OfferPrinting, ThePicturesThatALayoutMayNameExist)
 {
     SetConfigValue("CFGBRAND", 0);
     Drop("Prezzo.ogl", "row 90 fit | 12: /bLOGOSTAMPA1 | 12: /binst | 12: /bprofilo");
-    for (const int baseFrame : {-1, 1}) {
+    // The logo, the unit with or without its base frame, and the section of its frame profile and panel.
+    for (const auto& [baseFrame, unitPicture, other] :
+         {std::tuple{-1, "unita", "unitabas"}, {1, "unitabas", "unita"}}) {
         offer.unit.Basamento = baseFrame;
-        EXPECT_TRUE(printer.PrintUnit());
+        const std::optional<PagedDocument> pages = printer.PrintUnit();
+        ASSERT_TRUE(pages);
+        QStringList pictures;
+        for (int row = 1; row <= pages->grid.RowCount(); ++row)
+            for (int column = 1; column <= GridDocument::kColumns; ++column)
+                if (const GridCell* cell = pages->grid.Find(row, column);
+                    cell && cell->kind == CellKind::Picture && !cell->text.isEmpty()) {
+                    EXPECT_TRUE(QFileInfo(cell->text).isFile()) << cell->text.toStdString();
+                    pictures << QFileInfo(cell->text).baseName();
+                }
+        // 50 mm panels on 50 mm profiles.
+        EXPECT_THAT(pictures, AllOf(IsSupersetOf({"logoPrn", unitPicture, "PROF50-50"}), Not(Contains(other))));
     }
 }
 

@@ -12,9 +12,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QStringEncoder>
 #include <QTabWidget>
 #include <QTableWidget>
+
+#include <map>
 
 namespace {
 
@@ -202,13 +206,31 @@ TEST_F(OfferDialogs, MissingGlossaryCancelsAtOnce)
     TakeDataFaults();
 }
 
+/// The title and the captions of the labels, buttons and boxes that a dialog shows.
+QStringList Captions(QWidget& dialog)
+{
+    QStringList captions{dialog.windowTitle()};
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->isVisibleTo(&dialog) && !label->text().isEmpty())
+            captions << label->text();
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(&dialog) && !button->text().isEmpty())
+            captions << button->text();
+    for (const QGroupBox* box : dialog.findChildren<QGroupBox*>())
+        if (box->isVisibleTo(&dialog) && !box->title().isEmpty())
+            captions << box->title();
+    return captions;
+}
+
 TEST_F(OfferSheet, DialogsOpenInBothLanguages)
 {
+    std::map<QString, std::map<QString, QStringList>> captions; // by dialog, then language
     for (const QString language : {kItalian, kEnglish}) {
         InterfaceLanguage().SetLanguage(language);
         const auto show = [&](QWidget&& dialog, const QString& name) {
             ui::Open(dialog);
             ui::Screenshot(dialog, name + '_' + language);
+            captions[name][language] = Captions(dialog);
             if (name == "offer_print") {
                 ShowTerms(dialog);
                 ui::Screenshot(dialog, "offer_terms_" + language);
@@ -221,6 +243,16 @@ TEST_F(OfferSheet, DialogsOpenInBothLanguages)
         show(CDlgNumeroOfferta(UiText(TextId{28010}), 42), "offer_number");
         show(CDlgNumeroRevisione("B"), "offer_revision");
         show(CDlgSelGlossario(CDlgSelGlossario::Mode::Edit), "offer_glossary");
+    }
+    // Each has a title, and speaks the language of the window: its words change with it.
+    for (const auto& [name, byLanguage] : captions) {
+        SCOPED_TRACE(name.toStdString());
+        const QStringList& italian = byLanguage.at(kItalian);
+        const QStringList& english = byLanguage.at(kEnglish);
+        EXPECT_FALSE(italian.first().isEmpty() || english.first().isEmpty());
+        EXPECT_NE(italian.first(), english.first());
+        EXPECT_EQ(italian.size(), english.size()) << "the same captions, worded twice";
+        EXPECT_NE(italian, english);
     }
 }
 
