@@ -209,6 +209,8 @@ void CSilenziatore::InitMachine(int machineId)
 
 bool CSilenziatore::Recalculate(bool quick)
 {
+    // A quick recalculation sizes nothing, so it keeps the last sizing's error: cleared, baffles that could not be
+    // sized would be priced and drawn as if they had been.
     if (quick)
         return true;
     if (!IsChosenByUser())
@@ -237,6 +239,9 @@ void CSilenziatore::BuildWalls(infoPannelliSezione& module)
     BuildWallsInOnePart(module);
 }
 
+// The row is written for a silencer not yet chosen too (SELPOS -1), and loading takes a missing row as -1, so that
+// such a unit and older transfer files without the row open as they were saved. A unit's save writes its sections'
+// rows anew under new keys and removes the old ones, so no earlier row is left here to delete first.
 bool CSilenziatore::Save(const SaveContext& context)
 {
     return CBaseSect::Save(context) && context.db.Insert("SEZIONE_SILENZIATORE", {{"IDOffer", context.unitId},
@@ -248,7 +253,6 @@ bool CSilenziatore::Load(CDBCmdBase& db, int sectionId)
 {
     if (!CBaseSect::Load(db, sectionId))
         return false;
-    // Older transfer files do not carry the row.
     const Rows rows = db.OpenQuery("SELECT * FROM SEZIONE_SILENZIATORE WHERE IDSEZOFFERTA = ?", {sectionId});
     m_selPos = rows.First().Int("SELPOS", -1);
     return rows.Ok();
