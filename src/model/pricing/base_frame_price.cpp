@@ -45,9 +45,11 @@ private:
     {
         m_unitPrice = m_type.price;
         if (IsFoldedSheet() || (IsByPiece() && m_type.kind != BaseFrame::RolledProfile)) {
+            // Priced by the piece, the frame asks its sheet only whether the dealer supplies it: without the sheet's
+            // entry, which the look-up has told, it is not his, and its own price holds.
             const auto sheet = GetDatoLamiera(m_offer, m_type.material, m_type.thickness);
             if (!sheet)
-                return false;
+                return !IsFoldedSheet() && !m_unitPrice.IsNegative();
             m_result.exclusion = sheet->dealerExclusion;
             if (IsFoldedSheet())
                 m_unitPrice = sheet->price;

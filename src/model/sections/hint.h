@@ -55,7 +55,6 @@ enum class Hint {
     CheckFilterHeight = 1131,
     CoilOptionsChanged = 1132,
     RecalculatePlateRecovery = 1133,
-    ProductionToggled = 1224,
     ModulesBuilt = 1225,
     PairGeometryChanged = 1229, ///< With a `CBattRecHint`.
     SectionBuilt = 1230,        ///< With a `SectionHint`.

@@ -224,6 +224,8 @@ double CPlenum::DrawSymbol(const SymbolCell& cell)
 
     const bool upright = GetValAccessorio(acc::PlenumReversal) == val::ReversalUpright;
     symbol.picture.Load(picture + ".emf");
+    // A plenum of two levels reaches up one whole deck, as the other sections that span both decks do: at 90 its top
+    // would stop short of the upper deck's.
     symbol.extraAbove = HasTwoLevels() ? 100 : 0;
     symbol.openPicture = !HasTwoLevels();
     symbol.closePicture = !HasTwoLevels() && !upright;

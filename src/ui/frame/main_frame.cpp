@@ -164,9 +164,8 @@ void CMainFrame::LeaveProductionMode()
     offer.modes.production = false;
     m_bCadPaneShown = false;
     m_wndLamBar->hide();
+    // Leaving gives the unit its own sizes back (panel::EndProductionEdits).
     m_wndProdPanel->OnLeave();
-    if (offer.modes.productionChanges)
-        offer.SendHint({Hint::ProductionToggled});
 }
 
 void CMainFrame::LeaveProductionModeToPrint()

@@ -141,6 +141,24 @@ TEST_F(SmallUnit, AKeptCasingDoesNotGrowWithEachPricing)
     EXPECT_EQ(module.valori2, times);
 }
 
+// Priced by the piece, a base frame asks its sheet only whether the dealer supplies it: without the sheet's entry the
+// price of its pieces holds, and the missing entry is told.
+TEST_F(SmallUnit, ABaseFrameByThePieceWithoutItsSheetIsStillPriced)
+{
+    Edit(CDBMacchine(), "UPDATE BASAMENTO SET UM = 2, PREZZO = 12, SPESSORE = 9 WHERE IDBASAMENTO = 1");
+    offer.unit.Basamento = 1;
+    infoPannelliSezione& module = offer.Casing().m_moduli[0];
+    module.basamento.assign(2, {});
+    module.basamento[0].area = 2;
+    module.basamento[1].area = 3;
+    module.basamento[0].btelaio = module.basamento[1].btelaio = 1000;
+    module.basamento[0].ntelaio = module.basamento[1].ntelaio = 1;
+    module.basamento[1].brinforzo = true;
+    messages.Expect("SHEET METAL INFO NOT FOUND");
+    EXPECT_GT(offer.GetPrice(), Money());
+    EXPECT_EQ(Run().Amount(CostKind::BaseFrame), Euros(5 * 12 + 4 * 5.5 + 2 * 1.4)); // pieces, corners, brackets
+}
+
 TEST_F(SmallUnit, ARoofInOneSheetOrOnlyFitted)
 {
     SetConfigValue("COPERTURACONLAMIERA", 0);
