@@ -18,8 +18,21 @@ def mark(colour, title, remark):
     )
 
 
+def certification_mark():
+    """The mark that a certified unit's pages carry beside the logo."""
+    font = 'font-family="Liberation Sans" text-anchor="middle"'
+    return (
+        "<!-- Written by scripts/sample_data/rating_labels.py -->\n"
+        '<svg xmlns="http://www.w3.org/2000/svg" width="160" height="50" viewBox="0 0 160 50">'
+        '<rect x="1" y="1" width="158" height="48" rx="6" fill="#fff" stroke="#1f4e8c" stroke-width="2"/>'
+        f'<text x="80" y="24" font-size="18" font-weight="bold" fill="#1f4e8c" {font}>EUROVENT</text>'
+        f'<text x="80" y="41" font-size="11" fill="#1f4e8c" {font}>certified performance</text></svg>\n'
+    )
+
+
 if __name__ == "__main__":
     marks = {name + suffix: mark(colour, name, climate) for name, colour in CLASSES.items() for suffix, climate in CLIMATES.items()}
     marks["Erp_Ready"] = mark("#14507a", "ErP", "EU 1253/2014")
+    marks["logoPrnT1"] = certification_mark()
     for name, svg in marks.items():
         (DATA / "pictures" / "print" / f"{name}.svg").write_text(svg, encoding="utf-8")

@@ -25,6 +25,20 @@ namespace {
 
 constexpr int kDollar = 1;
 
+/// The names of the pictures that a grid shows, each of them checked to be there.
+QStringList Pictures(const GridDocument& grid)
+{
+    QStringList pictures;
+    for (int row = 1; row <= grid.RowCount(); ++row)
+        for (int column = 1; column <= GridDocument::kColumns; ++column)
+            if (const GridCell* cell = grid.Find(row, column);
+                cell && cell->kind == CellKind::Picture && !cell->text.isEmpty()) {
+                EXPECT_TRUE(QFileInfo(cell->text).isFile()) << cell->text.toStdString();
+                pictures << QFileInfo(cell->text).baseName();
+            }
+    return pictures;
+}
+
 /// An offer of two saved units, the second of them open.
 class OfferPrinting : public SampleTest {
 protected:
@@ -147,16 +161,27 @@ TEST_F(OfferPrinting, ThePicturesThatALayoutMayNameExist)
         offer.unit.Basamento = baseFrame;
         const std::optional<PagedDocument> pages = printer.PrintUnit();
         ASSERT_TRUE(pages);
-        QStringList pictures;
-        for (int row = 1; row <= pages->grid.RowCount(); ++row)
-            for (int column = 1; column <= GridDocument::kColumns; ++column)
-                if (const GridCell* cell = pages->grid.Find(row, column);
-                    cell && cell->kind == CellKind::Picture && !cell->text.isEmpty()) {
-                    EXPECT_TRUE(QFileInfo(cell->text).isFile()) << cell->text.toStdString();
-                    pictures << QFileInfo(cell->text).baseName();
-                }
         // 50 mm panels on 50 mm profiles.
-        EXPECT_THAT(pictures, AllOf(IsSupersetOf({"logoPrn", unitPicture, "PROF50-50"}), Not(Contains(other))));
+        EXPECT_THAT(Pictures(pages->grid),
+                    AllOf(IsSupersetOf({"logoPrn", unitPicture, "PROF50-50"}), Not(Contains(other))));
+    }
+}
+
+// The pages of a unit after its first repeat the logo, and a certified unit's mark beside it.
+TEST_F(OfferPrinting, TheContinuationHeaderCarriesTheMarkOfACertifiedUnit)
+{
+    SetConfigValue("PRINTHEADEALLPAGES", 1);
+    for (const bool certified : {false, true}) {
+        offer.unit.EUROVENT = certified;
+        const std::optional<PagedDocument> pages = printer.PrintUnit();
+        ASSERT_TRUE(pages);
+        ASSERT_GT(pages->pages.size(), 1u);
+        EXPECT_TRUE(pages->pages.front().heading.IsEmpty());
+        for (size_t page = 1; page < pages->pages.size(); ++page) {
+            const QStringList pictures = Pictures(pages->pages[page].heading);
+            EXPECT_TRUE(pictures.contains("logobrand")) << page; // the sample's brand has a logo of its own
+            EXPECT_EQ(pictures.contains("logoPrnT1"), certified) << page;
+        }
     }
 }
 
