@@ -190,10 +190,21 @@ bool IsTesting(CMainFrame&)
     return GetProfileInt("Options", "KEYTEST") != 0;
 }
 
-/// The numbers by which the setting MENUITEMTODELETE names the commands that it takes out of the menus.
+/// The numbers by which the setting MENUITEMTODELETE names the commands that it takes out of the menus: those of
+/// every menu command that has one. A unit from a template, the office's files and the drawing's own commands have
+/// none, and stay.
 constexpr std::pair<int, const char*> kMenuCommandIds[] = {
-    {32778, "price"},           {32859, "saveTemplate"}, {32865, "newTemplate"},     {32866, "openTemplate"},
-    {32867, "newTemplateUnit"}, {32901, "newRevision"},  {32909, "newUnitRevision"},
+    {32777, "newOffer"},         {32775, "openOffer"},       {32776, "save"},          {32833, "newUnit"},
+    {32865, "newTemplate"},      {32867, "newTemplateUnit"}, {32866, "openTemplate"},  {32859, "saveTemplate"},
+    {32774, "selectSize"},       {32778, "price"},           {32823, "print"},         {32822, "printPreview"},
+    {32831, "printOffer"},       {32832, "previewOffer"},    {57606, "printerSetup"},  {57665, "exit"},
+    {32825, "priceDetail"},      {32868, "billOfMaterials"}, {32875, "reducedCost"},   {32869, "transferOrder"},
+    {32834, "deleteUnit"},       {32871, "deleteOffer"},     {32851, "saveBitmap"},    {32838, "exportOffer"},
+    {32839, "importOffer"},      {40000, "remoteProject"},   {40001, "remoteSend"},    {40002, "remoteRelease"},
+    {32901, "newRevision"},      {32909, "newUnitRevision"}, {32773, "options"},       {32882, "unitOptions"},
+    {32780, "autoRecalc"},       {32835, "glossary"},        {32828, "archives"},      {32873, "regressionTest"},
+    {32891, "nextMachine"},      {59392, "showToolBar"},     {59393, "showStatusBar"}, {32910, "refresh"},
+    {32860, "switchProduction"}, {32885, "cadPriceDetail"},  {57664, "about"},
 };
 
 } // namespace

@@ -251,12 +251,14 @@ TEST_F(StandardUnitFlow, ATemplateIsOpenedFromItsBarAndSavedAsANewOne)
     EXPECT_FALSE(ui::IsShown(Frame(), "templateBar"));
     SetConfigValue("TEMPLATE", 2);
     SetConfigValue("NEWREVISIONE", 0);
-    SetConfigList("MENUITEMTODELETE", {32778});
+    SetConfigList("MENUITEMTODELETE", {32778, 32839, 32835});
     ui::Trigger(Frame(), "refresh");
     EXPECT_TRUE(ui::IsShown(Frame(), "templateBar"));
     // The menus are made at the start, with the settings of then.
     EXPECT_FALSE(CMainFrame::OnShowPopupMenu("newRevision"));
     EXPECT_FALSE(CMainFrame::OnShowPopupMenu("price"));
+    EXPECT_FALSE(CMainFrame::OnShowPopupMenu("importOffer"));
+    EXPECT_FALSE(CMainFrame::OnShowPopupMenu("glossary"));
     EXPECT_TRUE(CMainFrame::OnShowPopupMenu("openOffer"));
     EXPECT_FALSE(Frame().findChild<QAction*>("saveTemplate")->isEnabled()) << "no template is open";
 
