@@ -44,13 +44,14 @@ RISVENT::Bands FreeField(RISVENT::Bands bands, double area)
     return bands;
 }
 
-RISVENT Describe(const Row& model, const physics::Fan& fan, const physics::FanPoint& point)
+/// A spark-proof fan is of the series asked for, with the performance of its plain twin.
+RISVENT Describe(const Row& model, const QString& series, const physics::Fan& fan, const physics::FanPoint& point)
 {
     RISVENT result;
     result.fanCode = result.description = model.Text("CODE");
     result.modelName = model.Text("MODEL");
     result.seriesCode = model.Text("CLASS");
-    result.circuitCode = model.Text("SERIES");
+    result.circuitCode = series;
     result.fanSize = model.Int("SIZE");
     result.fanCount = 1;
     result.maxSpeedValue = result.maxSpeed = model.Int("MAXSPEED");
@@ -102,7 +103,7 @@ public:
             point->shaftPower *= map.powerFactor;
             constexpr double kUsualMotorMargin = 1.2;
             if (kUsualMotorMargin * point->shaftPower / 1000 < model.Double("MAXMOTOR"))
-                m_results.push_back(Describe(model, map.fan, *point));
+                m_results.push_back(Describe(model, request.series, map.fan, *point));
         }
         return static_cast<int>(m_results.size());
     }

@@ -19,7 +19,8 @@ constexpr int kSmallestOfClassT = 710;
 
 QStringList SeriesCodes(const CVentMandata& fan)
 {
-    const bool atex = fan.opzioneGemello == 1;
+    // The ATEX class is the motor's: an explosion-proof motor asks for the spark-proof series, as with Gebhardt.
+    const bool atex = fan.Has(acc::FanMotorKind, val::AtexMotor);
     switch (fan.GetValAccessorio(acc::FanType)) {
     case val::BackwardFan: return {fan.request.serie != kHeavy ? "TPF" : atex ? "NTB" : "NTH"};
     case val::PlugFan: return {"NPA", "NPL", "PTE"};

@@ -57,6 +57,16 @@ TEST_F(FanAdapters, ComefriSeriesChooseTheConstructionClass)
         EXPECT_EQ(codes.filter(QRegularExpression(QRegularExpression::anchoredPattern(pattern))), codes) << pattern;
     }
 
+    // An explosion-proof motor asks for the spark-proof series; a twin fan does not.
+    bench.Want(Comefri, val::ForwardFan, 0);
+    for (const auto& [atex, twin, series] : {std::tuple{false, 1, "TLZ"}, {true, 0, "TLB"}}) {
+        bench.fan.SetValAccessorio(acc::FanMotorKind, atex ? val::AtexMotor : val::StandardMotor);
+        bench.fan.opzioneGemello = twin;
+        const std::vector<RISVENT> fans = bench.Ask(800);
+        ASSERT_FALSE(fans.empty()) << series;
+        EXPECT_EQ(fans.front().circuitCode, series);
+    }
+
     bench.fan.duty.portata = 0;
     std::vector<RISVENT> none;
     messages.Expect("Errore -2");
