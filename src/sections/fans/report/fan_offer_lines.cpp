@@ -51,7 +51,8 @@ enum PriceLine {
 constexpr int kListLabelColumn = 22;
 constexpr int kListPriceColumn = 25;
 constexpr int kDiscountLabelColumn = 30;
-constexpr int kDiscountColumn = 34;
+constexpr int kFanDiscountColumn = 34;
+constexpr int kMotorDiscountColumn = 35;
 constexpr int kMultiplierColumn = 37;
 
 QString FanText(CVentMandata& fan)
@@ -97,6 +98,7 @@ public:
         WriteDrivePart(drive.motor.code, drive.motor.code + ' ' + times, MotorPulley);
         WriteDrivePart(drive.fan.code, drive.fan.code + ' ' + times, FanPulley);
         WriteMounts();
+        // Each bush is named as one, the fan's too when the motor's has none.
         WriteDrivePart(drive.motor.bush, "BUSH " + drive.motor.bush, MotorBush);
         WriteDrivePart(drive.fan.bush, "BUSH " + drive.fan.bush, FanBush);
         WriteFan();
@@ -126,6 +128,8 @@ private:
         const FanBaseFrame& frame = m_fan.frame;
         if (m_fan.IsECFan() || frame.senzaBasamento || frame.ammDaLamierati || GetConfigInt("PREZZOBASAMENTOVENT") != 0)
             return;
+        // The mounts' price stands among the amounts, as every priced line of the section's does, so that the lines
+        // add up to its total.
         m_lines.Add(Format("%s %s N° %d+%d%s",
                            UiText(m_fan.Has(acc::FanMounts, val::RubberMounts) ? txt::RubberMounts : txt::SpringMounts),
                            frame.codAmm[0].isEmpty() ? Format("H%.0fL%.0f", frame.hAmm, frame.lAmm) : frame.codAmm[0],
@@ -133,13 +137,13 @@ private:
                     Line(Mounts));
     }
 
-    void WriteDiscounted(const QString& text, PriceLine line, double discount)
+    void WriteDiscounted(const QString& text, PriceLine line, double discount, int discountColumn)
     {
         m_lines.Add(text, Line(line))
             .Set(kListLabelColumn, PrintText(txt::ListPrice))
             .Set(kListPriceColumn, Line(line).Total() / (1 - discount))
             .Set(kDiscountLabelColumn, PrintText(txt::Discount))
-            .Set(kDiscountColumn, Format("%.2f%", discount * 100));
+            .Set(discountColumn, Format("%.2f%", discount * 100));
     }
 
     void WriteFan()
@@ -148,7 +152,7 @@ private:
             m_lines.Add("DOUBLE FAN");
         else if (m_fan.IsFanWall())
             m_lines.Add(Format("%s: N°%d", PrintText(txt::FanWall).toUpper(), m_fan.nVentTot));
-        WriteDiscounted(FanText(m_fan), Fan, m_fan.GetFanDiscount());
+        WriteDiscounted(FanText(m_fan), Fan, m_fan.GetFanDiscount(), kFanDiscountColumn);
         if (const double multiplier = GetConfigValue("MOLTPRICE_FAN"); multiplier > 0 && multiplier != 1)
             m_lines.Set(kMultiplierColumn, Format("(with mult. X %.3f)", multiplier));
     }
@@ -169,7 +173,7 @@ private:
     {
         if (!m_fan.WantsPlugFan() || (m_fan.IsMotorBoughtApart() && m_fan.GetCodiceMotore() != kNoPriceCode)) {
             m_lines.Add(Line(Motor).description);
-            WriteDiscounted(UiText(txt::Motor), Motor, m_fan.GetMotorDiscount());
+            WriteDiscounted(UiText(txt::Motor), Motor, m_fan.GetMotorDiscount(), kMotorDiscountColumn);
         }
         const DATIMOTORE& motor = m_fan.infoMotore;
         if (motor.slideId != DATIMOTORE::kNone && motor.lunSlitta != DATIMOTORE::kNone &&

@@ -1,3 +1,4 @@
+#include "core/texts.h"
 #include "formats/pages/grid_document.h"
 #include "formats/pages/page_files.h"
 #include "makers/fans/fanselect.h"
@@ -157,4 +158,27 @@ TEST_F(FanReport, ASilencerLowersOnlyTheSoundOnItsSideByItsOwnSpectrum)
         EXPECT_THAT(sound.supply.outlet[band], testing::AllOf(testing::Le(lowered + 0.5), testing::Ge(lowered - 2)));
         EXPECT_NEAR(sound.supply.inlet[band], fan.floatSetB[band], kCasingAndFilter);
     }
+}
+
+// The fan's discount and the motor's each stand in a column of their own.
+TEST_F(FanReport, TheOfferLinesPutEachDiscountInItsColumn)
+{
+    FanUnit unit;
+    ASSERT_TRUE(unit.Select(kBackward));
+    CVentMandata& fan = unit.Fan();
+    fan.GetPrice();
+    GridDocument grid;
+    OfferLines lines(grid, "€");
+    fan.WriteOfferLines(lines);
+
+    // The fan's line and the motor's, each with its list price and discount.
+    std::vector<int> discounted;
+    for (int row = 1; row <= grid.RowCount(); ++row)
+        if (!grid.Text(row, 25).isEmpty())
+            discounted.push_back(row);
+    ASSERT_EQ(discounted.size(), 2u) << grid.ToPlainText().toStdString();
+    const auto [fanRow, motorRow] = std::pair(discounted[0], discounted[1]);
+    EXPECT_TRUE(grid.Text(motorRow, OfferLines::kTextColumn).startsWith(UiText(TextId{167700})));
+    EXPECT_TRUE(grid.Text(fanRow, 34).endsWith('%') && grid.Text(fanRow, 35).isEmpty());
+    EXPECT_TRUE(grid.Text(motorRow, 35).endsWith('%') && grid.Text(motorRow, 34).isEmpty());
 }
