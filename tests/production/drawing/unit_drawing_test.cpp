@@ -37,7 +37,7 @@ TEST(ReferenceUnitDrawing, WrittenByTheBatchRunAndReadByAnOutsideReader)
     EXPECT_THAT(bench.readAllStandardError().toStdString(), testing::Not(testing::HasSubstr("rror")));
 
     const QJsonObject read = ReadWithOutsideReader(folder.filePath("1.dxf"));
-    EXPECT_EQ(read["errors"].toInt(), 0);
+    EXPECT_TRUE(OpensClean(read));
     QStringList layers;
     for (const auto& layer : read["layers"].toArray())
         layers << layer.toObject()["name"].toString();

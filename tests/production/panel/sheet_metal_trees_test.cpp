@@ -6,16 +6,17 @@
 #include "core/config.h"
 #include "core/numbers.h"
 #include "formats/cad/drawing.h"
-#include "model/catalogue/panels.h"
 #include "model/casing/cased_unit.h"
 #include "model/casing/component_costs.h"
 #include "model/casing/sheet_metal.h"
+#include "model/catalogue/panels.h"
 #include "production/drawing/production_drawing.h"
 #include "production/panel/sheet_metal_trees.h"
 #include "support/python_reader.h"
 
 #include <QDir>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -25,12 +26,14 @@ using panel::SheetMetalTree;
 using panel::TreeItem;
 namespace tree_code = panel::tree_code;
 
-/// For each DXF file: whether its lines close one loop, its extents and its circles.
+/// For each DXF file: whether its lines close one loop, its extents, its circles and what the reader's audit mends.
 constexpr char kReader[] = R"(
 import ezdxf, json, sys, os
 out = {}
 for name in sorted(os.listdir(sys.argv[1])):
-    msp = ezdxf.readfile(os.path.join(sys.argv[1], name)).modelspace()
+    doc = ezdxf.readfile(os.path.join(sys.argv[1], name))
+    repairs = len(doc.audit().fixes)
+    msp = doc.modelspace()
     lines = [((round(e.dxf.start.x, 4), round(e.dxf.start.y, 4)), (round(e.dxf.end.x, 4), round(e.dxf.end.y, 4))) for e in msp.query('LINE')]
     chain, rest = [lines[0][0], lines[0][1]], lines[1:]
     while rest:
@@ -39,7 +42,7 @@ for name in sorted(os.listdir(sys.argv[1])):
         rest.remove(nxt); chain.append(nxt[1])
     xs = [p[0] for p in chain]; ys = [p[1] for p in chain]
     out[name] = {'closed': not rest and chain[-1] == chain[0], 'width': max(xs) - min(xs), 'height': max(ys) - min(ys),
-                 'circles': len(msp.query('CIRCLE'))}
+                 'circles': len(msp.query('CIRCLE')), 'repairs': repairs}
 print(json.dumps(out))
 )";
 
@@ -279,8 +282,10 @@ TEST_F(SheetMetalPaneTest, TheExportRunWritesEveryPanelSkinAsAClosedOutlineOfIts
     const PannelliDim& first = State().m_pannelli[0];
     const QJsonObject outer = files.value("1-" + casing::GetCodicePannello(offer) + "_E.dxf").toObject();
     ASSERT_FALSE(outer.isEmpty()) << QJsonDocument(files).toJson().toStdString();
-    for (const QString& name : files.keys())
+    for (const QString& name : files.keys()) {
         EXPECT_TRUE(files.value(name).toObject().value("closed").toBool()) << name.toStdString();
+        EXPECT_EQ(files.value(name).toObject().value("repairs").toInt(), 0) << name.toStdString() << " opens as it is";
+    }
     // The outer skin is folded as deep as the panel on all four edges, less a bend deduction at each fold.
     const double bend = casing::GetPGLamiera(offer, casing::ResolveThickness(offer, sheet_code::OuterSkin),
                                              casing::ResolveMaterial(offer, sheet_code::OuterSkin));
