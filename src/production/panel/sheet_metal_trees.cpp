@@ -3,17 +3,17 @@
 #include "core/format.h"
 #include "core/numbers.h"
 #include "core/texts.h"
-#include "model/catalogue/construction.h"
-#include "model/catalogue/panels.h"
-#include "model/offer/offer.h"
-#include "model/pricing/structure_prices.h"
-#include "model/sections/base_sect.h"
 #include "model/casing/base_frame.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/component_costs.h"
 #include "model/casing/roof_price.h"
 #include "model/casing/sheet_metal.h"
 #include "model/casing/sheet_parts.h"
+#include "model/catalogue/construction.h"
+#include "model/catalogue/panels.h"
+#include "model/offer/offer.h"
+#include "model/pricing/structure_prices.h"
+#include "model/sections/base_sect.h"
 #include "production/panel/unit_cover_sheets.h"
 
 #include <QScopedValueRollback>
@@ -432,9 +432,9 @@ private:
             };
             const double width = part.Dimension(part_dim::Length) + folds(part_dim::FlangeA, part_dim::FlangeB);
             reference = part.Dimension(part_dim::Height) + folds(part_dim::FlangeC, part_dim::FlangeD);
-            text = Format("N°%.0f %s %sx%sx%s mm - %s", quantity, part.testo2,
-                          FormatNumber(part.Dimension(part_dim::Length), 1),
-                          FormatNumber(part.Dimension(part_dim::Height), 1), FormatNumber(thickness, 2),
+            // The size the sheet is cut to, its flanges unfolded; the brackets add the folds to the part's faces.
+            text = Format("N°%.0f %s %sx%sx%s mm - %s", quantity, part.testo2, FormatNumber(part.llam, 1),
+                          FormatNumber(part.hlam, 1), FormatNumber(thickness, 2),
                           UiText(TextId{kMaterialTexts + 10 * material})) +
                    " -[" + FormatNumber(width, 1) + " x " + FormatNumber(reference, 1) + "]";
             if (part.numero != -1)

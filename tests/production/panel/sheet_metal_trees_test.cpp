@@ -299,6 +299,52 @@ TEST_F(SheetMetalPaneTest, TheExportRunWritesEveryPanelSkinAsAClosedOutlineOfIts
     EXPECT_GT(pane.ExportRun(offer, parts.path()), 0) << "the sections' parts";
 }
 
+/// The extents of each DXF file's lines.
+constexpr char kOutlineExtents[] = R"(
+import ezdxf, json, sys, os
+out = {}
+for name in os.listdir(sys.argv[1]):
+    lines = ezdxf.readfile(os.path.join(sys.argv[1], name)).modelspace().query('LINE')
+    xs = [x for l in lines for x in (l.dxf.start.x, l.dxf.end.x)]
+    ys = [y for l in lines for y in (l.dxf.start.y, l.dxf.end.y)]
+    out[name] = [max(xs) - min(xs), max(ys) - min(ys)] if xs else [0, 0]
+print(json.dumps(out))
+)";
+
+TEST_F(SheetMetalPaneTest, ThePartsTreeNamesEachSectionPartByTheSheetItsFlatIsCutFrom)
+{
+    pane.activeTab = SheetMetalPane::kPartsTab;
+    pane.Refresh(offer);
+    const std::vector<int> items = pane.ExportItems();
+    QTemporaryDir folder;
+    ASSERT_EQ(pane.ExportRun(offer, folder.path()), std::ssize(items)) << "each listed part has its flat";
+    const QJsonObject flats = RunPythonReader(kOutlineExtents, {folder.path()});
+    // "N°2 Staffa 1046.3x418x1.5 mm - ...": the sheet, then the thickness.
+    static const QRegularExpression kSize(QStringLiteral(" ([0-9.]+)x([0-9.]+)x[0-9.]+ mm - "));
+    const QStringList files = flats.keys();
+    int checked = 0;
+    for (int index = 0; index < std::ssize(items); ++index) {
+        const TreeItem& item = pane.parts.items[items[index]];
+        CBaseSect& section = *offer.GetSection(static_cast<int>(item.code / 65536));
+        std::vector<CQuotaLamiera> parts = section.SheetParts();
+        section.AddSheetMetalDims(parts);
+        const QString& text = item.text;
+        const QRegularExpressionMatch size = kSize.match(text);
+        // A part with a ready-made detail shows that in place of its flat.
+        if (!size.hasMatch() || !parts.at(item.code % 65536).detailFile.isEmpty())
+            continue;
+        const QString prefix = QString::number(index + 1) + "-";
+        const auto file = std::ranges::find_if(files, [&](const QString& name) { return name.startsWith(prefix); });
+        ASSERT_NE(file, files.end()) << text.toStdString();
+        const QJsonArray extents = flats.value(*file).toArray();
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_NEAR(size.captured(1).toDouble(), extents[0].toDouble(), 0.05);
+        EXPECT_NEAR(size.captured(2).toDouble(), extents[1].toDouble(), 0.05);
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
 TEST_F(SheetMetalPaneTest, RemovingTheChosenMachiningTakesItOffEveryLikePanelOfTheRowsWalls)
 {
     // A hole in the first developed panel of the first module's inspection side.
