@@ -1,11 +1,11 @@
 #include "production/drawing/title_block.h"
 
 #include "core/format.h"
+#include "model/casing/sheet_part.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "output/printing/print_context.h"
 #include "output/printing/print_fields.h"
-#include "model/casing/sheet_part.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/unit_symbols.h"
 #include "production/panel/view_choices.h"
@@ -20,6 +20,8 @@ namespace {
 constexpr double kTableX = -2.35;
 constexpr double kTableY = 36.95;
 const QString kTableLayer = QStringLiteral("TABELLA");
+/// The print field of the drawing's scale.
+constexpr int kScaleField = 889;
 
 /// The code with the token that starts at `at` (up to the next blank) replaced.
 QString ReplaceToken(const QString& code, qsizetype at, const QString& value)
@@ -89,16 +91,20 @@ void AddSectionTableBlock(ProductionDrawing& drawing, COffer& offer, cad::Graphi
         InsertTableBlock(drawing, offer, group, &section, name, x, y);
 }
 
-} // namespace
+/// The title block's print fields: the scale until the sheet is fitted around the drawing, and the sheet that the
+/// production panel has chosen for the offer.
+PrintContext TitleContext(COffer& offer, int scale)
+{
+    PrintContext context{.offer = &offer};
+    context.drawingScale = scale;
+    context.sheetFormat = panel::ChosenSheetFormat(offer);
+    return context;
+}
 
-QString FillInfoCode(COffer& offer, CBaseSect* section, const QString& code, const QString& accessory)
+QString FillCode(PrintContext context, CBaseSect* section, const QString& code, const QString& accessory)
 {
     if (code.contains(QLatin1String("/vAccessorio")))
         return QString(accessory).replace(QStringLiteral("³"), QStringLiteral("3"));
-    // The title block states the scale and the sheet that the production panel has chosen for the offer.
-    PrintContext context{.offer = &offer};
-    context.drawingScale = panel::ChosenScale(offer);
-    context.sheetFormat = panel::ChosenSheetFormat(offer);
     QString text = code;
     if (const qsizetype at = code.indexOf(QLatin1String("/v")); at >= 0) {
         const int field = NumberAfter(code, at);
@@ -114,6 +120,24 @@ QString FillInfoCode(COffer& offer, CBaseSect* section, const QString& code, con
                             section ? section->GetReportLabel({number, false}) : GetTestoStampa(context, number));
     }
     return text;
+}
+
+} // namespace
+
+QString FillInfoCode(COffer& offer, CBaseSect* section, const QString& code, const QString& accessory)
+{
+    return FillCode(TitleContext(offer, panel::ChosenScale(offer)), section, code, accessory);
+}
+
+void FillDrawnScale(COffer& offer, cad::Graphic& group, int scale)
+{
+    const PrintContext context = TitleContext(offer, scale);
+    for (const auto& child : group.children) {
+        const QString code = child->kind == cad::Kind::Text ? child->Property("Info").toString() : QString();
+        const qsizetype at = code.indexOf(QLatin1String("/v"));
+        if (at >= 0 && NumberAfter(code, at) == kScaleField)
+            child->text = FillCode(context, nullptr, code, {});
+    }
 }
 
 void FillTitleTable(ProductionDrawing& drawing, COffer& offer, cad::Graphic& titleBlock, cad::Graphic& group)
