@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace bills {
 
@@ -119,6 +120,16 @@ std::optional<GridDocument> LoadBillLayout()
     return std::move(layout.grid);
 }
 
+/// The template in the print language, "lamierati_en.xlsx", where the installation has one; else the template of
+/// the first language, "lamierati.xlsx", in which the rows are then written too.
+QString FindTemplate(const QString& name)
+{
+    const QString own = QFileInfo(name).completeBaseName() + "_" + PrintLanguage().Code() + ".xlsx";
+    if (const QString found = FindFile(Folder::Spreadsheets, own); !found.isEmpty())
+        return found;
+    return FindFile(Folder::Spreadsheets, name);
+}
+
 } // namespace
 
 QString TemplateName(BillKind kind)
@@ -148,7 +159,7 @@ QString ExportDistintaExcel(COffer& offer, BillKind kind)
     if (!names)
         return {};
 
-    const QString templatePath = FindFile(Folder::Spreadsheets, names->templateName);
+    const QString templatePath = FindTemplate(names->templateName);
     if (templatePath.isEmpty()) {
         ShowError(Format("Excel source file not found: %s", QString(names->templateName)));
         return {};

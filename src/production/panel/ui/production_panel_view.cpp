@@ -6,10 +6,10 @@
 #include "core/numbers.h"
 #include "core/texts.h"
 #include "formats/cad/drawing.h"
+#include "model/casing/casing_state.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "output/printing/ui/print_commands.h"
-#include "model/casing/casing_state.h"
 #include "production/drawing/production_drawing.h"
 #include "production/exports/unit_xml.h"
 #include "production/model3d/ui/export_dialog.h"
@@ -440,7 +440,7 @@ void CProduzioneInfoView::FillOmegaGrid()
     m_omegas->setRowCount(static_cast<int>(m_omegaRows.size()));
     for (int row = 0; row < std::ssize(m_omegaRows); ++row) {
         const panel::OmegaRow& values = m_model.omegas[m_omegaRows[row]];
-        m_omegas->setItem(row, OmegaModule, Cell(Format("Sect. %d", values.module + 1), false));
+        m_omegas->setItem(row, OmegaModule, Cell(Format("%s %d", UiText(txt::Module), values.module + 1), false));
         m_omegas->setItem(row, OmegaFace, Cell(m_face->itemText(values.face), false));
         m_omegas->setItem(row, OmegaX, Number(values.omega.posx));
         m_omegas->setItem(row, OmegaY, Number(values.omega.posy));
