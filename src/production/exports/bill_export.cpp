@@ -120,14 +120,18 @@ std::optional<GridDocument> LoadBillLayout()
     return std::move(layout.grid);
 }
 
-/// The template in the print language, "lamierati_en.xlsx", where the installation has one; else the template of
-/// the first language, "lamierati.xlsx", in which the rows are then written too.
+/// The template in the print language, "lamierati_en.xlsx", where the folder of the template "lamierati.xlsx" has one:
+/// a template of one's own comes before the supplied ones in every language. Else the template itself, in which the
+/// rows are then written too.
 QString FindTemplate(const QString& name)
 {
-    const QString own = QFileInfo(name).completeBaseName() + "_" + PrintLanguage().Code() + ".xlsx";
-    if (const QString found = FindFile(Folder::Spreadsheets, own); !found.isEmpty())
+    const QString found = FindFile(Folder::Spreadsheets, name);
+    if (found.isEmpty())
         return found;
-    return FindFile(Folder::Spreadsheets, name);
+    const QFileInfo plain(found);
+    const QString own =
+        plain.dir().filePath(plain.completeBaseName() + "_" + PrintLanguage().Code() + "." + plain.suffix());
+    return QFileInfo::exists(own) ? own : found;
 }
 
 } // namespace
