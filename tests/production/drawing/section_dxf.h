@@ -2,10 +2,10 @@
 
 #include "drawing_fixture.h"
 #include "formats/cad/drawing_painter.h"
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/drawing_objects.h"
 #include "model/casing/module.h"
+#include "model/offer/offer.h"
 #include "production/drawing/structure_drawing.h"
 #include "production/drawing/structure_geometry.h"
 #include "support/outside_dxf_reader.h"

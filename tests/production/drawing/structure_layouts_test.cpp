@@ -1,10 +1,10 @@
 // The structure drawing of units laid out otherwise than in one line or two stacked lines.
 
 #include "drawing_fixture.h"
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
 #include "model/casing/split_rules.h"
+#include "model/offer/offer.h"
 #include "production/drawing/structure_drawing.h"
 #include "production/drawing/structure_geometry.h"
 #include "support/outside_dxf_reader.h"

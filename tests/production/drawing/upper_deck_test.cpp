@@ -2,9 +2,9 @@
 // upper frame stands above the part of its module below it, and the upper line's dimensions measure those frames.
 
 #include "drawing_fixture.h"
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
+#include "model/offer/offer.h"
 #include "production/drawing/structure_drawing.h"
 #include "support/outside_dxf_reader.h"
 #include "support/sample_offers.h"
