@@ -1,5 +1,5 @@
 """Writes the spreadsheet templates of the bills and exports into data/sheets/, and the pictures of the base-frame
-pieces into data/pictures/screen/. The page of each casing bill has the rows and columns that its filler writes to:
+pieces and of the sections' sheet-metal parts into data/pictures/screen/. The page of each casing bill has the rows and columns that its filler writes to:
 a header block, the item rows with borders, and the total row."""
 
 from openpyxl import Workbook
@@ -21,11 +21,40 @@ VALUE = Font(name=FONT, size=9)
 TITLE = Font(name=FONT, size=13, bold=True, color="FF1F3A5F")
 
 
+# The casing bills' templates come in each print language: the first language's under the plain name, English's with
+# "_en" after it. The office's other workbooks are in the first language only.
+ENGLISH = {
+    "Pannelli": "Panels", "Profili": "Profiles", "Riepilogo": "Summary", "Lamierati": "Sheet metal",
+    "Basamento": "Base frame", "Copertura": "Roof",
+    "DISTINTA PANNELLI": "PANEL BILL", "DISTINTA PROFILI": "PROFILE BILL", "RIEPILOGO ECONOMICO": "ECONOMIC SUMMARY",
+    "DISTINTA LAMIERATI": "SHEET-METAL BILL", "DISTINTA BASAMENTO": "BASE-FRAME BILL", "DISTINTA COPERTURA": "ROOF BILL",
+    "Data": "Date", "Cliente": "Customer", "Unità": "Unit", "Riferimento": "Reference", "Utente": "User",
+    "Profilo": "Profile", "Parete mm": "Wall mm", "Esterno": "Outer skin", "Interno": "Inner skin",
+    "Isolante": "Insulation", "Offerta": "Offer", "Matricola": "Serial no.", "Materiale": "Material",
+    "Spessore": "Thickness",
+    "L lamiera 1": "Sheet 1 L", "H lamiera 1": "Sheet 1 H", "L lamiera 2": "Sheet 2 L", "H lamiera 2": "Sheet 2 H",
+    "Q.tà": "Qty", "Porta": "Door", "Taglio L": "Cut L", "Taglio H": "Cut H", "Tipo": "Kind", "Codice": "Code",
+    "Lunghezza": "Length", "Pezzi": "Pieces", "Sezione": "Section", "Descrizione": "Description", "Quota A": "Height",
+    "Quota L": "Length", "Sviluppo L": "Flat L", "Sviluppo H": "Flat H", "Disegno": "Drawing", "Elemento": "Piece",
+    "Altezza": "Height", "Modulo": "Module", "Lamiera": "Sheet", "Larghezza": "Width",
+}
+language = "it"
+
+
+def words(text):
+    """The text in the language of the template being written."""
+    return ENGLISH.get(text, text) if language == "en" else text
+
+
+def save(book, name):
+    book.save(SHEETS / (f"{name}.xlsx" if language == "it" else f"{name}_{language}.xlsx"))
+
+
 def sheet(title, widths, landscape=True):
     """A workbook of one sheet, printed a page wide."""
     book = Workbook()
     ws = book.active
-    ws.title = title
+    ws.title = words(title)
     for column, width in widths.items():
         ws.column_dimensions[column].width = width
     ws.page_setup.orientation = "landscape" if landscape else "portrait"
@@ -47,15 +76,15 @@ def value_box(ws, cell):
 
 def header(ws, title, labels, row_offset=0):
     """The title in A1 and each label left of the cell that the filler writes."""
-    ws.cell(row_offset + 1, 1, title).font = TITLE
+    ws.cell(row_offset + 1, 1, words(title)).font = TITLE
     for (row, column), text in labels.items():
-        ws.cell(row_offset + row, column - 1, text).font = LABEL
+        ws.cell(row_offset + row, column - 1, words(text)).font = LABEL
         value_box(ws, ws.cell(row_offset + row, column).coordinate)
 
 
 def item_rows(ws, headings, first, last, columns, total_row=None, height=None):
     for column, text in headings.items():
-        cell = ws.cell(first - 1, column, text)
+        cell = ws.cell(first - 1, column, words(text))
         cell.font = LABEL
         cell.fill = HEADING_FILL
         cell.border = BOX
@@ -84,7 +113,7 @@ def panels():
                                      (6, 8): "Interno", (7, 8): "Isolante"})
     item_rows(ws, {2: "L lamiera 1", 3: "H lamiera 1", 5: "L lamiera 2", 6: "H lamiera 2", 7: "Q.tà", 8: "Porta",
                    9: "Taglio L", 10: "Taglio H"}, 15, 32, 10)
-    book.save(SHEETS / "input.xlsx")
+    save(book, "input")
 
 
 def profiles():
@@ -94,25 +123,25 @@ def profiles():
                                     (5, 9): "Riferimento"})
     headings = {1: "Tipo", 2: "Codice", 3: "Materiale", 4: "Q.tà", 5: "Lunghezza"}
     item_rows(ws, headings | {k + 6: v for k, v in headings.items()}, 13, 30, 11)
-    book.save(SHEETS / "profili.xlsx")
+    save(book, "profili")
 
 
 def economic_summary():
     book, ws = sheet("Riepilogo", {"A": 30, "B": 14})
-    ws["A1"] = "RIEPILOGO ECONOMICO"
+    ws["A1"] = words("RIEPILOGO ECONOMICO")
     ws["A1"].font = TITLE
-    book.save(SHEETS / "riepilogoEco.xlsx")
+    save(book, "riepilogoEco")
 
 
 def sheet_metal():
     """A page of 17 rows: two parts with their pictures, then the total of the thickness."""
-    book, ws = sheet("Lamierati", {c: w for c, w in zip("ABCDEFGHIJKL", (7, 22, 2, 12, 2, 12, 11, 11, 26, 10, 28, 28))})
+    book, ws = sheet("Lamierati", {c: w for c, w in zip("ABCDEFGHIJKL", (7, 22, 2, 12, 2, 22, 11, 11, 26, 10, 28, 28))})
     header(ws, "DISTINTA LAMIERATI", {(2, 8): "Data", (3, 9): "Offerta", (4, 9): "Matricola", (5, 9): "Cliente",
                                       (6, 9): "Unità", (7, 9): "Riferimento", (2, 12): "Utente",
                                       (3, 12): "Materiale", (4, 12): "Spessore"})
-    item_rows(ws, {1: "Pezzi", 2: "Sezione", 4: "Codice", 6: "Codice", 7: "Quota A", 8: "Quota L",
+    item_rows(ws, {1: "Pezzi", 2: "Sezione", 4: "Codice", 6: "Descrizione", 7: "Quota A", 8: "Quota L",
                    9: "Sviluppo L", 10: "Sviluppo H", 11: "Disegno", 12: ""}, 15, 16, 12, total_row=17, height=145)
-    book.save(SHEETS / "lamierati.xlsx")
+    save(book, "lamierati")
 
 
 def base_frame():
@@ -122,7 +151,7 @@ def base_frame():
                                       (3, 12): "Spessore", (4, 12): "Materiale"})
     item_rows(ws, {1: "Pezzi", 6: "Elemento", 7: "Lunghezza", 8: "Altezza", 9: "Sviluppo L", 10: "Sviluppo H"},
               15, 16, 12, total_row=17, height=145)
-    book.save(SHEETS / "basamento.xlsx")
+    save(book, "basamento")
 
 
 def roof():
@@ -132,7 +161,7 @@ def roof():
                                       (3, 8): "Spessore", (4, 8): "Materiale"})
     item_rows(ws, {1: "Pezzi", 4: "Modulo", 7: "Lamiera", 8: "Lunghezza", 9: "Larghezza"}, 15, 17, 10,
               total_row=18)
-    book.save(SHEETS / "copertura.xlsx")
+    save(book, "copertura")
 
 
 def bill_of_materials():
@@ -199,8 +228,29 @@ def base_frame_pictures():
         write_bmp(PICTURES / f"{code}.bmp", width, height, pixel)
 
 
+def section_part_pictures():
+    """The fold of each section part across its length, as the sheet-metal bill shows it: the face between its
+    flanges, drawn to the part's proportions (face and flange in mm)."""
+    width, height = 362, 270
+    for code, face, flange in (("TAMP", 120, 20), ("GUIDA", 40, 20), ("VASCA", 200, 50), ("SETTO", 200, 25),
+                               ("PARETE", 200, 25), ("RINFORZO", 40, 20), ("STAFFA", 80, 20), ("TELAIO", 30, 15)):
+        scale = min(300 / face, 180 / flange)
+        left, right = (width - face * scale) // 2, (width + face * scale) // 2
+        bottom, top = 225, 225 - flange * scale
+
+        def pixel(x, y, left=left, right=right, bottom=bottom, top=top):
+            sheet = 4  # px, thick enough to be seen at the bill's size
+            web = left <= x <= right and bottom - sheet <= y <= bottom
+            flanges = top <= y <= bottom and (left <= x <= left + sheet or right - sheet <= x <= right)
+            return (0, 0, 0) if web or flanges else (255, 255, 255)
+        write_bmp(PICTURES / f"LAM-{code}.bmp", width, height, pixel)
+
+
 if __name__ == "__main__":
     SHEETS.mkdir(exist_ok=True)
     for make in (panels, profiles, economic_summary, sheet_metal, base_frame, roof, bill_of_materials, times,
-                 cost_summary, base_frame_pictures):
+                 cost_summary, base_frame_pictures, section_part_pictures):
+        make()
+    language = "en"
+    for make in (panels, profiles, economic_summary, sheet_metal, base_frame, roof):
         make()

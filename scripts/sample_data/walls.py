@@ -38,17 +38,25 @@ def divisions():
 
 
 INNER_PARTS, TRAY, BASE_FRAME, OUTER_SKIN, INNER_SKIN = -1, -2, -3, -4, -5
-PART_COLUMNS = "IDSEZIONE TIPO CODICE ORDER Q1 Q2 Q3 Q5 Q7 Q9 Q15 MATERIALE SPESSORE DESCRIZIONE COND DETTAGLIO BLOCCO"
+PART_COLUMNS = ("IDSEZIONE TIPO CODICE ORDER Q1 Q2 Q3 Q5 Q7 Q9 Q15 MATERIALE SPESSORE DESCRIZIONE COND DETTAGLIO BLOCCO "
+                "TESTO5")
 # The workshop's own drawings of the parts that are always folded alike, whatever their length.
 SHEET_DETAILS = "DettagliLamiere.dxf"
+# The pictures of the sections' parts that the sheet-metal bill shows, by code: sheet_templates.py draws them.
+SECTION_PART_PICTURE = "LAM-{}"
 
 
 def part(code, name, length, height, pieces=1, ends=None, sides=None, sheet=INNER_PARTS, thickness=None, cond=None,
-         detail=None):
+         detail=None, picture=None):
     """A face with a flange of `ends` mm at both its ends and one of `sides` mm along both its sides; `detail` names
-    the block of its ready-made drawing."""
+    the block of its ready-made drawing, `picture` the picture of the bill."""
     return code, (length, height, ends, ends, sides, sides, pieces, sheet, thickness or sheet, name, cond,
-                  SHEET_DETAILS if detail else None, detail)
+                  SHEET_DETAILS if detail else None, detail, picture)
+
+
+def pictured(code, cells):
+    """A section's part with the picture of its code."""
+    return code, cells[:-1] + (SECTION_PART_PICTURE.format(code),)
 
 
 def family(section, *parts, order=None):
@@ -120,7 +128,7 @@ def unit_sheets():
 
 def parts():
     for section in sorted({section for sections, _ in SECTION_PARTS for section in sections}):
-        yield from family(section, *(each for sections, each in SECTION_PARTS if section in sections))
+        yield from family(section, *(pictured(*each) for sections, each in SECTION_PARTS if section in sections))
     yield from panel_skins()
     yield from base_frames()
     yield from roof()

@@ -5,8 +5,8 @@
 
 namespace {
 
-/// The filter rail's section: a channel 40 mm wide with two 20 mm flanges of 1 mm sheet, drawn five to one, and the
-/// note of its length, which follows the section's width.
+/// The filter rail's section: a channel 40 mm wide with two 20 mm flanges of 1 mm sheet, drawn five to one. Its
+/// length follows the section's width: the program writes it under the detail.
 void FilterRail(cad::Drawing& d)
 {
     constexpr double kScale = 5, kWidth = 40 * kScale, kFlange = 20 * kScale, kSheet = 1 * kScale;
@@ -25,7 +25,6 @@ void FilterRail(cad::Drawing& d)
     d.AddText(kWidth / 2 - 10, -30, "40", 12).layer = "0";
     d.AddText(kWidth + 20, kFlange / 2, "20", 12).layer = "0";
     d.AddText(0, -140, "GUIDA FILTRI - sezione 5:1 - 40 x 20 x 1 mm", 12).layer = "0";
-    d.AddText(0, -170, "L = larghezza interna sezione (BASELAMINT)", 12).layer = "0";
 }
 
 } // namespace

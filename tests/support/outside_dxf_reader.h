@@ -5,13 +5,16 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 
 /// What an outside reader (ezdxf) finds in a DXF file: its layers (name, on, color), its blocks (name, base, the
 /// types of their entities) and its model-space entities (type, layer, and by type: an insertion's block, point,
 /// scales and degrees; a circle's centre and radius; a polyline's points; a dimension's style, text, kind and measured
-/// points; a text's text; a line's ends), each with its extended data as a list of values. Throws when the file is not
-/// a valid drawing to ezdxf.
+/// points; a text's text; a line's ends), each with its extended data as a list of values; and what its audit found
+/// wrong ("errors", a count) and mended on the way ("repairs", their messages). Throws when the file is not a valid
+/// drawing to ezdxf.
 inline QJsonObject ReadWithOutsideReader(const QString& path)
 {
     static const char* const script = R"(
@@ -47,6 +50,7 @@ def entity(e):
     return d
 out = {
     'errors': len(auditor.errors),
+    'repairs': [f.message for f in auditor.fixes],
     'layers': [{'name': l.dxf.name, 'on': l.is_on(), 'color': l.dxf.color} for l in doc.layers],
     'dimstyles': [s.dxf.name for s in doc.dimstyles],
     'blocks': [{'name': b.name, 'base': [b.block.dxf.base_point.x, b.block.dxf.base_point.y],
@@ -62,6 +66,19 @@ print(json.dumps(out))
         throw std::runtime_error("ezdxf cannot read " + path.toStdString() + ": " +
                                  python.readAllStandardError().toStdString());
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+/// A file for other programs opens with nothing for the reader to find wrong or to mend.
+inline testing::AssertionResult OpensClean(const QJsonObject& read)
+{
+    const QJsonArray repairs = read[QStringLiteral("repairs")].toArray();
+    if (read[QStringLiteral("errors")].toInt() == 0 && repairs.isEmpty())
+        return testing::AssertionSuccess();
+    testing::AssertionResult failure = testing::AssertionFailure();
+    failure << read[QStringLiteral("errors")].toInt() << " errors, " << repairs.size() << " repairs";
+    for (const auto& repair : repairs)
+        failure << "\n  " << repair.toString().toStdString();
+    return failure;
 }
 
 /// The entities of that DXF type, of the model space or of one block's list.

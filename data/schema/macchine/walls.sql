@@ -44,7 +44,8 @@ CREATE TABLE LAMIERATI (
     VARIANTE VARCHAR(200) COLLATE NOCASE,  -- of a roof part: its pass, 0 the sheet and 1-4 what goes with it
     IDMACCHINA INTEGER,                    -- 0 or empty for every size
     DETTAGLIO VARCHAR(200) COLLATE NOCASE, -- the library drawing of a part's ready-made detail, in the drawings folder
-    BLOCCO VARCHAR(200) COLLATE NOCASE     -- the detail's block there; empty for the whole drawing
+    BLOCCO VARCHAR(200) COLLATE NOCASE,    -- the detail's block there; empty for the whole drawing
+    TESTO5 VARCHAR(200) COLLATE NOCASE     -- the part's pictures in the bills, ";" between them; a base frame's code
 );
 
 -- The price a m² of a panel's layers: each skin by material and thickness, foam and wool by the panel's thickness.

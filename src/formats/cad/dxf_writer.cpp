@@ -1,6 +1,7 @@
 #include "formats/cad/dimension_geometry.h"
 #include "formats/cad/dxf_codes.h"
 #include "formats/cad/dxf_file.h"
+#include "formats/cad/dxf_objects.h"
 
 #include <QDir>
 #include <QFile>
@@ -241,7 +242,7 @@ void Writer::Entities()
 
 void Writer::Objects()
 {
-    m_dxf.writeObjects(m_out);
+    WriteObjects(m_out);
     m_dxf.writeObjectsEnd(m_out);
 }
 

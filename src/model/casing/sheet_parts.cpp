@@ -43,7 +43,7 @@ Definition ReadDefinition(const Row& row)
     part.etichetta = row.Text("UM", part.etichetta);
     part.formulaCondizione = row.Text("COND");
     part.testo3 = row.Text("NOTE");
-    for (const int number : {1, 2, 3, 4, 6, 7, 8, 9, 11, 12})
+    for (const int number : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12})
         part.testi[number - 1] = row.Text(Format("TESTO%d", number));
     part.formulaCodice = part.codeDefinition = row.Text("VARIANTE", "0");
     part.detailFile = row.Text("DETTAGLIO");

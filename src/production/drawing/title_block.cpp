@@ -1,6 +1,7 @@
 #include "production/drawing/title_block.h"
 
 #include "core/format.h"
+#include "core/texts.h"
 #include "model/casing/sheet_part.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
@@ -20,6 +21,12 @@ namespace {
 constexpr double kTableX = -2.35;
 constexpr double kTableY = 36.95;
 const QString kTableLayer = QStringLiteral("TABELLA");
+/// The print field of the drawing's scale.
+constexpr int kScaleField = 889;
+
+namespace txt {
+constexpr TextId DrainTray{935016};
+} // namespace txt
 
 /// The code with the token that starts at `at` (up to the next blank) replaced.
 QString ReplaceToken(const QString& code, qsizetype at, const QString& value)
@@ -36,10 +43,24 @@ int NumberAfter(const QString& code, qsizetype at)
     return kDigits.match(code.mid(at + 2)).captured().toInt();
 }
 
+/// What a row of the table stands for: its section, or the drain tray that the section holds.
+enum class Row { Section, Tray };
+
+/// A text of the drain tray's row: the section's number, the tray's name where the section's stands, and nothing of
+/// the section's figures, which are not the tray's.
+QString TrayRowText(CBaseSect& section, const QString& code)
+{
+    if (code == QLatin1String("/d0"))
+        return Format("%d", section.GetPosition());
+    if (const qsizetype at = code.indexOf(QLatin1String("/d")); at >= 0)
+        return ReplaceToken(code, at, PrintText(txt::DrainTray));
+    return QStringLiteral(" ");
+}
+
 /// Takes the graphics of the reference's block, placed as it places them, into the group with their codes filled;
 /// the reference leaves the drawing.
 void FillInfoTexts(cad::Drawing& drawing, COffer& offer, const cad::Graphic& reference, CBaseSect* section,
-                   cad::Graphic& group)
+                   cad::Graphic& group, Row row = Row::Section)
 {
     for (auto& copy : drawing.Explode(reference)) {
         // What a block keeps on layer 0 takes the layer of its reference.
@@ -48,7 +69,7 @@ void FillInfoTexts(cad::Drawing& drawing, COffer& offer, const cad::Graphic& ref
         if (copy->kind == cad::Kind::Text) {
             const QString code = copy->Property("Info").toString();
             if (!code.isEmpty())
-                copy->text = FillInfoCode(offer, section, code);
+                copy->text = row == Row::Tray ? TrayRowText(*section, code) : FillInfoCode(offer, section, code);
         }
         copy->flag = false;
         group.AddChild(std::move(copy));
@@ -63,7 +84,7 @@ QString TableLibrary(COffer& offer, CBaseSect* section)
 }
 
 void InsertTableBlock(ProductionDrawing& drawing, COffer& offer, cad::Graphic& group, CBaseSect* section,
-                      const QString& name, double x, double& y)
+                      const QString& name, double x, double& y, Row row)
 {
     cad::Graphic* inserted = drawing.InsertFileBlock(name, x, y, 1, 1, 0, kTableLayer, TableLibrary(offer, section));
     if (!inserted)
@@ -76,29 +97,33 @@ void InsertTableBlock(ProductionDrawing& drawing, COffer& offer, cad::Graphic& g
     current.Select(inserted);
     drawing.MoveSelection(0, -height);
     current.ClearSelection();
-    FillInfoTexts(current, offer, *inserted, section, group);
+    FillInfoTexts(current, offer, *inserted, section, group, row);
     y -= height;
 }
 
 void AddSectionTableBlock(ProductionDrawing& drawing, COffer& offer, cad::Graphic& group, CBaseSect& section,
-                          const std::vector<CQuotaLamiera>& unitParts, double x, double& y)
+                          const std::vector<CQuotaLamiera>& unitParts, double x, double& y, Row row = Row::Section)
 {
     QString name = GetCarBlockName(section, unitParts);
     name = name.left(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
     if (!name.isEmpty())
-        InsertTableBlock(drawing, offer, group, &section, name, x, y);
+        InsertTableBlock(drawing, offer, group, &section, name, x, y, row);
 }
 
-} // namespace
+/// The title block's print fields: the scale until the sheet is fitted around the drawing, and the sheet that the
+/// production panel has chosen for the offer.
+PrintContext TitleContext(COffer& offer, int scale)
+{
+    PrintContext context{.offer = &offer};
+    context.drawingScale = scale;
+    context.sheetFormat = panel::ChosenSheetFormat(offer);
+    return context;
+}
 
-QString FillInfoCode(COffer& offer, CBaseSect* section, const QString& code, const QString& accessory)
+QString FillCode(PrintContext context, CBaseSect* section, const QString& code, const QString& accessory)
 {
     if (code.contains(QLatin1String("/vAccessorio")))
         return QString(accessory).replace(QStringLiteral("³"), QStringLiteral("3"));
-    // The title block states the scale and the sheet that the production panel has chosen for the offer.
-    PrintContext context{.offer = &offer};
-    context.drawingScale = panel::ChosenScale(offer);
-    context.sheetFormat = panel::ChosenSheetFormat(offer);
     QString text = code;
     if (const qsizetype at = code.indexOf(QLatin1String("/v")); at >= 0) {
         const int field = NumberAfter(code, at);
@@ -116,6 +141,24 @@ QString FillInfoCode(COffer& offer, CBaseSect* section, const QString& code, con
     return text;
 }
 
+} // namespace
+
+QString FillInfoCode(COffer& offer, CBaseSect* section, const QString& code, const QString& accessory)
+{
+    return FillCode(TitleContext(offer, panel::ChosenScale(offer)), section, code, accessory);
+}
+
+void FillDrawnScale(COffer& offer, cad::Graphic& group, int scale)
+{
+    const PrintContext context = TitleContext(offer, scale);
+    for (const auto& child : group.children) {
+        const QString code = child->kind == cad::Kind::Text ? child->Property("Info").toString() : QString();
+        const qsizetype at = code.indexOf(QLatin1String("/v"));
+        if (at >= 0 && NumberAfter(code, at) == kScaleField)
+            child->text = FillCode(context, nullptr, code, {});
+    }
+}
+
 void FillTitleTable(ProductionDrawing& drawing, COffer& offer, cad::Graphic& titleBlock, cad::Graphic& group)
 {
     cad::Drawing& current = *drawing.Current();
@@ -129,7 +172,7 @@ void FillTitleTable(ProductionDrawing& drawing, COffer& offer, cad::Graphic& tit
             CBaseSect* tray = section->GetDrainTraySection(second);
             if (!tray)
                 break;
-            AddSectionTableBlock(drawing, offer, group, *tray, unitParts, x, y);
+            AddSectionTableBlock(drawing, offer, group, *tray, unitParts, x, y, Row::Tray);
         }
     }
     drawing.InsertFileBlock("ARROWL", 100, 150, 10, 10, 0, {}, "blocchiesecutivo89.dxf");

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace bills {
 
@@ -119,6 +120,20 @@ std::optional<GridDocument> LoadBillLayout()
     return std::move(layout.grid);
 }
 
+/// The template in the print language, "lamierati_en.xlsx", where the folder of the template "lamierati.xlsx" has one:
+/// a template of one's own comes before the supplied ones in every language. Else the template itself, in which the
+/// rows are then written too.
+QString FindTemplate(const QString& name)
+{
+    const QString found = FindFile(Folder::Spreadsheets, name);
+    if (found.isEmpty())
+        return found;
+    const QFileInfo plain(found);
+    const QString own =
+        plain.dir().filePath(plain.completeBaseName() + "_" + PrintLanguage().Code() + "." + plain.suffix());
+    return QFileInfo::exists(own) ? own : found;
+}
+
 } // namespace
 
 QString TemplateName(BillKind kind)
@@ -148,7 +163,7 @@ QString ExportDistintaExcel(COffer& offer, BillKind kind)
     if (!names)
         return {};
 
-    const QString templatePath = FindFile(Folder::Spreadsheets, names->templateName);
+    const QString templatePath = FindTemplate(names->templateName);
     if (templatePath.isEmpty()) {
         ShowError(Format("Excel source file not found: %s", QString(names->templateName)));
         return {};

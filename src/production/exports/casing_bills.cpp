@@ -22,13 +22,26 @@ namespace bills {
 
 namespace {
 
+// A bill is written in the print language, as its template is chosen.
 namespace txt {
-constexpr int MaterialBase = 136000; ///< plus the material
+constexpr int MaterialBase = 136000;      ///< plus the material
+constexpr int SkinMaterialBase = 136040;  ///< plus the material of a panel's skin
+constexpr int SheetMaterialBase = 136050; ///< plus the material of a section's part
 constexpr TextId Weight{136020};
 constexpr TextId Frame{136021};
 constexpr TextId CrossBeam{136022};
 constexpr TextId Reinforcement{136023};
+constexpr TextId FrameProfile{136024};
+constexpr TextId Omega{136025};
+constexpr TextId Door{136026};
+constexpr TextId Polyurethane{136027};
+constexpr TextId MineralWool{136028};
+constexpr TextId Total{136029};
+constexpr TextId Module{136030};
 } // namespace txt
+
+/// The material of the profiles, by its number of the material texts.
+constexpr int kAluminium = 2;
 
 constexpr int kTenths = 10;
 
@@ -104,7 +117,7 @@ private:
 
 QString MaterialText(int material)
 {
-    return UiText(TextId{txt::MaterialBase + material});
+    return PrintText(TextId{txt::MaterialBase + material});
 }
 
 // Panels
@@ -143,8 +156,9 @@ int DistintaPannelli(COffer& offer, Writer& out)
             out.Text(offset + 5, 8, skin(OuterSkinMaterial(offer.unit.MatEsterno), outer));
             out.Text(offset + 6, 8, skin(InnerSkinMaterial(offer.unit.MatInterno), inner));
             out.Text(offset + 7, 8,
-                     insulation && insulation->kind == catalogue::Insulation::Polyurethane ? "POLIURETANO"
-                                                                                           : "LANA MINERALE");
+                     PrintText(insulation && insulation->kind == catalogue::Insulation::Polyurethane
+                                   ? txt::Polyurethane
+                                   : txt::MineralWool));
             out.Text(offset + 6, 3, values.unitCode);
             out.Text(offset + 7, 3, values.reference);
         }
@@ -153,7 +167,7 @@ int DistintaPannelli(COffer& offer, Writer& out)
         const double length = row.taglio1 > 0 ? row.taglio1 : row.x;
         const double width = row.taglio2 > 0 ? row.taglio2 : row.y;
         if (row.bDoor >= 1)
-            out.Text(r, 8, "PORTA");
+            out.Text(r, 8, PrintText(txt::Door));
         out.Number(r, 9, length, 1);
         out.Number(r, 10, width, 1);
         out.Number(r, 7, row.quantita, 0);
@@ -186,10 +200,10 @@ int DistintaProfili(COffer& offer, Writer& out)
         const int r = offset + 13 + line;
         const bool frame = profile.tipo == summary_kind::FrameProfile;
         const bool omega = profile.tipo == summary_kind::Omega;
-        out.Text(r, block + 1, frame ? "Profilo" : omega ? "Omega" : "NN");
+        out.Text(r, block + 1, frame ? PrintText(txt::FrameProfile) : omega ? PrintText(txt::Omega) : "NN");
         if (frame || omega)
-            out.Text(r, block + 2, omega ? profile.codice : QString());
-        out.Text(r, block + 3, "Alluminio");
+            out.Text(r, block + 2, profile.codice);
+        out.Text(r, block + 3, MaterialText(kAluminium));
         out.Number(r, block + 4, profile.quantita, 0);
         out.Number(r, block + 5, profile.lunghezza, 1);
     }
@@ -219,10 +233,12 @@ std::vector<ListedPart> SheetMetalParts(const COffer& offer)
     return parts;
 }
 
-/// The picture text of a part, with a price-code placeholder resolved by its section.
+/// The picture text of a part, with a price-code placeholder resolved by its section. It is the part's fifth text,
+/// as a base frame's: the fourth gives its third flange.
 QString PictureList(const COffer& offer, const ListedPart& listed)
 {
-    const QString& text = listed.part.testi[3];
+    constexpr int kPictureText = 4;
+    const QString& text = listed.part.testi[kPictureText];
     CBaseSect* section = offer.GetSection(listed.section);
     if (text.isEmpty() || !section)
         return text;
@@ -240,7 +256,8 @@ int DistintaLamierati(COffer& offer, Writer& out)
     constexpr int kPageRows = 17;
     const auto writeTotal = [&] {
         if (total > 0)
-            out.Text(lastOffset + 17, 1, Format("Totale %.0f/10 kg %.2f", previousThickness * kTenths, total));
+            out.Text(lastOffset + 17, 1,
+                     Format("%s %.0f/10 kg %.2f", PrintText(txt::Total), previousThickness * kTenths, total));
         total = 0;
     };
     for (const ListedPart& listed : parts) {
@@ -274,9 +291,9 @@ int DistintaLamierati(COffer& offer, Writer& out)
             const int r = offset + 15 + n % 2;
             out.Number(r, 1, values.units * part.Dimension(part_dim::Pieces), 0);
             if (const CBaseSect* section = offer.GetSection(listed.section))
-                out.Text(r, 2, Format("%s %d", section->GetSectionName(), section->GetPosition()));
-            out.Text(r, 6, part.testo);
+                out.Text(r, 2, Format("%s %d", section->GetSectionName(true), section->GetPosition()));
             out.Text(r, 4, part.testo);
+            out.Text(r, 6, part.testo2);
             out.Number(r, 7, part.Dimension(part_dim::Height), 2);
             out.Number(r, 8, part.Dimension(part_dim::Length), 2);
             out.Number(r, 9, part.llam, 1);
@@ -354,7 +371,7 @@ int DistintaBasamento(COffer& offer, Writer& out)
         }
         const int r = place.offset + 14 + place.line;
         out.Number(r, 1, values.units * entry.quantita, 0);
-        out.Text(r, 6, UiText(entry.brinforzo ? txt::Reinforcement : entry.subase ? txt::CrossBeam : txt::Frame));
+        out.Text(r, 6, PrintText(entry.brinforzo ? txt::Reinforcement : entry.subase ? txt::CrossBeam : txt::Frame));
         out.Text(r, 4, QString());
         out.Number(r, 8, entry.atelaio, 1);
         out.Number(r, 7, entry.lunghezza, 1);
@@ -364,7 +381,7 @@ int DistintaBasamento(COffer& offer, Writer& out)
     }
     if (!entries.empty())
         out.Text(pages.TotalRow(), 1,
-                 Format("%s %.0f/10 kg %.1f", UiText(txt::Weight), entries.front().spess * kTenths, total));
+                 Format("%s %.0f/10 kg %.1f", PrintText(txt::Weight), entries.front().spess * kTenths, total));
     return out.Counting() ? pageCount : static_cast<int>(entries.size());
 }
 
@@ -405,7 +422,7 @@ int DistintaCopertura(COffer& offer, Writer& out)
                      std::max(0.0, pricing::GetPesoLamiera(offer, roof.lamiera.tipoTetto, roof.lamiera.fattore));
             out.Number(r, 1, values.units * share.quantita, 0);
             out.Text(r, 2, QString());
-            out.Text(r, 4, Format("Sez. %d", share.modulo));
+            out.Text(r, 4, Format(PrintText(txt::Module), share.modulo));
             out.Text(r, 6, QString());
             if (const infoPannelliSezione* module = offer.Casing().Module(share.modulo - 1)) {
                 const auto& sheets = module->copertura;
@@ -421,7 +438,7 @@ int DistintaCopertura(COffer& offer, Writer& out)
         const double thickness =
             roofs.front().lamiera.fattore > 0 ? roofs.front().lamiera.fattore : casing::GetSpessoreTetto(offer);
         out.Text(lastOffset + places + 14, 1,
-                 Format("%s %.0f/10 kg %.2f", UiText(txt::Weight), thickness * kTenths, values.units * total));
+                 Format("%s %.0f/10 kg %.2f", PrintText(txt::Weight), thickness * kTenths, values.units * total));
     }
     return out.Counting() ? pageCount : roofs.empty() ? 0 : 1;
 }
@@ -475,8 +492,7 @@ double GetCorrezioneLamiera(COffer& offer, int part, bool lengthwise)
 
 QString OuterSkinMaterial(int material)
 {
-    static const char* const names[] = {"ZINCATO", "ALLUMINIO", "INOX", "PLASTIFICATO", "ZINCATO VERNICIATO"};
-    return material >= 1 && material <= 5 ? names[material - 1] : QString();
+    return material >= 1 && material <= 5 ? PrintText(TextId{txt::SkinMaterialBase + material}) : QString();
 }
 
 QString InnerSkinMaterial(int material)
@@ -486,9 +502,7 @@ QString InnerSkinMaterial(int material)
 
 QString SheetMetalMaterial(int material)
 {
-    static const char* const names[] = {"ZINCATO",       "ALLUMINIO", "INOX304", "PLASTIFICATO",
-                                        "PREVERNICIATO", "INOX316",   "FORATA"};
-    return material >= 1 && material <= 7 ? names[material - 1] : QString();
+    return material >= 1 && material <= 7 ? PrintText(TextId{txt::SheetMaterialBase + material}) : QString();
 }
 
 } // namespace bills

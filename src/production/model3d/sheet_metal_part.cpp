@@ -68,10 +68,11 @@ void Configure(SolidPart& sheet, const CQuotaLamiera& part)
             continue;
         const std::optional<double> angle = FlangeAngle(angles, row.letter);
         sheet.parameters["D_" + QString(row.name)] = row.distance;
+        // A negative angle bends the flange to the other side; the angle keeps its sign, as the text gives it.
         if (angle && *angle < 0)
-            sheet.parameters["S_" + QString(row.name)] = 1; // bent to the other side
+            sheet.parameters["S_" + QString(row.name)] = 1;
         if (angle && *angle != 0 && std::abs(*angle) != 90)
-            sheet.parameters["A_" + QString(row.name)] = std::abs(*angle);
+            sheet.parameters["A_" + QString(row.name)] = *angle;
         sheet.suppressed.removeAll(row.name);
     }
 }

@@ -432,9 +432,9 @@ private:
             };
             const double width = part.Dimension(part_dim::Length) + folds(part_dim::FlangeA, part_dim::FlangeB);
             reference = part.Dimension(part_dim::Height) + folds(part_dim::FlangeC, part_dim::FlangeD);
-            text = Format("N°%.0f %s %sx%sx%s mm - %s", quantity, part.testo2,
-                          FormatNumber(part.Dimension(part_dim::Length), 1),
-                          FormatNumber(part.Dimension(part_dim::Height), 1), FormatNumber(thickness, 2),
+            // The size the sheet is cut to, its flanges unfolded; the brackets add the folds to the part's faces.
+            text = Format("N°%.0f %s %sx%sx%s mm - %s", quantity, part.testo2, FormatNumber(part.llam, 1),
+                          FormatNumber(part.hlam, 1), FormatNumber(thickness, 2),
                           UiText(TextId{kMaterialTexts + 10 * material})) +
                    " -[" + FormatNumber(width, 1) + " x " + FormatNumber(reference, 1) + "]";
             if (part.numero != -1)

@@ -43,7 +43,7 @@
 namespace {
 
 constexpr double kProfileMove = 100; ///< mm, along the unit
-constexpr int kTitleScale = 50;      ///< the 1:N that the production office chooses for the title block
+constexpr int kTitleScale = 100;     ///< the 1:N that the production office chooses, at which A3 holds the drawing
 
 /// The files of a folder, at any depth, whose names match, newest last.
 QStringList FilesIn(const QString& folder, const QStringList& patterns)
@@ -348,7 +348,7 @@ protected:
         ui::Choose(Frame(), "titleScale", kTitleScale);
         const QTemporaryDir folder;
         const QJsonObject drawing = SaveDrawing(folder.filePath("unit.dxf"));
-        EXPECT_EQ(drawing["errors"].toInt(), 0);
+        EXPECT_TRUE(OpensClean(drawing));
         EXPECT_GT(EntitiesOfType(drawing["entities"].toArray(), "INSERT").size(), 50u);
         const QStringList texts = TextsOf(drawing);
         for (const QString& filled : {Format("1:%d", kTitleScale), Offer().header.Cliente, QString("10000 m³/h")})
@@ -364,7 +364,7 @@ protected:
         const QStringList parts = FilesIn(FolderPath(Folder::SheetMetalCad), {"*.dxf"});
         EXPECT_GT(parts.size(), 10);
         for (const QString& part : parts) {
-            EXPECT_EQ(ReadWithOutsideReader(part)["errors"].toInt(), 0) << part.toStdString();
+            EXPECT_TRUE(OpensClean(ReadWithOutsideReader(part))) << part.toStdString();
             EXPECT_EQ(RunPythonReader(kHolesOffTheSheet, {part})["off"].toArray(), QJsonArray()) << part.toStdString();
             Keep(part);
         }

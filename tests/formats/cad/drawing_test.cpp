@@ -128,7 +128,7 @@ TEST_F(CadDrawing, AnOutsideReaderFindsLayersBlocksInsertionsDimensionsAndOurDat
 {
     ASSERT_TRUE(WriteDxf(*Sample(), Path("sample.dxf")));
     const QJsonObject read = ReadWithOutsideReader(Path("sample.dxf"));
-    EXPECT_EQ(read["errors"].toInt(), 0);
+    EXPECT_TRUE(OpensClean(read));
 
     std::map<QString, bool> layers;
     for (const auto& layer : read["layers"].toArray())

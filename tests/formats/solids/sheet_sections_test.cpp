@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 // A sheet whose flanges on one pair of edges are bent square is made as one section swept along those edges, with
 // the flanges of the other pair fused onto it: each must keep the solid that the plate and its flanges make, on the
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr double kLen = 1000, kAlt = 500, kThickness = 2; // mm
+constexpr double kThirty = std::numbers::pi / 6;
 
 SolidPart Sheet(std::map<QString, double> flanges)
 {
@@ -51,6 +53,11 @@ TEST(SheetSectionsTest, FlangesStandWhereTheyBendWithTheVolumeOfTheirUnion)
         // Not square: the union of the plate and its flange, which leans over the plate.
         {"a flange bent by 45 degrees", Sheet({{"D_H1", 40}, {"A_H1", 45}}), 0, 0, (40 + t) / std::sqrt(2.0),
          kAlt + 40 / std::sqrt(2.0)},
+        // Bent to the other side, by its direction and by its angle's sign alike: below the plate's lower face.
+        {"a flange bent by 30 degrees to the other side", Sheet({{"D_H1", 40}, {"A_H1", -30}, {"S_H1", 1}}), 0,
+         t - (40 * std::sin(kThirty) + t * std::cos(kThirty)), t, kAlt + 40 * std::cos(kThirty)},
+        {"a flange bent by a negative angle alone", Sheet({{"D_H1", 40}, {"A_H1", -30}}), 0,
+         t - (40 * std::sin(kThirty) + t * std::cos(kThirty)), t, kAlt + 40 * std::cos(kThirty)},
         // Thinner than the plate, it stays within it.
         {"a flange too short to stand", Sheet({{"D_H3", 1.5}}), plate, 0, t},
     };

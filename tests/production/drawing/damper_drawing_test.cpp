@@ -36,7 +36,7 @@ protected:
         const QString path = folder.filePath("unit.dxf");
         EXPECT_TRUE(cad::WriteDxf(*drawing.Current(), path));
         const QJsonObject read = ReadWithOutsideReader(path);
-        EXPECT_EQ(read["errors"].toInt(), 0);
+        EXPECT_TRUE(OpensClean(read));
         return read["entities"].toArray();
     }
 

@@ -43,7 +43,7 @@ protected:
             image.save(ArtifactPath("section_drawing/" + picture + ".png"));
         }
         const QJsonObject read = ReadWithOutsideReader(path);
-        EXPECT_EQ(read["errors"].toInt(), 0);
+        EXPECT_TRUE(OpensClean(read));
         return read["entities"].toArray();
     }
 

@@ -207,7 +207,7 @@ TEST_F(StructureDrawingTest, TheOutsideReaderFindsTheStructureBlocksAndDimension
     ASSERT_TRUE(cad::WriteDxf(*drawing.Current(), path));
 
     const QJsonObject read = ReadWithOutsideReader(path);
-    EXPECT_EQ(read["errors"].toInt(), 0);
+    EXPECT_TRUE(OpensClean(read));
     int corners = 0, omegas = 0, onStructure = 0;
     for (const QJsonObject& insert : EntitiesOfType(read["entities"].toArray(), "INSERT")) {
         const QString block = insert["block"].toString();

@@ -65,7 +65,7 @@ TEST_F(StructureLayoutsTest, ASideBySideUnitsElevationShowsTheProfilesOfItsTopAn
     const QString path = folder.filePath("side_by_side.dxf");
     ASSERT_TRUE(cad::WriteDxf(*drawing.Current(), path));
     const QJsonObject read = ReadWithOutsideReader(path);
-    EXPECT_EQ(read["errors"].toInt(), 0);
+    EXPECT_TRUE(OpensClean(read));
     int turned = 0, upright = 0;
     for (const QJsonObject& insert : EntitiesOfType(read["entities"].toArray(), "INSERT")) {
         if (!insert["block"].toString().startsWith("OM"))

@@ -1,7 +1,9 @@
 #include "core/database.h"
 #include "drawing_fixture.h"
 #include "model/casing/sheet_part.h"
+#include "model/sections/section_selection.h"
 #include "production/drawing/unit_symbols.h"
+#include "sections/coils/coil_section.h"
 #include "support/outside_dxf_reader.h"
 
 #include <QTemporaryDir>
@@ -72,6 +74,22 @@ TEST_F(TableBlocks, FollowTheCatalogueIntoTheDrawing)
     EXPECT_EQ(texts.count("Filtro a celle"), 2);
     EXPECT_EQ(texts.count("Ventilatore"), 0);
     EXPECT_EQ(texts.count("Silenziatore"), 0);
+}
+
+TEST_F(TableBlocks, ACoolingCoilsDrainTrayHasARowOfItsOwnUnderTheCoils)
+{
+    TestUnit unit(6, 0, {SectionType::ColdWaterCoil, SectionType::Fan});
+    auto& coil = dynamic_cast<CBatteriaSect&>(unit.At(0));
+    ASSERT_TRUE(coil.Selection().OnCalcola());
+    ASSERT_NE(coil.Separatore, 0) << "the sample's cooling coil has a droplet separator, and so a tray";
+    // Three texts a row: the number, the name and the pressure drop, which the tray has not.
+    const QStringList texts = TableTexts(unit.offer);
+    const qsizetype row = texts.indexOf("Batteria di raffreddamento");
+    ASSERT_GE(row, 1) << texts.join(" | ").toStdString();
+    EXPECT_EQ(texts.count("Batteria di raffreddamento"), 1);
+    EXPECT_EQ(texts.mid(row - 1, 6), QStringList({"1", "Batteria di raffreddamento", texts[row + 1], "1",
+                                                  "Bacinella di raccolta condensa", " "}));
+    EXPECT_TRUE(texts[row + 1].endsWith(" Pa"));
 }
 
 } // namespace

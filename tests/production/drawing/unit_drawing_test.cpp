@@ -3,6 +3,7 @@
 #include "production/drawing/drawing_files.h"
 #include "production/drawing/title_block.h"
 #include "production/drawing/unit_symbols.h"
+#include "production/panel/view_choices.h"
 #include "support/outside_dxf_reader.h"
 
 #include <QImage>
@@ -18,6 +19,32 @@ namespace {
 using namespace cad;
 
 class UnitDrawing : public DrawingTest {};
+
+/// The widest rectangle of a drawing read by the outside reader, which is the title block's sheet, and its extents:
+/// left, bottom, right, top.
+std::array<double, 4> SheetOf(const QJsonArray& entities)
+{
+    std::array<double, 4> sheet{0, 0, 0, 0};
+    for (const QJsonObject& outline : EntitiesOfType(entities, "LWPOLYLINE")) {
+        std::array<double, 4> box{1e12, 1e12, -1e12, -1e12};
+        for (const auto& point : outline["points"].toArray()) {
+            const double x = point.toArray()[0].toDouble(), y = point.toArray()[1].toDouble();
+            box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
+        }
+        if (box[2] - box[0] > sheet[2] - sheet[0])
+            sheet = box;
+    }
+    return sheet;
+}
+
+/// The N of the "1:N" among the texts; 0 without one.
+int StatedScale(const QStringList& texts)
+{
+    for (const QString& text : texts)
+        if (text.startsWith("1:"))
+            return text.mid(2).toInt();
+    return 0;
+}
 
 #ifdef ZELNOR_BENCH_PROGRAM
 TEST(ReferenceUnitDrawing, WrittenByTheBatchRunAndReadByAnOutsideReader)
@@ -37,7 +64,7 @@ TEST(ReferenceUnitDrawing, WrittenByTheBatchRunAndReadByAnOutsideReader)
     EXPECT_THAT(bench.readAllStandardError().toStdString(), testing::Not(testing::HasSubstr("rror")));
 
     const QJsonObject read = ReadWithOutsideReader(folder.filePath("1.dxf"));
-    EXPECT_EQ(read["errors"].toInt(), 0);
+    EXPECT_TRUE(OpensClean(read));
     QStringList layers;
     for (const auto& layer : read["layers"].toArray())
         layers << layer.toObject()["name"].toString();
@@ -51,6 +78,14 @@ TEST(ReferenceUnitDrawing, WrittenByTheBatchRunAndReadByAnOutsideReader)
     // The title block with the offer's number, customer and air flow; the table with the sections' numbers.
     EXPECT_THAT(texts, testing::IsSupersetOf({QString("0002-26"), QString("Ospedale San Marco"), QString("10000 m³/h"),
                                               QString("Offerta n."), QString("Ventilatore")}));
+    // The sheet, A3 by the settings, is drawn at the scale that the title block states, the sheet's 420 mm that many
+    // times over; too large a unit for the settings' 1:20 takes the list's first scale that holds it.
+    EXPECT_TRUE(texts.contains("A3"));
+    const std::array<double, 4> sheet = SheetOf(entities);
+    const int stated = StatedScale(texts);
+    EXPECT_GT(stated, 20);
+    EXPECT_NEAR((sheet[2] - sheet[0]) / 420, stated, 1e-6 * stated);
+    EXPECT_NEAR((sheet[3] - sheet[1]) / 297, stated, 2e-3 * stated) << "the template's sheet is of the A series";
 
     const auto inserts = EntitiesOfType(entities, "INSERT");
     QStringList symbols, posts;
@@ -180,6 +215,33 @@ TEST_F(UnitDrawing, TheTitleBlockIsFilledFromTheOfferAndFittedAroundTheDrawing)
     EXPECT_LT(sheet.left, symbols.left);
     EXPECT_GT(sheet.right, symbols.right);
     EXPECT_GT(sheet.top, symbols.top);
+}
+
+TEST_F(UnitDrawing, TheSheetIsDrawnAtTheChosenScaleWhereItHoldsTheDrawing)
+{
+    TestUnit unit(6, 0, {SectionType::CellFilter, SectionType::Fan});
+    struct Case {
+        int chosen;
+        int format;
+        int drawn;
+    };
+    // The unit is some 2.5 m long: twice over it wants more than 1:10 on A3 and less than 1:50 on A4.
+    const Case cases[] = {{50, 4, 50}, {100, 3, 100}, {5, 3, 20}, {5, 0, 5}};
+    QTemporaryDir folder;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << "1:" << each.chosen << " on A" << each.format);
+        panel::ChoicesOf(unit.offer) = {.titleScale = each.chosen, .sheetFormat = each.format};
+        drawing.Redraw(unit.offer);
+        ASSERT_TRUE(WriteDxf(*drawing.Current(), folder.filePath("unit.dxf")));
+        const QJsonObject read = ReadWithOutsideReader(folder.filePath("unit.dxf"));
+        QStringList texts;
+        for (const QJsonObject& text : EntitiesOfType(read["entities"].toArray(), "TEXT"))
+            texts << text["text"].toString();
+        EXPECT_EQ(StatedScale(texts), each.drawn);
+        const std::array<double, 4> sheet = SheetOf(read["entities"].toArray());
+        constexpr double kPaperWidths[] = {1189, 841, 594, 420, 297};
+        EXPECT_NEAR(sheet[2] - sheet[0], each.drawn * kPaperWidths[each.format], 1e-6 * sheet[2]);
+    }
 }
 
 struct CodeCase {

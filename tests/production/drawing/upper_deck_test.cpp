@@ -58,7 +58,7 @@ TEST_F(UpperDeckTest, EveryUpperFrameOfTheReferenceUnitStandsAboveItsLowerPartAn
     const std::vector<infoPannelliSezione>& modules = unit.offer.Casing().m_moduli;
     const int count = static_cast<int>(modules.size());
     const QJsonObject read = DrawAndRead(unit.offer);
-    EXPECT_EQ(read["errors"].toInt(), 0);
+    EXPECT_TRUE(OpensClean(read));
     const std::vector<Frame> frames = ElevationFrames(read, count);
     ASSERT_EQ(std::ssize(frames), count);
 

@@ -1,6 +1,7 @@
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "core/profile.h"
+#include "core/texts.h"
 #include "formats/sheets/workbook.h"
 #include "model/casing/casing_state.h"
 #include "model/offer/offer.h"
@@ -19,13 +20,14 @@
 #include <QRegularExpression>
 
 #include <map>
+#include <set>
 
 namespace {
 
 using bills::BillKind;
 
-/// What openpyxl reads of a bill's first sheet: every value by cell name, the edges and the fills of some cells, and
-/// where the pictures are.
+/// What openpyxl reads of a bill's first sheet: every value by cell name, the edges, wrapping and fills of some cells,
+/// and where the pictures are.
 constexpr char kBillReader[] = R"(
 import json, re, sys, zipfile, openpyxl
 ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
@@ -38,6 +40,7 @@ for row in ws.iter_rows():
 for name in filter(None, sys.argv[2].split(",")):
     c = ws[name]
     out["look"][name] = {"top": c.border.top.style, "bottom": c.border.bottom.style, "bold": bool(c.font.b),
+                         "wrap": bool(c.alignment.wrap_text),
                          "font": c.font.name, "fill": c.fill.fgColor.rgb if c.fill.fill_type else None,
                          "height": ws.row_dimensions[c.row].height}
 with zipfile.ZipFile(sys.argv[1]) as archive:
@@ -94,6 +97,7 @@ TEST_F(Bills, SheetMetalPartsFillPagesOfTheTemplateWithTheirGroupsWeights)
         EXPECT_TRUE(heading["bold"].toBool());
         EXPECT_EQ(heading["fill"].toString(), "FFDCE6F0");
         EXPECT_EQ(heading["font"].toString(), "Liberation Sans");
+        EXPECT_TRUE(heading["wrap"].toBool()) << "a long heading wraps in its cell, as the template has it";
         const QJsonObject item = cells[QString("A%1").arg(top + 15)].toObject();
         EXPECT_EQ(item["top"].toString(), "thin") << page;
         EXPECT_NEAR(item["height"].toDouble(), 145, 0.01);
@@ -212,6 +216,100 @@ TEST_F(Bills, PanelsAndProfilesAreThoseOfTheCasing)
     EXPECT_NEAR(metres, expectedMetres, 0.01);
 }
 
+TEST_F(Bills, EachSheetMetalPartIsNamedByItsCodeAndItsDescriptionBesideItsPicture)
+{
+    const QJsonObject bill = Export(BillKind::SheetMetal);
+    const QJsonObject values = bill["values"].toObject();
+    EXPECT_EQ(values["D14"].toString(), "Codice");
+    EXPECT_EQ(values["F14"].toString(), "Descrizione");
+    EXPECT_EQ(values["K14"].toString(), "Disegno");
+    std::set<std::pair<QString, QString>> parts; // the catalogue's codes and names
+    for (CBaseSect* section : unit.offer.Sections())
+        for (const CQuotaLamiera& part : section->SheetParts())
+            parts.insert({part.testo, part.testo2});
+    std::set<std::pair<int, int>> rows;
+    for (auto cell = values.begin(); cell != values.end(); ++cell) {
+        const auto [row, column] = ParseCellName(cell.key());
+        if (column != 4 || row % 17 < 15 || row % 17 > 16)
+            continue;
+        const QString code = cell.value().toString(), name = values[CellName(row, 6)].toString();
+        EXPECT_TRUE(parts.contains({code, name})) << row << ": " << code.toStdString() << ", " << name.toStdString();
+        EXPECT_NE(name, code);
+        rows.insert({row, 11});
+    }
+    ASSERT_FALSE(rows.empty());
+    // Each part's picture in its row's "Disegno" column, as the workshop sees it.
+    std::set<std::pair<int, int>> pictures;
+    for (const auto& at : bill["pictures"].toArray())
+        pictures.insert({at.toArray()[0].toInt(), at.toArray()[1].toInt()});
+    EXPECT_EQ(pictures, rows);
+}
+
+TEST_F(Bills, TheFrameProfilesAreListedUnderTheirCode)
+{
+    const QJsonObject values = Export(BillKind::Profiles)["values"].toObject();
+    const CSortingProfiliArray& profiles = unit.offer.Casing().m_profili;
+    int frames = 0;
+    for (int i = 0; i < std::ssize(profiles); ++i) {
+        const int row = 32 * (i / 18) + 13 + i % 18;
+        const int block = 6 * (i / 21);
+        if (profiles[i].tipo != summary_kind::FrameProfile)
+            continue;
+        ++frames;
+        EXPECT_EQ(values[CellName(row, block + 1)].toString(), "Profilo");
+        EXPECT_FALSE(profiles[i].codice.isEmpty());
+        EXPECT_EQ(values[CellName(row, block + 2)].toString(), profiles[i].codice) << row;
+    }
+    EXPECT_GT(frames, 0);
+}
+
+// A bill is written in the print language from its template to its rows, whatever the window speaks.
+TEST_F(Bills, EachBillIsInThePrintLanguageAlone)
+{
+    struct Case {
+        const char* language;
+        std::map<BillKind, QStringList> own, foreign;
+    };
+    const Case cases[] = {
+        {kItalian,
+         {{BillKind::SheetMetal, {"DISTINTA LAMIERATI", "Descrizione", "ZINCATO", "Totale"}},
+          {BillKind::BaseFrame, {"DISTINTA BASAMENTO", "Telaio", "Totale peso lamiera"}},
+          {BillKind::Profiles, {"DISTINTA PROFILI", "Profilo", "Alluminio"}},
+          {BillKind::Panels, {"DISTINTA PANNELLI", "POLIURETANO", "ZINCATO VERNICIATO 6/10"}}},
+         {{BillKind::SheetMetal, {"Description", "GALVANISED", "Total "}},
+          {BillKind::BaseFrame, {"Frame", "Total sheet weight"}},
+          {BillKind::Profiles, {"Frame profile", "Aluminium"}},
+          {BillKind::Panels, {"POLYURETHANE"}}}},
+        {kEnglish,
+         {{BillKind::SheetMetal, {"SHEET-METAL BILL", "Description", "GALVANISED", "Total"}},
+          {BillKind::BaseFrame, {"BASE-FRAME BILL", "Frame", "Total sheet weight"}},
+          {BillKind::Profiles, {"PROFILE BILL", "Frame profile", "Aluminium"}},
+          {BillKind::Panels, {"PANEL BILL", "POLYURETHANE", "PAINTED GALVANISED 6/10"}}},
+         {{BillKind::SheetMetal, {"Descrizione", "ZINCATO", "Totale", "Codice"}},
+          {BillKind::BaseFrame, {"Telaio", "Totale peso lamiera", "Lunghezza"}},
+          {BillKind::Profiles, {"Profilo", "Alluminio"}},
+          {BillKind::Panels, {"POLIURETANO", "Cliente"}}}},
+    };
+    for (const Case& each : cases) {
+        PrintLanguage().SetLanguage(each.language);
+        for (const auto& [kind, words] : each.own) {
+            SCOPED_TRACE(testing::Message() << each.language << " bill " << static_cast<int>(kind));
+            QStringList texts;
+            const QJsonObject values = Export(kind)["values"].toObject();
+            for (const auto& value : values)
+                texts << value.toString();
+            const QString all = texts.join(" | ");
+            for (const QString& word : words)
+                EXPECT_TRUE(std::ranges::any_of(texts, [&](const QString& text) { return text.startsWith(word); }))
+                    << word.toStdString() << " in " << all.toStdString();
+            for (const QString& word : each.foreign.at(kind))
+                EXPECT_FALSE(std::ranges::any_of(texts, [&](const QString& text) { return text.startsWith(word); }))
+                    << word.toStdString() << " in " << all.toStdString();
+        }
+    }
+    PrintLanguage().SetLanguage(kItalian);
+}
+
 TEST_F(Bills, ARoofBillCountsEveryUnitsWeight)
 {
     messages.Allow("");
@@ -275,7 +373,9 @@ TEST_F(Bills, ASkinMaterialWithoutANameLeavesOnlyItsThickness)
     EXPECT_EQ(Export(BillKind::Panels)["values"].toObject()["H5"].toString(), "6/10");
 }
 
-TEST(BillMaterials, NamesOfSkinsAndSheets)
+using BillMaterials = SampleTest;
+
+TEST_F(BillMaterials, NamesOfSkinsAndSheets)
 {
     EXPECT_EQ(bills::OuterSkinMaterial(5), "ZINCATO VERNICIATO");
     EXPECT_EQ(bills::OuterSkinMaterial(6), QString());

@@ -88,14 +88,15 @@ TEST_F(SheetMetalPart, EdgesAndAnglesSetTheFlanges)
         const char* flange;
         double distance;
         double side;  ///< 1 bent to the other side
-        double angle; ///< 90 unless the text says another
+        double angle; ///< 90 unless the text says another, with its sign
     };
     const Case cases[] = {
         {{{part_dim::FlangeA, 25}}, "", "P2", 25, 0, 90},                              // a single flange of edge A
         {{{part_dim::FlangeB + 1, 25}}, "", "P3", 21, 0, 90},                          // moves to the bend, 2 t shorter
         {{{part_dim::FlangeC, 30}, {part_dim::FlangeC + 1, 15}}, "", "H1", 24, 0, 90}, // 3 t with a second
         {{{part_dim::FlangeC, 30}, {part_dim::FlangeC + 1, 15}}, "", "H2", 13, 0, 90},
-        {{{part_dim::FlangeA, 20}, {part_dim::FlangeA + 1, 30}}, "P-30", "P1", 14, 1, 30},
+        {{{part_dim::FlangeA, 20}, {part_dim::FlangeA + 1, 30}}, "P-30A45", "P1", 14, 1, -30},
+        {{{part_dim::FlangeC, 30}, {part_dim::FlangeC + 1, 15}}, "P-30A45", "H1", 24, 0, 45},
         {{{part_dim::FlangeA, 20}, {part_dim::FlangeA + 1, 30}}, "P90", "P1", 14, 0, 90},
         {{{part_dim::FlangeA, 20}, {part_dim::FlangeA + 1, 30}}, "P", "P1", 14, 0, 90},
     };

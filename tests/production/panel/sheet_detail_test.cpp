@@ -2,6 +2,7 @@
 
 #include "core/paths.h"
 #include "formats/cad/drawing.h"
+#include "formats/cad/drawing_painter.h"
 #include "model/casing/cased_unit.h"
 #include "model/casing/sheet_part.h"
 #include "model/casing/sheet_parts.h"
@@ -10,6 +11,8 @@
 #include "support/outside_dxf_reader.h"
 
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -56,7 +59,7 @@ TEST_F(SheetDetail, TheFilterRailShowsItsLibraryDetailAndTheCopyReadsAsADrawing)
     const std::vector<const cad::Graphic*> inserted = Insertions();
     ASSERT_EQ(inserted.size(), 1u);
     EXPECT_EQ(inserted.front()->block, "GUIDAFILTRI");
-    EXPECT_EQ(sheet.Graphics().size(), 1u) << "no flat pattern and no holes beside the detail";
+    EXPECT_EQ(sheet.Graphics().size(), 2u) << "no flat pattern and no holes beside the detail and its length";
 
     const QString copy = FolderPath(Folder::Cad) + "result.dxf";
     ASSERT_TRUE(QFileInfo::exists(copy));
@@ -69,6 +72,25 @@ TEST_F(SheetDetail, TheFilterRailShowsItsLibraryDetailAndTheCopyReadsAsADrawing)
         if (block.toObject()["name"].toString() == "GUIDAFILTRI")
             channel = EntitiesOfType(block.toObject()["entities"].toArray(), "LINE").size() == 8;
     EXPECT_TRUE(channel) << "the rail's section: a channel of eight edges";
+    // The rail spans the section inside its walls, short of each by the sheets' gap; the note under the detail gives
+    // that length in figures.
+    QStringList texts;
+    for (const QJsonObject& text : EntitiesOfType(read["entities"].toArray(), "TEXT"))
+        texts << text["text"].toString();
+    for (const auto& block : read["blocks"].toArray())
+        for (const QJsonObject& text : EntitiesOfType(block.toObject()["entities"].toArray(), "TEXT"))
+            texts << text["text"].toString();
+    const double inside = offer.GetBase(offer.GetSection(0)->GetPosition()) - 2 * COffer::kSheetGap;
+    EXPECT_TRUE(texts.contains(QString("L = %1 mm").arg(inside))) << texts.join(" | ").toStdString();
+    EXPECT_FALSE(texts.join(' ').contains("BASELAMINT"));
+
+    // For people to look at.
+    QImage picture(800, 600, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    cad::PaintDrawing(painter, sheet, cad::FitTransform(sheet.ExtentsOf(), QRectF(20, 20, 760, 560)));
+    painter.end();
+    picture.save(ArtifactPath("sheet_metal/filter_rail_detail.png"));
 }
 
 TEST_F(SheetDetail, APartWithoutADetailKeepsItsFlatPattern)

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -25,12 +26,14 @@ using panel::SheetMetalTree;
 using panel::TreeItem;
 namespace tree_code = panel::tree_code;
 
-/// For each DXF file: whether its lines close one loop, its extents and its circles.
+/// For each DXF file: whether its lines close one loop, its extents, its circles and what the reader's audit mends.
 constexpr char kReader[] = R"(
 import ezdxf, json, sys, os
 out = {}
 for name in sorted(os.listdir(sys.argv[1])):
-    msp = ezdxf.readfile(os.path.join(sys.argv[1], name)).modelspace()
+    doc = ezdxf.readfile(os.path.join(sys.argv[1], name))
+    repairs = len(doc.audit().fixes)
+    msp = doc.modelspace()
     lines = [((round(e.dxf.start.x, 4), round(e.dxf.start.y, 4)), (round(e.dxf.end.x, 4), round(e.dxf.end.y, 4))) for e in msp.query('LINE')]
     chain, rest = [lines[0][0], lines[0][1]], lines[1:]
     while rest:
@@ -39,7 +42,7 @@ for name in sorted(os.listdir(sys.argv[1])):
         rest.remove(nxt); chain.append(nxt[1])
     xs = [p[0] for p in chain]; ys = [p[1] for p in chain]
     out[name] = {'closed': not rest and chain[-1] == chain[0], 'width': max(xs) - min(xs), 'height': max(ys) - min(ys),
-                 'circles': len(msp.query('CIRCLE'))}
+                 'circles': len(msp.query('CIRCLE')), 'repairs': repairs}
 print(json.dumps(out))
 )";
 
@@ -279,8 +282,10 @@ TEST_F(SheetMetalPaneTest, TheExportRunWritesEveryPanelSkinAsAClosedOutlineOfIts
     const PannelliDim& first = State().m_pannelli[0];
     const QJsonObject outer = files.value("1-" + casing::GetCodicePannello(offer) + "_E.dxf").toObject();
     ASSERT_FALSE(outer.isEmpty()) << QJsonDocument(files).toJson().toStdString();
-    for (const QString& name : files.keys())
+    for (const QString& name : files.keys()) {
         EXPECT_TRUE(files.value(name).toObject().value("closed").toBool()) << name.toStdString();
+        EXPECT_EQ(files.value(name).toObject().value("repairs").toInt(), 0) << name.toStdString() << " opens as it is";
+    }
     // The outer skin is folded as deep as the panel on all four edges, less a bend deduction at each fold.
     const double bend = casing::GetPGLamiera(offer, casing::ResolveThickness(offer, sheet_code::OuterSkin),
                                              casing::ResolveMaterial(offer, sheet_code::OuterSkin));
@@ -292,6 +297,52 @@ TEST_F(SheetMetalPaneTest, TheExportRunWritesEveryPanelSkinAsAClosedOutlineOfIts
     pane.activeTab = SheetMetalPane::kPartsTab;
     QTemporaryDir parts;
     EXPECT_GT(pane.ExportRun(offer, parts.path()), 0) << "the sections' parts";
+}
+
+/// The extents of each DXF file's lines.
+constexpr char kOutlineExtents[] = R"(
+import ezdxf, json, sys, os
+out = {}
+for name in os.listdir(sys.argv[1]):
+    lines = ezdxf.readfile(os.path.join(sys.argv[1], name)).modelspace().query('LINE')
+    xs = [x for l in lines for x in (l.dxf.start.x, l.dxf.end.x)]
+    ys = [y for l in lines for y in (l.dxf.start.y, l.dxf.end.y)]
+    out[name] = [max(xs) - min(xs), max(ys) - min(ys)] if xs else [0, 0]
+print(json.dumps(out))
+)";
+
+TEST_F(SheetMetalPaneTest, ThePartsTreeNamesEachSectionPartByTheSheetItsFlatIsCutFrom)
+{
+    pane.activeTab = SheetMetalPane::kPartsTab;
+    pane.Refresh(offer);
+    const std::vector<int> items = pane.ExportItems();
+    QTemporaryDir folder;
+    ASSERT_EQ(pane.ExportRun(offer, folder.path()), std::ssize(items)) << "each listed part has its flat";
+    const QJsonObject flats = RunPythonReader(kOutlineExtents, {folder.path()});
+    // "N°2 Staffa 1046.3x418x1.5 mm - ...": the sheet, then the thickness.
+    static const QRegularExpression kSize(QStringLiteral(" ([0-9.]+)x([0-9.]+)x[0-9.]+ mm - "));
+    const QStringList files = flats.keys();
+    int checked = 0;
+    for (int index = 0; index < std::ssize(items); ++index) {
+        const TreeItem& item = pane.parts.items[items[index]];
+        CBaseSect& section = *offer.GetSection(static_cast<int>(item.code / 65536));
+        std::vector<CQuotaLamiera> parts = section.SheetParts();
+        section.AddSheetMetalDims(parts);
+        const QString& text = item.text;
+        const QRegularExpressionMatch size = kSize.match(text);
+        // A part with a ready-made detail shows that in place of its flat.
+        if (!size.hasMatch() || !parts.at(item.code % 65536).detailFile.isEmpty())
+            continue;
+        const QString prefix = QString::number(index + 1) + "-";
+        const auto file = std::ranges::find_if(files, [&](const QString& name) { return name.startsWith(prefix); });
+        ASSERT_NE(file, files.end()) << text.toStdString();
+        const QJsonArray extents = flats.value(*file).toArray();
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_NEAR(size.captured(1).toDouble(), extents[0].toDouble(), 0.05);
+        EXPECT_NEAR(size.captured(2).toDouble(), extents[1].toDouble(), 0.05);
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(SheetMetalPaneTest, RemovingTheChosenMachiningTakesItOffEveryLikePanelOfTheRowsWalls)

@@ -238,7 +238,8 @@ TopoDS_Shape Diamond(const SolidPart& part)
 // The first flange of an edge bends off the plate, the second off the first's far edge: P2 and P1 on the edge at
 // x = 0, P3 and P4 at x = LEN, H1 and H2 at y = ALT, H3 and H4 at y = 0. Each is a feature that may be suppressed,
 // made when its distance D_<name> (mm, from the hinge to its far edge) is positive, bent by A_<name> degrees (90
-// unless given) towards +z, or towards -z when S_<name> is 1.
+// unless given) towards +z, or towards -z when S_<name> is 1 or the angle is negative: either says the other side,
+// and the two never cancel. A second flange bends the same way as its first unless it names the other side.
 struct FlangeEdge {
     const char* first;
     const char* second;
@@ -269,6 +270,17 @@ double FlangeDistance(const SolidPart& part, const QString& name)
     return part.Suppressed(name) ? 0 : part.Parameter("D_" + name);
 }
 
+struct FlangeBend {
+    double degrees = 90;
+    bool otherSide = false;
+};
+
+FlangeBend BendOf(const SolidPart& part, const QString& name)
+{
+    const double angle = part.Parameter("A_" + name, 90);
+    return {std::abs(angle), angle < 0 || part.Parameter("S_" + name) == 1};
+}
+
 // The first flange of the edge, or the second when `second`.
 std::optional<Flange> SheetFlange(const SolidPart& part, const FlangeEdge& edge, bool second)
 {
@@ -276,7 +288,7 @@ std::optional<Flange> SheetFlange(const SolidPart& part, const FlangeEdge& edge,
     const QString first = edge.first;
     if (FlangeDistance(part, first) <= 0)
         return std::nullopt;
-    const bool down = part.Parameter("S_" + first) == 1;
+    const bool down = BendOf(part, first).otherSide;
     const gp_Dir normal = down ? -gp::DZ() : gp::DZ();
     const gp_Dir along = edge.outward.Crossed(normal); // the hinge's axis; y then runs outwards, z along the normal
     // The edge's two corners on the face that the flange bends away from.
@@ -289,21 +301,22 @@ std::optional<Flange> SheetFlange(const SolidPart& part, const FlangeEdge& edge,
     flange.length = edge.alongX ? len : alt;
     flange.reversed = reversed;
     gp_Ax3 frame(reversed ? end : start, normal, along);
-    const auto bend = [&](const QString& name, const gp_Ax3& hinge) {
+    const auto bend = [&](const gp_Ax3& hinge, double degrees) {
         gp_Trsf rotation;
-        rotation.SetRotation(gp_Ax1(hinge.Location(), hinge.XDirection()),
-                             part.Parameter("A_" + name, 90) * std::numbers::pi / 180);
+        rotation.SetRotation(gp_Ax1(hinge.Location(), hinge.XDirection()), degrees * std::numbers::pi / 180);
         return hinge.Transformed(rotation);
     };
     flange.distance = FlangeDistance(part, first);
-    frame = bend(first, frame);
+    frame = bend(frame, BendOf(part, first).degrees);
     if (second) {
         const QString name = edge.second;
         flange.distance = FlangeDistance(part, name);
         if (flange.distance <= 0)
             return std::nullopt;
         const gp_Pnt hinge = frame.Location().Translated(gp_Vec(frame.YDirection()) * FlangeDistance(part, first));
-        frame = bend(name, gp_Ax3(hinge, frame.Direction(), frame.XDirection()));
+        const FlangeBend turn = BendOf(part, name);
+        frame =
+            bend(gp_Ax3(hinge, frame.Direction(), frame.XDirection()), turn.otherSide ? -turn.degrees : turn.degrees);
     }
     flange.frame = frame;
     gp_Trsf toLocal;
@@ -327,10 +340,10 @@ std::optional<SquareFlange> SquareFlangeOf(const SolidPart& part, const FlangeEd
     const double distance = FlangeDistance(part, name);
     if (distance <= 0)
         return SquareFlange{};
-    if (FlangeDistance(part, edge.second) > 0 || part.Parameter("A_" + name, kSquare) != kSquare ||
-        distance <= part.Parameter("SP"))
+    const FlangeBend bend = BendOf(part, name);
+    if (FlangeDistance(part, edge.second) > 0 || bend.degrees != kSquare || distance <= part.Parameter("SP"))
         return std::nullopt;
-    return SquareFlange{distance, part.Parameter("S_" + name) == 1};
+    return SquareFlange{distance, bend.otherSide};
 }
 
 // The plate with the flanges of its two edges along x (H3 and H1) or along y (P2 and P3) as one section swept along

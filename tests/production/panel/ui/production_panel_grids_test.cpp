@@ -64,6 +64,8 @@ TEST_F(ProductionPanelGrids, TheOmegaGridNamesEachProfilesDirectionInWordsThatCa
         const QTableWidgetItem* words = omegas.item(row, CProduzioneInfoView::OmegaOrientation);
         const bool horizontal = omegas.item(row, CProduzioneInfoView::OmegaHorizontal)->checkState() == Qt::Checked;
         EXPECT_EQ(words->text(), horizontal ? "Horizontal" : "Vertical") << "row " << row;
+        // Its module by the word of the column's heading, in the window's language.
+        EXPECT_TRUE(omegas.item(row, CProduzioneInfoView::OmegaModule)->text().startsWith("Module ")) << "row " << row;
         EXPECT_FALSE(words->flags() & Qt::ItemIsEditable);
         EXPECT_FALSE(omegas.item(row, CProduzioneInfoView::OmegaHorizontal)->flags() & Qt::ItemIsUserCheckable);
     }
