@@ -103,8 +103,9 @@ double CGas::GetDensity(double t, double relHumidity, double pressure)
     const double x = GetHumidityRatio(t, relHumidity, pressure) / kGramsPerKg;
     if (x < 0 || t <= -kZeroCelsius)
         return kNoDensity;
-    constexpr double kDryAirFactor = 3.485; // kg K/(m³ kPa)
-    const double dry = pressure * kKPaPerBar * kDryAirFactor / (t + kZeroCelsius);
+    constexpr double kDryAirGasConstant = 287.042; // J/(kg K), the Handbook's
+    constexpr double kPascalPerKPa = 1000;
+    const double dry = pressure * kKPaPerBar * kPascalPerKPa / (kDryAirGasConstant * (t + kZeroCelsius));
     return dry * (1 + x) / (1 + x / GetMolarMassRatio());
 }
 

@@ -66,7 +66,8 @@ TEST(Gas, AgreesWithTheHandbook)
                     std::abs(s.enthalpyKJ) * 1e-3 + 1e-3);
         EXPECT_NEAR(CGas::GetWetBulbTemperature(s.t, s.relHumidity, bar), s.wetBulb, 0.05);
         EXPECT_NEAR(CGas::GetDewPoint(s.ratio, bar), s.dewPoint, 0.05);
-        EXPECT_NEAR(CGas::GetDensity(s.t, s.relHumidity, bar), s.density, s.density * 1e-3);
+        // Within the table's last digit: dry air's gas constant is 287.042 J/(kg K).
+        EXPECT_NEAR(CGas::GetDensity(s.t, s.relHumidity, bar), s.density, s.density * 1e-4);
         EXPECT_NEAR(CGas::GetRelHumidityFromRatio(s.t, s.ratio, bar), s.relHumidity, 0.1);
         EXPECT_NEAR(CGas::GetRelHumidity(s.enthalpyKJ * 1000, s.t, bar), s.relHumidity, 0.1);
     }
