@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "model/offer/offer.h"
 #include "physics/gas.h"
+#include "sections/coils/coil_humidity.h"
 #include "sections/coils/hccoils_coil.h"
 #include "sections/coils/refrigerant_selection.h"
 
@@ -136,6 +137,7 @@ RefrigerantCoilSelection::Outcome RefrigerantCoilSelection::CalcolaHCCoils()
         m_coil.RappST = result.Number(out::SensibleRatio);
         m_coil.Umgout = r2(out::FluidDrop);
         m_coil.UMGIN1 = m_coil.Umgin;
+        m_coil.Condensa = CondensateFromAirStates(m_coil);
     } else if (steam) {
         m_coil.Tlout = r2(out::CondensingTemperature);
         section.TempCond = m_coil.Tlin = result.Number(out::FluidDrop);
@@ -152,6 +154,7 @@ RefrigerantCoilSelection::Outcome RefrigerantCoilSelection::CalcolaHCCoils()
         const double x = CGas::GetHumidityRatio(m_coil.Tgin, m_coil.Umgin, kBar, true);
         m_coil.Umgout = RoundDecimals(CGas::GetRelHumidityFromRatio(m_coil.Tgout, x, kBar), 1);
         m_coil.RappST = 1;
+        m_coil.Condensa = 0;
     }
     if (m_coil.DIMFT) {
         m_coil.ALT = WholePart(m_coil.ALTBATT);
