@@ -23,7 +23,9 @@ constexpr int kR410A = 16;
 
 /// A cooler is asked for an outlet from this inlet; the others take their usual duty.
 struct CoolerAir {
-    double inlet = 28, humidity = 60, outlet = 14;
+    double inlet = 28, humidity = 60;
+    double target = 14; ///< °C, or kW by capacity
+    bool byCapacity = false;
 };
 
 struct Case {
@@ -38,6 +40,7 @@ const Case kCases[] = {
     {"Heating", HotWaterCoil},
     {"Cooling", ColdWaterCoil},
     {"CoolingJustWet", ColdWaterCoil, 0, 0, {24, 45, 15}}, // a few kilograms an hour
+    {"CoolingByCapacity", ColdWaterCoil, 0, 0, {28, 60, 40, true}},
     {"DirectExpansion", DirectExpansionCoil, kR410A},
     {"DirectExpansionJustWet", DirectExpansionCoil, kR410A, 0, {24, 45, 15}},
     {"Condenser", CondenserCoil, kR410A},
@@ -103,8 +106,9 @@ TEST_P(PrintedBalanceTest, PrintedStatesGiveThePrintedCapacityAndCondensate)
             // Wet, down to an outlet near saturation.
             coil.Tgin = kind.air.inlet;
             coil.Umgin = kind.air.humidity;
-            coil.TipoPotenza = coil_target::OutletTemperature + coil.FirstTargetKind();
-            coil.target = kind.air.outlet;
+            coil.TipoPotenza =
+                (kind.air.byCapacity ? coil_target::Kilowatt : coil_target::OutletTemperature) + coil.FirstTargetKind();
+            coil.target = kind.air.target;
             coil.Umgout = 90;
             coil.Condensa = std::numeric_limits<double>::quiet_NaN(); // an adapter that writes none fails
         }
