@@ -143,10 +143,14 @@ RefrigerantCoilSelection::Outcome RefrigerantCoilSelection::CalcolaHCCoils()
         section.TempCond = m_coil.Tlin = result.Number(out::FluidDrop);
         m_coil.PortataLiq = m_coil.PORTATALIQKG = r2(out::SensibleRatio);
         section.DPLIQC = 0;
+        section.Surrisc = section.Sottoraff = 0; // saturated
     } else {
         if (result.Number(out::CondensingTemperature) != 0)
             section.TempCond = result.Number(out::CondensingTemperature);
         m_coil.DpLiq = result.Number(out::FluidDrop);
+        // The library rates with its own.
+        section.Surrisc = hccoils::kCondenserSuperheat;
+        section.Sottoraff = hccoils::kCondenserSubcooling;
     }
     if (!evaporator) {
         // The same water, warmer.
