@@ -98,21 +98,25 @@ int SearchCircuits(const Calculator& calculator, const CBatteriaSect& coil, int 
     return 0;
 }
 
-/// The outlet's humidity, and the water that a cooler takes out of the air: the calculator gives neither.
+/// The outlet's humidity, the sensible share and the water that a cooler takes out of the air: the calculator gives
+/// none of them.
 void ReadOutletHumidity(CBatteriaSect& coil, double airMassFlow)
 {
     constexpr double kBar = 1.013;
     if (coil.IsHeating()) {
         const double x = CGas::GetHumidityRatio(coil.Tgin, coil.Umgin, kBar, true);
         coil.Umgout = RoundDecimals(CGas::GetRelHumidityFromRatio(coil.Tgout, x, kBar), 1);
+        coil.RappST = 1;
         coil.Condensa = 0;
         return;
     }
     // The air leaves with the capacity at the outlet temperature: its enthalpy tells how much water it kept.
     constexpr double kWattsPerKcalPerHour = 1000.0 / kKcalPerKw;
-    const double enthalpy = CGas::GetEnthalpyFromRH(coil.Tgin, coil.Umgin, kBar) -
-                            SafeDivide(coil.Potenza * kWattsPerKcalPerHour, airMassFlow);
+    const double heat = coil.Potenza * kWattsPerKcalPerHour;
+    const double enthalpy = CGas::GetEnthalpyFromRH(coil.Tgin, coil.Umgin, kBar) - SafeDivide(heat, airMassFlow);
     coil.Umgout = RoundDecimals(std::clamp(CGas::GetRelHumidity(enthalpy, coil.Tgout, kBar), 0.0, 100.0), 1);
+    const double sensible = airMassFlow * CGas::GetSpecificHeat(coil.Tgin, coil.Umgin, kBar) * (coil.Tgin - coil.Tgout);
+    coil.RappST = std::clamp(SafeDivide(sensible, heat), 0.0, 1.0);
     coil.Condensa = CondensateFromAirStates(coil);
 }
 

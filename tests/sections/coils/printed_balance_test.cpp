@@ -50,8 +50,9 @@ const Case kCases[] = {
 
 /// Of the printed states: kg/s of dry air at the density of standard air, as the makers take the air flow.
 struct Balance {
-    double airHeat = 0;    ///< kW, from the enthalpies
-    double condensate = 0; ///< kg/h, from the humidity ratios
+    double airHeat = 0;      ///< kW, from the enthalpies
+    double sensibleHeat = 0; ///< kW, of the temperatures alone
+    double condensate = 0;   ///< kg/h, from the humidity ratios
 };
 
 Balance FromPrintedStates(const CBatteriaSect& coil)
@@ -60,7 +61,8 @@ Balance FromPrintedStates(const CBatteriaSect& coil)
     const Air in = Air::FromRelHumidity(coil.Tgin, coil.UMGIN1 != 0 ? coil.UMGIN1 : coil.Umgin);
     const Air out = Air::FromRelHumidity(coil.Tgout, coil.Umgout);
     const double massFlow = coil.PORT / 3600 * physics::AirStream::kStandardDensity;
-    return {massFlow * std::abs(out.Enthalpy() - in.Enthalpy()) / 1000, massFlow * (in.x - out.x) * 3600};
+    return {massFlow * std::abs(out.Enthalpy() - in.Enthalpy()) / 1000,
+            massFlow * in.SpecificHeat() * std::abs(in.t - out.t) / 1000, massFlow * (in.x - out.x) * 3600};
 }
 
 class PrintedBalanceTest : public SampleTest, public testing::WithParamInterface<Case> {
@@ -125,6 +127,7 @@ TEST_P(PrintedBalanceTest, PrintedStatesGiveThePrintedCapacityAndCondensate)
             EXPECT_EQ(coil.Condensa, 0);
             continue;
         }
+        EXPECT_NEAR(coil.RappST, printed.sensibleHeat / printed.airHeat, 0.02) << "the sensible share";
         // A printed humidity's last decimal is worth some 0.1 kg/h.
         constexpr double kDry = 0.5;
         if (printed.condensate < kDry) {
