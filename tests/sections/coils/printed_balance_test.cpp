@@ -34,6 +34,7 @@ struct Case {
     int fluid = 0;             ///< of a refrigerant coil
     int makerWithoutCoils = 0; ///< one that the list offers, but that selects none of this kind
     CoolerAir air{};
+    int coil = 0; ///< of a unit of two such sections: the second is a run-around pair's exhaust coil
 };
 
 const Case kCases[] = {
@@ -46,6 +47,7 @@ const Case kCases[] = {
     {"Condenser", CondenserCoil, kR410A},
     {"Steam", CondenserCoil, kSteam},
     {"RunAround", RunAroundCoil, 0, coil_maker::Dbm},
+    {"RunAroundExhaust", RunAroundCoil, 0, coil_maker::Dbm, {}, 1},
 };
 
 /// Of the printed states: kg/s of dry air at the density of standard air, as the makers take the air flow.
@@ -94,9 +96,13 @@ TEST_P(PrintedBalanceTest, PrintedStatesGiveThePrintedCapacityAndCondensate)
     double worstHeat = 0, worstWater = 0;
     for (const int maker : makers) {
         TestUnit unit{6, 0, {kind.type}};
-        auto& coil = unit.Find<CBatteriaSect>();
-        auto& selection = dynamic_cast<CoilSelection&>(coil.Selection());
-        coil.COSTRUTTORE = maker;
+        if (kind.coil > 0)
+            unit.Add(kind.type);
+        auto& coil = unit.Find<CBatteriaSect>(kind.coil);
+        // A pair takes its maker from its supply coil, which calculates both.
+        auto& first = unit.Find<CBatteriaSect>();
+        auto& selection = dynamic_cast<CoilSelection&>(first.Selection());
+        first.COSTRUTTORE = maker;
         selection.OnSelchangeCostruttore();
         if (kind.fluid != 0) {
             auto& refrigerant = dynamic_cast<RefrigerantCoilSelection&>(selection);
@@ -104,7 +110,7 @@ TEST_P(PrintedBalanceTest, PrintedStatesGiveThePrintedCapacityAndCondensate)
                 continue; // such as a maker of steam coils only
             refrigerant.SetFluid(kind.fluid);
         }
-        if (coil.IsCooling()) {
+        if (coil.IsCooling() && kind.type != RunAroundCoil) {
             // Wet, down to an outlet near saturation.
             coil.Tgin = kind.air.inlet;
             coil.Umgin = kind.air.humidity;
@@ -112,8 +118,9 @@ TEST_P(PrintedBalanceTest, PrintedStatesGiveThePrintedCapacityAndCondensate)
                 (kind.air.byCapacity ? coil_target::Kilowatt : coil_target::OutletTemperature) + coil.FirstTargetKind();
             coil.target = kind.air.target;
             coil.Umgout = 90;
-            coil.Condensa = std::numeric_limits<double>::quiet_NaN(); // an adapter that writes none fails
         }
+        if (coil.IsCooling())
+            coil.Condensa = std::numeric_limits<double>::quiet_NaN(); // an adapter that writes none fails
         const bool calculated = selection.OnCalcola();
         SCOPED_TRACE(testing::Message() << "maker " << maker << " " << coil.coilCode.toStdString());
         ASSERT_TRUE(calculated) << selection.MessageText().toStdString();
