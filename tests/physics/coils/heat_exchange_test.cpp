@@ -172,7 +172,7 @@ TEST(HeatExchange, AWetCoilGivesTheHeatOfAStepwiseIntegration)
                     const HeatExchange found = ExchangeHeat(stream, surface, fluidIn, fluidRate);
                     const double error = -found.heatToAir / expected.heat - 1;
                     worst = std::max(worst, std::abs(error));
-                    EXPECT_NEAR(error, 0, 0.021);
+                    EXPECT_NEAR(error, 0, 0.02);
                     EXPECT_NEAR(found.condensate, expected.condensate, 0.1 * expected.condensate + 2e-5);
                 }
             }
