@@ -103,8 +103,9 @@ double CGas::GetDensity(double t, double relHumidity, double pressure)
     const double x = GetHumidityRatio(t, relHumidity, pressure) / kGramsPerKg;
     if (x < 0 || t <= -kZeroCelsius)
         return kNoDensity;
-    constexpr double kDryAirFactor = 3.485; // kg K/(m³ kPa)
-    const double dry = pressure * kKPaPerBar * kDryAirFactor / (t + kZeroCelsius);
+    constexpr double kDryAirGasConstant = 287.042; // J/(kg K), the Handbook's
+    constexpr double kPascalPerKPa = 1000;
+    const double dry = pressure * kKPaPerBar * kPascalPerKPa / (kDryAirGasConstant * (t + kZeroCelsius));
     return dry * (1 + x) / (1 + x / GetMolarMassRatio());
 }
 
@@ -119,12 +120,17 @@ double CGas::GetDewPoint(double ratio, double pressure)
 
 double CGas::GetWetBulbTemperature(double t, double relHumidity, double pressure)
 {
-    const double ratio = GetHumidityRatio(t, relHumidity, pressure);
-    const auto excess = [&](double wetBulb) { return GetHumidityRatioFromWetBulb(wetBulb, t, pressure) - ratio; };
-    // Near freezing both a wet and an iced bulb can balance. As in the Handbook, a bulb below 0 °C is iced: where an
-    // iced one balances, it is the one meant.
-    constexpr double kJustBelowZero = -1e-9;
-    const bool wet = t >= 0 && excess(kJustBelowZero) < 0;
-    return wet ? physics::SolveRising(excess, 0, t)
-               : physics::SolveRising(excess, kColdest, std::min(t, kJustBelowZero));
+    // Near freezing both a wet and an iced bulb can balance. The Handbook's procedure halves the range from the dew
+    // point to the dry bulb, and the bulb that its halving meets is the one meant; halving on past its 0.001 K only
+    // sharpens that one.
+    constexpr double kDriestRatio = 1e-4; // g/kg
+    constexpr double kTolerance = 1e-7;   // K
+    const double ratio = std::max(GetHumidityRatio(t, relHumidity, pressure), kDriestRatio);
+    double low = std::min(GetDewPoint(ratio, pressure), t);
+    double high = t;
+    while (high - low > kTolerance) {
+        const double middle = (low + high) / 2;
+        (GetHumidityRatioFromWetBulb(middle, t, pressure) > ratio ? high : low) = middle;
+    }
+    return (low + high) / 2;
 }

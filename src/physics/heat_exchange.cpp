@@ -3,6 +3,8 @@
 #include "physics/solve.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <numeric>
 
 namespace physics {
@@ -26,10 +28,11 @@ double DryConductance(const ExchangeSurface& surface)
     return 1 / (1 / surface.airConductance + surface.fluidResistance);
 }
 
-/// Air cooled by a wall that is dry where the air enters and wet where it leaves. Over the wet part the enthalpy of
-/// saturated air is taken as straight: along the fluid over the range that the fluid crosses there, and across the
-/// wall from the fluid's mean temperature to the wall's. The split of the heat gives both ranges, so they are found
-/// in a few rounds.
+/// Air cooled by a wall that is dry where the air enters and wet where it leaves. Over the wet part enthalpy drives
+/// the exchange, the enthalpy of saturated air taken as straight over each of a few equal pieces of it: along the
+/// fluid over the range that the fluid crosses there, and across the wall from the fluid's mean temperature to the
+/// wall's. The heats of the dry part and of the pieces give those ranges, so they are found in a few rounds; one
+/// straight line over the whole wet part would miss a few percent of the heat where the fluid warms much.
 class Cooling {
 public:
     Cooling(const AirStream& stream, const ExchangeSurface& surface, double fluidIn, double fluidRate)
@@ -37,44 +40,68 @@ public:
           m_dewPoint(stream.air.DewPoint())
     {
         // A first guess: the fluid warms up to the dew point over the wet part, and so does the wall.
-        const double warmest = std::max(m_dewPoint, fluidIn + kNarrowestRange);
-        TakeSlopes(Slope(fluidIn, warmest), Slope(fluidIn, warmest));
+        const double range = (std::max(m_dewPoint, fluidIn + kNarrowestRange) - fluidIn) / kPieces;
+        for (int k = 0; k < kPieces; ++k) {
+            const double from = fluidIn + (kPieces - 1 - k) * range; // the fluid meets the last piece first
+            TakeSlopes(m_pieces[k], from, Slope(from, from + range), Slope(from, from + range));
+        }
     }
 
     HeatExchange Solve()
     {
         constexpr int kMaxRounds = 30;
-        constexpr double kSlopeTolerance = 1e-5;
+        constexpr int kFullSteps = 6;
+        constexpr double kSlopeTolerance = 1e-4;
         for (int round = 0; round < kMaxRounds; ++round) {
             const double wetShare = WetShare();
             const Heats heats = Split(wetShare);
-            if (heats.wet <= 0 || wetShare <= kNearlyZero)
+            if (heats.Wet() <= 0 || wetShare <= kNearlyZero)
                 break;
-            const double fluidRise = heats.wet / m_fluidRate;
-            const double fluidMean = m_fluidIn + fluidRise / 2;
-            const double wallMean = fluidMean + heats.wet * m_surface.fluidResistance / wetShare;
-            const double fluidSlope = Slope(m_fluidIn, m_fluidIn + fluidRise);
-            const double wallSlope = Slope(fluidMean, wallMean);
-            const bool settled = std::abs(fluidSlope / m_fluidSlope - 1) < kSlopeTolerance &&
-                                 std::abs(wallSlope / m_wallSlope - 1) < kSlopeTolerance;
-            // Halfway steps: a full one can swing between two states of the wall.
-            TakeSlopes(std::midpoint(m_fluidSlope, fluidSlope), std::midpoint(m_wallSlope, wallSlope));
+            bool settled = true;
+            for (int k = 0; k < kPieces; ++k) {
+                Piece& piece = m_pieces[k];
+                const double from = FluidInto(heats, k);
+                const double rise = heats.wet[k] / m_fluidRate;
+                const double fluidMean = from + rise / 2;
+                const double wallMean = fluidMean + heats.wet[k] * m_surface.fluidResistance * kPieces / wetShare;
+                const double fluidSlope = Slope(from, from + rise);
+                const double wallSlope = Slope(fluidMean, wallMean);
+                settled = settled && std::abs(fluidSlope / piece.fluidSlope - 1) < kSlopeTolerance &&
+                          std::abs(wallSlope / piece.wallSlope - 1) < kSlopeTolerance;
+                // Full steps settle in a few rounds; halfway ones after that, where a full one swings between two
+                // states of the wall.
+                const double step = round < kFullSteps ? 1 : 0.5;
+                TakeSlopes(piece, std::lerp(piece.from, from, step), std::lerp(piece.fluidSlope, fluidSlope, step),
+                           std::lerp(piece.wallSlope, wallSlope, step));
+            }
             if (settled)
                 break;
         }
         const double wetShare = WetShare();
         const Heats heats = Split(wetShare);
         const Air out = AirOut(heats, wetShare);
-        return {out, -(heats.dry + heats.wet), m_stream.massFlow * (m_stream.air.x - out.x), wetShare};
+        return {out, -(heats.dry + heats.Wet()), m_stream.massFlow * (m_stream.air.x - out.x), wetShare};
     }
 
 private:
-    struct Heats {
-        double dry = 0;
-        double wet = 0;
+    static constexpr int kPieces = 3;
+    static constexpr double kNarrowestRange = 0.1; // K
+
+    /// Of the wet part, in the order of the air.
+    struct Piece {
+        double from = 0;       ///< °C, the fluid where it enters the piece: where its straight line starts
+        double base = 0;       ///< J/kg, of saturated air there
+        double fluidSlope = 0; ///< of the enthalpy of saturated air, J/(kg K)
+        double wallSlope = 0;
+        double airConductance = 0; ///< W/K of the whole wall, wet
     };
 
-    static constexpr double kNarrowestRange = 0.1; // K
+    struct Heats {
+        double dry = 0;
+        std::array<double, kPieces> wet{};
+
+        double Wet() const { return std::accumulate(wet.begin(), wet.end(), 0.0); }
+    };
 
     /// J/(kg K) of the saturated air's enthalpy from one temperature to another.
     double Slope(double from, double to) const
@@ -84,13 +111,15 @@ private:
         return (Air::Saturated(to, pressure).Enthalpy() - Air::Saturated(from, pressure).Enthalpy()) / (to - from);
     }
 
-    void TakeSlopes(double alongFluid, double acrossWall)
+    void TakeSlopes(Piece& piece, double from, double alongFluid, double acrossWall) const
     {
-        m_fluidSlope = alongFluid;
-        m_wallSlope = acrossWall;
-        m_wetAirConductance = m_surface.wetAirConductance
-                                  ? m_surface.wetAirConductance(acrossWall / m_stream.air.SpecificHeat())
-                                  : m_surface.airConductance;
+        piece.from = from;
+        piece.base = Air::Saturated(from, m_stream.air.pressure).Enthalpy();
+        piece.fluidSlope = alongFluid;
+        piece.wallSlope = acrossWall;
+        piece.airConductance = m_surface.wetAirConductance
+                                   ? m_surface.wetAirConductance(acrossWall / m_stream.air.SpecificHeat())
+                                   : m_surface.airConductance;
     }
 
     double WetShare() const
@@ -100,21 +129,65 @@ private:
                            kTolerance);
     }
 
+    /// °C of the fluid where it enters the k-th wet piece, having crossed those after it.
+    double FluidInto(const Heats& heats, int k) const
+    {
+        return m_fluidIn + std::accumulate(heats.wet.begin() + k + 1, heats.wet.end(), 0.0) / m_fluidRate;
+    }
+
+    /// Each part sees the air that the parts before it leave, and the fluid that those after it leave: the heats of
+    /// the dry part and of the wet pieces, in the air's order, solve one linear system.
     Heats Split(double wetShare) const
     {
+        constexpr int kParts = kPieces + 1;
         const Air& in = m_stream.air;
-        const double wetConductance =
-            1 / (in.SpecificHeat() / m_wetAirConductance + m_wallSlope * m_surface.fluidResistance);
-        const double dry =
-            Transfer(m_surface, 1 - wetShare, DryConductance(m_surface), m_stream.CapacityRate(), m_fluidRate);
-        const double wet = Transfer(m_surface, wetShare, wetConductance, m_stream.massFlow, m_fluidRate / m_fluidSlope);
+        const double airRate = m_stream.CapacityRate();
+        // Row r: the heat of part r, less what the parts before and after it take from its driving difference.
+        std::array<std::array<double, kParts + 1>, kParts> system{};
+        const double dry = Transfer(m_surface, 1 - wetShare, DryConductance(m_surface), airRate, m_fluidRate);
+        system[0][0] = 1;
+        for (int j = 1; j < kParts; ++j)
+            system[0][j] = dry / m_fluidRate;
+        system[0][kParts] = dry * (in.t - m_fluidIn);
+        for (int k = 0; k < kPieces; ++k) {
+            const Piece& piece = m_pieces[k];
+            const double conductance =
+                1 / (in.SpecificHeat() / piece.airConductance + piece.wallSlope * m_surface.fluidResistance);
+            const double wet =
+                Transfer(m_surface, wetShare / kPieces, conductance, m_stream.massFlow, m_fluidRate / piece.fluidSlope);
+            auto& row = system[k + 1];
+            for (int j = 0; j < kParts; ++j)
+                row[j] = j < k + 1 ? wet / m_stream.massFlow : j > k + 1 ? wet * piece.fluidSlope / m_fluidRate : 1;
+            row[kParts] = wet * (in.Enthalpy() - piece.base - piece.fluidSlope * (m_fluidIn - piece.from));
+        }
+        const std::array<double, kParts> heat = SolveLinear(system);
+        Heats heats{.dry = heat[0]};
+        std::copy(heat.begin() + 1, heat.end(), heats.wet.begin());
+        return heats;
+    }
 
-        // Each part sees the inlet of one stream and the other part's outlet of the other.
-        const double dryAlone = dry * (in.t - m_fluidIn);
-        const double wetAlone = wet * (in.Enthalpy() - Air::Saturated(m_fluidIn, in.pressure).Enthalpy());
-        const double coupling = std::max(kNearlyZero, 1 - dry * wet / (m_fluidRate * m_stream.massFlow));
-        const double wetHeat = (wetAlone - wet * dryAlone / m_stream.massFlow) / coupling;
-        return {dryAlone - dry * wetHeat / m_fluidRate, wetHeat};
+    /// Gaussian elimination with the largest pivot.
+    template <size_t N>
+    static std::array<double, N> SolveLinear(std::array<std::array<double, N + 1>, N> m)
+    {
+        for (size_t c = 0; c < N; ++c) {
+            const auto pivot = std::max_element(
+                m.begin() + c, m.end(), [c](const auto& a, const auto& b) { return std::abs(a[c]) < std::abs(b[c]); });
+            std::swap(m[c], *pivot);
+            for (size_t r = c + 1; r < N; ++r) {
+                const double factor = m[r][c] / m[c][c];
+                for (size_t j = c; j <= N; ++j)
+                    m[r][j] -= factor * m[c][j];
+            }
+        }
+        std::array<double, N> x{};
+        for (size_t r = N; r-- > 0;) {
+            double sum = m[r][N];
+            for (size_t j = r + 1; j < N; ++j)
+                sum -= m[r][j] * x[j];
+            x[r] = sum / m[r][r];
+        }
+        return x;
     }
 
     Air AfterDryPart(const Heats& heats) const
@@ -124,21 +197,26 @@ private:
 
     double WallWhereWetBegins(const Heats& heats) const
     {
-        const double fluid = m_fluidIn + heats.wet / m_fluidRate;
+        const double fluid = FluidInto(heats, -1);
         return fluid + (AfterDryPart(heats).t - fluid) * DryConductance(m_surface) * m_surface.fluidResistance;
     }
 
-    /// Over the wet part the air moves straight towards one saturated state, the apparatus dew point.
+    /// Over each wet piece the air moves straight towards one saturated state, that piece's apparatus dew point.
     Air AirOut(const Heats& heats, double wetShare) const
     {
         const Air from = AfterDryPart(heats);
-        if (heats.wet <= 0)
-            return Air::FromEnthalpy(from.Enthalpy(), from.x, from.pressure);
-        const double contact = 1 - std::exp(-wetShare * m_wetAirConductance / m_stream.CapacityRate());
-        const double drop = heats.wet / m_stream.massFlow;
-        const Air wall = Air::SaturatedWithEnthalpy(from.Enthalpy() - drop / contact, from.pressure);
-        return Air::FromEnthalpy(from.Enthalpy() - drop, std::min(from.x, std::lerp(from.x, wall.x, contact)),
-                                 from.pressure);
+        double enthalpy = from.Enthalpy(), x = from.x;
+        for (int k = 0; k < kPieces; ++k) {
+            const double drop = heats.wet[k] / m_stream.massFlow;
+            if (drop <= 0)
+                continue;
+            const double contact =
+                1 - std::exp(-wetShare / kPieces * m_pieces[k].airConductance / m_stream.CapacityRate());
+            const Air wall = Air::SaturatedWithEnthalpy(enthalpy - drop / contact, from.pressure);
+            x = std::min(x, std::lerp(x, wall.x, contact));
+            enthalpy -= drop;
+        }
+        return Air::FromEnthalpy(enthalpy, x, from.pressure);
     }
 
     const AirStream& m_stream;
@@ -146,9 +224,7 @@ private:
     double m_fluidIn;
     double m_fluidRate;
     double m_dewPoint;
-    double m_fluidSlope = 0; ///< of the enthalpy of saturated air, J/(kg K)
-    double m_wallSlope = 0;
-    double m_wetAirConductance = 0;
+    std::array<Piece, kPieces> m_pieces;
 };
 
 } // namespace

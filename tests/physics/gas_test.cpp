@@ -66,19 +66,49 @@ TEST(Gas, AgreesWithTheHandbook)
                     std::abs(s.enthalpyKJ) * 1e-3 + 1e-3);
         EXPECT_NEAR(CGas::GetWetBulbTemperature(s.t, s.relHumidity, bar), s.wetBulb, 0.05);
         EXPECT_NEAR(CGas::GetDewPoint(s.ratio, bar), s.dewPoint, 0.05);
-        EXPECT_NEAR(CGas::GetDensity(s.t, s.relHumidity, bar), s.density, s.density * 1e-3);
+        // Within the table's last digit: dry air's gas constant is 287.042 J/(kg K).
+        EXPECT_NEAR(CGas::GetDensity(s.t, s.relHumidity, bar), s.density, s.density * 1e-4);
         EXPECT_NEAR(CGas::GetRelHumidityFromRatio(s.t, s.ratio, bar), s.relHumidity, 0.1);
         EXPECT_NEAR(CGas::GetRelHumidity(s.enthalpyKJ * 1000, s.t, bar), s.relHumidity, 0.1);
     }
 }
 
-TEST(Gas, ABulbThatCouldBeWetOrIcedIsIced)
+/// The Handbook's procedure as it is published: halving the range from the dew point to the dry bulb to 0.001 K.
+double HandbookWetBulb(double t, double relHumidity, double bar)
 {
-    // At 2 °C and 69 % the air holds 3.02 g/kg: a wet bulb at 0.04 °C and an iced one at -0.3 °C both balance.
-    const double wetBulb = CGas::GetWetBulbTemperature(2, 69, 1.01325);
-    EXPECT_LT(wetBulb, 0);
-    EXPECT_NEAR(CGas::GetHumidityRatioFromWetBulb(wetBulb, 2, 1.01325), CGas::GetHumidityRatio(2, 69, 1.01325), 1e-4);
-    EXPECT_GT(CGas::GetWetBulbTemperature(2, 80, 1.01325), 0) << "only a wet bulb balances";
+    const double ratio = CGas::GetHumidityRatio(t, relHumidity, bar);
+    double low = CGas::GetDewPoint(ratio, bar), high = t, wetBulb = (low + high) / 2;
+    while (high - low > 0.001) {
+        (CGas::GetHumidityRatioFromWetBulb(wetBulb, t, bar) > ratio ? high : low) = wetBulb;
+        wetBulb = (low + high) / 2;
+    }
+    return wetBulb;
+}
+
+TEST(Gas, ABulbThatCouldBeWetOrIcedIsTheOneTheHandbooksProcedureMeets)
+{
+    constexpr double kBar = 1.01325;
+    int iced = 0, wet = 0;
+    for (double t = 0.25; t <= 6; t += 0.25) {
+        for (double rh = 30; rh <= 100; rh += 1) {
+            const double ratio = CGas::GetHumidityRatio(t, rh, kBar);
+            const auto excess = [&](double wetBulb) {
+                return CGas::GetHumidityRatioFromWetBulb(wetBulb, t, kBar) - ratio;
+            };
+            if (!(excess(-1e-9) > 0 && excess(0) < 0))
+                continue; // one bulb only
+            SCOPED_TRACE(testing::Message() << t << " °C, " << rh << " %");
+            const double expected = HandbookWetBulb(t, rh, kBar);
+            const double found = CGas::GetWetBulbTemperature(t, rh, kBar);
+            EXPECT_NEAR(found, expected, 0.001);
+            EXPECT_NEAR(excess(found) / ratio, 0, 1e-4) << "it balances";
+            ++(expected < 0 ? iced : wet);
+        }
+    }
+    EXPECT_GT(iced, 0);
+    EXPECT_GT(wet, 0);
+    RecordProperty("iced", iced);
+    RecordProperty("wet", wet);
 }
 
 TEST(Gas, StatesThatCannotExistGiveFiniteAnswers)

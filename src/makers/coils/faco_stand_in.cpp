@@ -59,7 +59,8 @@ RefrigerantSupply SupplyOf(const CoilExchangeInput& input)
     namespace in = gas_in;
     if (input[in::Kind] == kind::Steam)
         return RefrigerantSupply::SaturatedSteam(input[in::SteamTemperature]);
-    RefrigerantSupply supply{.fluid = RefrigerantOf(input[in::Fluid])};
+    RefrigerantSupply supply{
+        .fluid = RefrigerantOf(input[in::Fluid]), .superheat = kSuperheat, .subcooling = kSubcooling};
     if (input[in::Condensing] != 0) {
         supply.change = RefrigerantSupply::Change::Condensing;
         supply.condensing = input[in::Condensing];

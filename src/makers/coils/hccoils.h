@@ -13,6 +13,10 @@ inline constexpr int kAnswerWithRemarks = -99;
 inline constexpr int kRefused = 0;
 /// The currency of its prices, of the currency table.
 inline constexpr int kCurrency = 14;
+/// K of the vapour above, and of the liquid below, the condensing temperature with which the library rates a
+/// condenser.
+inline constexpr double kCondenserSuperheat = 5;
+inline constexpr double kCondenserSubcooling = 3;
 
 /// Of `in::Kind`.
 namespace kind {

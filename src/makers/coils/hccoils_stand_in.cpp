@@ -130,7 +130,9 @@ Selection::Selection(const CoilExchangeInput& input)
     } else if (m_kind == kind::Condensing) {
         m_refrigerant = {.fluid = RefrigerantOf(input[in::CondenserRefrigerant]),
                          .change = RefrigerantSupply::Change::Condensing,
-                         .condensing = input[in::CondensingTemperature]};
+                         .condensing = input[in::CondensingTemperature],
+                         .superheat = kCondenserSuperheat,
+                         .subcooling = kCondenserSubcooling};
     } else {
         m_refrigerant = {.fluid = RefrigerantOf(input[in::EvaporatorRefrigerant]),
                          .evaporating = input[in::Evaporating]};

@@ -1,6 +1,7 @@
 // Answers for the two calculators of the maker INTERSAM from the finned-coil model. The calculator reports the coil
 // at its design duty: the water flow that carries the capacity asked between the two water temperatures, and the air
-// leaving with that capacity, the reserve of the rounded-up rows being the control valve's. Air and water drops, the
+// leaving with that capacity (at the outlet asked, or along the coil's own line for a capacity asked), the reserve of
+// the rounded-up rows being the control valve's. Air and water drops, the
 // velocities and the surfaces are those of the coil as built.
 
 #include "makers/coils/intersam.h"
@@ -43,6 +44,8 @@ struct Calculator {
     int circuits = 0;
 
     AirStream Stream() const;
+    /// The air that a duty by the outlet asks for: at the typed humidity, but no wetter than it came.
+    Air AskedOutlet() const;
     double Duty() const;      ///< W
     double WaterFlow() const; ///< kg/s
     bool Heats(Library library) const { return library == Library::Heating; }
@@ -67,16 +70,20 @@ AirStream Calculator::Stream() const
     return AirStream::FromStandardVolume(air, airFlow / 3600);
 }
 
+Air Calculator::AskedOutlet() const
+{
+    const AirStream stream = Stream();
+    const double x =
+        outletHumidity > 0 ? std::min(stream.air.x, Air::FromRelHumidity(airOutlet, outletHumidity).x) : stream.air.x;
+    return {airOutlet, x, stream.air.pressure};
+}
+
 double Calculator::Duty() const
 {
     if (mode != mode::ByOutlet)
         return capacity;
     const AirStream stream = Stream();
-    const double x = mode == mode::ByOutlet && outletHumidity > 0
-                         ? std::min(stream.air.x, Air::FromRelHumidity(airOutlet, outletHumidity).x)
-                         : stream.air.x;
-    const Air out{airOutlet, x, stream.air.pressure};
-    return stream.massFlow * std::abs(out.Enthalpy() - stream.air.Enthalpy());
+    return stream.massFlow * std::abs(AskedOutlet().Enthalpy() - stream.air.Enthalpy());
 }
 
 double Calculator::WaterFlow() const
@@ -124,6 +131,9 @@ double Calculator::RowFigure(int pitch) const
 
 Air Calculator::Outlet(Library library) const
 {
+    // The coil is built for the outlet asked; its control valve takes the reserve of the rounded-up rows.
+    if (mode == mode::ByOutlet)
+        return AskedOutlet();
     const AirStream stream = Stream();
     const double duty = Duty();
     if (const std::optional<LiquidCoilRating> built = Built()) {

@@ -87,9 +87,10 @@ std::optional<Rating> Select(const Request& r, const AirStream& stream, const Li
     return std::nullopt;
 }
 
+/// With the decimals that the smallest figures need: the condensate goes in tonnes a second.
 QString Number(double value)
 {
-    return Format("%.6f", value).replace('.', ',');
+    return Format("%.9f", value).replace('.', ',');
 }
 
 constexpr int kCondensing = 3;

@@ -143,12 +143,15 @@ private:
         line.quantity = m_count;
         line.category = kScreens;
         line.textId = {};
-        line.code = Format("RETEANTI%.4dx%.4d", m_width, m_height);
-        line.description = Format("%s dim. BxH %dx%d mm", UiText(kScreenArticle), m_width, m_height);
-        // A heat recovery names its screens height by width, a mixing box width by height.
-        const bool heightFirst = IsHeatRecovery(m_owner.GetSectType());
-        m_damper.meshText = Format("%s %dx%d", UiText(TextId{kScreens}), heightFirst ? m_height : m_width,
-                                   heightFirst ? m_width : m_height);
+        // A heat recovery and a multizone section name their screens height by width, in the article code too; a
+        // mixing box width by height.
+        const SectionType type = m_owner.GetSectType();
+        const bool heightFirst = IsHeatRecovery(type) || IsMultizone(type);
+        const int first = heightFirst ? m_height : m_width;
+        const int second = heightFirst ? m_width : m_height;
+        line.code = Format("RETEANTI%.4dx%.4d", first, second);
+        line.description = Format("%s dim. BxH %dx%d mm", UiText(kScreenArticle), first, second);
+        m_damper.meshText = Format("%s %dx%d", UiText(TextId{kScreens}), first, second);
         return Listed(line, "RA0");
     }
 

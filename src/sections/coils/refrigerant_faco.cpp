@@ -127,6 +127,11 @@ RefrigerantCoilSelection::Outcome RefrigerantCoilSelection::CalcolaFACO()
     coil.dryDpAir = std::max(r2(out::DryAirDrop), 0.0);
     coil.Tgout = r2(out::AirTemperature);
     coil.DPLIQC = r2(out::TemperatureDrop);
+    if (!coil.IsEvaporator()) {
+        // The library rates a condenser with its own; steam condenses saturated.
+        coil.Surrisc = steam ? 0 : faco::kSuperheat;
+        coil.Sottoraff = steam ? 0 : faco::kSubcooling;
+    }
     coil.coilWeight = result.Number(out::Weight);
     coil.Ranghi = WholePart(result.Number(out::Rows));
     coil.NCircuiti = WholePart(result.Number(out::Circuits));

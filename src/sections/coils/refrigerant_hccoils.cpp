@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "model/offer/offer.h"
 #include "physics/gas.h"
+#include "sections/coils/coil_humidity.h"
 #include "sections/coils/hccoils_coil.h"
 #include "sections/coils/refrigerant_selection.h"
 
@@ -136,15 +137,20 @@ RefrigerantCoilSelection::Outcome RefrigerantCoilSelection::CalcolaHCCoils()
         m_coil.RappST = result.Number(out::SensibleRatio);
         m_coil.Umgout = r2(out::FluidDrop);
         m_coil.UMGIN1 = m_coil.Umgin;
+        m_coil.Condensa = CondensateFromAirStates(m_coil);
     } else if (steam) {
         m_coil.Tlout = r2(out::CondensingTemperature);
         section.TempCond = m_coil.Tlin = result.Number(out::FluidDrop);
         m_coil.PortataLiq = m_coil.PORTATALIQKG = r2(out::SensibleRatio);
         section.DPLIQC = 0;
+        section.Surrisc = section.Sottoraff = 0; // saturated
     } else {
         if (result.Number(out::CondensingTemperature) != 0)
             section.TempCond = result.Number(out::CondensingTemperature);
         m_coil.DpLiq = result.Number(out::FluidDrop);
+        // The library rates with its own.
+        section.Surrisc = hccoils::kCondenserSuperheat;
+        section.Sottoraff = hccoils::kCondenserSubcooling;
     }
     if (!evaporator) {
         // The same water, warmer.
@@ -152,6 +158,7 @@ RefrigerantCoilSelection::Outcome RefrigerantCoilSelection::CalcolaHCCoils()
         const double x = CGas::GetHumidityRatio(m_coil.Tgin, m_coil.Umgin, kBar, true);
         m_coil.Umgout = RoundDecimals(CGas::GetRelHumidityFromRatio(m_coil.Tgout, x, kBar), 1);
         m_coil.RappST = 1;
+        m_coil.Condensa = 0;
     }
     if (m_coil.DIMFT) {
         m_coil.ALT = WholePart(m_coil.ALTBATT);

@@ -87,7 +87,8 @@ void StoreFluid(const COILMULTIRESULT& result, const CoilExchangeInput& input, R
     coil.pressureIsResult = !pressureGiven;
     if (pressureGiven)
         coil.Tlin = RoundDecimals(coil.TempCond, 1);
-    coil.Surrisc = input[in::Superheat];
+    // As rated: the vapour enters above its condensing temperature by what the request says.
+    coil.Surrisc = coil.IsSteam() ? 0 : input[in::VapourIn] - input[in::Condensing];
     coil.Sottoraff = input[in::Subcooling];
 }
 

@@ -5,6 +5,7 @@
 #include "model/offer/offer.h"
 #include "model/pricing/offer_currency.h"
 #include "physics/gas.h"
+#include "sections/coils/coil_humidity.h"
 #include "sections/coils/hccoils_coil.h"
 #include "sections/coils/maker_exchange.h"
 #include "sections/coils/run_around_selection.h"
@@ -176,6 +177,8 @@ bool RunAroundSelection::CalcolaHCCoils()
     m_pair.RappST = ownIsExhaust ? sensible : 1;
     StoreCoil(result, ownAnswer, m_pair);
     m_pair.Umgout = OutletHumidity(result, ownIsExhaust, m_pair.Tgin, m_pair.Umgin, m_pair.Tgout);
+    // The library says how dry the exhaust air leaves, not how much water that leaves on its coil.
+    m_pair.Condensa = ownIsExhaust ? CondensateFromAirStates(m_pair) : 0;
     m_pair.NCMANDATA = m_pair.NCircuiti;
     m_pair.coilCode = ownIsExhaust ? HCCOILSGetCodeExhaust() : HCCOILSGetCodeSupply();
     paired.code = ownIsExhaust ? HCCOILSGetCodeSupply() : HCCOILSGetCodeExhaust();
@@ -186,6 +189,7 @@ bool RunAroundSelection::CalcolaHCCoils()
         StoreCoil(result, otherAnswer, *partner);
         partner->Tgin = RoundDecimals(result.Number(pair_out::ExhaustInlet), 2);
         partner->Umgout = OutletHumidity(result, true, partner->Tgin, partner->Umgin, partner->Tgout);
+        partner->Condensa = CondensateFromAirStates(*partner);
         partner->coilCode = paired.code;
         partner->PortataLiq = partner->PORTATALIQKG = liquidFlow;
         partner->Potenza = capacity;

@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "model/offer/offer.h"
 #include "physics/gas.h"
+#include "sections/coils/coil_humidity.h"
 #include "sections/coils/hccoils_coil.h"
 #include "sections/coils/water_coil_selection.h"
 
@@ -149,12 +150,14 @@ bool WaterCoilSelection::CalcolaHCCoils()
         m_coil.Umgout = r2(out::FluidDrop);
         m_coil.UMGIN1 = m_coil.Umgin;
         m_coil.RappST = result.Number(out::SensibleRatio);
+        m_coil.Condensa = CondensateFromAirStates(m_coil);
     } else {
         // The same water, warmer.
         constexpr double kBar = 1.013;
         const double x = CGas::GetHumidityRatio(m_coil.Tgin, m_coil.Umgin, kBar, true);
         m_coil.Umgout = RoundDecimals(CGas::GetRelHumidityFromRatio(m_coil.Tgout, x, kBar), 1);
         m_coil.RappST = 1;
+        m_coil.Condensa = 0;
     }
     const bool small = m_coil.TipoBatt == coil_geometry::P3012;
     m_coil.manifoldSpacingDepth =

@@ -5,6 +5,7 @@
 #include "makers/coils/intersam.h"
 #include "model/offer/offer.h"
 #include "physics/gas.h"
+#include "sections/coils/coil_humidity.h"
 #include "sections/coils/water_coil_selection.h"
 
 #include <cmath>
@@ -97,14 +98,32 @@ int SearchCircuits(const Calculator& calculator, const CBatteriaSect& coil, int 
     return 0;
 }
 
-void ReadResults(const Calculator& calculator, CBatteriaSect& coil)
+/// The outlet's humidity, the sensible share and the water that a cooler takes out of the air: the calculator gives
+/// none of them.
+void ReadOutletHumidity(CBatteriaSect& coil, double airMassFlow)
 {
-    coil.Tgout = calculator.Read(fn::GetAirOutlet);
+    constexpr double kBar = 1.013;
     if (coil.IsHeating()) {
-        constexpr double kBar = 1.013;
         const double x = CGas::GetHumidityRatio(coil.Tgin, coil.Umgin, kBar, true);
         coil.Umgout = RoundDecimals(CGas::GetRelHumidityFromRatio(coil.Tgout, x, kBar), 1);
+        coil.RappST = 1;
+        coil.Condensa = 0;
+        return;
     }
+    // The air leaves with the capacity at the outlet temperature: its enthalpy tells how much water it kept.
+    constexpr double kWattsPerKcalPerHour = 1000.0 / kKcalPerKw;
+    const double heat = coil.Potenza * kWattsPerKcalPerHour;
+    const double enthalpy = CGas::GetEnthalpyFromRH(coil.Tgin, coil.Umgin, kBar) - SafeDivide(heat, airMassFlow);
+    coil.Umgout = RoundDecimals(std::clamp(CGas::GetRelHumidity(enthalpy, coil.Tgout, kBar), 0.0, 100.0), 1);
+    const double sensible = airMassFlow * CGas::GetSpecificHeat(coil.Tgin, coil.Umgin, kBar) * (coil.Tgin - coil.Tgout);
+    coil.RappST = std::clamp(SafeDivide(sensible, heat), 0.0, 1.0);
+    coil.Condensa = CondensateFromAirStates(coil);
+}
+
+void ReadResults(const Calculator& calculator, CBatteriaSect& coil, double airMassFlow)
+{
+    coil.Tgout = calculator.Read(fn::GetAirOutlet);
+    ReadOutletHumidity(coil, airMassFlow);
     coil.Superficie = calculator.Read(fn::GetTubeSurface);
     coil.Velliq = calculator.Read(fn::GetWaterVelocity);
     coil.Superficie = calculator.Read(fn::GetSurface);
@@ -223,7 +242,7 @@ bool WaterCoilSelection::CalcolaIntersam()
     int tubes = 0;
     calculator(fn::GetTubeCount, &tubes);
     calculator.Read(fn::GetFaceArea);
-    calculator.Read(fn::GetAirMassFlow);
+    const double airMassFlow = calculator.Read(fn::GetAirMassFlow);
     double rowFigures[3] = {};
     for (int k = 0; k < 3; ++k)
         rowFigures[k] = calculator.Read(fn::GetRowFigure, k);
@@ -239,7 +258,7 @@ bool WaterCoilSelection::CalcolaIntersam()
     if (circuits < 1)
         return false;
     coil.NCircuiti = circuits;
-    ReadResults(calculator, coil);
+    ReadResults(calculator, coil, airMassFlow);
     const int geometry = geometries.IndexOf(coil.TipoBatt);
     FinishCoil(coil, geometry < 0 ? QString() : geometries[geometry].text, calculator.Read(fn::GetManifold));
     coil.coilPrice = CBatteriaSect::kChosenWithoutQuote; // the maker quotes nothing

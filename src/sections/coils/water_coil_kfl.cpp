@@ -89,7 +89,7 @@ bool WaterCoilSelection::CalcolaKFL(const Row* candidate)
     coil.DpAir = coil.dryDpAir = std::max(r2(out::AirDrop), 0.0);
     coil.shownDpAir = 0;
     coil.RappST = result.Number(out::SensibleRatio);
-    coil.Condensa = r2(out::Condensate) * 3600 * coil.NBatt;
+    coil.Condensa = RoundDecimals(result.Number(out::Condensate) * 3600, 2) * coil.NBatt; // kg/s to kg/h
     coil.TLOUT1 = r2(out::LiquidOut);
     coil.PortataLiq = result.Number(out::LiquidFlow) * 3600 * coil.NBatt;
     coil.Velliq = r2(out::LiquidVelocity);

@@ -49,12 +49,12 @@ TEST(HeatExchange, CrossFlowWithBothStreamsUnmixedIsExact)
 struct Stepwise {
     double heat = 0; ///< W from the air
     double condensate = 0;
+    double wetShare = 0; ///< of the wall
 };
 
 Stepwise IntegrateWetCounterFlow(const AirStream& stream, const ExchangeSurface& surface, double fluidIn,
-                                 double fluidRate)
+                                 double fluidRate, int kSteps = 4000)
 {
-    constexpr int kSteps = 4000;
     const double pressure = stream.air.pressure;
     const double airPart = surface.airConductance / kSteps;
     const double fluidPart = surface.fluidResistance * kSteps;
@@ -75,6 +75,7 @@ Stepwise IntegrateWetCounterFlow(const AirStream& stream, const ExchangeSurface&
                     fluid, air.t, 1e-7);
                 heat = (wall - fluid) / fluidPart;
                 water = std::max(0.0, airPart / specificHeat * (x - Air::Saturated(wall, pressure).x));
+                result.wetShare += 1.0 / kSteps;
             }
             enthalpy -= heat / stream.massFlow;
             x -= water / stream.massFlow;
@@ -87,6 +88,63 @@ Stepwise IntegrateWetCounterFlow(const AirStream& stream, const ExchangeSurface&
     Stepwise result;
     SolveRising([&](double fluidOut) { return march(fluidOut, result); }, fluidIn, stream.air.t, 1e-6);
     return result;
+}
+
+ExchangeSurface BareWall(const AirStream& stream, double ntu)
+{
+    const double conductance = 2 * ntu * stream.CapacityRate(); // as much on either side of the wall
+    return {
+        .airConductance = conductance,
+        .fluidResistance = 1 / conductance,
+        .effectiveness = [](double n, double c, double, bool) { return CounterFlowEffectiveness(n, c); },
+    };
+}
+
+TEST(HeatExchange, AFullyWetCoilGivesTheHeatOfAStepwiseIntegrationOverTheWholeRangeOfAir)
+{
+    struct Wall {
+        double ntu, ratio;
+    };
+    constexpr Wall kWalls[] = {{0.7, 0.3}, {1.5, 0.4}, {3.0, 0.5}};
+    double worst = 0, sum = 0;
+    int cases = 0;
+    for (const double t : {5.0, 12.0, 20.0, 28.0, 34.0, 40.0}) {
+        for (const double rh : {40.0, 51.0, 62.0, 73.0, 84.0, 95.0}) {
+            const AirStream stream{Air::FromRelHumidity(t, rh), 1.0};
+            const double dewPoint = stream.air.DewPoint();
+            for (const Wall& wall : kWalls) {
+                const ExchangeSurface surface = BareWall(stream, wall.ntu);
+                const double fluidRate = stream.CapacityRate() / wall.ratio;
+                // A kelvin colder than the warmest fluid that wets the wall where the air enters, found coarsely.
+                constexpr int kCoarseSteps = 200;
+                const auto wetsAll = [&](double fluid) {
+                    return IntegrateWetCounterFlow(stream, surface, fluid, fluidRate, kCoarseSteps).wetShare > 1 - 1e-9;
+                };
+                // Down from the dew point, which is warmer than any fluid that wets the wall.
+                constexpr double kStep = 2;
+                double dry = dewPoint, wet = dewPoint - kStep;
+                while (!wetsAll(wet))
+                    std::tie(dry, wet) = std::pair(wet, wet - kStep);
+                while (dry - wet > 0.25)
+                    (wetsAll(std::midpoint(wet, dry)) ? wet : dry) = std::midpoint(wet, dry);
+                const double fluidIn = wet - 1;
+                const Stepwise expected = IntegrateWetCounterFlow(stream, surface, fluidIn, fluidRate);
+                SCOPED_TRACE(testing::Message() << t << " °C " << rh << " %, fluid " << fluidIn << " °C, NTU "
+                                                << wall.ntu << ", C " << wall.ratio);
+                ASSERT_GT(expected.wetShare, 1 - 1e-9);
+                const HeatExchange found = ExchangeHeat(stream, surface, fluidIn, fluidRate);
+                const double error = -found.heatToAir / expected.heat - 1;
+                worst = std::max(worst, std::abs(error));
+                sum += error;
+                ++cases;
+                EXPECT_NEAR(error, 0, 0.02);
+                EXPECT_NEAR(found.condensate / expected.condensate, 1, 0.05);
+            }
+        }
+    }
+    EXPECT_EQ(cases, 108);
+    RecordProperty("worst", std::to_string(worst));
+    RecordProperty("mean", std::to_string(sum / cases));
 }
 
 TEST(HeatExchange, AWetCoilGivesTheHeatOfAStepwiseIntegration)
@@ -114,7 +172,7 @@ TEST(HeatExchange, AWetCoilGivesTheHeatOfAStepwiseIntegration)
                     const HeatExchange found = ExchangeHeat(stream, surface, fluidIn, fluidRate);
                     const double error = -found.heatToAir / expected.heat - 1;
                     worst = std::max(worst, std::abs(error));
-                    EXPECT_NEAR(error, 0, 0.021);
+                    EXPECT_NEAR(error, 0, 0.02);
                     EXPECT_NEAR(found.condensate, expected.condensate, 0.1 * expected.condensate + 2e-5);
                 }
             }

@@ -28,17 +28,13 @@ struct Maker {
     bool condensing = false;    ///< And condensers.
     bool quotesPrice = true;    ///< Otherwise the price structure prices the coil.
     bool splits = false;        ///< A coil higher than "MAXHALETTATO" is split in two.
-    /// K of the vapour that enters its condensers above their condensing temperature, and of the liquid that leaves
-    /// below it, as the maker rates them.
-    double condenserSuperheat = 5;
-    double condenserSubcooling = 3;
 };
 
 const Maker kMakers[] = {
     {coil_maker::RoenEst, "ROEN EST", R"(^S22-10 \d+R \d+T \d+x\d+ P2\.5 \d+C\.R \d+ mmAL$)"},
     {coil_maker::ThreeS, "3S", R"(^P[46]0 \d+R \d+T L\d+ P\d\.\d AL NC \d+$)", true},
     {coil_maker::HcCoils, "HCCOILS", R"(^HC(1/2|5/8)-\d+R-\d+T-\d+x\d+-\d+FPI$)", true, true},
-    {coil_maker::Hidria, "HIDRIA", R"(^H(12I|16I)DX-\d+R-\d+T-\d+x\d+-\d\.\d$)", true, true, true, true, 25, 5},
+    {coil_maker::Hidria, "HIDRIA", R"(^H(12I|16I)DX-\d+R-\d+T-\d+x\d+-\d\.\d$)", true, true, true, true},
     {coil_maker::Faco, "FACO", R"(^FC(3012|4016)E-\d+R-\d+T-\d+x\d+-\d\.\d - \d+ mm$)", true, true, false, true},
     {coil_maker::Kfl, "KFL", R"(^KFL 25-(08|10)S DX \d+R \d+T \d+x\d+ \d+\.\d \(\.R \d+/\d+\)$)", false, false, false,
      true},
@@ -146,9 +142,11 @@ TEST_P(MakerEvaporatorTest, CondensesARefrigerant)
     const physics::RefrigerantSupply supply{.fluid = physics::FindRefrigerant("R410A"),
                                             .change = physics::RefrigerantSupply::Change::Condensing,
                                             .condensing = heater.TempCond,
-                                            .superheat = GetParam().condenserSuperheat,
-                                            .subcooling = GetParam().condenserSubcooling};
-    EXPECT_NEAR(heater.PortataLiq / 3600 * supply.HeatPerKg() / 1000 / capacity, 1, 0.01) << "the refrigerant's heat";
+                                            .superheat = heater.Surrisc,
+                                            .subcooling = heater.Sottoraff};
+    // Of the superheat and subcooling printed, which must be those of the rating.
+    EXPECT_NEAR(heater.PortataLiq / 3600 * supply.HeatPerKg() / 1000 / capacity, 1, 0.01)
+        << "the refrigerant's heat, " << heater.Surrisc << " K superheated, " << heater.Sottoraff << " K subcooled";
     ExpectPriceOf(GetParam(), heater);
 }
 

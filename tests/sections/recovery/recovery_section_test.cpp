@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/database.h"
 #include "core/format.h"
+#include "core/numbers.h"
 #include "core/prices.h"
 #include "formats/pages/grid_document.h"
 #include "model/casing/sheet_part.h"
@@ -191,6 +192,12 @@ TEST_F(RecoveryTest, EveryPartIsPricedOnceAndSurvivesReopening)
     expected += priceOf("SRVONOFF1") + priceOf("SRVPROP-R1") + priceOf("RETEANTI") * area * 2;
     EXPECT_NEAR(recovery.GetPrice().ToDouble(), expected.ToDouble(), 0.01);
     EXPECT_EQ(OnBill(recovery, "RETEANTI"), 2);
+    // A heat recovery's mesh article is named height by width, as its damper is.
+    for (const CSerrandeSect* damper : recovery.m_serrande.Outer()) {
+        const infoSerranda& size = damper->Damper();
+        const QString article = Format("RETEANTI%.4dx%.4d", WholePart(size.height), WholePart(size.width));
+        EXPECT_GE(OnBill(recovery, article), 1) << article.toStdString();
+    }
     EXPECT_EQ(OnBill(recovery, "SRVPROP-R1"), 1);
 
     Choose(recovery.RecirculationDamper(), acc::Recirculation, val::WithRecirculation);
