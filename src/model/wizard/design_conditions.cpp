@@ -29,8 +29,11 @@ void DesignConditions::OnSetActive()
             unit.PORTESTESTERNA = supply;
     }
     unit.PORTINVESTERNA = unit.PORTESTESTERNA;
-    unit.PORTESTRICIR = unit.PORTINVRICIR =
-        m_offer.HasMiscelaORecupero() ? supply - unit.PORTESTESTERNA : m_offer.GetPortata(kReturnSide);
+    // Only a mixing box or a heat recovery shares the air: without one the recirculated flows are left for the first
+    // to come, which takes the brand's share of outdoor air, so that a page looked at changes nothing.
+    if (!m_offer.HasMiscelaORecupero())
+        return;
+    unit.PORTESTRICIR = unit.PORTINVRICIR = supply - unit.PORTESTESTERNA;
 }
 
 bool DesignConditions::OnKillActive()

@@ -32,9 +32,10 @@ void FlowTest::UseSmallScreen()
     ui::Open(Frame(), kSmallScreen);
 }
 
-void FlowTest::NewUnit(int airFlow, const QString& command)
+void FlowTest::NewUnit(int airFlow, const QString& command, const WizardStep& beforeConfirming)
 {
-    const ui::WhenDialogOpens user("unitWizard", [&](QWidget& wizard) { ChooseSize(wizard, airFlow); });
+    const ui::WhenDialogOpens user("unitWizard",
+                                   [&](QWidget& wizard) { ChooseSize(wizard, airFlow, beforeConfirming); });
     if (command != "newOffer") {
         ui::Trigger(Frame(), command);
         return;
@@ -46,11 +47,13 @@ void FlowTest::NewUnit(int airFlow, const QString& command)
     ui::Click(Frame(), "start");
 }
 
-void FlowTest::ChooseSize(QWidget& wizard, int airFlow)
+void FlowTest::ChooseSize(QWidget& wizard, int airFlow, const WizardStep& beforeConfirming)
 {
     ui::Enter(wizard, "supplyFlow", QString::number(airFlow));
     ui::Click(wizard, "select");
     ui::ClickRow(wizard, "sizes", kProposedSizeRow);
+    if (beforeConfirming)
+        beforeConfirming(wizard);
     ui::Click(wizard, "ok");
 }
 

@@ -3,6 +3,8 @@
 #include "model/sections/base_sect.h"
 #include "support/ui/app_test.h"
 
+#include <functional>
+
 /// A test that works in the main window as a user does, on a screen of 1366 x 768:
 ///
 ///     StartAsUser();
@@ -17,10 +19,12 @@ protected:
     void UseSmallScreen();
     COffer& Offer() const { return Frame().Offer(); }
 
-    /// A new offer, or with the command "newUnit" a further unit, sized in the wizard for the air flow in m³/h.
-    void NewUnit(int airFlow = 10000, const QString& command = "newOffer");
+    using WizardStep = std::function<void(QWidget& wizard)>;
+    /// A new offer, or with the command "newUnit" a further unit, sized in the wizard for the air flow in m³/h;
+    /// `beforeConfirming` acts in the wizard once the size is taken.
+    void NewUnit(int airFlow = 10000, const QString& command = "newOffer", const WizardStep& beforeConfirming = {});
     /// In the wizard: enters the air flow, takes a proposed size and confirms.
-    static void ChooseSize(QWidget& wizard, int airFlow);
+    static void ChooseSize(QWidget& wizard, int airFlow, const WizardStep& beforeConfirming = {});
 
     /// Clicks the type in the gallery. The section goes after the selected one, and its view opens.
     CBaseSect& AddSection(SectionType type);
