@@ -29,6 +29,12 @@ AirCondition VerifiedOutlet(const CBatteriaSect& coil)
     return Rounded({coil.TGOUTVER, coil.UMGOUTVER});
 }
 
+/// A cooler gives its outlet once it is calculated; until then it passes on the air that it gets.
+AirCondition SummerAirAfter(CBatteriaSect& cooler)
+{
+    return cooler.IsInitialized() ? Outlet(cooler) : Rounded({cooler.Tgin, cooler.Umgin});
+}
+
 bool IsCooler(const CBaseSect& section)
 {
     return IsOneOf(section.GetSectType(), ColdWaterCoil, DirectExpansionCoil);
@@ -103,11 +109,11 @@ public:
     /// Nothing when the re-heater keeps the inlet that it has.
     std::optional<AirCondition> ForReheating(bool summer, bool verifying) const
     {
-        const CBatteriaSect* cooler = Nearest(IsCooler);
+        CBatteriaSect* cooler = Nearest(IsCooler);
         if (const auto humidifier = std::ranges::find_if(m_before, COffer::IsUmidificatore);
             humidifier != m_before.end()) {
             if (summer)
-                return cooler ? Outlet(*cooler) : m_offer.air.summerInlet;
+                return cooler ? SummerAirAfter(*cooler) : m_offer.air.summerInlet;
             const auto* source = dynamic_cast<const AirOutletRole*>(*humidifier);
             return source ? source->OutletAir(false) : std::nullopt;
         }
@@ -115,10 +121,8 @@ public:
             return ForWinterReheating(verifying);
         if (!cooler || (summer && m_unit.CALCOLOPOST && !m_unit.VERIFICAPOST))
             return std::nullopt;
-        // A cooler that has never been calculated has no outlet to give.
-        if (cooler->Ranghi <= 0)
-            return std::nullopt;
-        return !summer && cooler->STAMPAVERIFICA ? VerifiedOutlet(*cooler) : Outlet(*cooler);
+        return !summer && cooler->STAMPAVERIFICA && cooler->IsInitialized() ? VerifiedOutlet(*cooler)
+                                                                            : SummerAirAfter(*cooler);
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "core/text_tools.h"
 #include "core/units.h"
 #include "core/user.h"
+#include "model/catalogue/series.h"
 #include "model/offer/air_treatment.h"
 #include "model/offer/offer.h"
 #include "model/pricing/multipliers.h"
@@ -276,7 +277,9 @@ void CoilSelection::FollowRole()
 
 void CoilSelection::OnUpstreamAirChanged()
 {
-    if (!Offer().unit.CALCOLATRATTAMENTI || Offer().modes.m_bLoading)
+    // A ducted unit's coils treat the room air of its wizard, which a cooler before a heater passes on in winter.
+    const UnitRow& unit = Offer().unit;
+    if (!unit.CALCOLATRATTAMENTI || Offer().modes.m_bLoading || unit.SERIEMAC == catalogue::kDuctedSeries)
         return;
     RefreshInletConditions();
     if (m_coil.IsInitialized())
@@ -376,9 +379,7 @@ void CoilSelection::PublishChange()
 {
     m_coil.RequestUnitRefresh();
     Offer().UpdateVentViews(m_coil.GetPosition());
-    // The humidifiers after it treat the air that it gives.
-    for (int n = 1; CBaseSect* after = Offer().GetNextSection(m_coil.GetPosition(), n); ++n)
-        if (IsHumidifier(after->GetSectType()))
-            after->Selection().OnUpstreamAirChanged();
+    // The coils and humidifiers after it treat the air that it gives, whichever was calculated first.
+    HandOnOutletAir(m_coil);
     NotifyChanged();
 }

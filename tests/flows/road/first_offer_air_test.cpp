@@ -85,12 +85,13 @@ protected:
 };
 
 // Worked by hand: 30 % of 32 °C 50 % outdoor air, the brand's share, with 26 °C 50 % room air mix to 27.8 °C; the
-// cooler takes the mix to its outlet.
+// cooler takes the mix to its outlet, and the heater after it re-heats that outlet to the unit's 22 °C.
 TEST_F(FirstOfferAirFlow, TheCoilsTreatTheAirOfTheSectionsBeforeThemHoweverTheUserGoesAboutIt)
 {
     const Road asInTheReadMe{"as in the README", false, false};
     const FirstOfferAir reference = Build(asInTheReadMe);
     const auto& cooler = dynamic_cast<const CBatteriaSect&>(*Offer().FindSection(ColdWaterCoil));
+    const auto& heater = dynamic_cast<const CBatteriaSect&>(*Offer().FindSection(HotWaterCoil));
     EXPECT_EQ(reference.outdoor, 3000);
     EXPECT_EQ(reference.recirculated, 7000);
 
@@ -101,16 +102,38 @@ TEST_F(FirstOfferAirFlow, TheCoilsTreatTheAirOfTheSectionsBeforeThemHoweverTheUs
     const double cooling = Duty(kDryAirOf10000, mix, cooled);
     EXPECT_NEAR(reference.cooler.printedDuty, cooling, 0.01 * cooling);
 
+    EXPECT_NEAR(reference.heater.inletTemperature, cooler.Tgout, 0.01);
+    EXPECT_NEAR(reference.heater.inletHumidity, cooler.Umgout, 0.01);
+    const double heating = Duty(kDryAirOf10000, cooled, {heater.Tgout, cooled.x});
+    EXPECT_NEAR(reference.heater.printedDuty, heating, 0.01 * heating);
+    EXPECT_NEAR(heater.Tgout, Offer().unit.TEMPPOST, 0.1);
+
     const auto same = [](double figure, double expected) { return std::abs(figure - expected) <= 0.005 * expected; };
-    for (const Road& road : {Road{"the design page looked at", true, false}}) {
+    for (const Road& road : {Road{"the design page looked at", true, false},
+                             Road{"the heater calculated first", false, true}, Road{"both", true, true}}) {
         SCOPED_TRACE(road.name);
         const FirstOfferAir air = Build(road);
         EXPECT_EQ(air.outdoor, reference.outdoor);
         EXPECT_EQ(air.recirculated, reference.recirculated);
-        for (const auto& [coil, expected] : {std::pair(air.cooler, reference.cooler)}) {
+        for (const auto& [coil, expected] : {std::pair(air.cooler, reference.cooler), {air.heater, reference.heater}}) {
             EXPECT_NEAR(coil.inletTemperature, expected.inletTemperature, 0.01);
             EXPECT_NEAR(coil.inletHumidity, expected.inletHumidity, 0.01);
             EXPECT_PRED2(same, coil.printedDuty, expected.printedDuty);
         }
     }
+}
+
+// "Aria dall'unità" on the heater takes the air that the cooler before it gives: what the cooler gets while it is not
+// calculated, its outlet once it is; the heater follows the cooler whichever is calculated first.
+TEST_F(FirstOfferAirFlow, TheHeaterTakesWhatTheCoolerBeforeItPassesOn)
+{
+    const Sections unit = AddTheSections({"as in the README", false, false});
+    const auto expectHeaterInlet = [&](double temperature, double humidity) {
+        EXPECT_NEAR(unit.heater.Tgin, temperature, 0.01);
+        EXPECT_NEAR(unit.heater.Umgin, humidity, 0.01);
+    };
+    ui::Click(OpenView(unit.heater), "inletFromUnit");
+    expectHeaterInlet(unit.cooler.Tgin, unit.cooler.Umgin);
+    Calculate(unit.cooler);
+    expectHeaterInlet(unit.cooler.Tgout, unit.cooler.Umgout);
 }
