@@ -1,10 +1,6 @@
 #pragma once
 
-#include <QRegularExpression>
-#include <QString>
-
 #include <cmath>
-#include <vector>
 
 // Humid air worked by hand, to check the program's air states and duties: the Magnus formula for saturation (over ice
 // below 0 °C), ideal gases, kJ/kg of dry air.
@@ -43,18 +39,6 @@ inline HandAir Mix(const HandAir& a, double shareOfA, const HandAir& b)
 inline double Duty(double dryAir, const HandAir& in, const HandAir& out)
 {
     return dryAir * std::abs(out.Enthalpy() - in.Enthalpy());
-}
-
-/// The figures that follow a label on a page, each before its unit: "150+130\tPa" gives 150 and 130.
-inline std::vector<double> Figures(const QString& page, const QString& label, const QString& unit)
-{
-    const QRegularExpression pattern(QRegularExpression::escape(label) + R"([\t ]([-\d.,+]+)[\t ])" +
-                                     QRegularExpression::escape(unit) + R"((?=\t|\n|$))");
-    std::vector<double> found;
-    for (auto match = pattern.globalMatch(page); match.hasNext();)
-        for (const QString& figure : match.next().captured(1).split('+'))
-            found.push_back(QString(figure).replace(',', '.').toDouble()); // an Italian page
-    return found;
 }
 
 } // namespace hand_air

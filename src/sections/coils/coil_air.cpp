@@ -5,14 +5,11 @@
 #include "model/offer/offer.h"
 #include "model/sections/air_state.h"
 #include "model/sections/attenuation.h"
-#include "model/sections/symbol_parts.h"
 #include "sections/coils/coil_section.h"
 
 namespace {
 
 using enum SectionType;
-
-constexpr int kPresetCoilCurve = 3;
 
 AirCondition Rounded(const AirCondition& air)
 {
@@ -321,8 +318,7 @@ double CBatteriaSect::GetPressureDrop(AirLine)
 {
     if (!IsInitialized())
         return -1;
-    if (IsPresetSeries(Offer()))
-        return GetTablePressureDrop(kPresetCoilCurve);
+    // The coils of the ducted series too are rated for their drop, which their page prints: the fan counts the same.
     if (IsCooling())
         UpdateSeparatorPressureDrop();
     else if (PREDISP)

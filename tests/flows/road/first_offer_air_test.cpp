@@ -6,6 +6,7 @@
 #include "output/printing/offer_printer.h"
 #include "sections/coils/coil_section.h"
 #include "support/hand_air.h"
+#include "support/page_figures.h"
 #include "support/ui/flow_test.h"
 
 using enum SectionType;

@@ -5,6 +5,7 @@
 #include "sections/fans/fan_section.h"
 #include "sections/humidifiers/steam/steam_humidifier.h"
 #include "support/hand_air.h"
+#include "support/page_figures.h"
 #include "support/ui/flow_test.h"
 
 using enum SectionType;

@@ -17,6 +17,7 @@
 #include "sections/fans/fan_section.h"
 #include "sections/filters/filter_section.h"
 #include "sections/recovery/plate/plate_section.h"
+#include "support/page_figures.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
 #include "ui/controls/result_table.h"
@@ -251,6 +252,21 @@ TEST_F(StandardSeriesAsSold, TheDuctedUnitsFilterPrintsItsFaceAndItsThreeDrops)
         EXPECT_THAT(page,
                     HasSubstr(Format("%s\t150\tPa", english ? "Final pressure drop" : "Perdita finale").toStdString()));
     }
+}
+
+// The fan overcomes what the air loses in each section, as their blocks print it: the filter's design drop, each coil's
+// own and the cooler's separator, the silencer's.
+TEST_F(StandardSeriesAsSold, TheDuctedUnitsSectionsDropsAreTheFansInternalPressure)
+{
+    BuildDuctedUnit();
+    const QString page = QString::fromStdString(PrintIn(kEnglish, "ducted_unit_drops"));
+    double drops = 0;
+    for (const char* label : {"Design pressure drop", "Pressure drop", "Separator pressure drop:"})
+        for (const double drop : Figures(page, label, "Pa"))
+            drops += drop;
+    const std::vector<double> fan = Figures(page, "External + internal pressure", "Pa");
+    ASSERT_EQ(fan.size(), 2u) << page.toStdString();
+    EXPECT_NEAR(fan[1], drops, 1) << page.toStdString();
 }
 
 } // namespace
