@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/numbers.h"
+#include "model/casing/casing_state.h"
 #include "model/catalogue/construction.h"
 #include "model/catalogue/panels.h"
 #include "model/catalogue/series.h"
@@ -11,7 +12,6 @@
 #include "model/sections/attenuation.h"
 #include "model/sections/base_sect.h"
 #include "physics/atmosphere.h"
-#include "model/casing/casing_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +44,7 @@ void COffer::SetDatiMacchina(const MachineData& data)
         unit.NumeroMacchina = data.machineNumber;
         unit.Alt1 = data.passageHeight;
         unit.Base1 = data.passageBase;
+        build.grownForSections = {};
     } else {
         unit.siglaRip = unit.sigla;
         unit.VelgasRip = data.faceVelocity;
