@@ -252,6 +252,7 @@ Field VerificationField(Coil& coil, int field)
             return verified(Temperature(coil.TEMPUSCITAFREDDAVER));
         return IsOneOf(coil.GetSectType(), ColdWaterCoil, HotWaterCoil) ? verified(Temperature(coil.TLOUTVER)) : kBlank;
     case 217: return verified(FormatNumber(coil.verification.liquidFlow, 0));
+    case 218: return TextIf(coil.VERIFICA && coil.verification.heldBack, 92330);
     case 400: return Fixed(coil.verification.refrigerantResult, 1);
     default: return std::nullopt;
     }

@@ -210,22 +210,10 @@ std::optional<dbm::Output> WaterCoilSelection::DesignCheapestGeometry()
     return best;
 }
 
-void WaterCoilSelection::ThrottleToTarget()
-{
-    constexpr double kTolerance = 0.05; // K above the target
-    if (!m_coil.IsHeating() || m_coil.COSTRUTTORE != coil_maker::Dbm ||
-        m_coil.TipoPotenza != coil_target::OutletTemperature || m_coil.TipoPortLiq != 0 ||
-        m_coil.UsesPerformanceTable() || m_coil.Tgout <= m_coil.target + kTolerance || m_coil.PortataLiq <= 0)
-        return;
-    CoilOperatingPoint point = DesignPoint(m_coil);
-    point.liquidOut = m_coil.PortataLiq;
-    if (const std::optional<ReachingFlow> reaching = LeastFlowReaching(point, m_coil.target))
-        BuiltInCoil(m_coil, m_coefficients).StorePerformance(reaching->output);
-}
-
+// The coil is taken at the water temperatures asked: its flow follows from its duty and their drop, and the air leaves
+// as warm as its rows make it. Only the check of the other season throttles the water to that season's target.
 void WaterCoilSelection::AcceptCoil()
 {
-    ThrottleToTarget();
     m_coil.MatchTubeFinCombos(m_coil.COSTRUTTORE, construction.tubes, construction.fins, m_coil.tubeThickness,
                               m_coil.finThickness);
     MostraRisultati();
