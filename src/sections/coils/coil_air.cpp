@@ -269,6 +269,15 @@ void CBatteriaSect::SetInletAirConditions(bool summer, bool verifying)
     humidity = inlet.humidity;
 }
 
+std::optional<double> CBatteriaSect::MissedOutletTarget()
+{
+    constexpr double kTolerance = 0.05; // K, as the calculation rounds
+    if (!IsInitialized() || TargetKind() != coil_target::OutletTemperature || target == 0)
+        return std::nullopt;
+    const bool missed = IsHeating() ? Tgout < target - kTolerance : Tgout > target + kTolerance;
+    return missed ? std::optional(target) : std::nullopt;
+}
+
 bool CBatteriaSect::GetCoilOutletConditions(AirState& air)
 {
     CheckPostRiscaldamento();

@@ -213,6 +213,10 @@ Field ConstructionField(Coil& coil, int field)
     case 8890: return coil.Separatore != 0 ? SeparatorMaterial(coil) : kBlank;
     case 101: return TextIf(coil.TERMOSTATO, 90890);
     case 102: return Filled(100910, TrayMaterial(coil.Offer().unit.matBacinella));
+    case 104:
+        if (const std::optional<double> asked = coil.MissedOutletTarget())
+            return Filled(92335, Fixed(coil.Tgout, 1)).replace("(V2)", Fixed(*asked, 1));
+        return kBlank;
     case 103: return QString();
     case 370: return coil_text::Frame(coil, language, Wording::Sentence);
     case 371: return coil_text::Tube(coil, language, Wording::Sentence);

@@ -30,6 +30,7 @@ constexpr TextId kCoilTooLarge{700130};
 constexpr TextId kFaceVelocityHigh{700140};
 constexpr int kFirstMakerWarning = 1000000;
 constexpr TextId kAboveMakersLimit{30316};
+constexpr TextId kMissedTarget{92335};
 
 constexpr int kGalvanised = 1;
 constexpr int kHeatProofInsulation = 2;
@@ -231,6 +232,13 @@ void CoilSelection::MostraRisultati()
     else
         ResetStatus();
     ControllaSeparatore();
+    if (const std::optional<double> asked = m_coil.MissedOutletTarget()) {
+        const QString missed = UiText(kMissedTarget)
+                                   .replace("(V1)", FormatNumber(m_coil.Tgout, 1))
+                                   .replace("(V2)", FormatNumber(*asked, 1));
+        m_coil.SetMessage((MessageText() + "\n\n" + missed).trimmed());
+        UpdateMessage(MessageSource::Text, true);
+    }
 }
 
 void CoilSelection::ControllaSeparatore()
