@@ -62,6 +62,7 @@ private:
     Outcome CalculateBuiltIn();
     std::optional<dbm::Output> DesignCheapestGeometry();
     void AcceptCoil();
+    void HeatJustToTarget();
 
     // water_coil_seasons.cpp
     struct ReachingFlow {

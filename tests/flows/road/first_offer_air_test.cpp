@@ -107,8 +107,8 @@ TEST_F(FirstOfferAirFlow, TheCoilsTreatTheAirOfTheSectionsBeforeThemHoweverTheUs
     EXPECT_NEAR(reference.heater.inletHumidity, cooler.Umgout, 0.01);
     const double heating = Duty(kDryAirOf10000, cooled, {heater.Tgout, cooled.x});
     EXPECT_NEAR(reference.heater.printedDuty, heating, 0.01 * heating);
-    EXPECT_GE(heater.Tgout, Offer().unit.TEMPPOST);
-    // Its water leaves at the 60 °C asked, and carries the duty.
+    EXPECT_NEAR(heater.Tgout, Offer().unit.TEMPPOST, 0.1);
+    // Its circuit's water returns at the 60 °C asked, and carries the duty.
     EXPECT_EQ(std::pair(heater.Tlin, heater.Tlout), std::pair(70.0, 60.0));
     EXPECT_NEAR(heater.TLOUT1, heater.Tlout, 0.1);
     const double water = heater.PortataLiq / 3600 * 0.978 * 4.19 * (heater.Tlin - heater.Tlout); // kW at 65 °C

@@ -51,10 +51,11 @@ TEST_F(MixedAirFlow, CoilsAndHumidifierBehindAMixingBoxTreatTheMixedAir)
     EXPECT_LE(cooler.Tgout, unit.TEMPESTRICIR - 10) << "cooled to the unit's target of 16 °C";
 
     // Winter: -5 °C 80 % with 20 °C 50 % mix to 12.5 °C; with a humidifier after it the heater serves the winter,
-    // heating the mix at least to the 20 °C asked with water from 70 to 60 °C.
+    // heating the mix to the 20 °C asked, not beyond, with its circuit's water from 70 to 60 °C.
     const HandAir winter = Mix(HandAir::Of(-5, 80), kOutdoorShare, HandAir::Of(20, 50));
     EXPECT_NEAR(heater.Tgin, winter.t, 0.05);
     EXPECT_GE(heater.Tgout, 20);
+    EXPECT_LT(heater.Tgout, 20.1);
     const double heating = kDryAir * (1.006 + 1.86 * winter.x) * (heater.Tgout - heater.Tgin);
     EXPECT_NEAR(heater.Potenza / kKcalPerKw / heating, 1, 0.01);
     EXPECT_NEAR(heater.TLOUT1, heater.Tlout, 0.1);

@@ -64,9 +64,10 @@ TEST_F(ReheaterFlow, ReheaterIsRatedInBothSeasonsAtTheWaterThatReachesEachTarget
     ASSERT_TRUE(heater.reheater);
     const UnitRow& unit = Offer().unit;
 
-    // Summer: from the cooler's outlet at least to the 22 °C of the re-heat, with the water from 70 to 60 °C.
+    // Summer: from the cooler's outlet to the 22 °C of the re-heat, its circuit's water from 70 to 60 °C.
     EXPECT_NEAR(heater.Tgin, cooler.Tgout, 0.01);
     EXPECT_GE(heater.Tgout, unit.TEMPPOST);
+    EXPECT_LT(heater.Tgout, unit.TEMPPOST + 0.1);
     EXPECT_NEAR(heater.TLOUT1, heater.Tlout, 0.1);
     const double summer = Heating(HumidityRatio(cooler.Tgout, cooler.Umgout), heater.Tgin, heater.Tgout);
     EXPECT_NEAR(heater.Potenza / kKcalPerKw / summer, 1, 0.01);
@@ -137,6 +138,7 @@ TEST_F(ReheaterFlow, AReheaterSizedForTheWinterIsCheckedOnTheSummerAir)
     const double mixed = 0.3 * HumidityRatio(-5, 80) + 0.7 * HumidityRatio(20, 50);
     EXPECT_NEAR(heater.Tgin, 12.55, 0.05);
     EXPECT_GE(heater.Tgout, reheat);
+    EXPECT_LT(heater.Tgout, reheat + 0.1);
     EXPECT_NEAR(heater.Potenza / kKcalPerKw / Heating(mixed, heater.Tgin, heater.Tgout), 1, 0.01);
 
     ASSERT_TRUE(heater.VERIFICA && heater.STAMPAVERIFICA);

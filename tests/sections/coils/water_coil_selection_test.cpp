@@ -48,11 +48,7 @@ TEST_F(WaterCoilUnits, NewCoilsCalculateAtEverySize)
         for (const int n : {0, 1}) {
             CBatteriaSect& coil = unit.Find<CBatteriaSect>(n);
             ASSERT_TRUE(coil.Selection().OnCalcola()) << size << " " << n;
-            // At the water temperatures asked, the largest heaters' water exceeds the maker's drop even with the
-            // most circuits that their tubes allow: they have those.
-            if (coil.NCircuiti < coil.tubesPerRow * coil.Ranghi / 2) {
-                EXPECT_LE(coil.DpLiq, coil.CIRCUITIDPMAX * 1.5) << coil.coilCode.toStdString();
-            }
+            EXPECT_LE(coil.DpLiq, coil.CIRCUITIDPMAX * 1.5) << coil.coilCode.toStdString();
             EXPECT_NEAR(coil.Velgas, 2.5, 0.1);
             EXPECT_GT(coil.coilWeight * coil.Superficie * coil.Spessore * coil.liquidVolume, 0);
             EXPECT_FALSE(coil.Collin.isEmpty());
