@@ -1,6 +1,5 @@
 // A heating coil that the user adds to a ducted unit from the gallery.
 
-#include "core/profile.h"
 #include "formats/pages/grid_document.h"
 #include "model/offer/offer.h"
 #include "model/wizard/plant_choices.h"
@@ -16,19 +15,8 @@ using DuctedHeaterFlow = FlowTest;
 // than its catalogue coil gives, it says so on its form and on its page.
 TEST_F(DuctedHeaterFlow, AHeaterTreatsTheRoomAirAndSaysWhenItFallsShortOfItsTarget)
 {
-    WriteProfileInt("Options", "GUIDA", 1);
-    {
-        const ui::WhenDialogOpens series("startDialog", [](QWidget& dialog) { ui::Click(dialog, "series9"); });
-        const ui::WhenDialogOpens wizard("unitWizard", [](QWidget& dialog) {
-            ui::Choose(dialog, "coilType", plant::kTwoPipes);
-            ui::Enter(dialog, "supplyFlow", "4500");
-            ui::Click(dialog, "select");
-            ui::ClickRow(dialog, "sizes", 0);
-            for (int page = 0; page < 3 && dialog.isVisible(); ++page)
-                ui::Click(dialog, "ok");
-        });
-        StartAsUser(kItalian);
-    }
+    StartAsUserOnGuidedUnit("series9", 4500, kItalian,
+                            [](QWidget& wizard) { ui::Choose(wizard, "coilType", plant::kTwoPipes); });
     auto& heater = dynamic_cast<CBatteriaSect&>(AddSection(HotWaterCoil));
     const UnitRow& unit = Offer().unit;
     EXPECT_EQ(std::pair(heater.Tgin, heater.Umgin), std::pair(unit.TEMPINVRICIR, unit.UMINVRICIR));

@@ -2,7 +2,6 @@
 
 #include "core/format.h"
 #include "core/money.h"
-#include "core/profile.h"
 #include "core/texts.h"
 #include "formats/pages/grid_document.h"
 #include "formats/pages/page_files.h"
@@ -63,19 +62,8 @@ protected:
     /// A ducted ZD18 for 2,500 m³/h with four pipes, its filter, the valve kit and a silencer.
     void BuildDuctedUnit()
     {
-        WriteProfileInt("Options", "GUIDA", 1);
-        {
-            const ui::WhenDialogOpens series("startDialog", [](QWidget& dialog) { ui::Click(dialog, "series9"); });
-            const ui::WhenDialogOpens size("unitWizard", [](QWidget& wizard) {
-                ui::Choose(wizard, "coilType", plant::kFourPipes);
-                ui::Enter(wizard, "supplyFlow", "2500");
-                ui::Click(wizard, "select");
-                ui::ClickRow(wizard, "sizes", 0);
-                for (int page = 0; page < 3 && wizard.isVisible(); ++page)
-                    ui::Click(wizard, "ok");
-            });
-            StartAsUser(kEnglish);
-        }
+        StartAsUserOnGuidedUnit("series9", 2500, kEnglish,
+                                [](QWidget& wizard) { ui::Choose(wizard, "coilType", plant::kFourPipes); });
         ASSERT_EQ(Offer().unit.sigla, "ZD18");
         const ui::WhenDialogOpens options("unitOptions", [](QWidget& dialog) {
             ui::Click(dialog, QString("option%1").arg(unit_option::kSilencer));
@@ -102,18 +90,7 @@ protected:
     /// A compact ZC20-P for 3,000 m³/h with its plate exchanger and the hot-water re-heating module.
     void BuildCompactUnit()
     {
-        WriteProfileInt("Options", "GUIDA", 1);
-        {
-            const ui::WhenDialogOpens series("startDialog", [](QWidget& dialog) { ui::Click(dialog, "series8"); });
-            const ui::WhenDialogOpens size("unitWizard", [](QWidget& wizard) {
-                ui::Enter(wizard, "supplyFlow", "3000");
-                ui::Click(wizard, "select");
-                ui::ClickRow(wizard, "sizes", 0);
-                for (int page = 0; page < 3 && wizard.isVisible(); ++page)
-                    ui::Click(wizard, "ok");
-            });
-            StartAsUser(kEnglish);
-        }
+        StartAsUserOnGuidedUnit("series8", 3000);
         ASSERT_EQ(Offer().unit.sigla.trimmed(), "ZC20-P");
         ui::Click(Frame(), "results");
         const ui::WhenDialogOpens options("unitOptions", [](QWidget& dialog) {

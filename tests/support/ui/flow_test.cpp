@@ -14,6 +14,8 @@ namespace {
 /// What the desktop leaves of a screen of 1366 x 768.
 constexpr QSize kSmallScreen{1366, 705};
 constexpr int kProposedSizeRow = 2;
+/// Size, design conditions, accessories.
+constexpr int kGuidedPages = 3;
 
 } // namespace
 
@@ -24,6 +26,23 @@ CMainFrame& FlowTest::StartAsUser(const char* language)
     Start();
     UseSmallScreen();
     return Frame();
+}
+
+CMainFrame& FlowTest::StartAsUserOnGuidedUnit(const QString& series, int airFlow, const char* language,
+                                              const WizardStep& onFirstPage)
+{
+    WriteProfileInt("Options", "GUIDA", 1);
+    const ui::WhenDialogOpens start("startDialog", [&](QWidget& dialog) { ui::Click(dialog, series); });
+    const ui::WhenDialogOpens wizard("unitWizard", [&](QWidget& dialog) {
+        if (onFirstPage)
+            onFirstPage(dialog);
+        ui::Enter(dialog, "supplyFlow", QString::number(airFlow));
+        ui::Click(dialog, "select");
+        ui::ClickRow(dialog, "sizes", 0);
+        for (int page = 0; page < kGuidedPages && dialog.isVisible(); ++page)
+            ui::Click(dialog, "ok");
+    });
+    return StartAsUser(language);
 }
 
 void FlowTest::UseSmallScreen()
