@@ -5,7 +5,10 @@
 #include "model/offer/section_roles.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/section_kinds.h"
+#include "model/sections/section_selection.h"
 #include "physics/air.h"
+
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -37,6 +40,18 @@ void UpdateTreatmentInlet(COffer& offer)
         MixAir({u.TEMPINVESTERNA, u.UMINVESTERNA}, u.PORTINVESTERNA, {u.TEMPINVRICIR, u.UMINVRICIR}, u.PORTINVRICIR);
     offer.air.summerInlet =
         MixAir({u.TEMPESTESTERNA, u.UMESTESTERNA}, u.PORTESTESTERNA, {u.TEMPESTRICIR, u.UMESTRICIR}, u.PORTESTRICIR);
+}
+
+void HandOnOutletAir(const CBaseSect& section)
+{
+    // Run-around pairs calculate each other: a chain handed on from the first section stays one pass.
+    static bool handingOn = false;
+    if (handingOn)
+        return;
+    const QScopedValueRollback once(handingOn, true);
+    const COffer& offer = section.Offer();
+    for (int n = 1; CBaseSect* after = offer.GetNextSection(section.GetPosition(), n); ++n)
+        after->Selection().OnUpstreamAirChanged();
 }
 
 bool IsBehindMixingBox(const CBaseSect& section)

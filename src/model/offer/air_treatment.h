@@ -20,6 +20,10 @@ DesignAir DesignAirOf(const UnitRow& unit);
 /// Sets the air ahead of the coils from the design conditions: the outdoor air mixed with the recirculated air.
 void UpdateTreatmentInlet(COffer& offer);
 
+/// Lets each section after this one on its line take its inlet again, the nearest first. One that is calculated again
+/// meanwhile hands nothing on itself: those after it are asked in their turn.
+void HandOnOutletAir(const CBaseSect& section);
+
 /// A mixing box stands before the section on its line while the unit recirculates air: the section's air is the mix.
 bool IsBehindMixingBox(const CBaseSect& section);
 

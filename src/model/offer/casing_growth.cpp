@@ -47,10 +47,13 @@ QSize LackingRoom(COffer& offer)
     return lacking;
 }
 
+// Bits of the unit's DIMNOSTD.
+constexpr int kOtherHeight = 1;
+constexpr int kOtherBase = 2;
+
+/// Adds to the casing's inside, or with a negative size takes away.
 void Enlarge(UnitRow& unit, QSize by)
 {
-    constexpr int kOtherHeight = 1;
-    constexpr int kOtherBase = 2;
     // A return size of 0 follows the supply's.
     const auto add = [](int extra, int& supply, int& forCoils, int& returnSide) {
         forCoils = supply += extra;
@@ -59,7 +62,11 @@ void Enlarge(UnitRow& unit, QSize by)
     };
     add(by.width(), unit.Base, unit.BASE2, unit.Baserip);
     add(by.height(), unit.Altezza, unit.ALTEZZA2, unit.AltezzaRip);
-    unit.DIMNOSTD |= (by.height() > 0 ? kOtherHeight : 0) | (by.width() > 0 ? kOtherBase : 0);
+}
+
+int NonStandardBits(QSize grown)
+{
+    return (grown.height() > 0 ? kOtherHeight : 0) | (grown.width() > 0 ? kOtherBase : 0);
 }
 
 /// A fan is known by its row, and a larger casing admits more rows to the list.
@@ -86,6 +93,13 @@ void EnlargeCasingForSections(CZELDoc& document)
     if (offer.unit.MISUREFISSATE || offer.modes.m_isTemplateUnit || offer.modes.production)
         return;
 
+    auto& grown = offer.build.grownForSections;
+    const QSize before(grown.width, grown.height);
+    if (!before.isNull()) {
+        Enlarge(offer.unit, before * -1);
+        offer.unit.DIMNOSTD &= ~grown.nonStandardBits;
+        RecalculateWithTheSameFans(document);
+    }
     QSize total(0, 0);
     for (int round = 0; round < kMostRounds && offer.CheckSezioni(); ++round) {
         const QSize lacking = LackingRoom(offer);
@@ -95,6 +109,10 @@ void EnlargeCasingForSections(CZELDoc& document)
         RecalculateWithTheSameFans(document);
         total += lacking;
     }
-    if (!total.isNull() && !offer.session.unattended)
+    // Only the bits that were not set already are the growth's to take back.
+    const int bits = NonStandardBits(total) & ~offer.unit.DIMNOSTD;
+    offer.unit.DIMNOSTD |= bits;
+    grown = {total.width(), total.height(), bits};
+    if (total != before && !total.isNull() && !offer.session.unattended)
         ShowInformation(Format(UiText(kCasingEnlarged), total.width(), total.height()));
 }

@@ -3,5 +3,6 @@
 class CZELDoc;
 
 /// Makes the casing as wide and as high as the chosen fans and filter banks need, recalculates the unit for it and
-/// tells the user. A casing of fixed size stays as it is. None ever shrinks: choosing a size starts afresh.
+/// tells the user. What an earlier run added is given back first, so that a casing grown for a section that has gone
+/// is the size's again. A casing of fixed size stays as it is.
 void EnlargeCasingForSections(CZELDoc& document);

@@ -44,6 +44,7 @@ void COffer::SetDatiMacchina(const MachineData& data)
         unit.NumeroMacchina = data.machineNumber;
         unit.Alt1 = data.passageHeight;
         unit.Base1 = data.passageBase;
+        build.grownForSections = {};
     } else {
         unit.siglaRip = unit.sigla;
         unit.VelgasRip = data.faceVelocity;

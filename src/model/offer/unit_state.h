@@ -55,6 +55,14 @@ struct UnitBuild {
         double other = 0;
     } keptWidth;
 
+    /// What pricing has added to the casing's inside for the sections that lacked room, mm, and the DIMNOSTD bits that
+    /// it set; a size applied from the catalogue starts again without.
+    struct {
+        int width = 0;
+        int height = 0;
+        int nonStandardBits = 0;
+    } grownForSections;
+
     /// The largest coil face of the unit, by COffer::VerificaUnita.
     int coilWidth = 0;
     int coilHeight = 0;

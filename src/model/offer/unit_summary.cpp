@@ -23,8 +23,10 @@ std::optional<Results> ResultsOf(CBaseSect& section)
 void AddCoil(UnitSummary& summary, const UnitRow& unit, SectionType type, const CoilBlockResults& block)
 {
     if (IsOneOf(type, DirectExpansionCoil, ColdWaterCoil) ||
-        (type == HotWaterCoil && unit.TIPOBATTMACFREDDA == kHeatingOnly))
+        (type == HotWaterCoil && unit.TIPOBATTMACFREDDA == kHeatingOnly)) {
         summary.primaryCoil = block.coil;
+        summary.primaryIsEvaporator = type == DirectExpansionCoil;
+    }
 
     // A two-pipe unit's change-over coil heats in winter: its winter results are the post-heating ones.
     if (type == ColdWaterCoil && unit.TIPOBATTERIA == plant::kTwoPipes) {

@@ -47,6 +47,7 @@ protected:
 /// The main results of a unit. Of several sections of a kind, the last counts; of the fans, the supply fan.
 struct UnitSummary {
     std::optional<CoilResults> primaryCoil;
+    bool primaryIsEvaporator = false; ///< Its liquid is a refrigerant, not water.
     std::optional<CoilResults> secondaryCoil;
     bool secondaryIsOwnSection = false;
     std::optional<HeaterResults> heater;

@@ -29,8 +29,13 @@ void DesignConditions::OnSetActive()
             unit.PORTESTESTERNA = supply;
     }
     unit.PORTINVESTERNA = unit.PORTESTESTERNA;
-    unit.PORTESTRICIR = unit.PORTINVRICIR =
-        m_offer.HasMiscelaORecupero() ? supply - unit.PORTESTESTERNA : m_offer.GetPortata(kReturnSide);
+    // In a unit of one's own only a mixing box or a heat recovery shares the air: without one the recirculated flows
+    // are left for the first to come, which takes the brand's share of outdoor air, so that a page looked at changes
+    // nothing. A template's unit takes the return air that its model has.
+    const bool mixes = m_offer.HasMiscelaORecupero();
+    if (!mixes && !m_offer.modes.m_isTemplateUnit)
+        return;
+    unit.PORTESTRICIR = unit.PORTINVRICIR = mixes ? supply - unit.PORTESTESTERNA : m_offer.GetPortata(kReturnSide);
 }
 
 bool DesignConditions::OnKillActive()

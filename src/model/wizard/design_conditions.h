@@ -8,7 +8,7 @@ class DesignConditions {
 public:
     explicit DesignConditions(COffer& offer) : m_offer(offer) {}
 
-    /// Shares the unit's air flow between outdoor and recirculated air.
+    /// Shares the unit's air flow between outdoor and recirculated air, where a box or a heat recovery mixes them.
     void OnSetActive();
     /// Hands the room air on to the coils and warns of frost. False, with a message, when a section of the unit
     /// cannot stand one of the temperatures.

@@ -5,14 +5,11 @@
 #include "model/offer/offer.h"
 #include "model/sections/air_state.h"
 #include "model/sections/attenuation.h"
-#include "model/sections/symbol_parts.h"
 #include "sections/coils/coil_section.h"
 
 namespace {
 
 using enum SectionType;
-
-constexpr int kPresetCoilCurve = 3;
 
 AirCondition Rounded(const AirCondition& air)
 {
@@ -27,6 +24,12 @@ AirCondition Outlet(const CBatteriaSect& coil)
 AirCondition VerifiedOutlet(const CBatteriaSect& coil)
 {
     return Rounded({coil.TGOUTVER, coil.UMGOUTVER});
+}
+
+/// A cooler gives its outlet once it is calculated; until then it passes on the air that it gets.
+AirCondition SummerAirAfter(CBatteriaSect& cooler)
+{
+    return cooler.IsInitialized() ? Outlet(cooler) : Rounded({cooler.Tgin, cooler.Umgin});
 }
 
 bool IsCooler(const CBaseSect& section)
@@ -103,11 +106,11 @@ public:
     /// Nothing when the re-heater keeps the inlet that it has.
     std::optional<AirCondition> ForReheating(bool summer, bool verifying) const
     {
-        const CBatteriaSect* cooler = Nearest(IsCooler);
+        CBatteriaSect* cooler = Nearest(IsCooler);
         if (const auto humidifier = std::ranges::find_if(m_before, COffer::IsUmidificatore);
             humidifier != m_before.end()) {
             if (summer)
-                return cooler ? Outlet(*cooler) : m_offer.air.summerInlet;
+                return cooler ? SummerAirAfter(*cooler) : m_offer.air.summerInlet;
             const auto* source = dynamic_cast<const AirOutletRole*>(*humidifier);
             return source ? source->OutletAir(false) : std::nullopt;
         }
@@ -115,10 +118,8 @@ public:
             return ForWinterReheating(verifying);
         if (!cooler || (summer && m_unit.CALCOLOPOST && !m_unit.VERIFICAPOST))
             return std::nullopt;
-        // A cooler that has never been calculated has no outlet to give.
-        if (cooler->Ranghi <= 0)
-            return std::nullopt;
-        return !summer && cooler->STAMPAVERIFICA ? VerifiedOutlet(*cooler) : Outlet(*cooler);
+        return !summer && cooler->STAMPAVERIFICA && cooler->IsInitialized() ? VerifiedOutlet(*cooler)
+                                                                            : SummerAirAfter(*cooler);
     }
 
 private:
@@ -268,6 +269,15 @@ void CBatteriaSect::SetInletAirConditions(bool summer, bool verifying)
     humidity = inlet.humidity;
 }
 
+std::optional<double> CBatteriaSect::MissedOutletTarget()
+{
+    constexpr double kTolerance = 0.05; // K, as the calculation rounds
+    if (!IsInitialized() || TargetKind() != coil_target::OutletTemperature || target == 0)
+        return std::nullopt;
+    const bool missed = IsHeating() ? Tgout < target - kTolerance : Tgout > target + kTolerance;
+    return missed ? std::optional(target) : std::nullopt;
+}
+
 bool CBatteriaSect::GetCoilOutletConditions(AirState& air)
 {
     CheckPostRiscaldamento();
@@ -317,8 +327,7 @@ double CBatteriaSect::GetPressureDrop(AirLine)
 {
     if (!IsInitialized())
         return -1;
-    if (IsPresetSeries(Offer()))
-        return GetTablePressureDrop(kPresetCoilCurve);
+    // The coils of the ducted series too are rated for their drop, which their page prints: the fan counts the same.
     if (IsCooling())
         UpdateSeparatorPressureDrop();
     else if (PREDISP)

@@ -188,5 +188,6 @@ struct CoilData {
         double airPressureDrop = 0;    ///< Pa
         double refrigerantResult = 0;
         bool shortOfTarget = false; ///< Rated, but short of what was asked: the air leaves as rated.
+        bool heldBack = false;      ///< Its valve holds the water back to give no more than was asked.
     } verification;
 };

@@ -213,6 +213,10 @@ Field ConstructionField(Coil& coil, int field)
     case 8890: return coil.Separatore != 0 ? SeparatorMaterial(coil) : kBlank;
     case 101: return TextIf(coil.TERMOSTATO, 90890);
     case 102: return Filled(100910, TrayMaterial(coil.Offer().unit.matBacinella));
+    case 104:
+        if (const std::optional<double> asked = coil.MissedOutletTarget())
+            return Filled(92335, Fixed(coil.Tgout, 1)).replace("(V2)", Fixed(*asked, 1));
+        return kBlank;
     case 103: return QString();
     case 370: return coil_text::Frame(coil, language, Wording::Sentence);
     case 371: return coil_text::Tube(coil, language, Wording::Sentence);
@@ -252,6 +256,7 @@ Field VerificationField(Coil& coil, int field)
             return verified(Temperature(coil.TEMPUSCITAFREDDAVER));
         return IsOneOf(coil.GetSectType(), ColdWaterCoil, HotWaterCoil) ? verified(Temperature(coil.TLOUTVER)) : kBlank;
     case 217: return verified(FormatNumber(coil.verification.liquidFlow, 0));
+    case 218: return TextIf(coil.VERIFICA && coil.verification.heldBack, 92330);
     case 400: return Fixed(coil.verification.refrigerantResult, 1);
     default: return std::nullopt;
     }

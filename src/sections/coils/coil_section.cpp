@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/numbers.h"
 #include "core/user.h"
+#include "model/catalogue/series.h"
 #include "model/catalogue/table.h"
 #include "model/choice_list.h"
 #include "model/offer/offer.h"
@@ -83,11 +84,17 @@ void CBatteriaSect::InitCoilType(SectionType type)
     SetSectType(type);
     const UnitRow& unit = Offer().unit;
     const bool fromUnit = GetConfigInt("NOVALORITEMPBATTFISSI") == 1;
+    // A ducted unit takes in no outdoor air: its coils treat the room's.
+    const bool roomAirOnly = unit.SERIEMAC == catalogue::kDuctedSeries;
     if (type == SectionType::HotWaterCoil) {
         Report().technical = "bRiscaldamento.ogl";
         kind = CoilKind::Heating;
-        Tgin = fromUnit ? unit.TEMPINVESTERNA : GetConfigValue("TRATT_TEMPINVESTERNA");
-        Umgin = fromUnit ? unit.UMINVESTERNA : GetConfigValue("TRATT_UMINVESTERNA");
+        if (roomAirOnly) {
+            std::tie(Tgin, Umgin) = std::pair(unit.TEMPINVRICIR, unit.UMINVRICIR);
+        } else {
+            Tgin = fromUnit ? unit.TEMPINVESTERNA : GetConfigValue("TRATT_TEMPINVESTERNA");
+            Umgin = fromUnit ? unit.UMINVESTERNA : GetConfigValue("TRATT_UMINVESTERNA");
+        }
         TakeWater(*this, Offer().air.CondizioniBatterie.winter);
         SetSeparator(0);
         return;
@@ -95,8 +102,12 @@ void CBatteriaSect::InitCoilType(SectionType type)
     if (type == SectionType::ColdWaterCoil)
         Report().technical = "bRaffreddamento.ogl";
     kind = CoilKind::Cooling;
-    Tgin = fromUnit ? unit.TEMPESTESTERNA : GetConfigValue("TRATT_TEMPESTESTERNA");
-    Umgin = fromUnit ? unit.UMESTESTERNA : GetConfigValue("TRATT_UMESTESTERNA");
+    if (roomAirOnly) {
+        std::tie(Tgin, Umgin) = std::pair(unit.TEMPESTRICIR, unit.UMESTRICIR);
+    } else {
+        Tgin = fromUnit ? unit.TEMPESTESTERNA : GetConfigValue("TRATT_TEMPESTESTERNA");
+        Umgin = fromUnit ? unit.UMESTESTERNA : GetConfigValue("TRATT_UMESTESTERNA");
+    }
     TakeWater(*this, Offer().air.CondizioniBatterie.summer);
 }
 

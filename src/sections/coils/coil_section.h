@@ -100,6 +100,9 @@ public:
     void SetInletAirConditions(bool summer, bool verifying);
     /// Without a target, takes the one that the unit has for such a coil.
     void ProposeTarget();
+    /// The outlet air asked of a calculated coil that does not reach it, °C: a heater's air leaves colder, a cooler's
+    /// warmer. Nothing for a coil that reaches it or is asked for something else.
+    std::optional<double> MissedOutletTarget();
     /// Writes the outlet air into the coil's season, when the record is of the coil's line.
     virtual bool GetCoilOutletConditions(AirState& air);
     void PropagateAirConditions() override;

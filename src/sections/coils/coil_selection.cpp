@@ -7,6 +7,7 @@
 #include "core/text_tools.h"
 #include "core/units.h"
 #include "core/user.h"
+#include "model/catalogue/series.h"
 #include "model/offer/air_treatment.h"
 #include "model/offer/offer.h"
 #include "model/pricing/multipliers.h"
@@ -29,6 +30,7 @@ constexpr TextId kCoilTooLarge{700130};
 constexpr TextId kFaceVelocityHigh{700140};
 constexpr int kFirstMakerWarning = 1000000;
 constexpr TextId kAboveMakersLimit{30316};
+constexpr TextId kMissedTarget{92335};
 
 constexpr int kGalvanised = 1;
 constexpr int kHeatProofInsulation = 2;
@@ -230,6 +232,13 @@ void CoilSelection::MostraRisultati()
     else
         ResetStatus();
     ControllaSeparatore();
+    if (const std::optional<double> asked = m_coil.MissedOutletTarget()) {
+        const QString missed = UiText(kMissedTarget)
+                                   .replace("(V1)", FormatNumber(m_coil.Tgout, 1))
+                                   .replace("(V2)", FormatNumber(*asked, 1));
+        m_coil.SetMessage((MessageText() + "\n\n" + missed).trimmed());
+        UpdateMessage(MessageSource::Text, true);
+    }
 }
 
 void CoilSelection::ControllaSeparatore()
@@ -276,7 +285,9 @@ void CoilSelection::FollowRole()
 
 void CoilSelection::OnUpstreamAirChanged()
 {
-    if (!Offer().unit.CALCOLATRATTAMENTI || Offer().modes.m_bLoading)
+    // A ducted unit's coils treat the room air of its wizard, which a cooler before a heater passes on in winter.
+    const UnitRow& unit = Offer().unit;
+    if (!unit.CALCOLATRATTAMENTI || Offer().modes.m_bLoading || unit.SERIEMAC == catalogue::kDuctedSeries)
         return;
     RefreshInletConditions();
     if (m_coil.IsInitialized())
@@ -376,9 +387,7 @@ void CoilSelection::PublishChange()
 {
     m_coil.RequestUnitRefresh();
     Offer().UpdateVentViews(m_coil.GetPosition());
-    // The humidifiers after it treat the air that it gives.
-    for (int n = 1; CBaseSect* after = Offer().GetNextSection(m_coil.GetPosition(), n); ++n)
-        if (IsHumidifier(after->GetSectType()))
-            after->Selection().OnUpstreamAirChanged();
+    // The coils and humidifiers after it treat the air that it gives, whichever was calculated first.
+    HandOnOutletAir(m_coil);
     NotifyChanged();
 }

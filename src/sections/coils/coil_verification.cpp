@@ -290,6 +290,7 @@ void CoilVerification::CalcolaVerifica()
         coil.verification.shortOfTarget = true;
     } else {
         ReduceToRequirement();
+        coil.verification.heldBack = true;
         if (coil.liquidInputKind == kByOutletTemperature)
             m_failed = coil.IsHydronic() && result->liquidFlow > coil.PortataLiq;
         else if (result->flowFactor > 0)

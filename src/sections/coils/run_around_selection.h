@@ -33,6 +33,12 @@ public:
 
     void ImpostaListe() override;
     void OnInletFromUnit() override {}
+    /// The exhaust coil takes the air that leaves the rooms, not what the sections before it give the supply.
+    void OnUpstreamAirChanged() override
+    {
+        if (m_pair.TipoRecupero != pair_role::Exhaust)
+            CoilSelection::OnUpstreamAirChanged();
+    }
     void OnSelchangeCostruttore() override;
     void OnInputChanged() override;
     void ApplyResult(int number) override;

@@ -210,22 +210,41 @@ std::optional<dbm::Output> WaterCoilSelection::DesignCheapestGeometry()
     return best;
 }
 
-void WaterCoilSelection::ThrottleToTarget()
+// A heater chosen for its outlet temperature rarely lands on it: it is rated at the coil flow that heats the air just
+// so far. The circuit still runs between the two water temperatures asked, its valve sending past the coil what the
+// coil does not take: the circuit's flow follows from the duty and that drop, and the coil's water drop is at that
+// flow.
+void WaterCoilSelection::HeatJustToTarget()
 {
     constexpr double kTolerance = 0.05; // K above the target
     if (!m_coil.IsHeating() || m_coil.COSTRUTTORE != coil_maker::Dbm ||
         m_coil.TipoPotenza != coil_target::OutletTemperature || m_coil.TipoPortLiq != 0 ||
         m_coil.UsesPerformanceTable() || m_coil.Tgout <= m_coil.target + kTolerance || m_coil.PortataLiq <= 0)
         return;
+    const double fullCapacity = m_coil.Potenza;
+    const double fullFlow = m_coil.PortataLiq;
     CoilOperatingPoint point = DesignPoint(m_coil);
-    point.liquidOut = m_coil.PortataLiq;
-    if (const std::optional<ReachingFlow> reaching = LeastFlowReaching(point, m_coil.target))
-        BuiltInCoil(m_coil, m_coefficients).StorePerformance(reaching->output);
+    point.liquidOut = fullFlow;
+    const std::optional<ReachingFlow> reaching = LeastFlowReaching(point, m_coil.target);
+    if (!reaching)
+        return;
+    BuiltInCoil calculation(m_coil, m_coefficients);
+    calculation.StorePerformance(reaching->output);
+    // The same water and the same drop: the flow goes with the duty.
+    point.liquidKind = dbm::LiquidInput::LitresPerHour;
+    point.liquidOut = fullFlow * m_coil.Potenza / fullCapacity;
+    if (const std::optional<dbm::Output> circuit = calculation.Rate(point)) {
+        m_coil.PortataLiq = RoundDecimals((*circuit)[dbm::out::LiquidFlow], 2);
+        m_coil.PORTATALIQKG = (*circuit)[dbm::out::LiquidMassFlow];
+        m_coil.DpLiq = RoundDecimals((*circuit)[dbm::out::LiquidDrop], 2);
+        m_coil.Velliq = RoundDecimals((*circuit)[dbm::out::LiquidVelocity], 2);
+    }
+    m_coil.TLOUT1 = m_coil.Tlout;
 }
 
 void WaterCoilSelection::AcceptCoil()
 {
-    ThrottleToTarget();
+    HeatJustToTarget();
     m_coil.MatchTubeFinCombos(m_coil.COSTRUTTORE, construction.tubes, construction.fins, m_coil.tubeThickness,
                               m_coil.finThickness);
     MostraRisultati();

@@ -62,9 +62,7 @@ private:
     Outcome CalculateBuiltIn();
     std::optional<dbm::Output> DesignCheapestGeometry();
     void AcceptCoil();
-    /// A heater chosen for its outlet temperature rarely lands on it: its valve gives it the water that heats the
-    /// air just so far, and the coil is rated at that flow.
-    void ThrottleToTarget();
+    void HeatJustToTarget();
 
     // water_coil_seasons.cpp
     struct ReachingFlow {

@@ -3,6 +3,8 @@
 #include "core/format.h"
 #include "core/product.h"
 #include "core/profile.h"
+#include "model/catalogue/series.h"
+#include "model/offer/offer.h"
 #include "ui/controls/form.h"
 #include "ui/controls/label.h"
 #include "ui/controls/layouts.h"
@@ -20,6 +22,7 @@ constexpr TextId kSummer{400001};
 constexpr TextId kWinter{400004};
 constexpr TextId kSupply{44000};
 constexpr TextId kReturn{44010};
+constexpr TextId kRefrigerantDrop{80811};
 
 constexpr int kTitlePixels = 17;
 constexpr int kLogoPixels = 28;
@@ -89,7 +92,11 @@ Form* CEmptyView::MakeCoilForm(const QString& name, Caption title, const std::op
 {
     ResultsCard card(m_binder, name, title, coil);
     card.Add("Rows", standard_caption::Rows, &CoilResults::rows);
-    card.Add("PressureDrop", standard_caption::LiquidDrop, &CoilResults::waterPressureDrop, "kPa", 2);
+    const bool primary = &coil == &m_summary.primaryCoil;
+    const Caption drop = [this, primary] {
+        return UiText(primary && m_summary.primaryIsEvaporator ? kRefrigerantDrop : standard_caption::LiquidDrop);
+    };
+    card.Add("PressureDrop", drop, &CoilResults::waterPressureDrop, "kPa", 2);
     card.Add("Total", standard_caption::Capacity, &CoilResults::totalCapacity, "kW", 2);
     card.Add("Sensible", standard_caption::SensibleCapacity, &CoilResults::sensibleCapacity, "kW", 2);
     card.Add("Temperature", standard_caption::OutletTemperature, &CoilResults::outletTemperature, "°C", 1);
@@ -139,24 +146,42 @@ void CEmptyView::AddReturnFanPower(Form& form)
         .VisibleIf([this] { return HasTwoFans(); });
 }
 
+/// The air that enters the unit's treatment: the outdoor air, mixed with the room's where a box recirculates it; a
+/// ducted unit treats the room's alone.
+AirCondition CEmptyView::InletAir(bool summer) const
+{
+    const COffer& offer = m_document.Offer();
+    const UnitRow& unit = offer.unit;
+    if (unit.SERIEMAC == catalogue::kDuctedSeries)
+        return summer ? AirCondition{unit.TEMPESTRICIR, unit.UMESTRICIR}
+                      : AirCondition{unit.TEMPINVRICIR, unit.UMINVRICIR};
+    return summer ? offer.air.summerInlet : offer.air.winterInlet;
+}
+
 Form* CEmptyView::MakeConditionsForm()
 {
-    const auto air = [](const double& temperature, const double& humidity) {
-        return [&] { return Format("%.1f °C - %.0f %% ", temperature, humidity); };
-    };
-    const auto liquid = [](const CoilCondition& coil) {
-        return [&] {
-            const bool given = coil.liquidIn != 0 || coil.liquidOut != 0;
-            return given ? Format("%.1f °C - %.1f °C", coil.liquidIn, coil.liquidOut) : QString();
+    const auto air = [this](bool summer) {
+        return [this, summer] {
+            const AirCondition inlet = InletAir(summer);
+            return Format("%.1f °C - %.0f %% ", inlet.temperature, inlet.humidity);
         };
     };
     const COffer& offer = m_document.Offer();
+    // A unit that cools with a direct-expansion coil has no chilled water: its refrigerant is the coil's.
+    const auto liquid = [&offer](const CoilCondition& coil, bool summer) {
+        return [&offer, &coil, summer] {
+            const bool evaporator = summer && offer.FindSection(SectionType::DirectExpansionCoil) &&
+                                    !offer.FindSection(SectionType::ColdWaterCoil);
+            const bool given = coil.liquidIn != 0 || coil.liquidOut != 0;
+            return given && !evaporator ? Format("%.1f °C - %.1f °C", coil.liquidIn, coil.liquidOut) : QString();
+        };
+    };
     auto* form = new Form(m_binder, kConditions);
     form->Headings({kSummer, kWinter});
-    form->ResultText("summerAir", kAirInlet, air(offer.unit.TEMPESTRICIR, offer.unit.UMESTRICIR));
-    form->Beside().ResultText("winterAir", "", air(offer.unit.TEMPINVRICIR, offer.unit.UMINVRICIR));
-    form->ResultText("summerLiquid", kLiquid, liquid(offer.air.CondizioniBatterie.summer));
-    form->Beside().ResultText("winterLiquid", "", liquid(offer.air.CondizioniBatterie.winter));
+    form->ResultText("summerAir", kAirInlet, air(true));
+    form->Beside().ResultText("winterAir", "", air(false));
+    form->ResultText("summerLiquid", kLiquid, liquid(offer.air.CondizioniBatterie.summer, true));
+    form->Beside().ResultText("winterLiquid", "", liquid(offer.air.CondizioniBatterie.winter, false));
     return form;
 }
 

@@ -32,6 +32,7 @@ private:
     bool HasTwoFans() const;
     void AddReturnFanPower(Form& form);
     Form* MakeConditionsForm();
+    AirCondition InletAir(bool summer) const;
 
     CZELDoc& m_document;
     UnitSummary m_summary;

@@ -26,16 +26,7 @@ protected:
     /// A compact ZC20-P for 3,000 m³/h, as the wizard proposes it, priced.
     void BuildCompactUnit()
     {
-        WriteProfileInt("Options", "GUIDA", 1);
-        const ui::WhenDialogOpens series("startDialog", [](QWidget& dialog) { ui::Click(dialog, "series8"); });
-        const ui::WhenDialogOpens size("unitWizard", [](QWidget& wizard) {
-            ui::Enter(wizard, "supplyFlow", "3000");
-            ui::Click(wizard, "select");
-            ui::ClickRow(wizard, "sizes", 0);
-            for (int page = 0; page < 3 && wizard.isVisible(); ++page)
-                ui::Click(wizard, "ok");
-        });
-        StartAsUser(kEnglish);
+        StartAsUserOnGuidedUnit("series8", 3000);
         ASSERT_EQ(Offer().unit.sigla.trimmed(), "ZC20-P");
         Price();
     }

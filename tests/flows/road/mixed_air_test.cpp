@@ -4,57 +4,13 @@
 #include "sections/coils/coil_section.h"
 #include "sections/fans/fan_section.h"
 #include "sections/humidifiers/steam/steam_humidifier.h"
+#include "support/hand_air.h"
+#include "support/page_figures.h"
 #include "support/ui/flow_test.h"
-
-#include <QRegularExpression>
-
-#include <cmath>
 
 using enum SectionType;
 
-namespace {
-
-// Humid air worked by hand: the Magnus formula for saturation (over ice below 0 °C), ideal gases, kJ/kg of dry air.
-constexpr double kSeaLevel = 101.325; // kPa
-
-double SaturationKPa(double t)
-{
-    return t < 0 ? 0.61121 * std::exp(22.587 * t / (273.86 + t)) : 0.61094 * std::exp(17.625 * t / (t + 243.04));
-}
-
-struct HandAir {
-    double t = 0, x = 0;
-
-    static HandAir Of(double t, double percent)
-    {
-        const double vapour = percent / 100 * SaturationKPa(t);
-        return {t, 0.622 * vapour / (kSeaLevel - vapour)};
-    }
-    double Enthalpy() const { return 1.006 * t + x * (2501 + 1.86 * t); }
-    double RelHumidity() const { return 100 * x * kSeaLevel / (0.622 + x) / SaturationKPa(t); }
-};
-
-/// By mass, as the flows are of standard air.
-HandAir Mix(const HandAir& a, double shareOfA, const HandAir& b)
-{
-    const double x = shareOfA * a.x + (1 - shareOfA) * b.x;
-    const double h = shareOfA * a.Enthalpy() + (1 - shareOfA) * b.Enthalpy();
-    return {(h - 2501 * x) / (1.006 + 1.86 * x), x};
-}
-
-/// The figures that follow a label on the page, each before its unit: "150+130\tPa" gives 150 and 130.
-std::vector<double> Figures(const QString& page, const QString& label, const QString& unit)
-{
-    const QRegularExpression pattern(QRegularExpression::escape(label) + R"([\t ]([-\d.,+]+)[\t ])" +
-                                     QRegularExpression::escape(unit) + R"((?=\t|\n|$))");
-    std::vector<double> found;
-    for (auto match = pattern.globalMatch(page); match.hasNext();)
-        for (const QString& figure : match.next().captured(1).split('+'))
-            found.push_back(QString(figure).replace(',', '.').toDouble()); // an Italian page
-    return found;
-}
-
-} // namespace
+using namespace hand_air;
 
 using MixedAirFlow = FlowTest;
 
@@ -79,7 +35,7 @@ TEST_F(MixedAirFlow, CoilsAndHumidifierBehindAMixingBoxTreatTheMixedAir)
     ASSERT_TRUE(Offer().HasPrice());
 
     // 10,000 m³/h of standard air are 3.344 kg/s; 30 % of it is outdoor air.
-    constexpr double kDryAir = 10000 * 1.204 / 3600;
+    constexpr double kDryAir = kDryAirOf10000;
     constexpr double kOutdoorShare = 0.3;
     const UnitRow& unit = Offer().unit;
     EXPECT_EQ(unit.PORTESTESTERNA, 3000);
@@ -95,13 +51,14 @@ TEST_F(MixedAirFlow, CoilsAndHumidifierBehindAMixingBoxTreatTheMixedAir)
     EXPECT_LE(cooler.Tgout, unit.TEMPESTRICIR - 10) << "cooled to the unit's target of 16 °C";
 
     // Winter: -5 °C 80 % with 20 °C 50 % mix to 12.5 °C; with a humidifier after it the heater serves the winter,
-    // and its valve gives it the water that heats the mix to the 20 °C asked, not beyond.
+    // heating the mix to the 20 °C asked, not beyond, with its circuit's water from 70 to 60 °C.
     const HandAir winter = Mix(HandAir::Of(-5, 80), kOutdoorShare, HandAir::Of(20, 50));
     EXPECT_NEAR(heater.Tgin, winter.t, 0.05);
     EXPECT_GE(heater.Tgout, 20);
     EXPECT_LT(heater.Tgout, 20.1);
     const double heating = kDryAir * (1.006 + 1.86 * winter.x) * (heater.Tgout - heater.Tgin);
     EXPECT_NEAR(heater.Potenza / kKcalPerKw / heating, 1, 0.01);
+    EXPECT_NEAR(heater.TLOUT1, heater.Tlout, 0.1);
     const double water = heater.PortataLiq / 3600 * 0.978 * 4.19 * (heater.Tlin - heater.TLOUT1); // kW
     EXPECT_NEAR(water / heating, 1, 0.02);
 

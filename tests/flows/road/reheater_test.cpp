@@ -8,6 +8,7 @@
 #include "support/ui/flow_test.h"
 
 #include <QRegularExpression>
+#include <QTabWidget>
 
 #include <cmath>
 
@@ -63,22 +64,24 @@ TEST_F(ReheaterFlow, ReheaterIsRatedInBothSeasonsAtTheWaterThatReachesEachTarget
     ASSERT_TRUE(heater.reheater);
     const UnitRow& unit = Offer().unit;
 
-    // Summer: from the cooler's outlet to the 22 °C of the re-heat.
+    // Summer: from the cooler's outlet to the 22 °C of the re-heat, its circuit's water from 70 to 60 °C.
     EXPECT_NEAR(heater.Tgin, cooler.Tgout, 0.01);
     EXPECT_GE(heater.Tgout, unit.TEMPPOST);
     EXPECT_LT(heater.Tgout, unit.TEMPPOST + 0.1);
+    EXPECT_NEAR(heater.TLOUT1, heater.Tlout, 0.1);
     const double summer = Heating(HumidityRatio(cooler.Tgout, cooler.Umgout), heater.Tgin, heater.Tgout);
     EXPECT_NEAR(heater.Potenza / kKcalPerKw / summer, 1, 0.01);
 
     // Winter: 30 % of -5 °C 80 % outdoor air in 20 °C 50 % room air mix to 12.5 °C, 5.67 g/kg, which the coil heats
-    // to the unit's 20 °C; the valve opens further than in summer, and the water carries that duty.
+    // to the unit's 20 °C; the valve holds the water back to that, and the water carries that duty.
     const double ratio = 0.3 * HumidityRatio(-5, 80) + 0.7 * HumidityRatio(20, 50);
     ASSERT_TRUE(heater.VERIFICA && heater.STAMPAVERIFICA);
     EXPECT_NEAR(heater.TGINVER, 12.55, 0.05);
     EXPECT_NEAR(heater.TGOUTVER, Offer().air.heating.temperature, 0.05);
     const double winter = Heating(ratio, heater.TGINVER, heater.TGOUTVER);
     EXPECT_NEAR(heater.POTENZAVER / kKcalPerKw / winter, 1, 0.01);
-    EXPECT_GT(heater.verification.liquidFlow, heater.PortataLiq);
+    EXPECT_LT(heater.verification.liquidFlow, heater.PortataLiq);
+    EXPECT_TRUE(heater.verification.heldBack);
     const double water = heater.verification.liquidFlow / 3600 * 0.978 * 4.19 * (heater.TLINVER - heater.TLOUTVER);
     EXPECT_NEAR(water / winter, 1, 0.03);
 
@@ -89,6 +92,11 @@ TEST_F(ReheaterFlow, ReheaterIsRatedInBothSeasonsAtTheWaterThatReachesEachTarget
     const QString page = pages->grid.ToPlainText();
     EXPECT_NEAR(PrintedAfter(page, "Batteria di riscaldamento", "Potenza termica"), summer, 0.01 * summer);
     EXPECT_NEAR(PrintedAfter(page, "Verifica in riscaldamento invernale", "Potenza"), winter, 0.01 * winter);
+    EXPECT_TRUE(page.contains("Portata regolata dalla valvola per la resa richiesta")) << "beside the check's flow";
+    auto& tabs = ui::Find<QTabWidget>(OpenView(heater), "tabs");
+    ui::ClickTab(View(), "tabs", tabs.indexOf(&ui::Find(tabs, "verification")));
+    EXPECT_EQ(ui::TextOf(View(), "winterFlowHeldBack"), QString("Flow held back by the valve to what is asked"));
+    ui::Screenshot(Frame(), "reheater-winter-check");
 
     // The winter line leaves the mix through the heater.
     const std::vector<infoPuntoAria>& chart = Offer().air.chartPoints;

@@ -2,7 +2,6 @@
 
 #include "core/format.h"
 #include "core/money.h"
-#include "core/profile.h"
 #include "core/texts.h"
 #include "formats/pages/grid_document.h"
 #include "formats/pages/page_files.h"
@@ -17,6 +16,7 @@
 #include "sections/fans/fan_section.h"
 #include "sections/filters/filter_section.h"
 #include "sections/recovery/plate/plate_section.h"
+#include "support/page_figures.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
 #include "ui/controls/result_table.h"
@@ -62,19 +62,8 @@ protected:
     /// A ducted ZD18 for 2,500 m³/h with four pipes, its filter, the valve kit and a silencer.
     void BuildDuctedUnit()
     {
-        WriteProfileInt("Options", "GUIDA", 1);
-        {
-            const ui::WhenDialogOpens series("startDialog", [](QWidget& dialog) { ui::Click(dialog, "series9"); });
-            const ui::WhenDialogOpens size("unitWizard", [](QWidget& wizard) {
-                ui::Choose(wizard, "coilType", plant::kFourPipes);
-                ui::Enter(wizard, "supplyFlow", "2500");
-                ui::Click(wizard, "select");
-                ui::ClickRow(wizard, "sizes", 0);
-                for (int page = 0; page < 3 && wizard.isVisible(); ++page)
-                    ui::Click(wizard, "ok");
-            });
-            StartAsUser(kEnglish);
-        }
+        StartAsUserOnGuidedUnit("series9", 2500, kEnglish,
+                                [](QWidget& wizard) { ui::Choose(wizard, "coilType", plant::kFourPipes); });
         ASSERT_EQ(Offer().unit.sigla, "ZD18");
         const ui::WhenDialogOpens options("unitOptions", [](QWidget& dialog) {
             ui::Click(dialog, QString("option%1").arg(unit_option::kSilencer));
@@ -101,18 +90,7 @@ protected:
     /// A compact ZC20-P for 3,000 m³/h with its plate exchanger and the hot-water re-heating module.
     void BuildCompactUnit()
     {
-        WriteProfileInt("Options", "GUIDA", 1);
-        {
-            const ui::WhenDialogOpens series("startDialog", [](QWidget& dialog) { ui::Click(dialog, "series8"); });
-            const ui::WhenDialogOpens size("unitWizard", [](QWidget& wizard) {
-                ui::Enter(wizard, "supplyFlow", "3000");
-                ui::Click(wizard, "select");
-                ui::ClickRow(wizard, "sizes", 0);
-                for (int page = 0; page < 3 && wizard.isVisible(); ++page)
-                    ui::Click(wizard, "ok");
-            });
-            StartAsUser(kEnglish);
-        }
+        StartAsUserOnGuidedUnit("series8", 3000);
         ASSERT_EQ(Offer().unit.sigla.trimmed(), "ZC20-P");
         ui::Click(Frame(), "results");
         const ui::WhenDialogOpens options("unitOptions", [](QWidget& dialog) {
@@ -251,6 +229,21 @@ TEST_F(StandardSeriesAsSold, TheDuctedUnitsFilterPrintsItsFaceAndItsThreeDrops)
         EXPECT_THAT(page,
                     HasSubstr(Format("%s\t150\tPa", english ? "Final pressure drop" : "Perdita finale").toStdString()));
     }
+}
+
+// The fan overcomes what the air loses in each section, as their blocks print it: the filter's design drop, each coil's
+// own and the cooler's separator, the silencer's.
+TEST_F(StandardSeriesAsSold, TheDuctedUnitsSectionsDropsAreTheFansInternalPressure)
+{
+    BuildDuctedUnit();
+    const QString page = QString::fromStdString(PrintIn(kEnglish, "ducted_unit_drops"));
+    double drops = 0;
+    for (const char* label : {"Design pressure drop", "Pressure drop", "Separator pressure drop:"})
+        for (const double drop : Figures(page, label, "Pa"))
+            drops += drop;
+    const std::vector<double> fan = Figures(page, "External + internal pressure", "Pa");
+    ASSERT_EQ(fan.size(), 2u) << page.toStdString();
+    EXPECT_NEAR(fan[1], drops, 1) << page.toStdString();
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 
 namespace ui {
@@ -104,6 +106,14 @@ void ClickRow(QWidget& root, const QString& name, int row, int column)
         Fail(name + " has no such cell");
     table.scrollTo(cell);
     QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualRect(cell).center());
+}
+
+void ClickTab(QWidget& root, const QString& name, int index)
+{
+    QTabBar* bar = Usable<QTabWidget>(root, name).tabBar();
+    if (index < 0 || index >= bar->count() || !bar->isTabEnabled(index))
+        Fail(name + " has no such tab");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
 }
 
 void Trigger(QWidget& root, const QString& name)

@@ -34,6 +34,8 @@ void Choose(QWidget& root, const QString& name, int id);
 void Choose(QWidget& root, const QString& name, const QString& text);
 /// Clicks a cell of a table.
 void ClickRow(QWidget& root, const QString& name, int row, int column = 0);
+/// Clicks a tab of a tab widget.
+void ClickTab(QWidget& root, const QString& name, int index);
 /// Triggers the action of that name, as its menu entry would.
 void Trigger(QWidget& root, const QString& name);
 

@@ -14,6 +14,8 @@ namespace {
 /// What the desktop leaves of a screen of 1366 x 768.
 constexpr QSize kSmallScreen{1366, 705};
 constexpr int kProposedSizeRow = 2;
+/// Size, design conditions, accessories.
+constexpr int kGuidedPages = 3;
 
 } // namespace
 
@@ -26,15 +28,33 @@ CMainFrame& FlowTest::StartAsUser(const char* language)
     return Frame();
 }
 
+CMainFrame& FlowTest::StartAsUserOnGuidedUnit(const QString& series, int airFlow, const char* language,
+                                              const WizardStep& onFirstPage)
+{
+    WriteProfileInt("Options", "GUIDA", 1);
+    const ui::WhenDialogOpens start("startDialog", [&](QWidget& dialog) { ui::Click(dialog, series); });
+    const ui::WhenDialogOpens wizard("unitWizard", [&](QWidget& dialog) {
+        if (onFirstPage)
+            onFirstPage(dialog);
+        ui::Enter(dialog, "supplyFlow", QString::number(airFlow));
+        ui::Click(dialog, "select");
+        ui::ClickRow(dialog, "sizes", 0);
+        for (int page = 0; page < kGuidedPages && dialog.isVisible(); ++page)
+            ui::Click(dialog, "ok");
+    });
+    return StartAsUser(language);
+}
+
 void FlowTest::UseSmallScreen()
 {
     Frame().showNormal();
     ui::Open(Frame(), kSmallScreen);
 }
 
-void FlowTest::NewUnit(int airFlow, const QString& command)
+void FlowTest::NewUnit(int airFlow, const QString& command, const WizardStep& beforeConfirming)
 {
-    const ui::WhenDialogOpens user("unitWizard", [&](QWidget& wizard) { ChooseSize(wizard, airFlow); });
+    const ui::WhenDialogOpens user("unitWizard",
+                                   [&](QWidget& wizard) { ChooseSize(wizard, airFlow, beforeConfirming); });
     if (command != "newOffer") {
         ui::Trigger(Frame(), command);
         return;
@@ -46,11 +66,13 @@ void FlowTest::NewUnit(int airFlow, const QString& command)
     ui::Click(Frame(), "start");
 }
 
-void FlowTest::ChooseSize(QWidget& wizard, int airFlow)
+void FlowTest::ChooseSize(QWidget& wizard, int airFlow, const WizardStep& beforeConfirming)
 {
     ui::Enter(wizard, "supplyFlow", QString::number(airFlow));
     ui::Click(wizard, "select");
     ui::ClickRow(wizard, "sizes", kProposedSizeRow);
+    if (beforeConfirming)
+        beforeConfirming(wizard);
     ui::Click(wizard, "ok");
 }
 

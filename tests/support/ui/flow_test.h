@@ -3,6 +3,8 @@
 #include "model/sections/base_sect.h"
 #include "support/ui/app_test.h"
 
+#include <functional>
+
 /// A test that works in the main window as a user does, on a screen of 1366 x 768:
 ///
 ///     StartAsUser();
@@ -12,15 +14,23 @@
 ///     ui::Screenshot(Frame(), "filter");
 class FlowTest : public AppTest {
 protected:
+    using WizardStep = std::function<void(QWidget& wizard)>;
+
     /// Starts the program, or starts it again, for a user who has given their name.
     CMainFrame& StartAsUser(const char* language = kEnglish);
+    /// Starts the program on a new unit of a guided series, "series9" ducted or "series8" compact: the wizard sizes
+    /// it for the air flow in m³/h, its first proposal taken, and each further page is confirmed as it is.
+    /// `onFirstPage` acts there before the sizes are sought.
+    CMainFrame& StartAsUserOnGuidedUnit(const QString& series, int airFlow, const char* language = kEnglish,
+                                        const WizardStep& onFirstPage = {});
     void UseSmallScreen();
     COffer& Offer() const { return Frame().Offer(); }
 
-    /// A new offer, or with the command "newUnit" a further unit, sized in the wizard for the air flow in m³/h.
-    void NewUnit(int airFlow = 10000, const QString& command = "newOffer");
+    /// A new offer, or with the command "newUnit" a further unit, sized in the wizard for the air flow in m³/h;
+    /// `beforeConfirming` acts in the wizard once the size is taken.
+    void NewUnit(int airFlow = 10000, const QString& command = "newOffer", const WizardStep& beforeConfirming = {});
     /// In the wizard: enters the air flow, takes a proposed size and confirms.
-    static void ChooseSize(QWidget& wizard, int airFlow);
+    static void ChooseSize(QWidget& wizard, int airFlow, const WizardStep& beforeConfirming = {});
 
     /// Clicks the type in the gallery. The section goes after the selected one, and its view opens.
     CBaseSect& AddSection(SectionType type);

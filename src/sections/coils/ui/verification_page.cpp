@@ -1,5 +1,6 @@
 #include "sections/coils/ui/verification_page.h"
 
+#include "core/texts.h"
 #include "model/offer/offer.h"
 #include "sections/coils/coil_selection.h"
 #include "sections/coils/ui/coil_captions.h"
@@ -22,6 +23,7 @@ constexpr TextId kPrint{16060};
 constexpr TextId kMaximum{16065};
 constexpr TextId kCalculate{47090};
 constexpr TextId kLiquidInAndOut{913022};
+constexpr TextId kFlowHeldBack{92330};
 
 } // namespace
 
@@ -100,6 +102,9 @@ Form& CBatteriaVerificaPage::MakeResults()
     AddFigure(m_binder, form.Beside(), "winterLiquidOut", {}, figure(coil.TLOUTVER, 2), "°C");
     AddFigure(m_binder, form, "winterFlow", coil_caption::LiquidFlow, figure(liquid.liquidFlow, 0),
               coil.IsEvaporator() ? "kg/h" : "dm³/h");
+    form.Beside().Note("winterFlowHeldBack", [&coil] {
+        return coil.VERIFICA && coil.verification.heldBack ? UiText(kFlowHeldBack) : QString();
+    });
     auto* velocity = AddFigure(m_binder, form, "winterVelocity", coil_caption::LiquidVelocity,
                                figure(liquid.liquidVelocity, 2), "m/s")
                          .Widget<CLabel>();

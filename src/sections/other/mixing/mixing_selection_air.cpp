@@ -126,9 +126,7 @@ void MixingSelection::TakeDesignFlows()
 
 void MixingSelection::HandOnTheMix()
 {
-    const COffer& offer = Offer();
-    for (int n = 1; CBaseSect* after = offer.GetNextSection(m_part.Box().GetPosition(), n); ++n)
-        after->Selection().OnUpstreamAirChanged();
+    HandOnOutletAir(m_part.Box());
 }
 
 void MixingSelection::CheckTemperatureLimits()
