@@ -138,6 +138,7 @@ int Fetch::NextNumber(int year) const
     return rows.First().Int("LAST") + 1;
 }
 
+// BLOBNAME keeps the entity's row key, whatever blob holds its version: the give-back takes its keys from it.
 bool Fetch::MarkNewOffer(int newId)
 {
     const bool own = m_picked.owner == m_user;
@@ -145,7 +146,7 @@ bool Fetch::MarkNewOffer(int newId)
     const bool marked = m_archive.ExecuteSQL(
         "UPDATE OFFERTE SET LOCKED = ?, BLOBNAME = ?, CODAGENZIA = ?, REMOTEANNO = ?, REMOTEPROGR = ? WHERE IDOFFER = "
         "?",
-        {own ? -1 : m_picked.owner, m_picked.blobName, m_picked.agency, m_picked.year, m_picked.number, newId});
+        {own ? -1 : m_picked.owner, m_picked.rowKey, m_picked.agency, m_picked.year, m_picked.number, newId});
     if (!marked || !transaction.Commit()) {
         transaction.Rollback();
         Release();
@@ -166,13 +167,13 @@ bool Fetch::MarkNewRevision(int newId, const LocalCopy& local, const QString& re
         marked = m_archive.ExecuteSQL("UPDATE OFFERTE SET ANNO = ?, PROGR = ?, REVISIONE = ? WHERE IDOFFER = ?",
                                       {local.year, local.number, revision, newId});
     } else {
-        marked = m_archive.ExecuteSQL(
-                     "UPDATE OFFERTE SET ANNO = ?, PROGR = ?, LOCKED = ?, EXPORT = ?, BLOBNAME = ?, "
-                     "REVISIONE = ?, CODAGENZIA = ?, REMOTEANNO = ?, REMOTEPROGR = ? WHERE IDOFFER = ?",
-                     {local.year, local.number, own ? kOwnOffer : m_picked.owner, export_state::kToSend,
-                      m_picked.blobName, revision, m_picked.agency, m_picked.year, m_picked.number, newId}) &&
-                 m_archive.ExecuteSQL("UPDATE OFFERTE SET LOCKED = ?, EXPORT = ? WHERE IDOFFER = ?",
-                                      {kOwnOffer, export_state::kNothingToShare, local.offerId});
+        marked =
+            m_archive.ExecuteSQL("UPDATE OFFERTE SET ANNO = ?, PROGR = ?, LOCKED = ?, EXPORT = ?, BLOBNAME = ?, "
+                                 "REVISIONE = ?, CODAGENZIA = ?, REMOTEANNO = ?, REMOTEPROGR = ? WHERE IDOFFER = ?",
+                                 {local.year, local.number, own ? kOwnOffer : m_picked.owner, export_state::kToSend,
+                                  m_picked.rowKey, revision, m_picked.agency, m_picked.year, m_picked.number, newId}) &&
+            m_archive.ExecuteSQL("UPDATE OFFERTE SET LOCKED = ?, EXPORT = ? WHERE IDOFFER = ?",
+                                 {kOwnOffer, export_state::kNothingToShare, local.offerId});
     }
     if (!marked || !transaction.Commit()) {
         transaction.Rollback();
