@@ -5,13 +5,13 @@
 #include "core/config.h"
 #include "core/format.h"
 #include "core/numbers.h"
+#include "model/casing/sheet_part.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_list.h"
 #include "model/sections/offer_lines.h"
 #include "model/sections/price_lines.h"
 #include "model/sections/section_report.h"
 #include "output/printing/print_settings.h"
-#include "model/casing/sheet_part.h"
 
 namespace {
 
@@ -48,9 +48,8 @@ void CBaseSect::WriteCommonOfferLines(OfferLines& lines)
     for (const priceInfo& line : Prices().base) {
         if (line.Total().IsZero())
             continue;
-        QString text = line.description.isEmpty() ? line.code : line.description;
-        text.replace("(V1)", FormatNumber(line.quantity, 2));
-        if (line.quantity != 1 && !line.description.contains("(V1)"))
+        QString text = WithQuantity(line.description.isEmpty() ? line.code : line.description, line.quantity);
+        if (line.quantity != 1 && !line.description.contains(kQuantityPlaceholder))
             text += " x " + FormatNumber(line.quantity, 2);
         lines.Add(text, line).ShowPriceMultiplier(line);
     }

@@ -3,10 +3,10 @@
 #include "core/format.h"
 #include "core/texts.h"
 #include "core/user.h"
+#include "model/casing/casing_state.h"
 #include "model/offer/offer.h"
 #include "model/pricing/multipliers.h"
 #include "model/pricing/price_run.h"
-#include "model/casing/casing_state.h"
 
 namespace orders {
 
@@ -42,11 +42,14 @@ ord MakeOrderLine(COffer& offer)
              .lineText = offer.header.COMMESSAS,
              .internalUse = offer.unit.USOINTERNO && IsInternalUser()};
 
-    // A dealer who assembles the unit is charged the materials at their cost.
+    // The articles are those of the bill, by the text that it prints. A dealer who assembles the unit is charged the
+    // materials at their cost.
     line.bomLines = run.m_bomLines;
-    if (assembled && IsDealerMode())
-        for (elemdistbase& bom : line.bomLines)
+    for (elemdistbase& bom : line.bomLines) {
+        bom.description = WithQuantity(bom.description, bom.quantity);
+        if (assembled && IsDealerMode())
             bom.price = bom.price * bom.factor;
+    }
 
     for (const ::infoCompStrut& component : offer.Casing().m_compStruttura)
         line.components.push_back(

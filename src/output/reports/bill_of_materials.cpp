@@ -5,12 +5,12 @@
 #include "core/numbers.h"
 #include "core/prices.h"
 #include "core/user.h"
+#include "model/casing/casing_state.h"
 #include "model/offer/offer.h"
 #include "model/pricing/multipliers.h"
 #include "model/pricing/price_run.h"
 #include "model/pricing/reduced_cost.h"
 #include "model/sections/base_sect.h"
-#include "model/casing/casing_state.h"
 
 #include <set>
 
@@ -169,8 +169,7 @@ private:
                 continue;
             if (std::exchange(previous, line.position) != line.position)
                 group = Format("%02d %s", counter++, line.sectionName);
-            const QStringList description =
-                DescriptionParts(QString(line.description).replace("(V1)", FormatNumber(line.quantity, 2)));
+            const QStringList description = DescriptionParts(WithQuantity(line.description, line.quantity));
             Add({.group = group,
                  .description = description,
                  .unit = line.unit,

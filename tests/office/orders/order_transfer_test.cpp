@@ -6,6 +6,7 @@
 #include "office/orders/order_lines.h"
 #include "office/orders/order_transfer.h"
 #include "order_server.h"
+#include "output/reports/bill_of_materials.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
 
@@ -177,6 +178,55 @@ TEST_F(OrderTransfer, NoTickedUnitWritesNothingAndSaysNothing)
                                     }),
               TransferResult::NothingToWrite);
     EXPECT_EQ(Count("dbo_COMTESTA"), 0);
+}
+
+/// The reference unit's job order, read back through psql, against the bill of materials that the office prints.
+TEST_F(OrderTransfer, TheReferenceUnitsArticlesAreThoseOfItsBill)
+{
+    const int referenceId = ImportSampleOffer(document, kReferenceUnitOffer);
+    ASSERT_TRUE(document.Editor().OpenOffer(referenceId));
+    messages.Expect("Inserimento completato");
+    ASSERT_EQ(orders::TransferOrder(document,
+                                    [](COffer& offer, int number) {
+                                        for (RigheOffertaS& unit : offer.units)
+                                            unit.selectedForOrder = true;
+                                        return std::optional(orders::OrderRequest{QDate::currentDate().year(), number});
+                                    }),
+              TransferResult::Written);
+    ASSERT_EQ(offer.units.size(), 1u);
+
+    EXPECT_EQ(server.Sql("SELECT string_agg(descr, ' | ') FROM dbo_ARTICOLO WHERE descr LIKE '%(V%'"), "");
+
+    // Each of the bill's rows of the sections and the modules' parts is a material row of its article, with the
+    // bill's text, quantity and price; the casing's components are rows of their own, and the bill leaves out what
+    // costs nothing.
+    const QString structure = UiText(TextId{79210});
+    const QString otherComponents = UiText(TextId{79220});
+    const QString transport = UiText(TextId{79200});
+    QStringList ordered = server
+                              .Sql("SELECT a.descr || ' / ' || round(d.qtarichiesta::numeric, 2)::float8 || ' / ' || "
+                                   "round(d.prezzocompnostd::numeric, 2)::float8 FROM dbo_DBASE d JOIN dbo_ARTICOLO a "
+                                   "ON a.idarticolo = d.idarticolo WHERE d.componentestd <> 3")
+                              .split('\n');
+    QStringList missing;
+    int compared = 0;
+    for (const BillRow& row : MakeBillOfMaterials(offer)) {
+        if (row.group == structure || row.group == otherComponents || row.group == transport)
+            continue;
+        const QString text = QString("%1 / %2 / %3")
+                                 .arg(row.description.front())
+                                 .arg(RoundDecimals(row.quantity, 2))
+                                 .arg(RoundDecimals(CurrencyToDouble(row.unitPrice), 2));
+        ++compared;
+        if (!ordered.removeOne(text))
+            missing << text;
+    }
+    EXPECT_GT(compared, 20);
+    EXPECT_THAT(missing, testing::IsEmpty()) << "left in the order: " << ordered.join(", ").toStdString();
+    EXPECT_EQ(server.Sql("SELECT string_agg(descr || ' ' || prezzo::float8, ', ' ORDER BY descr) FROM dbo_ARTICOLO "
+                         "WHERE descr LIKE 'Pacco alettato%'"),
+              "Pacco alettato, ranghi: 1 148, Pacco alettato, ranghi: 6 157")
+        << "two packs, two articles";
 }
 
 class OrderSetting : public SampleTest {};
