@@ -5,16 +5,16 @@
 #include "core/log.h"
 #include "core/messages.h"
 #include "core/prices.h"
-#include "model/offer/offer.h"
-#include "model/pricing/price_steps.h"
-#include "model/pricing/production_times.h"
-#include "model/pricing/sheet_prices.h"
-#include "model/pricing/structure_prices.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/compartment.h"
 #include "model/casing/roof_price.h"
 #include "model/casing/roof_sheets.h"
 #include "model/casing/sheet_parts.h"
+#include "model/offer/offer.h"
+#include "model/pricing/price_steps.h"
+#include "model/pricing/production_times.h"
+#include "model/pricing/sheet_prices.h"
+#include "model/pricing/structure_prices.h"
 
 #include <QScopedValueRollback>
 
@@ -60,8 +60,9 @@ void ListBaseFrame(Pricing& pricing, infoPannelliSezione& module, const BaseFram
     }
     pricing.run.m_lunghezzaBasamento += amount;
 
+    // "MT", as the job order's register spells the metre.
     ListInModule(pricing, module, component::BaseFrame, byPiece || rolled ? kBaseProfiles : kBaseSheet,
-                 byPiece ? "M" : "KG", byPiece ? amount : weight);
+                 byPiece ? "MT" : "KG", byPiece ? amount : weight);
     if (byPiece || rolled) {
         ListInModule(pricing, module, component::BaseCorners, kBaseCornersName, "NR", kBaseCorners);
         ListInModule(pricing, module, component::BaseBrackets, kBaseBracketsName, "NR", CountBrackets(module));

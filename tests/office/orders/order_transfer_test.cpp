@@ -181,7 +181,7 @@ TEST_F(OrderTransfer, NoTickedUnitWritesNothingAndSaysNothing)
 }
 
 /// The reference unit's job order, read back through psql, against the bill of materials that the office prints.
-TEST_F(OrderTransfer, TheReferenceUnitsArticlesAreThoseOfItsBill)
+TEST_F(OrderTransfer, TheReferenceUnitsArticlesAreThoseOfItsBillEachWithAUnitOfMeasure)
 {
     const int referenceId = ImportSampleOffer(document, kReferenceUnitOffer);
     ASSERT_TRUE(document.Editor().OpenOffer(referenceId));
@@ -196,6 +196,9 @@ TEST_F(OrderTransfer, TheReferenceUnitsArticlesAreThoseOfItsBill)
     ASSERT_EQ(offer.units.size(), 1u);
 
     EXPECT_EQ(server.Sql("SELECT string_agg(descr, ' | ') FROM dbo_ARTICOLO WHERE descr LIKE '%(V%'"), "");
+    EXPECT_EQ(server.Sql("SELECT string_agg(DISTINCT a.descr, ' | ') FROM dbo_DBASE d JOIN dbo_ARTICOLO a ON "
+                         "a.idarticolo = d.idarticolo WHERE a.unitaprezzo = 0"),
+              "");
 
     // Each of the bill's rows of the sections and the modules' parts is a material row of its article, with the
     // bill's text, quantity and price; the casing's components are rows of their own, and the bill leaves out what
