@@ -3,11 +3,11 @@
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/texts.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/modules.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/section_layout.h"
-#include "model/casing/casing_state.h"
-#include "model/casing/modules.h"
 #include "production/panel/panel_model.h"
 #include "production/panel/unit_sizes.h"
 
@@ -163,6 +163,11 @@ void EndProductionEdits(COffer& offer, PanelModel& model)
     offer.CalcolaLunghezzaMacchina();
     offer.CalcolaAltezzaMacchina();
     offer.CalcolaPannelli(true);
+    ForgetProductionEdits(model);
+}
+
+void ForgetProductionEdits(PanelModel& model)
+{
     model.moveAdjacent = false;
     model.autoRecalculation = true;
     model.sectionsChanged = model.omegasChanged = model.unsaved = false;
