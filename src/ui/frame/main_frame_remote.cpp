@@ -21,6 +21,7 @@ constexpr TextId kShareQuestion{190200};
 constexpr TextId kNotSent{190210};
 constexpr TextId kGiveBackQuestion{190220};
 constexpr TextId kOvertaken{190250};
+constexpr TextId kShared{190260};
 
 using export_state::kSendFailed;
 using export_state::kSent;
@@ -84,6 +85,7 @@ void CMainFrame::OnRemoteSend()
     }
     m_document.SetModifiedFlag(false);
     m_document.Editor().NewOffer();
+    ShowInformation(UiText(kShared));
 }
 
 void CMainFrame::OnRemoteRelease()

@@ -87,6 +87,7 @@ TEST_F(CloudWindow, AnOfficeSavesAndSharesAnOfferThatTheListShows)
 
     const int offerId = Offer().header.IDOffer;
     messages.Expect("Share the offer", Answer::Yes);
+    messages.Expect("The offer is shared: the other offices find it under Unit › Remote project");
     ui::Trigger(Frame(), "remoteSend");
     EXPECT_FALSE(Offer().IsSaved()) << "a shared offer leaves this workstation";
     EXPECT_EQ(CDBOfferte().QueryRow("SELECT EXPORT FROM OFFERTE WHERE IDOFFER = ?", {offerId}).Int("EXPORT"), 2);
