@@ -122,6 +122,30 @@ TEST_F(RemoteFetchTest, AnotherOfficeTakesImportsAndGivesBackASharedOffer)
     EXPECT_EQ(other.QueryRemoteOffers("0010", 11, -1, false, 0, {}, {}), 0) << "the entity of the copy that went";
 }
 
+TEST_F(RemoteFetchTest, AnOfficeFetchingItsOwnPrivateCopyMakesANewRevisionOfTheLocalOneProposingItsRevision)
+{
+    WorkAs(11, "0010");
+    const int id = ImportSampleOffer(document, kSupplyUnitOffer);
+    Edit(CDBOfferte(), QString("UPDATE OFFERTE SET REVISIONE = '' WHERE IDOFFER = %1").arg(id));
+    ASSERT_TRUE(document.Editor().OpenOffer(id));
+    ASSERT_TRUE(RunCloudJobNow(manager, document.Offer(), CloudJob::Upload)) << manager.LastError().toStdString();
+    const infoRemoteOffer copy = Listed();
+    EXPECT_EQ(copy.shared, kPrivateCopy);
+    EXPECT_EQ(copy.revision, "0") << "the cloud writes an empty revision so";
+
+    QStringList asked;
+    messages.Expect("ha già una copia locale");
+    const int revisionId =
+        FetchRemoteProject(manager, document.Offer(), Pick(copy), [&](const QString& local, const QString& shared) {
+            asked << local << shared;
+            return std::optional<QString>("1");
+        });
+    ASSERT_NE(revisionId, -1) << messages.Take().join("\n").toStdString();
+    EXPECT_EQ(asked, QStringList({"", "0"})) << "the local copy's revision is proposed";
+    EXPECT_EQ(CDBOfferte().QueryRow("SELECT REVISIONE FROM OFFERTE WHERE IDOFFER = ?", {revisionId}).Text("REVISIONE"),
+              "1");
+}
+
 TEST_F(RemoteFetchTest, TheListPicksByRowKeyAndRefusesAnOfferTakenSince)
 {
     ShareSampleOffer();
