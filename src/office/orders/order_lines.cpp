@@ -18,9 +18,11 @@ constexpr TextId OrderOverhead{367029};
 constexpr TextId OtherComponents{367041};
 } // namespace txt
 
+/// One of them, by the piece: "NR", a unit of measure that the job order's register knows.
 infoCompStrut AddedLine(const QString& description, const QString& code, const QString& category, Money price)
 {
-    return {.description = description, .unit = "N", .code = code, .category = category, .quantity = 1, .price = price};
+    return {
+        .description = description, .unit = "NR", .code = code, .category = category, .quantity = 1, .price = price};
 }
 
 } // namespace

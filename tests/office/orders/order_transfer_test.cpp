@@ -1,4 +1,5 @@
 #include "core/config.h"
+#include "core/database.h"
 #include "core/numbers.h"
 #include "core/profile.h"
 #include "model/offer/offer.h"
@@ -178,6 +179,16 @@ TEST_F(OrderTransfer, NoTickedUnitWritesNothingAndSaysNothing)
                                     }),
               TransferResult::NothingToWrite);
     EXPECT_EQ(Count("dbo_COMTESTA"), 0);
+}
+
+TEST_F(OrderTransfer, TheOverheadOfAnAssembledUnitIsAnArticleCountedByThePiece)
+{
+    Edit(CDBOfferte(), "UPDATE OFFERTE_RIGHE SET ASSEMBLEDUNIT = 1");
+    messages.Expect("Inserimento completato");
+    ASSERT_EQ(Transfer(), TransferResult::Written);
+    EXPECT_EQ(server.Sql("SELECT string_agg(DISTINCT codiceint || ' ' || unitaprezzo, ', ') FROM dbo_ARTICOLO "
+                         "WHERE codiceint = 'COSTOGESTIONE'"),
+              "COSTOGESTIONE 2");
 }
 
 /// The reference unit's job order, read back through psql, against the bill of materials that the office prints.
