@@ -8,6 +8,8 @@
 #include "model/pricing/multipliers.h"
 #include "model/pricing/price_run.h"
 
+#include <map>
+
 namespace orders {
 
 namespace {
@@ -23,6 +25,21 @@ infoCompStrut AddedLine(const QString& description, const QString& code, const Q
 {
     return {
         .description = description, .unit = "NR", .code = code, .category = category, .quantity = 1, .price = price};
+}
+
+/// The unit's components in the quantities that its modules list and the price charges: the profiles with their
+/// offcuts, the base frame's sheet with its loss. A component that the unit lists by its materials (the panels) stays.
+std::vector<::infoCompStrut> BoughtComponents(const CasingState& casing)
+{
+    std::map<int, double> listed;
+    for (const infoPannelliSezione& module : casing.m_moduli)
+        for (const auto& [place, item] : module.ChargedComponents())
+            listed[place] += item.quantita;
+    std::vector<::infoCompStrut> components = casing.m_compStruttura;
+    for (const auto& [place, quantity] : listed)
+        if (place < std::ssize(components) && components[place].quantita > 0)
+            components[place].quantita = quantity;
+    return components;
 }
 
 } // namespace
@@ -53,7 +70,7 @@ ord MakeOrderLine(COffer& offer)
             bom.price = bom.price * bom.factor;
     }
 
-    for (const ::infoCompStrut& component : offer.Casing().m_compStruttura)
+    for (const ::infoCompStrut& component : BoughtComponents(offer.Casing()))
         line.components.push_back(
             {.description = component.descrizione.isEmpty() ? component.nome : component.descrizione,
              .unit = component.unita,

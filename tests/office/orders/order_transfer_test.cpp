@@ -237,6 +237,21 @@ TEST_F(OrderTransfer, TheReferenceUnitsArticlesAreThoseOfItsBillEachWithAUnitOfM
     }
     EXPECT_GT(compared, 20);
     EXPECT_THAT(missing, testing::IsEmpty()) << "left in the order: " << ordered.join(", ").toStdString();
+
+    // The casing's components are bought as the bill lists them: the profiles with their offcuts, the base frame's
+    // sheet with its loss. (The panels go as the unit's panel, which the bill lists module by module without a code.)
+    std::map<QString, double> billed;
+    for (const BillRow& row : MakeBillOfMaterials(offer))
+        if ((row.group == structure || row.group == otherComponents) && !row.articleCode.isEmpty())
+            billed[row.articleCode] += row.quantity;
+    EXPECT_GE(billed.size(), 5u);
+    for (const auto& [code, quantity] : billed)
+        EXPECT_EQ(server.Sql(QString("SELECT round(sum(d.qtarichiesta)::numeric, 2)::float8 FROM dbo_DBASE d JOIN "
+                                     "dbo_ARTICOLO a ON a.idarticolo = d.idarticolo WHERE d.componentestd = 3 AND "
+                                     "a.codiceint = '%1'")
+                                 .arg(code)),
+                  QString::number(RoundDecimals(quantity, 2)))
+            << code.toStdString();
     EXPECT_EQ(server.Sql("SELECT string_agg(descr || ' ' || prezzo::float8, ', ' ORDER BY descr) FROM dbo_ARTICOLO "
                          "WHERE descr LIKE 'Pacco alettato%'"),
               "Pacco alettato, ranghi: 1 148, Pacco alettato, ranghi: 6 157")
