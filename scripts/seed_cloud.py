@@ -5,7 +5,7 @@ branches, dealers, currencies and program versions of the sample installation (d
     scripts/seed_cloud.py --table URL --blob URL --account NAME [--company 1]
 
 The access key is read from the environment variable ZELNOR_CLOUD_KEY (base64, as the service gives it), never from
-the command line. Rows that exist are replaced; nothing else is touched.
+the command line. Rows that exist are replaced; nothing else is touched. It says what it made and wrote.
 """
 import argparse
 import base64
@@ -90,37 +90,52 @@ def datetime_property(entity, name, value):
 
 
 def seed(store, company):
+    """Seeds the store; gives what it wrote, a line a kind, for the one who ran it."""
     key = f"{company:05d}"
-    for table in TABLES:
-        store.table_request("POST", "Tables", {"TableName": table})
-    for container in (f"txp{key}", "messages"):
-        store.create_container(container)
+    made = [table for table in TABLES if store.table_request("POST", "Tables", {"TableName": table}) != 409]
+    containers = [f"txp{key}", "messages"]
+    new_containers = [name for name in containers if store.create_container(name) != 409]
+    written = {}
+
+    def put(table, entity):
+        store.put_entity(table, entity)
+        written[table] = written.get(table, 0) + 1
 
     for user in rows(DATA / "cloud/users.tsv"):
         row = f"{user['CODAGENZIA']}{int(user['IDUTENTE']):05d}"
-        store.put_entity("USERS", {"PartitionKey": key, "RowKey": row, "nomeutente": user["nomeutente"]})
+        put("USERS", {"PartitionKey": key, "RowKey": row, "nomeutente": user["nomeutente"]})
     for branch in rows(DATA / "cloud/branches.tsv"):
         entity = {"PartitionKey": key, "RowKey": f"{branch.pop('CODAGENZIA')}{int(branch.pop('IDUTENTE')):05d}"}
         entity.update({name: value for name, value in branch.items() if name != "iddistributore"})
         entity["iddistributore"] = int(branch["iddistributore"])
         datetime_property(entity, "lastupdate", now())
-        store.put_entity("BRANCHES", entity)
+        put("BRANCHES", entity)
     for dealer in rows(DATA / "cloud/dealers.tsv"):
         entity = {"PartitionKey": key, "RowKey": dealer.pop("RowKey"), "dealertype": int(dealer.pop("dealertype"))}
         entity.update(dealer)
         datetime_property(entity, "lastupdate", now())
-        store.put_entity("DEALERS", entity)
+        put("DEALERS", entity)
     for currency in rows(DATA / "offers/valute.tsv"):
         number = int(currency["IDVALUTA"])
         entity = {"PartitionKey": key, "RowKey": f"{number:05d}", "IDVALUTA": number, "SIGLA": currency["SIGLA"][:3],
                   "CAMBIO": f"{float(currency['CAMBIO']):.3f}", "NOME": currency["NOME"][:10],
                   "DESCRIZIONE": currency["DESCRIZIONE"][:255]}
         datetime_property(entity, "lastupdate", now())
-        store.put_entity("CURRENCY", entity)
+        put("CURRENCY", entity)
     for program in rows(DATA / "cloud/applications.tsv"):
         entity = {"PartitionKey": key, "RowKey": f"{int(program.pop('program')):05d}"}
         entity.update(program)
-        store.put_entity("APPLICATIONS", entity)
+        put("APPLICATIONS", entity)
+
+    def listed(names):
+        return ", ".join(names) if names else "none"
+
+    lines = [f"Company {key} at {store.table}:",
+             f"  tables made: {listed(made)}; already there: {listed([t for t in TABLES if t not in made])}",
+             f"  containers made: {listed(new_containers)}; already there: "
+             f"{listed([c for c in containers if c not in new_containers])}"]
+    lines += [f"  {table}: {count} {'row' if count == 1 else 'rows'} written" for table, count in written.items()]
+    return lines
 
 
 def main():
@@ -133,7 +148,7 @@ def main():
     key = os.environ.get("ZELNOR_CLOUD_KEY")
     if not key:
         sys.exit("seed_cloud.py: set ZELNOR_CLOUD_KEY to the account's access key")
-    seed(Store(arguments.table, arguments.blob, arguments.account, key), arguments.company)
+    print("\n".join(seed(Store(arguments.table, arguments.blob, arguments.account, key), arguments.company)))
 
 
 if __name__ == "__main__":

@@ -37,7 +37,7 @@ def articles():
         yield f"BATTERIACALDA{size.number}", round(14 + 92 * face(size)), 912030, None, "NR"
         yield f"BATTERIAELETTRICA{size.number}", round(200 + 1300 * face(size)), 10240, round(5 + 45 * face(size)), "NR"
     for suffix in ("", "_ENG"):
-        yield "TELAIOBATTERIA" + suffix, 46, 912031, None, "M"
+        yield "TELAIOBATTERIA" + suffix, 46, 912031, None, "MT"
         yield "TERMOSTATOANTIGELO" + suffix, 68, 90890, 0.6, "NR"
     for code, inches in dict(zip("0012 0304 0100 0114 0112 0200 0212 0300 0400 0500".split(),
                                  (0.5, 0.75, 1, 1.25, 1.5, 2, 2.5, 3, 4, 5))).items():

@@ -307,7 +307,7 @@ def write_frames():
             frames.append((len(frames) + 1, profile, height, profile, 2 * profile + height, 40, length, 2 * largest))
             choices += [(NO_LIMIT, NO_LIMIT, largest, outlet, NO_LIMIT, kind, plug, len(frames), under_fan, under_motor)
                         for plug, outlet in [(0, 0), (0, 1), (1, 0)]]
-            price(f"BAS{profile}", 0.09 * profile, f"Profilo del basamento, altezza {profile}", unit="M")
+            price(f"BAS{profile}", 0.09 * profile, f"Profilo del basamento, altezza {profile}", unit="MT")
             price(f"AMM-{name}-{height}{length}", (2.5 + 1.5 * step) * factor, f"Antivibrante, {name.lower()}")
         for step, load in enumerate(MOUNT_LOADS):
             code = f"AMM-{name[0]}{load}"

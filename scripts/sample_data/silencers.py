@@ -19,8 +19,8 @@ FRAME_METRES = "*@NSETTI@*2*(@LSETTO@+@HSETTO@)/1000"  # round each baffle
 FACE_SQUARE_METRES = "*@NSETTI@*2*@LSETTO@*@HSETTO@/1000000"  # both faces of each baffle
 NOSE_METRES = "*@NSETTI@*@HSETTO@/1000"
 EXTRAS = {  # price code: accessory value, price, unit
-    "TELAIOSETTOINOX304": (228, 9.8, "M"), "TELAIOSETTOALU": (869, 4.2, "M"), "TELAIOSETTOINOX316": (870, 14.5, "M"),
-    "FILMRETESETTO": (256, 7.6, "MQ"), "TESTATASETTO": (873, 11.0, "M")}
+    "TELAIOSETTOINOX304": (228, 9.8, "MT"), "TELAIOSETTOALU": (869, 4.2, "MT"), "TELAIOSETTOINOX316": (870, 14.5, "MT"),
+    "FILMRETESETTO": (256, 7.6, "MQ"), "TESTATASETTO": (873, 11.0, "MT")}
 
 
 def extra(code, quantity):

@@ -76,10 +76,10 @@ def prices():
         for length in LENGTHS:
             yield f"DISTRIBUTOREVAPORE-{length}-{pipe}", 18 + pipe * (0.5 + 1.3 * length / 1000), 923033, None, "NR"
         for maker in (0, 1):
-            yield f"TUBOVAPORE-{pipe}-{maker}", 0.45 * pipe, 923034, None, "M"
+            yield f"TUBOVAPORE-{pipe}-{maker}", 0.45 * pipe, 923034, None, "MT"
     for length in sorted({size.inner_width + 120 for size in SIZES} - set(LENGTHS)):
         yield f"DISTRIBUTOREVAPORE-{length}-40", 85, 923033, None, "NR"
-    yield "TUBOCONDENSA-7-0", 3, 923035, None, "M"
+    yield "TUBOCONDENSA-7-0", 3, 923035, None, "MT"
     for flow, _, code, length, kind, pipe in network_distributors():
         yield code, 90 + pipe * (1.5 + 3 * length / 1000) + (kind - 1) * (210 + flow), 923033, f"AISI 304 DN{pipe}", "NR"
 
@@ -87,8 +87,8 @@ def prices():
         for material, factor in (("B", 1), ("X", 1.35)):
             yield f"HFP{flow}{material}", factor * (2300 + 55 * flow ** 0.65), 923040, None, "NR"
     for code, euro, text, unit in [
-        ("FOG-UGELLO-28", 14, 923041, "NR"), ("FOG-UGELLO-40", 15, 923041, "NR"), ("FOG-COLLETTORE", 38, 923042, "M"),
-        ("FOG-VALVOLA", 85, 923043, "NR"), ("FOG-SCARICO", 60, 923044, "NR"), ("FOG-TELAIO", 32, 923045, "M"),
+        ("FOG-UGELLO-28", 14, 923041, "NR"), ("FOG-UGELLO-40", 15, 923041, "NR"), ("FOG-COLLETTORE", 38, 923042, "MT"),
+        ("FOG-VALVOLA", 85, 923043, "NR"), ("FOG-SCARICO", 60, 923044, "NR"), ("FOG-TELAIO", 32, 923045, "MT"),
         ("FOG-SMORZATORE", 160, 507377, "NR"), ("FOG-PREMONTAGGIO", 70, 923046, "NR"),
         ("FOG-PREMONTAGGIO-COLL", 12, 923046, "NR"), ("ASDH100000", 75, 507364, "NR"), ("ASDH200000", 120, 507365, "NR"),
         ("UAKT100000", 70, 507367, "NR"), ("UAKT200000", 165, 507368, "NR")]:

@@ -1,4 +1,4 @@
-#include "app/cloud_account.h"
+#include "app/command_line.h"
 #include "app/message_boxes.h"
 #include "app/zel_app.h"
 #include "core/product.h"
@@ -7,14 +7,11 @@
 #include <QApplication>
 
 #include <clocale>
-#include <cstring>
 
 int main(int argc, char* argv[])
 {
-    if (argc == 2 && std::strcmp(argv[1], "--cloud-account") == 0) {
-        const QCoreApplication application(argc, argv);
-        return WriteCloudAccountFromInput();
-    }
+    if (const std::optional<int> done = RunCommandLineOption(argc, argv))
+        return *done;
     const QApplication application(argc, argv);
     // Qt has just given the C library the user's locale, which would put decimal commas into files and formulas.
     std::setlocale(LC_NUMERIC, "C");

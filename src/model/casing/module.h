@@ -83,6 +83,10 @@ struct infoPannelliSezione {
     bool Holds(const CBaseSect* section) const;
     bool IsTechnicalCompartment() const;
     QString GasketCode() const;
+    /// Its casing components as they are bought and charged, those of quantity 0 too, each with its place in
+    /// `component`: the profiles by weight with their offcuts, the base frame's sheet with its loss, the omegas'
+    /// gaskets counted with the frame's, the roof last.
+    std::vector<std::pair<int, infoCompStrut>> ChargedComponents() const;
 
     QString sigla;
     std::array<QString, series_code::Count> testi; ///< an empty code stands for that of the unit's component

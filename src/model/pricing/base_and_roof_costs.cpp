@@ -60,8 +60,9 @@ void ListBaseFrame(Pricing& pricing, infoPannelliSezione& module, const BaseFram
     }
     pricing.run.m_lunghezzaBasamento += amount;
 
+    // "MT", as the job order's register spells the metre.
     ListInModule(pricing, module, component::BaseFrame, byPiece || rolled ? kBaseProfiles : kBaseSheet,
-                 byPiece ? "M" : "KG", byPiece ? amount : weight);
+                 byPiece ? "MT" : "KG", byPiece ? amount : weight);
     if (byPiece || rolled) {
         ListInModule(pricing, module, component::BaseCorners, kBaseCornersName, "NR", kBaseCorners);
         ListInModule(pricing, module, component::BaseBrackets, kBaseBracketsName, "NR", CountBrackets(module));

@@ -48,9 +48,8 @@ void CBaseSect::WriteCommonOfferLines(OfferLines& lines)
     for (const priceInfo& line : Prices().base) {
         if (line.Total().IsZero())
             continue;
-        QString text = line.description.isEmpty() ? line.code : line.description;
-        text.replace("(V1)", FormatNumber(line.quantity, 2));
-        if (line.quantity != 1 && !line.description.contains("(V1)"))
+        QString text = WithQuantity(line.description.isEmpty() ? line.code : line.description, line.quantity);
+        if (line.quantity != 1 && !line.description.contains(kQuantityPlaceholder))
             text += " x " + FormatNumber(line.quantity, 2);
         lines.Add(text, line).ShowPriceMultiplier(line);
     }

@@ -1,5 +1,12 @@
 #include "model/sections/price_lines.h"
 
+#include "core/numbers.h"
+
+QString WithQuantity(QString text, double quantity)
+{
+    return text.replace(kQuantityPlaceholder, FormatNumber(quantity, 2));
+}
+
 void priceInfo::SetPrice(Money unitPrice)
 {
     price = unitPrice;

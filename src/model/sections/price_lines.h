@@ -36,6 +36,12 @@ struct priceInfo {
     bool excludedFromWeight = false;
 };
 
+/// The place-holder of a line's text that stands for its quantity: "Finned pack, rows: (V1)".
+inline const QString kQuantityPlaceholder = QStringLiteral("(V1)");
+/// A line's text as the bill and the price detail print it, and the job order writes it: the quantity in its
+/// place-holder.
+QString WithQuantity(QString text, double quantity);
+
 /// One line of the bill of materials.
 struct elemdistbase {
     int unitId = -1;

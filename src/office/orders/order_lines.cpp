@@ -7,6 +7,7 @@
 #include "model/offer/offer.h"
 #include "model/pricing/multipliers.h"
 #include "model/pricing/price_run.h"
+#include <map>
 
 namespace orders {
 
@@ -18,9 +19,26 @@ constexpr TextId OrderOverhead{367029};
 constexpr TextId OtherComponents{367041};
 } // namespace txt
 
+/// One of them, by the piece: "NR", a unit of measure that the job order's register knows.
 infoCompStrut AddedLine(const QString& description, const QString& code, const QString& category, Money price)
 {
-    return {.description = description, .unit = "N", .code = code, .category = category, .quantity = 1, .price = price};
+    return {
+        .description = description, .unit = "NR", .code = code, .category = category, .quantity = 1, .price = price};
+}
+
+/// The unit's components in the quantities that its modules list and the price charges: the profiles with their
+/// offcuts, the base frame's sheet with its loss. A component that the unit lists by its materials (the panels) stays.
+std::vector<::infoCompStrut> BoughtComponents(const CasingState& casing)
+{
+    std::map<int, double> listed;
+    for (const infoPannelliSezione& module : casing.m_moduli)
+        for (const auto& [place, item] : module.ChargedComponents())
+            listed[place] += item.quantita;
+    std::vector<::infoCompStrut> components = casing.m_compStruttura;
+    for (const auto& [place, quantity] : listed)
+        if (place < std::ssize(components) && components[place].quantita > 0)
+            components[place].quantita = quantity;
+    return components;
 }
 
 } // namespace
@@ -42,13 +60,16 @@ ord MakeOrderLine(COffer& offer)
              .lineText = offer.header.COMMESSAS,
              .internalUse = offer.unit.USOINTERNO && IsInternalUser()};
 
-    // A dealer who assembles the unit is charged the materials at their cost.
+    // The articles are those of the bill, by the text that it prints. A dealer who assembles the unit is charged the
+    // materials at their cost.
     line.bomLines = run.m_bomLines;
-    if (assembled && IsDealerMode())
-        for (elemdistbase& bom : line.bomLines)
+    for (elemdistbase& bom : line.bomLines) {
+        bom.description = WithQuantity(bom.description, bom.quantity);
+        if (assembled && IsDealerMode())
             bom.price = bom.price * bom.factor;
+    }
 
-    for (const ::infoCompStrut& component : offer.Casing().m_compStruttura)
+    for (const ::infoCompStrut& component : BoughtComponents(offer.Casing()))
         line.components.push_back(
             {.description = component.descrizione.isEmpty() ? component.nome : component.descrizione,
              .unit = component.unita,

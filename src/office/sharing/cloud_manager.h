@@ -47,6 +47,8 @@ public:
     int QueryRemoteOffers(const QString& agency, int user, int year, bool sharedOnly, int number,
                           const QString& reference, const QString& customer);
     bool GetRemoteOffer(int index, infoRemoteOffer& offer);
+    /// Fails with kChangedMeanwhile, leaving the store as the other installation left it, when the offer's entity
+    /// changed after this upload read it.
     bool UploadRemoteOffer(infoRemoteOffer& offer, const QString& localFile);
     bool DeleteRemoteOffer(const infoRemoteOffer& offer);
     bool DownloadRemoteOffer(const QString& localFile, const QString& blobName);
@@ -145,3 +147,10 @@ CCloudManager& CloudManager();
 
 /// Whether the error is one after which the store counts as not connected, so that the timer reconnects.
 bool IsNetworkFailure(const QString& error, bool timeoutsToo = false);
+
+/// The error of an upload that another installation overtook: it wrote the same offer after this one had read it.
+inline constexpr const char* kChangedMeanwhile = "Another office sent this offer to the cloud meanwhile";
+inline bool IsChangedMeanwhile(const QString& error)
+{
+    return error.contains(kChangedMeanwhile);
+}

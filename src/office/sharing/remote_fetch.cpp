@@ -9,6 +9,7 @@
 #include "core/texts.h"
 #include "formats/zip/single_file_zip.h"
 #include "model/offer/offer.h"
+#include "model/offer/offer_archive.h"
 #include "model/offer/transfer/transfer_import.h"
 #include "office/sharing/cloud_manager.h"
 #include "office/sharing/remote_copies.h"
@@ -29,6 +30,8 @@ struct LocalCopy {
     int offerId = -1;
     int year = 0;
     int number = 0;
+    QString revision;
+    bool shared = false; ///< sent to the cloud, and closed here since
 };
 
 /// The steps of one fetch, with what they learn on the way.
@@ -48,6 +51,8 @@ private:
     int NextNumber(int year) const;
     bool MarkNewOffer(int newId);
     bool MarkNewRevision(int newId, const LocalCopy& local, const QString& revision);
+    /// The offer that this office shared comes home: it takes the place of the copy kept here, under its number.
+    bool ReplaceSharedCopy(int newId, const LocalCopy& local);
     /// Gives the offer back to the cloud, unless this user held it before the fetch.
     void Release();
 
@@ -66,13 +71,14 @@ int Fetch::Run(const AskFetchedRevision& askRevision)
     QFile::remove(m_zip);
     if (!m_heldBefore && !Take())
         return -1;
+    const bool own = m_picked.owner == m_user;
     const std::optional<LocalCopy> local = FindLocalCopy();
-    if (local)
+    const bool homecoming = own && local && local->shared;
+    if (local && !homecoming)
         ShowInformation(UiText(kNewRevisionOfLocalCopy));
     if (!Download())
         return -1;
 
-    const bool own = m_picked.owner == m_user;
     const int year = local ? local->year : m_picked.year;
     const int number =
         own || local ? (local ? local->number : m_picked.number) : NextNumber(QDate::currentDate().year());
@@ -85,9 +91,12 @@ int Fetch::Run(const AskFetchedRevision& askRevision)
     }
     if (!local)
         return MarkNewOffer(imported->offerId) ? imported->offerId : -1;
+    if (homecoming)
+        return ReplaceSharedCopy(imported->offerId, *local) ? imported->offerId : -1;
 
-    const std::optional<QString> revision = askRevision(m_picked.revision, m_picked.revision);
-    return MarkNewRevision(imported->offerId, *local, revision.value_or(m_picked.revision)) ? imported->offerId : -1;
+    // The revision proposed is the local copy's: the cloud's "0" only stands for none.
+    const std::optional<QString> revision = askRevision(local->revision, m_picked.revision);
+    return MarkNewRevision(imported->offerId, *local, revision.value_or(local->revision)) ? imported->offerId : -1;
 }
 
 bool Fetch::Take()
@@ -103,13 +112,15 @@ std::optional<LocalCopy> Fetch::FindLocalCopy() const
 {
     const bool mine = m_picked.owner == m_user && m_picked.agency == CloudAgency() && m_picked.offerId != -1;
     const Row row =
-        mine ? m_archive.QueryRow("SELECT IDOFFER, ANNO, PROGR FROM OFFERTE WHERE IDOFFER = ?", {m_picked.offerId})
-             : m_archive.QueryRow("SELECT IDOFFER, ANNO, PROGR FROM OFFERTE WHERE CODUTENTE = ? AND CODAGENZIA = ? AND "
-                                  "REMOTEANNO = ? AND REMOTEPROGR = ?",
+        mine ? m_archive.QueryRow("SELECT IDOFFER, ANNO, PROGR, REVISIONE, EXPORT FROM OFFERTE WHERE IDOFFER = ?",
+                                  {m_picked.offerId})
+             : m_archive.QueryRow("SELECT IDOFFER, ANNO, PROGR, REVISIONE, EXPORT FROM OFFERTE WHERE CODUTENTE = ? AND "
+                                  "CODAGENZIA = ? AND REMOTEANNO = ? AND REMOTEPROGR = ?",
                                   {m_picked.owner, m_picked.agency, m_picked.year, m_picked.number});
     if (!row)
         return std::nullopt;
-    return LocalCopy{row.Int("IDOFFER"), row.Int("ANNO"), row.Int("PROGR")};
+    return LocalCopy{row.Int("IDOFFER"), row.Int("ANNO"), row.Int("PROGR"), row.Text("REVISIONE"),
+                     row.Int("EXPORT") == export_state::kSent};
 }
 
 bool Fetch::Download()
@@ -138,6 +149,7 @@ int Fetch::NextNumber(int year) const
     return rows.First().Int("LAST") + 1;
 }
 
+// BLOBNAME keeps the entity's row key, whatever blob holds its version: the give-back takes its keys from it.
 bool Fetch::MarkNewOffer(int newId)
 {
     const bool own = m_picked.owner == m_user;
@@ -145,7 +157,7 @@ bool Fetch::MarkNewOffer(int newId)
     const bool marked = m_archive.ExecuteSQL(
         "UPDATE OFFERTE SET LOCKED = ?, BLOBNAME = ?, CODAGENZIA = ?, REMOTEANNO = ?, REMOTEPROGR = ? WHERE IDOFFER = "
         "?",
-        {own ? -1 : m_picked.owner, m_picked.blobName, m_picked.agency, m_picked.year, m_picked.number, newId});
+        {own ? -1 : m_picked.owner, m_picked.rowKey, m_picked.agency, m_picked.year, m_picked.number, newId});
     if (!marked || !transaction.Commit()) {
         transaction.Rollback();
         Release();
@@ -166,13 +178,13 @@ bool Fetch::MarkNewRevision(int newId, const LocalCopy& local, const QString& re
         marked = m_archive.ExecuteSQL("UPDATE OFFERTE SET ANNO = ?, PROGR = ?, REVISIONE = ? WHERE IDOFFER = ?",
                                       {local.year, local.number, revision, newId});
     } else {
-        marked = m_archive.ExecuteSQL(
-                     "UPDATE OFFERTE SET ANNO = ?, PROGR = ?, LOCKED = ?, EXPORT = ?, BLOBNAME = ?, "
-                     "REVISIONE = ?, CODAGENZIA = ?, REMOTEANNO = ?, REMOTEPROGR = ? WHERE IDOFFER = ?",
-                     {local.year, local.number, own ? kOwnOffer : m_picked.owner, export_state::kToSend,
-                      m_picked.blobName, revision, m_picked.agency, m_picked.year, m_picked.number, newId}) &&
-                 m_archive.ExecuteSQL("UPDATE OFFERTE SET LOCKED = ?, EXPORT = ? WHERE IDOFFER = ?",
-                                      {kOwnOffer, export_state::kNothingToShare, local.offerId});
+        marked =
+            m_archive.ExecuteSQL("UPDATE OFFERTE SET ANNO = ?, PROGR = ?, LOCKED = ?, EXPORT = ?, BLOBNAME = ?, "
+                                 "REVISIONE = ?, CODAGENZIA = ?, REMOTEANNO = ?, REMOTEPROGR = ? WHERE IDOFFER = ?",
+                                 {local.year, local.number, own ? kOwnOffer : m_picked.owner, export_state::kToSend,
+                                  m_picked.rowKey, revision, m_picked.agency, m_picked.year, m_picked.number, newId}) &&
+            m_archive.ExecuteSQL("UPDATE OFFERTE SET LOCKED = ?, EXPORT = ? WHERE IDOFFER = ?",
+                                 {kOwnOffer, export_state::kNothingToShare, local.offerId});
     }
     if (!marked || !transaction.Commit()) {
         transaction.Rollback();
@@ -180,6 +192,33 @@ bool Fetch::MarkNewRevision(int newId, const LocalCopy& local, const QString& re
         return false;
     }
     if (own && !m_heldBefore)
+        Release();
+    return true;
+}
+
+bool Fetch::ReplaceSharedCopy(int newId, const LocalCopy& local)
+{
+    Transaction transaction(m_archive);
+    const bool replaced =
+        m_archive.ExecuteSQL(
+            "UPDATE OFFERTE SET ANNO = ?, PROGR = ?, REVISIONE = ?, LOCKED = ?, EXPORT = ?, BLOBNAME = "
+            "?, CODAGENZIA = ?, REMOTEANNO = ?, REMOTEPROGR = ? WHERE IDOFFER = ?",
+            {local.year, local.number, local.revision, kOwnOffer, export_state::kNothingToShare, m_picked.rowKey,
+             m_picked.agency, m_picked.year, m_picked.number, newId}) &&
+        DeleteStoredOffer(m_archive, local.offerId);
+    if (!replaced || !transaction.Commit()) {
+        transaction.Rollback();
+        Release();
+        return false;
+    }
+    // Its entity names the copy that has gone, as that of a deleted offer would: the next save shares the offer anew.
+    infoRemoteOffer entity;
+    entity.agency = m_picked.agency;
+    entity.user = m_picked.owner;
+    entity.year = m_picked.year;
+    entity.number = m_picked.number;
+    entity.offerId = m_picked.offerId;
+    if (!m_manager.DeleteRemoteOffer(entity))
         Release();
     return true;
 }

@@ -5,6 +5,8 @@
 #include "office/sharing/cloud_tables.h"
 #include "office/sharing/cloud_text.h"
 
+#include <QUuid>
+
 namespace {
 
 /// "%s%05d%04d%06d%07d": agency, user, year, offer number and the offer's record id where it was uploaded.
@@ -64,18 +66,24 @@ void ReadOffer(const Entity& entity, infoRemoteOffer& offer)
     offer.offerText = ReadUtf8Value(text("OffertaS"));
 }
 
-void WriteOffer(const infoRemoteOffer& offer, Entity& entity)
+void WriteOffer(const infoRemoteOffer& offer, const QString& blobName, Entity& entity)
 {
     entity.Set("cliente", PropertyType::String, offer.customer);
     entity.Set("riferimento", PropertyType::String, offer.reference);
     entity.Set("totale", PropertyType::Double, Format("%.2f", offer.total));
     entity.Set("nmacchine", PropertyType::Int32, Format("%d", offer.units));
     entity.Set("dataoffer", PropertyType::DateTime, OfferDateStamp(offer.date));
-    entity.Set("blobname", PropertyType::String, entity.rowKey);
+    entity.Set("blobname", PropertyType::String, blobName);
     entity.Set("revisione", PropertyType::String, offer.revision.isEmpty() ? QString("0") : offer.revision);
     entity.Set("ordine", PropertyType::Int32, Format("%d", offer.order));
     entity.Set("shared", PropertyType::Int32, Format("%d", offer.shared));
     entity.Set("OffertaS", PropertyType::String, offer.offerText);
+}
+
+/// A blob of its own for each version of an offer: its row key and a unique suffix.
+QString NewBlobName(const QString& rowKey)
+{
+    return rowKey + "-" + QUuid::createUuid().toString(QUuid::Id128);
 }
 
 /// Whether a row key lies in the year and offer number asked for; the key range alone does not restrict them when
@@ -143,25 +151,31 @@ bool CCloudManager::UploadRemoteOffer(infoRemoteOffer& offer, const QString& loc
     // Only an entity that is surely missing counts as new: one that could not be read may exist with its blob.
     if (!FetchOrNew(store, kOffersTable, rowKey, entity, isNew, InsertWhen::NotFound))
         return false;
-    WriteOffer(offer, entity);
+    const EntityProperty* listedBlob = entity.Find("blobname");
+    const QString replacedBlob = listedBlob ? listedBlob->value : QString();
+    const QString blobName = NewBlobName(rowKey);
+    WriteOffer(offer, blobName, entity);
     step("fetched");
 
-    // The blob goes first and the entity after it in one write, so that a failure in between leaves no entity that
-    // lists an offer without its file; a blob left alone is harmless and the next upload replaces it.
-    if (!UploadBlob(localFile, rowKey, Container(store.companyKey)))
+    // The new version goes under a name of its own, which no reader knows until the entity names it: the entity's
+    // write, conditional on the version fetched, is the one moment at which the offer changes. A refused or broken
+    // upload leaves the version that was listed, with its file, whatever another office did meanwhile.
+    const QString container = Container(store.companyKey);
+    if (!UploadBlob(localFile, blobName, container))
         return false;
     step("blob");
-    const StorageError error =
-        isNew ? store.tables.Insert(kOffersTable, entity) : store.tables.Update(kOffersTable, entity);
-    if (error) {
-        SetError(error);
-        // Only what this call made goes again; an entity that was there keeps its blob.
-        if (isNew)
-            store.blobs.Delete(Container(store.companyKey), rowKey);
+    if (const StorageError error =
+            isNew ? store.tables.Insert(kOffersTable, entity) : store.tables.Update(kOffersTable, entity)) {
+        SetError(error.code == 409 || error.code == 412 ? StorageError{error.code, kChangedMeanwhile} : error);
+        store.blobs.Delete(container, blobName);
         return false;
     }
+    step("entity");
+    // The version replaced is nobody's any more; one left behind by a failure here is only space.
+    if (!replacedBlob.isEmpty() && replacedBlob != blobName)
+        store.blobs.Delete(container, replacedBlob);
     offer.rowKey = rowKey;
-    offer.blobName = rowKey;
+    offer.blobName = blobName;
     return true;
 }
 
@@ -209,12 +223,10 @@ bool CCloudManager::WithdrawRemoteOffer(const QString& rowKey)
     const Store store = Snapshot();
     if (!Admit(store))
         return false;
-    Entity entity;
-    if (!FetchEntity(store, kOffersTable, rowKey, entity))
-        return false;
+    // Only the state changes: a version given back meanwhile keeps the file that its entity names.
+    Entity entity{store.companyKey, rowKey, {}, {}};
     entity.Set("shared", PropertyType::Int32, Format("%d", kPrivateCopy));
-    entity.etag.clear();
-    if (const StorageError error = store.tables.Update(kOffersTable, entity))
+    if (const StorageError error = store.tables.Merge(kOffersTable, entity))
         SetError(error);
     return LastError().isEmpty();
 }

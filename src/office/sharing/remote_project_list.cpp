@@ -144,19 +144,22 @@ RemoteProjectList::Pick RemoteProjectList::Check(int row, PickedRemoteOffer& pic
         return Pick::Refused;
     const infoRemoteOffer& shown = m_lines[static_cast<size_t>(row)].offer;
     // The row's number may name another offer after a new query: the state is that of the same row key.
+    // Its blob, too, is that of the version listed now: each version given back has its own.
     int state = shown.shared;
+    QString blobName = shown.blobName;
     bool read = false;
     const int count = Query(m_filters, m_loadedAgency);
     for (int i = 0; i < count && !read; ++i) {
         infoRemoteOffer current;
         if (m_manager.GetRemoteOffer(i, current) && current.rowKey == shown.rowKey) {
             state = current.shared;
+            blobName = current.blobName;
             read = true;
         }
     }
     if (state >= 1 && state != CloudUser())
         return read && state != shown.shared ? Pick::TakenSince : Pick::InUse;
-    picked = {shown.rowKey, shown.blobName, shown.revision, m_loadedAgency, shown.year,
-              shown.number, shown.offerId,  shown.user,     state};
+    picked = {shown.rowKey, blobName,      shown.revision, m_loadedAgency, shown.year,
+              shown.number, shown.offerId, shown.user,     state};
     return Pick::Picked;
 }

@@ -128,16 +128,9 @@ private:
 
     void AddStructure(const infoPannelliSezione& module)
     {
-        // The materials after these rows are the sections' sheet metal, which the sections list themselves.
-        std::vector<infoCompStrut> items = module.strutturaVal;
-        items.resize(component::FirstMaterial);
-        items[component::Gaskets].quantita += items[component::OmegaGaskets].quantita;
-        items[component::Gaskets].importo += items[component::OmegaGaskets].importo;
-        for (int place = 0; place < component::OmegaGaskets; ++place)
-            if (place != component::Roof)
-                AddComponent(items[place], txt::Structure,
-                             place == component::Panels ? BillRow::kPanelGroup : BillRow::kStructureGroup);
-        AddComponent(items[component::Roof], txt::OtherComponents, BillRow::kStructureGroup);
+        for (const auto& [place, item] : module.ChargedComponents())
+            AddComponent(item, place == component::Roof ? txt::OtherComponents : txt::Structure,
+                         place == component::Panels ? BillRow::kPanelGroup : BillRow::kStructureGroup);
     }
 
     /// Its own sections, and the first junction of its row that no other module has taken.
@@ -169,8 +162,7 @@ private:
                 continue;
             if (std::exchange(previous, line.position) != line.position)
                 group = Format("%02d %s", counter++, line.sectionName);
-            const QStringList description =
-                DescriptionParts(QString(line.description).replace("(V1)", FormatNumber(line.quantity, 2)));
+            const QStringList description = DescriptionParts(WithQuantity(line.description, line.quantity));
             Add({.group = group,
                  .description = description,
                  .unit = line.unit,

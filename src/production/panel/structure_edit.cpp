@@ -163,6 +163,11 @@ void EndProductionEdits(COffer& offer, PanelModel& model)
     offer.CalcolaLunghezzaMacchina();
     offer.CalcolaAltezzaMacchina();
     offer.CalcolaPannelli(true);
+    ForgetProductionEdits(model);
+}
+
+void ForgetProductionEdits(PanelModel& model)
+{
     model.moveAdjacent = false;
     model.autoRecalculation = true;
     model.sectionsChanged = model.omegasChanged = model.unsaved = false;

@@ -27,6 +27,8 @@ void StandardLengths(COffer& offer, PanelModel& model);
 /// On leaving the production views: the sections lose their production sizes and the unit gets its own outside
 /// sizes and casing back, priced again when the panel had changed its sizes; the panel starts afresh next time.
 void EndProductionEdits(COffer& offer, PanelModel& model);
+/// The panel starts afresh next time, its edits of a unit that has gone forgotten.
+void ForgetProductionEdits(PanelModel& model);
 
 /// Joins module `index` with the next module of its line, with a profile between them. False when there is none.
 bool JoinNextModule(COffer& offer, PanelModel& model, int index);

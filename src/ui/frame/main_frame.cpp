@@ -156,6 +156,11 @@ void CMainFrame::OnSwitchProduzione()
 
 void CMainFrame::LeaveProductionMode()
 {
+    LeaveProductionViews(false);
+}
+
+void CMainFrame::LeaveProductionViews(bool unitGone)
+{
     if (!m_bCadPaneShown)
         return;
     m_centre->setCurrentWidget(m_pStripView);
@@ -165,7 +170,8 @@ void CMainFrame::LeaveProductionMode()
     m_bCadPaneShown = false;
     m_wndLamBar->hide();
     // Leaving gives the unit its own sizes back (panel::EndProductionEdits).
-    m_wndProdPanel->OnLeave();
+    m_wndProdPanel->OnLeave(unitGone ? CProduzioneInfoView::Leaving::UnitGone
+                                     : CProduzioneInfoView::Leaving::WithTheUnit);
 }
 
 void CMainFrame::LeaveProductionModeToPrint()
@@ -219,6 +225,9 @@ void CMainFrame::OnUpdate(const HintMessage& message)
 
 void CMainFrame::OnUnitChanged()
 {
+    // A new offer, or one shared, given back or opened, starts without the production views of the unit before.
+    if (m_bCadPaneShown && !Offer().modes.production)
+        LeaveProductionViews(true);
     AggiornaInfoDialogBar();
     UpdateCommands();
 }

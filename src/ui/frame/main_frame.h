@@ -86,6 +86,9 @@ private:
     /// Runs a handler once the edit in progress is stored.
     void Run(const std::function<void()>& handler);
 
+    /// Shows the strip again; the production panel forgets its edits when their unit is no longer the open one.
+    void LeaveProductionViews(bool unitGone);
+
     // main_frame_offers.cpp
     bool QueryLeaveUnit();
     void ProposeSizeSelection();

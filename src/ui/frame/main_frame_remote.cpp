@@ -20,6 +20,8 @@ constexpr int kReconnectIntervalMs = 20000;
 constexpr TextId kShareQuestion{190200};
 constexpr TextId kNotSent{190210};
 constexpr TextId kGiveBackQuestion{190220};
+constexpr TextId kOvertaken{190250};
+constexpr TextId kShared{190260};
 
 using export_state::kSendFailed;
 using export_state::kSent;
@@ -31,7 +33,10 @@ Message Warning(const QString& text)
 
 void ShowNotSent(const QString& error)
 {
-    ShowError(error.isEmpty() ? UiText(kNotSent) : UiText(kNotSent) + "\n\n" + error);
+    if (IsChangedMeanwhile(error))
+        ShowError(UiText(kNotSent) + "\n\n" + UiText(kOvertaken));
+    else
+        ShowError(error.isEmpty() ? UiText(kNotSent) : UiText(kNotSent) + "\n\n" + error);
 }
 
 } // namespace
@@ -80,6 +85,7 @@ void CMainFrame::OnRemoteSend()
     }
     m_document.SetModifiedFlag(false);
     m_document.Editor().NewOffer();
+    ShowInformation(UiText(kShared));
 }
 
 void CMainFrame::OnRemoteRelease()

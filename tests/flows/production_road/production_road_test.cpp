@@ -283,6 +283,7 @@ protected:
     int ShareWithAnotherOffice(const AzuriteServer& cloud)
     {
         messages.Expect(m_italian ? "Condividere l'offerta" : "Share the offer", Answer::Yes);
+        messages.Expect(m_italian ? "L'offerta è condivisa" : "The offer is shared");
         ui::Trigger(Frame(), "remoteSend");
         ApplicationJob().Wait();
         EXPECT_FALSE(Offer().IsSaved()) << "a shared offer leaves this workstation";

@@ -49,7 +49,7 @@ TEST_F(OrderLines, TransportAndExtraItemsFollowTheStructure)
     const orders::infoCompStrut* transport = Line(line, "TRASPORTO");
     ASSERT_NE(transport, nullptr);
     EXPECT_EQ(transport->category, "TRP");
-    EXPECT_EQ(transport->unit, "N");
+    EXPECT_EQ(transport->unit, "NR");
     EXPECT_EQ(transport->price, Money::FromDouble(450));
     EXPECT_TRUE(transport->description.endsWith(QString(" UNIT %1").arg(offer.unit.IDOfferRighe)));
 }

@@ -1,4 +1,5 @@
 #include "core/config.h"
+#include "core/database.h"
 #include "core/numbers.h"
 #include "core/profile.h"
 #include "model/offer/offer.h"
@@ -6,6 +7,7 @@
 #include "office/orders/order_lines.h"
 #include "office/orders/order_transfer.h"
 #include "order_server.h"
+#include "output/reports/bill_of_materials.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
 
@@ -177,6 +179,83 @@ TEST_F(OrderTransfer, NoTickedUnitWritesNothingAndSaysNothing)
                                     }),
               TransferResult::NothingToWrite);
     EXPECT_EQ(Count("dbo_COMTESTA"), 0);
+}
+
+TEST_F(OrderTransfer, TheOverheadOfAnAssembledUnitIsAnArticleCountedByThePiece)
+{
+    Edit(CDBOfferte(), "UPDATE OFFERTE_RIGHE SET ASSEMBLEDUNIT = 1");
+    messages.Expect("Inserimento completato");
+    ASSERT_EQ(Transfer(), TransferResult::Written);
+    EXPECT_EQ(server.Sql("SELECT string_agg(DISTINCT codiceint || ' ' || unitaprezzo, ', ') FROM dbo_ARTICOLO "
+                         "WHERE codiceint = 'COSTOGESTIONE'"),
+              "COSTOGESTIONE 2");
+}
+
+/// The reference unit's job order, read back through psql, against the bill of materials that the office prints.
+TEST_F(OrderTransfer, TheReferenceUnitsArticlesAreThoseOfItsBillEachWithAUnitOfMeasure)
+{
+    const int referenceId = ImportSampleOffer(document, kReferenceUnitOffer);
+    ASSERT_TRUE(document.Editor().OpenOffer(referenceId));
+    messages.Expect("Inserimento completato");
+    ASSERT_EQ(orders::TransferOrder(document,
+                                    [](COffer& offer, int number) {
+                                        for (RigheOffertaS& unit : offer.units)
+                                            unit.selectedForOrder = true;
+                                        return std::optional(orders::OrderRequest{QDate::currentDate().year(), number});
+                                    }),
+              TransferResult::Written);
+    ASSERT_EQ(offer.units.size(), 1u);
+
+    EXPECT_EQ(server.Sql("SELECT string_agg(descr, ' | ') FROM dbo_ARTICOLO WHERE descr LIKE '%(V%'"), "");
+    EXPECT_EQ(server.Sql("SELECT string_agg(DISTINCT a.descr, ' | ') FROM dbo_DBASE d JOIN dbo_ARTICOLO a ON "
+                         "a.idarticolo = d.idarticolo WHERE a.unitaprezzo = 0"),
+              "");
+
+    // Each of the bill's rows of the sections and the modules' parts is a material row of its article, with the
+    // bill's text, quantity and price; the casing's components are rows of their own, and the bill leaves out what
+    // costs nothing.
+    const QString structure = UiText(TextId{79210});
+    const QString otherComponents = UiText(TextId{79220});
+    const QString transport = UiText(TextId{79200});
+    QStringList ordered = server
+                              .Sql("SELECT a.descr || ' / ' || round(d.qtarichiesta::numeric, 2)::float8 || ' / ' || "
+                                   "round(d.prezzocompnostd::numeric, 2)::float8 FROM dbo_DBASE d JOIN dbo_ARTICOLO a "
+                                   "ON a.idarticolo = d.idarticolo WHERE d.componentestd <> 3")
+                              .split('\n');
+    QStringList missing;
+    int compared = 0;
+    for (const BillRow& row : MakeBillOfMaterials(offer)) {
+        if (row.group == structure || row.group == otherComponents || row.group == transport)
+            continue;
+        const QString text = QString("%1 / %2 / %3")
+                                 .arg(row.description.front())
+                                 .arg(RoundDecimals(row.quantity, 2))
+                                 .arg(RoundDecimals(CurrencyToDouble(row.unitPrice), 2));
+        ++compared;
+        if (!ordered.removeOne(text))
+            missing << text;
+    }
+    EXPECT_GT(compared, 20);
+    EXPECT_THAT(missing, testing::IsEmpty()) << "left in the order: " << ordered.join(", ").toStdString();
+
+    // The casing's components are bought as the bill lists them: the profiles with their offcuts, the base frame's
+    // sheet with its loss. (The panels go as the unit's panel, which the bill lists module by module without a code.)
+    std::map<QString, double> billed;
+    for (const BillRow& row : MakeBillOfMaterials(offer))
+        if ((row.group == structure || row.group == otherComponents) && !row.articleCode.isEmpty())
+            billed[row.articleCode] += row.quantity;
+    EXPECT_GE(billed.size(), 5u);
+    for (const auto& [code, quantity] : billed)
+        EXPECT_EQ(server.Sql(QString("SELECT round(sum(d.qtarichiesta)::numeric, 2)::float8 FROM dbo_DBASE d JOIN "
+                                     "dbo_ARTICOLO a ON a.idarticolo = d.idarticolo WHERE d.componentestd = 3 AND "
+                                     "a.codiceint = '%1'")
+                                 .arg(code)),
+                  QString::number(RoundDecimals(quantity, 2)))
+            << code.toStdString();
+    EXPECT_EQ(server.Sql("SELECT string_agg(descr || ' ' || prezzo::float8, ', ' ORDER BY descr) FROM dbo_ARTICOLO "
+                         "WHERE descr LIKE 'Pacco alettato%'"),
+              "Pacco alettato, ranghi: 1 148, Pacco alettato, ranghi: 6 157")
+        << "two packs, two articles";
 }
 
 class OrderSetting : public SampleTest {};

@@ -2,6 +2,8 @@
 
 #include "office/sharing/cloud_tables.h"
 
+#include <QProcess>
+
 TEST_F(CloudTest, ReadsTheSeededUsersBranchesAndCurrencies)
 {
     ASSERT_EQ(first.QueryAgencyUsers("0010"), 2);
@@ -133,4 +135,24 @@ TEST_F(CloudTest, EachThreadHasItsOwnResultsAndError)
     ASSERT_TRUE(first.GetAgencyUser(1, user)) << "the other thread's query changed nothing here";
     EXPECT_EQ(user.user, 12);
     EXPECT_EQ(first.LastError(), "");
+}
+
+TEST_F(CloudTest, TheSeedingScriptSaysWhatItMadeAndWhatWasThere)
+{
+    // The server has the first company already; a second gets its own container and rows.
+    QProcess seed;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ZELNOR_CLOUD_KEY", kAzuriteKey);
+    seed.setProcessEnvironment(environment);
+    seed.start("/usr/bin/python3",
+               {ZELNOR_SOURCE_DIR "/scripts/seed_cloud.py", "--table", server.Account().tableEndpoint.toString(),
+                "--blob", server.Account().blobEndpoint.toString(), "--account", "devstoreaccount1", "--company", "2"});
+    ASSERT_TRUE(seed.waitForFinished(60000));
+    ASSERT_EQ(seed.exitCode(), 0) << seed.readAllStandardError().toStdString();
+    const QString said = QString::fromUtf8(seed.readAllStandardOutput());
+    for (const char* line : {"Company 00002 at http://127.0.0.1:",
+                             "tables made: none; already there: REMOTEOFFERZEL, STATUSIDREMOTEOFFER,",
+                             "containers made: txp00002; already there: messages", "USERS: 7 rows written",
+                             "BRANCHES: 5 rows written", "APPLICATIONS: 1 row written"})
+        EXPECT_THAT(said.toStdString(), testing::HasSubstr(line));
 }

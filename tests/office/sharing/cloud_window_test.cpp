@@ -8,6 +8,7 @@
 #include "office/sharing/cloud_manager.h"
 #include "support/ui/flow_test.h"
 #include "ui/controls/result_table.h"
+#include "ui/frame/strip_view.h"
 
 #include <QAction>
 #include <QTabWidget>
@@ -86,9 +87,20 @@ TEST_F(CloudWindow, AnOfficeSavesAndSharesAnOfferThatTheListShows)
 
     const int offerId = Offer().header.IDOffer;
     messages.Expect("Share the offer", Answer::Yes);
+    messages.Expect("The offer is shared: the other offices find it under Unit › Remote project");
     ui::Trigger(Frame(), "remoteSend");
     EXPECT_FALSE(Offer().IsSaved()) << "a shared offer leaves this workstation";
     EXPECT_EQ(CDBOfferte().QueryRow("SELECT EXPORT FROM OFFERTE WHERE IDOFFER = ?", {offerId}).Int("EXPORT"), 2);
+    {
+        const ui::WhenDialogOpens chooser("offerChooser", [](QWidget& dialog) {
+            ui::ClickRow(dialog, "offers", 0);
+            ui::Click(dialog, "ok");
+            ui::Click(dialog, "cancel");
+        });
+        messages.Expect("take it back through Unit › Remote project");
+        ui::Trigger(Frame(), "openOffer");
+        EXPECT_FALSE(Offer().IsSaved());
+    }
 
     WriteProfileInt("Options", "IDUTENTE", 21);
     WriteProfileString("Options", "AGENZIA", "0020");
@@ -131,9 +143,17 @@ TEST_F(CloudWindow, AnOfficeSavesAndSharesAnOfferThatTheListShows)
     ASSERT_TRUE(CloudManager().GetRemoteOffer(0, copy));
     EXPECT_EQ(copy.shared, 21);
 
+    // Given back from the production views: the window shows the strip again, without the unit's panel.
+    ui::Trigger(Frame(), "switchProduction");
+    ASSERT_TRUE(ui::IsShown(Frame(), "productionPanel"));
     messages.Expect("Give the offer back", Answer::Yes);
     ui::Trigger(Frame(), "remoteRelease");
     EXPECT_FALSE(Offer().IsSaved());
+    EXPECT_FALSE(Offer().modes.production);
+    EXPECT_FALSE(ui::IsShown(Frame(), "productionPanel"));
+    EXPECT_FALSE(ui::IsShown(Frame(), "sheetMetalPane"));
+    EXPECT_TRUE(Frame().Strip().isVisible());
+    ui::Screenshot(Frame(), "given_back");
     ASSERT_EQ(CloudManager().QueryRemoteOffers("0010", 11, -1, false, 0, {}, {}), 1);
     ASSERT_TRUE(CloudManager().GetRemoteOffer(0, copy));
     EXPECT_EQ(copy.shared, kSharedFree);

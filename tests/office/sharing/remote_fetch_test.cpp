@@ -100,6 +100,50 @@ TEST_F(RemoteFetchTest, AnotherOfficeTakesImportsAndGivesBackASharedOffer)
     const infoRemoteOffer back = Listed();
     EXPECT_EQ(back.rowKey, shared.rowKey) << "given back under the keys it came with";
     EXPECT_EQ(back.shared, kSharedFree);
+
+    // The first office takes it home: it replaces the copy kept there, under its number, and asks no revision.
+    WorkAs(11, "0010");
+    const Row before =
+        CDBOfferte().QueryRow("SELECT ANNO, PROGR, REVISIONE FROM OFFERTE WHERE IDOFFER = ?", {sharedId});
+    const auto askNothing = [](const QString&, const QString&) -> std::optional<QString> {
+        ADD_FAILURE() << "a revision was asked";
+        return std::nullopt;
+    };
+    const int homeId = FetchRemoteProject(manager, document.Offer(), Pick(back), askNothing);
+    ASSERT_NE(homeId, -1) << messages.Take().join("\n").toStdString();
+    const Rows copies =
+        CDBOfferte().OpenQuery("SELECT IDOFFER, REVISIONE, LOCKED, EXPORT FROM OFFERTE WHERE ANNO = ? AND PROGR = ?",
+                               {before.Int("ANNO"), before.Int("PROGR")});
+    ASSERT_EQ(copies.size(), 1) << "one offer of its number";
+    EXPECT_EQ(copies[0].Int("IDOFFER"), homeId);
+    EXPECT_EQ(copies[0].Text("REVISIONE"), before.Text("REVISIONE"));
+    EXPECT_EQ(copies[0].Int("LOCKED"), kOwnOffer);
+    EXPECT_EQ(copies[0].Int("EXPORT"), export_state::kNothingToShare);
+    EXPECT_EQ(other.QueryRemoteOffers("0010", 11, -1, false, 0, {}, {}), 0) << "the entity of the copy that went";
+}
+
+TEST_F(RemoteFetchTest, AnOfficeFetchingItsOwnPrivateCopyMakesANewRevisionOfTheLocalOneProposingItsRevision)
+{
+    WorkAs(11, "0010");
+    const int id = ImportSampleOffer(document, kSupplyUnitOffer);
+    Edit(CDBOfferte(), QString("UPDATE OFFERTE SET REVISIONE = '' WHERE IDOFFER = %1").arg(id));
+    ASSERT_TRUE(document.Editor().OpenOffer(id));
+    ASSERT_TRUE(RunCloudJobNow(manager, document.Offer(), CloudJob::Upload)) << manager.LastError().toStdString();
+    const infoRemoteOffer copy = Listed();
+    EXPECT_EQ(copy.shared, kPrivateCopy);
+    EXPECT_EQ(copy.revision, "0") << "the cloud writes an empty revision so";
+
+    QStringList asked;
+    messages.Expect("ha già una copia locale");
+    const int revisionId =
+        FetchRemoteProject(manager, document.Offer(), Pick(copy), [&](const QString& local, const QString& shared) {
+            asked << local << shared;
+            return std::optional<QString>("1");
+        });
+    ASSERT_NE(revisionId, -1) << messages.Take().join("\n").toStdString();
+    EXPECT_EQ(asked, QStringList({"", "0"})) << "the local copy's revision is proposed";
+    EXPECT_EQ(CDBOfferte().QueryRow("SELECT REVISIONE FROM OFFERTE WHERE IDOFFER = ?", {revisionId}).Text("REVISIONE"),
+              "1");
 }
 
 TEST_F(RemoteFetchTest, TheListPicksByRowKeyAndRefusesAnOfferTakenSince)

@@ -23,6 +23,20 @@ QStringList Listed(CCloudManager& manager, int user, int year, bool sharedOnly, 
     return listed;
 }
 
+using Version = std::pair<std::string, std::string>; ///< the customer listed, and the content of its file
+
+/// The customer that the store lists for offer 2024/`number` of user 11, and the content of the file that it names.
+Version ListedVersion(CCloudManager& manager, int number, const QString& download)
+{
+    infoRemoteOffer listed;
+    if (manager.QueryRemoteOffers("0010", 11, 2024, false, number, {}, {}) != 1 || !manager.GetRemoteOffer(0, listed))
+        return {"(not listed)", {}};
+    if (!manager.DownloadRemoteOffer(download, listed.blobName))
+        return {listed.customer.toStdString(), "(no file: " + manager.LastError().toStdString() + ")"};
+    QFile file(download);
+    return {listed.customer.toStdString(), file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : ""};
+}
+
 } // namespace
 
 TEST_F(CloudTest, ConnectsOnlyToAStoreThatListsTheSharedOffers)
@@ -61,7 +75,7 @@ TEST_F(CloudTest, AnOfferSharedByOneOfficeIsTakenByOneOtherAndGivenBack)
     EXPECT_EQ(listed.revision, "0");
     EXPECT_EQ(listed.shared, kSharedFree);
     EXPECT_EQ(listed.offerId, 1234);
-    EXPECT_EQ(listed.blobName, shared.rowKey);
+    EXPECT_THAT(listed.blobName.toStdString(), testing::StartsWith(shared.rowKey.toStdString()));
 
     EXPECT_TRUE(second.LockRemoteOffer(listed.rowKey, 21));
     EXPECT_FALSE(first.LockRemoteOffer(listed.rowKey, 12)) << "a third take is refused";
@@ -163,8 +177,7 @@ TEST_F(CloudTest, AFailedWriteRemovesOnlyWhatTheUploadMade)
     refused.customer = QString(70000, 'x');
     EXPECT_FALSE(first.UploadRemoteOffer(refused, OfferFile("i.zip", "kept too")));
     EXPECT_THAT(first.LastError().toStdString(), testing::StartsWith("Error [4"));
-    ASSERT_EQ(second.QueryRemoteOffers("0010", 11, 2024, false, 50, {}, {}), 1);
-    EXPECT_TRUE(second.DownloadRemoteOffer(files.filePath("j.zip"), kept.rowKey));
+    EXPECT_EQ(ListedVersion(second, 50, files.filePath("j.zip")), (Version{kept.customer.toStdString(), "kept"}));
 
     infoRemoteOffer fresh = Offer("0010", 11, 2024, 51, 10);
     fresh.customer = refused.customer;
@@ -184,5 +197,39 @@ TEST_F(CloudTest, AWithdrawnOfferIsAPrivateCopyAndADeletedOneIsGone)
     EXPECT_TRUE(second.LockRemoteOffer(offer.rowKey, 21)) << "a private copy can be taken";
     ASSERT_TRUE(first.DeleteRemoteOffer(offer));
     EXPECT_THAT(Listed(second, 11, 2024, false, 60), testing::IsEmpty());
-    EXPECT_TRUE(second.DownloadRemoteOffer(files.filePath("n.zip"), offer.rowKey)) << "the blob outlives its entity";
+    EXPECT_TRUE(second.DownloadRemoteOffer(files.filePath("n.zip"), offer.blobName)) << "the blob outlives its entity";
+}
+
+TEST_F(CloudTest, OfTwoOfficesGivingOneOfferBackAtOnceTheFirstToWriteKeepsItsVersionAndTheOtherIsTold)
+{
+    // The second office gives its version back whole while the first is in the middle of its own upload: after the
+    // first read the entity, and after its file went too.
+    for (const char* overtakenAt : {"fetched", "blob"}) {
+        SCOPED_TRACE(overtakenAt);
+        const int number = QByteArray(overtakenAt) == "fetched" ? 70 : 71;
+        infoRemoteOffer before = Offer("0010", 11, 2024, number, 13);
+        before.customer = "A";
+        ASSERT_TRUE(first.UploadRemoteOffer(before, OfferFile("a.zip", "version A")));
+
+        bool overtaken = false;
+        first.SetUploadStepObserver([&](const char* step) {
+            if (overtaken || QByteArray(step) != overtakenAt)
+                return;
+            overtaken = true;
+            infoRemoteOffer winner = before;
+            winner.customer = "C";
+            EXPECT_TRUE(second.UploadRemoteOffer(winner, OfferFile("c.zip", "version C")))
+                << second.LastError().toStdString();
+        });
+        infoRemoteOffer loser = before;
+        loser.customer = "B";
+        EXPECT_FALSE(first.UploadRemoteOffer(loser, OfferFile("b.zip", "version B")));
+        first.SetUploadStepObserver({});
+        EXPECT_TRUE(overtaken);
+        EXPECT_TRUE(IsChangedMeanwhile(first.LastError())) << first.LastError().toStdString();
+
+        EXPECT_EQ(ListedVersion(second, number, files.filePath("seen.zip")), (Version{"C", "version C"}));
+        EXPECT_FALSE(second.DownloadRemoteOffer(files.filePath("old.zip"), before.blobName))
+            << "the version replaced leaves no file behind";
+    }
 }

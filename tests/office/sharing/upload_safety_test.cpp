@@ -1,11 +1,12 @@
 // A program killed while it uploads a shared offer leaves the store with a whole offer: the listing and the file of
-// the old version or of the new, never a part of one. The uploading program is this test program again, started
-// with the variables below against the test's server.
+// the old version or of the new, never a part of one nor the listing of one with the file of the other. The uploading
+// program is this test program again, started with the variables below against the test's server.
 
 #include "cloud_fixture.h"
 #include "support/started_program.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 
 #include <random>
 
@@ -15,6 +16,7 @@ namespace {
 constexpr char kBlobVariable[] = "ZELNOR_UPLOAD_BLOB";   ///< the server's blob endpoint
 constexpr char kTableVariable[] = "ZELNOR_UPLOAD_TABLE"; ///< its table endpoint
 constexpr char kFileVariable[] = "ZELNOR_UPLOAD_FILE";   ///< a folder for the files it uploads
+constexpr char kStopVariable[] = "ZELNOR_UPLOAD_STOP";   ///< a step of the upload at which it waits to be killed
 
 /// An uploading program that is never killed gives up after this long, so that a fault cannot hang the test.
 constexpr int kLongestRunMs = 60'000;
@@ -57,6 +59,13 @@ TEST(UploadWriter, UploadsUntilKilled)
     manager.Initialize(account);
     ASSERT_TRUE(manager.SetCompany(1));
     const QString folder = qEnvironmentVariable(kFileVariable);
+    const QByteArray stopAt = qgetenv(kStopVariable);
+    manager.SetUploadStepObserver([&](const char* step) {
+        if (stopAt == step) {
+            TellWrote();
+            QThread::msleep(kLongestRunMs);
+        }
+    });
     QElapsedTimer timer;
     timer.start();
     for (int done = 0; timer.elapsed() < kLongestRunMs; ++done) {
@@ -73,28 +82,52 @@ TEST(UploadWriter, UploadsUntilKilled)
     }
 }
 
-TEST_F(CloudTest, AProgramKilledWhileUploadingLeavesTheOldSharedOfferOrTheNew)
-{
-    infoRemoteOffer first = SharedOffer('A');
-    ASSERT_TRUE(this->first.UploadRemoteOffer(first, OfferFile("A.zip", VersionFile('A'))));
-    std::mt19937 random(37);
-    for (int round = 0; round < kRounds; ++round) {
-        SCOPED_TRACE(round);
-        ASSERT_TRUE(KillWhileWriting({{kBlobVariable, server.Account().blobEndpoint.toString()},
-                                      {kTableVariable, server.Account().tableEndpoint.toString()},
-                                      {kFileVariable, files.path()}},
-                                     "UploadWriter.*", random, 800, kLongestRunMs));
+class UploadSafety : public CloudTest {
+protected:
+    /// Starts the uploading program and kills it in the middle of an upload: at its step `stopAt`, or wherever the
+    /// kill lands when that is empty.
+    bool KillUploading(const QString& stopAt)
+    {
+        return KillWhileWriting({{kBlobVariable, server.Account().blobEndpoint.toString()},
+                                 {kTableVariable, server.Account().tableEndpoint.toString()},
+                                 {kFileVariable, files.path()},
+                                 {kStopVariable, stopAt}},
+                                "UploadWriter.*", random, 800, kLongestRunMs);
+    }
 
+    /// The store lists version A or B, and the file that it names is that version whole.
+    void ExpectOneWholeVersion()
+    {
         ASSERT_EQ(second.QueryRemoteOffers("0010", 11, 2024, false, 60, {}, {}), 1);
         infoRemoteOffer listed;
         ASSERT_TRUE(second.GetRemoteOffer(0, listed));
-        EXPECT_TRUE(listed.customer == "A" || listed.customer == "B") << listed.customer.toStdString();
-        const QString downloaded = files.filePath(QString("round%1.zip").arg(round));
-        ASSERT_TRUE(second.DownloadRemoteOffer(downloaded, listed.rowKey));
+        ASSERT_TRUE(listed.customer == "A" || listed.customer == "B") << listed.customer.toStdString();
+        const QString downloaded = files.filePath("downloaded.zip");
+        ASSERT_TRUE(second.DownloadRemoteOffer(downloaded, listed.blobName)) << second.LastError().toStdString();
         QFile file(downloaded);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray content = file.readAll();
-        EXPECT_TRUE(content == VersionFile('A') || content == VersionFile('B'))
-            << content.size() << " bytes, not one whole version";
+        EXPECT_TRUE(content == VersionFile(listed.customer.front().toLatin1()))
+            << "listed " << listed.customer.toStdString() << ", file of " << content.size() << " bytes starting with "
+            << content.left(1).toStdString() << ": not the listed version whole";
+    }
+
+    std::mt19937 random{37};
+};
+
+TEST_F(UploadSafety, AProgramKilledWhileUploadingLeavesTheOldSharedOfferOrTheNew)
+{
+    infoRemoteOffer first = SharedOffer('A');
+    ASSERT_TRUE(this->first.UploadRemoteOffer(first, OfferFile("A.zip", VersionFile('A'))));
+    // Between each two of the upload's writes, and then wherever the kill lands.
+    for (const char* step : {"fetched", "blob", "entity"}) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(KillUploading(step));
+        ExpectOneWholeVersion();
+    }
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(KillUploading({}));
+        ExpectOneWholeVersion();
     }
 }

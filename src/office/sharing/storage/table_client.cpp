@@ -221,11 +221,21 @@ StorageError TableClient::Insert(const QString& table, Entity& entity) const
 
 StorageError TableClient::Update(const QString& table, Entity& entity) const
 {
+    return Write("PUT", table, entity);
+}
+
+StorageError TableClient::Merge(const QString& table, Entity& entity) const
+{
+    return Write("MERGE", table, entity);
+}
+
+StorageError TableClient::Write(const QByteArray& verb, const QString& table, Entity& entity) const
+{
     QByteArray body;
     if (StorageError error = ToJson(entity, body))
         return error;
     const QByteArray etag = entity.etag.isEmpty() ? QByteArray("*") : entity.etag.toUtf8();
-    const StorageReply reply = Send(m_account, {.verb = "PUT",
+    const StorageReply reply = Send(m_account, {.verb = verb,
                                                 .path = EntityPath(table, entity.partitionKey, entity.rowKey),
                                                 .headers = {{"If-Match", etag}},
                                                 .body = body,

@@ -26,10 +26,16 @@ public:
     /// Replaces the stored entity. With an ETag it succeeds only while the stored one is unchanged ("412 Precondition
     /// Failed" else); the entity takes its new ETag.
     StorageError Update(const QString& table, Entity& entity) const;
+    /// Changes only the properties that the entity carries, with its ETag as Update does; a missing entity fails
+    /// with "404 Not Found".
+    StorageError Merge(const QString& table, Entity& entity) const;
     StorageError Delete(const QString& table, const QString& partitionKey, const QString& rowKey,
                         const QString& etag = "*") const;
 
 private:
+    /// Replaces (PUT) or merges (MERGE) the stored entity.
+    StorageError Write(const QByteArray& verb, const QString& table, Entity& entity) const;
+
     StorageAccount m_account;
 };
 

@@ -356,16 +356,21 @@ void CProduzioneInfoView::OnEnter()
         Redraw();
 }
 
-void CProduzioneInfoView::OnLeave()
+void CProduzioneInfoView::OnLeave(Leaving leaving)
 {
     if (!m_entered)
         return;
     m_entered = false;
     COffer& offer = m_document.Offer();
-    if (m_model.unsaved && AskYesNo(UiTextOr(txt::SaveOnLeave, "Salvare le modifiche apportate all'esecutivo?")))
-        panel::SaveProductionChanges(offer, m_model);
-    panel::EndProductionEdits(offer, m_model);
-    panel::ResetSwitchesOnLeave(offer);
+    if (leaving == Leaving::UnitGone) {
+        // The open offer is another one already: nothing of the old unit's is left to save or to give back.
+        panel::ForgetProductionEdits(m_model);
+    } else {
+        if (m_model.unsaved && AskYesNo(UiTextOr(txt::SaveOnLeave, "Salvare le modifiche apportate all'esecutivo?")))
+            panel::SaveProductionChanges(offer, m_model);
+        panel::EndProductionEdits(offer, m_model);
+        panel::ResetSwitchesOnLeave(offer);
+    }
     offer.SendHint({Hint::ProductionViewsLeft});
     // The next drawing, in the production views or printed, is whole again.
     m_drawing.shown = {};

@@ -44,8 +44,11 @@ public:
 
     /// On showing the production views: offers the stored changes, and fills the grids from the unit.
     void OnEnter();
-    /// On leaving them: offers to save unsaved changes.
-    void OnLeave();
+    /// Whether the unit that the production views showed is still the open one when they are left.
+    enum class Leaving { WithTheUnit, UnitGone };
+    /// On leaving them: offers to save unsaved changes, or forgets them with a unit that has gone (a new offer, one
+    /// shared or given back).
+    void OnLeave(Leaving leaving = Leaving::WithTheUnit);
 
     panel::PanelModel& Model() { return m_model; }
 

@@ -78,9 +78,9 @@ void CUmidifVapore::PriceSteam()
         PriceDistributors(circuit, lines);
         const int hose = kHoseMetres * circuit.distributors;
         if (hasProducers)
-            lines.steamHose = AddPriceLine(Format("TUBOVAPORE-%d-%d", circuit.diameter, costruttore), hose, "mt");
+            lines.steamHose = AddPriceLine(Format("TUBOVAPORE-%d-%d", circuit.diameter, costruttore), hose, "MT");
         if (hasProducers && costruttore == Carel)
-            lines.condensateHose = AddPriceLine(Format("TUBOCONDENSA-7-%d", costruttore), hose, "mt");
+            lines.condensateHose = AddPriceLine(Format("TUBOCONDENSA-7-%d", costruttore), hose, "MT");
     }
     for (size_t i = 0; hasProducers && i < circuits.size() && circuits[i].producerId > 0; ++i) {
         const QString code =
