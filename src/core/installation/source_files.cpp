@@ -12,16 +12,16 @@
 
 namespace {
 
-std::optional<QString> ParseCell(const QString& cell)
+std::optional<QString> ParseCell(QStringView cell)
 {
     if (cell.isEmpty())
         return std::nullopt;
-    if (cell == "\"\"")
+    if (cell == u"\"\"")
         return QString("");
-    if (!cell.contains('\\'))
-        return cell;
+    if (!cell.contains(u'\\'))
+        return cell.toString();
 
-    QStringList pieces = cell.split("\\\\");
+    QStringList pieces = cell.toString().split("\\\\");
     for (QString& piece : pieces)
         piece.replace("\\n", "\n").replace("\\t", "\t").replace("\\r", "\r");
     return pieces.join('\\');
@@ -97,20 +97,22 @@ FileMark MarkOf(const QString& path)
 
 TsvTable TsvTable::Parse(const QString& text)
 {
+    // Cut as views of the text: a catalogue's tables are read at the start, and a copy of each line and cell was most
+    // of reading them.
     TsvTable table;
     int number = 0;
-    for (const QString& line : text.split('\n')) {
+    for (const QStringView line : QStringView(text).tokenize(u'\n')) {
         ++number;
-        if (line.trimmed().isEmpty() || line.startsWith('#'))
+        if (line.trimmed().isEmpty() || line.startsWith(u'#'))
             continue;
         if (table.header.isEmpty()) {
-            table.header = line.trimmed().split('\t');
+            table.header = line.trimmed().toString().split('\t');
             continue;
         }
         Line& row = table.lines.emplace_back(Line{number});
-        for (const QString& cell : line.split('\t'))
+        for (const QStringView cell : line.tokenize(u'\t'))
             row.cells.push_back(ParseCell(cell));
-        while (!row.cells.back())
+        while (!row.cells.empty() && !row.cells.back())
             row.cells.pop_back();
     }
     return table;
