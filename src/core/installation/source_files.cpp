@@ -4,11 +4,13 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QDirIterator>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <chrono>
 #include <filesystem>
+
+#include <fnmatch.h>
 
 namespace {
 
@@ -27,12 +29,24 @@ std::optional<QString> ParseCell(QStringView cell)
     return pieces.join('\\');
 }
 
+/// The files under a folder of the supplied data whose names match the pattern in any letter case, hidden ones left
+/// out, sorted. Every start lists these folders to stamp them, and QDirIterator took ten times as long for each file.
 QStringList SourcePaths(const QString& folder, const QString& pattern)
 {
+    namespace fs = std::filesystem;
+    const QByteArray glob = pattern.toUtf8();
     QStringList paths;
-    for (QDirIterator it(SuppliedDataFolder() + folder, {pattern}, QDir::Files, QDirIterator::Subdirectories);
-         it.hasNext();)
-        paths << it.next();
+    std::error_code error;
+    fs::recursive_directory_iterator entry(fs::path((SuppliedDataFolder() + folder).toStdU16String()), error);
+    for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.starts_with('.')) {
+            entry.disable_recursion_pending();
+            continue;
+        }
+        if (entry->is_regular_file(error) && fnmatch(glob.constData(), name.c_str(), FNM_CASEFOLD) == 0)
+            paths << QString::fromStdU16String(entry->path().u16string());
+    }
     paths.sort();
     return paths;
 }
