@@ -7,6 +7,7 @@
 #include "model/sections/section_selection.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -60,7 +61,27 @@ void CZELDoc::UpdateAllViews(const HintMessage& hint)
 
 void CZELDoc::UpdateVentViews(int position)
 {
-    UpdateAllViews({Hint::AirDataChanged, CVentHint{m_offer.LineAt(position), true}});
+    const AirLine line = m_offer.LineAt(position);
+    if (!m_heldAirChanges)
+        UpdateAllViews({Hint::AirDataChanged, CVentHint{line, true}});
+    else if (!Contains(*m_heldAirChanges, line))
+        m_heldAirChanges->push_back(line);
+}
+
+CZELDoc::AirChangesTogether::AirChangesTogether(CZELDoc* document)
+    : m_document(document), m_outermost(document && !document->m_heldAirChanges)
+{
+    if (m_outermost)
+        m_document->m_heldAirChanges.emplace();
+}
+
+CZELDoc::AirChangesTogether::~AirChangesTogether()
+{
+    if (!m_outermost)
+        return;
+    const std::vector<AirLine> lines = *std::exchange(m_document->m_heldAirChanges, std::nullopt);
+    for (const AirLine line : lines)
+        m_document->UpdateAllViews({Hint::AirDataChanged, CVentHint{line, true}});
 }
 
 void CZELDoc::UpdateVentViewsPerLinea(AirLine line, bool verifyUnit)

@@ -8,6 +8,7 @@
 #include "core/units.h"
 #include "core/user.h"
 #include "model/offer/air_treatment.h"
+#include "model/offer/document.h"
 #include "model/offer/offer.h"
 #include "model/pricing/multipliers.h"
 #include "model/pricing/offer_currency.h"
@@ -375,10 +376,14 @@ bool CoilSelection::Refuse(const QString& message) const
 void CoilSelection::PublishChange()
 {
     m_coil.RequestUnitRefresh();
-    Offer().UpdateVentViews(m_coil.GetPosition());
-    // The humidifiers after it treat the air that it gives.
-    for (int n = 1; CBaseSect* after = Offer().GetNextSection(m_coil.GetPosition(), n); ++n)
-        if (IsHumidifier(after->GetSectType()))
-            after->Selection().OnUpstreamAirChanged();
+    {
+        // The humidifiers after it treat the air that it gives, and no fan heats the air they take: the fans choose
+        // once both have changed.
+        const CZELDoc::AirChangesTogether fansOnce(Offer().Document());
+        Offer().UpdateVentViews(m_coil.GetPosition());
+        for (int n = 1; CBaseSect* after = Offer().GetNextSection(m_coil.GetPosition(), n); ++n)
+            if (IsHumidifier(after->GetSectType()))
+                after->Selection().OnUpstreamAirChanged();
+    }
     NotifyChanged();
 }
