@@ -6,6 +6,8 @@
 #include "model/sections/base_sect.h"
 #include "model/sections/section_selection.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <utility>
 
@@ -62,10 +64,15 @@ void CZELDoc::UpdateAllViews(const HintMessage& hint)
 void CZELDoc::UpdateVentViews(int position)
 {
     const AirLine line = m_offer.LineAt(position);
-    if (!m_heldAirChanges)
+    if (!m_heldAirChanges) {
         UpdateAllViews({Hint::AirDataChanged, CVentHint{line, true}});
-    else if (!Contains(*m_heldAirChanges, line))
-        m_heldAirChanges->push_back(line);
+        return;
+    }
+    const auto held = std::ranges::find(*m_heldAirChanges, line, &std::pair<AirLine, bool>::first);
+    if (held == m_heldAirChanges->end())
+        m_heldAirChanges->emplace_back(line, g_bRecalcEnabled);
+    else
+        held->second = held->second || g_bRecalcEnabled;
 }
 
 CZELDoc::AirChangesTogether::AirChangesTogether(CZELDoc* document)
@@ -79,9 +86,12 @@ CZELDoc::AirChangesTogether::~AirChangesTogether()
 {
     if (!m_outermost)
         return;
-    const std::vector<AirLine> lines = *std::exchange(m_document->m_heldAirChanges, std::nullopt);
-    for (const AirLine line : lines)
+    const auto lines = *std::exchange(m_document->m_heldAirChanges, std::nullopt);
+    for (const auto& [line, recalculating] : lines) {
+        // A change told while recalculation was on has the fans choose, as it would have when it was told.
+        const QScopedValueRollback asTold(g_bRecalcEnabled, recalculating);
         m_document->UpdateAllViews({Hint::AirDataChanged, CVentHint{line, true}});
+    }
 }
 
 void CZELDoc::UpdateVentViewsPerLinea(AirLine line, bool verifyUnit)

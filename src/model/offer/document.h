@@ -85,7 +85,8 @@ private:
     void ForEachView(const std::function<void(DocumentView&)>& notify);
 
     std::vector<DocumentView*> m_views;
-    std::optional<std::vector<AirLine>> m_heldAirChanges; ///< while air changes are held together
+    /// While air changes are held together: each line told, and whether recalculation was on when it was.
+    std::optional<std::vector<std::pair<AirLine, bool>>> m_heldAirChanges;
     SavePrompt m_savePrompt;
     bool m_modified = false;
     COffer m_offer;
