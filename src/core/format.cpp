@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <optional>
+
 #include <cmath>
 
 namespace {
@@ -63,40 +65,97 @@ QString FormatField(const Field& field, const FormatArgument& argument)
     return QString::asprintf(('%' + field.flagsAndSize + field.conversion).constData(), value);
 }
 
+/// The pieces of a printf field, as views of the format: "%%", or
+/// '%' [-+0#]* digits{0,3} ('.*' | '.' digits{0,2})? (ll|l|h|L|I64)? [diuxXfeEgGsSc].
+struct FieldSpec {
+    bool percent = false; ///< "%%"
+    QStringView flags;
+    QStringView width;
+    QStringView precision;    ///< with its '.', null where the field has none
+    QStringView flagsAndSize; ///< the three together
+    char conversion = 0;
+    qsizetype end = 0; ///< just after the field
+};
+
+/// The field that starts at the '%' at `start`, read as the format's grammar above; nothing where none starts there.
+/// Read by hand, as a regular expression took most of formatting a short text.
+std::optional<FieldSpec> ReadField(const QString& format, qsizetype start)
+{
+    const QStringView text(format);
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const auto run = [&](qsizetype from, qsizetype most, auto&& belongs) {
+        qsizetype to = from;
+        while (to < text.size() && to - from < most && belongs(text[to]))
+            ++to;
+        return to;
+    };
+    qsizetype at = start + 1;
+    if (at < text.size() && text[at] == u'%')
+        return FieldSpec{.percent = true, .end = at + 1};
+
+    FieldSpec spec;
+    const qsizetype flagsEnd = run(at, text.size(), [](QChar c) { return QStringView(u"-+0#").contains(c); });
+    spec.flags = text.mid(at, flagsEnd - at);
+    at = flagsEnd;
+    const qsizetype widthEnd = run(at, 3, isDigit);
+    spec.width = text.mid(at, widthEnd - at);
+    at = widthEnd;
+    if (at < text.size() && text[at] == u'.') {
+        const qsizetype precisionEnd = at + 1 < text.size() && text[at + 1] == u'*' ? at + 2 : run(at + 1, 2, isDigit);
+        spec.precision = text.mid(at, precisionEnd - at);
+        at = precisionEnd;
+    }
+    for (const QStringView length : {u"ll", u"l", u"h", u"L", u"I64"}) {
+        if (text.mid(at).startsWith(length)) {
+            at += length.size();
+            break;
+        }
+    }
+    if (at >= text.size() || !QStringView(u"diuxXfeEgGsSc").contains(text[at]))
+        return std::nullopt;
+    spec.flagsAndSize = text.mid(start + 1, spec.flags.size() + spec.width.size() + spec.precision.size());
+    spec.conversion = static_cast<char>(text[at].unicode());
+    spec.end = at + 1;
+    return spec;
+}
+
 } // namespace
 
 QString FormatArguments(const QString& format, std::initializer_list<FormatArgument> arguments)
 {
-    static const QRegularExpression kField(
-        R"(%%|%(([-+0#]*)(\d{0,3})(\.\*|\.\d{0,2})?)(?:ll|l|h|L|I64)?([diuxXfeEgGsSc]))");
-
     QString result;
     qsizetype copied = 0;
     const auto* argument = arguments.begin();
-    for (const QRegularExpressionMatch& match : kField.globalMatch(format)) {
-        result += QStringView(format).mid(copied, match.capturedStart() - copied);
-        copied = match.capturedEnd();
-        if (!match.hasCaptured(5)) {
+    for (qsizetype at = format.indexOf(u'%'); at >= 0; at = format.indexOf(u'%', at)) {
+        const std::optional<FieldSpec> spec = ReadField(format, at);
+        if (!spec) {
+            ++at; // a '%' that starts no field stays as it is
+            continue;
+        }
+        result += QStringView(format).mid(copied, at - copied);
+        at = copied = spec->end;
+        if (spec->percent) {
             result += '%';
             continue;
         }
-        const bool takesPrecision = match.captured(4) == ".*";
+        const bool takesPrecision = spec->precision == u".*";
         if (arguments.end() - argument < (takesPrecision ? 2 : 1)) {
             ReportDataFault(DataFault::Format, "too few values for \"" + format + '"');
             continue;
         }
-        const QString precision = takesPrecision ? AsText(*argument++, 'd').left(2) : match.captured(4).mid(1);
-        const Field field{.flagsAndSize =
-                              match.captured(1).replace('*', QString::number(precision.toUInt())).toLatin1(),
-                          .leftAligned = match.captured(2).contains('-'),
-                          .width = match.captured(3).toInt(),
-                          .precision = match.hasCaptured(4) ? precision.toInt() : -1,
-                          .conversion = match.captured(5).at(0).toLatin1()};
+        const QString precision = takesPrecision ? AsText(*argument++, 'd').left(2) : spec->precision.mid(1).toString();
+        const Field field{
+            .flagsAndSize = spec->flagsAndSize.toString().replace('*', QString::number(precision.toUInt())).toLatin1(),
+            .leftAligned = spec->flags.contains(u'-'),
+            .width = spec->width.toInt(),
+            .precision = spec->precision.isNull() ? -1 : precision.toInt(),
+            .conversion = spec->conversion};
         if (std::holds_alternative<QString>(argument->value) && !QLatin1String("sSc").contains(QChar(field.conversion)))
             ReportDataFault(DataFault::Format, "a text for a number in \"" + format + '"');
         result += FormatField(field, *argument++);
     }
-    return result + format.mid(copied);
+    result += QStringView(format).mid(copied);
+    return result;
 }
 
 QString WithDecimalSignOf(const QLocale& locale, const QString& text)

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -58,23 +59,30 @@ QString Normalised(const QString& path)
     return QDir::cleanPath(QString(path).replace('\\', '/'));
 }
 
-/// Folders' names by path, sorted as a folder lists them.
-using Listings = std::map<QString, QStringList>;
+/// Each folder's entries by path, under their names folded to one case: the first of each as the folder lists them.
+using Listings = std::map<QString, QHash<QString, QString>>;
 
-QStringList EntriesOf(const QDir& folder, Listings* listings)
+/// The entry of a folder that bears the name in any letter case, or nothing. With `listings`, each folder is listed
+/// once, and a name is found without going through the entries: a drawing looks for hundreds of blocks in a library.
+QString EntryOf(const QDir& folder, const QString& name, Listings* listings)
 {
     const auto list = [&] {
         return folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     };
-    if (!listings)
-        return list();
+    if (!listings) {
+        for (const QString& entry : list())
+            if (entry.compare(name, Qt::CaseInsensitive) == 0)
+                return entry;
+        return {};
+    }
     const auto [known, isNew] = listings->try_emplace(folder.path());
     if (isNew)
-        known->second = list();
-    return known->second;
+        for (const QString& entry : list())
+            if (const QString folded = entry.toCaseFolded(); !known->second.contains(folded))
+                known->second.insert(folded, entry);
+    return known->second.value(name.toCaseFolded());
 }
 
-/// With `listings`, each folder is listed once.
 QString WithCaseOnDisk(const QString& absolutePath, Listings* listings = nullptr)
 {
     if (QFileInfo::exists(absolutePath))
@@ -84,11 +92,8 @@ QString WithCaseOnDisk(const QString& absolutePath, Listings* listings = nullptr
     if (wanted.path() == absolutePath)
         return absolutePath;
     const QDir parent(WithCaseOnDisk(wanted.path(), listings));
-    for (const QString& entry : EntriesOf(parent, listings)) {
-        if (entry.compare(wanted.fileName(), Qt::CaseInsensitive) == 0)
-            return parent.filePath(entry);
-    }
-    return parent.filePath(wanted.fileName());
+    const QString entry = EntryOf(parent, wanted.fileName(), listings);
+    return parent.filePath(entry.isEmpty() ? wanted.fileName() : entry);
 }
 
 QString Resolve(const QString& path, const QString& base, Listings* listings)

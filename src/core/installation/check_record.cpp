@@ -2,10 +2,12 @@
 
 #include "core/installation/source_files.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+
+#define XXH_INLINE_ALL
+#include <xxhash.h>
 
 namespace {
 
@@ -29,9 +31,23 @@ void CheckRecord::Remember(const QString& finding, const QByteArray& stamp) cons
 
 QByteArray CheckRecord::ContentStamp() const
 {
+    // A checksum, not a digest: it tells damage apart, and nobody forges it. A cryptographic hash of the few megabytes
+    // of databases was a tenth of a start; this one costs a small part of reading them.
+    constexpr qint64 kChunk = 1 << 16;
     QFile file(m_info.holder().Path());
-    QCryptographicHash hash(QCryptographicHash::Blake2b_256);
-    return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? hash.result().toHex() : QByteArray();
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    XXH3_state_t state;
+    XXH3_128bits_reset(&state);
+    QByteArray chunk(kChunk, Qt::Uninitialized);
+    for (qint64 read; (read = file.read(chunk.data(), kChunk)) != 0;) {
+        if (read < 0)
+            return {};
+        XXH3_128bits_update(&state, chunk.constData(), static_cast<size_t>(read));
+    }
+    const XXH128_hash_t sum = XXH3_128bits_digest(&state);
+    return QByteArray::number(static_cast<qulonglong>(sum.high64), 16) + '-' +
+           QByteArray::number(static_cast<qulonglong>(sum.low64), 16);
 }
 
 QByteArray CheckRecord::FileStamp() const

@@ -132,6 +132,19 @@ QByteArray FingerprintOf(const DatabaseInfo& info, bool withRows)
     return hash.result().toHex();
 }
 
+/// The files' names, sizes and times, in the same order; empty while one has just been written.
+QByteArray StampOf(const DatabaseInfo& info, bool withRows)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QString& folder : info.schemaFolders) {
+        if (!StampSourceFiles(hash, "schema/" + folder, "*.sql"))
+            return {};
+    }
+    if (withRows && !info.rowsFolder.isEmpty() && !StampSourceFiles(hash, info.rowsFolder, "*.tsv"))
+        return {};
+    return hash.result().toHex();
+}
+
 } // namespace
 
 DatabaseSource::DatabaseSource(const DatabaseInfo& info) : DatabaseSource(info, true) {}
@@ -161,14 +174,12 @@ QByteArray DatabaseSource::SchemaFingerprint(const DatabaseInfo& info)
 
 QByteArray DatabaseSource::Stamp(const DatabaseInfo& info)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (const QString& folder : info.schemaFolders) {
-        if (!StampSourceFiles(hash, "schema/" + folder, "*.sql"))
-            return {};
-    }
-    if (!info.rowsFolder.isEmpty() && !StampSourceFiles(hash, info.rowsFolder, "*.tsv"))
-        return {};
-    return hash.result().toHex();
+    return StampOf(info, true);
+}
+
+QByteArray DatabaseSource::SchemaStamp(const DatabaseInfo& info)
+{
+    return StampOf(info, false);
 }
 
 void DatabaseSource::CreateTables(CDBCmdBase& database, QStringList& errors) const

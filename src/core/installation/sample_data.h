@@ -18,6 +18,8 @@ public:
     /// Changes whenever a file of the source is added, taken away, or written; empty while one has just been written.
     /// Reads no file.
     static QByteArray Stamp(const DatabaseInfo& info);
+    /// The same, of the schema alone.
+    static QByteArray SchemaStamp(const DatabaseInfo& info);
 
     void CreateTables(CDBCmdBase& database, QStringList& errors) const;
     void LoadRows(CDBCmdBase& database, QStringList& errors) const;

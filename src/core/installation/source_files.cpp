@@ -4,35 +4,49 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QDirIterator>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <chrono>
 #include <filesystem>
 
+#include <fnmatch.h>
+
 namespace {
 
-std::optional<QString> ParseCell(const QString& cell)
+std::optional<QString> ParseCell(QStringView cell)
 {
     if (cell.isEmpty())
         return std::nullopt;
-    if (cell == "\"\"")
+    if (cell == u"\"\"")
         return QString("");
-    if (!cell.contains('\\'))
-        return cell;
+    if (!cell.contains(u'\\'))
+        return cell.toString();
 
-    QStringList pieces = cell.split("\\\\");
+    QStringList pieces = cell.toString().split("\\\\");
     for (QString& piece : pieces)
         piece.replace("\\n", "\n").replace("\\t", "\t").replace("\\r", "\r");
     return pieces.join('\\');
 }
 
+/// The files under a folder of the supplied data whose names match the pattern in any letter case, hidden ones left
+/// out, sorted. Every start lists these folders to stamp them, and QDirIterator took ten times as long for each file.
 QStringList SourcePaths(const QString& folder, const QString& pattern)
 {
+    namespace fs = std::filesystem;
+    const QByteArray glob = pattern.toUtf8();
     QStringList paths;
-    for (QDirIterator it(SuppliedDataFolder() + folder, {pattern}, QDir::Files, QDirIterator::Subdirectories);
-         it.hasNext();)
-        paths << it.next();
+    std::error_code error;
+    fs::recursive_directory_iterator entry(fs::path((SuppliedDataFolder() + folder).toStdU16String()), error);
+    for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.starts_with('.')) {
+            entry.disable_recursion_pending();
+            continue;
+        }
+        if (entry->is_regular_file(error) && fnmatch(glob.constData(), name.c_str(), FNM_CASEFOLD) == 0)
+            paths << QString::fromStdU16String(entry->path().u16string());
+    }
     paths.sort();
     return paths;
 }
@@ -97,20 +111,22 @@ FileMark MarkOf(const QString& path)
 
 TsvTable TsvTable::Parse(const QString& text)
 {
+    // Cut as views of the text: a catalogue's tables are read at the start, and a copy of each line and cell was most
+    // of reading them.
     TsvTable table;
     int number = 0;
-    for (const QString& line : text.split('\n')) {
+    for (const QStringView line : QStringView(text).tokenize(u'\n')) {
         ++number;
-        if (line.trimmed().isEmpty() || line.startsWith('#'))
+        if (line.trimmed().isEmpty() || line.startsWith(u'#'))
             continue;
         if (table.header.isEmpty()) {
-            table.header = line.trimmed().split('\t');
+            table.header = line.trimmed().toString().split('\t');
             continue;
         }
         Line& row = table.lines.emplace_back(Line{number});
-        for (const QString& cell : line.split('\t'))
+        for (const QStringView cell : line.tokenize(u'\t'))
             row.cells.push_back(ParseCell(cell));
-        while (!row.cells.back())
+        while (!row.cells.empty() && !row.cells.back())
             row.cells.pop_back();
     }
     return table;

@@ -8,12 +8,21 @@
 StructureUpgrade::StructureUpgrade(const DatabaseInfo& info) : m_info(info), m_database(info.holder())
 {
     const CheckRecord record(info);
-    const QByteArray fingerprint = Fingerprint();
-    if (record.Holds("structure", fingerprint))
+    // Nearly every start finds the database's file and the schema's files as the last one left them, and need not
+    // read either for their fingerprint.
+    const QByteArray file = record.FileStamp();
+    const QByteArray schema = DatabaseSource::SchemaStamp(info);
+    const QByteArray files = file.isEmpty() || schema.isEmpty() ? QByteArray() : file + '\n' + schema;
+    if (record.Holds("structure files", files))
         return;
-    Compare();
-    if (!IsNeeded())
+    const QByteArray fingerprint = Fingerprint();
+    if (!record.Holds("structure", fingerprint)) {
+        Compare();
+        if (IsNeeded())
+            return;
         record.Remember("structure", fingerprint);
+    }
+    record.Remember("structure files", files);
 }
 
 void StructureUpgrade::Compare()

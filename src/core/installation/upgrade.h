@@ -5,7 +5,8 @@
 /// Brings a database in use up to the supplied schema. It only ever adds tables, columns and indexes.
 ///
 /// Comparing a database with the whole schema takes most of a start, so a database found up to date is remembered
-/// with a fingerprint of the schema and of its own structure, and compared again only when one of them changes.
+/// with a fingerprint of the schema and of its own structure, and compared again only when one of them changes. The
+/// fingerprints are read again only once the database's file or the schema's files have been written.
 class StructureUpgrade {
 public:
     /// Compares the open database with the schema, unless it was found up to date with the same schema before.

@@ -6,7 +6,10 @@
 #include "model/sections/base_sect.h"
 #include "model/sections/section_selection.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -60,7 +63,35 @@ void CZELDoc::UpdateAllViews(const HintMessage& hint)
 
 void CZELDoc::UpdateVentViews(int position)
 {
-    UpdateAllViews({Hint::AirDataChanged, CVentHint{m_offer.LineAt(position), true}});
+    const AirLine line = m_offer.LineAt(position);
+    if (!m_heldAirChanges) {
+        UpdateAllViews({Hint::AirDataChanged, CVentHint{line, true}});
+        return;
+    }
+    const auto held = std::ranges::find(*m_heldAirChanges, line, &std::pair<AirLine, bool>::first);
+    if (held == m_heldAirChanges->end())
+        m_heldAirChanges->emplace_back(line, g_bRecalcEnabled);
+    else
+        held->second = held->second || g_bRecalcEnabled;
+}
+
+CZELDoc::AirChangesTogether::AirChangesTogether(CZELDoc* document)
+    : m_document(document), m_outermost(document && !document->m_heldAirChanges)
+{
+    if (m_outermost)
+        m_document->m_heldAirChanges.emplace();
+}
+
+CZELDoc::AirChangesTogether::~AirChangesTogether()
+{
+    if (!m_outermost)
+        return;
+    const auto lines = *std::exchange(m_document->m_heldAirChanges, std::nullopt);
+    for (const auto& [line, recalculating] : lines) {
+        // A change told while recalculation was on has the fans choose, as it would have when it was told.
+        const QScopedValueRollback asTold(g_bRecalcEnabled, recalculating);
+        m_document->UpdateAllViews({Hint::AirDataChanged, CVentHint{line, true}});
+    }
 }
 
 void CZELDoc::UpdateVentViewsPerLinea(AirLine line, bool verifyUnit)

@@ -42,6 +42,20 @@ public:
     /// Sends a hint to the selections, in section order, and then to the views.
     void UpdateAllViews(const HintMessage& hint);
     void UpdateVentViews(int position);
+    /// While one lives, the fans hear of changed air when it ends, once for each line, rather than at every change: a
+    /// change that brings others with it (a coil and the humidifiers after it, an accessory and those it chooses in
+    /// turn) has each fan choose once, on the air as all of them left it. Null documents hold nothing.
+    class AirChangesTogether {
+    public:
+        explicit AirChangesTogether(CZELDoc* document);
+        ~AirChangesTogether();
+        AirChangesTogether(const AirChangesTogether&) = delete;
+        AirChangesTogether& operator=(const AirChangesTogether&) = delete;
+
+    private:
+        CZELDoc* m_document;
+        bool m_outermost = false;
+    };
     /// Nothing while recalculation is off, or for the return line of a unit without one.
     void UpdateVentViewsPerLinea(AirLine line, bool verifyUnit = true);
     void NotifySectionAdded(CBaseSect& section);
@@ -71,6 +85,8 @@ private:
     void ForEachView(const std::function<void(DocumentView&)>& notify);
 
     std::vector<DocumentView*> m_views;
+    /// While air changes are held together: each line told, and whether recalculation was on when it was.
+    std::optional<std::vector<std::pair<AirLine, bool>>> m_heldAirChanges;
     SavePrompt m_savePrompt;
     bool m_modified = false;
     COffer m_offer;

@@ -1,6 +1,7 @@
 #include "model/pricing/price_command.h"
 
 #include "core/user.h"
+#include "model/casing/casing_state.h"
 #include "model/offer/casing_growth.h"
 #include "model/offer/document.h"
 
@@ -18,9 +19,11 @@ bool OnCalcoloPrezzo(CZELDoc& document, const std::function<bool()>& priceSheet)
         if (!priceSheet())
             return false;
     } else {
-        // Formulas may speak of the production hours, which the first run leaves for the second.
+        // Formulas may speak of the production hours (TOTORE), which the first run leaves for the second. Where it
+        // left them as it found them, the second would read what the first read, and come to the same price.
+        const double hoursBefore = offer.Casing().productionHours;
         offer.GetPrice();
-        if (offer.HasPrice())
+        if (offer.HasPrice() && offer.Casing().productionHours != hoursBefore)
             offer.GetPrice();
         document.UpdateAllViews({Hint::PriceComputed});
     }

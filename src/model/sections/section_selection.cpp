@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/product.h"
+#include "model/offer/document.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_list.h"
 #include "model/sections/base_sect.h"
@@ -56,6 +57,8 @@ void SectionSelection::OnUpdate(const HintMessage& message)
 
 void SectionSelection::ChooseAccessory(int accessory, int value)
 {
+    // An accessory may choose others, each of which changes the air.
+    const CZELDoc::AirChangesTogether fansOnce(Offer().Document());
     Accessories().Choose(accessory, value);
     OnGridChanged(accessory, value);
 }

@@ -9,6 +9,7 @@
 #include "core/user.h"
 #include "model/catalogue/series.h"
 #include "model/offer/air_treatment.h"
+#include "model/offer/document.h"
 #include "model/offer/offer.h"
 #include "model/pricing/multipliers.h"
 #include "model/pricing/offer_currency.h"
@@ -386,8 +387,12 @@ bool CoilSelection::Refuse(const QString& message) const
 void CoilSelection::PublishChange()
 {
     m_coil.RequestUnitRefresh();
-    Offer().UpdateVentViews(m_coil.GetPosition());
-    // The coils and humidifiers after it treat the air that it gives, whichever was calculated first.
-    HandOnOutletAir(m_coil);
+    {
+        // The coils and humidifiers after it treat the air that it gives, whichever was calculated first, and no fan
+        // heats the air they take: the fans choose once all have changed.
+        const CZELDoc::AirChangesTogether fansOnce(Offer().Document());
+        Offer().UpdateVentViews(m_coil.GetPosition());
+        HandOnOutletAir(m_coil);
+    }
     NotifyChanged();
 }

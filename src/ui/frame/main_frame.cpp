@@ -93,9 +93,7 @@ void CMainFrame::CreatePanes()
     m_centre = new QStackedWidget(centre);
     m_pStripView = new CZELView(m_document, m_centre);
     connect(m_pStripView, &CZELView::SectionChosen, this, &CMainFrame::ShowSectionView);
-    m_pProdDwgView = new CProduzioneDwgView(m_document, ProductionDrawing::Instance(), m_centre);
     m_centre->addWidget(m_pStripView);
-    m_centre->addWidget(m_pProdDwgView);
     centre->setLayout(VBox({m_wndDialogBar, {m_centre, 1}}));
     centre->layout()->setContentsMargins({});
     centre->layout()->setSpacing(0);
@@ -119,6 +117,14 @@ void CMainFrame::CreatePanes()
         pane->setFeatures(QDockWidget::NoDockWidgetFeatures);
         addDockWidget(area, pane);
     }
+}
+
+void CMainFrame::CreateProductionViews()
+{
+    if (m_pProdDwgView)
+        return;
+    m_pProdDwgView = new CProduzioneDwgView(m_document, ProductionDrawing::Instance(), m_centre);
+    m_centre->addWidget(m_pProdDwgView);
 
     // The sheet-metal pane and the production panel show themselves with the production drawing, on tabs over the
     // section gallery and the section's view.
@@ -139,12 +145,31 @@ void CMainFrame::CreatePanes()
     m_wndProdPanel->hide();
 }
 
+CProduzioneDwgView& CMainFrame::ProductionDrawingView()
+{
+    CreateProductionViews();
+    return *m_pProdDwgView;
+}
+
+CWorkspaceLamBar& CMainFrame::SheetMetalPane()
+{
+    CreateProductionViews();
+    return *m_wndLamBar;
+}
+
+CProduzioneInfoView& CMainFrame::ProductionPanel()
+{
+    CreateProductionViews();
+    return *m_wndProdPanel;
+}
+
 void CMainFrame::OnSwitchProduzione()
 {
     if (m_bCadPaneShown) {
         LeaveProductionMode();
         return;
     }
+    CreateProductionViews();
     if (!m_pProdDwgView->StartCadEngine())
         return;
     m_centre->setCurrentWidget(m_pProdDwgView);

@@ -37,10 +37,11 @@ public:
     CZELDoc& Document() { return m_document; }
     COffer& Offer() { return m_document.Offer(); }
     CZELView& Strip() const { return *m_pStripView; }
-    CProduzioneDwgView& ProductionDrawingView() const { return *m_pProdDwgView; }
     CWorkspaceBar& Workspace() const { return *m_wndWorkspace; }
-    CWorkspaceLamBar& SheetMetalPane() const { return *m_wndLamBar; }
-    CProduzioneInfoView& ProductionPanel() const { return *m_wndProdPanel; }
+    // The production side's views, built when first asked for.
+    CProduzioneDwgView& ProductionDrawingView();
+    CWorkspaceLamBar& SheetMetalPane();
+    CProduzioneInfoView& ProductionPanel();
 
     /// Asks a new user for their name, then shows the start dialog unless they have switched it off.
     void ShowStartupDialogs(bool force = false);
@@ -73,6 +74,9 @@ private:
 
     // main_frame.cpp
     void CreatePanes();
+    /// The production drawing, the sheet-metal pane and the production panel, which a start need not build: many
+    /// users never open them.
+    void CreateProductionViews();
     void CreateStatusBar();
     void AggiornaInfoDialogBar();
     void UpdateStatusPanes();
@@ -152,15 +156,15 @@ private:
     StatusBarProgress m_progress;
 
     CZELView* m_pStripView = nullptr;
-    CProduzioneDwgView* m_pProdDwgView = nullptr;
-    QStackedWidget* m_centre = nullptr; ///< the strip, or the production drawing
+    CProduzioneDwgView* m_pProdDwgView = nullptr; ///< null until the production views are first shown
+    QStackedWidget* m_centre = nullptr;           ///< the strip, or the production drawing
     QToolBar* m_wndCadBar = nullptr;
     bool m_bCadPaneShown = false;
     CMyDialogBar* m_wndDialogBar = nullptr;
     CWorkspaceBar* m_wndWorkspace = nullptr;
     CWorkspacePropsBar* m_wndPropsBar = nullptr;
 
-    // The sheet-metal pane and the production panel, shown beside the production drawing only.
+    // The sheet-metal pane and the production panel, shown beside the production drawing only; null until then.
     CWorkspaceLamBar* m_wndLamBar = nullptr;
     CProduzioneInfoView* m_wndProdPanel = nullptr;
     QDockWidget* m_wndWorkspace1 = nullptr;

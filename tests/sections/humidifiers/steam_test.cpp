@@ -1,6 +1,7 @@
 #include "core/config.h"
 #include "core/prices.h"
 #include "formats/pages/grid_document.h"
+#include "model/offer/document.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/offer_lines.h"
 #include "model/sections/price_lines.h"
@@ -103,6 +104,27 @@ TEST_F(SteamHumidifierTest, SteamKeepsTheTemperatureOfTheCoilAndBalancesTheWater
     EXPECT_EQ(Steam().TempIn, 18) << "a typed inlet stays";
     Selection().OnInletAir();
     EXPECT_NEAR(Steam().TempIn, coil.Tgout, 0.01);
+}
+
+TEST_F(SteamHumidifierTest, ACoilThatChangesItsAirHasTheFansChooseOnceForBoth)
+{
+    /// How often the fans were told that the air of a line changed.
+    struct AirChanges : DocumentView {
+        explicit AirChanges(CZELDoc& document) : document(document) { document.AddView(*this); }
+        ~AirChanges() { document.RemoveView(*this); }
+        void OnUpdate(const HintMessage& message) override { told += message.hint == Hint::AirDataChanged; }
+        CZELDoc& document;
+        int told = 0;
+    };
+    unit->offer.unit.CALCOLATRATTAMENTI = true;
+    ASSERT_TRUE(Calculate(144));
+    auto& coil = unit->Find<CBatteriaSect>();
+    const double firstInlet = Steam().TempIn;
+    coil.target = 35;
+    const AirChanges changes(unit->document);
+    ASSERT_TRUE(coil.Selection().OnCalcola());
+    EXPECT_GT(Steam().TempIn, firstInlet + 5) << "the humidifier follows the coil";
+    EXPECT_EQ(changes.told, 1);
 }
 
 TEST_F(SteamHumidifierTest, TheInletAirComesFromItsOwnLine)
