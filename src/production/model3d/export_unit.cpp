@@ -1,9 +1,8 @@
 #include "core/format.h"
 #include "core/messages.h"
+#include "model/casing/casing_state.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
-#include "model/casing/casing_state.h"
-#include "production/drawing/structure_geometry.h"
 #include "production/model3d/base_frame_parts.h"
 #include "production/model3d/integrator.h"
 #include "production/model3d/module_info.h"
@@ -21,17 +20,6 @@ bool ExportsSkippedOmega(int kind)
     return kind == profile_kind::Corner || (kind >= 15 && kind <= 19);
 }
 
-// Where the module starts along the unit. A vertical unit's upper line runs backwards from its far end, and the upper
-// part of a section over both decks stands on its lower part, as the production drawing lays them out: the casing's
-// own x would stand the return's module over the upper part of the exchanger before it.
-double ModuleStart(const COffer& offer, int module)
-{
-    const infoPannelliSezione& source = offer.Casing().m_moduli.at(module);
-    if (offer.unit.Verticale && !source.IsTechnicalCompartment())
-        return drawing::VerticalModuleStart(offer, module);
-    return source.posX;
-}
-
 } // namespace
 
 void C3DIntegrator::FillModules(COffer& offer)
@@ -46,7 +34,7 @@ void C3DIntegrator::FillModules(COffer& offer)
         record.L = source.lunghezza + 2 * t;
         record.H = source.altezza;
         record.P = source.larghezza + 2 * t;
-        record.x = ModuleStart(offer, d);
+        record.x = ModuleStartAlongUnit(offer, d);
         if (offer.unit.FIANCO) {
             const bool lower = std::lround(source.posY) == offer.GetAltInt(kWholeUnit);
             record.y = lower ? 0 : source.posY;

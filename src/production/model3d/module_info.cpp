@@ -1,8 +1,9 @@
 #include "production/model3d/module_info.h"
 
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/profiles_3d.h"
+#include "model/offer/offer.h"
+#include "production/drawing/structure_geometry.h"
 #include "production/model3d/model_records.h"
 
 #include <QFile>
@@ -80,4 +81,15 @@ void SetModuleVanoFlag(const COffer& offer, MyModule& record, int module)
 {
     const infoPannelliSezione* source = offer.Casing().Module(module);
     record.vano = offer.GetNumModuliVano() > 0 && source && source->IsTechnicalCompartment();
+}
+
+// A vertical unit's upper line runs backwards from its far end, and the upper part of a section over both decks stands
+// on its lower part, as the production drawing lays them out: the casing's own x would stand the return's module over
+// the upper part of the exchanger before it.
+double ModuleStartAlongUnit(const COffer& offer, int module)
+{
+    const infoPannelliSezione& source = offer.Casing().m_moduli.at(module);
+    if (offer.unit.Verticale && !source.IsTechnicalCompartment())
+        return drawing::VerticalModuleStart(offer, module);
+    return source.posX;
 }

@@ -2,7 +2,9 @@
 
 #include "model/casing/cased_unit.h"
 #include "support/files.h"
+#include "support/model_export.h"
 #include "support/python_reader.h"
+#include "support/sample_test.h"
 
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -142,6 +144,54 @@ TEST_F(UnitXml, AFileThatCannotBeCreatedIsReported)
 {
     messages.Expect("Unable to open output file");
     EXPECT_FALSE(unit_xml::Export(offer, folder.filePath("missing")));
+}
+
+/// Reads each module's box, mm, as Python's XML parser gives its attributes: x, y, z from and to.
+constexpr char kModuleBoxes[] = R"(
+import json, sys, xml.etree.ElementTree as ET
+boxes = []
+for s in ET.parse(sys.argv[1]).getroot().find('Unit').findall('Section'):
+    p, d = s.find('Position').attrib, s.find('Dimension').attrib
+    at = [float(p['POSX']), float(p['POSY']), float(p['POSZ'])]
+    size = [float(d['Dimx']), float(d['Dimy']), float(d['Dimz'])]
+    boxes.append({'id': s.findtext('Id'), 'from': at, 'to': [a + b for a, b in zip(at, size)]})
+print(json.dumps({'modules': boxes}))
+)";
+
+class ReferenceUnitXml : public SampleTest {};
+
+// The two-deck reference unit: its upper deck's return module stands over the lower deck's fan module, at the far end
+// of the upper line, where the 3-D model, read back by the modelling kernel's own reader, has it; no module stands in
+// another.
+TEST_F(ReferenceUnitXml, ItsModulesStandWhereTheModelHasThemAndNoneInAnother)
+{
+    ReferenceModel model;
+    auto& [unit, output, exporter, root] = model;
+    ASSERT_TRUE(root);
+    QTemporaryDir folder;
+    ASSERT_TRUE(unit_xml::Export(unit.offer, folder.path()));
+    const QJsonArray modules =
+        RunPythonReader(kModuleBoxes, {folder.filePath(unit_xml::FileName(unit.offer))})["modules"].toArray();
+    ASSERT_EQ(modules.size(), static_cast<int>(root->children.size()));
+
+    constexpr double kRounding = 0.6; // the XML's whole mm against the read-back bounds, a hair wider than the box
+    for (int i = 0; i < modules.size(); ++i) {
+        const QJsonObject module = modules[i].toObject();
+        const StepNode* solid =
+            root->Child(QString("modulo_%1:1").arg(module["id"].toString().toInt(), 2, 10, QChar('0')));
+        ASSERT_TRUE(solid) << i;
+        EXPECT_NEAR(module["from"].toArray()[0].toDouble(), solid->bounds.min[0], kRounding) << i;
+        EXPECT_NEAR(module["to"].toArray()[0].toDouble(), solid->bounds.max[0], kRounding) << i;
+        for (int j = 0; j < i; ++j) {
+            const QJsonObject other = modules[j].toObject();
+            bool apart = false;
+            for (int axis = 0; axis < 3; ++axis)
+                apart = apart || module["from"].toArray()[axis].toDouble() >= other["to"].toArray()[axis].toDouble() ||
+                        other["from"].toArray()[axis].toDouble() >= module["to"].toArray()[axis].toDouble();
+            EXPECT_TRUE(apart) << "module " << module["id"].toString().toStdString() << " stands in module "
+                               << other["id"].toString().toStdString();
+        }
+    }
 }
 
 } // namespace
