@@ -1,6 +1,7 @@
 #include "production/model3d/module_info.h"
 
 #include "model/casing/casing_state.h"
+#include "model/casing/component_costs.h"
 #include "model/casing/profiles_3d.h"
 #include "model/offer/offer.h"
 #include "production/drawing/structure_geometry.h"
@@ -11,10 +12,10 @@
 
 namespace {
 
-constexpr double kCornerOverProfile = 20; // a corner piece's legs reach this much past the profile, mm
-
-// series.tsv: size, wall, profile, omega, corner, panel, door1, door2, omega offset, frame offset, module.
-bool ReadSeries(const QString& libraryFolder, double size, int wall, infoProfili3D& parts)
+// series.tsv: size, wall, profile, omega, corner, panel, door1, door2, omega offset, frame offset, module. The corner
+// piece's legs reach past the profile's size by the half of the casing's corner reduction that each end of a profile
+// gives up, so that a profile between two corners is as long as the casing cuts it.
+bool ReadSeries(const QString& libraryFolder, double size, int wall, double cornerReduction, infoProfili3D& parts)
 {
     QFile file(libraryFolder + "/series.tsv");
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -33,7 +34,7 @@ bool ReadSeries(const QString& libraryFolder, double size, int wall, infoProfili
         parts.valore2 = cells[8].toDouble();
         parts.valore1 = cells[9].toDouble();
         parts.testo = cells[10];
-        parts.dimA1 = parts.dimA2 = parts.dimA3 = size + kCornerOverProfile;
+        parts.dimA1 = parts.dimA2 = parts.dimA3 = size + cornerReduction / 2;
         parts.dimB1 = parts.dimB2 = parts.dimB3 = size;
         parts.dimProfilo = size;
         parts.misura = size;
@@ -52,7 +53,8 @@ double ProfileSizeOf(const COffer& offer, int module)
 
 void GetProfili3D(const COffer& offer, infoProfili3D& parts, int module, const QString& libraryFolder)
 {
-    if (!ReadSeries(libraryFolder, ProfileSizeOf(offer, module), offer.build.wallThickness, parts))
+    if (!ReadSeries(libraryFolder, ProfileSizeOf(offer, module), offer.build.wallThickness,
+                    casing::GetRiduzioneProfiloAngolo(offer), parts))
         casing::GetProfili3DStandard(offer, parts, module);
 }
 

@@ -229,6 +229,18 @@ int C3DSolidExporter::PrepareProfileOverrides(int module, const CModuleInfo& inf
     return 0;
 }
 
+// The corner piece fills the frame's corner between the ends of its three profiles: legs of the profile's section
+// as long as the corner's size.
+bool C3DSolidExporter::SizeCorner(const QString& file, const CModuleInfo& info)
+{
+    auto corner = ReadSolidPart(file);
+    if (!corner)
+        return false;
+    corner->parameters["SIZE"] = info.dimAngolo[0];
+    corner->parameters["PROFILE"] = info.dimProfilo[0];
+    return WriteSolidPart(*corner, file);
+}
+
 int C3DSolidExporter::BuildModule(double x, double y, double z, double L, double H, double P, int module, int,
                                   const CModuleInfo& info)
 {
@@ -245,6 +257,8 @@ int C3DSolidExporter::BuildModule(double x, double y, double z, double L, double
     if (!info.angolo.isEmpty()) {
         const int code = CopyPartFile(PartFile(library, info.angolo), cornerFile, false);
         if (code != copy_code::Copied && code != copy_code::Existing)
+            return 20;
+        if (code == copy_code::Copied && !SizeCorner(cornerFile, info))
             return 20;
         if (L - 2 * info.dimAngolo[0] < 0)
             return 31;

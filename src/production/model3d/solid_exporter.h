@@ -64,6 +64,8 @@ public:
     /// The module's profile overrides in place of the template parts that their names name: codes as above.
     int PrepareProfileOverrides(int module, const CModuleInfo& info, const SolidAssembly& assembly,
                                 const QString& subfolder, std::map<QString, QString>& files);
+    /// Sets the freshly copied corner part to the module's corner and profile sizes: false when it cannot be.
+    bool SizeCorner(const QString& file, const CModuleInfo& info);
     /// Prepares one frame profile; its file, or "-1" when the library part cannot be copied, "-2" when it cannot
     /// be set.
     QString PrepareProfilePart(const QString& name, double length, int module, const QString& subfolder, int number);

@@ -2,6 +2,7 @@
 // models, read back through the modelling kernel's own reader, and held against the bills that the same unit prints.
 
 #include "model/casing/casing_state.h"
+#include "model/casing/structure_items.h"
 #include "model/offer/offer.h"
 #include "output/reports/bill_of_materials.h"
 #include "production/model3d/solid_exporter.h"
@@ -79,6 +80,23 @@ TEST_F(ReferenceUnitSolids, TheMixingBoxHasTheDampersOfItsBill)
             EXPECT_EQ(sides[0], unit.offer.build.CASSASERRANDA) << "its box";
             ++modelled[{sides[1], sides[2]}];
         }
+    EXPECT_EQ(modelled, billed);
+}
+
+// The workshop cuts each frame profile as long as the profile bill says: the model's profiles between their corner
+// pieces are as long, as many of each length.
+TEST_F(ReferenceUnitSolids, EachFrameProfileIsAsLongAsTheBillCutsIt)
+{
+    ASSERT_TRUE(root);
+    std::map<long, int> billed;
+    for (const ProfiliDim& profile : unit.offer.Casing().m_profili)
+        if (profile.tipo == summary_kind::FrameProfile)
+            billed[std::lround(profile.lunghezza)] += profile.quantita;
+    ASSERT_FALSE(billed.empty());
+
+    std::map<long, int> modelled;
+    for (const StepNode* profile : Parts(exporter.modules.front().info.profilo))
+        ++modelled[Sizes(*profile)[2]];
     EXPECT_EQ(modelled, billed);
 }
 

@@ -160,10 +160,17 @@ TopoDS_Shape Profile(const SolidPart& part)
     return HollowRectangle(section, 0, 0, size, size, wall, wall, size - wall, size - wall, len);
 }
 
+// A frame's corner piece: a cube of SIZE, or, where its PROFILE section is smaller, three legs of that section SIZE
+// long from the corner, which fill the frame's corner and leave the faces between the profiles to the panels.
 TopoDS_Shape Corner(const SolidPart& part)
 {
-    const double size = Required(part, "SIZE");
-    return Box(0, 0, 0, size, size, size);
+    const double size = Required(part, "SIZE"), section = part.Parameter("PROFILE", size);
+    if (section <= 0 || section >= size)
+        return Box(0, 0, 0, size, size, size);
+    TopTools_ListOfShape legs;
+    legs.Append(Box(0, 0, 0, section, size, section));
+    legs.Append(Box(0, 0, 0, section, section, size));
+    return WithTools<BRepAlgoAPI_Fuse>(Box(0, 0, 0, size, section, section), legs, "the union failed");
 }
 
 // An omega profile: two feet, two webs and a crown over the width LARG, ALT high, extruded LEN along +z. Its first
