@@ -1,9 +1,9 @@
 #include "production/drawing/structure_geometry.h"
 
-#include "model/offer/offer.h"
-#include "model/sections/base_sect.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
+#include "model/offer/offer.h"
+#include "model/sections/base_sect.h"
 
 #include <algorithm>
 
@@ -129,6 +129,12 @@ double UpperDeckBase(const COffer& offer, int index)
     if (DrawnBackwards(offer, m))
         return UpperLineBase(offer);
     return m.superiore ? UpperFrameBase(offer, index) : 0;
+}
+
+bool TurnsSectionsOver(const COffer& offer, int index)
+{
+    const infoPannelliSezione& module = offer.Casing().m_moduli.at(index);
+    return PlacesUpperDeck(offer) && DrawnBackwards(offer, module) && !module.IsTechnicalCompartment();
 }
 
 bool FollowsCasingPlaces(const COffer& offer)

@@ -3,6 +3,7 @@
 #include "model/casing/casing_state.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
+#include "production/drawing/structure_geometry.h"
 #include "production/model3d/base_frame_parts.h"
 #include "production/model3d/integrator.h"
 #include "production/model3d/module_info.h"
@@ -130,6 +131,11 @@ int C3DIntegrator::ExportUnit(COffer& offer)
             }
         }
     }
+    // The air runs backwards through such a module: its walls, doors and contents stand as the production drawing
+    // turns them over, in the order that the air meets them.
+    for (int k = first; k < end; ++k)
+        if (drawing::TurnsSectionsOver(offer, k))
+            TurnOverAlong(k + 1);
     PrepareSession(false, false);
     return 0;
 }

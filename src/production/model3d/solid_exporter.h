@@ -24,6 +24,7 @@ public:
     int BuildSheetPart(int module, MyModule& record, const CModuleInfo& info, bool compartment) override;
     int CreateAssembly(const QString& source, const QString& target) override;
     int PrepareSession(bool begin, bool skipFiles) override;
+    void TurnOverAlong(int module) override;
 
     // The component builders (component_builders.cpp)
 

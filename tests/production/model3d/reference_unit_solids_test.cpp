@@ -100,4 +100,30 @@ TEST_F(ReferenceUnitSolids, EachFrameProfileIsAsLongAsTheBillCutsIt)
     EXPECT_EQ(modelled, billed);
 }
 
+// The upper deck's air runs backwards, from the far end towards the box: in the return module it meets the filter
+// cells first, behind the door that the casing gives them, then the fan, whose joint faces the way out.
+TEST_F(ReferenceUnitSolids, TheReturnModuleHoldsItsPartsInTheOrderThatTheAirMeetsThem)
+{
+    ASSERT_TRUE(root);
+    ASSERT_TRUE(unit.offer.unit.Verticale);
+    const StepNode& module = root->children.at(0);
+    ASSERT_TRUE(exporter.modules.at(0).z > 0) << "the upper deck's";
+    const auto span = [&](const QString& prefix) {
+        StepBounds all{{HUGE_VAL, HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}};
+        for (const StepNode& part : module.children)
+            if (part.name.startsWith(prefix))
+                for (int axis = 0; axis < 3; ++axis) {
+                    all.min[axis] = std::min(all.min[axis], part.bounds.min[axis]);
+                    all.max[axis] = std::max(all.max[axis], part.bounds.max[axis]);
+                }
+        EXPECT_LT(all.min[0], all.max[0]) << prefix.toStdString();
+        return all;
+    };
+    const StepBounds cells = span("PIEG_"), fan = span("VENT_"), joint = span("GIUNTOAV_"), door = span("DOOR150_");
+    EXPECT_GT(cells.min[0], fan.max[0]);
+    EXPECT_LT(joint.max[0], fan.min[0]);
+    EXPECT_LT(door.min[0], cells.max[0]) << "the door faces the cells";
+    EXPECT_GT(door.max[0], cells.min[0]);
+}
+
 } // namespace

@@ -2,13 +2,14 @@
 
 #include "core/database.h"
 #include "core/paths.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/sheet_part.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "model/sections/section_kinds.h"
 #include "model/sections/section_layout.h"
 #include "model/sections/section_selection.h"
-#include "model/casing/casing_state.h"
-#include "model/casing/sheet_part.h"
+#include "production/drawing/structure_geometry.h"
 #include "production/model3d/solid_exporter.h"
 #include "support/model_export.h"
 #include "support/sample_offers.h"
@@ -48,6 +49,17 @@ protected:
         return exporter.modules.at(module).x + unit.offer.GetProf() + section.Layout().start;
     }
 
+    /// Where the section's inside starts and ends along the unit; turned over about the middle of a module that the
+    /// air runs through backwards, as the drawing turns it.
+    std::pair<double, double> Span(size_t module, CBaseSect& section) const
+    {
+        const double start = Start(module, section), end = start + section.GetLength();
+        if (!drawing::TurnsSectionsOver(unit.offer, static_cast<int>(module)))
+            return {start, end};
+        const MyModule& record = exporter.modules.at(module);
+        return {2 * record.x + record.L - end, 2 * record.x + record.L - start};
+    }
+
     ReferenceUnit unit;
     QTemporaryDir output;
     C3DSolidExporter exporter;
@@ -76,7 +88,7 @@ TEST_F(SectionSheetParts, FloorRailsStandWhereTheirSectionPutsThem)
         };
         for (CBaseSect* section : casing[m].sezioni) {
             SCOPED_TRACE(testing::Message() << "module " << m + 1 << " section " << Code(section->GetSectType()));
-            const double start = Start(m, *section), end = start + section->GetLength();
+            const auto [start, end] = Span(m, *section);
             const auto at = [&](const QString& family, auto&& where) {
                 const std::vector<StepBounds> parts = Parts(m, family);
                 const auto found = std::ranges::find_if(parts, where);

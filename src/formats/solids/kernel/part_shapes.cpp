@@ -603,6 +603,26 @@ std::optional<double> KernelPartVolume(const SolidPart& part, QString* error)
     return solid ? std::optional<double>(solid->volume) : std::nullopt;
 }
 
+std::optional<SolidBox> KernelPartBounds(const SolidPart& part, QString* error)
+{
+    QString why;
+    const auto solid = CachedPartSolid(part, why);
+    if (!solid) {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    }
+    Bnd_Box box;
+    BRepBndLib::Add(solid->shape, box, false);
+    SolidBox bounds;
+    box.Get(bounds.min[0], bounds.min[1], bounds.min[2], bounds.max[0], bounds.max[1], bounds.max[2]);
+    for (int axis = 0; axis < 3; ++axis) { // the box is widened by the shape's tolerance
+        bounds.min[axis] += box.GetGap();
+        bounds.max[axis] -= box.GetGap();
+    }
+    return bounds;
+}
+
 std::optional<double> KernelPartMass(const SolidPart& part, QString* error)
 {
     if (part.mass)

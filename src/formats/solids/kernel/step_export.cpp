@@ -41,16 +41,6 @@ constexpr double kMmPerCm = 10.0;
 constexpr int kMaxDepth = 8; // deeper nesting is taken for an assembly that holds itself
 constexpr double kCubicMmPerDm3 = 1e6;
 
-// The program's quarter and half turns come rounded to five digits (1.57075, 3.1415): the casing's parts stand square,
-// and a part turned a hair short of square would lean into its neighbours along its length.
-double Squared(double angle)
-{
-    constexpr double kQuarter = M_PI / 2;
-    constexpr double kNearSquare = 1e-3; // rad
-    const double quarters = std::round(angle / kQuarter);
-    return std::abs(angle - quarters * kQuarter) < kNearSquare ? quarters * kQuarter : angle;
-}
-
 gp_Trsf PlacementTransform(const SolidPlacement& at)
 {
     gp_Trsf placement;
@@ -58,7 +48,7 @@ gp_Trsf PlacementTransform(const SolidPlacement& at)
     static const gp_Dir kAxes[] = {gp::DX(), gp::DY(), gp::DZ()};
     for (const SolidPlacement::Rotation& turn : at.rotations) {
         gp_Trsf rotation;
-        rotation.SetRotation(gp_Ax1(gp::Origin(), kAxes[static_cast<int>(turn.axis)]), Squared(turn.angle));
+        rotation.SetRotation(gp_Ax1(gp::Origin(), kAxes[static_cast<int>(turn.axis)]), SquaredAngle(turn.angle));
         placement = rotation * placement; // each rotation acts on what is placed so far
     }
     return placement;
