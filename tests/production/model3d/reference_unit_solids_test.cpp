@@ -9,6 +9,7 @@
 #include "support/model_export.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
+#include "support/step_overlaps.h"
 #include "support/step_reader.h"
 
 #include <QRegularExpression>
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -124,6 +126,52 @@ TEST_F(ReferenceUnitSolids, TheReturnModuleHoldsItsPartsInTheOrderThatTheAirMeet
     EXPECT_LT(joint.max[0], fan.min[0]);
     EXPECT_LT(door.min[0], cells.max[0]) << "the door faces the cells";
     EXPECT_GT(door.max[0], cells.min[0]);
+}
+
+// A workshop reads a model whose parts stand in one another as wrong. The pairs of families below still do, each for
+// a reason of the casing or of the sections' own layout that the model reproduces as the bills and the drawing have
+// it; every other pair of parts stands clear. Pairs touch within 1 cm3, or 0.1 % of the smaller part where that is
+// more.
+TEST_F(ReferenceUnitSolids, NoTwoPartsStandInOneAnother)
+{
+    ASSERT_TRUE(root);
+    const CModuleInfo& info = exporter.modules.front().info;
+    const auto family = [&](const QString& path) -> QString {
+        const QString part = path.section('/', -1);
+        for (const auto& [prefix, name] : std::initializer_list<std::pair<QString, QString>>{{info.omega, "omega"},
+                                                                                             {info.porta1, "door"},
+                                                                                             {info.porta2, "door"},
+                                                                                             {"PIEG_", "cells"},
+                                                                                             {"GUIDA", "rail"},
+                                                                                             {"Sil_", "baffle"},
+                                                                                             {"PIASTRE_", "pack"},
+                                                                                             {"VASCA", "tray"}})
+            if (part.startsWith(prefix))
+                return name;
+        return part.section('_', 0, 0);
+    };
+    using Pair = std::pair<QString, QString>;
+    const std::set<Pair> left{
+        {"omega", "omega"},  // a wall's joint and the floor's or roof's at one place meet in the corner, each cut
+                             // as long as its wall
+        {"omega", "baffle"}, // the baffles fill the inside's height over the joints of the floor and the roof
+        {"rail", "baffle"},  // and over the support rails that the catalogue lays under them
+        {"omega", "pack"},   // the pack, 1,550 mm deep, between side walls 1,575 mm apart whose joints stand 27 mm in
+        {"cells", "rail"},   // the plate section's cells stand on the floor where the drawing puts them, over its
+        {"cells", "omega"},  // rail, and the return's against their door's frame and the joint beside it
+        {"cells", "door"},
+        {"tray", "omega"}, // the drain tray, 4 mm off each side wall, under a door frame that stands 5 mm in
+        {"tray", "door"},
+    };
+    const auto overlaps = SharedVolumes(exporter.StepFile(), 1000, 0.001);
+    ASSERT_TRUE(overlaps);
+    for (const StepOverlap& pair : *overlaps) {
+        const QString a = family(pair.first), b = family(pair.second);
+        if (left.contains({a, b}) || left.contains({b, a}))
+            continue;
+        ADD_FAILURE() << pair.first.toStdString() << " and " << pair.second.toStdString() << " share "
+                      << pair.shared / 1000 << " cm3";
+    }
 }
 
 } // namespace

@@ -86,6 +86,11 @@ TEST_F(SectionSheetParts, FloorRailsStandWhereTheirSectionPutsThem)
             EXPECT_NEAR(part.min[2], module.z + wall, 1);
             EXPECT_NEAR(part.min[1] - (module.y + wall), module.y + module.P - wall - part.max[1], 1);
         };
+        // The upper part of a section over both decks has no floor of its own: its parts are with the lower one.
+        if (drawing::IsUpperPart(unit.offer, static_cast<int>(m))) {
+            EXPECT_TRUE(Parts(m, "GUIDA").empty()) << "module " << m + 1;
+            continue;
+        }
         for (CBaseSect* section : casing[m].sezioni) {
             SCOPED_TRACE(testing::Message() << "module " << m + 1 << " section " << Code(section->GetSectType()));
             const auto [start, end] = Span(m, *section);
