@@ -1,9 +1,9 @@
 #include "core/paths.h"
 #include "formats/solids/solid_model.h"
 #include "formats/solids/solid_part.h"
-#include "model/offer/offer.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
+#include "model/offer/offer.h"
 #include "production/model3d/solid_exporter.h"
 #include "support/model_export.h"
 #include "support/sample_offers.h"
@@ -26,17 +26,11 @@ namespace {
 /// The reference unit's model with its base frame, written and read back once a test.
 class BaseFrameModel : public SampleTest {
 protected:
-    BaseFrameModel()
-    {
-        EXPECT_GT(unit.offer.GetPrice(), Money());
-        exporter.assemblaBasamento = true;
-        root = ExportAndReadBack(exporter, output.path(), unit.offer);
-    }
-
-    ReferenceUnit unit;
-    QTemporaryDir output;
-    C3DSolidExporter exporter;
-    std::optional<StepNode> root;
+    ReferenceModel model{[](C3DSolidExporter& exporter) { exporter.assemblaBasamento = true; }};
+    ReferenceUnit& unit = model.unit;
+    QTemporaryDir& output = model.output;
+    C3DSolidExporter& exporter = model.exporter;
+    std::optional<StepNode>& root = model.root;
 };
 
 // The catalogue drills each lengthwise rail 150 mm in from both its ends (a hole of 50 mm): the reference unit's

@@ -9,11 +9,9 @@
 #include "support/model_export.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
-#include "support/step_overlaps.h"
 #include "support/step_reader.h"
 
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -24,14 +22,6 @@ namespace {
 
 class ReferenceUnitSolids : public SampleTest {
 protected:
-    ReferenceUnitSolids()
-    {
-        EXPECT_GT(unit.offer.GetPrice(), Money());
-        exporter.modelliSemplificati = false;
-        exporter.assemblaBasamento = true;
-        root = ExportAndReadBack(exporter, output.path(), unit.offer);
-    }
-
     /// The parts of the model at every depth whose occurrence names begin so.
     std::vector<const StepNode*> Parts(const QString& prefix) const
     {
@@ -53,10 +43,13 @@ protected:
         return sizes;
     }
 
-    ReferenceUnit unit;
-    QTemporaryDir output;
-    C3DSolidExporter exporter;
-    std::optional<StepNode> root;
+    ReferenceModel model{[](C3DSolidExporter& exporter) {
+        exporter.modelliSemplificati = false;
+        exporter.assemblaBasamento = true;
+    }};
+    ReferenceUnit& unit = model.unit;
+    C3DSolidExporter& exporter = model.exporter;
+    std::optional<StepNode>& root = model.root;
 };
 
 // The three-way box spans both decks in two modules. The bill of materials lists its three dampers, two of 510 x 1,200
