@@ -83,10 +83,10 @@ void WriteFace(XmlWriter& xml, const infoPannelliSezione& module, int face, doub
 void WriteModule(XmlWriter& xml, const COffer& offer, int index, double profile)
 {
     const infoPannelliSezione& module = offer.Casing().m_moduli[index];
+    const ModulePlace place = ModulePlaceInUnit(offer, index);
     xml.Start("Section");
     xml.Leaf("Id", QString::number(index + 1));
-    xml.Leaf("Position", {},
-             Box(Whole(module.offsetLato), Whole(module.posY), Whole(ModuleStartAlongUnit(offer, index)), true));
+    xml.Leaf("Position", {}, Box(Whole(place.across), Whole(place.up), Whole(place.along), true));
     xml.Leaf("Dimension", {},
              Box(Whole(module.larghezza + 2 * profile), Whole(module.altezza), Whole(module.lunghezza + 2 * profile),
                  false));

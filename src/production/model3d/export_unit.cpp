@@ -9,7 +9,6 @@
 #include "production/model3d/module_info.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -35,15 +34,10 @@ void C3DIntegrator::FillModules(COffer& offer)
         record.L = source.lunghezza + 2 * t;
         record.H = source.altezza;
         record.P = source.larghezza + 2 * t;
-        record.x = ModuleStartAlongUnit(offer, d);
-        if (offer.unit.FIANCO) {
-            const bool lower = std::lround(source.posY) == offer.GetAltInt(kWholeUnit);
-            record.y = lower ? 0 : source.posY;
-            record.z = source.offsetLato;
-        } else {
-            record.y = source.offsetLato;
-            record.z = source.posY;
-        }
+        const ModulePlace place = ModulePlaceInUnit(offer, d);
+        record.x = place.along;
+        record.y = place.across;
+        record.z = place.up;
         record.profili = {info.dimProfilo[0], info.dimProfilo[1], info.dimProfilo[2]};
         record.info = info;
         record.pesoPannelli = source.pesoPannelli;

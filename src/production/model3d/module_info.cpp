@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include <cmath>
+
 namespace {
 
 // series.tsv: size, wall, profile, omega, corner, panel, door1, door2, omega offset, frame offset, module. The corner
@@ -88,10 +90,20 @@ void SetModuleVanoFlag(const COffer& offer, MyModule& record, int module)
 // A vertical unit's upper line runs backwards from its far end, and the upper part of a section over both decks stands
 // on its lower part, as the production drawing lays them out: the casing's own x would stand the return's module over
 // the upper part of the exchanger before it.
-double ModuleStartAlongUnit(const COffer& offer, int module)
+// The casing's height of a side-by-side unit's module is its place across, and its side offset its place up.
+ModulePlace ModulePlaceInUnit(const COffer& offer, int module)
 {
     const infoPannelliSezione& source = offer.Casing().m_moduli.at(module);
-    if (offer.unit.Verticale && !source.IsTechnicalCompartment())
-        return drawing::VerticalModuleStart(offer, module);
-    return source.posX;
+    ModulePlace place;
+    place.along = offer.unit.Verticale && !source.IsTechnicalCompartment() ? drawing::VerticalModuleStart(offer, module)
+                                                                           : source.posX;
+    if (offer.unit.FIANCO) {
+        const bool firstLine = std::lround(source.posY) == offer.GetAltInt(kWholeUnit);
+        place.across = firstLine ? 0 : source.posY;
+        place.up = source.offsetLato;
+    } else {
+        place.across = source.offsetLato;
+        place.up = source.posY;
+    }
+    return place;
 }
