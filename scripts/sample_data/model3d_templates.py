@@ -9,15 +9,11 @@ FOLDER = Path(__file__).resolve().parents[2] / "data" / "model3d"
 ALUMINIUM = 2.7  # kg/dm3
 STEEL = 7.85
 PROFILE_COLOUR, CORNER_COLOUR, PANEL_COLOUR, DOOR_COLOUR = "#b4bcc4", "#3a4757", "#eef3f7", "#d9e2ea"
-OMEGA_WIDTH = 60
 OMEGA_HEIGHT = 25
-# The omega placements start the profile's own x 20 mm before the line where the casing puts its face, a profile
-# size wide: centred on that face, its first foot starts this far along x.
+# The omega placements start the profile's own x 20 mm before the line where the casing puts its face: its first foot
+# starts this far along x. The omega is as wide as the casing's, which the catalogue's profiles give the profile's
+# size, so that it keeps to its line and leaves the panels and openings beside it alone.
 OMEGA_PLACEMENT_BACK = 20
-
-
-def omega_offset_x(size):
-    return OMEGA_PLACEMENT_BACK + size / 2 - OMEGA_WIDTH / 2
 
 
 # Profile size and wall thickness of each series. Its frame offset is the panel's thickness, so that panels stand
@@ -156,9 +152,10 @@ def main():
         for direction in "LHP":
             write(folder / f"{n['profile']}{direction}.part",
                   part("profile", {"LEN": 2500, "SIZE": size}, PROFILE_COLOUR, ALUMINIUM))
-        write(folder / f"{n['corner']}.part", part("corner", {"SIZE": size + 20}, CORNER_COLOUR, ALUMINIUM))
+        # The export sets the corner to the series' profile and the casing's corner reduction.
+        write(folder / f"{n['corner']}.part", part("corner", {"SIZE": size, "PROFILE": size}, CORNER_COLOUR, ALUMINIUM))
         write(folder / f"{n['omega']}.part",
-              part("omega", {"LEN": 2500, "LARG": OMEGA_WIDTH, "ALT": OMEGA_HEIGHT, "OFFSET": omega_offset_x(size)},
+              part("omega", {"LEN": 2500, "LARG": size, "ALT": OMEGA_HEIGHT, "OFFSET": OMEGA_PLACEMENT_BACK},
                    PROFILE_COLOUR, STEEL))
         for thickness in sorted(PANEL_THICKNESSES | {wall}):
             write(folder / f"{n['panel']}_{thickness}.part",

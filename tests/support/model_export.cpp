@@ -18,8 +18,10 @@ std::optional<StepNode> ExportAndReadBack(C3DSolidExporter& exporter, const QStr
     return ReadStepFile(exporter.StepFile());
 }
 
-ReferenceModel::ReferenceModel()
+ReferenceModel::ReferenceModel(const std::function<void(C3DSolidExporter&)>& options)
 {
     EXPECT_GT(unit.offer.GetPrice(), Money());
+    if (options)
+        options(exporter);
     root = ExportAndReadBack(exporter, output.path(), unit.offer);
 }

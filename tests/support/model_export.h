@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <optional>
 
 class COffer;
@@ -18,12 +19,13 @@ void UseSampleTemplates(C3DSolidExporter& exporter, const QString& outputFolder)
 /// the export wrote none.
 std::optional<StepNode> ExportAndReadBack(C3DSolidExporter& exporter, const QString& outputFolder, COffer& offer);
 
-/// The reference unit, priced, and its 3-D model written with the sample's templates into a folder of its own and read
-/// back (`root` is empty when no STEP file was written). A test names its parts:
+/// The reference unit, priced, and its 3-D model written with the sample's templates, and the export dialog's options
+/// that `options` sets, into a folder of its own and read back (`root` is empty when no STEP file was written). A test
+/// names its parts:
 ///
 ///     auto& [unit, output, exporter, root] = model;
 struct ReferenceModel {
-    ReferenceModel();
+    explicit ReferenceModel(const std::function<void(C3DSolidExporter&)>& options = {});
 
     ReferenceUnit unit;
     QTemporaryDir output;

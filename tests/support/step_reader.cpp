@@ -1,5 +1,6 @@
 #include "step_reader.h"
 
+#include <BRepAlgoAPI_Common.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
@@ -24,6 +25,9 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 QString LabelName(const TDF_Label& label)
@@ -44,6 +48,13 @@ double MaterialDensity(const TDF_Label& part)
     if (!node->Father()->Label().FindAttribute(XCAFDoc_Material::GetID(), material))
         return 0;
     return material->GetDensity();
+}
+
+double ShapeVolume(const TopoDS_Shape& shape)
+{
+    GProp_GProps properties;
+    BRepGProp::VolumeProperties(shape, properties);
+    return properties.Mass();
 }
 
 StepNode ReadNode(const Handle(XCAFDoc_ShapeTool) & shapes, const Handle(XCAFDoc_ColorTool) & colours,
@@ -79,9 +90,7 @@ StepNode ReadNode(const Handle(XCAFDoc_ShapeTool) & shapes, const Handle(XCAFDoc
         }
     }
     if (!node.assembly) {
-        GProp_GProps properties;
-        BRepGProp::VolumeProperties(shape, properties);
-        node.volume = properties.Mass();
+        node.volume = ShapeVolume(shape);
         node.density = MaterialDensity(label);
         Quantity_Color colour;
         if (colours->GetColor(label, XCAFDoc_ColorGen, colour) || colours->GetColor(label, XCAFDoc_ColorSurf, colour)) {
@@ -91,6 +100,72 @@ StepNode ReadNode(const Handle(XCAFDoc_ShapeTool) & shapes, const Handle(XCAFDoc
         }
     }
     return node;
+}
+
+// Reads the file with the names, colours and materials of its parts and hands the document and its free shapes to
+// `use`: false when the reader fails or finds no shape.
+bool ReadDocument(const QString& path,
+                  const std::function<void(const Handle(TDocStd_Document) &, const TDF_LabelSequence&)>& use)
+{
+    STEPCAFControl_Reader reader;
+    reader.SetNameMode(true);
+    reader.SetColorMode(true);
+    reader.SetMatMode(true);
+    if (reader.ReadFile(QFile::encodeName(path).constData()) != IFSelect_RetDone)
+        return false;
+    Handle(TDocStd_Document) document;
+    const Handle(XCAFApp_Application) application = XCAFApp_Application::GetApplication();
+    application->NewDocument("MDTV-XCAF", document);
+    bool read = false;
+    if (reader.Transfer(document)) {
+        TDF_LabelSequence free;
+        XCAFDoc_DocumentTool::ShapeTool(document->Main())->GetFreeShapes(free);
+        if ((read = !free.IsEmpty()))
+            use(document, free);
+    }
+    application->Close(document);
+    return read;
+}
+
+struct PlacedSolid {
+    QString path; ///< of occurrence names from the root
+    TopoDS_Shape shape;
+    Bnd_Box box;
+    double volume = 0;
+};
+
+void CollectSolids(const TDF_Label& label, const TopLoc_Location& where, const QString& path,
+                   std::vector<PlacedSolid>& found)
+{
+    if (XCAFDoc_ShapeTool::IsAssembly(label)) {
+        TDF_LabelSequence components;
+        XCAFDoc_ShapeTool::GetComponents(label, components);
+        for (const TDF_Label& component : components) {
+            TDF_Label referred;
+            XCAFDoc_ShapeTool::GetReferredShape(component, referred);
+            const QString name = LabelName(component);
+            CollectSolids(referred, where * XCAFDoc_ShapeTool::GetLocation(component),
+                          path.isEmpty() ? name : path + '/' + name, found);
+        }
+        return;
+    }
+    PlacedSolid solid{path, XCAFDoc_ShapeTool::GetShape(label), {}, 0};
+    solid.shape.Location(where * solid.shape.Location());
+    BRepBndLib::Add(solid.shape, solid.box, false);
+    solid.volume = ShapeVolume(solid.shape);
+    found.push_back(solid);
+}
+
+// The volume that the two boxes share: no more than the solids in them can.
+double BoxesShare(const Bnd_Box& a, const Bnd_Box& b)
+{
+    double a0[3], a1[3], b0[3], b1[3];
+    a.Get(a0[0], a0[1], a0[2], a1[0], a1[1], a1[2]);
+    b.Get(b0[0], b0[1], b0[2], b1[0], b1[1], b1[2]);
+    double volume = 1;
+    for (int i = 0; i < 3; ++i)
+        volume *= std::max(0.0, std::min(a1[i], b1[i]) - std::max(a0[i], b0[i]));
+    return volume;
 }
 
 } // namespace
@@ -133,24 +208,37 @@ int StepNode::Parts() const
 
 std::optional<StepNode> ReadStepFile(const QString& path)
 {
-    STEPCAFControl_Reader reader;
-    reader.SetNameMode(true);
-    reader.SetColorMode(true);
-    reader.SetMatMode(true);
-    if (reader.ReadFile(QFile::encodeName(path).constData()) != IFSelect_RetDone)
-        return std::nullopt;
-    Handle(TDocStd_Document) document;
-    const Handle(XCAFApp_Application) application = XCAFApp_Application::GetApplication();
-    application->NewDocument("MDTV-XCAF", document);
     std::optional<StepNode> root;
-    if (reader.Transfer(document)) {
-        const Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(document->Main());
-        TDF_LabelSequence free;
-        shapes->GetFreeShapes(free);
-        if (!free.IsEmpty())
-            root = ReadNode(shapes, XCAFDoc_DocumentTool::ColorTool(document->Main()), free.First(), {},
-                            LabelName(free.First()));
-    }
-    application->Close(document);
+    ReadDocument(path, [&](const Handle(TDocStd_Document) & document, const TDF_LabelSequence& free) {
+        root = ReadNode(XCAFDoc_DocumentTool::ShapeTool(document->Main()),
+                        XCAFDoc_DocumentTool::ColorTool(document->Main()), free.First(), {}, LabelName(free.First()));
+    });
     return root;
+}
+
+std::optional<std::vector<StepOverlap>> SharedVolumes(const QString& path, double allowed, double share)
+{
+    std::vector<PlacedSolid> solids;
+    const bool read = ReadDocument(path, [&](const Handle(TDocStd_Document)&, const TDF_LabelSequence& free) {
+        for (const TDF_Label& label : free)
+            CollectSolids(label, {}, {}, solids);
+    });
+    if (!read)
+        return std::nullopt;
+    std::vector<StepOverlap> overlaps;
+    for (size_t i = 0; i < solids.size(); ++i)
+        for (size_t j = i + 1; j < solids.size(); ++j) {
+            const PlacedSolid &a = solids[i], &b = solids[j];
+            const double smaller = std::min(a.volume, b.volume);
+            const double enough = std::max(allowed, share * smaller);
+            if (BoxesShare(a.box, b.box) <= enough)
+                continue;
+            BRepAlgoAPI_Common common(a.shape, b.shape);
+            if (!common.IsDone())
+                continue;
+            if (const double shared = ShapeVolume(common.Shape()); shared > enough)
+                overlaps.push_back({a.path, b.path, shared, smaller});
+        }
+    std::ranges::sort(overlaps, std::ranges::greater{}, &StepOverlap::shared);
+    return overlaps;
 }

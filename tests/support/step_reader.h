@@ -33,3 +33,14 @@ struct StepNode {
 
 /// The file's first free shape; nothing when the reader fails.
 std::optional<StepNode> ReadStepFile(const QString& path);
+
+/// Two of a STEP file's solids, as the reader places them, that stand in one another.
+struct StepOverlap {
+    QString first, second; ///< the parts' occurrence paths from the root, "module/part"
+    double shared = 0;     ///< mm3
+    double smaller = 0;    ///< mm3, the smaller part's own volume
+};
+
+/// Each pair of the file's solids that share more than `allowed` mm3 and more than `share` of the smaller one's volume,
+/// the largest first; nothing when the reader fails.
+std::optional<std::vector<StepOverlap>> SharedVolumes(const QString& path, double allowed, double share);

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <cmath>
+
 namespace {
 
 constexpr const char* kHeader = "# zelnor assembly";
@@ -42,6 +44,53 @@ std::optional<SolidOccurrence> ReadOccurrence(const QString& text)
 }
 
 } // namespace
+
+double SquaredAngle(double angle)
+{
+    constexpr double kQuarter = M_PI / 2;
+    constexpr double kNearSquare = 1e-3; // rad
+    const double quarters = std::round(angle / kQuarter);
+    return std::abs(angle - quarters * kQuarter) < kNearSquare ? quarters * kQuarter : angle;
+}
+
+namespace {
+
+constexpr double kMmPerCm = 10;
+
+std::array<double, 3> Turned(std::array<double, 3> point, const SolidPlacement::Rotation& turn, double sign = 1)
+{
+    const int axis = static_cast<int>(turn.axis), u = (axis + 1) % 3, v = (axis + 2) % 3;
+    const double angle = sign * SquaredAngle(turn.angle), c = std::cos(angle), s = std::sin(angle);
+    const double pu = point[u], pv = point[v];
+    point[u] = c * pu - s * pv;
+    point[v] = s * pu + c * pv;
+    return point;
+}
+
+} // namespace
+
+std::array<double, 3> PlacedPoint(const SolidPlacement& at, std::array<double, 3> point)
+{
+    point = {point[0] + at.x * kMmPerCm, point[1] + at.y * kMmPerCm, point[2] + at.z * kMmPerCm};
+    for (const SolidPlacement::Rotation& turn : at.rotations)
+        point = Turned(point, turn);
+    return point;
+}
+
+// Turned about the upright through c, a placed point p lands at 2c - p across and along: the same half turn after the
+// placement's own turns, its translation moved back through all of them by -2c.
+SolidPlacement HalfTurnedAbout(const SolidPlacement& at, double x, double y)
+{
+    SolidPlacement turned = at;
+    turned.Rotate(M_PI, SolidPlacement::Axis::Z);
+    std::array<double, 3> shift{-2 * x, -2 * y, 0};
+    for (auto turn = at.rotations.rbegin(); turn != at.rotations.rend(); ++turn)
+        shift = Turned(shift, *turn, -1);
+    turned.x += shift[0] / kMmPerCm;
+    turned.y += shift[1] / kMmPerCm;
+    turned.z += shift[2] / kMmPerCm;
+    return turned;
+}
 
 SolidOccurrence* SolidAssembly::Find(const QString& occurrence)
 {

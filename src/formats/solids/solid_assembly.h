@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,16 @@ struct SolidPlacement {
     }
     bool operator==(const SolidPlacement&) const = default;
 };
+
+/// The program's quarter and half turns come rounded to five digits (1.57075, 3.1415): a turn within a thousandth of a
+/// radian of a multiple of the quarter turn is that multiple, so that the parts stand square.
+double SquaredAngle(double angle);
+
+/// Where the placement puts a point of its occurrence's own frame, mm, its turns squared.
+std::array<double, 3> PlacedPoint(const SolidPlacement& at, std::array<double, 3> point);
+
+/// The placement followed by a half turn about the upright through (x, y), mm.
+SolidPlacement HalfTurnedAbout(const SolidPlacement& at, double x, double y);
 
 struct SolidOccurrence {
     QString name; ///< "P140-2500L:1"

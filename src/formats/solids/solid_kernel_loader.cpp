@@ -49,6 +49,13 @@ std::optional<double> SolidPartVolume(const SolidPart& part, QString* error)
     return entry && entry(&part, &volume, error) ? std::optional<double>(volume) : std::nullopt;
 }
 
+std::optional<SolidBox> SolidPartBounds(const SolidPart& part, QString* error)
+{
+    SolidBox bounds;
+    const auto entry = Resolve<SolidPartBoundsEntry>("zelnor_solid_part_bounds", error);
+    return entry && entry(&part, &bounds, error) ? std::optional<SolidBox>(bounds) : std::nullopt;
+}
+
 std::optional<double> SolidPartMass(const SolidPart& part, QString* error)
 {
     double mass = 0;

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 // The solids that the part files describe and the STEP file that an assembly becomes. Only this folder knows the
@@ -11,6 +12,13 @@
 
 /// The part's solid volume in mm3; nothing when its generator cannot make it (the reason in `error`).
 std::optional<double> SolidPartVolume(const SolidPart& part, QString* error = nullptr);
+
+/// A box of the part's own frame, mm.
+struct SolidBox {
+    std::array<double, 3> min{}, max{};
+};
+/// The smallest box that holds the part's solid; nothing when its generator cannot make it (the reason in `error`).
+std::optional<SolidBox> SolidPartBounds(const SolidPart& part, QString* error = nullptr);
 
 /// The part's mass in kg: the one set on it, else its volume times its density.
 std::optional<double> SolidPartMass(const SolidPart& part, QString* error = nullptr);

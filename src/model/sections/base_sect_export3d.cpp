@@ -6,6 +6,7 @@
 #include "model/casing/sheet_part.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
+#include "production/drawing/structure_geometry.h"
 #include "production/model3d/integrator.h"
 
 namespace {
@@ -24,6 +25,10 @@ bool IsModelled(const CQuotaLamiera& part)
 
 void CBaseSect::Export3D(C3DIntegrator& exporter, int module, double /*offset*/)
 {
+    // A section over both decks of a vertical unit has its parts once, with its lower part: the upper one stands on it
+    // with no floor of its own.
+    if (drawing::IsUpperPart(Offer(), module))
+        return;
     int placement = 0;
     std::vector<CQuotaLamiera>& parts = SheetParts();
     const double wall = Offer().GetSpessPannPos() / 2; // whole millimetres

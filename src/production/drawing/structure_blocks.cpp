@@ -136,10 +136,8 @@ void StructureDrawing::AddStructureBlocks(double elevationY, double planY, bool 
         const double sideBase = elevationY + UpperDeckBase(m_offer, index);
         const double planBase = planY + PlanRowLift(index);
         const auto originOf = [&](int view) { return inPlan(view) ? planBase : sideBase; };
-        // The air runs backwards along a vertical unit's upper line, and its sections with it: what they draw along
-        // their module, on a side wall and in the plan, is turned over about the module's middle.
-        const bool backwards =
-            PlacesUpperDeck(m_offer) && DrawnBackwards(m_offer, module) && !module.IsTechnicalCompartment();
+        // On a side wall and in the plan.
+        const bool backwards = TurnsSectionsOver(m_offer, index);
         const double axis = x + (module.lunghezza + 2 * P) / 2;
         const auto place = [&](cad::Graphic& graphic) {
             if (backwards)

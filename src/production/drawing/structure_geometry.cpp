@@ -131,6 +131,12 @@ double UpperDeckBase(const COffer& offer, int index)
     return m.superiore ? UpperFrameBase(offer, index) : 0;
 }
 
+bool TurnsSectionsOver(const COffer& offer, int index)
+{
+    const infoPannelliSezione& module = offer.Casing().m_moduli.at(index);
+    return PlacesUpperDeck(offer) && DrawnBackwards(offer, module) && !module.IsTechnicalCompartment();
+}
+
 bool FollowsCasingPlaces(const COffer& offer)
 {
     return PlacesUpperDeck(offer) && !offer.unit.Verticale;

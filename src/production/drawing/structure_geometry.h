@@ -59,6 +59,10 @@ bool PlacesUpperDeck(const COffer& offer);
 /// upper deck the drawing places; 0 on the lower deck and on any other unit.
 double UpperDeckBase(const COffer& offer, int index);
 
+/// The air runs backwards through the module `index` of a vertical unit's upper line, and its sections with it: what
+/// they draw along their module, and what they put in its 3-D model, is turned over about the module's middle.
+bool TurnsSectionsOver(const COffer& offer, int index);
+
 /// A unit with its return line on top, in modules of its own, is drawn with its modules where the casing puts them
 /// along the unit: the upper row leaves room for a return section that spans both decks, and the two rows need not
 /// start together.

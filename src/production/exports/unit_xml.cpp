@@ -5,6 +5,7 @@
 #include "formats/xml/xml_writer.h"
 #include "model/casing/casing_state.h"
 #include "model/offer/offer.h"
+#include "production/model3d/module_info.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -79,11 +80,13 @@ void WriteFace(XmlWriter& xml, const infoPannelliSezione& module, int face, doub
     xml.End();
 }
 
-void WriteModule(XmlWriter& xml, const infoPannelliSezione& module, int index, double profile)
+void WriteModule(XmlWriter& xml, const COffer& offer, int index, double profile)
 {
+    const infoPannelliSezione& module = offer.Casing().m_moduli[index];
+    const ModulePlace place = ModulePlaceInUnit(offer, index);
     xml.Start("Section");
     xml.Leaf("Id", QString::number(index + 1));
-    xml.Leaf("Position", {}, Box(Whole(module.offsetLato), Whole(module.posY), Whole(module.posX), true));
+    xml.Leaf("Position", {}, Box(Whole(place.across), Whole(place.up), Whole(place.along), true));
     xml.Leaf("Dimension", {},
              Box(Whole(module.larghezza + 2 * profile), Whole(module.altezza), Whole(module.lunghezza + 2 * profile),
                  false));
@@ -122,7 +125,7 @@ QByteArray Document(const COffer& offer)
     const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
     for (int index = 0; index < static_cast<int>(modules.size()); ++index)
         if (modules[index].inUso && !modules[index].nascosto)
-            WriteModule(xml, modules[index], index, profile);
+            WriteModule(xml, offer, index, profile);
     return xml.Document();
 }
 

@@ -7,7 +7,7 @@ class COffer;
 
 /// Describes the current unit for outside programs as one XML document: its main sizes and, module by module, the
 /// position, size and weight of each transport module and the openings of each of its faces. Reads the casing as it
-/// stands; computes nothing.
+/// stands, its modules placed along the unit where the 3-D model places them; computes nothing.
 namespace unit_xml {
 
 QByteArray Document(const COffer& offer);

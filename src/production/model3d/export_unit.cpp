@@ -9,7 +9,6 @@
 #include "production/model3d/module_info.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -19,17 +18,6 @@ constexpr int kExtraWalls = wall::Count; // walls from this index on are added i
 bool ExportsSkippedOmega(int kind)
 {
     return kind == profile_kind::Corner || (kind >= 15 && kind <= 19);
-}
-
-// Where the module starts along the unit. A vertical unit's upper line runs backwards from its far end, and the upper
-// part of a section over both decks stands on its lower part, as the production drawing lays them out: the casing's
-// own x would stand the return's module over the upper part of the exchanger before it.
-double ModuleStart(const COffer& offer, int module)
-{
-    const infoPannelliSezione& source = offer.Casing().m_moduli.at(module);
-    if (offer.unit.Verticale && !source.IsTechnicalCompartment())
-        return drawing::VerticalModuleStart(offer, module);
-    return source.posX;
 }
 
 } // namespace
@@ -46,15 +34,10 @@ void C3DIntegrator::FillModules(COffer& offer)
         record.L = source.lunghezza + 2 * t;
         record.H = source.altezza;
         record.P = source.larghezza + 2 * t;
-        record.x = ModuleStart(offer, d);
-        if (offer.unit.FIANCO) {
-            const bool lower = std::lround(source.posY) == offer.GetAltInt(kWholeUnit);
-            record.y = lower ? 0 : source.posY;
-            record.z = source.offsetLato;
-        } else {
-            record.y = source.offsetLato;
-            record.z = source.posY;
-        }
+        const ModulePlace place = ModulePlaceInUnit(offer, d);
+        record.x = place.along;
+        record.y = place.across;
+        record.z = place.up;
         record.profili = {info.dimProfilo[0], info.dimProfilo[1], info.dimProfilo[2]};
         record.info = info;
         record.pesoPannelli = source.pesoPannelli;
@@ -142,6 +125,11 @@ int C3DIntegrator::ExportUnit(COffer& offer)
             }
         }
     }
+    // The air runs backwards through such a module: its walls, doors and contents stand as the production drawing
+    // turns them over, in the order that the air meets them.
+    for (int k = first; k < end; ++k)
+        if (drawing::TurnsSectionsOver(offer, k))
+            TurnOverAlong(k + 1);
     PrepareSession(false, false);
     return 0;
 }

@@ -120,6 +120,10 @@ public:
                                     const std::array<double, 6>& values, int number, int mode, int face,
                                     bool reuse) = 0;
 
+    /// Turns the parts of the module of that number (from 1) over about its middle along the unit, each where it was
+    /// across and up.
+    virtual void TurnOverAlong(int /*module*/) {}
+
     /// Copies one library file into the output folder; see `copy_code`.
     int CopyPartFile(const QString& source, const QString& destination, bool overwrite);
 

@@ -1,19 +1,23 @@
 #include "production/model3d/module_info.h"
 
 #include "model/casing/casing_state.h"
+#include "model/casing/component_costs.h"
 #include "model/casing/profiles_3d.h"
 #include "model/offer/offer.h"
+#include "production/drawing/structure_geometry.h"
 #include "production/model3d/model_records.h"
 
 #include <QFile>
 #include <QStringList>
 
+#include <cmath>
+
 namespace {
 
-constexpr double kCornerOverProfile = 20; // a corner piece's legs reach this much past the profile, mm
-
-// series.tsv: size, wall, profile, omega, corner, panel, door1, door2, omega offset, frame offset, module.
-bool ReadSeries(const QString& libraryFolder, double size, int wall, infoProfili3D& parts)
+// series.tsv: size, wall, profile, omega, corner, panel, door1, door2, omega offset, frame offset, module. The corner
+// piece's legs reach past the profile's size by the half of the casing's corner reduction that each end of a profile
+// gives up, so that a profile between two corners is as long as the casing cuts it.
+bool ReadSeries(const QString& libraryFolder, double size, int wall, double cornerReduction, infoProfili3D& parts)
 {
     QFile file(libraryFolder + "/series.tsv");
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -32,7 +36,7 @@ bool ReadSeries(const QString& libraryFolder, double size, int wall, infoProfili
         parts.valore2 = cells[8].toDouble();
         parts.valore1 = cells[9].toDouble();
         parts.testo = cells[10];
-        parts.dimA1 = parts.dimA2 = parts.dimA3 = size + kCornerOverProfile;
+        parts.dimA1 = parts.dimA2 = parts.dimA3 = size + cornerReduction / 2;
         parts.dimB1 = parts.dimB2 = parts.dimB3 = size;
         parts.dimProfilo = size;
         parts.misura = size;
@@ -51,7 +55,8 @@ double ProfileSizeOf(const COffer& offer, int module)
 
 void GetProfili3D(const COffer& offer, infoProfili3D& parts, int module, const QString& libraryFolder)
 {
-    if (!ReadSeries(libraryFolder, ProfileSizeOf(offer, module), offer.build.wallThickness, parts))
+    if (!ReadSeries(libraryFolder, ProfileSizeOf(offer, module), offer.build.wallThickness,
+                    casing::GetRiduzioneProfiloAngolo(offer), parts))
         casing::GetProfili3DStandard(offer, parts, module);
 }
 
@@ -80,4 +85,25 @@ void SetModuleVanoFlag(const COffer& offer, MyModule& record, int module)
 {
     const infoPannelliSezione* source = offer.Casing().Module(module);
     record.vano = offer.GetNumModuliVano() > 0 && source && source->IsTechnicalCompartment();
+}
+
+// A vertical unit's upper line runs backwards from its far end, and the upper part of a section over both decks stands
+// on its lower part, as the production drawing lays them out: the casing's own x would stand the return's module over
+// the upper part of the exchanger before it.
+// The casing's height of a side-by-side unit's module is its place across, and its side offset its place up.
+ModulePlace ModulePlaceInUnit(const COffer& offer, int module)
+{
+    const infoPannelliSezione& source = offer.Casing().m_moduli.at(module);
+    ModulePlace place;
+    place.along = offer.unit.Verticale && !source.IsTechnicalCompartment() ? drawing::VerticalModuleStart(offer, module)
+                                                                           : source.posX;
+    if (offer.unit.FIANCO) {
+        const bool firstLine = std::lround(source.posY) == offer.GetAltInt(kWholeUnit);
+        place.across = firstLine ? 0 : source.posY;
+        place.up = source.offsetLato;
+    } else {
+        place.across = source.offsetLato;
+        place.up = source.posY;
+    }
+    return place;
 }

@@ -16,3 +16,11 @@ void GetModuleInfo3D(const COffer& offer, CModuleInfo& info, int module, const Q
 
 /// Whether the module is a technical compartment, whose omegas and panels are placed from its other end.
 void SetModuleVanoFlag(const COffer& offer, MyModule& record, int module);
+
+/// Where the module at that index stands in the unit, mm, in the 3-D model and in the unit's XML alike: its corner
+/// along the unit from the inlet end (where the production drawing stands it in a vertical unit, otherwise where the
+/// casing puts it), across and up.
+struct ModulePlace {
+    double along = 0, across = 0, up = 0;
+};
+ModulePlace ModulePlaceInUnit(const COffer& offer, int module);

@@ -229,6 +229,18 @@ int C3DSolidExporter::PrepareProfileOverrides(int module, const CModuleInfo& inf
     return 0;
 }
 
+// The corner piece fills the frame's corner between the ends of its three profiles: legs of the profile's section
+// as long as the corner's size.
+bool C3DSolidExporter::SizeCorner(const QString& file, const CModuleInfo& info)
+{
+    auto corner = ReadSolidPart(file);
+    if (!corner)
+        return false;
+    corner->parameters["SIZE"] = info.dimAngolo[0];
+    corner->parameters["PROFILE"] = info.dimProfilo[0];
+    return WriteSolidPart(*corner, file);
+}
+
 int C3DSolidExporter::BuildModule(double x, double y, double z, double L, double H, double P, int module, int,
                                   const CModuleInfo& info)
 {
@@ -245,6 +257,8 @@ int C3DSolidExporter::BuildModule(double x, double y, double z, double L, double
     if (!info.angolo.isEmpty()) {
         const int code = CopyPartFile(PartFile(library, info.angolo), cornerFile, false);
         if (code != copy_code::Copied && code != copy_code::Existing)
+            return 20;
+        if (code == copy_code::Copied && !SizeCorner(cornerFile, info))
             return 20;
         if (L - 2 * info.dimAngolo[0] < 0)
             return 31;
@@ -400,6 +414,37 @@ int C3DSolidExporter::BuildSheetPart(int module, MyModule& record, const CModule
             return 1;
     }
     return 0;
+}
+
+// Each part turns half about the upright through the module's middle along it and its own middle across, which stands
+// it where a mirror along the unit would without turning it inside out.
+void C3DSolidExporter::TurnOverAlong(int module)
+{
+    if (module < 1 || module > static_cast<int>(modules.size()))
+        return;
+    const MyModule& record = modules[module - 1];
+    const QString file = ModuleAssemblyFile(record.info.modulo, module);
+    const auto known = m_moduleAssemblies.find(file);
+    if (known == m_moduleAssemblies.end())
+        return;
+    SolidAssembly assembly = known->second;
+    for (SolidOccurrence& occurrence : assembly.occurrences) {
+        const auto part = ReadSolidPart(QDir(outputFolder).filePath(occurrence.file));
+        const auto own = part ? SolidPartBounds(*part) : std::nullopt;
+        if (!own)
+            continue;
+        double low = HUGE_VAL, high = -HUGE_VAL;
+        for (int corner = 0; corner < 8; ++corner) {
+            const std::array<double, 3> point = PlacedPoint(
+                occurrence.placement, {corner & 1 ? own->max[0] : own->min[0], corner & 2 ? own->max[1] : own->min[1],
+                                       corner & 4 ? own->max[2] : own->min[2]});
+            low = std::min(low, point[1]);
+            high = std::max(high, point[1]);
+        }
+        occurrence.placement = HalfTurnedAbout(occurrence.placement, record.L / 2, (low + high) / 2);
+    }
+    if (WriteSolidAssembly(assembly, file))
+        known->second = std::move(assembly);
 }
 
 // The casing prices each module's panels and structure by weight; the model's parts are given the same: each panel

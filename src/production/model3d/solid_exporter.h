@@ -24,6 +24,7 @@ public:
     int BuildSheetPart(int module, MyModule& record, const CModuleInfo& info, bool compartment) override;
     int CreateAssembly(const QString& source, const QString& target) override;
     int PrepareSession(bool begin, bool skipFiles) override;
+    void TurnOverAlong(int module) override;
 
     // The component builders (component_builders.cpp)
 
@@ -64,6 +65,8 @@ public:
     /// The module's profile overrides in place of the template parts that their names name: codes as above.
     int PrepareProfileOverrides(int module, const CModuleInfo& info, const SolidAssembly& assembly,
                                 const QString& subfolder, std::map<QString, QString>& files);
+    /// Sets the freshly copied corner part to the module's corner and profile sizes: false when it cannot be.
+    bool SizeCorner(const QString& file, const CModuleInfo& info);
     /// Prepares one frame profile; its file, or "-1" when the library part cannot be copied, "-2" when it cannot
     /// be set.
     QString PrepareProfilePart(const QString& name, double length, int module, const QString& subfolder, int number);

@@ -26,17 +26,11 @@ namespace {
 /// The reference unit's model with its base frame, written and read back once a test.
 class BaseFrameModel : public SampleTest {
 protected:
-    BaseFrameModel()
-    {
-        EXPECT_GT(unit.offer.GetPrice(), Money());
-        exporter.assemblaBasamento = true;
-        root = ExportAndReadBack(exporter, output.path(), unit.offer);
-    }
-
-    ReferenceUnit unit;
-    QTemporaryDir output;
-    C3DSolidExporter exporter;
-    std::optional<StepNode> root;
+    ReferenceModel model{[](C3DSolidExporter& exporter) { exporter.assemblaBasamento = true; }};
+    ReferenceUnit& unit = model.unit;
+    QTemporaryDir& output = model.output;
+    C3DSolidExporter& exporter = model.exporter;
+    std::optional<StepNode>& root = model.root;
 };
 
 // The catalogue drills each lengthwise rail 150 mm in from both its ends (a hole of 50 mm): the reference unit's

@@ -1,5 +1,6 @@
 // Which library parts a module of the reference unit is built from: the library's series, else the built-in table.
 
+#include "core/config.h"
 #include "core/paths.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/profiles_3d.h"
@@ -22,7 +23,8 @@ protected:
 };
 
 // The library's series names the parts of the unit's profile and wall, its frame offset the wall's thickness; the
-// corner reaches 20 mm past the profile. A library without the series falls back on the built-in parts, of the
+// corner reaches past the profile by half the casing's corner reduction, so that the profiles between corners are as
+// long as the casing cuts them. A library without the series falls back on the built-in parts, of the
 // module's own profile where it has one; a profile that neither knows leaves the parts as they were.
 TEST_F(ModuleParts, TheLibrarysSeriesNamesThePartsElseTheBuiltInTable)
 {
@@ -33,8 +35,12 @@ TEST_F(ModuleParts, TheLibrarysSeriesNamesThePartsElseTheBuiltInTable)
     GetProfili3D(unit.offer, parts, 0, SuppliedDataFolder() + "/model3d");
     EXPECT_EQ(parts.profilo1, "P150-2500");
     EXPECT_EQ(parts.valore1, wall);
-    EXPECT_EQ(parts.dimA1, size + 20);
+    EXPECT_EQ(parts.dimA1, size);
     EXPECT_EQ(parts.dimB3, size);
+    SetConfigValue("RIDUZIONEPROFILOANGOLO", 15); // each end; the casing cuts a profile 30 mm short
+    GetProfili3D(unit.offer, parts, 0, SuppliedDataFolder() + "/model3d");
+    EXPECT_EQ(parts.dimA1, size + 15);
+    SetConfigValue("RIDUZIONEPROFILOANGOLO", 0);
 
     const QTemporaryDir library;
     infoProfili3D unknown;
@@ -61,7 +67,7 @@ TEST_F(ModuleParts, TheLibrarysSeriesNamesThePartsElseTheBuiltInTable)
     EXPECT_EQ(info.modulo, "modx");
     EXPECT_EQ(info.offsetOmega, 30);
     EXPECT_EQ(info.offsetTelaio, 33);
-    EXPECT_EQ(info.dimAngolo[2], 90);
+    EXPECT_EQ(info.dimAngolo[2], 70);
     EXPECT_EQ(info.dimProfilo[3], 70);
 }
 

@@ -27,19 +27,20 @@ namespace {
 using Point = std::array<double, 3>;
 
 constexpr double kMmPerCm = 10;
-// The bounds of a part turned by a quarter turn written to five digits (1.57075) lie up to some 0.1 mm from those of
-// its box turned so.
 constexpr double kPlacementTolerance = 0.2; // mm
 constexpr double kRelativeTolerance = 1e-6;
 constexpr double kColourTolerance = 0.01; // the file's colours are fractions of 1, ours whole steps of 255
 
-// Where a point of an occurrence lands in its assembly: translated, then turned about each axis in turn.
+// Where a point of an occurrence lands in its assembly: translated, then turned about each axis in turn, a turn
+// within a thousandth of a radian of a multiple of the quarter turn standing square, as the writer has it.
 Point Placed(const SolidPlacement& at, Point point)
 {
     point = {point[0] + at.x * kMmPerCm, point[1] + at.y * kMmPerCm, point[2] + at.z * kMmPerCm};
     for (const SolidPlacement::Rotation& turn : at.rotations) {
         const int axis = static_cast<int>(turn.axis), u = (axis + 1) % 3, v = (axis + 2) % 3;
-        const double c = std::cos(turn.angle), s = std::sin(turn.angle);
+        const double quarters = std::round(turn.angle / (M_PI / 2));
+        const double angle = std::abs(turn.angle - quarters * M_PI / 2) < 1e-3 ? quarters * M_PI / 2 : turn.angle;
+        const double c = std::cos(angle), s = std::sin(angle);
         const double pu = point[u], pv = point[v];
         point[u] = c * pu - s * pv;
         point[v] = s * pu + c * pv;

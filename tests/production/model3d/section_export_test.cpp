@@ -84,10 +84,10 @@ TEST_F(SectionModel, EverySectionOfTheReferenceUnitAddsItsComponents)
     for (const char* family : {"SERRANDA", "PIASTRE", "VENT", "MOTORE", "SLITTA", "AMMGOMMA", "GIUNTOAV", "FTR", "PIEG",
                                "BATTERIA", "SepPVC", "Sil"})
         EXPECT_GT(families.count(family), 0u) << family;
-    // The rails that the catalogue places under the plate exchanger, the fans and the silencer, two each; the
-    // exchanger, which is shipped in two parts, has them in both.
-    EXPECT_EQ(families.count("GUIDA00"), 5u);
-    EXPECT_EQ(families.count("GUIDA01"), 5u);
+    // The rails that the catalogue places under the plate exchanger, the fans and the silencer, two each, as the bill
+    // has them: the exchanger over both decks has them with its lower part, the upper one standing on it.
+    EXPECT_EQ(families.count("GUIDA00"), 4u);
+    EXPECT_EQ(families.count("GUIDA01"), 4u);
     // The lower modules stand on the base frame's rails: both lengthwise ones share one part file, as do the cross
     // rails; a module longer than the longest sheet has its lengthwise rails in pieces.
     int lower = 0;

@@ -9,6 +9,7 @@
 #include "model/sections/section_kinds.h"
 #include "model/sections/section_layout.h"
 #include "model/sections/section_selection.h"
+#include "production/drawing/structure_geometry.h"
 #include "production/model3d/solid_exporter.h"
 #include "support/model_export.h"
 #include "support/sample_offers.h"
@@ -48,6 +49,17 @@ protected:
         return exporter.modules.at(module).x + unit.offer.GetProf() + section.Layout().start;
     }
 
+    /// Where the section's inside starts and ends along the unit; turned over about the middle of a module that the
+    /// air runs through backwards, as the drawing turns it.
+    std::pair<double, double> Span(size_t module, CBaseSect& section) const
+    {
+        const double start = Start(module, section), end = start + section.GetLength();
+        if (!drawing::TurnsSectionsOver(unit.offer, static_cast<int>(module)))
+            return {start, end};
+        const MyModule& record = exporter.modules.at(module);
+        return {2 * record.x + record.L - end, 2 * record.x + record.L - start};
+    }
+
     ReferenceUnit unit;
     QTemporaryDir output;
     C3DSolidExporter exporter;
@@ -74,9 +86,14 @@ TEST_F(SectionSheetParts, FloorRailsStandWhereTheirSectionPutsThem)
             EXPECT_NEAR(part.min[2], module.z + wall, 1);
             EXPECT_NEAR(part.min[1] - (module.y + wall), module.y + module.P - wall - part.max[1], 1);
         };
+        // The upper part of a section over both decks has no floor of its own: its parts are with the lower one.
+        if (drawing::IsUpperPart(unit.offer, static_cast<int>(m))) {
+            EXPECT_TRUE(Parts(m, "GUIDA").empty()) << "module " << m + 1;
+            continue;
+        }
         for (CBaseSect* section : casing[m].sezioni) {
             SCOPED_TRACE(testing::Message() << "module " << m + 1 << " section " << Code(section->GetSectType()));
-            const double start = Start(m, *section), end = start + section->GetLength();
+            const auto [start, end] = Span(m, *section);
             const auto at = [&](const QString& family, auto&& where) {
                 const std::vector<StepBounds> parts = Parts(m, family);
                 const auto found = std::ranges::find_if(parts, where);

@@ -2,7 +2,11 @@
 
 #include "model/casing/cased_unit.h"
 #include "support/files.h"
+#include "support/model_export.h"
 #include "support/python_reader.h"
+#include "support/sample_test.h"
+#include "support/sample_units.h"
+#include "support/test_unit.h"
 
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -142,6 +146,86 @@ TEST_F(UnitXml, AFileThatCannotBeCreatedIsReported)
 {
     messages.Expect("Unable to open output file");
     EXPECT_FALSE(unit_xml::Export(offer, folder.filePath("missing")));
+}
+
+/// Reads each module's box, mm, as Python's XML parser gives its attributes: x, y, z from and to.
+constexpr char kModuleBoxes[] = R"(
+import json, sys, xml.etree.ElementTree as ET
+boxes = []
+for s in ET.parse(sys.argv[1]).getroot().find('Unit').findall('Section'):
+    p, d = s.find('Position').attrib, s.find('Dimension').attrib
+    at = [float(p['POSX']), float(p['POSY']), float(p['POSZ'])]
+    size = [float(d['Dimx']), float(d['Dimy']), float(d['Dimz'])]
+    boxes.append({'id': s.findtext('Id'), 'from': at, 'to': [a + b for a, b in zip(at, size)]})
+print(json.dumps({'modules': boxes}))
+)";
+
+/// A unit's XML read by Python's parser against its 3-D model read back by the modelling kernel's own reader: each
+/// module's box where the model has its frame, along, up and across, and none in another.
+class ModulesInXml : public SampleTest {
+protected:
+    void CheckAgainst(COffer& offer, const StepNode& root, const C3DSolidExporter& exporter)
+    {
+        QTemporaryDir folder;
+        ASSERT_TRUE(unit_xml::Export(offer, folder.path()));
+        const QJsonArray modules =
+            RunPythonReader(kModuleBoxes, {folder.filePath(unit_xml::FileName(offer))})["modules"].toArray();
+        ASSERT_EQ(modules.size(), static_cast<int>(root.children.size()));
+        constexpr double kRounding = 0.6;       // the XML's whole mm against the read-back bounds
+        constexpr int kModelAxis[] = {0, 2, 1}; // the XML's along, up and across
+        const auto at = [](const QJsonObject& module, const char* end, int axis) {
+            return module[end].toArray()[axis].toDouble();
+        };
+        for (int i = 0; i < modules.size(); ++i) {
+            const QJsonObject module = modules[i].toObject();
+            const int number = module["id"].toString().toInt();
+            const StepNode* solid = root.Child(QString("modulo_%1:1").arg(number, 2, 10, QChar('0')));
+            ASSERT_TRUE(solid) << i;
+            // The module's frame, as its eight corner pieces stand: what it holds may reach out of it.
+            StepBounds frame{{HUGE_VAL, HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}};
+            for (const StepNode& part : solid->children)
+                if (part.name.startsWith(exporter.modules.at(number - 1).info.angolo + ':'))
+                    for (int axis = 0; axis < 3; ++axis) {
+                        frame.min[axis] = std::min(frame.min[axis], part.bounds.min[axis]);
+                        frame.max[axis] = std::max(frame.max[axis], part.bounds.max[axis]);
+                    }
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_NEAR(at(module, "from", axis), frame.min[kModelAxis[axis]], kRounding) << i << axis;
+                EXPECT_NEAR(at(module, "to", axis), frame.max[kModelAxis[axis]], kRounding) << i << axis;
+            }
+            for (int j = 0; j < i; ++j) {
+                const QJsonObject other = modules[j].toObject();
+                bool apart = false;
+                for (int axis = 0; axis < 3; ++axis)
+                    apart = apart || at(module, "from", axis) >= at(other, "to", axis) ||
+                            at(other, "from", axis) >= at(module, "to", axis);
+                EXPECT_TRUE(apart) << "module " << module["id"].toString().toStdString() << " stands in module "
+                                   << other["id"].toString().toStdString();
+            }
+        }
+    }
+};
+
+// The two-deck reference unit: its upper deck's return module stands over the lower deck's fan module, at the far end
+// of the upper line, not over the mixing box's lower part.
+TEST_F(ModulesInXml, TheReferenceUnitsReturnModuleStandsOverTheFanModule)
+{
+    ReferenceModel model;
+    ASSERT_TRUE(model.root);
+    CheckAgainst(model.unit.offer, *model.root, model.exporter);
+}
+
+// A unit whose lines stand side by side: the further line beside the first, not on top of it.
+TEST_F(ModulesInXml, ASideBySideUnitsFurtherLineStandsBesideTheFirst)
+{
+    TestUnit unit{5, 4400};
+    AddSideBySidePlate(unit);
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    QTemporaryDir output;
+    C3DSolidExporter exporter;
+    const auto root = ExportAndReadBack(exporter, output.path(), unit.offer);
+    ASSERT_TRUE(root);
+    CheckAgainst(unit.offer, *root, exporter);
 }
 
 } // namespace

@@ -14,6 +14,14 @@ Q_DECL_EXPORT bool zelnor_solid_part_volume(const SolidPart* part, double* volum
     return result.has_value();
 }
 
+Q_DECL_EXPORT bool zelnor_solid_part_bounds(const SolidPart* part, SolidBox* bounds, QString* error)
+{
+    const std::optional<SolidBox> result = KernelPartBounds(*part, error);
+    if (result)
+        *bounds = *result;
+    return result.has_value();
+}
+
 Q_DECL_EXPORT bool zelnor_solid_part_mass(const SolidPart* part, double* mass, QString* error)
 {
     const std::optional<double> result = KernelPartMass(*part, error);

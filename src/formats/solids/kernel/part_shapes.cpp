@@ -160,10 +160,17 @@ TopoDS_Shape Profile(const SolidPart& part)
     return HollowRectangle(section, 0, 0, size, size, wall, wall, size - wall, size - wall, len);
 }
 
+// A frame's corner piece: a cube of SIZE, or, where its PROFILE section is smaller, three legs of that section SIZE
+// long from the corner, which fill the frame's corner and leave the faces between the profiles to the panels.
 TopoDS_Shape Corner(const SolidPart& part)
 {
-    const double size = Required(part, "SIZE");
-    return Box(0, 0, 0, size, size, size);
+    const double size = Required(part, "SIZE"), section = part.Parameter("PROFILE", size);
+    if (section <= 0 || section >= size)
+        return Box(0, 0, 0, size, size, size);
+    TopTools_ListOfShape legs;
+    legs.Append(Box(0, 0, 0, section, size, section));
+    legs.Append(Box(0, 0, 0, section, section, size));
+    return WithTools<BRepAlgoAPI_Fuse>(Box(0, 0, 0, size, section, section), legs, "the union failed");
 }
 
 // An omega profile: two feet, two webs and a crown over the width LARG, ALT high, extruded LEN along +z. Its first
@@ -607,6 +614,26 @@ std::optional<double> KernelPartVolume(const SolidPart& part, QString* error)
     if (!solid && error)
         *error = why;
     return solid ? std::optional<double>(solid->volume) : std::nullopt;
+}
+
+std::optional<SolidBox> KernelPartBounds(const SolidPart& part, QString* error)
+{
+    QString why;
+    const auto solid = CachedPartSolid(part, why);
+    if (!solid) {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    }
+    Bnd_Box box;
+    BRepBndLib::Add(solid->shape, box, false);
+    SolidBox bounds;
+    box.Get(bounds.min[0], bounds.min[1], bounds.min[2], bounds.max[0], bounds.max[1], bounds.max[2]);
+    for (int axis = 0; axis < 3; ++axis) { // the box is widened by the shape's tolerance
+        bounds.min[axis] += box.GetGap();
+        bounds.max[axis] -= box.GetGap();
+    }
+    return bounds;
 }
 
 std::optional<double> KernelPartMass(const SolidPart& part, QString* error)

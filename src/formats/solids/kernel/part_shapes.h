@@ -27,5 +27,6 @@ void ForgetPartSolids();
 
 /// What solid_model.h gives the program, worked out by the kernel.
 std::optional<double> KernelPartVolume(const SolidPart& part, QString* error);
+std::optional<SolidBox> KernelPartBounds(const SolidPart& part, QString* error);
 std::optional<double> KernelPartMass(const SolidPart& part, QString* error);
 StepExportResult KernelStepAssembly(const QString& assemblyFile, const QString& stepFile);

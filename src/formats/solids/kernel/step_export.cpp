@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -47,7 +48,7 @@ gp_Trsf PlacementTransform(const SolidPlacement& at)
     static const gp_Dir kAxes[] = {gp::DX(), gp::DY(), gp::DZ()};
     for (const SolidPlacement::Rotation& turn : at.rotations) {
         gp_Trsf rotation;
-        rotation.SetRotation(gp_Ax1(gp::Origin(), kAxes[static_cast<int>(turn.axis)]), turn.angle);
+        rotation.SetRotation(gp_Ax1(gp::Origin(), kAxes[static_cast<int>(turn.axis)]), SquaredAngle(turn.angle));
         placement = rotation * placement; // each rotation acts on what is placed so far
     }
     return placement;

@@ -64,6 +64,8 @@ public:
     void Export3D(C3DIntegrator& exporter, int module, double offset) override;
     /// Adds this damper holder's dampers, on the face that its position accessory names, `x` along the module.
     void AddSerranda3D(double x, int module, C3DIntegrator& exporter);
+    /// Adds the damper between the two modules of a box in two rows to the first one, `x` along it.
+    void AddMiddleDamper3D(double x, int module, C3DIntegrator& exporter);
     /// Adds the flexible joint of a one-way box's damper, `x` along the module.
     void AddGiuntoAntivibrante3D(double x, const infoSerranda& record, int module, C3DIntegrator& exporter);
 
@@ -133,6 +135,10 @@ public:
 
     /// A three-way box whose two rows are modules of their own.
     bool IsInTwoRows();
+    /// Of such a box, the damper whose opening its first module's end wall has: the supply side's where the return
+    /// line runs on top, else the box's own. The second module has the other one's.
+    CCamereMiscela& FirstModuleDamper();
+    CCamereMiscela& SecondModuleDamper();
     /// Of the opening between those two modules, from the start of the box.
     double MiddleOpeningLength() const;
     void BuildWalls(infoPannelliSezione& module) override;

@@ -11,6 +11,8 @@
 #include "production/model3d/section_parts.h"
 #include "sections/other/mixing/mixing_box.h"
 
+#include <algorithm>
+
 namespace {
 
 /// Of the damper joint accessory: none fitted.
@@ -87,13 +89,26 @@ void CCamereMiscela::Export3D(C3DIntegrator& exporter, int module, double offset
     case SectionType::ThreeWayMixingBox: {
         const double H = GetHeight(), limit = offer.build.ALTMONOBLOCCO3SERRANDE;
         const bool horizontalKind = GetConfigInt("TIPO3SERRORIZ") == 1 && !offer.unit.Verticale;
+        const auto hasBlades = [](CCamereMiscela& damper) {
+            return damper.GetValAccessorio(acc::SecondDamperKind) != val::NoSecondDamper;
+        };
+        // A box in two modules: each has the damper whose opening the casing cut in its end wall, and the first the
+        // damper between them.
+        if (IsInTwoRows() && part <= 1) {
+            CCamereMiscela& here = part == 0 ? FirstModuleDamper() : SecondModuleDamper();
+            if (!horizontalKind && hasBlades(here))
+                here.AddSerranda3D(x, module, exporter);
+            if (part == 0)
+                AddMiddleDamper3D(x, module, exporter);
+            break;
+        }
         // The box's own damper, with the part of the box that carries it.
         const bool ownHere = (H <= limit && part == 0) || (H > limit && upperRow);
-        if (ownHere && !horizontalKind && GetValAccessorio(acc::SecondDamperKind) != val::NoSecondDamper)
+        if (ownHere && !horizontalKind && hasBlades(*this))
             AddSerranda3D(x, module, exporter);
         // The supply side's damper: with the lower row of a box shipped whole, or with its rear part.
         CCamereMiscela* supply = m_pCamera3.get();
-        if (!supply || supply->GetValAccessorio(acc::SecondDamperKind) == val::NoSecondDamper)
+        if (!supply || !hasBlades(*supply))
             break;
         const bool cutAcross = GetLength() > GetMaxLenModulo();
         const bool supplyHere = cutAcross ? !offer.unit.Verticale && part == 1 : !horizontalKind && !upperRow;
@@ -131,6 +146,24 @@ void CCamereMiscela::AddSerranda3D(double x, int module, C3DIntegrator& exporter
     case Face::None: return;
     }
     ExportSectionDampers(exporter, module, box, *this, record, face, x);
+}
+
+// The damper between the two modules lies in the opening of the first one's roof, inside it, behind the box of the
+// damper on the module's end face, which reaches CASSASERRANDA into it: its own place along the roof would stand it in
+// that box.
+void CCamereMiscela::AddMiddleDamper3D(double x, int module, C3DIntegrator& exporter)
+{
+    CCamereMiscela* middle = m_pCamera2.get();
+    const COffer& offer = Offer();
+    const bool opened = offer.build.TIPODIVISIONE3SERR != 0 && !offer.unit.FIANCO;
+    if (!middle || !opened || middle->GetValAccessorio(acc::MiddleDamperKind) == val::NoMiddleDamper ||
+        middle->Has({acc::Recirculation, val::NoRecirculation}))
+        return;
+    infoSerranda damper = middle->Damper();
+    if (damper.width <= 0 || damper.height <= 0 || damper.posY.empty())
+        return;
+    damper.posY.front() = std::max(damper.posY.front(), double(offer.build.CASSASERRANDA));
+    ExportSectionDampers(exporter, module, *this, *middle, damper, damper_face::Top, x);
 }
 
 void CCamereMiscela::AddGiuntoAntivibrante3D(double x, const infoSerranda& record, int module, C3DIntegrator& exporter)

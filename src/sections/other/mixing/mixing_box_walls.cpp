@@ -235,8 +235,8 @@ void ThreeWayWalls::BuildRearParts()
 void ThreeWayWalls::BuildFirstOfTwoRows()
 {
     const bool lowerFirst = m_offer.layout.onTop;
-    CCamereMiscela& first = lowerFirst ? *m_box.m_pCamera3 : m_box;
-    CCamereMiscela& second = lowerFirst ? m_box : *m_box.m_pCamera3;
+    CCamereMiscela& first = m_box.FirstModuleDamper();
+    CCamereMiscela& second = m_box.SecondModuleDamper();
     const double faceWidth = m_offer.GetBaseOmega(kWholeUnit);
 
     if (m_onePiece && IsOneBlockSideBySide() && faceWidth > m_offer.build.maxPanelHeight && first.Damper().count == 1)
@@ -288,7 +288,7 @@ void ThreeWayWalls::BuildSecondOfTwoRows()
                 m_length - m_offer.GetOmega(), wall::SideD);
     const bool lowerPart = m_sideBySide || (m_divided && !upperPart);
     m_module.altezza = lowerPart ? m_box.GetSplitHeight() : m_box.GetHeight() - m_box.GetSplitHeight();
-    DivideSubDamperWall(m_box, m_module, upperPart ? m_box : *m_box.m_pCamera3);
+    DivideSubDamperWall(m_box, m_module, m_box.SecondModuleDamper());
     m_module.sezioni = {&m_box};
     if (m_divided && !m_sideBySide)
         FrameMiddleDamper(upperPart ? wall::Bottom : wall::Top);
@@ -368,6 +368,16 @@ bool CCamereMiscela::IsInTwoRows()
     const int size = offer.unit.FIANCO ? offer.GetBaseEsternaTot() : GetHeight();
     return m_pCamera3 && offer.IsStacked() &&
            (offer.build.TIPODIVISIONE3SERR == 1 || size > offer.build.ALTMONOBLOCCO3SERRANDE);
+}
+
+CCamereMiscela& CCamereMiscela::FirstModuleDamper()
+{
+    return Offer().layout.onTop ? *m_pCamera3 : *this;
+}
+
+CCamereMiscela& CCamereMiscela::SecondModuleDamper()
+{
+    return Offer().layout.onTop ? *this : *m_pCamera3;
 }
 
 double CCamereMiscela::MiddleOpeningLength() const

@@ -65,7 +65,7 @@ void CSilenziatore::Export3D(C3DIntegrator& exporter, int module, double offset)
     CBaseSect::Export3D(exporter, module, offset);
     if (!exporter.assemblaComponenti)
         return;
-    const double p = Offer().GetSpessPannPos() / 2 - 1;
+    const double p = Offer().GetSpessPannPos() / 2; // the wall, whole millimetres: the baffles stand on its inner face
     const double W = Offer().GetBase(GetPosition());
     for (const Baffle& baffle : BafflesAcross(GetTipoSilenziatore(), m_layout, p, W)) {
         if (baffle.thickness <= 0)

@@ -38,7 +38,8 @@ void CRecupStaticoSect::Export3D(C3DIntegrator& exporter, int module, double off
         C3DComponent pack;
         pack.X = Layout().start + GetPosXPiastre() - plate::kPackFrame;
         pack.Y = sideBySide ? width / 2 : centre; // the pack's part stands on its corner, centred on its diagonal
-        pack.Z = sideBySide ? (width - side * plate::kDiagonal) / 2 : (width - packs * depth) / 2;
+        // Across, the placement counts the packs from the far side wall's inner face: centred between the walls.
+        pack.Z = sideBySide ? (width - side * plate::kDiagonal) / 2 : (width - 2 * P - packs * depth) / 2;
         pack.flag = sideBySide;
         pack.values = {{"LENREC", depth}, {"LATOREC", side}};
         for (int n = 0; n < packs; ++n, pack.Z += depth)

@@ -1,0 +1,170 @@
+// The reference unit's model as a workshop reads it: written with every option of the export dialog but the simplified
+// models, read back through the modelling kernel's own reader, and held against the bills that the same unit prints.
+
+#include "model/casing/casing_state.h"
+#include "model/casing/structure_items.h"
+#include "model/offer/offer.h"
+#include "output/reports/bill_of_materials.h"
+#include "production/model3d/solid_exporter.h"
+#include "support/model_export.h"
+#include "support/sample_offers.h"
+#include "support/sample_test.h"
+#include "support/step_reader.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace {
+
+class ReferenceUnitSolids : public SampleTest {
+protected:
+    /// The parts of the model at every depth whose occurrence names begin so.
+    std::vector<const StepNode*> Parts(const QString& prefix) const
+    {
+        std::vector<const StepNode*> found;
+        for (const StepNode& module : root->children)
+            for (const StepNode& part : module.children)
+                if (part.name.startsWith(prefix))
+                    found.push_back(&part);
+        return found;
+    }
+
+    /// The part's sizes as it lies, smallest first, to the whole mm.
+    static std::array<long, 3> Sizes(const StepNode& part)
+    {
+        std::array<long, 3> sizes{};
+        for (int axis = 0; axis < 3; ++axis)
+            sizes[axis] = std::lround(part.bounds.max[axis] - part.bounds.min[axis]);
+        std::ranges::sort(sizes);
+        return sizes;
+    }
+
+    ReferenceModel model{[](C3DSolidExporter& exporter) {
+        exporter.modelliSemplificati = false;
+        exporter.assemblaBasamento = true;
+    }};
+    ReferenceUnit& unit = model.unit;
+    C3DSolidExporter& exporter = model.exporter;
+    std::optional<StepNode>& root = model.root;
+};
+
+// The three-way box spans both decks in two modules. The bill of materials lists its three dampers, two of 510 x 1,200
+// and the recirculation damper of 410 x 1,400 between the decks; the model has each of them once, in the box's modules.
+TEST_F(ReferenceUnitSolids, TheMixingBoxHasTheDampersOfItsBill)
+{
+    ASSERT_TRUE(root);
+    static const QRegularExpression size("(\\d+)x(\\d+)");
+    std::map<std::array<long, 2>, int> billed; // height x width
+    for (const BillRow& row : MakeBillOfMaterials(unit.offer))
+        if (row.group.contains("miscela") && row.description.join(' ').startsWith("Serranda")) {
+            const QRegularExpressionMatch match = size.match(row.description.join(' '));
+            ASSERT_TRUE(match.hasMatch());
+            billed[{match.captured(1).toLong(), match.captured(2).toLong()}] += std::lround(row.quantity);
+        }
+    ASSERT_EQ(billed, (std::map<std::array<long, 2>, int>{{{410, 1400}, 1}, {{510, 1200}, 2}}));
+
+    const double boxStart = unit.offer.Casing().m_moduli.at(3).posX, boxEnd = boxStart + 760;
+    std::map<std::array<long, 2>, int> modelled;
+    for (const StepNode* damper : Parts("SERRANDA"))
+        if (damper->bounds.min[0] > boxStart - 1 && damper->bounds.max[0] < boxEnd + 1) {
+            const std::array<long, 3> sides = Sizes(*damper);
+            EXPECT_EQ(sides[0], unit.offer.build.CASSASERRANDA) << "its box";
+            ++modelled[{sides[1], sides[2]}];
+        }
+    EXPECT_EQ(modelled, billed);
+}
+
+// The workshop cuts each frame profile as long as the profile bill says: the model's profiles between their corner
+// pieces are as long, as many of each length.
+TEST_F(ReferenceUnitSolids, EachFrameProfileIsAsLongAsTheBillCutsIt)
+{
+    ASSERT_TRUE(root);
+    std::map<long, int> billed;
+    for (const ProfiliDim& profile : unit.offer.Casing().m_profili)
+        if (profile.tipo == summary_kind::FrameProfile)
+            billed[std::lround(profile.lunghezza)] += profile.quantita;
+    ASSERT_FALSE(billed.empty());
+
+    std::map<long, int> modelled;
+    for (const StepNode* profile : Parts(exporter.modules.front().info.profilo))
+        ++modelled[Sizes(*profile)[2]];
+    EXPECT_EQ(modelled, billed);
+}
+
+// The upper deck's air runs backwards, from the far end towards the box: in the return module it meets the filter
+// cells first, behind the door that the casing gives them, then the fan, whose joint faces the way out.
+TEST_F(ReferenceUnitSolids, TheReturnModuleHoldsItsPartsInTheOrderThatTheAirMeetsThem)
+{
+    ASSERT_TRUE(root);
+    ASSERT_TRUE(unit.offer.unit.Verticale);
+    const StepNode& module = root->children.at(0);
+    ASSERT_TRUE(exporter.modules.at(0).z > 0) << "the upper deck's";
+    const auto span = [&](const QString& prefix) {
+        StepBounds all{{HUGE_VAL, HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}};
+        for (const StepNode& part : module.children)
+            if (part.name.startsWith(prefix))
+                for (int axis = 0; axis < 3; ++axis) {
+                    all.min[axis] = std::min(all.min[axis], part.bounds.min[axis]);
+                    all.max[axis] = std::max(all.max[axis], part.bounds.max[axis]);
+                }
+        EXPECT_LT(all.min[0], all.max[0]) << prefix.toStdString();
+        return all;
+    };
+    const StepBounds cells = span("PIEG_"), fan = span("VENT_"), joint = span("GIUNTOAV_"), door = span("DOOR150_");
+    EXPECT_GT(cells.min[0], fan.max[0]);
+    EXPECT_LT(joint.max[0], fan.min[0]);
+    EXPECT_LT(door.min[0], cells.max[0]) << "the door faces the cells";
+    EXPECT_GT(door.max[0], cells.min[0]);
+}
+
+// A workshop reads a model whose parts stand in one another as wrong. The pairs of families below still do, each for
+// a reason of the casing or of the sections' own layout that the model reproduces as the bills and the drawing have
+// it; every other pair of parts stands clear. Pairs touch within 1 cm3, or 0.1 % of the smaller part where that is
+// more.
+TEST_F(ReferenceUnitSolids, NoTwoPartsStandInOneAnother)
+{
+    ASSERT_TRUE(root);
+    const CModuleInfo& info = exporter.modules.front().info;
+    const auto family = [&](const QString& path) -> QString {
+        const QString part = path.section('/', -1);
+        for (const auto& [prefix, name] : std::initializer_list<std::pair<QString, QString>>{{info.omega, "omega"},
+                                                                                             {info.porta1, "door"},
+                                                                                             {info.porta2, "door"},
+                                                                                             {"PIEG_", "cells"},
+                                                                                             {"GUIDA", "rail"},
+                                                                                             {"Sil_", "baffle"},
+                                                                                             {"PIASTRE_", "pack"},
+                                                                                             {"VASCA", "tray"}})
+            if (part.startsWith(prefix))
+                return name;
+        return part.section('_', 0, 0);
+    };
+    using Pair = std::pair<QString, QString>;
+    const std::set<Pair> left{
+        {"omega", "omega"},  // a wall's joint and the floor's or roof's at one place meet in the corner, each cut
+                             // as long as its wall
+        {"omega", "baffle"}, // the baffles fill the inside's height over the joints of the floor and the roof
+        {"rail", "baffle"},  // and over the support rails that the catalogue lays under them
+        {"omega", "pack"},   // the pack, 1,550 mm deep, between side walls 1,575 mm apart whose joints stand 27 mm in
+        {"cells", "rail"},   // the plate section's cells stand on the floor where the drawing puts them, over its
+        {"cells", "omega"},  // rail, and the return's against their door's frame and the joint beside it
+        {"cells", "door"},
+        {"tray", "omega"}, // the drain tray, 4 mm off each side wall, under a door frame that stands 5 mm in
+        {"tray", "door"},
+    };
+    const auto overlaps = SharedVolumes(exporter.StepFile(), 1000, 0.001);
+    ASSERT_TRUE(overlaps);
+    for (const StepOverlap& pair : *overlaps) {
+        const QString a = family(pair.first), b = family(pair.second);
+        if (left.contains({a, b}) || left.contains({b, a}))
+            continue;
+        ADD_FAILURE() << pair.first.toStdString() << " and " << pair.second.toStdString() << " share "
+                      << pair.shared / 1000 << " cm3";
+    }
+}
+
+} // namespace
