@@ -4,7 +4,9 @@
 #include <QFile>
 
 #include <csignal>
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 /// Empty when the file cannot be read.
 inline QByteArray ReadFile(const QString& path)
@@ -43,4 +45,39 @@ public:
 private:
     rlimit m_before{};
     void (*m_signal)(int) = nullptr;
+};
+
+/// The names of the files deleted from a folder while one lives. A file replaced in one rename is never among them:
+/// that is how a writer that removes the old file first, and so could lose it to a kill, is told apart.
+class DeletionWatch {
+public:
+    explicit DeletionWatch(const QString& folder)
+        : m_fd(inotify_init1(IN_NONBLOCK)), m_watch(inotify_add_watch(m_fd, QFile::encodeName(folder), IN_DELETE))
+    {
+        if (m_fd < 0 || m_watch < 0)
+            throw std::runtime_error("Cannot watch " + folder.toStdString());
+    }
+    ~DeletionWatch() { close(m_fd); }
+    DeletionWatch(const DeletionWatch&) = delete;
+    DeletionWatch& operator=(const DeletionWatch&) = delete;
+
+    /// What was deleted since the last call.
+    QStringList Deleted() const
+    {
+        QStringList names;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t length; (length = read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0)
+                    names << QFile::decodeName(event->name);
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return names;
+    }
+
+private:
+    int m_fd;
+    int m_watch;
 };
