@@ -6,6 +6,7 @@
 #include <csignal>
 #include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 /// Empty when the file cannot be read.
@@ -47,22 +48,23 @@ private:
     void (*m_signal)(int) = nullptr;
 };
 
-/// The names of the files deleted from a folder while one lives. A file replaced in one rename is never among them:
-/// that is how a writer that removes the old file first, and so could lose it to a kill, is told apart.
-class DeletionWatch {
+/// The names of the files of a folder that met one of the events (inotify's IN_DELETE, IN_ATTRIB) while one lives.
+/// A file replaced in one rename is never deleted, and one created with its final permissions never has them changed:
+/// that is how a writer that removes the old file first, or opens a secret to others for a moment, is told apart.
+class FolderEvents {
 public:
-    explicit DeletionWatch(const QString& folder)
-        : m_fd(inotify_init1(IN_NONBLOCK)), m_watch(inotify_add_watch(m_fd, QFile::encodeName(folder), IN_DELETE))
+    FolderEvents(const QString& folder, uint32_t events)
+        : m_fd(inotify_init1(IN_NONBLOCK)), m_watch(inotify_add_watch(m_fd, QFile::encodeName(folder), events))
     {
         if (m_fd < 0 || m_watch < 0)
             throw std::runtime_error("Cannot watch " + folder.toStdString());
     }
-    ~DeletionWatch() { close(m_fd); }
-    DeletionWatch(const DeletionWatch&) = delete;
-    DeletionWatch& operator=(const DeletionWatch&) = delete;
+    ~FolderEvents() { close(m_fd); }
+    FolderEvents(const FolderEvents&) = delete;
+    FolderEvents& operator=(const FolderEvents&) = delete;
 
-    /// What was deleted since the last call.
-    QStringList Deleted() const
+    /// Those met since the last call.
+    QStringList Names() const
     {
         QStringList names;
         alignas(inotify_event) char buffer[4096];
@@ -80,4 +82,16 @@ public:
 private:
     int m_fd;
     int m_watch;
+};
+
+/// While one lives, files are created as under most desktops' umask: readable by all unless the writer says otherwise.
+class UsualUmask {
+public:
+    UsualUmask() : m_before(umask(022)) {}
+    ~UsualUmask() { umask(m_before); }
+    UsualUmask(const UsualUmask&) = delete;
+    UsualUmask& operator=(const UsualUmask&) = delete;
+
+private:
+    mode_t m_before;
 };

@@ -232,9 +232,9 @@ TEST_F(CadDrawing, AFileThatIsNotADrawingIsReportedAndAnOpenOneIsFoundAgain)
 TEST_F(CadDrawing, ASavedDrawingTakesThePlaceOfTheOldFileInOneStep)
 {
     ASSERT_TRUE(WriteDxf(*Sample(), Path("unit.dxf")));
-    const DeletionWatch watch(m_folder.path());
+    const FolderEvents deleted(m_folder.path(), IN_DELETE);
     ASSERT_TRUE(WriteDxf(*Sample(), Path("unit.dxf")));
-    EXPECT_THAT(watch.Deleted(), testing::IsEmpty()) << "a kill in between would have lost the old drawing";
+    EXPECT_THAT(deleted.Names(), testing::IsEmpty()) << "a kill in between would have lost the old drawing";
     EXPECT_THAT(QDir(m_folder.path()).entryList(QDir::Files), testing::ElementsAre("unit.dxf"));
 }
 

@@ -197,9 +197,9 @@ TEST(Workbook, AWrittenWorkbookTakesThePlaceOfTheOldFileInOneStep)
     QTemporaryDir folder;
     const QString path = folder.filePath("bill.xlsx");
     ASSERT_TRUE(WriteXlsx(workbook, path));
-    const DeletionWatch watch(folder.path());
+    const FolderEvents deleted(folder.path(), IN_DELETE);
     ASSERT_TRUE(WriteXlsx(workbook, path));
-    EXPECT_TRUE(watch.Deleted().isEmpty()) << "a kill in between would have lost the old workbook";
+    EXPECT_TRUE(deleted.Names().isEmpty()) << "a kill in between would have lost the old workbook";
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"bill.xlsx"});
 }
 
