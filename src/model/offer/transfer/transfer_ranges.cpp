@@ -105,19 +105,8 @@ bool Names(const char* entry, const QString& table, const QString& column)
 
 TransferRange RangeOf(const QString& table, const ColumnInfo& column, TxpType type)
 {
-    // "TABLE.COLUMN" before "COLUMN": the table's own meaning wins.
-    const TransferRange* ofAnyTable = nullptr;
-    for (const TransferMeaning& meaning : kMeanings) {
-        for (const char* entry : meaning.columns) {
-            if (!Names(entry, table, column.name))
-                continue;
-            if (std::strchr(entry, '.'))
-                return meaning.range;
-            ofAnyTable = &meaning.range;
-        }
-    }
-    if (ofAnyTable)
-        return *ofAnyTable;
+    if (const TransferMeaning* meaning = FindTransferMeaning(table, column.name))
+        return meaning->range;
     if (IsKeyColumn(column.name))
         return kKey;
     switch (type) {
@@ -141,6 +130,21 @@ qsizetype LongestText(const ColumnInfo& column)
 std::span<const TransferMeaning> TransferMeanings()
 {
     return kMeanings;
+}
+
+const TransferMeaning* FindTransferMeaning(const QString& table, const QString& column)
+{
+    const TransferMeaning* ofAnyTable = nullptr;
+    for (const TransferMeaning& meaning : kMeanings) {
+        for (const char* entry : meaning.columns) {
+            if (!Names(entry, table, column))
+                continue;
+            if (std::strchr(entry, '.'))
+                return &meaning;
+            ofAnyTable = &meaning;
+        }
+    }
+    return ofAnyTable;
 }
 
 bool IsInTransferRange(const QString& table, const ColumnInfo& column, const QVariant& value)

@@ -34,6 +34,8 @@ struct TransferMeaning {
 
 /// The columns whose meaning their declared type does not give; the others take their type's whole range.
 std::span<const TransferMeaning> TransferMeanings();
+/// The meaning of a table's column, where the table above gives one: "TABLE.COLUMN" before "COLUMN".
+const TransferMeaning* FindTransferMeaning(const QString& table, const QString& column);
 
 /// Whether the value, as the file gives it, is one that the column can hold here.
 bool IsInTransferRange(const QString& table, const ColumnInfo& column, const QVariant& value);
