@@ -4,6 +4,7 @@
 #include "core/text_tools.h"
 #include "model/casing/sheet_metal.h"
 #include "model/offer/transfer/transfer_tables.h"
+#include "model/pricing/multipliers.h"
 
 #include <QRegularExpression>
 
@@ -73,7 +74,7 @@ const TransferMeaning kMeanings[] = {
      {casing::kShortestBaseFramePiece, 30'000, 0},
      {"OFFERTE_RIGHE.LENMAXBAS"}},
     {"a discount, in per cent", {0, 100}, {"OFFERTE_RIGHE.Sconto", "OFFERTE.ScontoCliente"}},
-    {"a margin on the cost, in per cent", {0, 1'000}, {"OFFERTE_RIGHE.MOLTSELL"}},
+    {"a margin on the cost, in per cent", {0, pricing::kHighestMargin}, {"OFFERTE_RIGHE.MOLTSELL"}},
     {"a factor on the price or a dealer's mark-up; 0: none",
      {0, 100},
      {"OFFERTE_RIGHE.KPRICE", "OFFERTE_RIGHE.RICARICOCOMM", "OFFERTE_RIGHE.RICARICOSTOCK",
