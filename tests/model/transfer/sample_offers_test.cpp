@@ -1,5 +1,6 @@
 #include "core/paths.h"
 #include "formats/pages/grid_document.h"
+#include "model/casing/casing_state.h"
 #include "model/offer/offer_archive.h"
 #include "model/offer/transfer/offer_copies.h"
 #include "model/offer/transfer/transfer_export.h"
@@ -7,7 +8,6 @@
 #include "model/sections/accessory_list.h"
 #include "model/sections/base_sect.h"
 #include "output/printing/offer_printer.h"
-#include "model/casing/casing_state.h"
 #include "support/files.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
@@ -173,4 +173,21 @@ TEST_F(SampleOffers, AnyShortestBaseFramePieceThatTheFormTakesPricesAtOnce)
         EXPECT_GT(document.Offer().GetPrice(), Money());
         EXPECT_LT(timer.elapsed(), 5000);
     }
+}
+
+TEST_F(SampleOffers, ACoilsThermostatReadsAsATickWhateverTheArchiveHolds)
+{
+    // The length formula adds 100 mm for a thermostat: a damaged 65,536 made the wheel unit's coil 6.5 km long.
+    std::vector<Money> prices;
+    for (const int stored : {1, 65536}) {
+        const int offerId = ImportSampleOffer(document, kWheelUnitsOffer);
+        Edit(archive, QString("UPDATE SEZIONE_BATTERIEEVAP SET TERMOSTATO = %1 WHERE IDOffer IN "
+                              "(SELECT IDOfferRighe FROM OFFERTE_RIGHE WHERE IDOffer = %2)")
+                          .arg(stored)
+                          .arg(offerId));
+        ASSERT_TRUE(document.Editor().OpenOffer(offerId));
+        prices.push_back(document.Offer().GetPrice());
+    }
+    EXPECT_GT(prices[0], Money());
+    EXPECT_EQ(prices[0], prices[1]);
 }
