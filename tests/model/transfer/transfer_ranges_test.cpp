@@ -70,24 +70,32 @@ TEST_F(TransferRanges, EveryMeaningTakesItsRangeToItsEdgesAndNothingBeyond)
 
 TEST_F(TransferRanges, AValueBeyondItsMeaningIsRefusedAtTheImportAndOneWithinItPrices)
 {
-    const QString sound = TransferText(SampleOfferPath(kWheelUnitsOffer));
     const QString path = OutputPath(Folder::Export, "edited.txp");
     struct Case {
         const char* table;
         const char* column;
         QString literal;
         const char* shown; ///< in the refusal; none: the unit is taken and priced
+        const char* offer = kWheelUnitsOffer;
     };
     const Case cases[] = {
-        {"SEZIONE_BATTERIEEVAP", "TERMOSTATO", "1", nullptr},     {"SEZIONE_BATTERIEEVAP", "TERMOSTATO", "2", "2"},
-        {"SEZIONE_BATTERIEEVAP", "TERMOSTATO", "65536", "65536"}, {"OFFERTE_RIGHE", "MOLTSELL", "1000.0", nullptr},
-        {"OFFERTE_RIGHE", "MOLTSELL", "1000000000.0", "1e+09"},   {"OFFERTE_RIGHE", "MOLTSELL", "-1.0", "-1"},
-        {"OFFERTE_RIGHE", "LENMAXBAS", "0.0", nullptr},           {"OFFERTE_RIGHE", "LENMAXBAS", "100.0", nullptr},
-        {"OFFERTE_RIGHE", "LENMAXBAS", "0.0000000001", "1e-10"},  {"OFFERTE_RIGHE", "Sconto", "100.5", "100.5"},
+        {"SEZIONE_BATTERIE", "TERMOSTATO", "1", nullptr},
+        {"SEZIONE_BATTERIE", "TERMOSTATO", "2", "2"},
+        {"SEZIONE_BATTERIE", "TERMOSTATO", "65536", "65536"},
+        {"OFFERTE_RIGHE", "MOLTSELL", "1000.0", nullptr},
+        {"OFFERTE_RIGHE", "MOLTSELL", "1000000000.0", "1e+09"},
+        {"OFFERTE_RIGHE", "MOLTSELL", "-1.0", "-1"},
+        {"OFFERTE_RIGHE", "LENMAXBAS", "0.0", nullptr},
+        {"OFFERTE_RIGHE", "LENMAXBAS", "100.0", nullptr},
+        {"OFFERTE_RIGHE", "LENMAXBAS", "0.0000000001", "1e-10"},
+        {"OFFERTE_RIGHE", "Sconto", "100.5", "100.5"},
         {"OFFERTE_RIGHE", "NMACCHINE", "32768", "32768"},
+        // A mixing box's damper sized for this flow took the reference unit past five minutes.
+        {"SEZIONE_CAMEREMISCELA", "Portatadim", "1000000000.0", "1e+09", kReferenceUnitOffer},
     };
     for (const Case& kase : cases) {
         SCOPED_TRACE(Format("%s.%s = %s", kase.table, kase.column, kase.literal));
+        const QString sound = TransferText(SampleOfferPath(kase.offer));
         ASSERT_TRUE(WriteFileAtomically(path, TransferBytes(WithColumn(sound, kase.table, kase.column, kase.literal))));
         if (kase.shown)
             messages.Expect(
