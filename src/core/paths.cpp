@@ -2,6 +2,7 @@
 
 #include "build_settings.h"
 #include "core/profile.h"
+#include "core/replace_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,8 +10,10 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <map>
+#include <unistd.h>
 
 namespace {
 
@@ -239,6 +242,21 @@ bool WriteFileAtomically(const QString& path, const QByteArray& content, QString
         return false;
     }
     return CommitWrittenFile(file, error);
+}
+
+bool WritePrivateFileAtomically(const QString& path, const QByteArray& content, QString* error)
+{
+    // QTemporaryFile creates its file for its user alone; QSaveFile's follows the umask until a later chmod.
+    const QString target = ResolvePath(path);
+    QTemporaryFile file(target + ".XXXXXX");
+    if (!file.open() || file.write(content) != content.size() || !file.flush() || fsync(file.handle()) != 0) {
+        if (error)
+            *error = file.error() != QFileDevice::NoError ? file.errorString() : qt_error_string(ENOSPC);
+        return false;
+    }
+    file.close();
+    file.setAutoRemove(false);
+    return ReplaceWithFile(file.fileName(), target, error);
 }
 
 bool CreateFolderIfMissing(const QString& path)

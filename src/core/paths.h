@@ -72,6 +72,8 @@ QString OutputPath(Folder folder, const QString& fileName);
 
 /// Replaces the file whole or leaves it as it was; `error` then tells why.
 bool WriteFileAtomically(const QString& path, const QByteArray& content, QString* error = nullptr);
+/// The same for a file that only its user may read, such as a key: it is created so, and never open to others.
+bool WritePrivateFileAtomically(const QString& path, const QByteArray& content, QString* error = nullptr);
 
 class QSaveFile;
 /// Replaces the file with what was written to `file`, only when all of it reached the disk; otherwise the old file

@@ -48,11 +48,7 @@ bool WriteFallback(const QMap<QString, QString>& secrets, QString* error)
     QByteArray plain;
     QDataStream out(&plain, QIODevice::WriteOnly);
     out << secrets;
-    const QString path = FallbackPath();
-    if (!WriteFileAtomically(path, Encipher(plain), error))
-        return false;
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    return true;
+    return WritePrivateFileAtomically(FallbackPath(), Encipher(plain), error);
 }
 
 } // namespace

@@ -155,8 +155,14 @@ TEST_F(ServicesTest, ATypedSecretIsKeptButNeverInAClearFile)
     const QString secret = "pass-phrase of the cloud 7Zq";
     EXPECT_EQ(SecretStore::Load("cloud/key"), std::nullopt);
     QString error;
-    ASSERT_TRUE(SecretStore::Save("cloud/key", secret, &error)) << error.toStdString();
-    ASSERT_TRUE(SecretStore::Save("fanselect/password", "other", &error));
+    {
+        // The secrets' file is never readable by others, not even for the moment before a chmod.
+        const UsualUmask usual;
+        const FolderEvents permissionsChanged(InstallationFolder(), IN_ATTRIB);
+        ASSERT_TRUE(SecretStore::Save("cloud/key", secret, &error)) << error.toStdString();
+        ASSERT_TRUE(SecretStore::Save("fanselect/password", "other", &error));
+        EXPECT_THAT(permissionsChanged.Names().filter("secrets.bin"), testing::IsEmpty());
+    }
     EXPECT_EQ(SecretStore::Load("cloud/key"), secret);
     EXPECT_EQ(SecretStore::Load("fanselect/password"), "other");
 
@@ -167,7 +173,8 @@ TEST_F(ServicesTest, ATypedSecretIsKeptButNeverInAClearFile)
                      content.contains(QByteArray(reinterpret_cast<const char*>(secret.utf16()), secret.size() * 2)))
             << path.toStdString();
         if (path.endsWith("secrets.bin")) {
-            EXPECT_FALSE(QFileInfo(path).permissions() & (QFile::ReadOther | QFile::ReadGroup));
+            EXPECT_EQ(QFileInfo(path).permissions(),
+                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
         }
     }
 

@@ -1,7 +1,8 @@
 // Fuzzes the values of transfer files, not their form: it takes the sample offers, pushes numbers and texts of their
-// rows to the limits of what a column may hold and beyond, and imports each file into a copy of the sample
-// installation. An offer that is taken must open, price and print each of its units within five seconds (longer in a
-// build with the sanitizers, which runs some ten times slower: scripts/fuzz.sh gives it its own limit).
+// rows to the limits of what a column may hold and beyond, half of them those of a column with a meaning of its own to
+// the edges of that meaning, and imports each file into a copy of the sample installation. An offer that is taken must
+// open, price and print each of its units within five seconds (longer in a build with the sanitizers, which runs some
+// ten times slower: scripts/fuzz.sh gives it its own limit).
 //
 //     fuzz_transfer_values <seconds> <sample installation> <folder of seed offers> <folder for findings> [longest ms]
 //     fuzz_transfer_values replay <sample installation> <file>...      times each file, as it was found
@@ -17,6 +18,7 @@
 #include "model/offer/document.h"
 #include "model/offer/offer_archive.h"
 #include "model/offer/transfer/transfer_import.h"
+#include "model/offer/transfer/transfer_ranges.h"
 #include "model/offer/transfer/transfer_reader.h"
 #include "model/pricing/price_command.h"
 #include "output/printing/offer_printer.h"
@@ -73,28 +75,80 @@ QString Decoded(const QByteArray& content)
     return text.startsWith("[ID") ? text : QString::fromLatin1(content).remove('\r');
 }
 
-/// A few values of the rows pushed to their limits.
-QString Mutated(const QString& seed, std::mt19937& random)
+/// A value in a file: its line, its place in the line, and the meaning that its column has, if any.
+struct Cell {
+    int line;
+    qsizetype index;
+    const TransferMeaning* meaning;
+};
+
+/// The cells of each row of the file, those of columns with a meaning of their own apart.
+struct SeedCells {
+    std::vector<Cell> all;
+    std::vector<Cell> meant;
+};
+
+SeedCells CellsOf(const QStringList& lines)
+{
+    SeedCells cells;
+    QString table;
+    QStringList columns;
+    int columnsLine = -1; // a block's table, its id's name if any, its count of rows, then its columns
+    for (int n = 1; n < lines.size(); ++n) {
+        if (lines[n].startsWith("[TABLE = ")) {
+            table = lines[n].mid(9).chopped(1);
+            columnsLine = n + (n + 1 < lines.size() && lines[n + 1].startsWith("[IDFIELD") ? 3 : 2);
+        } else if (n == columnsLine) {
+            columns = lines[n].split(',');
+        } else if (lines[n - 1].startsWith("[IDVALUE")) {
+            for (qsizetype index = 0; index < columns.size(); ++index) {
+                const Cell cell{n, index, FindTransferMeaning(table, columns[index].mid(1).chopped(1))};
+                cells.all.push_back(cell);
+                if (cell.meaning)
+                    cells.meant.push_back(cell);
+            }
+        }
+    }
+    return cells;
+}
+
+/// The edges of the column's meaning and the values just past them, written as the column's values are.
+QStringList EdgesOf(const TransferRange& range, bool whole)
+{
+    const double step = whole ? 1 : 0.5;
+    QStringList edges;
+    for (const double value : {range.lowest, range.highest, range.lowest - step, range.highest + step})
+        edges << (whole ? QString::number(static_cast<qint64>(value)) : QString::number(value, 'f', 1));
+    if (range.none)
+        edges << (whole ? QString::number(static_cast<qint64>(*range.none)) : QString::number(*range.none, 'f', 1));
+    return edges;
+}
+
+/// A few values of the rows pushed to their limits: half of them those of a column with a meaning, to its edges.
+QString Mutated(const QString& seed, const SeedCells& cells, std::mt19937& random)
 {
     static const QRegularExpression kWhole(R"(^-?[0-9]+$)");
     static const QRegularExpression kDecimal(R"(^-?[0-9]+\.[0-9]+$)");
     QStringList lines = seed.split('\n');
-    std::vector<int> rows;
-    for (int n = 1; n < lines.size(); ++n)
-        if (lines[n - 1].startsWith("[IDVALUE"))
-            rows.push_back(n);
     const int changes = 1 + static_cast<int>(random() % 4);
-    for (int change = 0; change < changes && !rows.empty(); ++change) {
-        QString& line = lines[rows[random() % rows.size()]];
-        QStringList cells = SplitTransferValues(line);
-        QString& cell = cells[static_cast<qsizetype>(random() % cells.size())];
-        if (kWhole.match(cell).hasMatch())
+    for (int change = 0; change < changes && !cells.all.empty(); ++change) {
+        const bool toMeaning = !cells.meant.empty() && random() % 2;
+        const std::vector<Cell>& from = toMeaning ? cells.meant : cells.all;
+        const Cell& chosen = from[random() % from.size()];
+        QStringList values = SplitTransferValues(lines[chosen.line]);
+        QString& cell = values[chosen.index];
+        const bool whole = kWhole.match(cell).hasMatch();
+        if (toMeaning && (whole || kDecimal.match(cell).hasMatch())) {
+            const QStringList edges = EdgesOf(chosen.meaning->range, whole);
+            cell = edges[static_cast<qsizetype>(random() % edges.size())];
+        } else if (whole) {
             cell = kWholeLimits[static_cast<qsizetype>(random() % kWholeLimits.size())];
-        else if (kDecimal.match(cell).hasMatch())
+        } else if (kDecimal.match(cell).hasMatch()) {
             cell = kDecimalLimits[static_cast<qsizetype>(random() % kDecimalLimits.size())];
-        else if (cell.startsWith('\''))
+        } else if (cell.startsWith('\'')) {
             cell = '\'' + QString(random() % 2 ? 256 : 70000, 'x') + '\'';
-        line = cells.join(',');
+        }
+        lines[chosen.line] = values.join(',');
     }
     return lines.join('\n');
 }
@@ -152,11 +206,14 @@ int main(int argc, char* argv[])
     }
 
     std::vector<QString> seeds;
+    std::vector<SeedCells> seedCells;
     const QDir seedFolder(QDir(argv[3]).absolutePath());
     for (const QString& name : seedFolder.entryList({"*.txp"}, QDir::Files)) {
         QFile file(seedFolder.filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            seeds.push_back(Decoded(file.readAll()));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        seeds.push_back(Decoded(file.readAll()));
+        seedCells.push_back(CellsOf(seeds.back().split('\n')));
     }
     const QDir findings(QDir(argv[4]).absolutePath());
     QDir().mkpath(findings.path());
@@ -187,7 +244,8 @@ int main(int argc, char* argv[])
     long taken = 0;
     qint64 slowest = 0;
     while (clock.elapsed() < seconds * 1000) {
-        const QString text = Mutated(seeds[random() % seeds.size()], random);
+        const size_t seed = random() % seeds.size();
+        const QString text = Mutated(seeds[seed], seedCells[seed], random);
         if (!WriteFileAtomically(current, QStringEncoder(QStringEncoder::Utf16LE).encode(text))) {
             std::fprintf(stderr, "fuzz_transfer_values: %s cannot be written\n", qPrintable(current));
             break;

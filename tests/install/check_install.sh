@@ -14,4 +14,6 @@ data=$prefix/share/zelnor
 # Names that only the brand's settings hold, the makers' accounts among them.
 if grep -rlE "ZIEHL_PASSWORD|MAXLENLAMIERA" "$data"; then fail "clear brand settings are installed"; fi
 if strings -n 4 "$data/zelnortolvena.cfg" | grep -qE "SETTINGS|PASSWORD"; then fail "the configuration is not enciphered"; fi
-echo "installed: only the enciphered configuration, and no pass phrase"
+# The sample dealers' passwords are in clear there: no one but the installing user reads them.
+[[ $(stat -c %a "$data/cloud/dealers.tsv") == 600 ]] || fail "$data/cloud/dealers.tsv can be read by others"
+echo "installed: only the enciphered configuration, no pass phrase, and the dealers' passwords for their user alone"

@@ -1,3 +1,4 @@
+#include "core/replace_file.h"
 #include "formats/cad/dimension_geometry.h"
 #include "formats/cad/dxf_codes.h"
 #include "formats/cad/dxf_file.h"
@@ -460,9 +461,7 @@ bool WriteDxf(const Drawing& drawing, const QString& path, QString* error)
         out->dxfEOF();
         out->close();
     }
-    QFile::remove(path);
-    if (!QFile::rename(partial, path)) {
-        QFile::remove(partial);
+    if (!ReplaceWithFile(partial, path)) {
         if (error)
             *error = QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(path));
         return false;

@@ -1,6 +1,7 @@
 #include "formats/pages/page_files.h"
 
 #include "core/paths.h"
+#include "core/replace_file.h"
 #include "formats/pages/rtf_writer.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 #include <QPdfWriter>
 
 #include <cerrno>
-#include <filesystem>
 
 namespace {
 
@@ -52,13 +52,8 @@ WriteResult WriteFile(const QString& path, const std::function<PrintOutcome(QIOD
         file.remove();
         return outcome != PrintOutcome::Done ? WriteResult{outcome} : WriteResult{PrintOutcome::Failed, error};
     }
-    // Renamed over the old file in one step, which QFile::rename() does not do.
-    std::error_code renamed;
-    std::filesystem::rename(file.fileName().toStdU16String(), target.toStdU16String(), renamed);
-    if (renamed) {
-        file.remove();
-        return {PrintOutcome::Failed, QString::fromLocal8Bit(renamed.message())};
-    }
+    if (QString why; !ReplaceWithFile(file.fileName(), target, &why))
+        return {PrintOutcome::Failed, why};
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "formats/sheets/xlsx_writer.h"
 
+#include "core/replace_file.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QHash>
@@ -320,10 +322,7 @@ bool WriteXlsx(const Workbook& workbook, const QString& path, QString* error)
         QFile::remove(partPath);
         return fail(lxw_strerror(result));
     }
-    QFile::remove(path);
-    if (!QFile::rename(partPath, path)) {
-        QFile::remove(partPath);
-        return fail("cannot be replaced");
-    }
+    if (QString why; !ReplaceWithFile(partPath, path, &why))
+        return fail(why);
     return true;
 }

@@ -13,7 +13,8 @@ namespace {
 
 /// Beside the program once installed, else where the build made it. The kernel's libraries look for their symbols
 /// among themselves first: otherwise each of their tens of thousands of references is looked for in every library of
-/// the program before theirs, a third of loading them. The address sanitizer cannot run a library loaded so.
+/// the program before theirs, a third of loading them. The address sanitizer refuses that hint, so its build loads the
+/// kernel without it, and the kernel runs there as everywhere.
 QLibrary& Kernel()
 {
     static QLibrary* const kernel = [] {

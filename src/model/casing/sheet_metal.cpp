@@ -95,9 +95,8 @@ double GetCoeffLamiera(const COffer& offer, int material, double thickness)
 
 double GetMaxLenLamiera(const COffer& offer)
 {
-    // A base frame is cut from sheets; a piece shorter than this is no frame, and would take endless pieces.
-    constexpr double kShortestPiece = 100;
-    return offer.unit.LENMAXBAS > 0 ? std::max(offer.unit.LENMAXBAS, kShortestPiece) : GetConfigValue("MAXLENLAMIERA");
+    return offer.unit.LENMAXBAS > 0 ? std::max(offer.unit.LENMAXBAS, kShortestBaseFramePiece)
+                                    : GetConfigValue("MAXLENLAMIERA");
 }
 
 double GetAltBacinella()

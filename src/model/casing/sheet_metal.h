@@ -33,7 +33,9 @@ double GetPGLamiera(const COffer& offer, double thickness, int material);
 /// The price factor of a sheet, which is 1 for all of them. Internal users are warned of one that is not in stock.
 double GetCoeffLamiera(const COffer& offer, int material, double thickness);
 
-/// The longest piece of base frame, mm.
+/// A base frame is cut from sheets; a piece shorter than this, mm, is no frame, and would take endless pieces.
+inline constexpr double kShortestBaseFramePiece = 100;
+/// The longest piece of base frame, mm: the unit's own, 0 being as long as a sheet, but never below the shortest.
 double GetMaxLenLamiera(const COffer& offer);
 double GetAltBacinella();
 

@@ -9,6 +9,9 @@ namespace pricing {
 /// `List` is a factor; the other two are shares that are added.
 enum class Multiplier { List = 0, Materials = 1, Overheads = 2 };
 
+/// The highest margin on the cost that a unit takes (MOLTSELL), per cent: ten times the cost is no margin one offers.
+inline constexpr double kHighestMargin = 1000;
+
 /// What GetMoltiplicatore gives for a unit that the table has no row for.
 inline constexpr double kNoMultiplierRow = 100;
 

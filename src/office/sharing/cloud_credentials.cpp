@@ -2,11 +2,11 @@
 
 #include "core/cipher.h"
 #include "core/config.h"
+#include "core/paths.h"
 #include "core/profile.h"
 #include "core/secret_store.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -45,9 +45,7 @@ std::optional<StorageAccount> ReadCloudCredentials(const QString& path)
 
 bool WriteCloudCredentials(const QString& path, const QString& account, const QString& key)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(Encipher((account + "\n" + key + "\n").toUtf8())) >= 0 &&
-           file.commit();
+    return WritePrivateFileAtomically(path, Encipher((account + "\n" + key + "\n").toUtf8()));
 }
 
 bool StoreCloudAccount(const QString& account, const QString& key, QString* error)

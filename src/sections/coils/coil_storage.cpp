@@ -103,7 +103,8 @@ void SettleConstruction(const Row& row, CBatteriaSect& coil)
     if (coil.MayFixOverallSize())
         coil.DIMFT = row.Int("DIMFT") == 1;
 
-    for (int* value : {&coil.TERMOSTATO, &coil.COLLDIMENSIONE, &coil.COLLDIREZIONE})
+    coil.TERMOSTATO = coil.TERMOSTATO > 0 ? 1 : 0; // a tick: the length formulas add 100 mm for each
+    for (int* value : {&coil.COLLDIMENSIONE, &coil.COLLDIREZIONE})
         *value = std::max(*value, 0);
     for (double* size : {&coil.FUORITUTTOL, &coil.FUORITUTTOH})
         *size = *size > 0 ? *size : -1;

@@ -150,7 +150,7 @@ bool CBatteriaRecuperoSect::Load(CDBCmdBase& db, int sectionId)
     TOLLERANZA = WholePart(within("TOLLERANZA", 0, 2, 0));
     SetSeparator(row.Int("Separatore"));
     CONVASCA = row.Int("CONVASCA", 1) != 0;
-    TERMOSTATO = PositiveOr(row.Int("TERMOSTATO"), 0);
+    TERMOSTATO = row.Int("TERMOSTATO") > 0 ? 1 : 0; // a tick: the length formulas add 100 mm for each
     APPSPEC = row.Text("APPSPEC");
     paired.APPSPEC1 = row.Text("APPSPEC1");
     SELAHU = PositiveOr(row.Int("SELAHU"), -1);

@@ -1,9 +1,12 @@
 #include "ui/unit/program_options_dialog.h"
 
 #include "core/config.h"
+#include "model/casing/sheet_metal.h"
 #include "model/offer/offer.h"
 #include "ui/controls/form.h"
 #include "ui/controls/layouts.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -35,7 +38,8 @@ bool CDlgProgOptions::OnOK()
     const UnitRow before = unit;
     if (m_criteria.SelectedIndex() >= 0)
         unit.CRITFILTRI = m_criteria.GetSelectedID();
-    unit.LENMAXBAS = m_maxBaseLength;
+    // What the casing takes it as, so that the offer and its transfer file hold what is built.
+    unit.LENMAXBAS = m_maxBaseLength > 0 ? std::max(m_maxBaseLength, casing::kShortestBaseFramePiece) : 0;
     if (unit != before)
         m_offer.MarkEdited();
     return true;

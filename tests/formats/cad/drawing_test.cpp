@@ -1,6 +1,7 @@
 #include "formats/cad/drawing_painter.h"
 #include "formats/cad/dxf_file.h"
 #include "formats/cad/open_drawings.h"
+#include "support/files.h"
 #include "support/outside_dxf_reader.h"
 
 #include <QImage>
@@ -226,6 +227,15 @@ TEST_F(CadDrawing, AFileThatIsNotADrawingIsReportedAndAnOpenOneIsFoundAgain)
     ASSERT_TRUE(first);
     EXPECT_EQ(open.Open(Path("library.DXF").replace('/', '\\')), first);
     EXPECT_EQ(open.Count(), 1);
+}
+
+TEST_F(CadDrawing, ASavedDrawingTakesThePlaceOfTheOldFileInOneStep)
+{
+    ASSERT_TRUE(WriteDxf(*Sample(), Path("unit.dxf")));
+    const FolderEvents deleted(m_folder.path(), IN_DELETE);
+    ASSERT_TRUE(WriteDxf(*Sample(), Path("unit.dxf")));
+    EXPECT_THAT(deleted.Names(), testing::IsEmpty()) << "a kill in between would have lost the old drawing";
+    EXPECT_THAT(QDir(m_folder.path()).entryList(QDir::Files), testing::ElementsAre("unit.dxf"));
 }
 
 /// Dark pixels of a row of the picture.

@@ -191,6 +191,18 @@ TEST(Workbook, TheGridGoesIntoTheSheetCellForCellAndKeepsItsLook)
     EXPECT_EQ(back.Find(15, 7)->number, 12.5);
 }
 
+TEST(Workbook, AWrittenWorkbookTakesThePlaceOfTheOldFileInOneStep)
+{
+    const Workbook workbook = ReadTemplate("lamierati.xlsx");
+    QTemporaryDir folder;
+    const QString path = folder.filePath("bill.xlsx");
+    ASSERT_TRUE(WriteXlsx(workbook, path));
+    const FolderEvents deleted(folder.path(), IN_DELETE);
+    ASSERT_TRUE(WriteXlsx(workbook, path));
+    EXPECT_TRUE(deleted.Names().isEmpty()) << "a kill in between would have lost the old workbook";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"bill.xlsx"});
+}
+
 TEST(Workbook, CellNames)
 {
     EXPECT_EQ(CellName(15, 10), "J15");

@@ -155,6 +155,17 @@ TEST_F(SolidsTest, StepFileHoldsTheAssemblyTree)
     EXPECT_EQ(root->Parts(), 4);
 }
 
+TEST_F(SolidsTest, ANewStepFileTakesThePlaceOfTheOldOneInOneStep)
+{
+    Write(Panel(1000, 800, 40), "panel.part");
+    Write(SolidAssembly{"centrale1", {{"panel.part:1", "panel.part", {}, false}}}, "centrale1.assembly");
+    ASSERT_TRUE(WriteStepAssembly(Path("centrale1.assembly"), Path("centrale1.step")).ok);
+    const FolderEvents deleted(folder.path(), IN_DELETE);
+    ASSERT_TRUE(WriteStepAssembly(Path("centrale1.assembly"), Path("centrale1.step")).ok);
+    EXPECT_TRUE(deleted.Names().isEmpty()) << "a kill in between would have lost the old model";
+    EXPECT_TRUE(ReadStepFile(Path("centrale1.step")));
+}
+
 TEST_F(SolidsTest, NoStepFileWhenAPartCannotBeMade)
 {
     WriteFile(Path("old.step"), "kept");

@@ -66,18 +66,23 @@ TEST_F(PriceDialog, CancelKeepsTheExtraLinesButNotTheTerms)
     EXPECT_EQ(offer.totals.m_price, Money::FromUnits(643));
 }
 
-TEST_F(PriceDialog, ADiscountBeyondNoughtToAHundredIsRefusedInWords)
+TEST_F(PriceDialog, ADiscountOrAMarginBeyondItsRangeIsRefusedInWords)
 {
+    // A discount beyond nought to a hundred per cent, a margin beyond ten times the cost: no file could carry them.
     offer.unit.Sconto = 10;
+    offer.unit.MOLTSELL = 30;
     CDlgPrezziSheet dialog(unit.document, nullptr);
     ui::Open(dialog);
-    for (const char* typed : {"150", "-20"}) {
+    for (const auto& [field, typed, kept] : {std::tuple{"discount", "150", "10.00"},
+                                             {"discount", "-20", "10.00"},
+                                             {"margin", "1000.5", "30.00"},
+                                             {"margin", "-1", "30.00"}}) {
         messages.Expect("0.00");
-        ui::Enter(dialog, "discount", typed);
-        EXPECT_EQ(ui::TextOf(dialog, "discount"), "10.00") << typed;
+        ui::Enter(dialog, field, typed);
+        EXPECT_EQ(ui::TextOf(dialog, field), kept) << typed;
     }
     ui::Click(dialog, "ok");
-    EXPECT_EQ(offer.unit.Sconto, 10);
+    EXPECT_EQ(std::pair(offer.unit.Sconto, offer.unit.MOLTSELL), std::pair(10.0, 30.0));
 }
 
 using PriceCommand = SampleTest;

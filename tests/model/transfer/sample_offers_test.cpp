@@ -174,3 +174,20 @@ TEST_F(SampleOffers, AnyShortestBaseFramePieceThatTheFormTakesPricesAtOnce)
         EXPECT_LT(timer.elapsed(), 5000);
     }
 }
+
+TEST_F(SampleOffers, ACoilsThermostatReadsAsATickWhateverTheArchiveHolds)
+{
+    // The length formula adds 100 mm for a thermostat: a damaged 65,536 made the wheel unit's heating coil 6.5 km long.
+    std::vector<Money> prices;
+    for (const int stored : {1, 65536}) {
+        const int offerId = ImportSampleOffer(document, kWheelUnitsOffer);
+        Edit(archive, QString("UPDATE SEZIONE_BATTERIE SET TERMOSTATO = %1 WHERE IDOffer IN "
+                              "(SELECT IDOfferRighe FROM OFFERTE_RIGHE WHERE IDOffer = %2)")
+                          .arg(stored)
+                          .arg(offerId));
+        ASSERT_TRUE(document.Editor().OpenOffer(offerId));
+        prices.push_back(document.Offer().GetPrice());
+    }
+    EXPECT_GT(prices[0], Money());
+    EXPECT_EQ(prices[0], prices[1]);
+}

@@ -12,6 +12,7 @@
 #include "support/sample_test.h"
 #include "support/stand_in_sections.h"
 #include "support/test_unit.h"
+#include "transfer_files.h"
 
 #include <QDir>
 #include <QStringDecoder>
@@ -52,13 +53,7 @@ protected:
 
     static QByteArray Encoded(const QString& text) { return QStringEncoder(QStringEncoder::Utf16LE).encode(text); }
 
-    int RowCount()
-    {
-        int count = 0;
-        for (const QString& table : archive.Tables())
-            count += archive.QueryRow("SELECT COUNT(*) FROM " + QuoteName(table)).Int(1);
-        return count;
-    }
+    int RowCount() { return ArchiveRows(archive); }
 
     void ExpectFirstUnit()
     {
@@ -154,8 +149,9 @@ TEST_F(Transfer, ABadFileIsRefusedAndNothingIsStored)
         {changed("[QUANTITA]", "[QUANTITA) --]"), "Not a valid file"},
         {changed("[MEMO=NOTE]", "[MEMO=IDOfferRighe]"), "Not a valid file"},
         {changed("[IDGLOSSARIO]", "[ID]"), "Not a valid file"},
-        // A section without its type: no statement is tried.
-        {changed("[IDOfferRighe],[IDSezione],", "[IDOfferRighe],[Posizione],"), "Not a valid file"},
+        // A section without its type, and its position named twice: no statement is tried.
+        {changed("[IDOfferRighe],[IDSezione],", "[IDOfferRighe],[Posizione],"),
+         "nomina due volte la colonna Posizione"},
     };
     for (const auto& kase : cases) {
         const auto& [text, message] = kase;

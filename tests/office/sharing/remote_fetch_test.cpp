@@ -11,6 +11,7 @@
 #include "office/sharing/remote_fetch.h"
 #include "office/sharing/remote_project_list.h"
 #include "office/sharing/remote_update.h"
+#include "support/files.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
 
@@ -230,7 +231,10 @@ TEST_F(RemoteFetchTest, TheAccountComesFromItsFileElseFromTheSecretStoreAndNever
     EXPECT_EQ(account->key, QByteArray::fromBase64(kAzuriteKey));
     EXPECT_EQ(account->tableEndpoint, QUrl("https://officeaccount.table.core.windows.net"));
 
+    const UsualUmask usual;
     ASSERT_TRUE(WriteCloudCredentials(file, "fileaccount", kAzuriteKey));
+    EXPECT_FALSE(QFileInfo(file).permissions() & (QFile::ReadGroup | QFile::ReadOther))
+        << "only its user reads the key";
     account = ReadCloudCredentials(file);
     ASSERT_TRUE(account);
     EXPECT_EQ(account->name, "fileaccount");

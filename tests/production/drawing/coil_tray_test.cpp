@@ -71,7 +71,8 @@ TEST_F(CoilTrayTest, TheConnectionsRunOutByTheAttachmentDistance)
         for (const QJsonObject& line : OfSection(entities, "LINE", coil.GetPosition())) {
             const QJsonArray a = line["start"].toArray(), b = line["end"].toArray();
             const bool along = std::abs(a[0].toDouble() - b[0].toDouble()) < 0.01;
-            const auto [low, high] = std::minmax(a[1].toDouble(), b[1].toDouble());
+            const auto [low, high] =
+                std::minmax({a[1].toDouble(), b[1].toDouble()}); // by value: the two are temporaries
             const double far = (rightHand ? low : high) + drawing::PlanViewDrop(unit.offer);
             sides += along && std::abs(far - end) < 0.01 ? 1 : 0;
         }

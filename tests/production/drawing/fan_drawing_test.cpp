@@ -161,6 +161,10 @@ TEST_F(FanDrawingTest, TheBlockHelpersAnswerByMakerAndSize)
     FanUnit unit;
     ASSERT_TRUE(unit.Select(kBackward));
     CVentMandata& fan = unit.Fan();
+    // The fan's module, which the price lays out, before the fan below is changed past what can be priced.
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    ASSERT_TRUE(ModuleOf(unit.offer, fan).first);
+    const infoPannelliSezione module = *ModuleOf(unit.offer, fan).first;
     struct Offset {
         int size;
         double ziehl;
@@ -195,7 +199,6 @@ TEST_F(FanDrawingTest, TheBlockHelpersAnswerByMakerAndSize)
 
     // Without its motor beside it, the motor's side is the fan's start turned round.
     fan.SetValAccessorio(acc::FanMotorPosition, val::MotorBehindFan);
-    const infoPannelliSezione& module = unit.offer.Casing().m_moduli.front();
     EXPECT_DOUBLE_EQ(fan.GetMotorSideX(module, 0), -fan.GetFanStartX(module));
 }
 

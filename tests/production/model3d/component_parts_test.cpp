@@ -165,8 +165,9 @@ TEST_F(ComponentParts, ThePackStandsOverItsTrayWithItsSeparatorBehindIt)
     const PlacedPart& pack = packs[0];
     const MyModule& module = exporter.modules.at(pack.module);
     EXPECT_GE(pack.bounds.min[2], module.z + humidifier.GetAltBac()) << "over the tray";
+    const auto separators = Named(parts, "SepPVC"); // kept: the pointer below points into it
     const PlacedPart* separator = nullptr;
-    for (const PlacedPart& part : Named(parts, "SepPVC"))
+    for (const PlacedPart& part : separators)
         if (part.module == pack.module && part.bounds.min[0] >= pack.bounds.min[0])
             separator = &part;
     ASSERT_TRUE(separator);

@@ -1,6 +1,7 @@
 #include "core/config.h"
 #include "core/database.h"
 #include "core/paths.h"
+#include "model/casing/sheet_metal.h"
 #include "model/offer/document.h"
 #include "model/sections/base_sect.h"
 #include "model/wizard/unit_accessories.h"
@@ -204,6 +205,13 @@ TEST_F(UnitDialogs, TheOptionsReachTheUnitWithOk)
     EXPECT_EQ(offer.unit.CRITFILTRI, 2);
     EXPECT_EQ(offer.unit.LENMAXBAS, 2400);
     EXPECT_TRUE(document.IsModified());
+
+    // A piece shorter than the casing cuts is kept as what it cuts, which a transfer file then carries.
+    CDlgProgOptions again(offer);
+    ui::Open(again);
+    ui::Enter(again, "maxBaseLength", "0.5");
+    ui::Click(again, "ok");
+    EXPECT_EQ(offer.unit.LENMAXBAS, casing::kShortestBaseFramePiece);
 }
 
 TEST_F(UnitDialogs, ACompactUnitsChangeOverCoilIsCheckedInTheSeasonChosenAndCancelChangesNothing)

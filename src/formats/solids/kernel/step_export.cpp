@@ -1,3 +1,4 @@
+#include "core/replace_file.h"
 #include "formats/solids/kernel/part_shapes.h"
 #include "formats/solids/solid_assembly.h"
 #include "formats/solids/solid_model.h"
@@ -186,11 +187,8 @@ StepExportResult KernelStepAssembly(const QString& assemblyFile, const QString& 
         const QString partial = stepFile + ".partial";
         if (writer.Write(QFile::encodeName(partial).constData()) != IFSelect_RetDone)
             throw std::runtime_error(QString("%1 cannot be written").arg(stepFile).toStdString());
-        QFile::remove(stepFile);
-        if (!QFile::rename(partial, stepFile)) {
-            QFile::remove(partial);
+        if (!ReplaceWithFile(partial, stepFile))
             throw std::runtime_error(QString("%1 cannot be replaced").arg(stepFile).toStdString());
-        }
         result.ok = true;
     } catch (const Standard_Failure& failure) {
         result.error = failure.GetMessageString();

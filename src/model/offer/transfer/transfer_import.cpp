@@ -10,6 +10,7 @@
 #include "model/offer/transfer/transfer_ranges.h"
 #include "model/offer/transfer/transfer_reader.h"
 #include "model/offer/transfer/transfer_tables.h"
+#include "model/offer/transfer/whole_units.h"
 
 #include <QRegularExpression>
 
@@ -131,6 +132,8 @@ public:
     ImportResult Run(const QString& path)
     {
         RequireFewEnoughRows();
+        if (const std::optional<QString> fault = WholeUnitsFault(m_file))
+            throw Refusal{*fault};
         Transaction transaction(m_archive);
         Require(transaction.IsActive(), Failure::NoTransaction);
         m_result.offerId = m_request.intoOfferId != kNotSaved ? m_request.intoOfferId : InsertOffer(path);

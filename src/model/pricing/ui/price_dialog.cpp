@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/user.h"
 #include "model/offer/document.h"
+#include "model/pricing/multipliers.h"
 #include "model/pricing/price_run.h"
 #include "model/pricing/price_steps.h"
 #include "model/ratings/ecodesign.h"
@@ -138,7 +139,7 @@ Form* CDlgPrezziSheet::MakeTerms()
     form->Number("rate", txt::Rate, m_rate, "€", 4).Range(0.0001, 1e6);
     // As the print's discount: pricing would quietly take one above 100 % as none.
     form->Number("discount", txt::Discount, m_discount, "%", 2).Range(0, 100);
-    form->Number("margin", txt::Margin, m_margin, "%", 2).VisibleIf([] {
+    form->Number("margin", txt::Margin, m_margin, "%", 2).Range(0, pricing::kHighestMargin).VisibleIf([] {
         return GetConfigValue("SET_MARGINE_GUADAGNO") > 0;
     });
     return form;
