@@ -9,6 +9,7 @@
 #include "model/sections/damper.h"
 #include "model/sections/damper_walls.h"
 #include "model/sections/section_layout.h"
+#include "sections/filters/recovery_cell_drawing.h"
 
 #include <algorithm>
 #include <array>
@@ -328,6 +329,8 @@ void CRecupStaticoSect::BuildWalls(infoPannelliSezione& module)
     if (!module.inUso)
         return;
     walls.Build();
+    if (module.tipoModulo == 0 && HasInnerFilter() && !m_filtroObliquo)
+        recovery_cells::PlaceUprightPlateCells(*this);
     if (module.tipoModulo == 0)
         CBaseSect::BuildWalls(module);
     walls.SetSizes();
