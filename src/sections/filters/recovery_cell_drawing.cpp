@@ -105,6 +105,8 @@ void PlaceUprightPlateCells(CRecupStaticoSect& plate)
     const double G = plate.GetHeight(), a = cells.AltFiltri * 1000, b = cells.BaseFiltri * 1000;
     const bool oneBlock = plate.GetMonoblocco() != Monoblocco::Split;
     place = {};
+    if (plate.m_filtroObliquo)
+        return; // leaning cells are drawn against the pack instead
 
     if (offer.unit.FIANCO) {
         // The outdoor air comes in beside the unit's own line: the cells are centred across the second line, and up

@@ -4,6 +4,8 @@
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
 #include "model/offer/offer.h"
+#include "model/sections/accessory_ids.h"
+#include "model/sections/section_selection.h"
 #include "production/model3d/solid_exporter.h"
 #include "sections/recovery/plate/plate_section.h"
 #include "support/model_export.h"
@@ -59,43 +61,60 @@ TEST_F(PlatePack3D, StandsOnAnEdgeAcrossBothRows)
 
 namespace {
 
+struct CellHeights {
+    double low = 1e9, high = -1e9; ///< of the cells
+    double damper = 0;             ///< the middle of the outdoor-air damper
+    int dampers = 0;               ///< on the upper row's start face
+};
+
+/// From the unit's floor, in the plate section's modules.
+CellHeights MeasurePlateCells(const ReferenceModel& model)
+{
+    const double row = model.unit.offer.GetAltEsterna(kWholeUnit);
+    const double floor = std::ranges::min(model.exporter.modules, {}, &MyModule::z).z;
+    CellHeights found;
+    for (size_t m = 0; m < model.root->children.size(); ++m) {
+        if (std::ranges::none_of(model.unit.offer.Casing().m_moduli[m].sezioni,
+                                 [](CBaseSect* s) { return dynamic_cast<CRecupStaticoSect*>(s); }))
+            continue;
+        for (const StepNode& part : model.root->children[m].children) {
+            const double low = part.bounds.min[2] - floor, high = part.bounds.max[2] - floor;
+            if (part.name.startsWith("PIEG_")) {
+                found.low = std::min(found.low, low);
+                found.high = std::max(found.high, high);
+            } else if (part.name.startsWith("SERRANDA_") && low > row) {
+                found.damper = (low + high) / 2;
+                ++found.dampers;
+            }
+        }
+    }
+    return found;
+}
+
 // Upright built-in cells filter the outdoor air: they stand in the upper row, centred on the outdoor-air damper's
-// opening, not in the exhaust row below it.
+// opening, not in the exhaust row below it. Cells made to lean against the pack keep no such place.
 TEST_F(PlatePack3D, UprightCellsStandInFrontOfTheOutdoorAirDamper)
 {
     SetConfigValue("ESECFILTROREC", 0);
     ReferenceModel model;
-    auto& [unit, output, exporter, root] = model;
-    ASSERT_TRUE(root);
-    const double row = unit.offer.GetAltEsterna(kWholeUnit);
-    double floor = 1e9;
-    for (const MyModule& record : exporter.modules)
-        floor = std::min(floor, record.z);
-    // Heights from the unit's floor.
-    std::vector<StepBounds> cells, dampers;
-    for (size_t m = 0; m < root->children.size(); ++m) {
-        if (std::ranges::none_of(unit.offer.Casing().m_moduli[m].sezioni,
-                                 [](CBaseSect* s) { return dynamic_cast<CRecupStaticoSect*>(s); }))
-            continue;
-        for (const StepNode& part : root->children[m].children) {
-            StepBounds b = part.bounds;
-            b.min[2] -= floor;
-            b.max[2] -= floor;
-            if (part.name.startsWith("PIEG_"))
-                cells.push_back(b);
-            else if (part.name.startsWith("SERRANDA_") && b.min[2] > row)
-                dampers.push_back(b);
-        }
-    }
-    ASSERT_EQ(dampers.size(), 1u) << "the outdoor-air damper, on the upper row's start face";
-    ASSERT_FALSE(cells.empty());
-    double low = 1e9, high = -1e9;
-    for (const StepBounds& b : cells) {
-        low = std::min(low, b.min[2]);
-        high = std::max(high, b.max[2]);
-    }
-    EXPECT_GT(low, row) << "above the exhaust row";
-    EXPECT_NEAR((low + high) / 2, (dampers[0].min[2] + dampers[0].max[2]) / 2, 2);
+    ASSERT_TRUE(model.root);
+    const CellHeights upright = MeasurePlateCells(model);
+    ASSERT_EQ(upright.dampers, 1);
+    ASSERT_LT(upright.low, upright.high);
+    EXPECT_GT(upright.low, model.unit.offer.GetAltEsterna(kWholeUnit)) << "above the exhaust row";
+    EXPECT_NEAR((upright.low + upright.high) / 2, upright.damper, 2);
+
+    SetConfigValue("ESECFILTROREC", 1);
+    for (CBaseSect* section : model.unit.offer.Sections())
+        if (dynamic_cast<CRecupStaticoSect*>(section))
+            section->Selection().ChooseAccessory(acc::PlateFilter, val::WithPlateFilter);
+    model.unit.editor.RecalcUnit();
+    ASSERT_GT(model.unit.offer.GetPrice(), Money());
+    model.root = ExportAndReadBack(model.exporter, model.output.path(), model.unit.offer);
+    ASSERT_TRUE(model.root);
+    ReferenceModel leaning;
+    ASSERT_TRUE(leaning.root);
+    EXPECT_DOUBLE_EQ(MeasurePlateCells(model).low, MeasurePlateCells(leaning).low);
 }
 
 } // namespace

@@ -333,7 +333,7 @@ void CRecupStaticoSect::BuildWalls(infoPannelliSezione& module)
     if (!module.inUso)
         return;
     walls.Build();
-    if (module.tipoModulo == 0 && HasInnerFilter() && !m_filtroObliquo)
+    if (module.tipoModulo == 0 && HasInnerFilter())
         recovery_cells::PlaceUprightPlateCells(*this);
     if (module.tipoModulo == 0)
         CBaseSect::BuildWalls(module);
