@@ -100,3 +100,30 @@ TEST_F(PlateExchangerFlow, AnEditedDesignCaseWaitsForTheCalculation)
     EXPECT_LT(Plate().m_risultato.efficiency, Plate().m_risultato.efficiencyRatio);
     ui::Screenshot(Frame(), "plate_exchanger_it");
 }
+
+// The brand's pack sizing decides which sizes the user may fix: those it fixes itself are shown checked and locked, and
+// a width that the room gives is shown, not edited.
+TEST_F(PlateExchangerFlow, ThePackSizesThatTheBrandFixesAreShownLocked)
+{
+    const struct {
+        int sizing;
+        bool widthLocked, sideLocked, widthEditable;
+    } cases[] = {{0, false, false, false}, {1, true, true, true}, {2, true, false, false}};
+    for (const auto& [sizing, widthLocked, sideLocked, widthEditable] : cases) {
+        SCOPED_TRACE(testing::Message() << "LATOEFFETTIVORECUPERATORE " << sizing);
+        StartAsUser();
+        SetConfigValue("LATOEFFETTIVORECUPERATORE", sizing);
+        NewUnit(6000);
+        AddSection(PlateExchanger);
+        QWidget& view = OpenView(Plate());
+        for (const char* box : {"packWidthFixed", "plateSideFixed"})
+            ASSERT_TRUE(ui::IsShown(view, box)) << box;
+        EXPECT_EQ(ui::Find<QAbstractButton>(view, "packWidthFixed").isChecked(), widthLocked);
+        EXPECT_EQ(ui::Find<QAbstractButton>(view, "plateSideFixed").isChecked(), sideLocked);
+        EXPECT_EQ(ui::IsEnabled(view, "packWidthFixed"), !widthLocked);
+        EXPECT_EQ(ui::IsEnabled(view, "plateSideFixed"), !sideLocked);
+        EXPECT_EQ(ui::IsEnabled(view, "packWidth"), widthEditable);
+        EXPECT_EQ(ui::IsEnabled(view, "plateSide"), sideLocked);
+    }
+    ui::Screenshot(Frame(), "plate_exchanger_fixed_sizes");
+}

@@ -272,6 +272,8 @@ void CoilVerification::CalcolaVerifica()
     CBatteriaSect& coil = Coil();
     ClearResults();
     const std::optional<VerifiedCoil> result = m_selection.RateAtVerification();
+    // Whatever the maker's reason, a coil that could not be rated leaves the figures cleared and the unit refreshed:
+    // telling its error codes apart would change nothing that the user sees.
     if (!result) {
         coil.RequestUnitRefresh();
         return;
@@ -309,7 +311,9 @@ bool CoilVerification::IsRequirementMet() const
     }
 }
 
-/// The control valve lets the coil give no more than is asked.
+/// The control valve lets the coil give no more than is asked. The air is this coil's own, which on a return line is
+/// not the supply's; heating leaves its humidity ratio as it is, so the moist air's specific heat gives the enthalpy
+/// rise.
 void CoilVerification::ReduceToRequirement()
 {
     constexpr double kPressure = CGas::kRoundedPressure;

@@ -74,6 +74,7 @@ public:
         bool hostPlaced = false; ///< In the opening of one of the recovery's dampers, at `blockX`.
         double blockX = -1;      ///< Of every cell, where the recovery places them.
         double blockY = -1;      ///< Where the rows of the elevation begin.
+        double blockAcross = -1; ///< Where the columns of the plan begin.
         double frameStart = -1;  ///< The two ends of the rails in the elevation.
         double frameEnd = -1;
     } ValoriDisegnoRec;
@@ -88,6 +89,7 @@ public:
     double GetInfillWidth() override { return ValoriDisegnoRec.sideOffset; }
     double GetRecFilterValue1() override { return ValoriDisegnoRec.hostPlaced ? ValoriDisegnoRec.blockX : -1; }
     double GetRecFilterValue2() override { return ValoriDisegnoRec.blockY; }
+    double GetRecFilterValue3() override { return ValoriDisegnoRec.blockAcross; }
     double GetRecFilterValue4() override { return ValoriDisegnoRec.frameStart; }
     double GetRecFilterValue5() override { return ValoriDisegnoRec.frameEnd; }
 

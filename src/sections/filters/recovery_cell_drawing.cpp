@@ -95,6 +95,44 @@ void DrawWheelCells(CRecupRotativoSect& wheel, infoPannelliSezione& module)
     cells->DrawProduction(module);
 }
 
+void PlaceUprightPlateCells(CRecupStaticoSect& plate)
+{
+    const COffer& offer = plate.Offer();
+    CFiltriACellaRec& cells = plate.m_filtroRec;
+    CFiltriACellaRec::DrawingPlace& place = cells.ValoriDisegnoRec;
+    const infoSerranda& first = plate.FirstDamper().Damper();
+    const double P = offer.GetProf(), w = offer.GetSpessPannPos() / 2.0;
+    const double G = plate.GetHeight(), a = cells.AltFiltri * 1000, b = cells.BaseFiltri * 1000;
+    const bool oneBlock = plate.GetMonoblocco() != Monoblocco::Split;
+    place = {};
+    if (plate.m_filtroObliquo)
+        return; // leaning cells are drawn against the pack instead
+
+    if (offer.unit.FIANCO) {
+        // The outdoor air comes in beside the unit's own line: the cells are centred across the second line, and up
+        // the face as its damper stands.
+        place.blockAcross =
+            (offer.GetBaseOmega(kReturnSide) - b) / 2 + offer.GetBaseOmega(kWholeUnit) + 2 * P + (oneBlock ? 0 : P);
+        place.blockY = 0;
+        if (first.vertical == DamperAlong::Centred)
+            place.blockY = (offer.GetAlt(kWholeUnit) - a) / 2 + P;
+        else if (first.vertical == DamperAlong::Far)
+            place.blockY = offer.GetAlt(kWholeUnit) - a + P;
+        return;
+    }
+
+    // Centred on the outdoor-air damper's opening, below the roof; the rails run up the upper row.
+    place.blockY = std::min(first.posY.front() + P - (a - first.height) / 2, G - P - a);
+    place.frameStart = offer.GetAltEsterna(kWholeUnit) + P;
+    place.frameEnd = G - w;
+    if (!oneBlock) {
+        if (offer.IsStacked())
+            place.blockY += offer.GetAltEsterna(kWholeUnit); // the damper's place is in its own row
+        else
+            place.blockY = G - w - a;
+    }
+}
+
 void DrawLeaningCells(CRecupStaticoSect& plate, infoPannelliSezione& module, const PlatePackPlace& place)
 {
     const CFiltriACellaRec* cells = plate.GetFiltroInterno();

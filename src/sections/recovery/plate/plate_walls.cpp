@@ -9,6 +9,7 @@
 #include "model/sections/damper.h"
 #include "model/sections/damper_walls.h"
 #include "model/sections/section_layout.h"
+#include "sections/filters/recovery_cell_drawing.h"
 
 #include <algorithm>
 #include <array>
@@ -136,6 +137,8 @@ void PlateWalls::WidenForPacks()
     const double packs = m_section.m_risultato.packSide * m_section.m_risultato.exchangerCount;
     m_offer.build.keptWidth.recovery = clear;
     if (m_sideBySide && m_tiers) {
+        // Each tier is one line, as wide as that line's clear width: the unit's total less the other line and four
+        // profiles, and open towards the other line.
         m_module.larghezza = IsUpper() ? m_offer.GetBaseOmega(kReturnSide) : clear;
     } else if (!m_sideBySide && packs > m_offer.GetBase(kWholeUnit)) {
         // What stands out on either side is closed with a profile and a panel.
@@ -227,7 +230,9 @@ void PlateWalls::FrameInRoof(CSerrandeSect& damper)
     DividiPannelliSerrandaSuperiore(m_section, m_module, m_section, damper.Damper(), WholePart(offset), damper, false);
 }
 
-/// An upright filter is drawn out through a removable panel at the start of the upper half.
+/// An upright filter is drawn out through a removable panel at the start of the upper half. The panel is framed from
+/// where the section starts in its part, and wherever it would be taller than a door may be it is closed above that
+/// height, as a door is.
 void PlateWalls::FrameFilterDoor()
 {
     infoPareteSezione& side = m_module.pareti[m_sideBySide ? wall::SideD : wall::OfSide(m_offer.unit.latoispezione)];
@@ -328,6 +333,8 @@ void CRecupStaticoSect::BuildWalls(infoPannelliSezione& module)
     if (!module.inUso)
         return;
     walls.Build();
+    if (module.tipoModulo == 0 && HasInnerFilter())
+        recovery_cells::PlaceUprightPlateCells(*this);
     if (module.tipoModulo == 0)
         CBaseSect::BuildWalls(module);
     walls.SetSizes();

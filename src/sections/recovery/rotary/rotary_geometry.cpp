@@ -37,14 +37,20 @@ double RecirculationRoom(S& s)
 
 double WheelLevel(S& s)
 {
-    const double usual = s.Offer().IsStacked() ? (s.GetHeight() - s.WheelHeight()) / 2.0 : kFlatWheelSeat;
+    const double usual = s.Offer().IsStacked() ? s.UprightWheelStart() : kFlatWheelSeat;
     return s.GetPosYRuota(usual) - s.Offer().GetProf();
+}
+
+/// Along the unit, as the production drawing puts the wheel: the office's shift moves it.
+double WheelStart(S& s)
+{
+    return s.GetPosXRuota() + s.GetDeltaXEsecutivo();
 }
 
 double InfillAfterWheel(S& s)
 {
     const int wheel = s.IsRuotaOrizzontale() ? s.WheelHeight() : s.WheelThickness();
-    return s.GetLength() - wheel - s.GetPosXRuota() + 2 * s.Offer().GetProf();
+    return s.GetLength() - wheel - WheelStart(s) + 2 * s.Offer().GetProf();
 }
 
 double ModuleWidth(S& s)
@@ -76,6 +82,16 @@ double CRecupRotativoSect::GetPosXRuota()
         return (GetLength() - WheelHeight()) / 2.0 + shift;
     return (GetLength() - RecirculationRoom(*this) - WheelThickness()) / 2 + Offer().GetProf() + shift -
            (RecirculationDamper().Exists() ? kClearOfDamper : 0);
+}
+
+double CRecupRotativoSect::UprightWheelStart()
+{
+    constexpr double kAxleRaise = 20;
+    const COffer& offer = Offer();
+    if (RowsDiffer(offer) && !offer.unit.FIANCO)
+        return offer.GetAltOmega(kWholeUnit) - WheelHeight() / 2.0 + offer.GetProf() + GetDeltaYEsecutivo() +
+               kAxleRaise;
+    return (GetHeight() - WheelHeight()) / 2.0 + GetDeltaYEsecutivo();
 }
 
 double CRecupRotativoSect::GetPosYRuota(double usual)
@@ -234,9 +250,9 @@ double CRecupRotativoSect::GetVariable(const QString& name)
         {"NUMPEZZI", [](S& s) { return std::max(s.m_risultato.exchangerCount, 1); }},
         {"LENBAC", &S::GetLenBac},
         {"NUMBAC", TrayCount},
-        {"POSREC", &S::GetPosXRuota},
+        {"POSREC", WheelStart},
         {"POSYREC", WheelLevel},
-        {"TAMPSXROT", &S::GetPosXRuota},
+        {"TAMPSXROT", WheelStart},
         {"TAMPDXROT", InfillAfterWheel},
         {"TAMPINFROT", [](S& s) { return WheelLevel(s) + s.Offer().GetProf() - s.Offer().GetSpessPannPos() / 2; }},
         {"LENSPAZIODX", RecirculationRoom},

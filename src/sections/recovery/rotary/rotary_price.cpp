@@ -43,6 +43,8 @@ double CRecupRotativoSect::GetPressureDrop(AirLine line)
     }
     m_dpEsterna = dropOf(ThirdDamper());
     m_dpFiltro = dropOf(RecirculationDamper());
+    // The cells' drop is their catalogue's at their own flow: they take the class chosen for them, so no curve is
+    // picked by where an option stands in its list.
     return m_dpRuotaEsterna + (HasInnerFilter() ? m_filtroRec.GetPressureDrop() : 0) + m_dpEsterna +
            (GetConfigInt("CONSIDERADPSERRIC") == 1 ? m_dpFiltro : 0);
 }
@@ -53,6 +55,7 @@ double CRecupRotativoSect::GetTechSheetValue()
     return m_leakage > 0 ? m_leakage + kSealLeakage : 0;
 }
 
+// Worked out afresh on each call from its parts; nothing needs a kept copy.
 double CRecupRotativoSect::GetWeight()
 {
     double weight = CBaseSect::GetWeight() + m_pesoRuota + (HasInnerFilter() ? m_filtroRec.GetWeight() : 0);

@@ -21,7 +21,6 @@ constexpr double kDimensionShift = 150;
 /// Where a flat wheel rests above the floor of its row.
 constexpr double kFlatWheelSeat = 30;
 /// Above the row's floor where the wheel's axle rests between two rows of different heights.
-constexpr double kAxleRaise = 20;
 
 } // namespace
 
@@ -81,11 +80,7 @@ void CRecupRotativoSect::DrawUprightWheel(infoPannelliSezione& module, RecoveryP
     const double t = WheelThickness(), h = WheelHeight(), hp = PieceHeight();
     const bool beside = offer.unit.FIANCO;
     const double xw = GetPosXRuota() + s + GetDeltaXEsecutivo();
-    const bool rowsDiffer = offer.GetAltInt(kWholeUnit) != offer.GetAltInt(kReturnSide);
-    const double start = rowsDiffer && !beside
-                             ? offer.GetAltOmega(kWholeUnit) - h / 2 + P + GetDeltaYEsecutivo() + kAxleRaise
-                             : (G - h) / 2 + GetDeltaYEsecutivo();
-    const double y = GetPosYRuota(start);
+    const double y = GetPosYRuota(UprightWheelStart());
 
     infoOggettiCad dimension = pen.style;
     dimension.testo1 = kDimensionLayer;

@@ -64,6 +64,9 @@ public:
     double GetPosXRuota();
     /// A side-by-side unit keeps `usual`.
     double GetPosYRuota(double usual);
+    /// Where an upright wheel's seat would start, the production office's shift included: the `usual` of an upright
+    /// wheel.
+    double UprightWheelStart();
     int GetHeight() override;
     int GetUpperClearance() override;
     int GetLowerClearance() override;

@@ -4,6 +4,7 @@
 #include "formats/pages/page_files.h"
 #include "model/casing/casing_state.h"
 #include "model/sections/damper.h"
+#include "model/sections/section_layout.h"
 #include "output/printing/offer_printer.h"
 #include "sections/coils/water_coil_selection.h"
 
@@ -192,4 +193,35 @@ TEST_F(WheelSection, TheNextCoilTakesItsOutletAirAndKeepsTakingIt)
     coil.Tgin = 10;
     SelectionOf(unit).OnCandidateChosen(0);
     EXPECT_EQ(coil.Tgin, 10);
+}
+
+// The production office's shift moves the drawn wheel; the formulas that cut its infill panels and seat follow it, and
+// the infills before and after the wheel still fill the section.
+TEST_F(WheelSection, TheWheelsFormulaPlacesFollowTheProductionOfficesShift)
+{
+    for (const bool sideBySide : {false, true}) {
+        SCOPED_TRACE(sideBySide ? "side by side" : "in line");
+        TestUnit unit(8, 6500);
+        unit.offer.unit.FIANCO = sideBySide;
+        if (sideBySide)
+            unit.Add(EmptySection, true);
+        unit.Add(CellFilter);
+        CRecupRotativoSect& wheel = dynamic_cast<CRecupRotativoSect&>(unit.Add(RotaryExchanger));
+        ASSERT_TRUE(wheel.Selection().OnCalcola());
+        const auto place = [&] {
+            return std::array{wheel.GetVariable("POSREC"), wheel.GetVariable("TAMPSXROT"),
+                              wheel.GetVariable("TAMPDXROT"), wheel.GetVariable("POSYREC")};
+        };
+        const auto before = place();
+        unit.offer.modes.productionChanges = true;
+        wheel.Layout().DELTAXESECUTIVO = 120;
+        wheel.Layout().DELTAYESECUTIVO = 50;
+        const auto after = place();
+        EXPECT_DOUBLE_EQ(after[0] - before[0], 120);
+        EXPECT_DOUBLE_EQ(after[1] - before[1], 120);
+        const double wheelLength = wheel.IsRuotaOrizzontale() ? wheel.WheelHeight() : wheel.WheelThickness();
+        EXPECT_DOUBLE_EQ(after[1] + wheelLength + after[2], wheel.GetLength() + 2 * unit.offer.GetProf());
+        // Only beside the other line does the wheel keep the level that it is given.
+        EXPECT_DOUBLE_EQ(after[3] - before[3], sideBySide ? 50 : 0);
+    }
 }

@@ -24,8 +24,8 @@ PlateSelection::PlateSelection(CRecupStaticoSect& section) : RecoverySelection(s
 void PlateSelection::OnInitialUpdate()
 {
     RecoverySelection::OnInitialUpdate();
-    m_plate.m_latoEff |= IsOneOf(BrandPackSizing(), PackSizing::Catalogue, PackSizing::WidthFromRoom);
-    m_plate.m_altEff |= BrandPackSizing() == PackSizing::Catalogue;
+    m_plate.m_latoEff |= BrandFixesWidth();
+    m_plate.m_altEff |= BrandFixesSide();
     m_plate.m_stampaVerifica |= Offer().modes.m_isTemplateUnit || Offer().unit.SERIEMAC == kSeriesWithSummerPage;
     intakePresets = {{kBoxes, UiText(kBoxesText)}, {kBoxesAndFilter, UiText(kBoxesAndFilterText)}};
     intakePresets.SelectID(kBoxesAndFilter);
@@ -174,8 +174,9 @@ void PlateSelection::OnSelchangeMarca()
 // A size that has just been fixed starts as that of the chosen pack.
 void PlateSelection::OnLatoEffettivo()
 {
-    if (IsOneOf(BrandPackSizing(), PackSizing::Catalogue, PackSizing::WidthFromRoom))
+    if (BrandFixesWidth())
         return;
+    // Fixing a size fixes the one of the pack in use, for the user to edit; the list is then made again for it.
     const bool keep = m_plate.m_latoEff && !m_candidates.empty();
     m_plate.m_datiCatalogo.width = keep ? m_plate.m_risultato.packSide : WholePart(m_plate.GetMaxDimPiastre().width);
     OnCalcola();
@@ -183,7 +184,7 @@ void PlateSelection::OnLatoEffettivo()
 
 void PlateSelection::OnAltezzaEffettiva()
 {
-    if (BrandPackSizing() == PackSizing::Catalogue)
+    if (BrandFixesSide())
         return;
     const bool keep = m_plate.m_altEff && !m_candidates.empty();
     m_plate.m_datiCatalogo.side = keep ? m_plate.m_risultato.packDepth
@@ -194,8 +195,22 @@ void PlateSelection::OnAltezzaEffettiva()
 bool PlateSelection::MayEditPack() const
 {
     const int allowed = GetConfigInt("MODIFICADIMRECUP");
-    return (allowed == 2 || (allowed == 1 && IsInternalUser())) &&
-           !IsOneOf(BrandPackSizing(), PackSizing::Catalogue, PackSizing::WidthFromRoom);
+    return allowed == 2 || (allowed == 1 && IsInternalUser());
+}
+
+bool PlateSelection::BrandFixesWidth()
+{
+    return IsOneOf(BrandPackSizing(), PackSizing::Catalogue, PackSizing::WidthFromRoom);
+}
+
+bool PlateSelection::BrandFixesSide()
+{
+    return BrandPackSizing() == PackSizing::Catalogue;
+}
+
+bool PlateSelection::RoomGivesWidth()
+{
+    return BrandPackSizing() == PackSizing::WidthFromRoom;
 }
 
 void PlateSelection::OnBypassDampers()

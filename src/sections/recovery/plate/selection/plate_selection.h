@@ -35,6 +35,11 @@ public:
     bool CanAddSections() const;
     void OnAddSections();
     bool MayEditPack() const;
+    /// The brand's pack sizing fixes these sizes: their boxes stay checked.
+    static bool BrandFixesWidth();
+    static bool BrandFixesSide();
+    /// The room in the unit, not the user, gives the pack's width.
+    static bool RoomGivesWidth();
 
     // Accessories and dampers (plate_rules.cpp)
 

@@ -165,19 +165,26 @@ void CRecupStaticoView::AddFlows(Form& form)
 
 void CRecupStaticoView::AddPackSizes(Form& form)
 {
-    const auto add = [&](const QString& name, TextId caption, bool& fixed, int& size,
+    // A size that the brand's sizing fixes keeps its box checked; a width that the room gives is only shown.
+    const auto add = [&](const QString& name, TextId caption, bool& fixed, int& size, bool byBrand, bool byRoom,
                          void (PlateSelection::*toggled)()) {
         auto* box = new QCheckBox;
         box->setObjectName(name + "Fixed");
-        form.Add(m_binder.Bind(box, fixed).OnChange([this, toggled] { (m_selection.*toggled)(); }), caption);
+        form.Add(m_binder.Bind(box, fixed).EnabledIf([byBrand] { return !byBrand; }).OnChange([this, toggled] {
+            (m_selection.*toggled)();
+        }),
+                 caption);
         form.Beside()
             .Number(name, {}, size, "mm")
             .Range(0, 9999)
-            .EnabledIf([&fixed] { return fixed; })
+            .EnabledIf([&fixed, byRoom] { return fixed && !byRoom; })
             .OnChange([this] { m_selection.OnInputEdited(); });
     };
-    add("packWidth", kFixedWidth, m_plate.m_latoEff, m_plate.m_datiCatalogo.width, &PlateSelection::OnLatoEffettivo);
-    add("plateSide", kFixedSide, m_plate.m_altEff, m_plate.m_datiCatalogo.side, &PlateSelection::OnAltezzaEffettiva);
+    using S = PlateSelection;
+    add("packWidth", kFixedWidth, m_plate.m_latoEff, m_plate.m_datiCatalogo.width, S::BrandFixesWidth(),
+        S::RoomGivesWidth(), &S::OnLatoEffettivo);
+    add("plateSide", kFixedSide, m_plate.m_altEff, m_plate.m_datiCatalogo.side, S::BrandFixesSide(), false,
+        &S::OnAltezzaEffettiva);
 }
 
 QLayout* CRecupStaticoView::MakeCommands()
@@ -209,6 +216,7 @@ QWidget* CRecupStaticoView::MakeCandidates()
     for (const CandidateColumn& column : columns)
         headings.push_back(column.heading);
 
+    // The table fits its columns to the view with each list and each resize, so no width is kept between sessions.
     auto* table = new ResultTable("candidates", headings);
     m_binder.Show(table, [this, table, columns] {
         std::vector<ResultTable::Line> lines;
