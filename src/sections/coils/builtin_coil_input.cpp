@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/numbers.h"
 #include "model/offer/offer.h"
+#include "sections/coils/coil_height_limit.h"
 #include "sections/coils/coil_lists.h"
 #include "sections/coils/coil_section.h"
 
@@ -212,14 +213,11 @@ void BuiltInCoil::PutTableSize(Input& input)
         return;
     }
 
-    // A coil above a positive limit is split in two; a negative limit cuts it down.
     constexpr int kP40TubePitch = 40;
-    const int limit = GetConfigInt("MAXHALETTATO");
-    if (limit > 0 && m_coil.ALT > limit)
-        m_coil.NBatt = 2;
-    const int height = limit < 0 ? std::min(m_coil.ALT, -limit) : m_coil.ALT / m_coil.NBatt;
+    const CoilHeightLimit limited = LimitCoilHeight(m_coil.ALT);
+    m_coil.NBatt = limited.coils;
     input[table::FinnedLength] = m_coil.BASE;
-    input[table::FinnedHeight] = CutDownTo(height, m_coil.TipoBatt == geometry::P40 ? kP40TubePitch : 1);
+    input[table::FinnedHeight] = CutDownTo(limited.height, m_coil.TipoBatt == geometry::P40 ? kP40TubePitch : 1);
 }
 
 Input BuiltInCoil::TableCheckInput(const CoilOperatingPoint& point)

@@ -1,6 +1,7 @@
 #include "sections/coils/coil_materials.h"
 
 #include "core/format.h"
+#include "core/texts.h"
 #include "sections/coils/coil_section.h"
 #include "sections/coils/tps_coil.h"
 
@@ -105,15 +106,20 @@ QString Frame(const CBatteriaSect& coil, const CLanguage& language, Wording word
                                                         : Texts{167440, 167460, 167470, 167450};
     int text = materials[IsOneOf(coil.TELAIO, 0, 1, 2) ? coil.TELAIO : 3];
     QString thickness = Format("%.1f", coil.frameThickness);
+    // TPS and FACO word their frames as their quotes do, for the customer: in the print language wherever shown.
+    const CLanguage* wordedIn = &language;
     if (coil.COSTRUTTORE == Tps) {
         text = TpsFrame(coil.TELAIO);
+        wordedIn = &PrintLanguage();
         thickness = Format("%.2f", coil.frameThickness);
     } else if (coil.COSTRUTTORE == Faco) {
-        if (const int own = At({48680, 48690, 48700, 48710, 48720}, coil.TELAIO))
+        if (const int own = At({48680, 48690, 48700, 48710, 48720}, coil.TELAIO)) {
             text = own;
+            wordedIn = &PrintLanguage();
+        }
         thickness = coil.frameThickness > 0 ? Format("%.2f mm", coil.frameThickness) : QString();
     }
-    return Text(language, text).replace("(V1)", thickness);
+    return Text(*wordedIn, text).replace("(V1)", thickness);
 }
 
 QString Tube(const CBatteriaSect& coil, const CLanguage& language, Wording wording)
@@ -127,7 +133,9 @@ QString Tube(const CBatteriaSect& coil, const CLanguage& language, Wording wordi
 
 QString Fin(const CBatteriaSect& coil, const CLanguage& language, Wording wording)
 {
-    const QString fin = Text(language, At(Fins(coil.COSTRUTTORE, coil.TipoBatt), coil.TipoAletta));
+    // FACO's fins too, as its frames.
+    const CLanguage& wordedIn = coil.COSTRUTTORE == Faco ? PrintLanguage() : language;
+    const QString fin = Text(wordedIn, At(Fins(coil.COSTRUTTORE, coil.TipoBatt), coil.TipoAletta));
     return wording == Wording::Value ? fin : language.GetText(kFins) + ' ' + fin;
 }
 

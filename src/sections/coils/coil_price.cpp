@@ -140,8 +140,10 @@ void CBatteriaSect::WriteOfferLines(OfferLines& lines)
     add(kFins, coil_text::Fin(*this, language, Wording::Sentence));
     if (Offer().HasVasca(this))
         add(kDrainTray, FormatNumber(GetAltBac(), 0));
+    // The separator's price is labelled with what it buys, as no other row of the coil names the separator.
     if (priced && HasListedSeparator(*this))
         lines.Add(own[kSeparatorLine].description, own[kSeparatorLine]);
+    // The casing row reads as every section's casing row of the offer does.
     if (priced && Offer().build.STAMPAMQCARPENTERIA)
         lines.Add(Format("%s mq %.2f", UiText(kCasing), GetPanelArea()), own[kSheetMetalLine].price);
 }

@@ -1,10 +1,10 @@
 #include "sections/coils/maker_exchange.h"
 
-#include "core/config.h"
 #include "core/format.h"
 #include "core/log.h"
 #include "core/numbers.h"
 #include "model/offer/offer.h"
+#include "sections/coils/coil_height_limit.h"
 #include "sections/coils/coil_section.h"
 
 #include <cmath>
@@ -13,13 +13,12 @@ namespace maker_exchange {
 
 CoilSize SplitCoilSize(CBatteriaSect& coil)
 {
-    const int limit = WholePart(GetConfigValue("MAXHALETTATO"));
-    const int highest = std::abs(limit);
-    coil.NBatt = !coil.DIMFT && coil.ALT > highest && limit > 0 ? 2 : 1;
-    if (!coil.DIMFT)
-        return {double(coil.BASE), double(coil.NBatt == 2                   ? coil.ALT / 2
-                                          : coil.ALT > highest && limit < 0 ? highest
-                                                                            : coil.ALT)};
+    if (!coil.DIMFT) {
+        const CoilHeightLimit limited = LimitCoilHeight(coil.ALT);
+        coil.NBatt = limited.coils;
+        return {double(coil.BASE), double(limited.height)};
+    }
+    coil.NBatt = 1;
     const COffer& offer = coil.Offer();
     const int position = coil.GetPosition();
     return {10 * std::floor((offer.GetBaseEsterna(position) - offer.GetRiduzioneBaseBatteria(&coil)) / 10),

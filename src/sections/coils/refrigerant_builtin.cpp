@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "model/offer/offer.h"
 #include "sections/coils/builtin_coil.h"
+#include "sections/coils/coil_height_limit.h"
 #include "sections/coils/coil_lists.h"
 #include "sections/coils/refrigerant_section.h"
 
@@ -32,10 +33,9 @@ void PutTube(RefrigerantCoilSect& coil, Input& input)
 /// Sets `NBatt`, and gives the finned height of one coil.
 int SplitCoilHeight(RefrigerantCoilSect& coil)
 {
-    // A coil above a positive limit is split in two; a negative limit cuts it down, but -1 is a missing setting.
-    const int limit = GetConfigInt("MAXHALETTATO");
-    coil.NBatt = limit > 0 && coil.ALT > limit ? 2 : 1;
-    return limit < -1 ? std::min(coil.ALT, -limit) : coil.ALT / coil.NBatt;
+    const CoilHeightLimit limited = LimitCoilHeight(coil.ALT);
+    coil.NBatt = limited.coils;
+    return limited.height;
 }
 
 void PutSize(RefrigerantCoilSect& coil, Input& input)

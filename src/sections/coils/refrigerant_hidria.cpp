@@ -74,6 +74,8 @@ void StoreFluid(const COILMULTIRESULT& result, const CoilExchangeInput& input, R
     coil.PortataLiq = 1000 * result.Number(out::Flow) * coils;
     coil.Velliq = r2(out::Velocity);
     coil.DpLiq = r2(out::Drop);
+    // An evaporator too takes the saturation temperature that its pressure drop costs, as the other makers give
+    // it: superheat plus evaporating temperature is the suction gas's temperature, not a loss in K.
     coil.DPLIQC = r2(out::TemperatureDrop);
     if (coil.IsEvaporator()) {
         coil.PresCond = r2(out::Pressure);

@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/numbers.h"
 #include "model/offer/offer.h"
+#include "sections/coils/coil_height_limit.h"
 #include "sections/coils/coil_section.h"
 
 using namespace tps;
@@ -89,10 +90,8 @@ CoilExchangeInput TpsCoil::CommonInput() const
 
 CoilExchangeInput TpsCoil::DesignInput(int targetKind)
 {
-    // A coil above a positive limit is split in two.
-    const int limit = GetConfigInt("MAXHALETTATO");
     const bool sizeGiven = m_coil.DIMFT || m_coil.customFinnedSize || m_coil.customOverallSize;
-    m_coil.NBatt = !sizeGiven && limit > 0 && m_coil.ALT > limit ? 2 : 1;
+    m_coil.NBatt = sizeGiven ? 1 : LimitCoilHeight(m_coil.ALT).coils;
 
     CoilExchangeInput input = CommonInput();
     PutSize(input);
@@ -136,9 +135,7 @@ void TpsCoil::PutSize(CoilExchangeInput& input)
         const QSizeF room = m_coil.GetMaxCoilSize();
         put(kNotGiven, kNotGiven, room.width(), room.height());
     } else {
-        // A negative limit cuts the coil down; -1 is the absent setting.
-        const int limit = GetConfigInt("MAXHALETTATO");
-        put(m_coil.BASE, limit < -1 ? std::min(m_coil.ALT, -limit) : m_coil.ALT / m_coil.NBatt, kNotGiven, kNotGiven);
+        put(m_coil.BASE, LimitCoilHeight(m_coil.ALT).height, kNotGiven, kNotGiven);
     }
     if (m_coil.DIMFT || m_coil.customOverallSize)
         input[in::ByOverallSize] = 1;

@@ -212,6 +212,8 @@ void CVentMandata::OnProductionSizeChanged(double oldLength, double oldHeight)
 
 void CVentMandata::AddOutletJointOpening(infoPannelliSezione& module)
 {
+    // Only a plug fan's roof or side outlet has a joint (SizeSecondOutlet, run as the walls are built), so a joint
+    // with an area is never one of an end outlet.
     const infoSerranda& joint = outlet.serrBocca2;
     if (joint.Area() <= 0 || joint.posX.empty() || joint.posY.empty())
         return;

@@ -105,7 +105,8 @@ void CVentMandata::AddOutletJointDrawing(infoPannelliSezione& module)
         layout.offsetInizioProd += GetLenGiunto(false);
     }
 
-    // The opening's length along the section, over what stands on it.
+    // The opening's length along the section, over what stands on it: its height, which the damper box and the joint
+    // above are drawn with too.
     infoOggettiCad dimension;
     dimension.vista = cad_view::Side;
     dimension.valore = kJointDimensionScale;
@@ -115,7 +116,8 @@ void CVentMandata::AddOutletJointDrawing(infoPannelliSezione& module)
     const double top = A + (damper ? K : 0) + (flexible ? GetLenGiunto(false) : 0);
     module.oggettiCad.AddQuotaOrizzontale(top, x, x + H, dimension);
 
-    // A side outlet at the start of the unit is also measured from the unit's end.
+    // A side outlet at the start of the unit is also measured from the unit's end. An end outlet has no second
+    // joint (SizeSecondOutlet), so none is measured to the far end of the unit.
     const bool onSide = Has(acc::PlugFanOutlet, val::PlugOutletOnSide);
     if (onSide && (IsFirst() || (offer.HasReturnLine() && GetPosition() == 1))) {
         infoOggettiCad fromEnd = module.oggettiCad.back();

@@ -218,6 +218,8 @@ double CPlenum::DrawSymbol(const SymbolCell& cell)
         symbol.extraBelow = !IsBalancing() && IsUnderslungOption(*this) ? 75 : 0;
         return CBaseSect::DrawSymbol(cell);
     }
+    // A balancing section without a picture draws no frame post of its own: the fan before it counts as the row's
+    // last section (IsLast) and closes the row, and the section after a lifting fan opens the next one.
     const QString picture = IsBalancing() ? BalancingPicture() : EmptyPicture();
     if (picture.isEmpty())
         return symbol.Hide(cell);

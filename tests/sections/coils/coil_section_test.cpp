@@ -1,6 +1,7 @@
 #include "core/config.h"
 #include "core/database.h"
 #include "core/numbers.h"
+#include "core/texts.h"
 #include "formats/pages/grid_document.h"
 #include "model/casing/casing_state.h"
 #include "model/sections/offer_lines.h"
@@ -127,6 +128,32 @@ TEST_F(CoilSection, OnlyAMakersQuoteIsChargedAndShownAsTheCoilsPrice)
     coil.coilPrice = 850;
     EXPECT_TRUE(priceRow().contains("850")) << priceRow().toStdString();
     EXPECT_NEAR(coil.Prices().own[1].price.ToDouble(), 850 / unit.offer.GetCambioListino(), 0.01);
+}
+
+TEST_F(CoilSection, TheOfferWordsTheFramesAndFinsThatAMakerNamesInThePrintLanguage)
+{
+    TestUnit unit(6, 0, {ColdWaterCoil});
+    auto& coil = Choose(unit.Find<CBatteriaSect>(), 4);
+    InterfaceLanguage().SetLanguage(kItalian);
+    PrintLanguage().SetLanguage(kEnglish);
+    const auto offer = [&] {
+        coil.GetPrice();
+        GridDocument grid;
+        OfferLines lines(grid, "€");
+        coil.WriteOfferLines(lines);
+        return grid.ToPlainText();
+    };
+    coil.frameThickness = 1.5;
+    coil.COSTRUTTORE = coil_maker::Tps;
+    coil.TELAIO = 10;
+    EXPECT_TRUE(offer().contains("Galvanised steel 1.50 mm")) << offer().toStdString();
+    coil.COSTRUTTORE = coil_maker::Faco;
+    coil.TELAIO = 1;
+    coil.TipoAletta = 1;
+    const QString faco = offer();
+    EXPECT_TRUE(faco.contains("Copper frame 1.50 mm")) << faco.toStdString();
+    EXPECT_TRUE(faco.contains("Alette Aluminium")) << faco.toStdString();
+    PrintLanguage().SetLanguage(kItalian);
 }
 
 TEST_F(CoilSection, ReadsConnectionTexts)

@@ -1,5 +1,6 @@
 // The water coils of the makers that answer through a library of their own, over one table of cases.
 
+#include "core/config.h"
 #include "core/database.h"
 #include "core/paths.h"
 #include "model/offer/offer.h"
@@ -176,6 +177,17 @@ TEST_P(MakerCoilTest, ReopensWithTheSameCoil)
         EXPECT_EQ(loaded.coilCode, saved[n].coilCode);
         EXPECT_EQ(loaded.coilPrice, saved[n].coilPrice);
     }
+}
+
+TEST_P(MakerCoilTest, WithoutAHeightLimitACoilKeepsItsHeight)
+{
+    if (QString(GetParam().splitAbove) != "MAXHALETTATO")
+        GTEST_SKIP() << "the maker's coils follow another setting";
+    RemoveConfigValue("MAXHALETTATO");
+    SwitchTo(cooler, GetParam());
+    ASSERT_TRUE(cooler.IsInitialized()) << cooler.Selection().MessageText().toStdString();
+    EXPECT_EQ(cooler.NBatt, 1);
+    EXPECT_NEAR(cooler.ALTBATT, cooler.ALT, 40) << "the finned height that the maker was asked for";
 }
 
 using RoenEstCoilTest = MakerCoilTest;

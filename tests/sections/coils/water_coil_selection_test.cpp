@@ -192,8 +192,10 @@ TEST_F(WaterCoilSelectionTest, BestCoilIsTheCheapestOfThreeGeometries)
 TEST_F(WaterCoilSelectionTest, HighCoilIsSplitOrCutForTheTable)
 {
     const CoilCoefficients none;
+    constexpr int kAbsent = -1; // what a missing setting reads
     cooler.ALT = 1500;
-    for (const auto& [limit, height, coils] : {std::tuple{1200, 750, 2}, {-1200, 1200, 1}, {1500, 1500, 1}}) {
+    for (const auto& [limit, height, coils] :
+         {std::tuple{1200, 750, 2}, {-1200, 1200, 1}, {1500, 1500, 1}, {kAbsent, 1500, 1}}) {
         SetConfigValue("MAXHALETTATO", limit);
         const dbm::Input input = BuiltInCoil(cooler, none).PreparaDatiTabella();
         EXPECT_EQ(input[dbm::table::FinnedHeight], height);
