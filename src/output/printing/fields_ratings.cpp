@@ -53,10 +53,10 @@ bool HasEcFan(S s)
     return std::ranges::any_of(FansOf(s.offer), [](const CVentMandata* fan) { return fan->IsECFan(); });
 }
 
-/// A fan for the mains: the offer gives it neither an inverter nor an EC motor, which the Ecodesign figures count.
+/// The Ecodesign figures count an inverter that such a fan is not offered with.
 bool LacksDrive(const CVentMandata* fan)
 {
-    return !fan->IsECFan() && !fan->IsPlugFan() && fan->Has(acc::FanInverter, val::NoInverter);
+    return LacksSpeedDrive(*fan);
 }
 
 bool ShowsDriveRule(S s)
