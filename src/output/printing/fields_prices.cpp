@@ -10,6 +10,8 @@
 namespace print_fields {
 namespace {
 
+constexpr TextId kQuantity{932062};
+
 using S = const Source&;
 using Summary = const cip1&;
 
@@ -73,7 +75,7 @@ void AddUnitPrice(FieldTable& t)
     t.Add(537, IfPriced([](S s) { return FormatCurrency(s.offer.totals.m_price, PrintLanguage().Locale()); }));
     t.Add(5360, IfPriced([](S s) { return Amount(s, s.offer.totals.m_price); }));
     t.Add(5518, IfAllowed([](S s) { return Amount(s, s.offer.totals.m_price); }));
-    t.Add(232, IfPriced([](S s) { return Format("N° %d", s.unit.NMACCHINE); }));
+    t.Add(232, IfPriced([](S s) { return Format(PrintText(kQuantity), s.unit.NMACCHINE); }));
     t.Add(233, IfPriced([](S s) { return s.ReturnDesignation(); }));
     // Commissioning that nobody priced is not offered: no line rather than one at nothing.
     t.Add(519, IfPriced([](S s) { return s.header.AVVIAMENTO.IsZero() ? QString() : Amount(s, s.header.AVVIAMENTO); }));

@@ -1,0 +1,105 @@
+// The three sample offers as a customer reads them: imported and printed through the window in English, their pages
+// speak one language and give one verdict.
+
+#include "core/texts.h"
+#include "support/sample_offers.h"
+#include "support/ui/driver.h"
+#include "support/ui/flow_test.h"
+#include "support/ui/opened_files.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+class OneLanguage : public FlowTest {
+protected:
+    /// Imports the sample through its dialog, with the path typed, and opens it from the offer chooser.
+    void ImportAndOpen(const QString& fileName)
+    {
+        messages.Allow("imported");
+        QString number;
+        {
+            const ui::WhenDialogOpens import("importOffer", [&](QWidget& dialog) {
+                ui::Enter(dialog, "path", SampleOfferPath(fileName));
+                number = ui::TextOf(dialog, "number");
+                ui::Click(dialog, "ok");
+            });
+            ui::Trigger(Frame(), "importOffer");
+        }
+        const ui::WhenDialogOpens chooser("offerChooser", [&](QWidget& dialog) {
+            ui::Type(dialog, "number", number);
+            ui::Click(dialog, "ok");
+        });
+        ui::Trigger(Frame(), "openOffer");
+    }
+
+    /// Prints the whole offer to PDF in the language, keeps it among the artifacts, and answers its text as
+    /// pdftotext reads it.
+    QString Print(const char* language, const QString& name)
+    {
+        OpenedFiles opened;
+        const ui::WhenDialogOpens user("printAllDialog", [&](QWidget& dialog) {
+            ui::Choose(dialog, "language", language);
+            for (const char* choice : {"exportPdf", "printDiagram"}) {
+                const auto& box = ui::Find<QAbstractButton>(dialog, choice);
+                if (box.isVisible() && box.isEnabled() && !box.isChecked())
+                    ui::Click(dialog, choice);
+            }
+            ui::Click(dialog, "ok");
+        });
+        ui::Trigger(Frame(), "printOffer");
+        const QString kept = ArtifactPath(name + ".pdf");
+        QFile::remove(kept);
+        EXPECT_TRUE(QFile::copy(opened.paths.value(0), kept));
+        QProcess reader;
+        reader.start("pdftotext", {"-layout", kept, "-"});
+        EXPECT_TRUE(reader.waitForFinished());
+        return reader.readAllStandardOutput();
+    }
+};
+
+/// Marks of the Italian pages that an English page must not carry, with what they stand for.
+struct ItalianMark {
+    const char* pattern;
+    const char* what;
+};
+constexpr ItalianMark kItalianMarks[] = {
+    {R"(\b[Nn]°)", "a count or number written N°"},     {R"(\bOff\.)", "the footer's offer number"},
+    {R"(\bTBS\b)", "the chart's dry-bulb axis"},        {R"(\bmt \d)", "metres of hose"},
+    {R"(Kcal|/Kg\b)", "the units of the chart's axes"}, {R"(Qx1000|\bm3/h)", "the fan curve's flow axis"},
+};
+
+/// The lines of the text that match.
+QStringList LinesMatching(const QString& text, const QRegularExpression& pattern)
+{
+    QStringList lines;
+    for (const QString& line : text.split('\n'))
+        if (pattern.match(line).hasMatch())
+            lines << line.simplified();
+    return lines;
+}
+
+} // namespace
+
+// The English pages speak English in their marks and units as in their words, and the Ecodesign block gives one
+// verdict: a unit that lacks the speed drive that the regulation asks for does not comply, whatever its figures.
+TEST_F(OneLanguage, EnglishPrintsOfTheSampleOffersHoldNoItalianMarkAndOneVerdict)
+{
+    StartAsUser(kEnglish);
+    for (const char* sample : {kSupplyUnitOffer, kReferenceUnitOffer, kWheelUnitsOffer}) {
+        SCOPED_TRACE(sample);
+        ImportAndOpen(sample);
+        const QString text = Print(kEnglish, QString("english_%1").arg(sample).remove(".txp"));
+        ASSERT_TRUE(text.contains("Page 1 of"));
+        for (const auto& [pattern, what] : kItalianMarks) {
+            EXPECT_EQ(LinesMatching(text, QRegularExpression(pattern)).join('\n').toStdString(), "") << what;
+        }
+        const QString flat = text.simplified();
+        const QString lacksDrive = PrintText(TextId{932015}).left(40);
+        EXPECT_FALSE(flat.contains(lacksDrive) && flat.contains("Complies with ErP"))
+            << "a unit without the drive that the regulation asks for is said to comply";
+    }
+}
