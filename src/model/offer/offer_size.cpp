@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/numbers.h"
+#include "model/casing/casing_state.h"
 #include "model/catalogue/construction.h"
 #include "model/catalogue/panels.h"
 #include "model/catalogue/series.h"
@@ -11,7 +12,6 @@
 #include "model/sections/attenuation.h"
 #include "model/sections/base_sect.h"
 #include "physics/atmosphere.h"
-#include "model/casing/casing_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +37,7 @@ int SizeOfSide(bool returnSide, int supply, int returnValue)
 void COffer::SetDatiMacchina(const MachineData& data)
 {
     if (data.supplySide) {
-        unit.sigla = data.description;
+        unit.sigla = data.description.trimmed(); // a series name may be padded in its table
         unit.Velgas = data.faceVelocity;
         unit.Altezza = data.height;
         unit.Base = data.base;

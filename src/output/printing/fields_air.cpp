@@ -57,7 +57,7 @@ void AddFlows(FieldTable& t)
     t.Add({10, 103}, [](S s) {
         if (s.offer.HasReturnLine())
             return FlowInUnitOfMeasure(s, PrintedReturnSide(s));
-        return s.unit.INVERTIMANDATA ? FlowInUnitOfMeasure(s, kWholeUnit) : "//";
+        return s.unit.INVERTIMANDATA ? FlowInUnitOfMeasure(s, kWholeUnit) : kNoFigure;
     });
     t.Add(99999,
           [](S s) { return HasReturnModel(s) ? Format("/ %d", s.offer.GetPortata(PrintedReturnSide(s))) : QString(); });
@@ -76,7 +76,7 @@ void AddVelocities(FieldTable& t)
     t.Add(989, [](S s) {
         if (HasReturnModel(s))
             return Format("%.1f", s.unit.VelgasRip);
-        return s.offer.HasReturnLine() ? Format("%.1f", s.offer.GetVelAria(kReturnSide)) : "//";
+        return s.offer.HasReturnLine() ? Format("%.1f", s.offer.GetVelAria(kReturnSide)) : kNoFigure;
     });
     t.Add(1315, [](S s) {
         return Format("%.1f", FaceVelocity(s, kWholeUnit)) +

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -102,4 +103,19 @@ TEST_F(OneLanguage, EnglishPrintsOfTheSampleOffersHoldNoItalianMarkAndOneVerdict
         EXPECT_FALSE(flat.contains(lacksDrive) && flat.contains("Complies with ErP"))
             << "a unit without the drive that the regulation asks for is said to comply";
     }
+}
+
+// A unit offered twice gives the line's total beside its unit price, and a supply-only unit's return column shows
+// that it has none, as the Ecodesign block does, rather than a mark of its own.
+TEST_F(OneLanguage, ASecondUnitOfTheSameIsTotalledAndAMissingReturnFigureIsADash)
+{
+    StartAsUser(kEnglish);
+    ImportAndOpen(kWheelUnitsOffer);
+    const QString text = Print(kEnglish, "english_wheel_units");
+    // UTA 2 e 3: two of 4,889.00 EUR.
+    EXPECT_THAT(LinesMatching(text, QRegularExpression("Total for 2 units")).join('\n').toStdString(),
+                testing::HasSubstr("€ 9,778.00 + VAT"));
+    EXPECT_EQ(LinesMatching(text, QRegularExpression("//")).join('\n').toStdString(), "");
+    EXPECT_THAT(LinesMatching(text, QRegularExpression(R"(^\s*Air flow\s+3000\s)")).join('\n').toStdString(),
+                testing::HasSubstr(" - m³/h"));
 }
