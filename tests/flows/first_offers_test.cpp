@@ -1,7 +1,7 @@
 #include "core/database.h"
 #include "core/money.h"
-#include "output/printing/page_footer.h"
 #include "model/casing/casing_state.h"
+#include "output/printing/page_footer.h"
 #include "support/sample_offers.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
@@ -133,10 +133,11 @@ protected:
     }
 
     /// Decimals and amounts as the page's language writes them: a point stands for a decimal comma nowhere in Italian,
-    /// and the amounts are those of the page's language.
+    /// where it only groups thousands, and the amounts are those of the page's language.
     void ExpectNumbersOf(const std::vector<Page>& pages, const Language& language, Money price)
     {
-        static const QRegularExpression kPointDecimal(R"((?<![\w.,/])\d+\.\d+(?![\w.]|,\d))");
+        static const QRegularExpression kPointDecimal(
+            R"((?<![\w.,/])(?![1-9]\d{0,2}(?:\.\d{3})+(?![\w.]|,\d))\d+\.\d+(?![\w.]|,\d))");
         static const QRegularExpression kCommaDecimal(R"((?<![\w.,/])\d+,\d{1,2}(?![\w,]|\.\d))");
         const bool comma = language.locale.decimalPoint() == ",";
         QString all;

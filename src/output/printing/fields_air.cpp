@@ -14,10 +14,7 @@ constexpr double kSecondsPerHour = 3600;
 
 QString FlowInUnitOfMeasure(S s, int position)
 {
-    const UnitOfMeasure* from = FindUnitOfMeasure(kCubicMetresPerHour);
-    const UnitOfMeasure* to = FindUnitOfMeasure(s.unit.UMPORTATA);
-    const int flow = s.offer.GetPortata(position);
-    return from && to ? Format("%.*f", to->decimals, ConvertUnit(flow, *from, *to)) : Format("%d", flow);
+    return AirFlowFigure(s.offer.GetPortata(position), s.unit.UMPORTATA);
 }
 
 double FlowPerSecond(S s, int position)
@@ -59,8 +56,9 @@ void AddFlows(FieldTable& t)
             return FlowInUnitOfMeasure(s, PrintedReturnSide(s));
         return s.unit.INVERTIMANDATA ? FlowInUnitOfMeasure(s, kWholeUnit) : kNoFigure;
     });
-    t.Add(99999,
-          [](S s) { return HasReturnModel(s) ? Format("/ %d", s.offer.GetPortata(PrintedReturnSide(s))) : QString(); });
+    t.Add(99999, [](S s) {
+        return HasReturnModel(s) ? "/ " + GroupedNumber(s.offer.GetPortata(PrintedReturnSide(s))) : QString();
+    });
     t.Add(9110, [](S s) { return Format("%.2f", FlowPerSecond(s, kWholeUnit)); });
     t.Add(9111, [](S s) { return s.HasReturnPart() ? Format("%.2f", FlowPerSecond(s, kReturnSide)) : QString(); });
     t.Add(91880, [](S s) {

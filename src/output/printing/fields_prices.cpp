@@ -158,7 +158,7 @@ void AddSummaryFields(FieldTable& t)
     t.Add(513, OfSummary([](S, Summary u) { return u.sigla; }));
     t.Add(514, OfSummary([](S, Summary u) { return Format("%d", u.NMACCHINE); }));
     t.Add(5118, OfSummary([](S, Summary u) {
-              return u.returnFlow > 0 ? Format("%.f/%.f", u.supplyFlow, u.returnFlow) : Format("%.f", u.supplyFlow);
+              return GroupedNumber(u.supplyFlow) + (u.returnFlow > 0 ? " / " + GroupedNumber(u.returnFlow) : QString());
           }));
     t.Add({515, 530}, IfPriced(OfSummary([](S, Summary u) { return Amount(u.IDValuta, u.price); })));
     t.Add(5155, IfPriced(OfSummary(

@@ -47,8 +47,7 @@ QString DropOrNone(double drop)
 
 QString FlowText(const CRecuperatoreSect& section, double flow)
 {
-    const auto converted = ConvertiUnita(-1, section.Offer().unit.UMPORTATA, flow);
-    return converted ? Format("%.*f", converted->decimals, converted->value) : Whole(flow);
+    return AirFlowFigure(flow, section.Offer().unit.UMPORTATA);
 }
 
 QString FlowUnit(const CRecuperatoreSect& section)

@@ -116,6 +116,6 @@ TEST_F(OneLanguage, ASecondUnitOfTheSameIsTotalledAndAMissingReturnFigureIsADash
     EXPECT_THAT(LinesMatching(text, QRegularExpression("Total for 2 units")).join('\n').toStdString(),
                 testing::HasSubstr("€ 9,778.00 + VAT"));
     EXPECT_EQ(LinesMatching(text, QRegularExpression("//")).join('\n').toStdString(), "");
-    EXPECT_THAT(LinesMatching(text, QRegularExpression(R"(^\s*Air flow\s+3000\s)")).join('\n').toStdString(),
+    EXPECT_THAT(LinesMatching(text, QRegularExpression(R"(^\s*Air flow\s+3,000\s)")).join('\n').toStdString(),
                 testing::HasSubstr(" - m³/h"));
 }

@@ -110,10 +110,10 @@ QString DamperSentence(CVentMandata& fan, bool second)
 
     const FanOutlet& outlet = fan.outlet;
     const auto* material = catalogue::FindDamperMaterial(fan.Offer().unit.MATSERRANDE);
-    QString text =
-        Text(second ? 12955 : 12954, {material ? PrintText(material->offerText) : QString(),
-                                      (second ? outlet.serrBocca2 : outlet.serrBocca).sizeText, Whole(fan.duty.portata),
-                                      Whole(second ? outlet.secondDamperDrop : outlet.damperDrop)});
+    QString text = Text(second ? 12955 : 12954,
+                        {material ? PrintText(material->offerText) : QString(),
+                         (second ? outlet.serrBocca2 : outlet.serrBocca).sizeText, GroupedNumber(fan.duty.portata),
+                         Whole(second ? outlet.secondDamperDrop : outlet.damperDrop)});
     ReplacePlaceholder("(V7)", text, DamperCountText(second ? 1 : 1 + fan.request.doppio));
     return text;
 }

@@ -196,7 +196,7 @@ Field DutyField(const Steam& s, int field)
 {
     switch (field) {
     case 13:
-    case 110: return Whole(s.Offer().GetPortata(s.GetPosition()));
+    case 110: return GroupedNumber(s.Offer().GetPortata(s.GetPosition()));
     case 559: return Format("%.1f Kg/h", s.portataVapore);
     case 1002: return FormatNumber(s.TempIn, 2);
     case 1003: return FormatNumber(s.UmRel, 2);
