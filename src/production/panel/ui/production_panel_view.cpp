@@ -6,10 +6,10 @@
 #include "core/numbers.h"
 #include "core/texts.h"
 #include "formats/cad/drawing.h"
+#include "model/casing/casing_state.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 #include "output/printing/ui/print_commands.h"
-#include "model/casing/casing_state.h"
 #include "production/drawing/production_drawing.h"
 #include "production/exports/unit_xml.h"
 #include "production/model3d/ui/export_dialog.h"
@@ -571,8 +571,8 @@ void CProduzioneInfoView::OnUnitSizes()
 {
     COffer& offer = m_document.Offer();
     if (m_model.omegasChanged &&
-        !AskYesNo(UiTextOr(txt::OmegaChangesLost,
-                           "Le modifiche apportate alla griglia degli omega verranno perse.\nContinuare?")))
+        !AskBeforeDestroying(UiTextOr(txt::OmegaChangesLost,
+                                      "Le modifiche apportate alla griglia degli omega verranno perse.\nContinuare?")))
         return;
     CDlgSetDimZEL dialog(offer, this);
     if (dialog.exec() != QDialog::Accepted)

@@ -1,0 +1,100 @@
+// The main window's dialogs as a keyboard user meets them: Return does what the dialog is for, and a question that
+// destroys work keeps it unless the user says otherwise.
+
+#include "core/database.h"
+#include "core/paths.h"
+#include "core/texts.h"
+#include "support/sample_offers.h"
+#include "support/ui/driver.h"
+#include "support/ui/flow_test.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr TextId kDeleteOfferQuestion{25131};
+constexpr TextId kDeleteUnitQuestion{25130};
+
+class WindowWays : public FlowTest {
+protected:
+    /// A saved offer of one small unit; answers its key.
+    int SavedOffer()
+    {
+        StartAsUser();
+        NewUnit(10000);
+        AddSection(SectionType::Inspection);
+        Price();
+        Save();
+        return Offer().header.IDOffer;
+    }
+
+    static int OffersInArchive() { return CDBOfferte().QueryRow("SELECT COUNT(*) FROM OFFERTE").Int(1); }
+
+    /// In the import dialog: browses to the file, and answers the folder where the file dialog started.
+    static QString BrowseTo(QWidget& import, const QString& path)
+    {
+        QString started;
+        const ui::WhenDialogOpens files("importFileDialog", [&](QWidget& dialog) {
+            auto& chooser = dynamic_cast<QFileDialog&>(dialog);
+            started = chooser.directory().absolutePath();
+            chooser.selectFile(path);
+            static_cast<QDialog&>(chooser).accept(); // as the Open button does
+        });
+        ui::Click(import, "browse");
+        return started;
+    }
+
+    /// The question that came last was asked with No as its default.
+    void ExpectAskedWithNoAsDefault(const char* what)
+    {
+        ASSERT_FALSE(messages.All().empty()) << what;
+        EXPECT_EQ(messages.All().back().defaultAnswer, Answer::No) << what;
+    }
+};
+
+} // namespace
+
+// Return in the list of offers opens the chosen one, however often it is pressed; it never walks on to "Delete offer".
+TEST_F(WindowWays, ReturnInTheOfferChooserOpensTheOffer)
+{
+    const int saved = SavedOffer();
+    {
+        const ui::WhenDialogOpens chooser("offerChooser", [](QWidget& dialog) {
+            for (int press = 0; press < 4 && dialog.isVisible(); ++press)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog, Qt::Key_Return);
+            EXPECT_FALSE(dialog.isVisible()) << "Return opens";
+            if (dialog.isVisible())
+                ui::Click(dialog, "cancel");
+        });
+        ui::Trigger(Frame(), "openOffer");
+    }
+    EXPECT_EQ(Offer().header.IDOffer, saved);
+    EXPECT_EQ(OffersInArchive(), 1);
+}
+
+// Every question that deletes saved work has No as its default, so that Return keeps the work.
+TEST_F(WindowWays, EveryDeleteQuestionDefaultsToNo)
+{
+    SavedOffer();
+    const QString offerQuestion = UiText(kDeleteOfferQuestion);
+    {
+        messages.Expect(offerQuestion, Answer::No);
+        const ui::WhenDialogOpens chooser("offerChooser", [](QWidget& dialog) {
+            ui::Click(dialog, "delete");
+            ui::Click(dialog, "cancel");
+        });
+        ui::Trigger(Frame(), "openOffer");
+        ExpectAskedWithNoAsDefault("the chooser's Delete offer");
+    }
+    for (const auto& [command, question] :
+         {std::pair{"deleteUnit", kDeleteUnitQuestion}, std::pair{"deleteOffer", kDeleteOfferQuestion}}) {
+        messages.Expect(UiText(question).left(20), Answer::No);
+        ui::Trigger(Frame(), command);
+        ExpectAskedWithNoAsDefault(command);
+    }
+    EXPECT_EQ(OffersInArchive(), 1);
+}
