@@ -98,3 +98,37 @@ TEST_F(WindowWays, EveryDeleteQuestionDefaultsToNo)
     }
     EXPECT_EQ(OffersInArchive(), 1);
 }
+
+// Browse starts among the offers that come with the program, then where the last file was chosen; the agency that
+// sent a file is named whether its path was browsed to or typed.
+TEST_F(WindowWays, ImportBrowsesFromTheSampleOffersAndNamesTheAgencyOfATypedPath)
+{
+    StartAsUser();
+    const QTemporaryDir elsewhere;
+    const QString copy = elsewhere.filePath(kSupplyUnitOffer);
+    ASSERT_TRUE(QFile::copy(SampleOfferPath(kSupplyUnitOffer), copy));
+    QString started, browsed, typed;
+    {
+        const ui::WhenDialogOpens import("importOffer", [&](QWidget& dialog) {
+            started = BrowseTo(dialog, copy);
+            browsed = ui::TextOf(dialog, "agency");
+            ui::Click(dialog, "cancel");
+        });
+        ui::Trigger(Frame(), "importOffer");
+    }
+    EXPECT_EQ(QDir(started), QDir(SuppliedDataFolder() + "offers"));
+    EXPECT_FALSE(browsed.trimmed().isEmpty());
+    {
+        const ui::WhenDialogOpens import("importOffer", [&](QWidget& dialog) {
+            ui::Type(dialog, "path", copy);
+            typed = ui::TextOf(dialog, "agency");
+            ui::Screenshot(dialog, "import_typed_path");
+            ui::Enter(dialog, "path", "");
+            started = BrowseTo(dialog, copy);
+            ui::Click(dialog, "cancel");
+        });
+        ui::Trigger(Frame(), "importOffer");
+    }
+    EXPECT_EQ(typed, browsed);
+    EXPECT_EQ(QDir(started), QDir(elsewhere.path())) << "the folder last used";
+}
