@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/paths.h"
 #include "core/texts.h"
+#include "model/catalogue/series.h"
 #include "support/sample_offers.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -131,4 +133,42 @@ TEST_F(WindowWays, ImportBrowsesFromTheSampleOffersAndNamesTheAgencyOfATypedPath
     }
     EXPECT_EQ(typed, browsed);
     EXPECT_EQ(QDir(started), QDir(elsewhere.path())) << "the folder last used";
+}
+
+// The English window names two things by two names, those of the printed scope of supply, and writes its captions as
+// English does.
+TEST_F(WindowWays, TheEnglishSizePageNamesEachThingOnceAndAsThePageDoes)
+{
+    StartAsUser(kEnglish);
+    QStringList captions;
+    {
+        const ui::WhenDialogOpens wizard("unitWizard", [&](QWidget& dialog) {
+            ui::Enter(dialog, "supplyFlow", "10000");
+            ui::Click(dialog, "select");
+            ui::ClickRow(dialog, "sizes", 0);
+            for (const QLabel* label : dialog.findChildren<QLabel*>())
+                if (label->isVisible() && label->buddy())
+                    captions << label->text().remove('&');
+            ui::Screenshot(dialog, "size_page_English");
+            ui::Click(dialog, "cancel");
+        });
+        const ui::WhenDialogOpens start("startDialog", [](QWidget& dialog) {
+            ui::Click(dialog, "series" + QString::number(catalogue::kModularSeries));
+        });
+        ui::Click(Frame(), "start");
+    }
+    ASSERT_FALSE(captions.isEmpty());
+    QStringList twice;
+    for (const QString& caption : captions)
+        if (captions.count(caption) > 1 && !twice.contains(caption))
+            twice << caption;
+    EXPECT_EQ(twice.join(", ").toStdString(), "");
+    PrintLanguage().SetLanguage(kEnglish);
+    const QString scopeOfSupply = PrintText(TextId{105150});
+    for (const char* skinOrParts : {"Inner skin", "Inner parts"}) {
+        EXPECT_TRUE(captions.contains(skinOrParts)) << skinOrParts;
+        EXPECT_TRUE(scopeOfSupply.contains(skinOrParts, Qt::CaseInsensitive)) << skinOrParts;
+    }
+    NewUnit(10000);
+    EXPECT_FALSE(ui::TextOf(Frame(), "infoDimensions").contains(" :"));
 }
