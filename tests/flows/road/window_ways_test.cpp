@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -171,4 +172,29 @@ TEST_F(WindowWays, TheEnglishSizePageNamesEachThingOnceAndAsThePageDoes)
     }
     NewUnit(10000);
     EXPECT_FALSE(ui::TextOf(Frame(), "infoDimensions").contains(" :"));
+}
+
+// The Italian window on an English desktop writes its figures and amounts as Italian does, as its pages do.
+TEST_F(WindowWays, TheWindowsNumbersAreThoseOfItsLanguageNotTheDesktops)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    StartAsUser(kItalian);
+    NewUnit(10000);
+    AddSection(SectionType::ColdWaterCoil);
+    ui::Click(View(), "calculate");
+    for (const char* figure : {"faceVelocity", "capacity"})
+        EXPECT_TRUE(ui::TextOf(View(), figure).contains(','))
+            << figure << ": " << ui::TextOf(View(), figure).toStdString();
+    ui::Screenshot(Frame(), "italian_window_cooling_coil");
+    QString price;
+    {
+        const ui::WhenDialogOpens user("priceDialog", [&](QWidget& dialog) {
+            price = ui::TextOf(dialog, "price");
+            ui::Screenshot(dialog, "italian_window_price");
+            ui::Click(dialog, "ok");
+        });
+        ui::Trigger(Frame(), "price");
+    }
+    EXPECT_TRUE(price.contains(FormatCurrency(Offer().totals.m_price, QLocale(QLocale::Italian))))
+        << price.toStdString();
 }

@@ -72,9 +72,9 @@ TEST_F(PriceDialog, ADiscountBeyondNoughtToAHundredIsRefusedInWords)
     CDlgPrezziSheet dialog(unit.document, nullptr);
     ui::Open(dialog);
     for (const char* typed : {"150", "-20"}) {
-        messages.Expect("0.00");
+        messages.Expect("0,00"); // the Italian window's decimal comma
         ui::Enter(dialog, "discount", typed);
-        EXPECT_EQ(ui::TextOf(dialog, "discount"), "10.00") << typed;
+        EXPECT_EQ(ui::TextOf(dialog, "discount"), "10,00") << typed;
     }
     ui::Click(dialog, "ok");
     EXPECT_EQ(offer.unit.Sconto, 10);
