@@ -136,7 +136,7 @@ Field ProducerField(const Steam& s, int field)
     case 81: return OnlyIf(one, Metres(2 * first.distributors));
     case 91: return OnlyIf(two, Metres(2 * second.distributors));
     case 108: return one && s.TipoProduttore != Steam::SinglePhase ? "400V/3f/50Hz" : "230V/1f/50Hz";
-    case 189: return OnlyIf(one, OfProducers(s, &SteamCircuit::power) + " Kw");
+    case 189: return OnlyIf(one, OfProducers(s, &SteamCircuit::power) + " kW");
     case 1890: return OnlyIf(one, OfProducers(s, &SteamCircuit::power));
     case 190: return OnlyIf(one, OfProducers(s, &SteamCircuit::current) + " A");
     case 191: return OnlyIf(one, s.GetSupplyText());
@@ -197,7 +197,7 @@ Field DutyField(const Steam& s, int field)
     switch (field) {
     case 13:
     case 110: return GroupedNumber(s.Offer().GetPortata(s.GetPosition()));
-    case 559: return Format("%.1f Kg/h", s.portataVapore);
+    case 559: return Format("%.1f kg/h", s.portataVapore);
     case 1002: return FormatNumber(s.TempIn, 2);
     case 1003: return FormatNumber(s.UmRel, 2);
     case 1004: return FormatNumber(s.TempOut, 2);
