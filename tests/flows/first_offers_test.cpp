@@ -57,44 +57,13 @@ protected:
         Save("Impianti D'Amico S.r.l.", "UTA Uffici");
     }
 
-    void OpenTwoDeckSample()
-    {
-        messages.Allow("imported");
-        messages.Allow("importata");
-        QString number;
-        {
-            const ui::WhenDialogOpens import("importOffer", [&](QWidget& dialog) {
-                ui::Enter(dialog, "path", SampleOfferPath(kReferenceUnitOffer));
-                number = ui::TextOf(dialog, "number");
-                ui::Click(dialog, "ok");
-            });
-            ui::Trigger(Frame(), "importOffer");
-        }
-        const ui::WhenDialogOpens chooser("offerChooser", [&](QWidget& dialog) {
-            ui::Type(dialog, "number", number);
-            ui::Click(dialog, "ok");
-        });
-        ui::Trigger(Frame(), "openOffer");
-    }
+    void OpenTwoDeckSample() { ImportThroughWindow(kReferenceUnitOffer); }
 
     /// Prints the open offer to PDF, keeps the file among the artifacts and answers its pages.
     std::vector<Page> Print(const QString& language, const QString& name)
     {
-        OpenedFiles opened;
-        const ui::WhenDialogOpens user("printAllDialog", [&](QWidget& dialog) {
-            ui::Choose(dialog, "language", language);
-            ui::Click(dialog, "exportPdf");
-            ui::Click(dialog, "ok");
-        });
-        ui::Trigger(Frame(), "printOffer");
-        const QString kept = ArtifactPath(name + ".pdf");
-        QFile::remove(kept);
-        EXPECT_TRUE(QFile::copy(opened.paths.value(0), kept));
-        QProcess process;
-        process.start("pdftotext", {"-layout", kept, "-"});
-        EXPECT_TRUE(process.waitForFinished());
         std::vector<Page> pages;
-        for (const QString& text : QString(process.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts))
+        for (const QString& text : PrintOfferToPdf(name, qPrintable(language)).split('\f', Qt::SkipEmptyParts))
             pages.push_back({text});
         return pages;
     }

@@ -5,62 +5,13 @@
 #include "support/sample_offers.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
-#include "support/ui/opened_files.h"
 
-#include <QAbstractButton>
-#include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <gmock/gmock.h>
 
 namespace {
 
-class OneLanguage : public FlowTest {
-protected:
-    /// Imports the sample through its dialog, with the path typed, and opens it from the offer chooser.
-    void ImportAndOpen(const QString& fileName)
-    {
-        messages.Allow("imported");
-        QString number;
-        {
-            const ui::WhenDialogOpens import("importOffer", [&](QWidget& dialog) {
-                ui::Enter(dialog, "path", SampleOfferPath(fileName));
-                number = ui::TextOf(dialog, "number");
-                ui::Click(dialog, "ok");
-            });
-            ui::Trigger(Frame(), "importOffer");
-        }
-        const ui::WhenDialogOpens chooser("offerChooser", [&](QWidget& dialog) {
-            ui::Type(dialog, "number", number);
-            ui::Click(dialog, "ok");
-        });
-        ui::Trigger(Frame(), "openOffer");
-    }
-
-    /// Prints the whole offer to PDF in the language, keeps it among the artifacts, and answers its text as
-    /// pdftotext reads it.
-    QString Print(const char* language, const QString& name)
-    {
-        OpenedFiles opened;
-        const ui::WhenDialogOpens user("printAllDialog", [&](QWidget& dialog) {
-            ui::Choose(dialog, "language", language);
-            for (const char* choice : {"exportPdf", "printDiagram"}) {
-                const auto& box = ui::Find<QAbstractButton>(dialog, choice);
-                if (box.isVisible() && box.isEnabled() && !box.isChecked())
-                    ui::Click(dialog, choice);
-            }
-            ui::Click(dialog, "ok");
-        });
-        ui::Trigger(Frame(), "printOffer");
-        const QString kept = ArtifactPath(name + ".pdf");
-        QFile::remove(kept);
-        EXPECT_TRUE(QFile::copy(opened.paths.value(0), kept));
-        QProcess reader;
-        reader.start("pdftotext", {"-layout", kept, "-"});
-        EXPECT_TRUE(reader.waitForFinished());
-        return reader.readAllStandardOutput();
-    }
-};
+using OneLanguage = FlowTest;
 
 /// Marks of the Italian pages that an English page must not carry, with what they stand for.
 struct ItalianMark {
@@ -92,8 +43,8 @@ TEST_F(OneLanguage, EnglishPrintsOfTheSampleOffersHoldNoItalianMarkAndOneVerdict
     StartAsUser(kEnglish);
     for (const char* sample : {kSupplyUnitOffer, kReferenceUnitOffer, kWheelUnitsOffer}) {
         SCOPED_TRACE(sample);
-        ImportAndOpen(sample);
-        const QString text = Print(kEnglish, QString("english_%1").arg(sample).remove(".txp"));
+        ImportThroughWindow(sample);
+        const QString text = PrintOfferToPdf(QString("english_%1").arg(sample).remove(".txp"), kEnglish, true);
         ASSERT_TRUE(text.contains("Page 1 of"));
         for (const auto& [pattern, what] : kItalianMarks) {
             EXPECT_EQ(LinesMatching(text, QRegularExpression(pattern)).join('\n').toStdString(), "") << what;
@@ -110,8 +61,8 @@ TEST_F(OneLanguage, EnglishPrintsOfTheSampleOffersHoldNoItalianMarkAndOneVerdict
 TEST_F(OneLanguage, ASecondUnitOfTheSameIsTotalledAndAMissingReturnFigureIsADash)
 {
     StartAsUser(kEnglish);
-    ImportAndOpen(kWheelUnitsOffer);
-    const QString text = Print(kEnglish, "english_wheel_units");
+    ImportThroughWindow(kWheelUnitsOffer);
+    const QString text = PrintOfferToPdf("english_wheel_units", kEnglish);
     // UTA 2 e 3: two of 4,889.00 EUR.
     EXPECT_THAT(LinesMatching(text, QRegularExpression("Total for 2 units")).join('\n').toStdString(),
                 testing::HasSubstr("€ 9,778.00 + VAT"));
