@@ -161,9 +161,24 @@ QString FormatArguments(const QString& format, std::initializer_list<FormatArgum
 QString WithDecimalSignOf(const QLocale& locale, const QString& text)
 {
     const QString sign = locale.decimalPoint();
-    if (sign == "." || !text.contains('.'))
+    const QString group = locale.groupSeparator();
+    if ((sign == "." && group == ",") || (!text.contains('.') && !text.contains(',')))
         return text;
-    static const QRegularExpression kDecimal(R"((?<![\w.,/])(\d+)\.(\d+)(?![\w.]|,\d))");
-    QString result = text;
-    return result.replace(kDecimal, "\\1" + sign + "\\2");
+    // A decimal, or a figure grouped by thousands with or without decimals: "1.25", "10,000", "10,000.5".
+    static const QRegularExpression kNumber(R"((?<![\w.,/])(?:[1-9]\d{0,2}(?:,\d{3})+|\d+)(?:\.\d+)?(?![\w.]|,\d))");
+    QString result;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch& number : kNumber.globalMatch(text)) {
+        result += text.mid(copied, number.capturedStart() - copied);
+        for (const QChar digit : number.captured())
+            result += digit == '.' ? sign : digit == ',' ? group : QString(digit);
+        copied = number.capturedEnd();
+    }
+    return result + text.mid(copied);
+}
+
+QString GroupedNumber(double value, int decimals)
+{
+    static const QLocale kGrouped(QLocale::English, QLocale::UnitedStates);
+    return kGrouped.toString(RoundDecimals(value, decimals), 'f', decimals);
 }

@@ -39,7 +39,11 @@ QString Format(const QString& format, const Arguments&... arguments)
     return FormatArguments(format, {FormatArgument(arguments)...});
 }
 
-/// A text of a page in the decimal sign of its language: "1.25 m/s" becomes "1,25 m/s" in Italian. Only numbers that
-/// stand as words change, so that codes such as "2.5pa", versions such as "1.0.0" and amounts already in the
-/// language's own form stay as they are.
+/// A text of a page in the decimal sign and the thousands separator of its language: "1.25 m/s" becomes "1,25 m/s"
+/// and "10,000 m³/h" becomes "10.000 m³/h" in Italian. Only numbers that stand as words change, so that codes such as
+/// "2.5pa", versions such as "1.0.0" and amounts already in the language's own form stay as they are.
 QString WithDecimalSignOf(const QLocale& locale, const QString& text);
+
+/// A figure grouped by thousands, in the form that WithDecimalSignOf turns into a page's language: "10,000.5". For the
+/// air flows, which a page groups as it groups its amounts.
+QString GroupedNumber(double value, int decimals = 0);

@@ -69,6 +69,12 @@ bool AskYesNo(const QString& text, const QString& caption)
     return Ask(text, caption, MessageButtons::YesNo) == Answer::Yes;
 }
 
+bool AskBeforeDestroying(const QString& text, const QString& caption)
+{
+    const Message question{text, caption, MessageIcon::Question, MessageButtons::YesNo, Answer::No};
+    return CurrentMessages().Show(question) == Answer::Yes;
+}
+
 bool AskOkCancel(const QString& text, const QString& caption)
 {
     return Ask(text, caption, MessageButtons::OkCancel) == Answer::Ok;

@@ -38,5 +38,7 @@ void ShowInformation(const QString& text, const QString& caption = {});
 void ShowWarning(const QString& text, const QString& caption = {});
 void ShowError(const QString& text, const QString& caption = {});
 bool AskYesNo(const QString& text, const QString& caption = {});
+/// A question whose Yes destroys work, such as deleting an offer: No is its default, so that Enter keeps the work.
+bool AskBeforeDestroying(const QString& text, const QString& caption = {});
 bool AskOkCancel(const QString& text, const QString& caption = {});
 Answer AskYesNoCancel(const QString& text, const QString& caption = {});

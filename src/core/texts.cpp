@@ -50,6 +50,8 @@ CLanguage& PrintLanguage()
 void LoadLanguages()
 {
     InterfaceLanguage().SetLanguage(GetProfileString("Options", "Language", kItalian));
+    // The window writes its numbers and amounts as its language does, whatever the desktop's.
+    QLocale::setDefault(InterfaceLanguage().Locale());
     // Most users print in the language of their screen, whose texts are then read once.
     if (const QString print = GetProfileString("Options", "StampaLang", kItalian); print == InterfaceLanguage().Name())
         PrintLanguage() = InterfaceLanguage();

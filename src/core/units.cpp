@@ -2,6 +2,7 @@
 
 #include "core/cached.h"
 #include "core/database.h"
+#include "core/format.h"
 #include "core/numbers.h"
 
 namespace {
@@ -45,6 +46,12 @@ std::vector<UnitOfMeasure> UnitsOfQuantity(int quantity)
 double ConvertUnit(double value, const UnitOfMeasure& from, const UnitOfMeasure& to)
 {
     return RoundDecimals(SafeDivide(value * from.factor, to.factor), to.decimals);
+}
+
+QString AirFlowFigure(double cubicMetresPerHour, int toId)
+{
+    const std::optional<ConvertedValue> shown = ConvertiUnita(kCubicMetresPerHour, toId, cubicMetresPerHour);
+    return shown ? GroupedNumber(shown->value, shown->decimals) : GroupedNumber(cubicMetresPerHour);
 }
 
 std::optional<ConvertedValue> ConvertiUnita(int fromId, int toId, double value)

@@ -35,5 +35,9 @@ struct ConvertedValue {
     QString label;
 };
 
+/// An air flow in m³/h as a page shows it in the measure `toId`: grouped by thousands, as GroupedNumber. In m³/h where
+/// the measure is unknown.
+QString AirFlowFigure(double cubicMetresPerHour, int toId);
+
 /// The same by the units' ids, for quantities that are positive. Nothing for any other value, or an unknown unit.
 std::optional<ConvertedValue> ConvertiUnita(int fromId, int toId, double value);

@@ -65,6 +65,28 @@ TEST_F(NumbersTest, OnlyMoneyForPeopleFollowsTheLocale)
     }
 }
 
+// A page's rules write their figures in one form, which its language then takes: decimals, and the air flows grouped
+// as amounts are, while codes, versions, years and amounts already in the language's form stay as they are.
+TEST(Numbers, APageTakesTheDecimalSignAndTheThousandsSeparatorOfItsLanguage)
+{
+    EXPECT_EQ(GroupedNumber(10000), "10,000");
+    EXPECT_EQ(GroupedNumber(1234.56, 1), "1,234.6");
+    EXPECT_EQ(GroupedNumber(950), "950");
+    const std::pair<const char*, const char*> cases[] = {
+        {"10,000 m³/h", "10.000 m³/h"},
+        {"8,000 / 8,000", "8.000 / 8.000"},
+        {"1,234.6 kW", "1.234,6 kW"},
+        {"1.25 m/s, 1.204 kg/m³", "1,25 m/s, 1,204 kg/m³"},
+        {"€ 9.596,00 + IVA", "€ 9.596,00 + IVA"},
+        {"ErP 2018, 1253/2014, AMM-M160, 1.0.0, 2.5pa, 0,830", "ErP 2018, 1253/2014, AMM-M160, 1.0.0, 2.5pa, 0,830"},
+        {"Rows 4, 6 and 8", "Rows 4, 6 and 8"},
+    };
+    for (const auto& [written, italian] : cases) {
+        EXPECT_EQ(WithDecimalSignOf(QLocale(QLocale::Italian), written), italian) << written;
+        EXPECT_EQ(WithDecimalSignOf(QLocale(QLocale::English), written), written);
+    }
+}
+
 TEST(TextTools, TokensAndFlatJson)
 {
     const QString reply = "a=1;;c=x=3;rest";

@@ -6,6 +6,7 @@
 #include "support/ui/flow_test.h"
 
 #include <QWidget>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -30,8 +31,13 @@ TEST_F(ElectricHeaterFlow, ReheatsTheCoolersAirAndIsPrintedWithIt)
         const auto pages = OfferPrinter(*Offer().Document()).PrintUnit();
         ASSERT_TRUE(pages);
         WritePdf(*pages, ArtifactPath(commercial ? "coils_commercial.pdf" : "coils.pdf"), "Coils");
-        EXPECT_TRUE(pages->grid.ToPlainText().contains(commercial ? "KW 20,00" : "E08-024"));
+        EXPECT_TRUE(pages->grid.ToPlainText().contains(commercial ? "kW 20,00" : "E08-024"));
     }
+    // Its power and stages in the words and the count of the page's language.
+    Offer().OfferState<PrintSettings>().language = kEnglish;
+    const std::string english = OfferPrinter(*Offer().Document()).PrintUnit().value().grid.ToPlainText().toStdString();
+    EXPECT_THAT(english, testing::HasSubstr("kW 20.00"));
+    EXPECT_THAT(english, testing::Not(testing::HasSubstr("N°")));
 }
 
 } // namespace

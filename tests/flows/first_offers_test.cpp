@@ -57,44 +57,13 @@ protected:
         Save("Impianti D'Amico S.r.l.", "UTA Uffici");
     }
 
-    void OpenTwoDeckSample()
-    {
-        messages.Allow("imported");
-        messages.Allow("importata");
-        QString number;
-        {
-            const ui::WhenDialogOpens import("importOffer", [&](QWidget& dialog) {
-                ui::Enter(dialog, "path", SampleOfferPath(kReferenceUnitOffer));
-                number = ui::TextOf(dialog, "number");
-                ui::Click(dialog, "ok");
-            });
-            ui::Trigger(Frame(), "importOffer");
-        }
-        const ui::WhenDialogOpens chooser("offerChooser", [&](QWidget& dialog) {
-            ui::Type(dialog, "number", number);
-            ui::Click(dialog, "ok");
-        });
-        ui::Trigger(Frame(), "openOffer");
-    }
+    void OpenTwoDeckSample() { ImportThroughWindow(kReferenceUnitOffer); }
 
     /// Prints the open offer to PDF, keeps the file among the artifacts and answers its pages.
     std::vector<Page> Print(const QString& language, const QString& name)
     {
-        OpenedFiles opened;
-        const ui::WhenDialogOpens user("printAllDialog", [&](QWidget& dialog) {
-            ui::Choose(dialog, "language", language);
-            ui::Click(dialog, "exportPdf");
-            ui::Click(dialog, "ok");
-        });
-        ui::Trigger(Frame(), "printOffer");
-        const QString kept = ArtifactPath(name + ".pdf");
-        QFile::remove(kept);
-        EXPECT_TRUE(QFile::copy(opened.paths.value(0), kept));
-        QProcess process;
-        process.start("pdftotext", {"-layout", kept, "-"});
-        EXPECT_TRUE(process.waitForFinished());
         std::vector<Page> pages;
-        for (const QString& text : QString(process.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts))
+        for (const QString& text : PrintOfferToPdf(name, qPrintable(language)).split('\f', Qt::SkipEmptyParts))
             pages.push_back({text});
         return pages;
     }
@@ -133,10 +102,11 @@ protected:
     }
 
     /// Decimals and amounts as the page's language writes them: a point stands for a decimal comma nowhere in Italian,
-    /// and the amounts are those of the page's language.
+    /// where it only groups thousands, and the amounts are those of the page's language.
     void ExpectNumbersOf(const std::vector<Page>& pages, const Language& language, Money price)
     {
-        static const QRegularExpression kPointDecimal(R"((?<![\w.,/])\d+\.\d+(?![\w.]|,\d))");
+        static const QRegularExpression kPointDecimal(
+            R"((?<![\w.,/])(?![1-9]\d{0,2}(?:\.\d{3})+(?![\w.]|,\d))\d+\.\d+(?![\w.]|,\d))");
         static const QRegularExpression kCommaDecimal(R"((?<![\w.,/])\d+,\d{1,2}(?![\w,]|\.\d))");
         const bool comma = language.locale.decimalPoint() == ",";
         QString all;

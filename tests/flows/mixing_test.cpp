@@ -34,7 +34,7 @@ TEST_F(MixingFlow, AUnitWithMixingBoxesIsConfiguredPricedAndSaved)
     ui::Enter(outdoor, "width", "900");
     ui::Enter(outdoor, "height", "710");
     ui::Click(outdoor, "confirmSizes");
-    EXPECT_EQ(ui::TextOf(outdoor, "velocity"), "4.35");
+    EXPECT_EQ(ui::NumberIn(outdoor, "velocity"), 4.35);
     ui::Screenshot(Frame(), "mixing");
 
     Price();

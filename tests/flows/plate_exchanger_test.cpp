@@ -45,23 +45,7 @@ protected:
         EXPECT_NEAR(dynamic_cast<CBatteriaSect&>(coil).Tgin, Plate().m_risultato.supplyOutletTemp, 0.1);
     }
 
-    QString PrintedText(const QString& name)
-    {
-        OpenedFiles opened;
-        ui::WhenDialogOpens user("printAllDialog", [](QWidget& dialog) {
-            if (!ui::Find<QAbstractButton>(dialog, "exportPdf").isChecked())
-                ui::Click(dialog, "exportPdf");
-            ui::Click(dialog, "ok");
-        });
-        ui::Trigger(Frame(), "printOffer");
-        const QString kept = ArtifactPath(name + ".pdf");
-        QFile::remove(kept);
-        EXPECT_TRUE(QFile::copy(opened.paths.value(0), kept));
-        QProcess reader;
-        reader.start("pdftotext", {"-layout", kept, "-"});
-        EXPECT_TRUE(reader.waitForFinished());
-        return reader.readAllStandardOutput();
-    }
+    QString PrintedText(const QString& name) { return PrintOfferToPdf(name); }
 };
 
 } // namespace

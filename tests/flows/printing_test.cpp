@@ -76,13 +76,14 @@ protected:
 TEST_F(Printing, TheCompleteOfferInBothLanguagesAndFormats)
 {
     MakeTwoUnits();
-    for (const auto& [language, summary, pageOf] : {std::tuple{kItalian, "Riepilogo dell'offerta", "Pagina %1 di %2"},
-                                                    {kEnglish, "Offer summary", "Page %1 of %2"}}) {
+    for (const auto& [language, summary, pageOf, flow] :
+         {std::tuple{kItalian, "Riepilogo dell'offerta", "Pagina %1 di %2", "10.000"},
+          {kEnglish, "Offer summary", "Page %1 of %2", "10,000"}}) {
         const QString pdf = Output("pdftotext", {"-layout", PrintOffer(language, "Pdf"), "-"});
         const QStringList pages = pdf.split('\f', Qt::SkipEmptyParts);
         for (int n = 0; n < pages.size(); ++n)
             EXPECT_TRUE(pages[n].contains(QString(pageOf).arg(n + 1).arg(pages.size())));
-        EXPECT_THAT(pages.first().toStdString(), testing::AllOf(HasSubstr("UTA Uffici"), HasSubstr("10000")));
+        EXPECT_THAT(pages.first().toStdString(), testing::AllOf(HasSubstr("UTA Uffici"), HasSubstr(flow)));
         EXPECT_TRUE(pages.last().contains(summary));
 
         const QString rtf = Output("unrtf", {"--text", "--nopict", PrintOffer(language, "Rtf")});

@@ -17,7 +17,7 @@ TEST_F(TpsCoilFlow, ARunAroundPairIsCalculatedPricedAndSaved)
         auto& supply = dynamic_cast<CBatteriaRecuperoSect&>(AddSection(RunAroundCoil));
         ui::Enter(View(), "leastEfficiency", "60");
         ui::Click(View(), "calculate");
-        EXPECT_GE(ui::TextOf(View(), "efficiency").toDouble(), 60);
+        EXPECT_GE(ui::NumberIn(View(), "efficiency"), 60);
         ui::Screenshot(Frame(), "run_around_" + language);
 
         auto& exhaust = dynamic_cast<CBatteriaRecuperoSect&>(AddSection(RunAroundCoil));

@@ -25,7 +25,7 @@ TEST_F(SteamHumidifierFlow, SelectsProducersThenPressurisedWaterInItsDialog)
     };
 
     ui::Enter(View(), "moisture", "4.5");
-    EXPECT_EQ(ui::TextOf(View(), "steamFlow").toDouble(), 135);
+    EXPECT_EQ(ui::NumberIn(View(), "steamFlow"), 135);
     ui::Click(View(), "calculate");
     EXPECT_TRUE(ui::TextOf(View(), "model").endsWith("VE120 + VE015"));
     ui::Choose(View(), "accessory80", 713);
@@ -43,10 +43,10 @@ TEST_F(SteamHumidifierFlow, SelectsProducersThenPressurisedWaterInItsDialog)
             auto* moisture = dialog.findChild<QLineEdit*>("moisture");
             moisture->selectAll();
             QTest::keyClick(moisture, Qt::Key_Delete);
-            EXPECT_EQ(ui::TextOf(dialog, "waterFlow").toDouble(), 150);
+            EXPECT_EQ(ui::NumberIn(dialog, "waterFlow"), 150);
             ui::Enter(dialog, "safetyFactor", "10");
             ui::Enter(dialog, "waterFlow", "90");
-            EXPECT_EQ(ui::TextOf(dialog, "moisture").toDouble(), 3.3);
+            EXPECT_EQ(ui::NumberIn(dialog, "moisture"), 3.3);
             ui::Click(dialog, "calculateFog");
             EXPECT_EQ(ui::TextOf(dialog, "model"), "HFP120B");
             ui::Screenshot(dialog, "fog_dialog");

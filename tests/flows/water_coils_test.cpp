@@ -22,7 +22,7 @@ TEST_F(WaterCoilFlow, CoilsAreSelectedVerifiedPricedAndSaved)
         ui::Enter(View(), "target", "30");
         EXPECT_EQ(ui::TextOf(View(), "capacity"), "–");
         ui::Click(View(), "calculate");
-        EXPECT_GE(ui::TextOf(View(), "airOutlet").toDouble(), 30);
+        EXPECT_GE(ui::NumberIn(View(), "airOutlet"), 30);
 
         auto& cooler = dynamic_cast<CBatteriaSect&>(AddSection(ColdWaterCoil));
         ui::Choose(View(), "geometry", coil_geometry::P40);

@@ -37,7 +37,7 @@ int SizeOfSide(bool returnSide, int supply, int returnValue)
 void COffer::SetDatiMacchina(const MachineData& data)
 {
     if (data.supplySide) {
-        unit.sigla = data.description;
+        unit.sigla = data.description.trimmed(); // a series name may be padded in its table
         unit.Velgas = data.faceVelocity;
         unit.Altezza = data.height;
         unit.Base = data.base;

@@ -172,15 +172,12 @@ void Sheet::DrawDimensions(double leastFigureHeight)
     const double pitch = std::max(kDimensionPitch, 2 * FigureSize());
     double below = m_used.bottom() + pitch;
     if (!m_offer.IsMonoblock()) {
-        const double above = m_used.top() - pitch / 2;
-        for (const Module& module : ModulesOf(true))
-            DrawQuota({module.left, above}, {module.right, above}, module.length);
+        DrawModuleRow(ModulesOf(true), m_used.top() - pitch / 2, -1);
 
         const std::vector<Module> lower = ModulesOf(false);
         if (lower.size() != 1 || lower.front().length != m_offer.layout.length) {
-            for (const Module& module : lower)
-                DrawQuota({module.left, below}, {module.right, below}, module.length);
-            below += pitch;
+            // A figure moved off the row takes the room between it and the unit's length below.
+            below += pitch + (DrawModuleRow(lower, below, 1) ? FigureSize() : 0);
         }
     }
     DrawQuota({m_casing.left(), below}, {m_casing.right(), below}, m_offer.layout.length);
@@ -191,7 +188,36 @@ void Sheet::DrawDimensions(double leastFigureHeight)
     DrawQuota({beside, m_casing.bottom()}, {beside, m_casing.top()}, across);
 }
 
-void Sheet::DrawQuota(QPointF from, QPointF to, int value)
+bool Sheet::DrawModuleRow(const std::vector<Module>& modules, double y, double away)
+{
+    constexpr double kFigureGap = 0.3; // of a figure's height, between two figures of a row
+    constexpr double kMovedOff = 1.4;  // of a figure's height: the moved figure clears the line on its other side
+    bool moved = false;
+    QRectF previous;
+    for (const Module& module : modules) {
+        const QPointF from(module.left, y), to(module.right, y);
+        double shift = 0;
+        if (!previous.isNull() &&
+            FigureRect(from, to, module.length, 0).left() < previous.right() + kFigureGap * FigureSize()) {
+            shift = away * kMovedOff * FigureSize();
+            moved = true;
+        }
+        DrawQuota(from, to, module.length, shift);
+        // The next figure is measured against the last one on the row itself.
+        if (shift == 0)
+            previous = FigureRect(from, to, module.length, 0);
+    }
+    return moved;
+}
+
+QRectF Sheet::FigureRect(QPointF from, QPointF to, int value, double shift) const
+{
+    const double size = FigureSize();
+    const QPointF centre((from.x() + to.x()) / 2, from.y() - 0.7 * size + shift);
+    return SymbolText(QString::number(value), centre, size).boundingRect();
+}
+
+void Sheet::DrawQuota(QPointF from, QPointF to, int value, double shift)
 {
     const QLineF line(from, to);
     m_painter.save();
@@ -202,7 +228,7 @@ void Sheet::DrawQuota(QPointF from, QPointF to, int value)
     DrawHead(m_painter, 0, true);
     DrawHead(m_painter, line.length(), false);
     const double size = FigureSize();
-    const QPointF centre(line.length() / 2, -0.7 * size);
+    const QPointF centre(line.length() / 2, -0.7 * size + shift);
     m_painter.fillPath(SymbolText(QString::number(value), centre, size), kSymbolInk);
     m_painter.restore();
 }

@@ -28,7 +28,14 @@ private:
     void DrawAirArrow(int endIndex, bool start);
     std::vector<Module> ModulesOf(bool upper) const;
     /// A dimension line with its value, above a horizontal line or left of a vertical one.
-    void DrawQuota(QPointF from, QPointF to, int value);
+    /// A dimension line with its figure, drawn `shift` further off its line than usual.
+    void DrawQuota(QPointF from, QPointF to, int value, double shift = 0);
+    /// Where the figure of a dimension along x goes, in the sheet's units.
+    QRectF FigureRect(QPointF from, QPointF to, int value, double shift) const;
+    /// The modules of one deck dimensioned along the line at `y`. A figure wider than its module, which would run
+    /// into its neighbour's ("35990" for 350 and 990), goes one figure further off, to the side `away`. Answers
+    /// whether one went so.
+    bool DrawModuleRow(const std::vector<Module>& modules, double y, double away);
     /// The height of a dimension's figure in drawing units.
     double FigureSize() const;
 

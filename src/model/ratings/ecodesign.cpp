@@ -38,6 +38,7 @@ constexpr const Tier& kTierInForce = kTier2018;
 constexpr TextId kRecoveryShortfall{941000};
 constexpr TextId kSfpShortfall{941001};
 constexpr TextId kFanShortfall{941002};
+constexpr TextId kDriveShortfall{941004};
 constexpr double kLargeUnitFlow = 2;    // m³/s
 constexpr double kBonusPerPercent = 30; // W/(m³/s) for efficiency above the minimum
 constexpr double kCutPerFlow = 150;     // W/(m³/s) for each m³/s of a small unit
@@ -294,9 +295,19 @@ FanEfficiencyCheck VerificaEfficienzaVentilatore(const SfpSide& supply)
     return check;
 }
 
+bool LacksSpeedDrive(const CVentMandata& fan)
+{
+    return !fan.IsECFan() && !fan.IsPlugFan() && fan.Has(acc::FanInverter, val::NoInverter);
+}
+
+bool LacksSpeedDrive(const COffer& offer)
+{
+    return std::ranges::any_of(FansOf(offer), [](const CVentMandata* fan) { return LacksSpeedDrive(*fan); });
+}
+
 ErpTier ErpTierMet(COffer& offer)
 {
-    if (offer.GetLivelloErp() == 0)
+    if (offer.GetLivelloErp() == 0 || LacksSpeedDrive(offer))
         return ErpTier::None;
     const ErpTier tier = VerificaEcodesign2018(offer).passed   ? ErpTier::Of2018
                          : VerificaEcodesign2016(offer).passed ? ErpTier::Of2016
@@ -311,6 +322,15 @@ TierInForce CurrentErpTier()
     return {kYearInForce, kTierInForce.exchanger.minimumEfficiency, kTierInForce.runAround.minimumEfficiency};
 }
 
+namespace {
+
+QString DriveShortfall(const COffer& offer, const CLanguage& language)
+{
+    return LacksSpeedDrive(offer) ? language.GetText(kDriveShortfall).arg(kYearInForce) : QString();
+}
+
+} // namespace
+
 QString ErpShortfall(COffer& offer, const CLanguage& language)
 {
     const auto number = [&language](double value, int decimals) {
@@ -322,7 +342,7 @@ QString ErpShortfall(COffer& offer, const CLanguage& language)
     if (IsUnitaBidirezionale(offer)) {
         const TierCheck check = CheckTier(offer, kTierInForce);
         if (check.passed)
-            return {};
+            return DriveShortfall(offer, language);
         const bool runAround =
             !offer.FindSection(SectionType::PlateExchanger) && !offer.FindSection(SectionType::RotaryExchanger);
         const double minimum = (runAround ? kTierInForce.runAround : kTierInForce.exchanger).minimumEfficiency;
@@ -333,6 +353,6 @@ QString ErpShortfall(COffer& offer, const CLanguage& language)
     }
     const FanEfficiencyCheck fan = VerificaEfficienzaVentilatore(CalcolaSFPint(offer).supply);
     if (fan.grade == ErpTier::Of2018 || fan.efficiency <= 0)
-        return {};
+        return DriveShortfall(offer, language);
     return language.GetText(kFanShortfall).arg(year, number(fan.efficiency, 1), number(fan.minimum2018, 1));
 }

@@ -94,6 +94,11 @@ struct FanEfficiencyCheck {
 /// The supply fan's efficiency against what a unidirectional unit must reach.
 FanEfficiencyCheck VerificaEfficienzaVentilatore(const SfpSide& supply);
 
+/// A fan for the mains, to which the offer gives neither an inverter nor an EC motor. The regulation asks every unit
+/// for a variable speed drive from its first tier, so a unit with such a fan meets none, whatever its figures.
+bool LacksSpeedDrive(const CVentMandata& fan);
+bool LacksSpeedDrive(const COffer& offer);
+
 /// The verdict that screen and pages give. A unit to which the rules are not applied meets none.
 ErpTier ErpTierMet(COffer& offer);
 
@@ -105,6 +110,6 @@ struct TierInForce {
 };
 TierInForce CurrentErpTier();
 
-/// Why a unit does not meet the tier in force, naming it: its recovery, its internal SFP or its supply fan. Empty
-/// when it meets it, or when the rules are not applied to it. In the language of the screen or of the page.
+/// Why a unit does not meet the tier in force, naming it: its recovery, its internal SFP, its supply fan or its drive.
+/// Empty when it meets it, or when the rules are not applied to it. In the language of the screen or of the page.
 QString ErpShortfall(COffer& offer, const CLanguage& language);

@@ -38,6 +38,12 @@ QString FaceText(int position)
 
 } // namespace
 
+QString DamperCountText(int count)
+{
+    constexpr TextId kDamperCount{932063};
+    return Format(PrintText(kDamperCount), count);
+}
+
 QString DescribeDamper(const CBaseSect& holder, QString text, double airFlow)
 {
     const infoSerranda& damper = holder.Damper();
@@ -49,8 +55,8 @@ QString DescribeDamper(const CBaseSect& holder, QString text, double airFlow)
 
     ReplacePlaceholder("(V1)", text, material ? PrintText(material->reportText) : QString());
     ReplacePlaceholder("(V2)", text, Format("L%.0fxH%.0f", damper.width, damper.height));
-    ReplacePlaceholder("(V7)", text, Format("n°%dx", count));
-    ReplacePlaceholder("(V4)", text, QString::number(flow.value, 'f', flow.decimals));
+    ReplacePlaceholder("(V7)", text, DamperCountText(count));
+    ReplacePlaceholder("(V4)", text, GroupedNumber(flow.value, flow.decimals));
     ReplacePlaceholder("(V5)", text, flow.label);
     ReplacePlaceholder("(V6)", text, FaceText(position));
     return text;

@@ -167,7 +167,7 @@ int CheckCommessa(OrderDatabase& database, int number, int year)
         ShowWarning("Commessa già attiva, impossibile sovrascrivere. Inserire un diverso numero di commessa");
         return kRefused;
     }
-    if (!AskYesNo("Commessa già presente. Si desidera sostituire l'ordine esistente?"))
+    if (!AskBeforeDestroying("Commessa già presente. Si desidera sostituire l'ordine esistente?"))
         return kRefused;
     return id->toInt();
 }

@@ -12,6 +12,7 @@ namespace {
 
 constexpr TextId kRatioAxis{932003};
 constexpr TextId kEnthalpyAxis{932004};
+constexpr TextId kTemperatureAxis{932066};
 
 constexpr int kTempMin = -20;
 constexpr int kTempMax = 50;
@@ -110,7 +111,7 @@ public:
     {
         for (int t = kTempMin; t <= kTempMax; t += 5)
             Text(At(t, 0) + QPointF(0, 2), Format("%d", t), CellAlign::Center, CellVAlign::Top);
-        Text(At(kTempMax - 2.5, 0) + QPointF(0, 2), "TBS (°C)", CellAlign::Center, CellVAlign::Top);
+        Text(At(kTempMax - 2.5, 0) + QPointF(0, 2), PrintText(kTemperatureAxis), CellAlign::Center, CellVAlign::Top);
 
         constexpr double kLabelDistance = 20;
         const int step = 2 * static_cast<int>(std::ceil(kLabelDistance / (At(0, 0).y() - At(0, 2).y())));

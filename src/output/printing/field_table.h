@@ -11,6 +11,9 @@
 // the brand's layouts and translations share with it; data/texts/print_fields.tsv has their wording.
 namespace print_fields {
 
+/// What a page shows where a unit has no such figure, such as a supply-only unit's return column.
+inline constexpr char kNoFigure[] = "-";
+
 /// What a rule reads.
 struct Source {
     PrintContext& context;

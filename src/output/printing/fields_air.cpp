@@ -14,10 +14,7 @@ constexpr double kSecondsPerHour = 3600;
 
 QString FlowInUnitOfMeasure(S s, int position)
 {
-    const UnitOfMeasure* from = FindUnitOfMeasure(kCubicMetresPerHour);
-    const UnitOfMeasure* to = FindUnitOfMeasure(s.unit.UMPORTATA);
-    const int flow = s.offer.GetPortata(position);
-    return from && to ? Format("%.*f", to->decimals, ConvertUnit(flow, *from, *to)) : Format("%d", flow);
+    return AirFlowFigure(s.offer.GetPortata(position), s.unit.UMPORTATA);
 }
 
 double FlowPerSecond(S s, int position)
@@ -57,10 +54,11 @@ void AddFlows(FieldTable& t)
     t.Add({10, 103}, [](S s) {
         if (s.offer.HasReturnLine())
             return FlowInUnitOfMeasure(s, PrintedReturnSide(s));
-        return s.unit.INVERTIMANDATA ? FlowInUnitOfMeasure(s, kWholeUnit) : "//";
+        return s.unit.INVERTIMANDATA ? FlowInUnitOfMeasure(s, kWholeUnit) : kNoFigure;
     });
-    t.Add(99999,
-          [](S s) { return HasReturnModel(s) ? Format("/ %d", s.offer.GetPortata(PrintedReturnSide(s))) : QString(); });
+    t.Add(99999, [](S s) {
+        return HasReturnModel(s) ? "/ " + GroupedNumber(s.offer.GetPortata(PrintedReturnSide(s))) : QString();
+    });
     t.Add(9110, [](S s) { return Format("%.2f", FlowPerSecond(s, kWholeUnit)); });
     t.Add(9111, [](S s) { return s.HasReturnPart() ? Format("%.2f", FlowPerSecond(s, kReturnSide)) : QString(); });
     t.Add(91880, [](S s) {
@@ -76,7 +74,7 @@ void AddVelocities(FieldTable& t)
     t.Add(989, [](S s) {
         if (HasReturnModel(s))
             return Format("%.1f", s.unit.VelgasRip);
-        return s.offer.HasReturnLine() ? Format("%.1f", s.offer.GetVelAria(kReturnSide)) : "//";
+        return s.offer.HasReturnLine() ? Format("%.1f", s.offer.GetVelAria(kReturnSide)) : kNoFigure;
     });
     t.Add(1315, [](S s) {
         return Format("%.1f", FaceVelocity(s, kWholeUnit)) +

@@ -10,6 +10,9 @@
 namespace print_fields {
 namespace {
 
+constexpr TextId kQuantity{932062};
+constexpr TextId kLineTotal{932068};
+
 using S = const Source&;
 using Summary = const cip1&;
 
@@ -73,7 +76,15 @@ void AddUnitPrice(FieldTable& t)
     t.Add(537, IfPriced([](S s) { return FormatCurrency(s.offer.totals.m_price, PrintLanguage().Locale()); }));
     t.Add(5360, IfPriced([](S s) { return Amount(s, s.offer.totals.m_price); }));
     t.Add(5518, IfAllowed([](S s) { return Amount(s, s.offer.totals.m_price); }));
-    t.Add(232, IfPriced([](S s) { return Format("N° %d", s.unit.NMACCHINE); }));
+    t.Add(232, IfPriced([](S s) { return Format(PrintText(kQuantity), s.unit.NMACCHINE); }));
+    // Several of the same unit: the line's total below the unit's price.
+    t.Add(932068, IfPriced([](S s) {
+              return s.unit.NMACCHINE > 1 ? Format(PrintText(kLineTotal), s.unit.NMACCHINE) : QString();
+          }));
+    t.Add(932069, IfPriced([](S s) {
+              return s.unit.NMACCHINE > 1 ? Amount(s, s.offer.totals.m_price * s.unit.NMACCHINE) + Text(102570)
+                                          : QString();
+          }));
     t.Add(233, IfPriced([](S s) { return s.ReturnDesignation(); }));
     // Commissioning that nobody priced is not offered: no line rather than one at nothing.
     t.Add(519, IfPriced([](S s) { return s.header.AVVIAMENTO.IsZero() ? QString() : Amount(s, s.header.AVVIAMENTO); }));
@@ -147,7 +158,7 @@ void AddSummaryFields(FieldTable& t)
     t.Add(513, OfSummary([](S, Summary u) { return u.sigla; }));
     t.Add(514, OfSummary([](S, Summary u) { return Format("%d", u.NMACCHINE); }));
     t.Add(5118, OfSummary([](S, Summary u) {
-              return u.returnFlow > 0 ? Format("%.f/%.f", u.supplyFlow, u.returnFlow) : Format("%.f", u.supplyFlow);
+              return GroupedNumber(u.supplyFlow) + (u.returnFlow > 0 ? " / " + GroupedNumber(u.returnFlow) : QString());
           }));
     t.Add({515, 530}, IfPriced(OfSummary([](S, Summary u) { return Amount(u.IDValuta, u.price); })));
     t.Add(5155, IfPriced(OfSummary(

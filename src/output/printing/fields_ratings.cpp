@@ -34,7 +34,7 @@ QString FanPressure(S s, bool ofReturn)
                             : isStatic ? RoundDecimals(fan->m_RisVent.staticPressure, 0)
                                        : fan->request.staUtile;
     if (pressure == 0)
-        return IsOneOf(s.field, 11, 12) ? "//" : "-";
+        return QString(kNoFigure);
     return ofReturn && fan->request.pressAgg != 0 ? Format("%d+%d", pressure, fan->request.pressAgg)
                                                   : Format("%.0f", pressure);
 }
@@ -53,10 +53,10 @@ bool HasEcFan(S s)
     return std::ranges::any_of(FansOf(s.offer), [](const CVentMandata* fan) { return fan->IsECFan(); });
 }
 
-/// A fan for the mains: the offer gives it neither an inverter nor an EC motor, which the Ecodesign figures count.
+/// The Ecodesign figures count an inverter that such a fan is not offered with.
 bool LacksDrive(const CVentMandata* fan)
 {
-    return !fan->IsECFan() && !fan->IsPlugFan() && fan->Has(acc::FanInverter, val::NoInverter);
+    return LacksSpeedDrive(*fan);
 }
 
 bool ShowsDriveRule(S s)
@@ -71,7 +71,7 @@ void AddFans(FieldTable& t)
     t.Add({1555, 1556}, [](S s) {
         const CVentMandata* fan = FanOn(s, s.field == 1556);
         const double sfp = fan ? CalcolaSFP(*fan) : 0;
-        return sfp > 0 ? Format("%.2f", sfp) : "//";
+        return sfp > 0 ? Format("%.2f", sfp) : kNoFigure;
     });
     t.Add(155, UnitSfp);
     t.Add({9112, 9113}, [](S s) {

@@ -209,7 +209,8 @@ QString OfferPrinter::WriteFile(const PagedDocument& pages)
     COffer& offer = m_document.Offer();
     const QString path = OutputFilePath();
     // A file of the same name may be a print sent already: it is replaced only when the user says so, as a save asks.
-    if (!offer.session.unattended && QFileInfo::exists(path) && !AskYesNo(Format(UiText(txt::ReplaceFile), path)))
+    if (!offer.session.unattended && QFileInfo::exists(path) &&
+        !AskBeforeDestroying(Format(UiText(txt::ReplaceFile), path)))
         return {};
     const auto write = offer.OfferState<PrintSettings>().destination == PrintDestination::Rtf ? WriteRtf : WritePdf;
     const WriteResult result =

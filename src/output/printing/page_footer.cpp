@@ -13,6 +13,8 @@ namespace {
 
 constexpr TextId kPageOf{932000};
 constexpr TextId kDate{932001};
+constexpr TextId kOfferNumber{932060};
+constexpr TextId kUnitOfferNumber{932061};
 
 using Lines = std::array<QString, 3>;
 
@@ -58,8 +60,8 @@ QString OfferNumberOn(const Page& page, const PrintContext& context)
     const auto unit =
         std::ranges::find_if(context.summaries, [&](const cip1& u) { return u.lastRow >= page.firstRow; });
     if (unit == context.summaries.end())
-        return Format("Off. N° %04d-%02d%s", header.PROGR, ShortYear(header), suffix);
-    return Format("Off. N° %04d-%02d/%d%s", header.PROGR, ShortYear(header), unit->number, suffix);
+        return Format(PrintText(kOfferNumber), header.PROGR, ShortYear(header), suffix);
+    return Format(PrintText(kUnitOfferNumber), header.PROGR, ShortYear(header), unit->number, suffix);
 }
 
 } // namespace

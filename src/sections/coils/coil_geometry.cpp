@@ -257,15 +257,12 @@ int CBatteriaSect::GetNElemCV()
 
 double CBatteriaSect::DrawSymbol(const SymbolCell& cell)
 {
-    const bool preset = IsPresetSeries(Offer());
-    // The coils that a compact unit's options bring are drawn as any other; a ducted unit's humidifier keeps its
-    // reheating coil inside its own symbol.
-    if (preset && IDACCHRH == kBuiltInCoilAccessory)
+    // The coils of the standard series are drawn as any other, rather than as empty boxes; a ducted unit's
+    // humidifier keeps its reheating coil inside its own symbol.
+    if (IsPresetSeries(Offer()) && IDACCHRH == kBuiltInCoilAccessory)
         return Symbol().Hide(cell);
-    if (!preset) {
-        const QString name = !IsCooling() ? "battCalda" : Separatore != 0 ? "battFreddaSep" : "battFredda";
-        Symbol().picture.Load(name + (StandsAboveFan(*this) ? "vert.emf" : ".emf"));
-    }
+    const QString name = !IsCooling() ? "battCalda" : Separatore != 0 ? "battFreddaSep" : "battFredda";
+    Symbol().picture.Load(name + (StandsAboveFan(*this) ? "vert.emf" : ".emf"));
     return CBaseSect::DrawSymbol(cell);
 }
 

@@ -126,10 +126,7 @@ Field AirField(Coil& coil, int field)
     case 1010: return Fixed(coil.FaceVelocity(), 2);
     case 27:
     case 271: return Fixed(coil.RappST, 2);
-    case 34: {
-        const auto flow = ConvertiUnita(kCubicMetresPerHour, unit.UMPORTATA, coil.PORT);
-        return flow ? Fixed(flow->value, flow->decimals) : kBlank;
-    }
+    case 34: return coil.PORT > 0 ? AirFlowFigure(coil.PORT, unit.UMPORTATA) : kBlank;
     case 340: {
         const UnitOfMeasure* measure = FindUnitOfMeasure(unit.UMPORTATA);
         return measure ? measure->label : kBlank;

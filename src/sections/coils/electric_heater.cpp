@@ -126,8 +126,8 @@ double CBatteriaElettricaSect::GetPressureDrop(AirLine line)
 
 double CBatteriaElettricaSect::DrawSymbol(const SymbolCell& cell)
 {
-    if (!IsPresetSeries(Offer()))
-        Symbol().picture.Load("battElettrica.emf");
+    // In the standard series too: not an empty box.
+    Symbol().picture.Load("battElettrica.emf");
     return CBaseSect::DrawSymbol(cell);
 }
 

@@ -48,6 +48,8 @@ public:
     void WriteOfferLines(OfferLines& lines) override;
 
     QStringList GetDescriptionLines() override;
+    /// "kW 12.00 2 stages": the power and the number of stages, as the pages give them.
+    QString PowerAndStages() const;
     QString GetReportLabel(ReportTag tag) override;
     QString GetReportField(int field) override;
 

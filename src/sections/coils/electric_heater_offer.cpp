@@ -36,6 +36,7 @@ constexpr TextId kCoilCount{106020};
 constexpr TextId kCoilPrice{167420};
 constexpr TextId kFrame{167430};
 constexpr TextId kStageSupplement{545842};
+constexpr TextId kCount{932062}; // "N° 2" in Italian, "2" in English
 
 /// An accessory of which two values are named in the offer.
 struct Option {
@@ -159,7 +160,7 @@ void CBatteriaElettricaSect::WriteOfferLines(OfferLines& lines)
     const std::vector<priceInfo>& own = Prices().own;
     if (own.size() < kLineCount)
         return;
-    const QString power = Format("KW %.2f N° %s %d", potenza, PrintText(kStages), nstadi);
+    const QString power = PowerAndStages();
     switch (PriceMode()) {
     case kPerKilowatt:
         if (!own[kHeaterLine].price.IsZero())
@@ -182,7 +183,12 @@ void CBatteriaElettricaSect::WriteOfferLines(OfferLines& lines)
 
 QStringList CBatteriaElettricaSect::GetDescriptionLines()
 {
-    return {Format("%s KW %.2f N° %d %s", PrintText(kHeater), potenza, nstadi, PrintText(kStages))};
+    return {PrintText(kHeater) + ' ' + PowerAndStages()};
+}
+
+QString CBatteriaElettricaSect::PowerAndStages() const
+{
+    return Format("kW %.2f %s %s", potenza, Format(PrintText(kCount), nstadi), PrintText(kStages));
 }
 
 QString CBatteriaElettricaSect::GetReportLabel(ReportTag tag)

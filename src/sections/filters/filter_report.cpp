@@ -184,7 +184,7 @@ QString CFiltri::CommonReportField(int field)
     case 171: return WithdrawalText(*this, true);
     case 530: return PrintText(TextId{Efficienza == filter_grade::F7 ? 3000836 : 3000837});
     case 775: return FaceAreaText();
-    case 776: return QString::number(Offer().GetPortata(GetPosition()));
+    case 776: return GroupedNumber(Offer().GetPortata(GetPosition()));
     case 777:
         return OrBlank(TextOf({{19, 167991}, {434, 167991}, {578, 167991}, {907, 167991}, {433, 167993}, {439, 167992}},
                               prefilter));

@@ -9,6 +9,7 @@
 #include "model/ratings/energy_class.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
+#include "model/sections/damper_texts.h"
 #include "sections/filters/filter_fields.h"
 #include "sections/recovery/recovery_section.h"
 #include "sections/recovery/standard_unit_heaters.h"
@@ -46,8 +47,7 @@ QString DropOrNone(double drop)
 
 QString FlowText(const CRecuperatoreSect& section, double flow)
 {
-    const auto converted = ConvertiUnita(-1, section.Offer().unit.UMPORTATA, flow);
-    return converted ? Format("%.*f", converted->decimals, converted->value) : Whole(flow);
+    return AirFlowFigure(flow, section.Offer().unit.UMPORTATA);
 }
 
 QString FlowUnit(const CRecuperatoreSect& section)
@@ -81,7 +81,7 @@ QString DamperLine(CRecuperatoreSect& section, const CSerrandeSect& holder, int 
     const double drop = holder.IsRecirculation() ? 0 : section.GetDamperDrop(holder);
     return Fill(TextId{text}, {material ? PrintText(material->reportText).trimmed() : QString(), damper.transposedText,
                                QString(), FlowText(section, damper.airFlow / count), FlowUnit(section), QString(),
-                               Format("n°%dx", count), Format("%.1f", RoundDecimals(drop, 1))});
+                               DamperCountText(count), Format("%.1f", RoundDecimals(drop, 1))});
 }
 
 QString ServoText(const CSerrandeSect& damper)

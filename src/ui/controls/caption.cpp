@@ -2,8 +2,13 @@
 
 #include "core/numbers.h"
 
+#include <QLocale>
+
 QString DisplayNumber(double value, int decimals)
 {
+    // In the window's language, ungrouped, so that an edit reads back what it shows.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     const double rounded = RoundDecimals(value, decimals);
-    return QString::number(rounded == 0 ? 0.0 : rounded, 'f', decimals);
+    return locale.toString(rounded == 0 ? 0.0 : rounded, 'f', decimals);
 }

@@ -26,5 +26,5 @@ private:
     std::function<QString()> m_text;
 };
 
-/// A number as the forms show it: a decimal point in every language, and never "-0.0".
+/// A number as the forms show it: in the decimal sign of the window's language, and never "-0.0".
 QString DisplayNumber(double value, int decimals);

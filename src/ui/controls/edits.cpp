@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLocale>
 
 #include <cmath>
 
@@ -105,7 +106,7 @@ void CEditHNum::keyPressEvent(QKeyEvent* event)
     if (!typed || IsDigit(*typed) || *typed == '-')
         QLineEdit::keyPressEvent(event);
     else if ((*typed == '.' || *typed == ',') && m_decimals > 0 && !isReadOnly())
-        insert(".");
+        insert(QLocale().decimalPoint()); // either key gives the sign of the window's language, as it shows numbers
 }
 
 CMaskEdit::CMaskEdit(QString literal, QWidget* parent) : CEditH(parent), m_literal(std::move(literal))

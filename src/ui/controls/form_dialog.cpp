@@ -70,5 +70,8 @@ void FormDialog::keyPressEvent(QKeyEvent* event)
 void FormDialog::showEvent(QShowEvent* event)
 {
     resize(size().expandedTo(sizeHint()));
+    // Return walks the fields and then presses OK; it never presses a button that the focus passes, such as Delete.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(button->objectName() == "ok");
     QDialog::showEvent(event);
 }

@@ -11,6 +11,7 @@
 #include "ui/controls/layouts.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPushButton>
 
 namespace {
@@ -27,6 +28,8 @@ constexpr int kHighestPlausibleNumber = 10000;
 constexpr int kHighestNumber = 32767;
 constexpr int kAnyAgencyLevel = 10;
 constexpr int kHeadOffice = 1;
+/// The profile value (Options) that keeps the folder of the last file chosen.
+constexpr char kLastFolder[] = "ImportFolder";
 
 int ProposedNumber()
 {
@@ -48,7 +51,8 @@ CDlgImportOfferta::CDlgImportOfferta(QWidget* parent)
     auto* path = new CEditH;
     path->setObjectName("path");
     path->setMinimumWidth(50 * fontMetrics().horizontalAdvance('x'));
-    m_binder.Bind(path, m_path).OnChange([this] { RecogniseAgency(); });
+    // Live: a typed path names its agency as soon as it leads to a file, as a browsed one does.
+    m_binder.Bind(path, m_path).Live().OnChange([this] { RecogniseAgency(); });
     QPushButton* browse = MakeButton("browse", kBrowse, "offer-open");
     m_binder.Command(browse, [this] { Browse(); });
     QWidget* file = MakePage(HBox({{path, 1}, browse}));
@@ -73,14 +77,26 @@ void CDlgImportOfferta::LoadAgencies()
         m_agencies.Load(CDBMacchine(), "SELECT * FROM AGENZIE WHERE IDAGENZIA = ?", {kHeadOffice});
 }
 
+/// The file typed, else the folder of the last one chosen, else the offers that come with the program.
+QString CDlgImportOfferta::StartFolder() const
+{
+    if (!m_path.isEmpty())
+        return QFileInfo(ResolvePath(m_path)).absolutePath();
+    const QString last = GetProfileString("Options", kLastFolder);
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : SuppliedDataFolder() + "offers";
+}
+
 void CDlgImportOfferta::Browse()
 {
-    const QString start = m_path.isEmpty() ? FolderPath(Folder::Export) : m_path;
-    const QString chosen = QFileDialog::getOpenFileName(this, UiText(kTitle), start, UiText(kFileFilter));
-    if (!chosen.isEmpty()) {
-        m_path = chosen;
-        RecogniseAgency();
-    }
+    QFileDialog dialog(this, UiText(kTitle), StartFolder(), UiText(kFileFilter));
+    dialog.setObjectName("importFileDialog");
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    m_path = dialog.selectedFiles().front();
+    WriteProfileString("Options", kLastFolder, QFileInfo(m_path).absolutePath());
+    RecogniseAgency();
 }
 
 void CDlgImportOfferta::RecogniseAgency()

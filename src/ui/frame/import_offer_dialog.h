@@ -18,6 +18,7 @@ public:
 
 private:
     void LoadAgencies();
+    QString StartFolder() const;
     void Browse();
     void RecogniseAgency();
 

@@ -85,7 +85,7 @@ void CMyDialogBar::Show(const COffer& offer)
     m_model->setText(sized ? offer.GetSigla(kWholeUnit) : QString());
     m_airFlow->setText(AirFlowText(offer));
     m_dimensions->setText(sized ? DimensionsText(offer) : QString());
-    m_weight->setText(totals.m_peso > 0 ? Format("%.1f kg", totals.m_peso) : QString());
+    m_weight->setText(totals.m_peso > 0 ? DisplayNumber(totals.m_peso, 1) + " kg" : QString());
     m_area->setText(totals.area > 0 ? Format(UiText(kSquareMetres), totals.area) : QString());
 }
 

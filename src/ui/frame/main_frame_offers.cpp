@@ -174,7 +174,7 @@ void CMainFrame::OnEliminaMacchina()
 {
     const QString name =
         m_pRigaCombo->currentIndex() < 0 ? m_pRigaCombo->placeholderText() : m_pRigaCombo->currentText();
-    if (!AskYesNo(UiText(kDeleteUnitQuestion) + "\n" + name + " ?"))
+    if (!AskBeforeDestroying(UiText(kDeleteUnitQuestion) + "\n" + name + " ?"))
         return;
     const bool editingTemplate = Offer().session.m_bTemplateEditing;
     const int unitId = Offer().unit.IDOfferRighe;
@@ -192,7 +192,7 @@ void CMainFrame::OnEliminaMacchina()
 void CMainFrame::OnEliminaOfferta()
 {
     const infoRemoteOffer copy = LocalRemoteRecord(Offer());
-    if (AskYesNo(UiText(kDeleteOfferQuestion)) && m_document.Editor().DeleteOffer())
+    if (AskBeforeDestroying(UiText(kDeleteOfferQuestion)) && m_document.Editor().DeleteOffer())
         AfterOfferDeleted(copy);
 }
 

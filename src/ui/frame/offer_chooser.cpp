@@ -13,6 +13,7 @@
 #include "ui/controls/result_table.h"
 
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace {
@@ -206,13 +207,24 @@ void CSelOfferDlg::OnCopyUnit()
         reject();
 }
 
+void CSelOfferDlg::keyPressEvent(QKeyEvent* event)
+{
+    const QWidget* focus = focusWidget();
+    const bool inList = focus && (m_offers->isAncestorOf(focus) || m_units->isAncestorOf(focus) || focus == m_offers ||
+                                  focus == m_units);
+    if (IsEnter(*event) && inList)
+        accept();
+    else
+        FormDialog::keyPressEvent(event);
+}
+
 void CSelOfferDlg::OnDelete()
 {
     if (!MayUseCurrentOffer())
         return;
     const Row offer = CurrentOffer();
     const QString name = offer.Text("ANNO") + "-" + offer.Text("PROGR") + " " + offer.Text("CLIENTE");
-    if (!AskYesNo(UiText(kDeleteQuestion) + "\n" + name))
+    if (!AskBeforeDestroying(UiText(kDeleteQuestion) + "\n" + name))
         return;
     m_document.Editor().DeleteOffer(OfferId());
     m_filter = {};

@@ -22,6 +22,8 @@ public:
 
 protected:
     bool OnOK() override;
+    /// Return in the lists opens the chosen offer; in the filters it walks on, as in every form.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* MakeFilters();

@@ -215,7 +215,8 @@ QWidget* CConfigSheet::MakeCurrenciesPage()
         .EnabledIf(connected);
     form.Button("loadRates", kLoadRates, "cloud",
                 [this] {
-                    if (!AskYesNo(UiText(kReplaceRates)) || !DownloadCurrencies(CloudManager(), CDBOfferte(), nullptr))
+                    if (!AskBeforeDestroying(UiText(kReplaceRates)) ||
+                        !DownloadCurrencies(CloudManager(), CDBOfferte(), nullptr))
                         return;
                     m_binder.UserChange([this] {
                         m_currencies = LoadCurrencies();
@@ -249,7 +250,8 @@ QWidget* CConfigSheet::MakeBranchesPage()
     Form& form = *new Form(m_binder);
     form.Button("loadBranches", kLoadRates, "cloud",
                 [show] {
-                    if (AskYesNo(UiText(kReplaceAgencies)) && ReplaceAgenciesByBranches(CloudManager(), CDBMacchine()))
+                    if (AskBeforeDestroying(UiText(kReplaceAgencies)) &&
+                        ReplaceAgenciesByBranches(CloudManager(), CDBMacchine()))
                         show();
                 })
         .EnabledIf([] { return CloudManager().IsConnected(); });

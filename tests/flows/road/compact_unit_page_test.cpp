@@ -68,6 +68,14 @@ TEST_F(CompactUnitPage, TheCompactUnitsFansComeWithTheDriveTheRegulationAsksFor)
     }
 }
 
+// The series' name is padded in its table; the sentence that names the model is not.
+TEST_F(CompactUnitPage, TheScopeOfSupplyNamesTheModelAsASentenceDoes)
+{
+    BuildCompactUnit();
+    EXPECT_EQ(Offer().unit.sigla, "ZC20-P");
+    EXPECT_THAT(PrintIn(kEnglish, "compact_unit_scope"), HasSubstr("Air-handling unit model ZC20-P, with a frame"));
+}
+
 // The internal SFP counts on the supply line a clean F7 filter of the unit's face, which no standard unit's tested
 // figures give: by hand, the ZC20-P's deck takes a 592 x 592 cell of 3,400 m³/h and a 592 x 490 one of 2,788 m³/h, both
 // 105 Pa at their flow, so 105 x (3,000 / 6,188)^1.15 = 45.7 Pa at 1.3 m/s. A ZM032 of the same air flow takes a

@@ -119,6 +119,19 @@ protected:
     };
 };
 
+// The ducted unit's coils are drawn in the sketch with the pictures of coils, as in the modular series, not as empty
+// boxes.
+TEST_F(StandardSeriesCoils, TheDuctedUnitsCoilsAreDrawnAsCoilsInTheSketch)
+{
+    BuildDuctedUnit();
+    ui::Screenshot(Frame(), "ducted_unit_sketch");
+    for (const SectionType type : {SectionType::ColdWaterCoil, SectionType::HotWaterCoil}) {
+        const CBatteriaSect& coil = Coil(type);
+        EXPECT_GT(coil.Symbol().box.width(), 0) << Code(type);
+        EXPECT_TRUE(coil.Symbol().picture.IsLoaded()) << Code(type);
+    }
+}
+
 TEST_F(StandardSeriesCoils, TheDuctedUnitsCoilsAreRatedOnTheRecirculatedAirOfTheWizard)
 {
     BuildDuctedUnit();

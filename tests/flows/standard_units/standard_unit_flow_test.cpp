@@ -136,7 +136,7 @@ TEST_F(StandardUnitFlow, ANewUserPicksADuctedUnitFromTheTableAddsAnOptionAndPrin
     EXPECT_GT(price, tableChoice) << "the silencer and the control panel";
     ui::Screenshot(Frame(), "standard_unit");
 
-    const QString printed = PrintUnit("standard_unit", "ZD30", "3000");
+    const QString printed = PrintUnit("standard_unit", "ZD30", "3.000");
     EXPECT_TRUE(printed.contains(QRegularExpression("\\b300\\b"))) << "the external pressure on the page";
 }
 
@@ -197,10 +197,10 @@ TEST_F(StandardUnitFlow, ANewUserPicksACompactUnitWithItsPlatesAddsAnElectricReh
     EXPECT_GT(Offer().totals.m_price, model) << "the electric reheater and the anti-frost heater";
     ui::Screenshot(Frame(), "compact_unit");
     const QString sizes = ui::TextOf(Frame(), "infoDimensions");
-    EXPECT_EQ(sizes, "(LxWxH) : 2250x1300x1500 mm") << "both decks in one casing, on its base frame";
+    EXPECT_EQ(sizes, "(L x W x H): 2250x1300x1500 mm") << "both decks in one casing, on its base frame";
 
     // The page gives the sizes of the window, and the one block that the unit ships in, on its base frame.
-    const std::string page = PrintUnit("compact_unit", "ZC20", "2800").toStdString();
+    const std::string page = PrintUnit("compact_unit", "ZC20", "2.800").toStdString();
     for (const char* size : {"\t2250\tmm", "\t1300\tmm", "\t1500\tmm", "\t451\tkg"})
         EXPECT_THAT(page, testing::HasSubstr(size));
     EXPECT_THAT(page, testing::HasSubstr("\t2250 mm\t1300 mm\t1400+100 mm\t451,0 kg\n"));

@@ -3,15 +3,63 @@
 #include "model/sections/section_selection.h"
 #include "model/sections/section_symbol.h"
 #include "model/sections/symbol_parts.h"
+#include "support/sample_offers.h"
 #include "support/sample_test.h"
 #include "support/stand_in_sections.h"
 #include "support/test_unit.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 namespace {
 
 using enum SectionType;
+
+/// A page that keeps where each filled shape went, such as a dimension's figure, and draws nothing.
+class FilledShapes : public QPaintDevice {
+public:
+    explicit FilledShapes(QSize size) : m_size(size) {}
+
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    const std::vector<QRectF>& Shapes() const { return m_engine.shapes; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return m_size.width();
+        case PdmHeight: return m_size.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        default: return m_size.width();
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine {
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        Type type() const override { return User; }
+        void drawPath(const QPainterPath& path) override
+        {
+            if (painter()->pen().style() == Qt::NoPen && painter()->brush().style() != Qt::NoBrush)
+                shapes.push_back(painter()->combinedTransform().map(path).boundingRect());
+        }
+        std::vector<QRectF> shapes;
+    };
+
+    QSize m_size;
+    mutable Engine m_engine;
+};
 
 class Drawing : public SampleTest {
 protected:
@@ -150,3 +198,32 @@ TEST_F(Drawing, ThePiecesOfATopOpeningStackUpwards)
 }
 
 } // namespace
+
+// A short module beside another: 350 and 990 on the wheel unit's lower deck. At the sketch's scale their figures are
+// wider than the modules, and one of them moves off the row rather than run into the other ("35990").
+TEST_F(Drawing, TheModulesFiguresStandApartEvenWhereAModuleIsShorterThanItsFigure)
+{
+    ImportSampleOffer(unit.document, kWheelUnitsOffer);
+    unit.editor.RecalcUnit(); // priced, the sketch has its dimensions
+    const UnitDrawing drawing(unit.offer, {.marks = true, .leastFigureHeight = 11});
+    // The main window's strip on a screen of 1366 x 768: 820 x 132 pixels, less the room of the dimensions.
+    FilledShapes page({820, 132});
+    QPainter painter(&page);
+    const QTransform toPage = drawing.FitInto(QRectF(8, 30, 804, 42), 130);
+    painter.setTransform(toPage);
+    drawing.DrawUnit(painter);
+    painter.end();
+
+    double casingBottom = 0;
+    for (const UnitDrawing::Place& place : drawing.Places())
+        casingBottom = std::max(casingBottom, toPage.mapRect(place.box).bottom());
+    std::vector<QRectF> figures;
+    for (const QRectF& shape : page.Shapes())
+        if (shape.top() > casingBottom)
+            figures.push_back(shape);
+    ASSERT_GE(figures.size(), 3U) << "the lower deck's modules and the unit's length";
+    for (size_t one = 0; one < figures.size(); ++one)
+        for (size_t other = one + 1; other < figures.size(); ++other)
+            EXPECT_FALSE(figures[one].intersects(figures[other]))
+                << "figures " << one << " and " << other << " meet at x = " << figures[one].left();
+}

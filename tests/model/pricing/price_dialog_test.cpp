@@ -73,11 +73,11 @@ TEST_F(PriceDialog, ADiscountOrAMarginBeyondItsRangeIsRefusedInWords)
     offer.unit.MOLTSELL = 30;
     CDlgPrezziSheet dialog(unit.document, nullptr);
     ui::Open(dialog);
-    for (const auto& [field, typed, kept] : {std::tuple{"discount", "150", "10.00"},
-                                             {"discount", "-20", "10.00"},
-                                             {"margin", "1000.5", "30.00"},
-                                             {"margin", "-1", "30.00"}}) {
-        messages.Expect("0.00");
+    for (const auto& [field, typed, kept] : {std::tuple{"discount", "150", "10,00"},
+                                             {"discount", "-20", "10,00"},
+                                             {"margin", "1000,5", "30,00"},
+                                             {"margin", "-1", "30,00"}}) {
+        messages.Expect("0,00"); // the Italian window's decimal comma
         ui::Enter(dialog, field, typed);
         EXPECT_EQ(ui::TextOf(dialog, field), kept) << typed;
     }

@@ -7,14 +7,17 @@
 #include "support/sample_units.h"
 #include "support/test_unit.h"
 
-/// Two decks around a wheel, 5400 m³/h each way, with a fine filter on the supply side only.
+/// Two decks around a wheel, 5400 m³/h each way, with a fine filter on the supply side only, and fans fed by the
+/// inverters that the Ecodesign rules ask for.
 class TwoDeckUnit : public SampleTest {
 protected:
     TwoDeckUnit()
     {
         AddTwoDeckWheel(unit);
-        for (CVentMandata* fan : FansOf(offer))
+        for (CVentMandata* fan : FansOf(offer)) {
+            fan->Selection().ChooseAccessory(acc::FanInverter, val::InverterIp21);
             fan->Selection().OnCalcola();
+        }
     }
 
     void SetEfficiency(double percent)

@@ -139,16 +139,16 @@ TEST_F(Transfer, ABadFileIsRefusedAndNothingIsStored)
     const std::pair<QString, const char*> cases[] = {
         {changed("[ID = 400]", "[ID = 399]"), "questa versione"},
         {changed("[COMPANY = 1]", "[COMPANY = 2]"), "questa azienda"},
-        {sound.chopped(3), "Not a valid file"},
-        {sound.left(sound.indexOf("[MACCHINA")), "Not a valid file"},
-        {changed("'Quadro'", "(SELECT 1)"), "Not a valid file"},
-        {changed("'Quadro'", "'a'||'b'"), "Not a valid file"},
-        {changed("12.34560", "'12'"), "Not a valid file"},
-        {changed("EXTRA_PREZZI", "VALUTE"), "Not a valid file"},
-        {changed("EXTRA_PREZZI", "EXTRA_PREZZI]; DROP TABLE [OFFERTE"), "Not a valid file"},
-        {changed("[QUANTITA]", "[QUANTITA) --]"), "Not a valid file"},
-        {changed("[MEMO=NOTE]", "[MEMO=IDOfferRighe]"), "Not a valid file"},
-        {changed("[IDGLOSSARIO]", "[ID]"), "Not a valid file"},
+        {sound.chopped(3), "non è un'offerta valida"},
+        {sound.left(sound.indexOf("[MACCHINA")), "non è un'offerta valida"},
+        {changed("'Quadro'", "(SELECT 1)"), "non è un'offerta valida"},
+        {changed("'Quadro'", "'a'||'b'"), "non è un'offerta valida"},
+        {changed("12.34560", "'12'"), "non è un'offerta valida"},
+        {changed("EXTRA_PREZZI", "VALUTE"), "non è un'offerta valida"},
+        {changed("EXTRA_PREZZI", "EXTRA_PREZZI]; DROP TABLE [OFFERTE"), "non è un'offerta valida"},
+        {changed("[QUANTITA]", "[QUANTITA) --]"), "non è un'offerta valida"},
+        {changed("[MEMO=NOTE]", "[MEMO=IDOfferRighe]"), "non è un'offerta valida"},
+        {changed("[IDGLOSSARIO]", "[ID]"), "non è un'offerta valida"},
         // A section without its type, and its position named twice: no statement is tried.
         {changed("[IDOfferRighe],[IDSezione],", "[IDOfferRighe],[Posizione],"),
          "nomina due volte la colonna Posizione"},
@@ -165,14 +165,14 @@ TEST_F(Transfer, ABadFileIsRefusedAndNothingIsStored)
     for (const char* next : {"\n[TABLE", "\n[MACCHINA"}) {
         for (qsizetype at = sound.indexOf(next, 1); at > 0; at = sound.indexOf(next, at + 1)) {
             ASSERT_TRUE(WriteFileAtomically(path, Encoded(sound.left(at + 1))));
-            messages.Expect("Not a valid file");
+            messages.Expect("non è un'offerta valida");
             EXPECT_FALSE(ImportOfferta(archive, path, {})) << sound.mid(at, 40).toStdString();
         }
     }
     EXPECT_EQ(RowCount(), rows);
 
     ASSERT_TRUE(QFile::resize(path, kLargestTransferFile + 1));
-    messages.Expect("Not a valid file");
+    messages.Expect("non è un'offerta valida");
     EXPECT_FALSE(ImportOfferta(archive, path, {}));
     EXPECT_EQ(RowCount(), rows);
 }

@@ -39,7 +39,7 @@ TEST_F(WizardPages, AGuidedCompactUnitIsLedThroughEveryPage)
     EXPECT_FALSE(wizard.accessories.IsEnabled(kWaterReheater));
     EXPECT_TRUE(wizard.OnOK());
 
-    EXPECT_EQ(unit.sigla, "ZM131-P ");
+    EXPECT_EQ(unit.sigla, "ZM131-P");
     EXPECT_EQ(offer.m_accessori[kChangeOverCoil].value, 1);
     EXPECT_EQ(offer.m_accessori[kChangeOverCoil].applied, 0);
     EXPECT_EQ(offer.m_accessori[kSummerCheck].value, 1);

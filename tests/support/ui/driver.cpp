@@ -134,6 +134,11 @@ QString TextOf(const QWidget& root, const QString& name)
     return widget->property("text").toString();
 }
 
+double NumberIn(const QWidget& root, const QString& name)
+{
+    return TextOf(root, name).replace(',', '.').toDouble();
+}
+
 bool IsShown(const QWidget& root, const QString& name)
 {
     for (const QWidget* widget = &Find(root, name); !widget->isWindow(); widget = widget->parentWidget()) {

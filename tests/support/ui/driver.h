@@ -23,6 +23,8 @@ Widget& Find(const QWidget& root, const QString& name)
 /// Shows a window and makes it the active one, so that focus and shortcuts work.
 void Open(QWidget& window, QSize size = {});
 
+/// The number that a field shows, in the decimal sign of the window's language.
+double NumberIn(const QWidget& root, const QString& name);
 /// Types over a field's text and leaves the edit unfinished.
 void Type(QWidget& root, const QString& name, const QString& text);
 /// Types over a field's text and presses Enter.

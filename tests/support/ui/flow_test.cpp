@@ -6,8 +6,14 @@
 #include "ui/frame/strip_view.h"
 #include "ui/frame/workspace_bar.h"
 
+#include "support/sample_offers.h"
+#include "support/ui/opened_files.h"
+
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
+#include <QProcess>
 
 namespace {
 
@@ -147,4 +153,47 @@ void FlowTest::Save(const QString& customer, const QString& unitReference, const
         ui::Click(sheet, "ok");
     });
     ui::Trigger(Frame(), "save");
+}
+
+void FlowTest::ImportThroughWindow(const QString& fileName)
+{
+    messages.Allow("imported");
+    messages.Allow("importata");
+    QString number;
+    {
+        const ui::WhenDialogOpens import("importOffer", [&](QWidget& dialog) {
+            ui::Enter(dialog, "path", SampleOfferPath(fileName));
+            number = ui::TextOf(dialog, "number");
+            ui::Click(dialog, "ok");
+        });
+        ui::Trigger(Frame(), "importOffer");
+    }
+    const ui::WhenDialogOpens chooser("offerChooser", [&](QWidget& dialog) {
+        ui::Type(dialog, "number", number);
+        ui::Click(dialog, "ok");
+    });
+    ui::Trigger(Frame(), "openOffer");
+}
+
+QString FlowTest::PrintOfferToPdf(const QString& name, const char* language, bool chart)
+{
+    OpenedFiles opened;
+    const ui::WhenDialogOpens user("printAllDialog", [&](QWidget& dialog) {
+        if (language)
+            ui::Choose(dialog, "language", language);
+        for (const char* choice : {"exportPdf", chart ? "printDiagram" : nullptr}) {
+            const auto* box = choice ? dialog.findChild<QAbstractButton*>(choice) : nullptr;
+            if (box && box->isVisible() && box->isEnabled() && !box->isChecked())
+                ui::Click(dialog, choice);
+        }
+        ui::Click(dialog, "ok");
+    });
+    ui::Trigger(Frame(), "printOffer");
+    const QString kept = ArtifactPath(name + ".pdf");
+    QFile::remove(kept);
+    EXPECT_TRUE(QFile::copy(opened.paths.value(0), kept));
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", kept, "-"});
+    EXPECT_TRUE(reader.waitForFinished());
+    return reader.readAllStandardOutput();
 }

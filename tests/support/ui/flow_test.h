@@ -48,6 +48,13 @@ protected:
     void Save(const QString& customer = "Aria Nova", const QString& unitReference = "AHU 1",
               const QString& screenshot = {});
 
+    /// Imports a sample offer with Unit > Import offer, its path typed, and opens it from the offer chooser.
+    void ImportThroughWindow(const QString& fileName);
+    /// Prints the whole offer to PDF through the print dialog, in the language when one is given and with the
+    /// psychrometric chart when asked; keeps the file among the artifacts as `name`.pdf and answers its text as
+    /// pdftotext reads it, the pages parted by form feeds.
+    QString PrintOfferToPdf(const QString& name, const char* language = nullptr, bool chart = false);
+
 private:
     QPoint CentreOf(const CBaseSect& section) const;
 };

@@ -63,8 +63,9 @@ protected:
 
 TEST_F(Forms, RoundedTextIsNeverWrittenBack)
 {
-    EXPECT_EQ(ui::TextOf(dialog, "inlet"), "20.0");
-    ui::Enter(dialog, "inlet", "20.0");
+    // In the decimal comma of the Italian window.
+    EXPECT_EQ(ui::TextOf(dialog, "inlet"), "20,0");
+    ui::Enter(dialog, "inlet", "20,0");
     ui::Click(dialog, "calculate");
     EXPECT_EQ(dialog.inlet, 20.04);
     EXPECT_EQ(dialog.inletChanges, 0);
@@ -73,7 +74,7 @@ TEST_F(Forms, RoundedTextIsNeverWrittenBack)
     ui::Click(dialog, "ok");
     EXPECT_EQ(dialog.inlet, 21.26);
     EXPECT_EQ(dialog.inletChanges, 1);
-    EXPECT_EQ(ui::TextOf(dialog, "outlet"), "31.3");
+    EXPECT_EQ(ui::TextOf(dialog, "outlet"), "31,3");
 }
 
 TEST_F(Forms, RefreshFiresNoHandlerAndSparesTheEditInProgress)
@@ -94,12 +95,12 @@ TEST_F(Forms, RefreshFiresNoHandlerAndSparesTheEditInProgress)
 
 TEST_F(Forms, RefusedNumberStopsTheCommandAndRestoresTheField)
 {
-    for (const auto& [typed, complaint] : {std::pair("81", "-40.0"), std::pair("1-2", "1-2")}) {
+    for (const auto& [typed, complaint] : {std::pair("81", "-40,0"), std::pair("1-2", "1-2")}) {
         messages.Expect(complaint);
         ui::Type(dialog, "inlet", typed);
         ui::Click(dialog, "calculate");
         EXPECT_FALSE(dialog.calculatedAt);
-        EXPECT_EQ(ui::TextOf(dialog, "inlet"), "20.0");
+        EXPECT_EQ(ui::TextOf(dialog, "inlet"), "20,0");
     }
 }
 
@@ -149,7 +150,7 @@ TEST_F(Forms, SortedResultsKeepTheirOwnIndex)
 
     ui::ClickRow(dialog, "results", 0);
     table.SortRows(1);
-    EXPECT_EQ(table.item(2, 1)->text(), "100.0");
+    EXPECT_EQ(table.item(2, 1)->text(), "100,0");
     EXPECT_EQ(table.ChosenRow(), 0);
 
     ui::ClickRow(dialog, "results", 0);

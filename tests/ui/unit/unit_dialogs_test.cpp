@@ -50,9 +50,9 @@ TEST_F(UnitDialogs, AUserTakesAProposedSize)
         EXPECT_EQ(Pages(wizard).currentIndex(), 0);
 
         ChooseSize(wizard);
-        EXPECT_EQ(ui::TextOf(wizard, "faceVelocity"), "1.91");
+        EXPECT_EQ(ui::TextOf(wizard, "faceVelocity"), "1,91");
         ui::Choose(wizard, "flowUnit", "m³/s");
-        EXPECT_EQ(ui::TextOf(wizard, "supplyFlow"), "2.778");
+        EXPECT_EQ(ui::TextOf(wizard, "supplyFlow"), "2,778");
         ui::Click(wizard, "baseMore");
         Pages(wizard).setCurrentIndex(1);
         ui::Type(wizard, "summerOutdoorTemperature", "34.5");
@@ -82,7 +82,7 @@ TEST_F(UnitDialogs, TheWaterTypedForTheCoilsReachesTheCoilsAddedAfterwards)
             proposed << ui::TextOf(wizard, name);
             ui::Type(wizard, name, typed);
         }
-        EXPECT_EQ(proposed, QStringList({"7.0", "12.0", "70.0", "60.0"}));
+        EXPECT_EQ(proposed, QStringList({"7,0", "12,0", "70,0", "60,0"}));
         ui::Click(wizard, "ok");
     });
     const int machine = RunUnitWizard(offer, nullptr);

@@ -20,6 +20,8 @@
 namespace {
 
 constexpr TextId kOtherEdition{60060};
+constexpr TextId kNotValid{60061};
+constexpr TextId kFailedWithCode{60062};
 constexpr TextId kOutOfRange{931003};
 constexpr TextId kTooManyRows{931004};
 
@@ -275,10 +277,9 @@ std::optional<ImportResult> ImportOfferta(CDBCmdBase& archive, const QString& pa
         return std::nullopt;
     } catch (const Failure failure) {
         if (failure == Failure::NotValid)
-            ShowError("Not a valid file");
+            ShowError(UiText(kNotValid));
         else
-            ShowError(Format("Operazione non riuscita. Errore N°%d", static_cast<int>(failure)) + "\n\n" +
-                      archive.LastError());
+            ShowError(Format(UiText(kFailedWithCode), static_cast<int>(failure)) + "\n\n" + archive.LastError());
         return std::nullopt;
     }
 }

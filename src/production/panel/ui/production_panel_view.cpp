@@ -576,8 +576,8 @@ void CProduzioneInfoView::OnUnitSizes()
 {
     COffer& offer = m_document.Offer();
     if (m_model.omegasChanged &&
-        !AskYesNo(UiTextOr(txt::OmegaChangesLost,
-                           "Le modifiche apportate alla griglia degli omega verranno perse.\nContinuare?")))
+        !AskBeforeDestroying(UiTextOr(txt::OmegaChangesLost,
+                                      "Le modifiche apportate alla griglia degli omega verranno perse.\nContinuare?")))
         return;
     CDlgSetDimZEL dialog(offer, this);
     if (dialog.exec() != QDialog::Accepted)

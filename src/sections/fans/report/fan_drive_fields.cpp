@@ -7,6 +7,7 @@
 #include "core/text_tools.h"
 #include "model/catalogue/construction.h"
 #include "model/offer/offer.h"
+#include "model/sections/damper_texts.h"
 #include "output/printing/field_table.h"
 #include "sections/fans/fan_section.h"
 
@@ -83,9 +84,11 @@ QString MountLine(const CVentMandata& fan, int kind, bool all)
     const QString mount =
         frame.codAmm[kind].isEmpty() ? Format("H%.0fL%.0f", frame.hAmm, frame.lAmm) : frame.codAmm[kind];
     const int count = all ? std::accumulate(frame.nAmm.begin(), frame.nAmm.end(), 0) : frame.nAmm[kind];
+    constexpr TextId kPieces{932064};
+    const QString pieces = Format(PrintText(kPieces), count);
     switch (fan.GetValAccessorio(acc::FanMounts)) {
-    case val::RubberMounts: return Format("%s %s - n° %d", Text(130760), mount, count);
-    case val::SpringMounts: return Format("%s %s - n° %d - KV %.1f", Text(130770), mount, count, frame.kvAmm[kind]);
+    case val::RubberMounts: return Format("%s %s - %s", Text(130760), mount, pieces);
+    case val::SpringMounts: return Format("%s %s - %s - KV %.1f", Text(130770), mount, pieces, frame.kvAmm[kind]);
     default: return {};
     }
 }
@@ -107,11 +110,11 @@ QString DamperSentence(CVentMandata& fan, bool second)
 
     const FanOutlet& outlet = fan.outlet;
     const auto* material = catalogue::FindDamperMaterial(fan.Offer().unit.MATSERRANDE);
-    QString text =
-        Text(second ? 12955 : 12954, {material ? PrintText(material->offerText) : QString(),
-                                      (second ? outlet.serrBocca2 : outlet.serrBocca).sizeText, Whole(fan.duty.portata),
-                                      Whole(second ? outlet.secondDamperDrop : outlet.damperDrop)});
-    ReplacePlaceholder("(V7)", text, Format("n°%dx", second ? 1 : 1 + fan.request.doppio));
+    QString text = Text(second ? 12955 : 12954,
+                        {material ? PrintText(material->offerText) : QString(),
+                         (second ? outlet.serrBocca2 : outlet.serrBocca).sizeText, GroupedNumber(fan.duty.portata),
+                         Whole(second ? outlet.secondDamperDrop : outlet.damperDrop)});
+    ReplacePlaceholder("(V7)", text, DamperCountText(second ? 1 : 1 + fan.request.doppio));
     return text;
 }
 

@@ -77,8 +77,7 @@ QString EcodesignField(CVentMandata& fan, int field)
 
 QString FlowText(const CVentMandata& fan, double flow)
 {
-    const auto shown = ConvertiUnita(-1, fan.Offer().unit.UMPORTATA, flow);
-    return shown ? Format("%.*f", shown->decimals, shown->value) : QString();
+    return flow > 0 ? AirFlowFigure(flow, fan.Offer().unit.UMPORTATA) : QString();
 }
 
 QString FansAndShare(const CVentMandata& fan, int decimals)
@@ -199,7 +198,7 @@ Answer DutyField(CVentMandata& fan, int field)
     const COffer& offer = fan.Offer();
     const bool isEbm = fan.IsMadeBy(FanMaker::EbmPapst);
     switch (field) {
-    case 1: return Whole(fan.duty.portata);
+    case 1: return GroupedNumber(fan.duty.portata);
     case 2: return PressureSum(fan.request.staUtile, fan.GetPerditeInterne());
     case 3: return Whole(fan.GetPerditeInterne());
     case 4: return Whole(chosen.totalPressure);

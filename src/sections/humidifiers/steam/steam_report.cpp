@@ -27,6 +27,13 @@ QString Text(int number, const QStringList& values = {})
     return text;
 }
 
+/// A length of hose, "mt 4".
+QString Metres(int metres)
+{
+    constexpr TextId kMetres{932065};
+    return Format(PrintText(kMetres), metres);
+}
+
 QString Whole(int value)
 {
     return QString::number(value);
@@ -126,14 +133,14 @@ Field ProducerField(const Steam& s, int field)
     case 10: return OnlyIf(one, Text(131280));
     case 41: return OnlyIf(one, first.name);
     case 51: return OnlyIf(two, second.name);
-    case 81: return OnlyIf(one, Format("mt %d", 2 * first.distributors));
-    case 91: return OnlyIf(two, Format("mt %d", 2 * second.distributors));
+    case 81: return OnlyIf(one, Metres(2 * first.distributors));
+    case 91: return OnlyIf(two, Metres(2 * second.distributors));
     case 108: return one && s.TipoProduttore != Steam::SinglePhase ? "400V/3f/50Hz" : "230V/1f/50Hz";
-    case 189: return OnlyIf(one, OfProducers(s, &SteamCircuit::power) + " Kw");
+    case 189: return OnlyIf(one, OfProducers(s, &SteamCircuit::power) + " kW");
     case 1890: return OnlyIf(one, OfProducers(s, &SteamCircuit::power));
     case 190: return OnlyIf(one, OfProducers(s, &SteamCircuit::current) + " A");
     case 191: return OnlyIf(one, s.GetSupplyText());
-    case 1010: return OnlyIf(one, Format("mt %d", first.distributors * (two ? 2 : 1)));
+    case 1010: return OnlyIf(one, Metres(first.distributors * (two ? 2 : 1)));
     case 1013: return OfProducers(s, &SteamCircuit::power);
     case 1014: return s.GetSupplyText();
     case 1015: return OfProducers(s, &SteamCircuit::current);
@@ -189,8 +196,8 @@ Field DutyField(const Steam& s, int field)
 {
     switch (field) {
     case 13:
-    case 110: return Whole(s.Offer().GetPortata(s.GetPosition()));
-    case 559: return Format("%.1f Kg/h", s.portataVapore);
+    case 110: return GroupedNumber(s.Offer().GetPortata(s.GetPosition()));
+    case 559: return Format("%.1f kg/h", s.portataVapore);
     case 1002: return FormatNumber(s.TempIn, 2);
     case 1003: return FormatNumber(s.UmRel, 2);
     case 1004: return FormatNumber(s.TempOut, 2);

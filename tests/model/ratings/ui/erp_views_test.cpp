@@ -43,14 +43,19 @@ TEST_F(ErpViews, ThePaneTheDialogAndThePageGiveOneVerdict)
     InterfaceLanguage().SetLanguage(kEnglish);
     PrintLanguage().SetLanguage(kEnglish);
     SetConfigValue("UM_SFP", -1); // as when it is absent: kW/(m³/s)
-    const std::tuple<double, const char*, const char*> cases[] = {
-        {85, "ErP 2018", "Complies with ErP 2018"},
-        {72, "ErP 2016", "Complies with ErP 2016, not with ErP 2018"},
+    const std::tuple<double, int, const char*, const char*> cases[] = {
+        {85, val::InverterIp21, "ErP 2018", "Complies with ErP 2018"},
+        {72, val::InverterIp21, "ErP 2016", "Complies with ErP 2016, not with ErP 2018"},
         // Short of both, the verdict says which rule of the tier in force the unit misses.
-        {60, "Not compliant",
-         "Does not comply with ErP 2018: the heat recovery's efficiency is 60.0 %, below the 73 % required"}};
-    for (const auto& [efficiency, pane, verdict] : cases) {
+        {60, val::InverterIp21, "Not compliant",
+         "Does not comply with ErP 2018: the heat recovery's efficiency is 60.0 %, below the 73 % required"},
+        // The figures count the inverter that a fan for the mains is offered without; the verdict counts the offer.
+        {85, val::NoInverter, "Not compliant",
+         "Does not comply with ErP 2018: the offer does not give every fan the variable speed drive that the "
+         "regulation requires"}};
+    for (const auto& [efficiency, inverter, pane, verdict] : cases) {
         SetEfficiency(efficiency);
+        unit.Find<CVentMandata>(1).Selection().ChooseAccessory(acc::FanInverter, inverter);
         ASSERT_GT(offer.GetPrice(), Money());
         EXPECT_EQ(Pane("ErP"), pane) << efficiency;
         EXPECT_EQ(Field(911113), verdict) << efficiency;

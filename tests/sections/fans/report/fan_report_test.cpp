@@ -65,7 +65,10 @@ TEST_F(FanReport, TheFiguresOfAFansSheetAgreeAsAnEngineerChecksThem)
             ASSERT_TRUE(unit.Select(range));
             unit.Selection().ChooseAccessory(acc::FanInverter, inverter);
             CVentMandata& fan = unit.Fan();
-            const auto printed = [&](int field) { return fan.GetReportField(field).section(' ', 0, 0).toDouble(); };
+            // The air flow is grouped by thousands, as the page's language then writes it.
+            const auto printed = [&](int field) {
+                return fan.GetReportField(field).section(' ', 0, 0).remove(',').toDouble();
+            };
 
             const double flow = printed(1) / 3600;                                       // m³/s
             const double airPower = flow * printed(4) / 1000;                            // kW

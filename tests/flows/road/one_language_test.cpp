@@ -1,0 +1,72 @@
+// The three sample offers as a customer reads them: imported and printed through the window in English, their pages
+// speak one language and give one verdict.
+
+#include "core/texts.h"
+#include "support/sample_offers.h"
+#include "support/ui/driver.h"
+#include "support/ui/flow_test.h"
+
+#include <QRegularExpression>
+#include <gmock/gmock.h>
+
+namespace {
+
+using OneLanguage = FlowTest;
+
+/// Marks of the Italian pages that an English page must not carry, with what they stand for.
+struct ItalianMark {
+    const char* pattern;
+    const char* what;
+};
+constexpr ItalianMark kItalianMarks[] = {
+    {R"(\b[Nn]°)", "a count or number written N°"},     {R"(\bOff\.)", "the footer's offer number"},
+    {R"(\bTBS\b)", "the chart's dry-bulb axis"},        {R"(\bmt \d)", "metres of hose"},
+    {R"(Kcal|/Kg\b)", "the units of the chart's axes"}, {R"(Qx1000|\bm3/h)", "the fan curve's flow axis"},
+};
+
+/// The lines of the text that match.
+QStringList LinesMatching(const QString& text, const QRegularExpression& pattern)
+{
+    QStringList lines;
+    for (const QString& line : text.split('\n'))
+        if (pattern.match(line).hasMatch())
+            lines << line.simplified();
+    return lines;
+}
+
+} // namespace
+
+// The English pages speak English in their marks and units as in their words, and the Ecodesign block gives one
+// verdict: a unit that lacks the speed drive that the regulation asks for does not comply, whatever its figures.
+TEST_F(OneLanguage, EnglishPrintsOfTheSampleOffersHoldNoItalianMarkAndOneVerdict)
+{
+    StartAsUser(kEnglish);
+    for (const char* sample : {kSupplyUnitOffer, kReferenceUnitOffer, kWheelUnitsOffer}) {
+        SCOPED_TRACE(sample);
+        ImportThroughWindow(sample);
+        const QString text = PrintOfferToPdf(QString("english_%1").arg(sample).remove(".txp"), kEnglish, true);
+        ASSERT_TRUE(text.contains("Page 1 of"));
+        for (const auto& [pattern, what] : kItalianMarks) {
+            EXPECT_EQ(LinesMatching(text, QRegularExpression(pattern)).join('\n').toStdString(), "") << what;
+        }
+        const QString flat = text.simplified();
+        const QString lacksDrive = PrintText(TextId{932015}).left(40);
+        EXPECT_FALSE(flat.contains(lacksDrive) && flat.contains("Complies with ErP"))
+            << "a unit without the drive that the regulation asks for is said to comply";
+    }
+}
+
+// A unit offered twice gives the line's total beside its unit price, and a supply-only unit's return column shows
+// that it has none, as the Ecodesign block does, rather than a mark of its own.
+TEST_F(OneLanguage, ASecondUnitOfTheSameIsTotalledAndAMissingReturnFigureIsADash)
+{
+    StartAsUser(kEnglish);
+    ImportThroughWindow(kWheelUnitsOffer);
+    const QString text = PrintOfferToPdf("english_wheel_units", kEnglish);
+    // UTA 2 e 3: two of 4,889.00 EUR.
+    EXPECT_THAT(LinesMatching(text, QRegularExpression("Total for 2 units")).join('\n').toStdString(),
+                testing::HasSubstr("€ 9,778.00 + VAT"));
+    EXPECT_EQ(LinesMatching(text, QRegularExpression("//")).join('\n').toStdString(), "");
+    EXPECT_THAT(LinesMatching(text, QRegularExpression(R"(^\s*Air flow\s+3,000\s)")).join('\n').toStdString(),
+                testing::HasSubstr(" - m³/h"));
+}
