@@ -25,6 +25,7 @@
 #include "production/panel/unit_sizes.h"
 #include "production/panel/view_choices.h"
 #include "ui/controls/layouts.h"
+#include "ui/controls/wheel_focus.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -294,6 +295,7 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
     auto* content = new QWidget;
     content->setLayout(HBox({scroll, {m_sections, 2}, {m_omegas, 3}}));
     setWidget(content);
+    WheelOnlyWithFocusIn(*this);
     m_document.AddView(*this);
 }
 
