@@ -3,12 +3,14 @@
 #include "model/offer/document.h"
 #include "production/panel/panel_commands.h"
 #include "production/panel/panel_model.h"
+#include "production/panel/panel_texts.h"
 #include "production/panel/production_changes.h"
 
 #include <QDockWidget>
 
 #include <functional>
 #include <set>
+#include <vector>
 
 class ProductionDrawing;
 class QCheckBox;
@@ -60,6 +62,18 @@ public:
     std::function<void()> drawingChanged;
 
 private:
+    /// Shows a text now and again after each change of the window's language.
+    void Translated(std::function<void()> show);
+    template <class Widget>
+    Widget* Captioned(Widget* widget, TextId caption, const char* fallback)
+    {
+        Translated([widget, caption, fallback] { widget->setText(panel::UiTextOr(caption, fallback)); });
+        return widget;
+    }
+    /// Every caption, heading and entry in the language now chosen.
+    void Translate();
+    std::vector<std::function<void()>> m_captions;
+
     void FillSectionGrid();
     void FillOmegaGrid();
     /// The model's row of a row of the omega grid, or -1.

@@ -97,19 +97,19 @@ CWorkspaceLamBar::CWorkspaceLamBar(CZELDoc& document, CProduzioneDwgView& view, 
       m_partsTree(MakeTree("partsTree")), m_panelsTree(MakeTree("panelsTree"))
 {
     setObjectName("sheetMetalPane");
-    setWindowTitle(UiText(kPartsTab));
     auto* toolbar = new QToolBar;
     toolbar->setObjectName("sheetMetalToolBar");
     toolbar->setIconSize({16, 16});
-    m_options = toolbar->addAction(style()->standardIcon(QStyle::SP_FileDialogListView), UiText(kOptions), this,
+    m_options = toolbar->addAction(style()->standardIcon(QStyle::SP_FileDialogListView), QString(), this,
                                    &CWorkspaceLamBar::OnSheetMetalOptions);
     m_options->setObjectName("sheetMetalOptions");
     m_options->setEnabled(GetConfigValue("CADRIDOTTO") != 1);
 
     m_tabs->setObjectName("sheetMetalTabs");
     if (m_model.partsTab)
-        m_tabs->addTab(m_partsTree, style()->standardIcon(QStyle::SP_FileIcon), UiText(kPartsTab));
-    m_tabs->addTab(m_panelsTree, style()->standardIcon(QStyle::SP_DirClosedIcon), UiText(kPanelsTab));
+        m_tabs->addTab(m_partsTree, style()->standardIcon(QStyle::SP_FileIcon), QString());
+    m_tabs->addTab(m_panelsTree, style()->standardIcon(QStyle::SP_DirClosedIcon), QString());
+    Translate();
     m_tabs->setCurrentWidget(m_panelsTree);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         m_model.activeTab =
@@ -145,8 +145,24 @@ QTreeWidget& CWorkspaceLamBar::Tree(bool panels) const
     return panels ? *m_panelsTree : *m_partsTree;
 }
 
+void CWorkspaceLamBar::Translate()
+{
+    setWindowTitle(UiText(kPartsTab));
+    m_options->setText(UiText(kOptions));
+    for (auto [tree, caption] : {std::pair{m_partsTree, kPartsTab}, {m_panelsTree, kPanelsTab}})
+        if (const int tab = m_tabs->indexOf(tree); tab >= 0)
+            m_tabs->setTabText(tab, UiText(caption));
+}
+
 void CWorkspaceLamBar::OnUpdate(const HintMessage& message)
 {
+    if (message.hint == Hint::OptionsChanged) {
+        Translate();
+        // The trees name the parts and the walls in words.
+        if (isVisible())
+            OnRefreshTrees();
+        return;
+    }
     if (message.hint == Hint::RedrawProduction && isVisible()) {
         OnRefreshTrees();
         return;

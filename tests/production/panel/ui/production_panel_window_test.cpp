@@ -1,10 +1,13 @@
 #include "production_flow.h"
 
+#include "production/panel/ui/production_panel_view.h"
 #include "production/panel/view_choices.h"
 #include "support/ui/driver.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
@@ -50,6 +53,64 @@ TEST_F(ProductionPanelWindow, AWheelTurnChangesABoxOnlyWhileItHasTheFocus)
     TurnWheel(format);
     EXPECT_EQ(format.currentIndex(), 1);
     EXPECT_EQ(panel::ChoicesOf(Offer()).sheetFormat, format.currentData().toInt());
+}
+
+TEST_F(ProductionPanelWindow, AChangeOfLanguageReachesThePanelThePaneAndThe3dDialogAtOnce)
+{
+    EnterProduction();
+    const ui::WhenDialogOpens options("options", [](QWidget& sheet) {
+        ui::Choose(sheet, "language", kItalian);
+        ui::Click(sheet, "ok");
+    });
+    messages.Expect("La lingua è stata cambiata");
+    ui::Trigger(Frame(), "options");
+
+    auto& panel = ui::FindWidget(Frame(), "productionPanel");
+    EXPECT_EQ(panel.windowTitle(), "Pannello di produzione");
+    EXPECT_EQ(ui::TextOf(Frame(), "saveProduction"), "Salva info esecutivo");
+    EXPECT_EQ(ui::TextOf(Frame(), "moveAdjacent"), "Sposta omega adiacenti");
+    EXPECT_EQ(ui::Find<QComboBox>(Frame(), "faceSelector").itemText(0), "A - Ingresso");
+    EXPECT_TRUE(ui::Find<QComboBox>(Frame(), "sheetFormat").itemText(0).startsWith("Formato"));
+    const auto& omegas = ui::Find<QTableWidget>(Frame(), "omegaGrid");
+    EXPECT_EQ(omegas.horizontalHeaderItem(CProduzioneInfoView::OmegaModule)->text(), "Modulo");
+    ASSERT_GT(omegas.rowCount(), 0);
+    EXPECT_TRUE(omegas.item(0, CProduzioneInfoView::OmegaModule)->text().startsWith("Modulo"));
+
+    auto& tabs = ui::Find<QTabWidget>(Frame(), "sheetMetalTabs");
+    EXPECT_EQ(ui::FindWidget(Frame(), "sheetMetalPane").windowTitle(), "Lamierati");
+    EXPECT_EQ(tabs.tabText(tabs.indexOf(&ui::FindWidget(Frame(), "panelsTree"))), "Pannelli");
+    ui::Screenshot(Frame(), "production_views_after_change_to_italian");
+
+    // The 3-D dialog speaks the window's language, made after the change as before it.
+    QStringList texts;
+    {
+        const ui::WhenDialogOpens model("model3dDialog", [&](QWidget& dialog) {
+            texts << dialog.windowTitle();
+            for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+                texts << button->text();
+            ui::Screenshot(dialog, "model3d_dialog_italian");
+        });
+        ui::Click(Frame(), "create3dModel");
+    }
+    EXPECT_TRUE(texts.contains("Integrazione 3D")) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts.contains("Crea lavorazioni su profili"));
+    EXPECT_TRUE(texts.contains("Chiudi"));
+}
+
+TEST_F(ProductionPanelWindow, The3dDialogSpeaksEnglishInTheEnglishWindow)
+{
+    EnterProduction();
+    QStringList texts;
+    {
+        const ui::WhenDialogOpens model("model3dDialog", [&](QWidget& dialog) {
+            for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+                texts << button->text();
+            ui::Screenshot(dialog, "model3d_dialog_english");
+        });
+        ui::Click(Frame(), "create3dModel");
+    }
+    for (const char* english : {"Machine the profiles", "Assemble panels", "Create solid model", "Close"})
+        EXPECT_TRUE(texts.contains(english)) << english << " in " << texts.join(" | ").toStdString();
 }
 
 } // namespace
