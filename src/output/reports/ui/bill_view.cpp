@@ -11,6 +11,7 @@
 #include "ui/controls/layouts.h"
 #include "ui/controls/look.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -147,7 +148,11 @@ CReportDemoView::CReportDemoView(COffer& offer, QWidget* parent)
     m_groupingLabel = bar->addWidget(new QLabel(UiText(txt::GroupBy) + ' '));
     m_groupingBox = bar->addWidget(m_grouping);
     bar->addSeparator();
-    add("economicSummaryBill", "chart", txt::EconomicSummaryBill, [this] { OnEconomicSummaryBill(m_offer); });
+    // The economic summary's spreadsheet has no rows to write: the command stands in the bar as it always has,
+    // greyed, as choosing it would do nothing.
+    QAction* summary = bar->addAction(Icon("chart"), UiText(txt::EconomicSummaryBill).remove('&'));
+    summary->setObjectName("economicSummaryBill");
+    summary->setEnabled(false);
     add("exportBill", "offer-export", txt::Export, [this] { OnExportBill(&m_offer, this); });
 
     setLayout(VBox({bar, {m_grid, 1}}));
