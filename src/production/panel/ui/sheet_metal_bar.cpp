@@ -304,7 +304,7 @@ void CWorkspaceLamBar::OnSheetMetalOptions()
     const std::pair<bool, bills::BillKind> bills[] = {{options.panelBill, Panels},
                                                       {options.profileBill, Profiles},
                                                       {options.baseFrameBill, BaseFrame},
-                                                      {options.roofBill && offer.unit.Costruzione != 0, Roof},
+                                                      {options.roofBill && panel::HasRoofBill(offer), Roof},
                                                       {options.partBill, SheetMetal}};
     for (const auto& [wanted, kind] : bills)
         if (wanted)

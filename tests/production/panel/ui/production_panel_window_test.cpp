@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -111,6 +112,29 @@ TEST_F(ProductionPanelWindow, The3dDialogSpeaksEnglishInTheEnglishWindow)
     }
     for (const char* english : {"Machine the profiles", "Assemble panels", "Create solid model", "Close"})
         EXPECT_TRUE(texts.contains(english)) << english << " in " << texts.join(" | ").toStdString();
+}
+
+TEST_F(ProductionPanelWindow, TheRoofBillIsOfferedOnlyForAUnitWithARoof)
+{
+    EnterProduction();
+    for (const int roof : {0, 1}) {
+        Offer().unit.Costruzione = roof;
+        bool enabled = !roof, ticked = !roof, tickedByAll = !roof;
+        const ui::WhenDialogOpens options("sheetMetalOptionsDialog", [&](QWidget& dialog) {
+            const auto& box = ui::Find<QCheckBox>(dialog, "roofBill");
+            enabled = box.isEnabled();
+            ticked = box.isChecked();
+            ui::Click(dialog, "deselectAll");
+            ui::Click(dialog, "selectAll");
+            tickedByAll = box.isChecked();
+            ui::Screenshot(dialog, QString("sheet_metal_options_roof_%1").arg(roof));
+            ui::Click(dialog, "cancel");
+        });
+        ui::Trigger(Frame(), "sheetMetalOptions");
+        EXPECT_EQ(enabled, roof == 1) << "roof " << roof;
+        EXPECT_EQ(ticked, roof == 1) << "roof " << roof;
+        EXPECT_EQ(tickedByAll, roof == 1) << "roof " << roof;
+    }
 }
 
 } // namespace
