@@ -29,6 +29,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -85,6 +86,8 @@ constexpr TextId OmegaProfileLayer{43165};
 constexpr TextId OmegaLayer{43160};
 constexpr TextId Model3d{939000};
 constexpr TextId GenerateXml{963000};
+constexpr TextId Saved{963012};
+constexpr TextId XmlWritten{963013};
 constexpr TextId StructureCosts{963009};
 constexpr TextId CompartmentOnly{43148};
 constexpr TextId EstimateDimensions{43145};
@@ -677,7 +680,8 @@ void CProduzioneInfoView::OnApplyView()
 
 void CProduzioneInfoView::OnSave()
 {
-    panel::SaveProductionChanges(m_document.Offer(), m_model);
+    if (panel::SaveProductionChanges(m_document.Offer(), m_model))
+        ShowInformation(UiTextOr(txt::Saved, "Modifiche dell'esecutivo salvate con l'offerta."));
 }
 
 void CProduzioneInfoView::OnLoad()
@@ -691,11 +695,15 @@ void CProduzioneInfoView::OnLoad()
 
 void CProduzioneInfoView::OnGenerateXml()
 {
+    const COffer& offer = m_document.Offer();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString failure = unit_xml::Write(m_document.Offer());
+    const QString failure = unit_xml::Write(offer);
     QGuiApplication::restoreOverrideCursor();
     if (!failure.isEmpty())
         ShowError(failure);
+    else
+        ShowInformation(Format(UiTextOr(txt::XmlWritten, "File XML della macchina scritto in:\n%s"),
+                               QDir::toNativeSeparators(unit_xml::FilePath(offer))));
 }
 
 int CProduzioneInfoView::ToggleMode() const

@@ -38,6 +38,7 @@ constexpr TextId kPartsTab{110210};
 constexpr TextId kRemoveMachining{600110};
 constexpr TextId kOptions{143100};
 constexpr TextId kPunchingNotWritten{963011};
+constexpr TextId kNoPunchings{963014};
 
 /// The commands of a developed panel's menu, in its order.
 struct PanelMenuEntry {
@@ -335,6 +336,11 @@ void CWorkspaceLamBar::WritePunchingFile(COffer& offer, bool overwrite)
 {
     const profile_punching::Options punching{
         .overwrite = overwrite, .folder = {}, .macros = profile_punching::GetMacroForaprofili};
+    // A file without a profile would only tell the machine nothing: the user is told instead.
+    if (!profile_punching::HasPunchings(offer)) {
+        ShowInformation(UiText(kNoPunchings));
+        return;
+    }
     const QString path = profile_punching::FilePath(offer, punching);
     // A file that is there already stays unless every file is to be overwritten.
     if (!overwrite && QFileInfo::exists(path))

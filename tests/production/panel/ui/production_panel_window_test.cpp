@@ -1,5 +1,6 @@
 #include "production_flow.h"
 
+#include "production/exports/unit_xml.h"
 #include "production/panel/ui/production_panel_view.h"
 #include "production/panel/view_choices.h"
 #include "support/ui/driver.h"
@@ -8,6 +9,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -135,6 +138,20 @@ TEST_F(ProductionPanelWindow, TheRoofBillIsOfferedOnlyForAUnitWithARoof)
         EXPECT_EQ(ticked, roof == 1) << "roof " << roof;
         EXPECT_EQ(tickedByAll, roof == 1) << "roof " << roof;
     }
+}
+
+TEST_F(ProductionPanelWindow, SavingTheChangesAndWritingTheXmlSayWhatWasDoneAndWhere)
+{
+    EnterProduction();
+    Save();
+    messages.Expect("The production changes are saved with the offer");
+    ui::Click(Frame(), "saveProduction");
+
+    const QString xml = unit_xml::FilePath(Offer());
+    EXPECT_FALSE(QFileInfo(xml).fileName().contains("-.")) << "no empty field ends the name";
+    messages.Expect("The unit's XML file is written to:\n" + QDir::toNativeSeparators(xml));
+    ui::Click(Frame(), "generateXml");
+    EXPECT_TRUE(QFileInfo::exists(xml));
 }
 
 } // namespace
