@@ -43,6 +43,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
 
@@ -321,6 +322,11 @@ void CProduzioneInfoView::OnUpdate(const HintMessage& message)
 {
     if (message.hint == Hint::OptionsChanged)
         Translate();
+    if (message.hint == Hint::SectionBuilt && m_entered)
+        if (const SectionHint* built = message.As<SectionHint>(); built && built->section)
+            m_model.FillOmegas(m_document.Offer(), built->section->GetPosition());
+    if (message.hint == Hint::ModulesBuilt && m_entered)
+        OnModulesBuilt();
     if (message.hint == Hint::DrawProduction && m_document.Offer().modes.production && !m_entered)
         OnEnter();
     if (message.hint == Hint::ChooseTitleScale)
@@ -792,8 +798,25 @@ void CProduzioneInfoView::OnOmegaRowSelected(int gridRow)
         drawingChanged();
 }
 
+void CProduzioneInfoView::OnModulesBuilt()
+{
+    // The rows that no section rebuilt (the profiles added here) go back on the walls, before the panels develop.
+    m_model.ApplyOmegas(m_document.Offer());
+    FillOmegaGrid();
+    // The drawing is built again once the casing is whole, and once however many times it was worked out meanwhile;
+    // a command of the panel that draws again itself leaves nothing to do.
+    if (std::exchange(m_redrawPending, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (m_redrawPending && m_entered)
+            Redraw();
+        m_redrawPending = false;
+    });
+}
+
 void CProduzioneInfoView::Redraw()
 {
+    m_redrawPending = false;
     m_document.Offer().SendHint({Hint::RedrawProduction});
 }
 

@@ -105,6 +105,9 @@ private:
     void OnGenerateXml();
     /// The drawing and the sheet-metal pane follow the unit's casing.
     void Redraw();
+    /// After the casing was worked out again: the omega grid shows the profiles it now has, and the drawing follows.
+    void OnModulesBuilt();
+    bool m_redrawPending = false;
     /// The drawing again, with or without its plan and title block as the two switches say.
     void OnViewSwitch();
     /// How the drawing view draws again after a layer switch.

@@ -1,5 +1,7 @@
 #include "production_flow.h"
 
+#include "model/casing/casing_state.h"
+#include "model/sections/section_kinds.h"
 #include "production/exports/unit_xml.h"
 #include "production/panel/ui/production_panel_view.h"
 #include "production/panel/view_choices.h"
@@ -152,6 +154,57 @@ TEST_F(ProductionPanelWindow, SavingTheChangesAndWritingTheXmlSayWhatWasDoneAndW
     messages.Expect("The unit's XML file is written to:\n" + QDir::toNativeSeparators(xml));
     ui::Click(Frame(), "generateXml");
     EXPECT_TRUE(QFileInfo::exists(xml));
+}
+
+/// The hints of the rebuilt casing and of the drawing, in order.
+class CasingNotices : public DocumentView {
+public:
+    explicit CasingNotices(CZELDoc& document) : m_document(document) { m_document.AddView(*this); }
+    ~CasingNotices() { m_document.RemoveView(*this); }
+    void OnUpdate(const HintMessage& message) override
+    {
+        if (IsOneOf(message.hint, Hint::SectionBuilt, Hint::ModulesBuilt, Hint::RedrawProduction))
+            hints.push_back(message.hint);
+    }
+    std::vector<Hint> hints;
+
+private:
+    CZELDoc& m_document;
+};
+
+TEST_F(ProductionPanelWindow, TheCasingWorkedOutAgainKeepsTheOmegaGridAndRebuildsTheDrawing)
+{
+    EnterProduction();
+    auto& grid = ui::Find<QTableWidget>(Frame(), "omegaGrid");
+    ASSERT_GT(grid.rowCount(), 0);
+    const auto shownX = [&] {
+        std::vector<double> x;
+        for (int row = 0; row < grid.rowCount(); ++row)
+            x.push_back(grid.item(row, CProduzioneInfoView::OmegaX)->text().toDouble());
+        return x;
+    };
+    const std::vector<double> standard = shownX();
+    // The grid, and the casing with it, takes a profile 40 mm along.
+    grid.item(0, CProduzioneInfoView::OmegaX)->setText(QString::number(standard[0] + 40));
+    ASSERT_NE(shownX(), standard);
+
+    // Pricing works the casing out again from the sections; the office's edit of a profile that is no section's own
+    // goes back on its wall, and the grid and the casing that the drawing shows agree.
+    CasingNotices notices(*Offer().Document());
+    Price();
+    QApplication::processEvents();
+    EXPECT_EQ(shownX().front(), standard.front() + 40);
+    auto& panel = static_cast<CProduzioneInfoView&>(ui::FindWidget(Frame(), "productionPanel"));
+    for (const panel::OmegaRow& row : panel.Model().omegas) {
+        const CSortingArray& wall = Offer().Casing().m_moduli.at(row.module).pareti[row.face];
+        ASSERT_LT(row.index, std::ssize(wall));
+        EXPECT_EQ(wall[row.index].posx, row.omega.posx) << "module " << row.module << " face " << row.face;
+    }
+    const std::vector<Hint> perSection(Offer().Sections().size(), Hint::SectionBuilt);
+    ASSERT_GE(notices.hints.size(), perSection.size() + 2);
+    EXPECT_TRUE(std::equal(perSection.begin(), perSection.end(), notices.hints.begin()));
+    EXPECT_EQ(notices.hints[perSection.size()], Hint::ModulesBuilt);
+    EXPECT_EQ(notices.hints.back(), Hint::RedrawProduction) << "the drawing follows";
 }
 
 } // namespace
