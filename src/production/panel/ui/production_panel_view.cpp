@@ -13,6 +13,7 @@
 #include "production/drawing/production_drawing.h"
 #include "production/exports/unit_xml.h"
 #include "production/model3d/ui/export_dialog.h"
+#include "production/panel/base_frame_reinforcement.h"
 #include "production/panel/module_rebuild.h"
 #include "production/panel/omega_moves.h"
 #include "production/panel/panel_texts.h"
@@ -433,6 +434,10 @@ void CProduzioneInfoView::OnPanelCommand(panel::PanelCommand command, const Pane
         m_model.shownFace = place.wall;
         const QSignalBlocker quiet(m_face);
         m_face->setCurrentIndex(place.wall);
+    } else if (bool horizontal = false; panel::AddsReinforcement(command, &horizontal)) {
+        if (!panel::AddBaseFrameReinforcement(offer, place.module, horizontal))
+            return;
+        m_model.unsaved = true;
     } else if (command == panel::PanelCommand::Machining) {
         if (developed->bEmpty)
             return;

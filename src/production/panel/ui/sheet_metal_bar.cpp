@@ -56,6 +56,10 @@ constexpr PanelMenuEntry kPanelMenu[] = {
      "Aggiungi divisione orizzontale"},
     {panel::PanelCommand::LeaveOut, "leavePanelOut", TextId{963006}, "Escludi pannello"},
     {panel::PanelCommand::PutBack, "putPanelBack", TextId{963007}, "Includi pannello"},
+    {panel::PanelCommand::HorizontalReinforcement, "addHorizontalReinforcement", TextId{963015},
+     "Aggiungi rinforzo basamento orizzontale"},
+    {panel::PanelCommand::VerticalReinforcement, "addVerticalReinforcement", TextId{963016},
+     "Aggiungi rinforzo basamento verticale"},
 };
 
 constexpr int kItemRole = Qt::UserRole;
@@ -272,6 +276,10 @@ void CWorkspaceLamBar::OnPanelRightClick(const PanelPlace& place, const QPoint& 
         // A panel that is left out can only be put back.
         const bool putsBack = entry.command == panel::PanelCommand::PutBack;
         if (panel->bEmpty != putsBack)
+            continue;
+        // A reinforcement goes into the base frame of the panel's module, where it has one.
+        if (panel::AddsReinforcement(entry.command) &&
+            m_document.Offer().Casing().m_moduli[place.module].basamento.empty())
             continue;
         QAction* action = menu.addAction(panel::UiTextOr(entry.text, entry.fallback));
         action->setObjectName(entry.name);
