@@ -1,7 +1,6 @@
 #include "production_flow.h"
 
 #include "model/casing/casing_state.h"
-#include "model/sections/section_kinds.h"
 #include "production/exports/unit_xml.h"
 #include "production/panel/ui/production_panel_view.h"
 #include "production/panel/view_choices.h"
@@ -156,22 +155,6 @@ TEST_F(ProductionPanelWindow, SavingTheChangesAndWritingTheXmlSayWhatWasDoneAndW
     EXPECT_TRUE(QFileInfo::exists(xml));
 }
 
-/// The hints of the rebuilt casing and of the drawing, in order.
-class CasingNotices : public DocumentView {
-public:
-    explicit CasingNotices(CZELDoc& document) : m_document(document) { m_document.AddView(*this); }
-    ~CasingNotices() { m_document.RemoveView(*this); }
-    void OnUpdate(const HintMessage& message) override
-    {
-        if (IsOneOf(message.hint, Hint::SectionBuilt, Hint::ModulesBuilt, Hint::RedrawProduction))
-            hints.push_back(message.hint);
-    }
-    std::vector<Hint> hints;
-
-private:
-    CZELDoc& m_document;
-};
-
 TEST_F(ProductionPanelWindow, TheCasingWorkedOutAgainKeepsTheOmegaGridAndRebuildsTheDrawing)
 {
     EnterProduction();
@@ -190,7 +173,7 @@ TEST_F(ProductionPanelWindow, TheCasingWorkedOutAgainKeepsTheOmegaGridAndRebuild
 
     // Pricing works the casing out again from the sections; the office's edit of a profile that is no section's own
     // goes back on its wall, and the grid and the casing that the drawing shows agree.
-    CasingNotices notices(*Offer().Document());
+    HintRecorder notices(*Offer().Document(), {Hint::SectionBuilt, Hint::ModulesBuilt, Hint::RedrawProduction});
     Price();
     QApplication::processEvents();
     EXPECT_EQ(shownX().front(), standard.front() + 40);
