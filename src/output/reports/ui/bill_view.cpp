@@ -10,6 +10,7 @@
 #include "output/reports/ui/sheet_commands.h"
 #include "ui/controls/layouts.h"
 #include "ui/controls/look.h"
+#include "ui/controls/wheel_focus.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -141,6 +142,7 @@ CReportDemoView::CReportDemoView(COffer& offer, QWidget* parent)
         add("reducedList", "price-detail", txt::ReducedList, [this] { onReducedList(); });
 
     m_grouping->setObjectName("groupBy");
+    WheelOnlyWithFocus(*m_grouping);
     for (const Grouping& grouping : Groupings())
         m_grouping->addItem(UiText(grouping.name));
     connect(m_grouping, &QComboBox::activated, this, [this] { OnFillReport(); });

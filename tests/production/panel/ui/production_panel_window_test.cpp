@@ -38,7 +38,7 @@ TEST_F(ProductionPanelWindow, AWheelTurnChangesABoxOnlyWhileItHasTheFocus)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
     const panel::ViewChoices before = panel::ChoicesOf(Offer());
     auto& grid = ui::Find<QTableWidget>(Frame(), "omegaGrid");
-    for (const char* name : {"sheetFormat", "titleScale", "solidEngine", "faceSelector"}) {
+    for (const char* name : {"sheetFormat", "titleScale", "solidEngine", "faceSelector", "application"}) {
         auto& box = ui::Find<QComboBox>(Frame(), name);
         ASSERT_GT(box.count(), 1) << name;
         box.setCurrentIndex(0);
