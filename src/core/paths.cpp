@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTemporaryFile>
 
 #include <map>
@@ -196,6 +197,15 @@ QString FindFile(Folder folder, const QString& name)
     if (const auto known = t_found->paths.find(key); known != t_found->paths.end())
         return known->second;
     return t_found->paths.emplace(std::move(key), LookUp(folder, name, &t_found->listings)).first->second;
+}
+
+QString JoinNameFields(std::initializer_list<QString> fields)
+{
+    QStringList given;
+    for (const QString& field : fields)
+        if (!field.trimmed().isEmpty())
+            given << field;
+    return given.join('-');
 }
 
 QString CleanFileName(const QString& text)

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <initializer_list>
+
 // Where files are. Everything the program writes is under the installation folder; the files that come with the
 // program are read from its data folder. Nothing depends on the current directory. Folder paths end with '/'.
 
@@ -66,6 +68,10 @@ private:
 
 /// Makes any text fit to be one file name, which cannot leave its folder.
 QString CleanFileName(const QString& text);
+
+/// The fields of a file name joined by dashes, those left blank skipped, so that a name neither ends on an empty
+/// field nor holds two dashes in a row: {"Off2026", "1", ""} gives "Off2026-1".
+QString JoinNameFields(std::initializer_list<QString> fields);
 
 /// Where to write a file of that name: the name is cleaned and the folder is created.
 QString OutputPath(Folder folder, const QString& fileName);

@@ -29,10 +29,14 @@ TEST_F(ReportsFlow, TheStaffSeeTheDetailAndTheBills)
     ui::Trigger(Frame(), "printPreviewed");
     EXPECT_TRUE(opened.paths.value(0).endsWith("ADettaglioPrezzi.PDF"));
 
+    // The economic summary's spreadsheet has no content: its command stands greyed in both bills.
+    const auto summaryOffered = [this] { return View().findChild<QAction*>("economicSummaryBill")->isEnabled(); };
     ui::Trigger(Frame(), "reducedCost");
     ui::Screenshot(Frame(), "reduced_cost");
+    EXPECT_FALSE(summaryOffered());
     ui::Trigger(Frame(), "billOfMaterials");
     ui::Screenshot(Frame(), "bill_of_materials");
+    EXPECT_FALSE(summaryOffered());
     {
         // Sorted by a figure, not by its text; regrouped by who supplies what; the unit's order comes back.
         auto& bill = ui::Find<QTreeWidget>(View(), "bill");

@@ -472,13 +472,27 @@ void ModuleSplit::ShipLastJunctions(const OpenModule& line)
     module.peso += line.junctions;
 }
 
+/// In the production views the panel shows each section's profiles as the split built them, and then the drawing.
+void TellModulesBuilt(COffer& offer)
+{
+    if (!offer.modes.production || offer.modes.m_bLoading)
+        return;
+    for (CBaseSect* section : offer.Sections())
+        offer.SendHint({Hint::SectionBuilt, SectionHint{section}});
+    offer.SendHint({Hint::ModulesBuilt});
+}
+
 } // namespace
 } // namespace casing
 
 bool COffer::CalcolaProfili()
 {
-    if (IsMonoblock())
-        return casing::CalcolaProfiliMonoblocco(*this);
+    if (IsMonoblock()) {
+        if (!casing::CalcolaProfiliMonoblocco(*this))
+            return false;
+        casing::TellModulesBuilt(*this);
+        return true;
+    }
     if (!casing::BeginSplit(*this) || !casing::ModuleSplit(*this).Run())
         return false;
 
@@ -486,5 +500,6 @@ bool COffer::CalcolaProfili()
     if (unit.VanoTecnico != 0 && casing::PreparaVanoTecnico(*this))
         casing::AddModuloVano(*this, casing::GetLunghezzaVano(*this), GetBaseVanoTecnico(), 0);
     CalcolaLunghezzaMacchina();
+    casing::TellModulesBuilt(*this);
     return true;
 }

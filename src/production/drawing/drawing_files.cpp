@@ -57,8 +57,9 @@ QString DrawingPath(const COffer& offer, SaveMode mode, const RegressionRecordin
 
 QString DefaultDrawingName(const COffer& offer)
 {
-    // The offer has no number suffix of its own.
-    return CleanOfferFileName(Format("Off%d-%d-%s.dxf", offer.header.ANNO, offer.header.PROGR, QString()));
+    // The offer has no number suffix of its own, and the name no empty field for it.
+    return CleanOfferFileName(
+        JoinNameFields({Format("Off%d", offer.header.ANNO), QString::number(offer.header.PROGR)}) + ".dxf");
 }
 
 bool SaveDrawingAs(ProductionDrawing& drawing, const QString& path, QString* error)

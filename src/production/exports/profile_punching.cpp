@@ -14,6 +14,8 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace profile_punching {
 namespace {
 
@@ -197,8 +199,9 @@ QString FilePath(const COffer& offer, const Options& options)
     const QString folder = QDir(BaseFolder(options))
                                .filePath(QString::asprintf("%04d-%04d", std::max(header.ANNO, 2000), header.NCOMMESSA));
     QDir().mkpath(folder);
-    const QString name = QString::asprintf("%04d-", header.NCOMMESSA) + options.sheetMetalId +
-                         QString::asprintf("-%d-%d.fpftxt", header.PROGR, offer.unit.POSMACCHINA);
+    const QString name = JoinNameFields({QString::asprintf("%04d", header.NCOMMESSA), options.sheetMetalId,
+                                         QString::number(header.PROGR), QString::number(offer.unit.POSMACCHINA)}) +
+                         ".fpftxt";
     return QDir(folder).filePath(CleanFileName(name));
 }
 
@@ -221,6 +224,14 @@ std::optional<Macro> GetMacroForaprofili(int kind, int face, int series)
 void ReloadMacros()
 {
     Loaded().rows.reset();
+}
+
+bool HasPunchings(const COffer& offer)
+{
+    return std::ranges::any_of(offer.Casing().m_moduli, [](const infoPannelliSezione& module) {
+        return std::ranges::any_of(module.pareti,
+                                   [](const infoPareteSezione& wall) { return !wall.lavProfili.empty(); });
+    });
 }
 
 bool CreaFileProfili(const COffer& offer, const Options& options)

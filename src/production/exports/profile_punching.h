@@ -39,6 +39,9 @@ QByteArray Records(const COffer& offer, const Options& options);
 /// "<folder>/2024-0123/0123-L1-5-1.fpftxt", creating the two folders.
 QString FilePath(const COffer& offer, const Options& options);
 
+/// Some wall of the unit's modules asks for a punching in its profiles.
+bool HasPunchings(const COffer& offer);
+
 /// Writes the file; false when it was left as it was or could not be written.
 bool CreaFileProfili(const COffer& offer, const Options& options = {});
 

@@ -131,7 +131,7 @@ QByteArray Document(const COffer& offer)
 
 QString FileName(const COffer& offer)
 {
-    return CleanFileName(OfferCode(offer) + '-' + offer.header.Riferimento + ".xml");
+    return CleanFileName(JoinNameFields({OfferCode(offer), offer.header.Riferimento}) + ".xml");
 }
 
 QString DefaultFolder()
@@ -139,9 +139,14 @@ QString DefaultFolder()
     return FolderPath(Folder::Xml);
 }
 
+QString FilePath(const COffer& offer, const QString& folder)
+{
+    return QDir(folder).filePath(FileName(offer));
+}
+
 QString Write(const COffer& offer, const QString& folder)
 {
-    const QString path = QDir(folder).filePath(FileName(offer));
+    const QString path = FilePath(offer, folder);
     QSaveFile file(path);
     const QByteArray document = Document(offer);
     if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit())

@@ -12,11 +12,14 @@ namespace unit_xml {
 
 QByteArray Document(const COffer& offer);
 
-/// "26-14-<customer reference>.xml", made fit to be a file name.
+/// "26-14-<customer reference>.xml", or "26-14.xml" without a reference, made fit to be a file name.
 QString FileName(const COffer& offer);
 
 /// The folder XML of the working folder, which the program makes at its start; the export does not create it.
 QString DefaultFolder();
+
+/// Where `Write` puts the document.
+QString FilePath(const COffer& offer, const QString& folder = DefaultFolder());
 
 /// Writes the document into the folder, replacing a file of that name. What went wrong when the file cannot be
 /// created or written; empty when it was.

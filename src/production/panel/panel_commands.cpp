@@ -26,6 +26,15 @@ bool AddsProfile(PanelCommand command, ProfileThroughPanel* profile)
     return true;
 }
 
+bool AddsReinforcement(PanelCommand command, bool* horizontal)
+{
+    if (command != PanelCommand::HorizontalReinforcement && command != PanelCommand::VerticalReinforcement)
+        return false;
+    if (horizontal)
+        *horizontal = command == PanelCommand::HorizontalReinforcement;
+    return true;
+}
+
 bool SetPanelLeftOut(COffer& offer, const PanelPlace& place, bool leftOut)
 {
     svilPann* panel = offer.Casing().Panel(place);

@@ -17,6 +17,8 @@ enum class PanelCommand {
     LeaveOut,
     PutBack,
     Machining,
+    HorizontalReinforcement, ///< of the module's base frame
+    VerticalReinforcement,
 };
 
 /// Whether a command adds a profile, and how it lies.
@@ -25,6 +27,9 @@ struct ProfileThroughPanel {
     bool divisionOnly = false;
 };
 bool AddsProfile(PanelCommand command, ProfileThroughPanel* profile = nullptr);
+
+/// Whether a command adds a base-frame reinforcement, and whether a horizontal one.
+bool AddsReinforcement(PanelCommand command, bool* horizontal = nullptr);
 
 /// Leaves the panel out of the casing, or puts it back, and lists, weighs and costs the panels again; a door left
 /// out also leaves the modules' drawing objects. False when there is no such panel or it is already so.

@@ -4,6 +4,7 @@
 #include "core/profile.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/wall_panels.h"
+#include "model/catalogue/construction.h"
 #include "model/offer/offer.h"
 
 #include <QDir>
@@ -21,6 +22,11 @@ QString WithSeparator(const QString& folder)
 void SheetMetalOptions::SelectAll(bool on)
 {
     panelBill = profileBill = partBill = baseFrameBill = roofBill = panelDrawings = partDrawings = punchingFile = on;
+}
+
+bool HasRoofBill(const COffer& offer)
+{
+    return offer.unit.Costruzione != catalogue::kNoRoof;
 }
 
 QString SheetMetalFolder()

@@ -13,7 +13,7 @@ struct SheetMetalOptions {
     bool profileBill = true;
     bool partBill = true;
     bool baseFrameBill = true;
-    bool roofBill = true;      ///< only for a unit with a roof
+    bool roofBill = true;      ///< only for a unit with a roof (`HasRoofBill`)
     bool panelDrawings = true; ///< panels, base frame and roof
     bool partDrawings = true;
     bool punchingFile = false;
@@ -21,6 +21,9 @@ struct SheetMetalOptions {
 
     void SelectAll(bool on);
 };
+
+/// The unit has a roof type, of which the roof's sheet-metal bill is made.
+bool HasRoofBill(const COffer& offer);
 
 /// The output folder as the profile keeps it (Path/DWGLAMPATH): the installation's DWG when empty, and a relative
 /// one under the installation folder; always with a final separator.

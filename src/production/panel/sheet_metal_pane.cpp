@@ -2,7 +2,6 @@
 
 #include "core/config.h"
 #include "core/format.h"
-#include "core/log.h"
 #include "core/messages.h"
 #include "core/paths.h"
 #include "core/progress.h"
@@ -68,15 +67,12 @@ void ReloadUnitParts(COffer& offer, int family, const QString& code,
 constexpr int kFramePartsCode = 8;
 constexpr int kRoofName = 2;
 
-/// The last ready-made detail drawn, for the workshop's own CAD program.
-constexpr char kDetailCopy[] = "result.dxf";
-
 /// The height of the length's note under a ready-made detail, as the details write their own.
 constexpr double kDetailNoteHeight = 12;
 
 /// The part's ready-made detail in place of its flat pattern, without holes: the block of its library drawing at the
 /// origin, or the whole drawing when it names no block, and under it the part's length, which the detail, drawn once
-/// for every length, cannot state. A copy goes to the CAD folder. False when it cannot be had.
+/// for every length, cannot state. It is written only where the user saves the drawing. False when it cannot be had.
 bool DrawDetail(ProductionDrawing& drawing, const CQuotaLamiera& part)
 {
     cad::Drawing& sheet = *drawing.Current();
@@ -91,10 +87,6 @@ bool DrawDetail(ProductionDrawing& drawing, const CQuotaLamiera& part)
     const cad::Extents detail = sheet.ExtentsOf();
     sheet.AddText(detail.left, detail.bottom - 2.5 * kDetailNoteHeight,
                   Format("L = %.0f mm", part.Dimension(part_dim::Length)), kDetailNoteHeight);
-    CreateFolderIfMissing(FolderPath(Folder::Cad));
-    QString error;
-    if (!cad::WriteDxf(sheet, FolderPath(Folder::Cad) + kDetailCopy, &error))
-        WriteLog("sheet-metal detail: " + error);
     return true;
 }
 

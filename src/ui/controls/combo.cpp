@@ -1,10 +1,10 @@
 #include "ui/controls/combo.h"
 
 #include "model/choice_list.h"
+#include "ui/controls/wheel_focus.h"
 
 #include <QAbstractItemView>
 #include <QScrollBar>
-#include <QWheelEvent>
 
 namespace {
 
@@ -21,7 +21,7 @@ QSize AtMost(QSize size, int characters, const QFontMetrics& font)
 
 CFlatComboBox::CFlatComboBox(QWidget* parent) : QComboBox(parent)
 {
-    setFocusPolicy(Qt::StrongFocus);
+    WheelOnlyWithFocus(*this);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setSizeAdjustPolicy(AdjustToContents);
     setMaxVisibleItems(20);
@@ -46,14 +46,6 @@ void CFlatComboBox::showPopup()
 {
     view()->setMinimumWidth(view()->sizeHintForColumn(0) + view()->verticalScrollBar()->sizeHint().width());
     QComboBox::showPopup();
-}
-
-void CFlatComboBox::wheelEvent(QWheelEvent* event)
-{
-    if (hasFocus())
-        QComboBox::wheelEvent(event);
-    else
-        event->ignore();
 }
 
 void CDAOCombo::ShowChoices(const ChoiceList& list)

@@ -20,9 +20,6 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     void showPopup() override;
-
-protected:
-    void wheelEvent(QWheelEvent* event) override;
 };
 
 /// A combo box that shows a ChoiceList, usually rows of the catalogue.

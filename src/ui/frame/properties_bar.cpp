@@ -7,6 +7,7 @@
 #include "model/offer/unit_summary.h"
 #include "model/ratings/ecodesign.h"
 #include "ui/controls/look.h"
+#include "ui/controls/wheel_focus.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -110,6 +111,7 @@ CWorkspacePropsBar::CWorkspacePropsBar(CZELDoc& document, QWidget* parent)
     m_applications->setObjectName("application");
     m_list->setItemWidget(choice, 0, m_applications);
     connect(m_applications, &QComboBox::activated, this, &CWorkspacePropsBar::OnApplicationChosen);
+    WheelOnlyWithFocus(*m_applications);
 }
 
 QTreeWidgetItem* CWorkspacePropsBar::AddGroup(TextId name)

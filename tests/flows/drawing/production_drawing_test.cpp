@@ -99,7 +99,7 @@ TEST_F(ProductionDrawingFlow, ThePaneSwitchesFitsZoomsPrintsAndSavesTheDrawing)
     const QString path = folder.filePath("saved.dxf");
     ui::WhenDialogOpens save("saveDrawingDialog", [&](QWidget& dialog) {
         auto& files = dynamic_cast<QFileDialog&>(dialog);
-        EXPECT_EQ(files.selectedFiles().value(0), FolderPath(Folder::Cad) + "Off2026-0-.dxf") << "proposed";
+        EXPECT_EQ(files.selectedFiles().value(0), FolderPath(Folder::Cad) + "Off2026-0.dxf") << "proposed";
         // Types the name where the user would.
         dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path);
         static_cast<QDialog&>(files).accept(); // as the Save button does

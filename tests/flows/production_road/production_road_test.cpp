@@ -211,6 +211,7 @@ protected:
         omegas.item(row, CProduzioneInfoView::OmegaX)->setText(QString::number(moved));
         QApplication::processEvents();
         Shot("profile_moved");
+        messages.Expect(m_italian ? "salvate con l'offerta" : "saved with the offer");
         ui::Click(Frame(), "saveProduction");
         Shot("saved");
         return moved;
@@ -361,6 +362,8 @@ protected:
         Keep(folder.filePath("unit.dxf"));
         // Every message that is not announced fails the test.
         messages.Allow(m_italian ? "Esportazione completata in" : "Export completed in");
+        // The casing marks no punchings on its profiles: the punching file is not written, and the user is told.
+        messages.Expect(m_italian ? "non hanno forature" : "carry no punchings");
         ExportSheetMetal();
         const QStringList parts = FilesIn(FolderPath(Folder::SheetMetalCad), {"*.dxf"});
         EXPECT_GT(parts.size(), 10);
@@ -369,6 +372,7 @@ protected:
             EXPECT_EQ(RunPythonReader(kHolesOffTheSheet, {part})["off"].toArray(), QJsonArray()) << part.toStdString();
             Keep(part);
         }
+        messages.Expect(m_italian ? "File XML della macchina scritto in" : "XML file is written to");
         ui::Click(Frame(), "generateXml");
         const QStringList xml = FilesIn(FolderPath(Folder::Xml), {"*.xml"});
         ASSERT_EQ(xml.size(), 1);

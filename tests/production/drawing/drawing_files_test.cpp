@@ -76,7 +76,7 @@ TEST_F(DrawingFiles, EachModeWritesItsFileAndMakesTheFoldersItNeeds)
     };
     EXPECT_EQ(references(*saved), references(*drawing.Current()));
     EXPECT_EQ(DefaultDrawingName(unit.offer),
-              QString("Off%1-%2-.dxf").arg(unit.offer.header.ANNO).arg(unit.offer.header.PROGR));
+              QString("Off%1-%2.dxf").arg(unit.offer.header.ANNO).arg(unit.offer.header.PROGR));
 }
 
 TEST_F(DrawingFiles, WithoutAStartedDrawingNothingIsWritten)

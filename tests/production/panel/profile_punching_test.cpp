@@ -51,6 +51,9 @@ TEST_F(ProfilePunching, EachProfileIsAGroupOfItsMacrosWithTheirCoordinates)
     EXPECT_EQ(file.readAll(),
               "C;0123L1\r\nS;RORIR;\r\nP;01-05;1;965;90;90\r\nM;FORO8\r\nY;Y1;12.3\r\nM;FORO8\r\nY;Y1;40.0\r\n"
               "C;0123L1\r\nS;RORIR;\r\nP;7;1;1270.6;90;90\r\nM;ASOLA\r\nX;X2;80.0\r\n");
+    // Without a sheet-metal id the name holds no empty field.
+    options.sheetMetalId.clear();
+    EXPECT_TRUE(profile_punching::FilePath(offer, options).endsWith("/2024-0123/0123-5-1.fpftxt"));
 }
 
 TEST_F(ProfilePunching, MissingMacrosAreReportedGroupByGroupAndEachStartsAGroupAgain)

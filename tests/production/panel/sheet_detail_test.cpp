@@ -3,6 +3,7 @@
 #include "core/paths.h"
 #include "formats/cad/drawing.h"
 #include "formats/cad/drawing_painter.h"
+#include "formats/cad/dxf_file.h"
 #include "model/casing/cased_unit.h"
 #include "model/casing/sheet_part.h"
 #include "model/casing/sheet_parts.h"
@@ -10,9 +11,11 @@
 #include "production/panel/sheet_metal_trees.h"
 #include "support/outside_dxf_reader.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -61,9 +64,12 @@ TEST_F(SheetDetail, TheFilterRailShowsItsLibraryDetailAndTheCopyReadsAsADrawing)
     EXPECT_EQ(inserted.front()->block, "GUIDAFILTRI");
     EXPECT_EQ(sheet.Graphics().size(), 2u) << "no flat pattern and no holes beside the detail and its length";
 
-    const QString copy = FolderPath(Folder::Cad) + "result.dxf";
-    ASSERT_TRUE(QFileInfo::exists(copy));
-    const QJsonObject read = ReadWithOutsideReader(copy);
+    // Drawing a detail leaves no copy among the drawings; saved as the user saves it, it reads as a drawing.
+    EXPECT_TRUE(QDir(FolderPath(Folder::Cad)).entryList({"*.dxf"}, QDir::Files).isEmpty());
+    const QTemporaryDir folder;
+    const QString saved = folder.filePath("rail.dxf");
+    ASSERT_TRUE(cad::WriteDxf(sheet, saved));
+    const QJsonObject read = ReadWithOutsideReader(saved);
     const std::vector<QJsonObject> insertions = EntitiesOfType(read["entities"].toArray(), "INSERT");
     ASSERT_EQ(insertions.size(), 1u);
     EXPECT_EQ(insertions.front()["block"].toString(), "GUIDAFILTRI");

@@ -132,6 +132,9 @@ TEST_F(UnitXml, TheFileIsUtf8WithCrLfAndNoFinalLineEndAndItsNameIsClean)
     EXPECT_TRUE(document.contains("\t\t\t<Position POSZ=\"0\" POSY=\"0\" POSX=\"0\"></Position>"));
     EXPECT_FALSE(unit_xml::FileName(offer).contains('/'));
     EXPECT_TRUE(unit_xml::FileName(offer).startsWith("26-14-"));
+    // Without a reference the name ends on the offer's number, not on a dash.
+    offer.header.Riferimento.clear();
+    EXPECT_EQ(unit_xml::FileName(offer), "26-14.xml");
 }
 
 TEST_F(UnitXml, ModulesLeftOutKeepTheirNumber)

@@ -10,7 +10,9 @@
 #include "output/reports/ui/sheet_commands.h"
 #include "ui/controls/layouts.h"
 #include "ui/controls/look.h"
+#include "ui/controls/wheel_focus.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -140,6 +142,7 @@ CReportDemoView::CReportDemoView(COffer& offer, QWidget* parent)
         add("reducedList", "price-detail", txt::ReducedList, [this] { onReducedList(); });
 
     m_grouping->setObjectName("groupBy");
+    WheelOnlyWithFocus(*m_grouping);
     for (const Grouping& grouping : Groupings())
         m_grouping->addItem(UiText(grouping.name));
     connect(m_grouping, &QComboBox::activated, this, [this] { OnFillReport(); });
@@ -147,7 +150,11 @@ CReportDemoView::CReportDemoView(COffer& offer, QWidget* parent)
     m_groupingLabel = bar->addWidget(new QLabel(UiText(txt::GroupBy) + ' '));
     m_groupingBox = bar->addWidget(m_grouping);
     bar->addSeparator();
-    add("economicSummaryBill", "chart", txt::EconomicSummaryBill, [this] { OnEconomicSummaryBill(m_offer); });
+    // The economic summary's spreadsheet has no rows to write: the command stands in the bar as it always has,
+    // greyed, as choosing it would do nothing.
+    QAction* summary = bar->addAction(Icon("chart"), UiText(txt::EconomicSummaryBill).remove('&'));
+    summary->setObjectName("economicSummaryBill");
+    summary->setEnabled(false);
     add("exportBill", "offer-export", txt::Export, [this] { OnExportBill(&m_offer, this); });
 
     setLayout(VBox({bar, {m_grid, 1}}));

@@ -108,8 +108,3 @@ void OnCasingBills(COffer& offer, QWidget* parent)
             QApplication::restoreOverrideCursor();
         }
 }
-
-void OnEconomicSummaryBill(COffer& offer)
-{
-    bills::ExportDistintaExcel(offer, bills::BillKind::EconomicSummary);
-}

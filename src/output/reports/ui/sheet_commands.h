@@ -9,6 +9,3 @@ void OnExportBill(COffer* offer, QWidget* parent);
 
 /// Asks which casing bills to make, and makes them in the spreadsheet folder.
 void OnCasingBills(COffer& offer, QWidget* parent);
-
-/// The economic summary of the casing bills: its template holds nothing of the unit, so no file stays.
-void OnEconomicSummaryBill(COffer& offer);

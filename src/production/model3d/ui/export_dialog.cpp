@@ -24,11 +24,26 @@ namespace {
 namespace txt {
 constexpr TextId Module{110115};
 constexpr TextId Written{939001};
+constexpr TextId Title{939010};
+constexpr TextId Engine{939011};
+constexpr TextId Modules{939012};
+constexpr TextId CompleteUnit{939013};
+constexpr TextId Simplified{939014};
+constexpr TextId Omega{939015};
+constexpr TextId ProfileMachining{939016};
+constexpr TextId Panels{939017};
+constexpr TextId PanelMachining{939018};
+constexpr TextId Components{939019};
+constexpr TextId Sheets{939020};
+constexpr TextId SheetMachining{939021};
+constexpr TextId Base{939022};
+constexpr TextId Create{939023};
+constexpr TextId Close{939024};
 } // namespace txt
 
-QCheckBox* Box(QVBoxLayout* layout, const char* text, const char* name)
+QCheckBox* Box(QVBoxLayout* layout, TextId text, const char* name)
 {
-    auto* box = new QCheckBox(text);
+    auto* box = new QCheckBox(UiText(text));
     box->setObjectName(name);
     layout->addWidget(box);
     return box;
@@ -39,7 +54,7 @@ QCheckBox* Box(QVBoxLayout* layout, const char* text, const char* name)
 CDlg3DIntegration::CDlg3DIntegration(COffer& offer, QWidget* parent) : QDialog(parent), m_offer(offer)
 {
     setObjectName("model3dDialog");
-    setWindowTitle("3D Integration");
+    setWindowTitle(UiText(txt::Title));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     m_engine = new QComboBox;
@@ -48,10 +63,10 @@ CDlg3DIntegration::CDlg3DIntegration(COffer& offer, QWidget* parent) : QDialog(p
     for (const panel::ChoiceItem& engine : panel::SolidEngines())
         m_engine->addItem(engine.text, engine.value);
     m_engine->setCurrentIndex(std::max(0, m_engine->findData(panel::ChoicesOf(offer).solidEngine)));
-    form->addRow("Solid model engine", m_engine);
+    form->addRow(UiText(txt::Engine), m_engine);
     m_modules = new QComboBox;
     m_modules->setObjectName("modules");
-    m_modules->addItem("Complete unit");
+    m_modules->addItem(UiText(txt::CompleteUnit));
     const int count = static_cast<int>(offer.Casing().m_moduli.size());
     for (int i = 0; i < count; ++i) {
         QString entry = Format("%s %d", UiText(txt::Module), i + 1);
@@ -59,24 +74,24 @@ CDlg3DIntegration::CDlg3DIntegration(COffer& offer, QWidget* parent) : QDialog(p
             entry += " (VT)";
         m_modules->addItem(entry);
     }
-    form->addRow("Unit modules", m_modules);
+    form->addRow(UiText(txt::Modules), m_modules);
     layout->addLayout(form);
     auto* boxes = new QVBoxLayout;
-    m_simplified = Box(boxes, "Usa modelli semplificati", "simplified");
-    m_omega = Box(boxes, "Assembla Omega", "omega");
-    m_profileMachining = Box(boxes, "Crea lavorazioni su profili_", "profileMachining");
-    m_panels = Box(boxes, "Assembla pannelli", "panels");
-    m_panelMachining = Box(boxes, "Crea lavorazioni su pannelli", "panelMachining");
-    m_components = Box(boxes, "Assembla componenti", "components");
-    m_sheets = Box(boxes, "Assembla lamiere", "sheets");
-    m_sheetMachining = Box(boxes, "Crea lavorazioni su lamiere", "sheetMachining");
-    m_base = Box(boxes, "Assembla basamento", "base");
+    m_simplified = Box(boxes, txt::Simplified, "simplified");
+    m_omega = Box(boxes, txt::Omega, "omega");
+    m_profileMachining = Box(boxes, txt::ProfileMachining, "profileMachining");
+    m_panels = Box(boxes, txt::Panels, "panels");
+    m_panelMachining = Box(boxes, txt::PanelMachining, "panelMachining");
+    m_components = Box(boxes, txt::Components, "components");
+    m_sheets = Box(boxes, txt::Sheets, "sheets");
+    m_sheetMachining = Box(boxes, txt::SheetMachining, "sheetMachining");
+    m_base = Box(boxes, txt::Base, "base");
     layout->addLayout(boxes);
     auto* buttons = new QDialogButtonBox;
-    QPushButton* create = buttons->addButton("Crea modello solido", QDialogButtonBox::ActionRole);
+    QPushButton* create = buttons->addButton(UiText(txt::Create), QDialogButtonBox::ActionRole);
     create->setObjectName("create");
     create->setDefault(true);
-    buttons->addButton("Chiudi", QDialogButtonBox::RejectRole);
+    buttons->addButton(UiText(txt::Close), QDialogButtonBox::RejectRole);
     connect(create, &QPushButton::clicked, this, &CDlg3DIntegration::OnCreaModello);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

@@ -13,6 +13,7 @@
 #include "production/drawing/production_drawing.h"
 #include "production/exports/unit_xml.h"
 #include "production/model3d/ui/export_dialog.h"
+#include "production/panel/base_frame_reinforcement.h"
 #include "production/panel/module_rebuild.h"
 #include "production/panel/omega_moves.h"
 #include "production/panel/panel_texts.h"
@@ -25,9 +26,11 @@
 #include "production/panel/unit_sizes.h"
 #include "production/panel/view_choices.h"
 #include "ui/controls/layouts.h"
+#include "ui/controls/wheel_focus.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -41,6 +44,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
 
@@ -84,6 +88,8 @@ constexpr TextId OmegaProfileLayer{43165};
 constexpr TextId OmegaLayer{43160};
 constexpr TextId Model3d{939000};
 constexpr TextId GenerateXml{963000};
+constexpr TextId Saved{963012};
+constexpr TextId XmlWritten{963013};
 constexpr TextId StructureCosts{963009};
 constexpr TextId CompartmentOnly{43148};
 constexpr TextId EstimateDimensions{43145};
@@ -96,11 +102,10 @@ constexpr int kHeightPercent = 35;
 
 using panel::UiTextOr;
 
-QTableWidget* MakeGrid(const QString& name, const QStringList& headings)
+QTableWidget* MakeGrid(const QString& name, int columns)
 {
-    auto* grid = new QTableWidget(0, static_cast<int>(headings.size()));
+    auto* grid = new QTableWidget(0, columns);
     grid->setObjectName(name);
-    grid->setHorizontalHeaderLabels(headings);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -146,16 +151,22 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
     // A new panel moves only the edited profile, and develops the panels again after every edit.
     m_model.moveAdjacent = false;
     m_model.autoRecalculation = true;
-    setWindowTitle(UiTextOr(txt::Title, "Production panel"));
+    Translated([this] { setWindowTitle(UiTextOr(txt::Title, "Production panel")); });
     setFeatures(QDockWidget::NoDockWidgetFeatures);
 
-    m_sections = MakeGrid("sectionGrid", {UiTextOr(txt::Section, "Section"), UiTextOr(txt::Length, "Length"),
-                                          UiTextOr(txt::Height, "Height"), UiTextOr(txt::DeltaX, "Delta X"),
-                                          UiTextOr(txt::DeltaY, "Delta Y")});
-    m_omegas =
-        MakeGrid("omegaGrid", {UiTextOr(txt::Module, "Module"), UiTextOr(txt::Face, "Face"), "Pos X", "Pos Y",
-                               UiTextOr(txt::ProfileLength, "Length"), UiTextOr(txt::Horizontal, "Horizontal"),
-                               UiTextOr(txt::DivisionOnly, "Division only"), UiTextOr(txt::Horizontal, "Horizontal")});
+    m_sections = MakeGrid("sectionGrid", SectionColumns);
+    Translated([this] {
+        m_sections->setHorizontalHeaderLabels({UiTextOr(txt::Section, "Section"), UiTextOr(txt::Length, "Length"),
+                                               UiTextOr(txt::Height, "Height"), UiTextOr(txt::DeltaX, "Delta X"),
+                                               UiTextOr(txt::DeltaY, "Delta Y")});
+    });
+    m_omegas = MakeGrid("omegaGrid", OmegaColumns);
+    Translated([this] {
+        m_omegas->setHorizontalHeaderLabels(
+            {UiTextOr(txt::Module, "Module"), UiTextOr(txt::Face, "Face"), "Pos X", "Pos Y",
+             UiTextOr(txt::ProfileLength, "Length"), UiTextOr(txt::Horizontal, "Horizontal"),
+             UiTextOr(txt::DivisionOnly, "Division only"), UiTextOr(txt::Horizontal, "Horizontal")});
+    });
     // A profile keeps its direction: the grid says it in words, and the flag stays for those who read the rows.
     m_omegas->setColumnHidden(OmegaHorizontal, true);
     connect(m_sections, &QTableWidget::cellChanged, this, &CProduzioneInfoView::OnSectionEdited);
@@ -189,7 +200,12 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
 
     m_face->setObjectName("faceSelector");
     for (int face = 0; face < wall::Count; ++face)
-        m_face->addItem(UiTextOr(TextId{static_cast<int>(txt::FirstFace) + face}, QString(QChar(u'A' + face))));
+        m_face->addItem(QString());
+    Translated([this] {
+        for (int face = 0; face < wall::Count; ++face)
+            m_face->setItemText(face,
+                                UiTextOr(TextId{static_cast<int>(txt::FirstFace) + face}, QString(QChar(u'A' + face))));
+    });
     connect(m_face, &QComboBox::currentIndexChanged, this, [this](int face) {
         if (m_filling)
             return;
@@ -198,38 +214,41 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
         UpdateCentreButton();
     });
     m_moveAdjacent->setObjectName("moveAdjacent");
-    m_moveAdjacent->setText(UiTextOr(txt::MoveAdjacent, "Sposta omega adiacenti"));
+    Captioned(m_moveAdjacent, txt::MoveAdjacent, "Sposta omega adiacenti");
     connect(m_moveAdjacent, &QCheckBox::toggled, this, [this](bool on) { m_model.moveAdjacent = on; });
     m_autoRecalculation->setObjectName("autoRecalculation");
-    m_autoRecalculation->setText(UiTextOr(txt::AutoRecalculation, "Ricalcolo automatico struttura"));
+    Captioned(m_autoRecalculation, txt::AutoRecalculation, "Ricalcolo automatico struttura");
     connect(m_autoRecalculation, &QCheckBox::toggled, this, [this](bool on) { m_model.autoRecalculation = on; });
 
-    const auto button = [this](const QString& name, const QString& caption, void (CProduzioneInfoView::*command)()) {
-        auto* made = new QPushButton(caption);
+    const auto button = [this](const QString& name, TextId caption, const char* fallback,
+                               void (CProduzioneInfoView::*command)()) {
+        auto* made = Captioned(new QPushButton, caption, fallback);
         made->setObjectName(name);
         connect(made, &QPushButton::clicked, this, command);
         return made;
     };
-    m_applyLengths = button("applyLengths", UiTextOr(txt::ApplyLengths, "Applica modifiche lunghezza"),
-                            &CProduzioneInfoView::OnApplyLengths);
+    m_applyLengths =
+        button("applyLengths", txt::ApplyLengths, "Applica modifiche lunghezza", &CProduzioneInfoView::OnApplyLengths);
     m_applyLengths->setEnabled(false);
-    m_centre = button("centreOmega", "=|=", &CProduzioneInfoView::OnCentreOmega);
+    m_centre = new QPushButton("=|=");
+    m_centre->setObjectName("centreOmega");
+    connect(m_centre, &QPushButton::clicked, this, &CProduzioneInfoView::OnCentreOmega);
     m_textSize->setObjectName("dimensionTextSize");
     m_textSize->setMaximumWidth(6 * fontMetrics().horizontalAdvance('0'));
-    auto* textSize = new QLabel(UiTextOr(txt::TextSize, "Dimensione testo quote"));
+    auto* textSize = Captioned(new QLabel, txt::TextSize, "Dimensione testo quote");
     textSize->setObjectName("dimensionTextSizeLabel");
-    auto* apply = button("applyView", UiTextOr(txt::Apply, "&Applica"), &CProduzioneInfoView::OnApplyView);
-    const auto check = [this](const QString& name, const QString& caption, auto toggled) {
-        auto* made = new QCheckBox(caption);
+    auto* apply = button("applyView", txt::Apply, "&Applica", &CProduzioneInfoView::OnApplyView);
+    const auto check = [this](const QString& name, TextId caption, const char* fallback, auto toggled) {
+        auto* made = Captioned(new QCheckBox, caption, fallback);
         made->setObjectName(name);
         connect(made, &QCheckBox::toggled, this, toggled);
         return made;
     };
-    m_showPlan = check("showPlan", UiTextOr(txt::ShowPlan, "Mostra Pianta"), [this](bool on) {
+    m_showPlan = check("showPlan", txt::ShowPlan, "Mostra Pianta", [this](bool on) {
         m_drawing.shown.plan = on;
         OnViewSwitch();
     });
-    m_showTitle = check("showTitle", UiTextOr(txt::ShowTitle, "Mostra cartiglio"), [this](bool on) {
+    m_showTitle = check("showTitle", txt::ShowTitle, "Mostra cartiglio", [this](bool on) {
         m_drawing.shown.titleBlock = on;
         OnViewSwitch();
     });
@@ -248,26 +267,23 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
     QWidget* layers[std::size(kLayerSwitches)];
     for (int index = 0; index < std::ssize(kLayerSwitches); ++index) {
         const LayerSwitch& layer = kLayerSwitches[index];
-        layers[index] = check(layer.name, UiTextOr(layer.caption, layer.fallback), [this, code = layer.code] {
+        layers[index] = check(layer.name, layer.caption, layer.fallback, [this, code = layer.code] {
             if (layerRequest)
                 layerRequest(code, ToggleMode());
         });
     }
     // The commands in pairs, so that the panel leaves the drawing above most of the height.
     QWidget* const commands[][2] = {
-        {m_applyLengths, button("standardOmegas", UiTextOr(txt::StandardOmegas, "Omega standard"),
-                                &CProduzioneInfoView::OnStandardOmegas)},
-        {button("deleteOmega", UiTextOr(txt::DeleteOmega, "Elimina omega"), &CProduzioneInfoView::OnDeleteOmega),
-         m_centre},
-        {button("recalculateStructure", UiTextOr(txt::Recalculate, "Ricalcolo struttura"),
-                &CProduzioneInfoView::OnRecalculate),
-         button("standardLengths", UiTextOr(txt::StandardLengths, "Lunghezze standard"),
+        {m_applyLengths,
+         button("standardOmegas", txt::StandardOmegas, "Omega standard", &CProduzioneInfoView::OnStandardOmegas)},
+        {button("deleteOmega", txt::DeleteOmega, "Elimina omega", &CProduzioneInfoView::OnDeleteOmega), m_centre},
+        {button("recalculateStructure", txt::Recalculate, "Ricalcolo struttura", &CProduzioneInfoView::OnRecalculate),
+         button("standardLengths", txt::StandardLengths, "Lunghezze standard",
                 &CProduzioneInfoView::OnStandardLengths)},
-        {button("editUnitSizes", UiTextOr(txt::UnitSizes, "Modifica dimensioni ZEL"),
-                &CProduzioneInfoView::OnUnitSizes),
-         button("generateXml", UiTextOr(txt::GenerateXml, "Generate XML"), &CProduzioneInfoView::OnGenerateXml)},
-        {button("saveProduction", UiTextOr(txt::Save, "Salva info esecutivo"), &CProduzioneInfoView::OnSave),
-         button("loadProduction", UiTextOr(txt::Load, "Carica info esecutivo"), &CProduzioneInfoView::OnLoad)},
+        {button("editUnitSizes", txt::UnitSizes, "Modifica dimensioni ZEL", &CProduzioneInfoView::OnUnitSizes),
+         button("generateXml", txt::GenerateXml, "Generate XML", &CProduzioneInfoView::OnGenerateXml)},
+        {button("saveProduction", txt::Save, "Salva info esecutivo", &CProduzioneInfoView::OnSave),
+         button("loadProduction", txt::Load, "Carica info esecutivo", &CProduzioneInfoView::OnLoad)},
         {m_showPlan, m_showTitle},
         {layers[0], layers[1]},
         {layers[2], layers[3]},
@@ -294,6 +310,7 @@ CProduzioneInfoView::CProduzioneInfoView(CZELDoc& document, ProductionDrawing& d
     auto* content = new QWidget;
     content->setLayout(HBox({scroll, {m_sections, 2}, {m_omegas, 3}}));
     setWidget(content);
+    WheelOnlyWithFocusIn(*this);
     m_document.AddView(*this);
 }
 
@@ -304,6 +321,13 @@ CProduzioneInfoView::~CProduzioneInfoView()
 
 void CProduzioneInfoView::OnUpdate(const HintMessage& message)
 {
+    if (message.hint == Hint::OptionsChanged)
+        Translate();
+    if (message.hint == Hint::SectionBuilt && m_entered)
+        if (const SectionHint* built = message.As<SectionHint>(); built && built->section)
+            m_model.FillOmegas(m_document.Offer(), built->section->GetPosition());
+    if (message.hint == Hint::ModulesBuilt && m_entered)
+        OnModulesBuilt();
     if (message.hint == Hint::DrawProduction && m_document.Offer().modes.production && !m_entered)
         OnEnter();
     if (message.hint == Hint::ChooseTitleScale)
@@ -313,6 +337,23 @@ void CProduzioneInfoView::OnUpdate(const HintMessage& message)
             ShowChoices();
             ShowSwitches();
         }
+}
+
+void CProduzioneInfoView::Translated(std::function<void()> show)
+{
+    show();
+    m_captions.push_back(std::move(show));
+}
+
+void CProduzioneInfoView::Translate()
+{
+    for (const std::function<void()>& show : m_captions)
+        show();
+    // The grids name the modules and the profiles' directions in words.
+    if (m_entered) {
+        FillSectionGrid();
+        FillOmegaGrid();
+    }
 }
 
 void CProduzioneInfoView::OnEnter()
@@ -398,6 +439,10 @@ void CProduzioneInfoView::OnPanelCommand(panel::PanelCommand command, const Pane
         m_model.shownFace = place.wall;
         const QSignalBlocker quiet(m_face);
         m_face->setCurrentIndex(place.wall);
+    } else if (bool horizontal = false; panel::AddsReinforcement(command, &horizontal)) {
+        if (!panel::AddBaseFrameReinforcement(offer, place.module, horizontal))
+            return;
+        m_model.unsaved = true;
     } else if (command == panel::PanelCommand::Machining) {
         if (developed->bEmpty)
             return;
@@ -651,7 +696,8 @@ void CProduzioneInfoView::OnApplyView()
 
 void CProduzioneInfoView::OnSave()
 {
-    panel::SaveProductionChanges(m_document.Offer(), m_model);
+    if (panel::SaveProductionChanges(m_document.Offer(), m_model))
+        ShowInformation(UiTextOr(txt::Saved, "Modifiche dell'esecutivo salvate con l'offerta."));
 }
 
 void CProduzioneInfoView::OnLoad()
@@ -665,11 +711,15 @@ void CProduzioneInfoView::OnLoad()
 
 void CProduzioneInfoView::OnGenerateXml()
 {
+    const COffer& offer = m_document.Offer();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString failure = unit_xml::Write(m_document.Offer());
+    const QString failure = unit_xml::Write(offer);
     QGuiApplication::restoreOverrideCursor();
     if (!failure.isEmpty())
         ShowError(failure);
+    else
+        ShowInformation(Format(UiTextOr(txt::XmlWritten, "File XML della macchina scritto in:\n%s"),
+                               QDir::toNativeSeparators(unit_xml::FilePath(offer))));
 }
 
 int CProduzioneInfoView::ToggleMode() const
@@ -687,36 +737,42 @@ void CProduzioneInfoView::OnViewSwitch()
 
 void CProduzioneInfoView::AddChoiceSelectors()
 {
-    const auto selector = [this](const char* name, const std::vector<panel::ChoiceItem>& items, auto chosen) {
+    const auto selector = [this](const char* name, std::vector<panel::ChoiceItem> (*items)(), auto chosen) {
         auto* combo = new QComboBox;
         combo->setObjectName(name);
-        for (const panel::ChoiceItem& item : items)
+        for (const panel::ChoiceItem& item : items())
             combo->addItem(item.text, item.value);
+        // The entries' words follow the language; their values stay.
+        Translated([combo, items] {
+            for (const panel::ChoiceItem& item : items())
+                if (const int index = combo->findData(item.value); index >= 0)
+                    combo->setItemText(index, item.text);
+        });
         connect(combo, &QComboBox::activated, this,
                 [this, combo, chosen] { chosen(panel::ChoicesOf(m_document.Offer()), combo->currentData().toInt()); });
         return combo;
     };
     // Each choice is told to the document's views; the title block prints the scale and the format.
-    m_titleScale = selector("titleScale", panel::TitleScales(), [this](panel::ViewChoices& choices, int scale) {
+    m_titleScale = selector("titleScale", panel::TitleScales, [this](panel::ViewChoices& choices, int scale) {
         if (scale > 0)
             choices.titleScale = scale;
         m_document.Offer().SendHint({Hint::TitleScaleChosen, ValueHint{scale}});
         Redraw();
     });
-    m_sheetFormat = selector("sheetFormat", panel::SheetFormats(), [this](panel::ViewChoices& choices, int format) {
+    m_sheetFormat = selector("sheetFormat", panel::SheetFormats, [this](panel::ViewChoices& choices, int format) {
         choices.sheetFormat = format;
         m_document.Offer().SendHint({Hint::SheetFormatChosen, ValueHint{format}});
         Redraw();
     });
-    m_solidEngine = selector("solidEngine", panel::SolidEngines(), [this](panel::ViewChoices& choices, int engine) {
+    m_solidEngine = selector("solidEngine", panel::SolidEngines, [this](panel::ViewChoices& choices, int engine) {
         choices.solidEngine = engine;
         m_document.Offer().SendHint({Hint::SolidEngineChosen, ValueHint{engine}});
     });
-    auto* costs = new QPushButton(UiTextOr(txt::StructureCosts, "Dettaglio costi struttura"));
+    auto* costs = Captioned(new QPushButton, txt::StructureCosts, "Dettaglio costi struttura");
     costs->setObjectName("structureCosts");
     connect(costs, &QPushButton::clicked, this,
             [this] { ShowPrintPreview(panel::StructureCostReport(m_document.Offer()), this); });
-    auto* model3d = new QPushButton(UiTextOr(txt::Model3d, "Crea Modello 3D"));
+    auto* model3d = Captioned(new QPushButton, txt::Model3d, "Crea Modello 3D");
     model3d->setObjectName("create3dModel");
     connect(model3d, &QPushButton::clicked, this, [this] { OnModello3D(m_document.Offer(), this); });
     m_choices = new QWidget;
@@ -752,15 +808,32 @@ void CProduzioneInfoView::OnOmegaRowSelected(int gridRow)
         drawingChanged();
 }
 
+void CProduzioneInfoView::OnModulesBuilt()
+{
+    // The rows that no section rebuilt (the profiles added here) go back on the walls, before the panels develop.
+    m_model.ApplyOmegas(m_document.Offer());
+    FillOmegaGrid();
+    // The drawing is built again once the casing is whole, and once however many times it was worked out meanwhile;
+    // a command of the panel that draws again itself leaves nothing to do.
+    if (std::exchange(m_redrawPending, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (m_redrawPending && m_entered)
+            Redraw();
+        m_redrawPending = false;
+    });
+}
+
 void CProduzioneInfoView::Redraw()
 {
+    m_redrawPending = false;
     m_document.Offer().SendHint({Hint::RedrawProduction});
 }
 
 QWidget* CProduzioneInfoView::AddSwitches()
 {
     const auto check = [this](const char* name, TextId caption, const char* fallback, auto toggled) {
-        auto* made = new QCheckBox(UiTextOr(caption, fallback));
+        auto* made = Captioned(new QCheckBox, caption, fallback);
         made->setObjectName(name);
         connect(made, &QCheckBox::toggled, this, [this, toggled](bool on) {
             if (!m_filling)

@@ -3,12 +3,14 @@
 #include "model/offer/document.h"
 #include "production/panel/panel_commands.h"
 #include "production/panel/panel_model.h"
+#include "production/panel/panel_texts.h"
 #include "production/panel/production_changes.h"
 
 #include <QDockWidget>
 
 #include <functional>
 #include <set>
+#include <vector>
 
 class ProductionDrawing;
 class QCheckBox;
@@ -63,6 +65,18 @@ public:
     std::function<void()> drawingChanged;
 
 private:
+    /// Shows a text now and again after each change of the window's language.
+    void Translated(std::function<void()> show);
+    template <class Widget>
+    Widget* Captioned(Widget* widget, TextId caption, const char* fallback)
+    {
+        Translated([widget, caption, fallback] { widget->setText(panel::UiTextOr(caption, fallback)); });
+        return widget;
+    }
+    /// Every caption, heading and entry in the language now chosen.
+    void Translate();
+    std::vector<std::function<void()>> m_captions;
+
     void FillSectionGrid();
     void FillOmegaGrid();
     /// The model's row of a row of the omega grid, or -1.
@@ -94,6 +108,9 @@ private:
     void OnGenerateXml();
     /// The drawing and the sheet-metal pane follow the unit's casing.
     void Redraw();
+    /// After the casing was worked out again: the omega grid shows the profiles it now has, and the drawing follows.
+    void OnModulesBuilt();
+    bool m_redrawPending = false;
     /// The drawing again, with or without its plan and title block as the two switches say.
     void OnViewSwitch();
     /// How the drawing view draws again after a layer switch.

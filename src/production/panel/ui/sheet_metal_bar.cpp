@@ -38,6 +38,7 @@ constexpr TextId kPartsTab{110210};
 constexpr TextId kRemoveMachining{600110};
 constexpr TextId kOptions{143100};
 constexpr TextId kPunchingNotWritten{963011};
+constexpr TextId kNoPunchings{963014};
 
 /// The commands of a developed panel's menu, in its order.
 struct PanelMenuEntry {
@@ -55,6 +56,10 @@ constexpr PanelMenuEntry kPanelMenu[] = {
      "Aggiungi divisione orizzontale"},
     {panel::PanelCommand::LeaveOut, "leavePanelOut", TextId{963006}, "Escludi pannello"},
     {panel::PanelCommand::PutBack, "putPanelBack", TextId{963007}, "Includi pannello"},
+    {panel::PanelCommand::HorizontalReinforcement, "addHorizontalReinforcement", TextId{963015},
+     "Aggiungi rinforzo basamento orizzontale"},
+    {panel::PanelCommand::VerticalReinforcement, "addVerticalReinforcement", TextId{963016},
+     "Aggiungi rinforzo basamento verticale"},
 };
 
 constexpr int kItemRole = Qt::UserRole;
@@ -97,19 +102,19 @@ CWorkspaceLamBar::CWorkspaceLamBar(CZELDoc& document, CProduzioneDwgView& view, 
       m_partsTree(MakeTree("partsTree")), m_panelsTree(MakeTree("panelsTree"))
 {
     setObjectName("sheetMetalPane");
-    setWindowTitle(UiText(kPartsTab));
     auto* toolbar = new QToolBar;
     toolbar->setObjectName("sheetMetalToolBar");
     toolbar->setIconSize({16, 16});
-    m_options = toolbar->addAction(style()->standardIcon(QStyle::SP_FileDialogListView), UiText(kOptions), this,
+    m_options = toolbar->addAction(style()->standardIcon(QStyle::SP_FileDialogListView), QString(), this,
                                    &CWorkspaceLamBar::OnSheetMetalOptions);
     m_options->setObjectName("sheetMetalOptions");
     m_options->setEnabled(GetConfigValue("CADRIDOTTO") != 1);
 
     m_tabs->setObjectName("sheetMetalTabs");
     if (m_model.partsTab)
-        m_tabs->addTab(m_partsTree, style()->standardIcon(QStyle::SP_FileIcon), UiText(kPartsTab));
-    m_tabs->addTab(m_panelsTree, style()->standardIcon(QStyle::SP_DirClosedIcon), UiText(kPanelsTab));
+        m_tabs->addTab(m_partsTree, style()->standardIcon(QStyle::SP_FileIcon), QString());
+    m_tabs->addTab(m_panelsTree, style()->standardIcon(QStyle::SP_DirClosedIcon), QString());
+    Translate();
     m_tabs->setCurrentWidget(m_panelsTree);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         m_model.activeTab =
@@ -145,8 +150,24 @@ QTreeWidget& CWorkspaceLamBar::Tree(bool panels) const
     return panels ? *m_panelsTree : *m_partsTree;
 }
 
+void CWorkspaceLamBar::Translate()
+{
+    setWindowTitle(UiText(kPartsTab));
+    m_options->setText(UiText(kOptions));
+    for (auto [tree, caption] : {std::pair{m_partsTree, kPartsTab}, {m_panelsTree, kPanelsTab}})
+        if (const int tab = m_tabs->indexOf(tree); tab >= 0)
+            m_tabs->setTabText(tab, UiText(caption));
+}
+
 void CWorkspaceLamBar::OnUpdate(const HintMessage& message)
 {
+    if (message.hint == Hint::OptionsChanged) {
+        Translate();
+        // The trees name the parts and the walls in words.
+        if (isVisible())
+            OnRefreshTrees();
+        return;
+    }
     if (message.hint == Hint::RedrawProduction && isVisible()) {
         OnRefreshTrees();
         return;
@@ -256,6 +277,10 @@ void CWorkspaceLamBar::OnPanelRightClick(const PanelPlace& place, const QPoint& 
         const bool putsBack = entry.command == panel::PanelCommand::PutBack;
         if (panel->bEmpty != putsBack)
             continue;
+        // A reinforcement goes into the base frame of the panel's module, where it has one.
+        if (panel::AddsReinforcement(entry.command) &&
+            m_document.Offer().Casing().m_moduli[place.module].basamento.empty())
+            continue;
         QAction* action = menu.addAction(panel::UiTextOr(entry.text, entry.fallback));
         action->setObjectName(entry.name);
         action->setData(static_cast<int>(entry.command));
@@ -288,7 +313,7 @@ void CWorkspaceLamBar::OnSheetMetalOptions()
     const std::pair<bool, bills::BillKind> bills[] = {{options.panelBill, Panels},
                                                       {options.profileBill, Profiles},
                                                       {options.baseFrameBill, BaseFrame},
-                                                      {options.roofBill && offer.unit.Costruzione != 0, Roof},
+                                                      {options.roofBill && panel::HasRoofBill(offer), Roof},
                                                       {options.partBill, SheetMetal}};
     for (const auto& [wanted, kind] : bills)
         if (wanted)
@@ -319,6 +344,11 @@ void CWorkspaceLamBar::WritePunchingFile(COffer& offer, bool overwrite)
 {
     const profile_punching::Options punching{
         .overwrite = overwrite, .folder = {}, .macros = profile_punching::GetMacroForaprofili};
+    // A file without a profile would only tell the machine nothing: the user is told instead.
+    if (!profile_punching::HasPunchings(offer)) {
+        ShowInformation(UiText(kNoPunchings));
+        return;
+    }
     const QString path = profile_punching::FilePath(offer, punching);
     // A file that is there already stays unless every file is to be overwritten.
     if (!overwrite && QFileInfo::exists(path))

@@ -44,6 +44,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    /// The title, the tabs and the toolbar in the language now chosen.
+    void Translate();
     void Populate(QTreeWidget& widget, const panel::SheetMetalTree& tree);
     void OnTreeRightClick(QTreeWidget& widget, const QPoint& position);
     /// The menu of a developed panel of a module wall.

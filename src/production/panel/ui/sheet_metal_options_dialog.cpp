@@ -43,7 +43,7 @@ QString PanelDrawingsCaption(const COffer& offer)
 
 CDlgOpzioniLamiere::CDlgOpzioniLamiere(COffer& offer, panel::SheetMetalOptions& options, QWidget* parent)
     : FormDialog("sheetMetalOptionsDialog", kTitle, parent), m_options(options),
-      m_warning(panel::PanelCutWarning(offer))
+      m_warning(panel::PanelCutWarning(offer)), m_hasRoof(panel::HasRoofBill(offer))
 {
     if (m_options.folder.isEmpty())
         m_options.folder = panel::SheetMetalFolder();
@@ -60,7 +60,10 @@ CDlgOpzioniLamiere::CDlgOpzioniLamiere(COffer& offer, panel::SheetMetalOptions& 
     form->Check("profileBill", kProfileBill, m_options.profileBill);
     form->Check("partBill", kPartBill, m_options.partBill);
     form->Check("baseFrameBill", kBaseFrameBill, m_options.baseFrameBill);
-    form->Check("roofBill", kRoofBill, m_options.roofBill);
+    // A unit without a roof has no roof bill to make: the box stands greyed and empty.
+    if (!m_hasRoof)
+        m_options.roofBill = false;
+    form->Check("roofBill", kRoofBill, m_options.roofBill).EnabledIf([this] { return m_hasRoof; });
     form->Check("panelDrawings", PanelDrawingsCaption(offer), m_options.panelDrawings);
     form->Check("partDrawings", kPartDrawings, m_options.partDrawings);
     form->Check("punchingFile", kPunchingFile, m_options.punchingFile);
@@ -84,6 +87,7 @@ void CDlgOpzioniLamiere::SelectAll(bool on)
 {
     m_binder.Commit();
     m_options.SelectAll(on);
+    m_options.roofBill = m_options.roofBill && m_hasRoof;
     m_binder.Refresh();
 }
 

@@ -23,5 +23,6 @@ private:
 
     panel::SheetMetalOptions& m_options;
     QString m_warning;
+    bool m_hasRoof = false;
     bool m_warned = false;
 };

@@ -32,7 +32,7 @@ TEST_F(ExportDialogTest, BuildsTheChosenModuleWithWhatIsChecked)
 {
     auto& modules = Find<QComboBox>("modules");
     ASSERT_EQ(modules.count(), static_cast<int>(unit.offer.Casing().m_moduli.size()) + 1);
-    EXPECT_EQ(modules.itemText(0), "Complete unit");
+    EXPECT_EQ(modules.itemText(0), "Macchina completa");
     EXPECT_EQ(modules.itemText(2), "Modulo 2");
     for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
         EXPECT_FALSE(box->isChecked()) << box->text().toStdString();

@@ -1,6 +1,7 @@
 #include "production_flow.h"
 
 #include "model/casing/casing_state.h"
+#include "model/casing/roof_and_base.h"
 #include "model/offer/offer.h"
 #include "production/panel/ui/production_panel_view.h"
 #include "production/panel/ui/sheet_metal_bar.h"
@@ -146,6 +147,44 @@ TEST_F(PanelMenu, TheMachiningDialogOpensForThePanelAndItsCutOutStays)
     for (const PannelliDim& row : Offer().Casing().m_pannelli)
         listed |= !row.lavorazioni.empty();
     EXPECT_TRUE(listed);
+}
+
+TEST_F(PanelMenu, AReinforcementAddedToTheBaseFrameRunsBesideItsChannelAndJoinsTheBaseFrameList)
+{
+    EnterProduction();
+    PanelPlace place;
+    QTreeWidgetItem* item = PanelItem(wall::SideB, &place);
+    ASSERT_NE(item, nullptr);
+    const std::vector<infoBasamento>& frame = Offer().Casing().m_moduli[place.module].basamento;
+    ASSERT_FALSE(frame.empty());
+    const auto channel = [&](bool across) {
+        return std::ranges::find_if(
+                   frame, [&](const infoBasamento& piece) { return !piece.brinforzo && piece.subase == across; })
+            ->btelaio;
+    };
+    const auto listed = [this] {
+        int reinforcements = 0;
+        for (const BasamentoInfo& row : Offer().Casing().m_basamenti)
+            reinforcements += row.brinforzo ? row.quantita : 0;
+        return reinforcements;
+    };
+    for (const auto& [entry, across] :
+         {std::pair{"addHorizontalReinforcement", false}, {"addVerticalReinforcement", true}}) {
+        const size_t pieces = frame.size();
+        const int before = listed();
+        // The tree is filled again after each command.
+        item = PanelItem(wall::SideB);
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(RightClick(*item, entry).contains(entry));
+        ASSERT_EQ(frame.size(), pieces + 1) << entry;
+        const infoBasamento& added = frame.back();
+        EXPECT_TRUE(added.brinforzo) << entry;
+        EXPECT_EQ(added.subase, across) << entry;
+        // Sized from the module's own base frame: as long as the channel it runs beside.
+        EXPECT_EQ(added.btelaio, channel(across)) << entry;
+        EXPECT_EQ(listed(), before + 1) << entry;
+    }
+    ui::Screenshot(Frame(), "base_frame_reinforcements");
 }
 
 } // namespace

@@ -2,8 +2,12 @@
 
 #include "support/ui/flow_test.h"
 
+#include "model/offer/document.h"
 #include "model/offer/offer.h"
 #include "support/ui/driver.h"
+
+#include <algorithm>
+#include <vector>
 
 /// A test of the production views: a priced unit of a cell filter, an inspection section and a silencer, shown in
 /// its production drawing beside the production panel and the sheet-metal pane.
@@ -22,4 +26,24 @@ protected:
         ui::Trigger(Frame(), "switchProduction");
         ASSERT_TRUE(Offer().modes.production);
     }
+};
+
+/// The document's hints of the kinds asked for, in the order they came.
+class HintRecorder : public DocumentView {
+public:
+    HintRecorder(CZELDoc& document, std::vector<Hint> kinds) : m_document(document), m_kinds(std::move(kinds))
+    {
+        m_document.AddView(*this);
+    }
+    ~HintRecorder() { m_document.RemoveView(*this); }
+    void OnUpdate(const HintMessage& message) override
+    {
+        if (std::ranges::count(m_kinds, message.hint) > 0)
+            hints.push_back(message.hint);
+    }
+    std::vector<Hint> hints;
+
+private:
+    CZELDoc& m_document;
+    std::vector<Hint> m_kinds;
 };

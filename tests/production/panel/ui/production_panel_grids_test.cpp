@@ -154,26 +154,11 @@ TEST_F(ProductionPanelGrids, AReducedDrawingHidesTheShiftsTheDivisionsAndTheComm
     ui::Screenshot(Frame(), "production_panel_reduced");
 }
 
-/// The hints the panel sends on entering and leaving the production views, in order.
-class PanelNotices : public DocumentView {
-public:
-    explicit PanelNotices(CZELDoc& document) : m_document(document) { m_document.AddView(*this); }
-    ~PanelNotices() { m_document.RemoveView(*this); }
-    void OnUpdate(const HintMessage& message) override
-    {
-        if (message.hint == Hint::ProductionPanelFilled || message.hint == Hint::ProductionViewsLeft)
-            hints.push_back(message.hint);
-    }
-    std::vector<Hint> hints;
-
-private:
-    CZELDoc& m_document;
-};
-
 TEST_F(ProductionPanelGrids, ThePanelTellsTheViewsWhenItIsFilledAndWhenTheProductionViewsAreLeft)
 {
     EnterProduction();
-    PanelNotices notices(*Offer().Document());
+    // The hints the panel sends on entering and leaving the production views, in order.
+    HintRecorder notices(*Offer().Document(), {Hint::ProductionPanelFilled, Hint::ProductionViewsLeft});
     ui::Trigger(Frame(), "switchProduction");
     ui::Trigger(Frame(), "switchProduction");
     EXPECT_EQ(notices.hints, (std::vector{Hint::ProductionViewsLeft, Hint::ProductionPanelFilled}));

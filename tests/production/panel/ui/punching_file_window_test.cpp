@@ -7,6 +7,7 @@
 #include "support/ui/driver.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -59,6 +60,18 @@ TEST_F(PunchingFileWindow, TheOptionsWriteTheFileWithTheCataloguesMacrosAndKeepA
     EXPECT_TRUE(Written().endsWith("Y;Y2;30.0\r\n")) << "the file that was there stays";
     RunOptions(true);
     EXPECT_TRUE(Written().endsWith("Y;Y2;45.0\r\n"));
+}
+
+TEST_F(PunchingFileWindow, AUnitWhoseProfilesHaveNoPunchingsGetsAWordAndNoEmptyFile)
+{
+    EnterProduction();
+    WriteProfileString("Path", "PROGFTXPATH", folder.path());
+    messages.Expect("The unit's profiles carry no punchings");
+    RunOptions(true);
+    QStringList written;
+    for (QDirIterator files(folder.path(), {"*.fpftxt"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
+        written << files.next();
+    EXPECT_TRUE(written.isEmpty()) << written.join(' ').toStdString();
 }
 
 } // namespace
