@@ -1,7 +1,9 @@
 #include "core/format.h"
 #include "core/messages.h"
 #include "model/casing/casing_state.h"
+#include "model/casing/structure_costs.h"
 #include "model/offer/offer.h"
+#include "model/pricing/structure_prices.h"
 #include "model/sections/base_sect.h"
 #include "production/drawing/structure_geometry.h"
 #include "production/model3d/base_frame_parts.h"
@@ -20,12 +22,24 @@ bool ExportsSkippedOmega(int kind)
     return kind == profile_kind::Corner || (kind >= 15 && kind <= 19);
 }
 
+// The omega as the workshop fits it: cut as long as the profile bill says, between the two end pieces that take the
+// rest of its run at its ends.
+MyModule::Omega AsCut(const infoOmega& profile, const pricing::StructurePrices& prices)
+{
+    MyModule::Omega cut{profile};
+    cut.lunghezza = casing::CutLength(profile, prices);
+    const double endPiece = (profile.lunghezza - cut.lunghezza) / 2;
+    (profile.orizzontale ? cut.posx : cut.posy) += endPiece;
+    return cut;
+}
+
 } // namespace
 
 void C3DIntegrator::FillModules(COffer& offer)
 {
     CModuleInfo info; // the defaults, replaced by each module's series
     const std::vector<infoPannelliSezione>& casing = offer.Casing().m_moduli;
+    const pricing::StructurePrices& prices = offer.UnitState<pricing::StructurePrices>();
     for (int d = 0; d < static_cast<int>(casing.size()); ++d) {
         const infoPannelliSezione& source = casing[d];
         const double t = source.dimProfilo == -1.0 ? offer.GetProf() : source.ProfileSize(offer.GetProf());
@@ -51,7 +65,7 @@ void C3DIntegrator::FillModules(COffer& offer)
                 // A profile that the casing fitted to nothing on its wall has no length to make a part of.
                 if ((profile.soloDivisione && !ExportsSkippedOmega(profile.tipoProfilo)) || profile.lunghezza <= 0)
                     continue;
-                MyModule::Omega copy{profile};
+                MyModule::Omega copy = AsCut(profile, prices);
                 copy.parete = w;
                 copy.altezza = info.offsetOmega;
                 copy.numero = static_cast<int>(record.omega.size()) + 1;

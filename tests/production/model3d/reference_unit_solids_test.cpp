@@ -78,21 +78,26 @@ TEST_F(ReferenceUnitSolids, TheMixingBoxHasTheDampersOfItsBill)
     EXPECT_EQ(modelled, billed);
 }
 
-// The workshop cuts each frame profile as long as the profile bill says: the model's profiles between their corner
-// pieces are as long, as many of each length.
-TEST_F(ReferenceUnitSolids, EachFrameProfileIsAsLongAsTheBillCutsIt)
+// The workshop cuts each frame profile and each omega as long as the profile bill says: the model's profiles between
+// their corner pieces, and its omegas between their end pieces, are as long, as many of each length.
+TEST_F(ReferenceUnitSolids, EachProfileIsAsLongAsTheBillCutsIt)
 {
     ASSERT_TRUE(root);
-    std::map<long, int> billed;
-    for (const ProfiliDim& profile : unit.offer.Casing().m_profili)
-        if (profile.tipo == summary_kind::FrameProfile)
-            billed[std::lround(profile.lunghezza)] += profile.quantita;
-    ASSERT_FALSE(billed.empty());
+    const CModuleInfo& info = exporter.modules.front().info;
+    for (const auto& [kind, part] :
+         {std::pair{summary_kind::FrameProfile, info.profilo}, {summary_kind::Omega, info.omega}}) {
+        SCOPED_TRACE(part.toStdString());
+        std::map<long, int> billed;
+        for (const ProfiliDim& profile : unit.offer.Casing().m_profili)
+            if (profile.tipo % 10 == kind)
+                billed[std::lround(profile.lunghezza)] += profile.quantita;
+        ASSERT_FALSE(billed.empty());
 
-    std::map<long, int> modelled;
-    for (const StepNode* profile : Parts(exporter.modules.front().info.profilo))
-        ++modelled[Sizes(*profile)[2]];
-    EXPECT_EQ(modelled, billed);
+        std::map<long, int> modelled;
+        for (const StepNode* profile : Parts(part))
+            ++modelled[Sizes(*profile)[2]];
+        EXPECT_EQ(modelled, billed);
+    }
 }
 
 // The upper deck's air runs backwards, from the far end towards the box: in the return module it meets the filter
@@ -145,8 +150,6 @@ TEST_F(ReferenceUnitSolids, NoTwoPartsStandInOneAnother)
     };
     using Pair = std::pair<QString, QString>;
     const std::set<Pair> left{
-        {"omega", "omega"},  // a wall's joint and the floor's or roof's at one place meet in the corner, each cut
-                             // as long as its wall
         {"omega", "baffle"}, // the baffles fill the inside's height over the joints of the floor and the roof
         {"rail", "baffle"},  // and over the support rails that the catalogue lays under them
         {"omega", "pack"},   // the pack, 1,550 mm deep, between side walls 1,575 mm apart whose joints stand 27 mm in
