@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class COffer;
@@ -119,6 +120,18 @@ public:
     virtual int BuildSheetMetalPart(int module, MyModule& record, const CModuleInfo& info, const CQuotaLamiera& part,
                                     const std::array<double, 6>& values, int number, int mode, int face,
                                     bool reuse) = 0;
+
+    /// A box in a module's own frame, mm from its corner: x along the unit, y across, z up.
+    struct ModuleBox {
+        std::array<double, 3> min{}, max{};
+    };
+    /// Along one axis of the module of that index (from 0; 0 along, 1 across, 2 up), the room that the parts already
+    /// in it leave for a part that would fill `box`: from the far end of those over its footprint that lie wholly
+    /// before its middle to the near end of those wholly past it. Nothing when the exporter cannot tell.
+    virtual std::optional<std::array<double, 2>> FreeRoom(int /*module*/, const ModuleBox& /*box*/, int /*axis*/)
+    {
+        return std::nullopt;
+    }
 
     /// Turns the parts of the module of that number (from 1) over about its middle along the unit, each where it was
     /// across and up.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/solids/solid_assembly.h"
+#include "formats/solids/solid_model.h"
 #include "formats/solids/solid_part.h"
 #include "production/model3d/integrator.h"
 #include "production/model3d/placements.h"
@@ -25,6 +26,7 @@ public:
     int CreateAssembly(const QString& source, const QString& target) override;
     int PrepareSession(bool begin, bool skipFiles) override;
     void TurnOverAlong(int module) override;
+    std::optional<std::array<double, 2>> FreeRoom(int module, const ModuleBox& box, int axis) override;
 
     // The component builders (component_builders.cpp)
 
@@ -120,6 +122,10 @@ private:
     /// Adds the prepared part to the assembly of the module of that number (from 1).
     int PlaceComponent(int module, const CModuleInfo& info, const ComponentPart& part, Placing placing);
     bool AddToModule(int module, const CModuleInfo& info, const SolidOccurrence& occurrence);
+    /// The module's assembly as this export last wrote it, read once; null when it cannot be read.
+    SolidAssembly* ModuleAssembly(const QString& file);
+    /// Where the occurrence's part lies in its module; nothing when the part cannot be made.
+    std::optional<ModuleBox> PlacedBox(const SolidOccurrence& occurrence);
     /// Gives the structure and the panels the weights that the casing priced, before the STEP file is written.
     void Weigh();
 
@@ -130,4 +136,6 @@ private:
 
     /// Each module's assembly as this export last wrote it, by its file.
     std::map<QString, SolidAssembly> m_moduleAssemblies;
+    /// Each part file's box in its own frame, made once.
+    std::map<QString, std::optional<SolidBox>> m_partBounds;
 };

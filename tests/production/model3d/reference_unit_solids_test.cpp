@@ -126,6 +126,36 @@ TEST_F(ReferenceUnitSolids, TheReturnModuleHoldsItsPartsInTheOrderThatTheAirMeet
     EXPECT_GT(door.max[0], cells.min[0]);
 }
 
+// The silencer's baffles rest on the floor's joint under them, above the rails that carry them, and reach up to the
+// roof's joint over them: as high as the room between the two, no higher.
+TEST_F(ReferenceUnitSolids, TheBafflesFillTheClearHeightBetweenTheJoints)
+{
+    ASSERT_TRUE(root);
+    const QString omega = exporter.modules.front().info.omega;
+    int baffles = 0;
+    for (const StepNode& module : root->children)
+        for (const StepNode& baffle : module.children) {
+            if (!baffle.name.startsWith("Sil_"))
+                continue;
+            SCOPED_TRACE(baffle.name.toStdString());
+            double floor = -HUGE_VAL, roof = HUGE_VAL;
+            for (const StepNode& part : module.children) {
+                const bool under =
+                    part.bounds.min[0] < baffle.bounds.max[0] && part.bounds.max[0] > baffle.bounds.min[0];
+                if (!under || !(part.name.startsWith(omega) || part.name.startsWith("GUIDA")))
+                    continue;
+                if (part.bounds.max[2] < baffle.bounds.min[2] + 1)
+                    floor = std::max(floor, part.bounds.max[2]);
+                else if (part.bounds.min[2] > baffle.bounds.max[2] - 1)
+                    roof = std::min(roof, part.bounds.min[2]);
+            }
+            EXPECT_NEAR(baffle.bounds.min[2], floor, 0.5);
+            EXPECT_NEAR(baffle.bounds.max[2], roof, 0.5);
+            ++baffles;
+        }
+    EXPECT_EQ(baffles, 5);
+}
+
 // A workshop reads a model whose parts stand in one another as wrong. The pairs of families below still do, each for
 // a reason of the casing or of the sections' own layout that the model reproduces as the bills and the drawing have
 // it; every other pair of parts stands clear. Pairs touch within 1 cm3, or 0.1 % of the smaller part where that is
@@ -150,11 +180,9 @@ TEST_F(ReferenceUnitSolids, NoTwoPartsStandInOneAnother)
     };
     using Pair = std::pair<QString, QString>;
     const std::set<Pair> left{
-        {"omega", "baffle"}, // the baffles fill the inside's height over the joints of the floor and the roof
-        {"rail", "baffle"},  // and over the support rails that the catalogue lays under them
-        {"omega", "pack"},   // the pack, 1,550 mm deep, between side walls 1,575 mm apart whose joints stand 27 mm in
-        {"cells", "rail"},   // the plate section's cells stand on the floor where the drawing puts them, over its
-        {"cells", "omega"},  // rail, and the return's against their door's frame and the joint beside it
+        {"omega", "pack"},  // the pack, 1,550 mm deep, between side walls 1,575 mm apart whose joints stand 27 mm in
+        {"cells", "rail"},  // the plate section's cells stand on the floor where the drawing puts them, over its
+        {"cells", "omega"}, // rail, and the return's against their door's frame and the joint beside it
         {"cells", "door"},
         {"tray", "omega"}, // the drain tray, 4 mm off each side wall, under a door frame that stands 5 mm in
         {"tray", "door"},

@@ -8,6 +8,7 @@
 #include "sections/other/silencer/silencer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -67,15 +68,31 @@ void CSilenziatore::Export3D(C3DIntegrator& exporter, int module, double offset)
         return;
     const double p = Offer().GetSpessPannPos() / 2; // the wall, whole millimetres: the baffles stand on its inner face
     const double W = Offer().GetBase(GetPosition());
-    for (const Baffle& baffle : BafflesAcross(GetTipoSilenziatore(), m_layout, p, W)) {
+    const double x = Layout().start + p + GetInizioXSetto(); // where the wall builder put the section in its module
+    const std::vector<Baffle> baffles = BafflesAcross(GetTipoSilenziatore(), m_layout, p, W);
+    // The baffles stand on the highest of what lies on the floor under them, the rails and the floor's joints, and
+    // reach no higher than the roof's joints over them.
+    double bottom = p, height = m_layout.m_altezzaSetti;
+    if (!baffles.empty()) {
+        C3DIntegrator::ModuleBox box{{x, HUGE_VAL, bottom}, {x + GetLunghezzaSetti(), -HUGE_VAL, bottom + height}};
+        for (const Baffle& baffle : baffles) {
+            box.min[1] = std::min(box.min[1], baffle.z);
+            box.max[1] = std::max(box.max[1], baffle.z + baffle.thickness);
+        }
+        if (const auto room = exporter.FreeRoom(module, box, 2)) {
+            bottom = std::max(bottom, (*room)[0]);
+            height = std::min(height, (*room)[1] - bottom);
+        }
+    }
+    for (const Baffle& baffle : baffles) {
         if (baffle.thickness <= 0)
             continue;
         C3DComponent part;
         part.model = "Sil";
-        part.X = Layout().start + p + GetInizioXSetto(); // where the wall builder put the section in its module
-        part.Y = p;
+        part.X = x;
+        part.Y = bottom;
         part.Z = baffle.z;
-        part.values = {{"LEN", GetLunghezzaSetti()}, {"ALT", m_layout.m_altezzaSetti}, {"SETTO", baffle.thickness}};
+        part.values = {{"LEN", GetLunghezzaSetti()}, {"ALT", height}, {"SETTO", baffle.thickness}};
         exporter.BuildSilencerAt(module, part);
     }
 }
