@@ -21,22 +21,36 @@
 #include "ui/frame/main_frame.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace {
+
+/// A fan is selected at the earliest once an offer is open: until then the window's showing and the user's first
+/// clicks have the processor to themselves.
+constexpr int kFanWarmUpDelayMs = 1500;
 
 /// The program goes on without a library that fails; its fans cannot be selected.
 void OpenFanLibraries()
 {
-    if (MakerFlag(MakerColumn::Comefri) != 0) {
-        if (Comefri().OpenDatabase(ComefriFolder()) != 0)
-            ShowError("Failed to open COMEFRI database");
-        else if (const int status = Comefri().Initialise(); status < 0)
-            ShowError(Format("Error %d in the COMEFRI library", status));
-    }
-    if (MakerFlag(MakerColumn::ZiehlAbegg) != 0)
+    if (MakerFlag(MakerColumn::Comefri) == 0)
+        return;
+    if (Comefri().OpenDatabase(ComefriFolder()) != 0)
+        ShowError("Failed to open COMEFRI database");
+    else if (const int status = Comefri().Initialise(); status < 0)
+        ShowError(Format("Error %d in the COMEFRI library", status));
+}
+
+/// Ziehl-Abegg's library answers its first search slowly. One made on the worker thread, once the window is up,
+/// spares the user's first selection the wait; a selection that comes sooner loads the library itself.
+void WarmUpFanLibraryLater(QObject* window)
+{
+    if (MakerFlag(MakerColumn::ZiehlAbegg) == 0)
+        return;
+    QTimer::singleShot(kFanWarmUpDelayMs, window, [] {
         ApplicationJob().Start(qApp, [request = fanselect::WarmUpRequest(fanselect::ConfiguredAccount())] {
             return !Fanselect().Request(request).isEmpty();
         });
+    });
 }
 
 void RegisterRecoveryServers()
@@ -90,6 +104,7 @@ bool CZELApp::InitInstance()
     m_frame->showMaximized();
     splash.close();
     WriteLog("Main window shown");
+    WarmUpFanLibraryLater(m_frame.get());
 
     m_frame->ShowStartupDialogs();
     return true;

@@ -1,9 +1,12 @@
 #include "app/message_boxes.h"
 #include "app/splash.h"
 #include "core/currencies.h"
+#include "core/maker_flags.h"
 #include "core/paths.h"
 #include "core/profile.h"
+#include "core/thread_job.h"
 #include "core/user.h"
+#include "makers/fans/fanselect.h"
 #include "support/files.h"
 #include "support/ui/app_test.h"
 
@@ -103,6 +106,30 @@ TEST_F(StartupTest, DamageStopsTheProgramAndIsLeftAsItWas)
         WriteFile(path, sound);
     }
     Start();
+}
+
+/// Counts the requests that reach the fan library, from whichever thread.
+struct CountedFanLibrary : FanselectLibrary {
+    CountedFanLibrary() { SetFanselectLibrary(this); }
+    ~CountedFanLibrary() override { SetFanselectLibrary(nullptr); }
+    QString Request(const QString&) override
+    {
+        ++requests;
+        return "[]";
+    }
+    std::atomic<int> requests = 0;
+};
+
+TEST_F(StartupTest, WarmsUpTheFanLibraryOnlyOnceTheWindowIsUp)
+{
+    ASSERT_NE(MakerFlag(MakerColumn::ZiehlAbegg), 0);
+    Stop();
+    const CountedFanLibrary library;
+    Start();
+    EXPECT_EQ(library.requests, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return library.requests > 0; }, 10'000));
+    ApplicationJob().Wait();
+    EXPECT_EQ(library.requests, 1);
 }
 
 TEST_F(StartupTest, MessageBoxesSpeakItalianAndEscapeDeclines)

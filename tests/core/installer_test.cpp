@@ -83,6 +83,18 @@ TEST_F(InstallerTest, JoinsTheFilesOfATableAndOfTheConfiguration)
     EXPECT_FALSE(ReadFile(BrandConfigurationPath()).contains("RATE"));
 }
 
+TEST_F(InstallerTest, FindsTheSuppliedFilesInAnyLetterCaseWithHiddenOnesLeftOut)
+{
+    Supply("catalogue/more/A_B.CASE.TSV", "N\n5\n");
+    Supply("catalogue/.old/a_b.tsv", "N\nnot a number\n");
+    Supply("catalogue/.a_b.tsv", "N\nnot a number\n");
+    Supply("kept/a_b.tsv", "N\n6\n");
+    ASSERT_TRUE(QDir().mkpath(SuppliedDataFolder() + "catalogue/linked"));
+    ASSERT_TRUE(QFile::link(SuppliedDataFolder() + "kept/a_b.tsv", SuppliedDataFolder() + "catalogue/linked/a_b.tsv"));
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Dump(CDBMacchine(), "A - B"), "1,007;6,NULL;5,NULL;");
+}
+
 TEST_F(InstallerTest, AnInstalledProgramTakesItsConfigurationEnciphered)
 {
     Withdraw("brand");

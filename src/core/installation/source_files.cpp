@@ -7,10 +7,9 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include <chrono>
-#include <filesystem>
-
+#include <dirent.h>
 #include <fnmatch.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -29,24 +28,49 @@ std::optional<QString> ParseCell(QStringView cell)
     return pieces.join('\\');
 }
 
+/// What a directory entry is, where the directory does not say. A link counts as the file it leads to, and a link to
+/// a folder as neither: it is not followed.
+unsigned char TypeOf(const dirent& entry, const QByteArray& path)
+{
+    if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK)
+        return entry.d_type;
+    struct stat status {};
+    const bool link = entry.d_type == DT_LNK;
+    if ((link ? ::stat(path.constData(), &status) : ::lstat(path.constData(), &status)) != 0)
+        return DT_UNKNOWN;
+    if (S_ISREG(status.st_mode))
+        return DT_REG;
+    return S_ISDIR(status.st_mode) && !link ? DT_DIR : DT_UNKNOWN;
+}
+
+void CollectSourcePaths(const QByteArray& folder, const char* glob, QStringList& paths)
+{
+    DIR* listing = ::opendir(folder.constData());
+    if (!listing)
+        return;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        const QByteArray path = folder + '/' + entry->d_name;
+        const unsigned char type = TypeOf(*entry, path);
+        if (type == DT_DIR)
+            CollectSourcePaths(path, glob, paths);
+        else if (type == DT_REG && ::fnmatch(glob, entry->d_name, FNM_CASEFOLD) == 0)
+            paths << QFile::decodeName(path);
+    }
+    ::closedir(listing);
+}
+
 /// The files under a folder of the supplied data whose names match the pattern in any letter case, hidden ones left
-/// out, sorted. Every start lists these folders to stamp them, and QDirIterator took ten times as long for each file.
+/// out, sorted. Every start lists these folders to stamp them: the system's own listing, which tells each entry's
+/// type, takes a fraction of what QDirIterator or the standard library's iterator took.
 QStringList SourcePaths(const QString& folder, const QString& pattern)
 {
-    namespace fs = std::filesystem;
-    const QByteArray glob = pattern.toUtf8();
     QStringList paths;
-    std::error_code error;
-    fs::recursive_directory_iterator entry(fs::path((SuppliedDataFolder() + folder).toStdU16String()), error);
-    for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        if (name.starts_with('.')) {
-            entry.disable_recursion_pending();
-            continue;
-        }
-        if (entry->is_regular_file(error) && fnmatch(glob.constData(), name.c_str(), FNM_CASEFOLD) == 0)
-            paths << QString::fromStdU16String(entry->path().u16string());
-    }
+    QByteArray root = QFile::encodeName(SuppliedDataFolder() + folder);
+    while (root.endsWith('/'))
+        root.chop(1);
+    CollectSourcePaths(root, pattern.toUtf8().constData(), paths);
     paths.sort();
     return paths;
 }
@@ -83,7 +107,8 @@ bool StampSourceFiles(QCryptographicHash& hash, const QString& folder, const QSt
         const FileMark file = MarkOf(path);
         if (!file.IsSettled())
             return false;
-        hash.addData(QString("%1\t%2\t%3\n").arg(path.mid(root)).arg(file.size).arg(file.modified).toUtf8());
+        hash.addData(QStringView(path).mid(root).toUtf8() + '\t' + QByteArray::number(file.size) + '\t' +
+                     QByteArray::number(file.modified) + '\n');
     }
     return true;
 }
@@ -96,17 +121,14 @@ bool FileMark::IsSettled() const
 
 FileMark MarkOf(const QString& path)
 {
-    namespace fs = std::filesystem;
-    const fs::path file(path.toStdU16String());
-    std::error_code error;
-    const auto modified = fs::last_write_time(file, error);
-    if (error)
+    // One call gives both, where the standard library's two functions each ask the system.
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
         return {};
-    const auto size = fs::file_size(file, error);
-    if (error)
-        return {};
-    const auto time = std::chrono::file_clock::to_sys(modified).time_since_epoch();
-    return {static_cast<qint64>(size), std::chrono::duration_cast<std::chrono::milliseconds>(time).count()};
+    constexpr qint64 kMSecsPerSec = 1000;
+    constexpr qint64 kNSecsPerMSec = 1'000'000;
+    return {static_cast<qint64>(status.st_size),
+            status.st_mtim.tv_sec * kMSecsPerSec + status.st_mtim.tv_nsec / kNSecsPerMSec};
 }
 
 TsvTable TsvTable::Parse(const QString& text)

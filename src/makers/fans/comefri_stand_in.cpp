@@ -6,9 +6,11 @@
 #include "makers/fans/stand_in_tools.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <mutex>
 
 namespace {
 
@@ -80,20 +82,25 @@ RISVENT Describe(const Row& model, const QString& series, const physics::Fan& fa
     return result;
 }
 
-/// Answers Comefri's calls with estimates from the fan laws, for the range in data/makers/comefri.
+/// Answers Comefri's calls with estimates from the fan laws, for the range in data/makers/comefri. The range is read
+/// at the first call that needs it: the program opens the library at every start, and most starts select no fan.
 class ComefriStandIn final : public ComefriLibrary {
 public:
-    int OpenDatabase(const QString&) override { return Initialise(); }
-    int Initialise() override { return m_range.empty() ? kNoDatabase : 0; }
+    int OpenDatabase(const QString& folder) override
+    {
+        m_opened = QFileInfo::exists(folder + "range.tsv");
+        return Initialise();
+    }
+    int Initialise() override { return m_opened ? 0 : kNoDatabase; }
 
     int Select(const ComefriRequest& request) override
     {
         m_results.clear();
-        if (m_range.empty())
+        if (Range().empty())
             return kNoDatabase;
         if (!(request.airFlow > 0 && request.density > 0))
             return kBadDuty;
-        for (const Row& model : m_range) {
+        for (const Row& model : Range()) {
             if (model.Text("SERIES") != PlainSeries(request.series))
                 continue;
             const FanMap map = MapOf(model);
@@ -163,14 +170,22 @@ public:
     }
 
 private:
-    Row Find(const QString& fanCode) const
+    Row Find(const QString& fanCode)
     {
         const auto found =
-            std::ranges::find(m_range, fanCode.trimmed(), [](const Row& row) { return row.Text("CODE"); });
-        return found == m_range.end() ? Row() : *found;
+            std::ranges::find(Range(), fanCode.trimmed(), [](const Row& row) { return row.Text("CODE"); });
+        return found == Range().end() ? Row() : *found;
     }
 
-    const std::vector<Row> m_range = ReadRange("comefri");
+    const std::vector<Row>& Range()
+    {
+        std::call_once(m_read, [this] { m_range = ReadRange("comefri"); });
+        return m_range;
+    }
+
+    bool m_opened = false;
+    std::once_flag m_read;
+    std::vector<Row> m_range;
     std::vector<RISVENT> m_results;
 };
 
