@@ -44,6 +44,7 @@ QTabBar::tab:selected { color: @accent; border-bottom-color: @accent; }
 QTabBar::tab:disabled { color: @disabled; }
 
 QTableView, QTreeView, QListView { border: 1px solid @border; gridline-color: #e6eaee; }
+QTreeView#properties { border: none; }
 QHeaderView { background: #eaeef3; }
 QHeaderView::section { background: #eaeef3; border: none; border-right: 1px solid @border;
                        border-bottom: 1px solid @border; padding: 3px 6px; }
