@@ -150,10 +150,14 @@ TEST_F(MainWindow, TheSummaryAndThePropertiesShowTheCalculatedSections)
     NewUnit();
     AddSection(ColdWaterCoil);
     AddSection(Fan);
+    // A card is made the first time that the unit has its results.
+    const auto cardShown = [this](const QString& name) {
+        return Frame().findChild<QWidget*>(name) && ui::IsShown(Frame(), name);
+    };
     ui::Click(Frame(), "results");
     EXPECT_EQ(Shown("primaryTotal"), "80.00");
-    EXPECT_FALSE(ui::IsShown(Frame(), "secondary"));
-    EXPECT_FALSE(ui::IsShown(Frame(), "heater"));
+    EXPECT_FALSE(cardShown("secondary"));
+    EXPECT_FALSE(cardShown("heater"));
     EXPECT_EQ(ui::Find<QTreeWidget>(Frame(), "properties").findItems("4.25 kW", Qt::MatchRecursive, 1).size(), 1);
 
     Offer().unit.TIPOBATTERIA = 20;

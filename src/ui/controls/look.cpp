@@ -5,9 +5,16 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPalette>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -44,6 +51,7 @@ QTabBar::tab:selected { color: @accent; border-bottom-color: @accent; }
 QTabBar::tab:disabled { color: @disabled; }
 
 QTableView, QTreeView, QListView { border: 1px solid @border; gridline-color: #e6eaee; }
+QTreeView#properties { border: none; }
 QHeaderView { background: #eaeef3; }
 QHeaderView::section { background: #eaeef3; border: none; border-right: 1px solid @border;
                        border-bottom: 1px solid @border; padding: 3px 6px; }
@@ -93,11 +101,12 @@ QString StyleSheet()
     return sheet.replace("@arrow", IconFile("down"));
 }
 
-/// Reading a picture's file is most of what making a button costs, and the icons of closed menus and of the hidden
-/// rows of a list are never drawn: an icon reads its file when it is first drawn or measured, once.
-class FileIconEngine : public QIconEngine {
+/// Reading a picture is most of what making a button costs, and the icons of closed menus, of the hidden rows of a
+/// list and of the buttons that a style gives a menu bar, a tool bar or a pane in case they are needed are seldom
+/// drawn: an icon is read when it is first drawn or measured, once.
+class DeferredIconEngine : public QIconEngine {
 public:
-    explicit FileIconEngine(QString file) : m_file(std::move(file)) {}
+    explicit DeferredIconEngine(std::function<QIcon()> load) : m_load(std::move(load)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -119,31 +128,50 @@ public:
     {
         return Loaded().availableSizes(mode, state);
     }
-    /// Its file is there; a button asks before it is drawn, and would read it at once.
+    /// Its picture is there; a button asks before it is drawn, and would read it at once.
     bool isNull() override { return false; }
-    QString key() const override { return QStringLiteral("file"); }
-    QIconEngine* clone() const override { return new FileIconEngine(*this); }
+    QString key() const override { return QStringLiteral("deferred"); }
+    QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
 
 private:
     const QIcon& Loaded()
     {
-        if (!m_loaded) {
-            m_icon = QIcon(m_file);
-            m_loaded = true;
-        }
+        if (m_load)
+            m_icon = std::exchange(m_load, {})();
         return m_icon;
     }
 
-    QString m_file;
+    std::function<QIcon()> m_load;
     QIcon m_icon;
-    bool m_loaded = false;
+};
+
+/// The buttons that a menu bar, a tool bar and a pane make, in case they are too narrow or float.
+constexpr QStyle::StandardPixmap kSpareButtonIcons[] = {
+    QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
+    QStyle::SP_TitleBarNormalButton, QStyle::SP_TitleBarCloseButton, QStyle::SP_DockWidgetCloseButton};
+
+/// Fusion, with the icons of its spare buttons read when they are drawn.
+class ProgramStyle : public QProxyStyle {
+public:
+    ProgramStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (std::ranges::find(kSpareButtonIcons, icon) == std::end(kSpareButtonIcons))
+            return QProxyStyle::standardIcon(icon, option, widget);
+        // Of the option, these icons depend on the direction alone; the widget may be gone when they are drawn.
+        QStyleOption drawn;
+        drawn.direction = option ? option->direction : QGuiApplication::layoutDirection();
+        return QIcon(new DeferredIconEngine(
+            [base = QPointer(baseStyle()), icon, drawn] { return base ? base->standardIcon(icon, &drawn) : QIcon(); }));
+    }
 };
 
 } // namespace
 
 void ApplyLook()
 {
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(new ProgramStyle);
     QApplication::setPalette(Palette());
     QApplication::setWindowIcon(Icon("application"));
     qApp->setStyleSheet(StyleSheet());
@@ -152,7 +180,7 @@ void ApplyLook()
 QIcon Icon(const QString& name)
 {
     const QString file = IconFile(name);
-    return file.isEmpty() ? QIcon() : QIcon(new FileIconEngine(file));
+    return file.isEmpty() ? QIcon() : QIcon(new DeferredIconEngine([file] { return QIcon(file); }));
 }
 
 QString IconFile(const QString& name)

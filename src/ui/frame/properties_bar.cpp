@@ -83,7 +83,8 @@ private:
 } // namespace
 
 CWorkspacePropsBar::CWorkspacePropsBar(CZELDoc& document, QWidget* parent)
-    : QDockWidget(parent), m_document(document), m_list(new QTreeWidget), m_applications(new QComboBox)
+    : QDockWidget(parent), m_document(document), m_list(new QTreeWidget(this)),
+      m_applications(new QComboBox(m_list->viewport()))
 {
     setObjectName("propertiesPane");
     m_list->setObjectName("properties");
@@ -93,7 +94,6 @@ CWorkspacePropsBar::CWorkspacePropsBar(CZELDoc& document, QWidget* parent)
     m_list->setIndentation(look::kMargin + look::kRowSpacing);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setFocusPolicy(Qt::NoFocus);
-    m_list->setStyleSheet("QTreeView { border: none; }");
     m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     // A long customer's name or unit reference goes on in a second line rather than being cut.
     m_list->setWordWrap(true);

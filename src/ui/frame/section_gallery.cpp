@@ -168,7 +168,10 @@ CSelSectionView::~CSelSectionView()
 
 QWidget* CSelSectionView::MakeGallery()
 {
-    auto* list = new QWidget;
+    // Made in its place: the scroll area polishes the list under the style sheet, and every widget moved after that
+    // would be polished again.
+    auto* scroller = new QScrollArea(this);
+    auto* list = new QWidget(scroller->viewport());
     list->setBackgroundRole(QPalette::Base);
     auto* rows = new QVBoxLayout(list);
     rows->setContentsMargins({});
@@ -189,7 +192,6 @@ QWidget* CSelSectionView::MakeGallery()
     }
     rows->addStretch();
 
-    auto* scroller = new QScrollArea;
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

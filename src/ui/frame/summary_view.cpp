@@ -62,11 +62,16 @@ CEmptyView::CEmptyView(CZELDoc& document, QWidget* parent) : QScrollArea(parent)
     const auto secondTitle = [this] {
         return UiText(m_summary.secondaryIsOwnSection ? standard_caption::HotWaterCoil : standard_caption::SecondCoil);
     };
-    QLayout* cards =
-        HBox({VBox({MakeConditionsForm(), MakeFanForm(), kStretch}),
-              VBox({MakeCoilForm("primary", standard_caption::PrimaryCoil, m_summary.primaryCoil), MakeHeaterForm(),
-                    kStretch}),
-              VBox({MakeCoilForm("secondary", secondTitle, m_summary.secondaryCoil), kStretch}), kStretch});
+    QBoxLayout* first = VBox({MakeConditionsForm(), kStretch});
+    QBoxLayout* second = VBox({kStretch});
+    QBoxLayout* third = VBox({kStretch});
+    Defer(*first, m_summary.fan, [this] { return MakeFanForm(); });
+    Defer(*second, m_summary.primaryCoil,
+          [this] { return MakeCoilForm("primary", standard_caption::PrimaryCoil, m_summary.primaryCoil); });
+    Defer(*second, m_summary.heater, [this] { return MakeHeaterForm(); });
+    Defer(*third, m_summary.secondaryCoil,
+          [this, secondTitle] { return MakeCoilForm("secondary", secondTitle, m_summary.secondaryCoil); });
+    QLayout* cards = HBox({first, second, third, kStretch});
     setWidget(MakePage(VBox({MakeTitleBand(), {cards, 1}})));
     m_document.AddView(*this);
 }
@@ -74,6 +79,35 @@ CEmptyView::CEmptyView(CZELDoc& document, QWidget* parent) : QScrollArea(parent)
 CEmptyView::~CEmptyView()
 {
     m_document.RemoveView(*this);
+}
+
+/// Keeps the card's place in its column, above the column's stretch, until the unit has the card's results.
+template <typename Results>
+void CEmptyView::Defer(QBoxLayout& column, const std::optional<Results>& results, std::function<Form*()> make)
+{
+    auto* place = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    column.insertItem(column.count() - 1, place);
+    m_deferred.push_back({&column, place, [&results] { return results.has_value(); }, std::move(make)});
+}
+
+void CEmptyView::MakeWantedCards()
+{
+    std::vector<std::pair<DeferredCard, Form*>> made;
+    std::erase_if(m_deferred, [&made](const DeferredCard& card) {
+        const bool wanted = card.wanted();
+        if (wanted)
+            made.emplace_back(card, card.make());
+        return wanted;
+    });
+    if (made.empty())
+        return;
+    // The rows that the unit lacks are hidden before the cards show: the column would first take their height.
+    m_binder.Refresh();
+    for (const auto& [card, form] : made) {
+        const int place = card.column->indexOf(card.place);
+        card.column->insertWidget(place, form);
+        delete card.column->takeAt(place + 1);
+    }
 }
 
 QLayout* CEmptyView::MakeTitleBand()
@@ -203,5 +237,6 @@ void CEmptyView::Refresh()
         return;
     // The sections of a unit that is being loaded cannot answer yet.
     m_summary = m_document.Offer().modes.m_bLoading ? UnitSummary() : SummariseUnit(m_document.Offer());
+    MakeWantedCards();
     m_binder.Refresh();
 }

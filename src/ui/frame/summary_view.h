@@ -7,7 +7,12 @@
 
 #include <QScrollArea>
 
+#include <functional>
+#include <vector>
+
 class Form;
+class QBoxLayout;
+class QSpacerItem;
 
 /// What the workspace shows while no section is selected: the results of the unit's coils, electric heater and fan,
 /// and its inlet conditions.
@@ -23,7 +28,19 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    /// A card of results is made the first time that the unit has them, in its place among the others: most units
+    /// show few of the cards, and a new offer none.
+    struct DeferredCard {
+        QBoxLayout* column;
+        QSpacerItem* place;
+        std::function<bool()> wanted;
+        std::function<Form*()> make;
+    };
+
     void Refresh();
+    template <typename Results>
+    void Defer(QBoxLayout& column, const std::optional<Results>& results, std::function<Form*()> make);
+    void MakeWantedCards();
     QLayout* MakeTitleBand();
     Form* MakeCoilForm(const QString& name, Caption title, const std::optional<CoilResults>& coil);
     Form* MakeHeaterForm();
@@ -37,4 +54,5 @@ private:
     CZELDoc& m_document;
     UnitSummary m_summary;
     Binder m_binder;
+    std::vector<DeferredCard> m_deferred;
 };

@@ -8,11 +8,14 @@
 #include "ui/controls/progress_bar.h"
 #include "ui/controls/wait_dialog.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QSvgRenderer>
 
 namespace {
@@ -135,6 +138,22 @@ TEST_F(Controls, EveryIconCanBeDrawn)
     }
     ui::Open(sheet, {1130, 520});
     ui::Screenshot(sheet, "icons");
+}
+
+TEST_F(Controls, TheSparePaneAndToolBarButtonsDrawTheStylesOwnIcons)
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QStyleOption option;
+        option.direction = direction;
+        for (const QStyle::StandardPixmap icon :
+             {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
+              QStyle::SP_TitleBarNormalButton, QStyle::SP_TitleBarCloseButton, QStyle::SP_DockWidgetCloseButton}) {
+            const QImage drawn = QApplication::style()->standardIcon(icon, &option).pixmap(16).toImage();
+            EXPECT_FALSE(drawn.isNull()) << icon;
+            EXPECT_EQ(drawn, fusion->standardIcon(icon, &option).pixmap(16).toImage()) << icon << " " << direction;
+        }
+    }
 }
 
 } // namespace
