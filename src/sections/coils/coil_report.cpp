@@ -102,6 +102,7 @@ QString TrayMaterial(int material)
     case 2: return Text(98170);
     case 3: return Text(98150);
     case 6: return Text(98155);
+    case 16: return Text(98156);
     default: return {};
     }
 }

@@ -267,6 +267,9 @@ TEST_F(CoilSection, PrintsItsOwnValuesAndPages)
     coil.COSTRUTTORE = coil_maker::ThreeS;
     coil.TipoAletta = 1;
     EXPECT_EQ(coil.GetReportField(1002), PrintText(TextId{47190}));
+    // A tray of zinc-magnesium steel is named as the casing's sheets of that steel are.
+    unit.offer.unit.matBacinella = 16;
+    EXPECT_EQ(coil.GetReportField(102), PrintText(TextId{100910}).replace("(V1)", PrintText(TextId{98156})));
 
     coil.VERIFICA = coil.STAMPAVERIFICA = 1;
     ASSERT_TRUE(coil.SelectReportTemplate());
