@@ -30,6 +30,8 @@ std::vector<ProposedSize> ProposeSizes(const catalogue::Series& series, const Si
         ++read;
         if (series.IsTemplate() && (request.flow < machine.H1 || request.flow > machine.B1))
             continue;
+        if (series.IsTemplate() && series.guided && request.deliversPressure && !request.deliversPressure(machine))
+            continue;
         const double velocity = series.IsTemplate() ? FaceVelocity(request.flow, machine.IDTelaio, machine.IDTelaio)
                                                     : FaceVelocity(request.flow, machine.H1, machine.B1);
         if (std::ssize(sizes) == kProposedSizes)

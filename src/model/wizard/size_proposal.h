@@ -2,6 +2,7 @@
 
 #include "model/catalogue/series.h"
 
+#include <functional>
 #include <vector>
 
 inline constexpr int kProposedSizes = 5;
@@ -29,6 +30,8 @@ struct SizeRequest {
     int baseFrame = -1;
     double addedHeight = 0;
     double addedBase = 0;
+    /// Whether the fan of a guided series' size delivers the asked static pressure at the flow; none asks nothing.
+    std::function<bool(const catalogue::Machine&)> deliversPressure;
 };
 
 /// Up to five consecutive sizes of a series: the smallest one that is slow enough, and two on either side of it.

@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "model/catalogue/construction.h"
+#include "model/offer/catalogue_model.h"
 #include "model/offer/offer.h"
 #include "model/sections/hint.h"
 #include "physics/atmosphere.h"
@@ -124,7 +125,11 @@ void SizeSelection::FillSizeGrid()
                                     .maxVelocity = maxVelocity,
                                     .baseFrame = casing.baseFrame.GetSelectedID(),
                                     .addedHeight = walls + casing.Panel().extraHeight + casing.Profile().extraHeight,
-                                    .addedBase = walls + casing.Panel().extraBase + casing.Profile().extraBase});
+                                    .addedBase = walls + casing.Panel().extraBase + casing.Profile().extraBase,
+                                    .deliversPressure = [this](const catalogue::Machine& machine) {
+                                        return VerificaLimitePressione(m_offer, supplyPressure, flows.supply,
+                                                                       machine.IDMacchina);
+                                    }});
     m_offer.SetPortata(flows.supply, kWholeUnit);
     ShowModelReturnSide();
     if (m_sizes.empty())

@@ -225,6 +225,7 @@ void RegressionRun::RunFullTest()
     }
     if (m_request.useValidTest) {
         WriteLog("Verifica Test");
+        // By the company's own code, under which every test is saved; a fixed code would find no other company's.
         m_request.validTestId = ValidTestId(tests, CompanyCode());
         WriteLog("Fine Verifica Test");
     }

@@ -91,6 +91,7 @@ public:
     {
         if (const auto preheated = Preheated())
             return *preheated;
+        // A return joint that recovers no heat gives the coil the unit's winter air, not whatever inlet it last had.
         return (HasRecoveryLine() && !summer ? Recovered(false) : std::nullopt).value_or(m_offer.air.winterInlet);
     }
 

@@ -14,6 +14,8 @@ struct ConnectionSize {
 
 std::span<const ConnectionSize> ConnectionSizeTable();
 
+/// The count that leads a connection text, as in 2x1 1/2"; 1 without one. Only a leading count is one: a thread such
+/// as M12x1.5 inside the text is not.
 int ConnectionCount(const QString& connection);
 /// mm; -1 for a size that the table lacks. With `keepCount` what looks like a count is the size, as in "22x1.5".
 double ConnectionDiameter(const QString& connection, bool keepCount = false);

@@ -102,6 +102,7 @@ QString TrayMaterial(int material)
     case 2: return Text(98170);
     case 3: return Text(98150);
     case 6: return Text(98155);
+    case 16: return Text(98156);
     default: return {};
     }
 }
@@ -182,7 +183,8 @@ Field ConstructionField(Coil& coil, int field)
     case 2: return FormatNumber(coil.PassoAlette, 1);
     case 3: return Given(coil.Superficie, 2);
     case 10: return QString::number(coil.Ranghi);
-    case 11: return coil.Collin.endsWith('"') ? coil.Collin.chopped(1) : coil.Collin;
+    case 11: // the size without its inch sign; one in mm keeps its unit
+        return coil.Collin.endsWith('"') ? coil.Collin.chopped(1) : coil.Collin;
     case 12: return QString::number(coil.NCircuiti);
     case 26: return coil.Collout;
     case 35:
@@ -251,6 +253,7 @@ Field VerificationField(Coil& coil, int field)
     case 216:
         if (coil.IsEvaporator() && coil.COSTRUTTORE != coil_maker::Kfl)
             return verified(Temperature(coil.TEMPUSCITAFREDDAVER));
+        // A hot-water re-heater prints its verification page too, with its water's outlet.
         return IsOneOf(coil.GetSectType(), ColdWaterCoil, HotWaterCoil) ? verified(Temperature(coil.TLOUTVER)) : kBlank;
     case 217: return verified(FormatNumber(coil.verification.liquidFlow, 0));
     case 218: return TextIf(coil.VERIFICA && coil.verification.heldBack, 92330);

@@ -34,20 +34,35 @@ SeparatorType ReadSeparator(const Row& row)
     return {row.Int("ID"), row.Int("IDPERDITE"), row.TextNumber("IDDESCRSTAMPA"), row.Int("SPESSORE")};
 }
 
+/// How near a list's thickness must be to the maker's, mm. The chosen entry stands within it; another entry is taken
+/// at that distance for a fin and only nearer for a tube.
+constexpr double kThicknessTolerance = 0.005;
+enum class Tolerance { Inclusive, Exclusive };
+
+double ListedThickness(int id)
+{
+    return RoundDecimals((id & 0xFFFF) / 1000.0, 2);
+}
+
+bool Within(double difference, Tolerance tolerance)
+{
+    constexpr double kRounding = 1e-9;
+    return tolerance == Tolerance::Inclusive ? difference <= kThicknessTolerance + kRounding
+                                             : difference < kThicknessTolerance - kRounding;
+}
+
 /// Moves a list, whose ids are material << 16 | thickness in µm, to an entry of `thickness` mm, in the same material
 /// if there is one. True when it has moved.
-bool SelectThickness(ChoiceList& list, double thickness, double least)
+bool SelectThickness(ChoiceList& list, double thickness, double least, Tolerance others)
 {
-    const auto matches = [thickness](int id) {
-        return std::abs(RoundDecimals((id & 0xFFFF) / 1000.0, 2) - thickness) <= 0.005 + 1e-9;
-    };
     const int selected = list.GetSelectedID();
-    if (thickness <= 0 || matches(selected))
+    if (thickness <= 0 || Within(std::abs(ListedThickness(selected) - thickness), Tolerance::Inclusive))
         return false;
 
     std::optional<int> material;
     for (const Choice& entry : list)
-        if (matches(entry.id) && (!material || entry.id >> 16 == selected >> 16))
+        if (Within(std::abs(ListedThickness(entry.id) - thickness), others) &&
+            (!material || entry.id >> 16 == selected >> 16))
             material = entry.id >> 16;
     const int micrometres = WholePart(RoundDecimals(std::max(thickness, least) * 1000, 0));
     const int index = material ? list.IndexOf(*material << 16 | micrometres) : -1;
@@ -173,9 +188,9 @@ int CBatteriaSect::MatchTubeFinCombos(int maker, ChoiceList& tubes, ChoiceList& 
         return 0;
     if (!IsOneOf(maker, coil_maker::Dbm, coil_maker::Tps))
         return fins.GetSelectedID();
-    if (SelectThickness(tubes, tube, 0))
+    if (SelectThickness(tubes, tube, 0, Tolerance::Exclusive))
         TipoTubo = tubes.SelectedIndex() + 1;
-    if (SelectThickness(fins, fin, kThinnestFin))
+    if (SelectThickness(fins, fin, kThinnestFin, Tolerance::Inclusive))
         TipoAletta = fins.SelectedIndex();
     return 2;
 }

@@ -194,6 +194,7 @@ bool CBatteriaSect::Load(CDBCmdBase& db, int sectionId)
         std::tie(BASE, ALT) = passage;
     else if (!row.IsNull("STAMPAVERIFICA"))
         ReadVerification(row, *this);
+    // Only a cooling coil is verified in winter air, and a unit that works out its treatments has that air already.
     if (VERIFICA && IsCooling() && !Offer().unit.CALCOLATRATTAMENTI)
         Offer().air.winterInlet = {TGINVER, UMGINVER};
     return true;

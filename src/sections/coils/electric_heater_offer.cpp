@@ -111,6 +111,7 @@ void CBatteriaElettricaSect::ComputePrice()
         if (!each.IsNegative()) {
             line.SetPrice(each * times);
             line.category = kHeaterCategory;
+            // Each charged line is a row of the bill, so that the bill adds up to the heater's price.
             if (times > 0)
                 AddElemDistBase(description.isEmpty() ? line.description : description, line).family = "BAEL";
         }

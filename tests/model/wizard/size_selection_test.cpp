@@ -44,6 +44,20 @@ TEST_F(SizeChoice, ATemplateSeriesListsTheSizesWhoseFlowRangeFits)
     EXPECT_EQ(selection.CheckedSize(), nullptr);
 }
 
+TEST_F(SizeChoice, AGuidedSeriesListsOnlyTheSizesWhoseFanDeliversTheAskedPressure)
+{
+    offer.session.m_nSeriePreset = unit.SERIEMAC = catalogue::kCompactSeries;
+    SizeSelection selection(offer);
+    // At 1,900 m³/h, in the flow ranges of both, the catalogue's fan curves give 342 Pa for the ZC10 and 569 Pa for
+    // the ZC20.
+    selection.supplyPressure = 400;
+    Choose(selection, 1900, 0);
+    EXPECT_THAT(Ranks(selection.Sizes()), ElementsAre(802));
+    selection.supplyPressure = 300;
+    selection.RefreshSizes();
+    EXPECT_THAT(Ranks(selection.Sizes()), ElementsAre(801, 802));
+}
+
 TEST_F(SizeChoice, ARefillChecksTheSameRowAndFindsAProfileForItsSize)
 {
     unit.Serie = unit.SpessorePannelli = 1;

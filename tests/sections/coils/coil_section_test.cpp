@@ -4,6 +4,7 @@
 #include "core/texts.h"
 #include "formats/pages/grid_document.h"
 #include "model/casing/casing_state.h"
+#include "model/choice_list.h"
 #include "model/sections/offer_lines.h"
 #include "model/sections/price_lines.h"
 #include "model/sections/section_report.h"
@@ -75,6 +76,34 @@ TEST_F(CoilSection, KeepsItsCoilUntilTheUnitChanges)
     EXPECT_EQ(coil.BASE, unit.offer.unit.Base1);
 
     EXPECT_FALSE(Choose(coil, 13).IsInitialized());
+}
+
+TEST_F(CoilSection, MovesItsTubeAndFinListsToTheThicknessesThatTheMakerUsed)
+{
+    TestUnit unit(6, 0, {HotWaterCoil});
+    auto& coil = unit.Find<CBatteriaSect>();
+    // Copper 0.30 mm chosen; aluminium at 0.35 and 0.355 mm, both of which read 0.005 mm away from 0.355 mm.
+    constexpr int kCopper = 1 << 16, kAluminium = 2 << 16;
+    const ChoiceList list{{kCopper | 300, "Cu 0.30"}, {kAluminium | 350, "Al 0.35"}, {kAluminium | 355, "Al 0.355"}};
+    struct Case {
+        int maker;
+        double tube, fin;
+        int answer, tubeIndex, finIndex, TipoTubo, TipoAletta;
+    };
+    for (const Case& c : {
+             // A tube 0.005 mm away is no match, a fin is.
+             Case{coil_maker::Dbm, 0.355, 0.355, 2, 0, 2, -1, 2},
+             Case{coil_maker::Tps, 0.35, 0.3, 2, 1, 0, 2, -1},
+             // Other makers' lists stay as the user set them.
+             Case{coil_maker::Hidria, 0.35, 0.355, kCopper | 300, 0, 0, -1, -1},
+         }) {
+        ChoiceList tubes = list, fins = list;
+        coil.TipoTubo = coil.TipoAletta = -1;
+        EXPECT_EQ(coil.MatchTubeFinCombos(c.maker, tubes, fins, c.tube, c.fin), c.answer) << c.maker;
+        EXPECT_EQ(std::tuple(tubes.SelectedIndex(), fins.SelectedIndex(), int(coil.TipoTubo), int(coil.TipoAletta)),
+                  std::tuple(c.tubeIndex, c.finIndex, c.TipoTubo, c.TipoAletta))
+            << c.maker;
+    }
 }
 
 TEST_F(CoilSection, ADeeperCoilCostsAndWeighsMoreAndAProvisionOnlyItsCasing)
@@ -238,6 +267,9 @@ TEST_F(CoilSection, PrintsItsOwnValuesAndPages)
     coil.COSTRUTTORE = coil_maker::ThreeS;
     coil.TipoAletta = 1;
     EXPECT_EQ(coil.GetReportField(1002), PrintText(TextId{47190}));
+    // A tray of zinc-magnesium steel is named as the casing's sheets of that steel are.
+    unit.offer.unit.matBacinella = 16;
+    EXPECT_EQ(coil.GetReportField(102), PrintText(TextId{100910}).replace("(V1)", PrintText(TextId{98156})));
 
     coil.VERIFICA = coil.STAMPAVERIFICA = 1;
     ASSERT_TRUE(coil.SelectReportTemplate());
