@@ -81,6 +81,24 @@ TEST_F(MakerRefrigerantRulesTest, EachMakerListsItsOwnFluidsAndGasCircuits)
     EXPECT_EQ(selection.humidityKinds.Count(), 1);
 }
 
+TEST_F(MakerRefrigerantRulesTest, AGeometryThatTheNewMakerLacksGivesWayToItsOwn)
+{
+    TestUnit unit{6, 0, {CondenserCoil}};
+    auto& condenser = unit.Find<CBatteriaCondSect>();
+    const std::tuple<int, int, int> kCases[] = {
+        {coil_maker::ThreeS, coil_geometry::P3012, coil_geometry::G3}, // P40
+        {coil_maker::Hidria, coil_geometry::P40, coil_geometry::P60},  // 16I
+        {coil_maker::Faco, coil_geometry::P60, coil_geometry::G3},     // P4016
+        {coil_maker::ThreeS, coil_geometry::P60, coil_geometry::P60},  // listed: kept
+    };
+    for (const auto& [maker, stored, taken] : kCases) {
+        Switch(condenser, coil_maker::Dbm);
+        condenser.TipoBatt = stored;
+        Switch(condenser, maker);
+        EXPECT_EQ(condenser.TipoBatt, taken) << maker << " from " << stored;
+    }
+}
+
 TEST_F(MakerRefrigerantRulesTest, HidriaTakesThinFinsForNarrowPitchesAndThickForWide)
 {
     TestUnit unit{6, 0, {DirectExpansionCoil}};
