@@ -111,6 +111,8 @@ private:
     bool CheckCondenser();
     bool CheckEvaporator();
     bool CheckDbmCondenserTube();
+    bool CheckHidriaTube();
+    int FirstTubeThickerThan(double wall) const;
     bool CheckTpsTube();
 
     RefrigerantCoilSect& m_section;
