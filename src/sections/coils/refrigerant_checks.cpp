@@ -3,9 +3,6 @@
 #include "model/offer/offer.h"
 #include "sections/coils/refrigerant_selection.h"
 
-#include <algorithm>
-#include <span>
-
 namespace {
 
 constexpr TextId kInletTooHot{30130};
@@ -79,40 +76,6 @@ bool RefrigerantCoilSelection::CheckDbmCondenserTube()
     if (copper)
         SetTube(kSteelTube);
     return true;
-}
-
-/// HIDRIA's tubes hold hotter fluid the thicker their wall, up to 160 °C.
-bool RefrigerantCoilSelection::CheckHidriaTube()
-{
-    struct Step {
-        double upTo;        ///< °C, from the step before
-        double thinnerThan; ///< mm: a tube this thin must go
-        double bound;       ///< mm: for the first tube thicker than this
-    };
-    constexpr double kFirstCorrected = 100; // °C
-    constexpr double kHottest = 160;
-    constexpr Step kOfSmallTubes[] = {{110, 0.4, 0.35}, {kHottest, 0.7, 0.4}};
-    constexpr Step kOfLargeTubes[] = {{110, 0.6, 0.4}, {120, 0.75, 0.6}, {kHottest, 1.0, 0.75}};
-    const double wall = CoilMaterial::FromId(construction.tubes.GetSelectedID()).Thickness();
-    double from = kFirstCorrected;
-    for (const Step& step : m_coil.TipoBatt == coil_geometry::P3012 ? std::span<const Step>(kOfSmallTubes)
-                                                                    : std::span<const Step>(kOfLargeTubes)) {
-        if (m_coil.Tlin > from && m_coil.Tlin <= step.upTo) {
-            if (wall < step.thinnerThan)
-                SetTube(FirstTubeThickerThan(step.bound));
-            break;
-        }
-        from = step.upTo;
-    }
-    return m_coil.Tlin <= kHottest || Refuse(UiText(kWrongFluidTemperatures));
-}
-
-/// From 1; 0 when the list has none.
-int RefrigerantCoilSelection::FirstTubeThickerThan(double wall) const
-{
-    const auto found = std::ranges::find_if(
-        construction.tubes, [&](const Choice& tube) { return CoilMaterial::FromId(tube.id).Thickness() > wall; });
-    return found == construction.tubes.end() ? 0 : static_cast<int>(found - construction.tubes.begin()) + 1;
 }
 
 bool RefrigerantCoilSelection::CheckTpsTube()

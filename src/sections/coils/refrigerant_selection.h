@@ -63,9 +63,6 @@ private:
     bool HasOtherFace() const override;
     void SettleTpsValues();
     void ApplyFluidRules();
-    /// Brings the construction lists to the section's values.
-    void ShowConstruction();
-    void SetTube(int place);
 
     void OnReload();
     void OnDesignPass();
@@ -111,8 +108,6 @@ private:
     bool CheckCondenser();
     bool CheckEvaporator();
     bool CheckDbmCondenserTube();
-    bool CheckHidriaTube();
-    int FirstTubeThickerThan(double wall) const;
     bool CheckTpsTube();
 
     RefrigerantCoilSect& m_section;
