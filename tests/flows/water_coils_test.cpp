@@ -58,7 +58,9 @@ TEST_F(WaterCoilFlow, TheVerificationKeepsItsTabBesideTheAdvancedOne)
 
     AddSection(HotWaterCoil);
     ASSERT_EQ(tabs().count(), 3);
-    const QString advanced = tabs().tabText(1);
+    // The options are the coil's, and say so.
+    const auto advanced = [&] { return tabs().tabText(0) + " - " + UiText(TextId{60200}); };
+    EXPECT_EQ(tabs().tabText(1), advanced());
     EXPECT_TRUE(tabs().isTabVisible(1));
     EXPECT_FALSE(tabs().isTabVisible(2)) << "a heater that re-heats nothing is not verified";
 
@@ -68,7 +70,7 @@ TEST_F(WaterCoilFlow, TheVerificationKeepsItsTabBesideTheAdvancedOne)
     Offer().unit.CALCOLOPOST = true;
     ui::Click(View(), "calculate");
     EXPECT_EQ(tabs().tabText(2), UiText(TextId{10238}));
-    EXPECT_EQ(tabs().tabText(1), advanced);
+    EXPECT_EQ(tabs().tabText(1), advanced());
     Offer().unit.CALCOLOPOST = false;
 
     // A re-heater gets its verification only when its tabs are refreshed.
@@ -76,5 +78,5 @@ TEST_F(WaterCoilFlow, TheVerificationKeepsItsTabBesideTheAdvancedOne)
     EXPECT_TRUE(tabs().isTabVisible(1));
     EXPECT_TRUE(tabs().isTabVisible(2));
     EXPECT_EQ(tabs().tabText(2), verification);
-    EXPECT_EQ(tabs().tabText(1), advanced);
+    EXPECT_EQ(tabs().tabText(1), advanced());
 }

@@ -16,7 +16,9 @@
 #include "sections/coils/builtin_coil.h"
 #include "sections/coils/tps_coil.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -27,6 +29,7 @@ constexpr TextId kOutletTooWarmForCasing{30121};
 constexpr TextId kSeparatorAdvised{102750};
 constexpr TextId kSeparatorNeeded{102755};
 constexpr TextId kCheckFrameMaterial{131380};
+constexpr TextId kTooHotForTheTubes{47490};
 constexpr TextId kCoilTooLarge{700130};
 constexpr TextId kFaceVelocityHigh{700140};
 constexpr int kFirstMakerWarning = 1000000;
@@ -395,4 +398,50 @@ void CoilSelection::PublishChange()
         HandOnOutletAir(m_coil);
     }
     NotifyChanged();
+}
+
+void CoilSelection::ShowConstruction()
+{
+    ImpostaListeGeometria();
+    construction.SelectFrom(m_coil);
+    construction.StoreInto(m_coil);
+}
+
+void CoilSelection::SetTube(int place)
+{
+    m_coil.TipoTubo = place;
+    ShowConstruction();
+}
+
+/// HIDRIA's tubes hold hotter fluid the thicker their wall, up to 160 °C.
+bool CoilSelection::CheckHidriaTube()
+{
+    struct Step {
+        double upTo;        ///< °C, from the step before
+        double thinnerThan; ///< mm: a tube this thin must go
+        double bound;       ///< mm: for the first tube thicker than this
+    };
+    constexpr double kFirstCorrected = 100; // °C
+    constexpr double kHottest = 160;
+    constexpr Step kOfSmallTubes[] = {{110, 0.4, 0.35}, {kHottest, 0.7, 0.4}};
+    constexpr Step kOfLargeTubes[] = {{110, 0.6, 0.4}, {120, 0.75, 0.6}, {kHottest, 1.0, 0.75}};
+    const double wall = CoilMaterial::FromId(construction.tubes.GetSelectedID()).Thickness();
+    double from = kFirstCorrected;
+    for (const Step& step : m_coil.TipoBatt == coil_geometry::P3012 ? std::span<const Step>(kOfSmallTubes)
+                                                                    : std::span<const Step>(kOfLargeTubes)) {
+        if (m_coil.Tlin > from && m_coil.Tlin <= step.upTo) {
+            if (wall < step.thinnerThan)
+                SetTube(FirstTubeThickerThan(step.bound));
+            break;
+        }
+        from = step.upTo;
+    }
+    return m_coil.Tlin <= kHottest || Refuse(UiText(kTooHotForTheTubes));
+}
+
+int CoilSelection::FirstTubeThickerThan(double wall) const
+{
+    const auto found = std::ranges::find_if(
+        construction.tubes, [&](const Choice& tube) { return CoilMaterial::FromId(tube.id).Thickness() > wall; });
+    return found == construction.tubes.end() ? 0 : static_cast<int>(found - construction.tubes.begin()) + 1;
 }

@@ -91,6 +91,13 @@ protected:
     void FollowRole();
     void SetStatus(TextId message);
     void ResetStatus();
+    /// Brings the construction lists to the section's values.
+    void ShowConstruction();
+    void SetTube(int place);
+    /// Gives a HIDRIA coil the tube that its fluid's temperature needs; false, after a message, above what any holds.
+    bool CheckHidriaTube();
+    /// From 1; 0 when the list has none.
+    int FirstTubeThickerThan(double wall) const;
     /// A message box, unless the offer calculates quietly. Always false.
     bool Refuse(const QString& message) const;
     /// Tells the unit and its fans that the coil has changed.

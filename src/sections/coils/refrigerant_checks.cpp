@@ -49,6 +49,8 @@ bool RefrigerantCoilSelection::CheckCondenser()
         return Refuse(UiText(kNoAirFlow));
     if (m_coil.COSTRUTTORE == coil_maker::Dbm && !CheckDbmCondenserTube())
         return false;
+    if (m_coil.COSTRUTTORE == coil_maker::Hidria && !CheckHidriaTube())
+        return false;
     if (IsTps() && !CheckTpsTube())
         return false;
     // It is calculated all the same, but marked.
@@ -109,6 +111,8 @@ bool RefrigerantCoilSelection::CheckEvaporator()
         return Refuse(UiText(kWrongFluidTemperatures));
     if (m_coil.PORT <= 0)
         return Refuse(UiText(kNoAirFlow));
+    if (m_coil.COSTRUTTORE == coil_maker::Hidria && !CheckHidriaTube())
+        return false;
     if (IsTps() && !CheckTpsTube())
         return false;
     return IsInletWithinLimits() || RefuseInletTemperature();

@@ -163,6 +163,7 @@ RefrigerantCoilSelection::Outcome RefrigerantCoilSelection::CalcolaHidria()
     coil.spallaTop = result.Number(out::TopPlate);
     coil.spallaB = result.Number(out::BottomPlate);
     coil.spallaCurve = result.Number(out::BendPlate);
+    // The fourth plate (29) and the headers' places past the plates (38, 39) are not kept: nothing reads them.
     coil.QUOTAD = coil.QUOTADMAX = coil.COILLENTOT - (coil.BASEBATT + coil.spallaCurve);
     coil.manifoldSpacingDepth = hidria_coil::BundleDepth(coil.TipoBatt, result.Number(out::OutletSize),
                                                          result.Number(out::InletSize), coil.Ranghi);

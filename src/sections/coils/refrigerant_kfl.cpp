@@ -95,6 +95,7 @@ RefrigerantCoilSelection::Outcome RefrigerantCoilSelection::CalcolaKFL()
     coil.dryDpAir = 0;
     coil.Tgout = r2(out::AirTemperature);
     coil.DPLIQC = r2(out::TemperatureDrop);
+    // The evaporating temperature that KFL answers (13) is not kept: the one asked for stands, and nothing reads it.
     coil.Umgout = r2(out::AirHumidity);
     coil.coilWeight = result.Number(out::Weight);
     coil.Ranghi = WholePart(result.Number(out::Rows));

@@ -221,6 +221,7 @@ int DefaultGeometry(const RefrigerantCoilSect& coil)
     switch (coil.COSTRUTTORE) {
     case coil_maker::Hidria:
     case coil_maker::Kfl: return P60;
+    case coil_maker::ThreeS:
     case coil_maker::Faco:
     case coil_maker::HcCoils: return G3;
     default: return Geometries(coil)[0].id;

@@ -18,6 +18,7 @@ public:
     double Sottoraff = 0; ///< Subcooling, K.
     double DPLIQC = 0;    ///< What the pressure drop takes off the saturation temperature, K.
     int NCGAS = 0;        ///< Separate refrigerant circuits; 0 leaves them to the maker.
+    // The count that a maker rated with is not kept beside it: no form, page or part of the unit reads it.
 
     // Condensers and steam coils
     double TempCond = 0;

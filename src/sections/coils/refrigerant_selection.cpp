@@ -87,19 +87,6 @@ void RefrigerantCoilSelection::ImpostaListeGeometria()
     construction.Replace(refrigerant_list::Construction(m_section));
 }
 
-void RefrigerantCoilSelection::ShowConstruction()
-{
-    ImpostaListeGeometria();
-    construction.SelectFrom(m_coil);
-    construction.StoreInto(m_coil);
-}
-
-void RefrigerantCoilSelection::SetTube(int place)
-{
-    m_coil.TipoTubo = place;
-    ShowConstruction();
-}
-
 void RefrigerantCoilSelection::ApplyConstructionRules()
 {
     constexpr int kLastLightPitchOfP40 = 2;

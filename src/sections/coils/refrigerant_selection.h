@@ -51,7 +51,8 @@ private:
     enum class Outcome { Calculated, Failed, BadInput, NoCandidateFits, EndOfCandidates };
 
     bool IsTps() const { return m_coil.COSTRUTTORE == coil_maker::Tps; }
-    /// Makers that calculate every catalogue coil, of which the last stays.
+    /// Makers that calculate every catalogue coil, of which the last stays. HIDRIA, FACO and KFL are tried as the
+    /// built-in calculation is, so that the first coil that meets the request stays rather than the largest.
     bool CalculatesEveryCandidate() const
     {
         return IsOneOf(m_coil.COSTRUTTORE, coil_maker::Tps, coil_maker::ThreeS, coil_maker::HcCoils);
@@ -62,9 +63,6 @@ private:
     bool HasOtherFace() const override;
     void SettleTpsValues();
     void ApplyFluidRules();
-    /// Brings the construction lists to the section's values.
-    void ShowConstruction();
-    void SetTube(int place);
 
     void OnReload();
     void OnDesignPass();

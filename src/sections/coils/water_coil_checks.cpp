@@ -60,6 +60,8 @@ bool WaterCoilSelection::CheckHeating()
         }
     }
 
+    if (m_coil.COSTRUTTORE == coil_maker::Hidria && !CheckHidriaTube())
+        return false;
     if (m_coil.COSTRUTTORE == coil_maker::Tps) {
         // Water above its boiling point needs the thickest tube, the last of the list.
         constexpr double kBoiling = 100;

@@ -124,6 +124,7 @@ bool WaterCoilSelection::CalcolaHidria()
     coil.spallaTop = result.Number(out::TopPlate);
     coil.spallaB = result.Number(out::BottomPlate);
     coil.spallaCurve = result.Number(out::BendPlate);
+    // The fourth plate (29) and the headers' places past the plates (38, 39) are not kept: nothing reads them.
     coil.Superficie = result.Number(out::Surface);
     coil.shownDpAir = std::max(r2(out::ShownAirDrop), 0.0);
     coil.TLOUT1 = result.Number(out::LiquidOut);

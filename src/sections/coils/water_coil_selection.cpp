@@ -64,13 +64,6 @@ void WaterCoilSelection::ImpostaListe()
     ShowConstruction();
 }
 
-void WaterCoilSelection::ShowConstruction()
-{
-    ImpostaListeGeometria();
-    construction.SelectFrom(m_coil);
-    construction.StoreInto(m_coil);
-}
-
 void WaterCoilSelection::ApplyConstructionRules()
 {
     if (m_coil.COSTRUTTORE == coil_maker::Dbm)

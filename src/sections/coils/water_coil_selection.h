@@ -50,8 +50,6 @@ private:
     enum class Outcome { Calculated, NoCoil, BadInput, EndOfCandidates, Refused };
 
     void ApplyConstructionRules() override;
-    /// Brings the construction lists to the section's values.
-    void ShowConstruction();
 
     // water_coil_calculation.cpp
     Outcome SelectCoil();

@@ -81,6 +81,24 @@ TEST_F(MakerRefrigerantRulesTest, EachMakerListsItsOwnFluidsAndGasCircuits)
     EXPECT_EQ(selection.humidityKinds.Count(), 1);
 }
 
+TEST_F(MakerRefrigerantRulesTest, AGeometryThatTheNewMakerLacksGivesWayToItsOwn)
+{
+    TestUnit unit{6, 0, {CondenserCoil}};
+    auto& condenser = unit.Find<CBatteriaCondSect>();
+    const std::tuple<int, int, int> kCases[] = {
+        {coil_maker::ThreeS, coil_geometry::P3012, coil_geometry::G3}, // P40
+        {coil_maker::Hidria, coil_geometry::P40, coil_geometry::P60},  // 16I
+        {coil_maker::Faco, coil_geometry::P60, coil_geometry::G3},     // P4016
+        {coil_maker::ThreeS, coil_geometry::P60, coil_geometry::P60},  // listed: kept
+    };
+    for (const auto& [maker, stored, taken] : kCases) {
+        Switch(condenser, coil_maker::Dbm);
+        condenser.TipoBatt = stored;
+        Switch(condenser, maker);
+        EXPECT_EQ(condenser.TipoBatt, taken) << maker << " from " << stored;
+    }
+}
+
 TEST_F(MakerRefrigerantRulesTest, HidriaTakesThinFinsForNarrowPitchesAndThickForWide)
 {
     TestUnit unit{6, 0, {DirectExpansionCoil}};
@@ -99,6 +117,38 @@ TEST_F(MakerRefrigerantRulesTest, HidriaTakesThinFinsForNarrowPitchesAndThickFor
     EXPECT_EQ(finAfter(4, 1.6), fins[1].text) << "copper 0.18 mm on 1.6 mm";
     EXPECT_EQ(finAfter(1, 4.0), fins[4].text) << "copper 0.11 mm on 4 mm";
     EXPECT_EQ(finAfter(2, 4.5), fins[3].text) << "a coated fin takes the first thick one";
+}
+
+TEST_F(MakerRefrigerantRulesTest, HidriasHotterSteamTakesAHeavierTubeAndAbove160DegreesNone)
+{
+    TestUnit unit{6, 0, {CondenserCoil}};
+    auto& heater = unit.Find<CBatteriaCondSect>();
+    RefrigerantCoilSelection& selection = Switch(heater, coil_maker::Hidria);
+    selection.SetFluid(kSteam);
+    struct Case {
+        int geometry;
+        double steam; ///< °C
+        int tube;     ///< chosen, from 1
+        int taken;
+    };
+    // 12I: 0.35, 0.4, 0.7 mm; 16I: 0.4, 0.6, 0.75, 1.0 mm
+    const Case kCases[] = {
+        {coil_geometry::P60, 105, 1, 2}, {coil_geometry::P60, 115, 1, 3},   {coil_geometry::P60, 115, 3, 3},
+        {coil_geometry::P60, 130, 2, 4}, {coil_geometry::P3012, 105, 1, 2}, {coil_geometry::P3012, 150, 2, 3},
+    };
+    for (const Case& test : kCases) {
+        heater.TipoBatt = test.geometry;
+        selection.OnGeometryChanged();
+        selection.construction.tubes.SelectIndex(test.tube - 1);
+        selection.OnConstructionChanged();
+        heater.Tlin = test.steam;
+        heater.Tlout = 0;
+        EXPECT_TRUE(selection.CheckCalcInput()) << test.steam;
+        EXPECT_EQ(heater.TipoTubo, test.taken) << test.geometry << " at " << test.steam << " °C";
+    }
+    heater.Tlin = 165;
+    messages.Expect(UiText(TextId{47490}));
+    EXPECT_FALSE(selection.CheckCalcInput());
 }
 
 TEST_F(MakerRefrigerantRulesTest, AKflEvaporatorIsVerifiedAsAHeatPumpsCondenser)

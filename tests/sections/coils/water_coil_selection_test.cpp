@@ -172,6 +172,24 @@ TEST_F(WaterCoilSelectionTest, HeavyFinIsOfTheSameMaterialWhereThereIsOne)
     }
 }
 
+TEST_F(WaterCoilSelectionTest, HidriasHotWaterAbove100DegreesTakesAHeavierTube)
+{
+    WaterCoilSelection& selection = SelectionOf(heater);
+    heater.COSTRUTTORE = coil_maker::Hidria;
+    selection.OnSelchangeCostruttore();
+    heater.TipoBatt = coil_geometry::P60;
+    selection.OnGeometryChanged();
+    selection.construction.tubes.SelectIndex(0); // 0.4 mm
+    selection.OnConstructionChanged();
+    heater.Tlin = 115;
+    heater.Tlout = 95;
+    ASSERT_TRUE(selection.ControllaDati());
+    EXPECT_EQ(heater.TipoTubo, 3) << "0.75 mm, the first above 0.6 mm";
+    heater.Tlin = 165;
+    messages.Expect(UiText(TextId{47490}));
+    EXPECT_FALSE(selection.ControllaDati());
+}
+
 TEST_F(WaterCoilSelectionTest, BestCoilIsTheCheapestOfThreeGeometries)
 {
     std::map<double, int> byPrice;

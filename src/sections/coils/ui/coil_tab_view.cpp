@@ -10,7 +10,8 @@ CBatteriaTabView::CBatteriaTabView(CoilSelection& selection, CBaseView* form, QW
 {
     AddTabView(selection.Title(), form);
     if (ShowsCoilAlternatives())
-        AddTabView(UiText(CAdvancedOptionView::kTitle), new CCoilAdvancedOptionView(selection));
+        AddTabView(selection.Title() + " - " + UiText(CAdvancedOptionView::kTitle),
+                   new CCoilAdvancedOptionView(selection));
     m_verificationTab = GetTabCount();
     AddTabView(selection.verification.Title(), new CBatteriaVerificaPage(selection));
     RefreshTabs();

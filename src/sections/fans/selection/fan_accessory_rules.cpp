@@ -191,6 +191,8 @@ void FanSelection::OnFanTypeAccessory()
 {
     if (MakesOnlyPlugFans())
         Set(acc::FanType, val::PlugFan);
+    else if (MakesNoPlugFans() && m_fan.WantsPlugFan())
+        Set(acc::FanType, val::ForwardFan);
     if (m_fan.WantsPlugFan()) {
         m_fan.request.serie = fan_series::Standard;
     } else {

@@ -27,6 +27,12 @@ bool FanSelection::MakesOnlyPlugFans() const
     return m_fan.IsMadeBy(FanMaker::ZiehlAbegg) || m_fan.IsMadeBy(FanMaker::EbmPapst);
 }
 
+/// Nicotra's library has no plug fans for these units.
+bool FanSelection::MakesNoPlugFans() const
+{
+    return m_fan.IsMadeBy(FanMaker::Nicotra);
+}
+
 /// A negative setting is a margin that the user cannot change.
 double FanSelection::MakerMargin() const
 {
@@ -56,6 +62,8 @@ void FanSelection::ApplyMakerRules()
     if (MakesOnlyPlugFans() && !m_fan.WantsPlugFan()) {
         Set(acc::FanType, val::PlugFan);
         Fix(acc::FanMounts, val::SpringMounts);
+    } else if (MakesNoPlugFans() && m_fan.WantsPlugFan()) {
+        Set(acc::FanType, val::ForwardFan);
     }
     if (m_fan.WantsPlugFan()) {
         m_fan.tipoVentola = FanKind::Plug;

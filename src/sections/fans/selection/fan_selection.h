@@ -146,6 +146,7 @@ private:
     /// Fixes the accessory at the value, or else lets the user choose it.
     void FixIf(bool fixed, int accessory, int value);
     bool MakesOnlyPlugFans() const;
+    bool MakesNoPlugFans() const;
     double MakerMargin() const;
     void TakeMakerMargin();
     void TakeStandardMotor();

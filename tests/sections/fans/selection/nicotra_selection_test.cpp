@@ -107,6 +107,22 @@ TEST_F(NicotraEdition, EachSeriesAsksItsVariantsAndDropsWhatTheUnitsCannotTake)
     EXPECT_EQ(found.back().seriesCode, "R");
 }
 
+TEST_F(NicotraEdition, APlugFanAskedOfNicotraBecomesAForwardCurvedFan)
+{
+    FanUnit unit;
+    CVentMandata& fan = unit.Fan();
+    fan.request.marca = FanMaker::Gebhardt;
+    unit.Selection().OnSelchangeMaker();
+    unit.Selection().ChooseAccessory(acc::FanType, val::PlugFan);
+    ASSERT_TRUE(fan.WantsPlugFan());
+    fan.request.marca = FanMaker::Nicotra;
+    unit.Selection().OnSelchangeMaker();
+    EXPECT_EQ(fan.GetValAccessorio(acc::FanType), val::ForwardFan) << "on a change of maker";
+    unit.Selection().ChooseAccessory(acc::FanType, val::PlugFan);
+    EXPECT_EQ(fan.GetValAccessorio(acc::FanType), val::ForwardFan) << "on a change of fan type";
+    EXPECT_TRUE(fan.IsInitialized()) << "a fan is chosen";
+}
+
 TEST_F(NicotraEdition, AFanReopensWithItsMotorAndPriceAndDrawsItsCurve)
 {
     for (const Range& range : kNicotraRanges) {
