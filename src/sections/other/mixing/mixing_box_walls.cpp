@@ -330,6 +330,7 @@ void ThreeWayWalls::FrameMiddleDamper(int wallIndex)
             target.AddOmega(edge);
         }
     }
+    // Along the box only: the sections before it in the module get their own piece when their panels are divided.
     if (halved)
         target.AddOmega(infoOmega::Horizontal(start, span, m_length));
 }
