@@ -102,8 +102,10 @@ bool EndOpening::HasUpperEdge() const
 void EndOpening::AddUpright(double x)
 {
     double y = m_offset - damper.posY.front() + m_extraHeight;
+    // Lifted into the upper row of a module that holds both rows, the upright runs up to the unit's roof.
+    const double span = m_extraHeight > 0 ? offer.unit.AltezzaMacchina - 2 * frame - y : section.GetAltOmega(&holder);
     if (!OnBothSides())
-        return AddAlongY(x, y, section.GetAltOmega(&holder), false, m_append);
+        return AddAlongY(x, y, span, false, m_append);
 
     if (!(section.IsOnTop() && !offer.unit.FIANCO && offer.IsMonoblock()))
         y = 0;

@@ -18,7 +18,7 @@ constexpr TextId kCells{70770};
 constexpr TextId kFrames{167010};
 constexpr TextId kListPrice{79140};
 constexpr TextId kDiscount{17010};
-constexpr TextId kCasing{911501};
+constexpr TextId kCasing{356058};
 constexpr TextId kMaterial{911500};
 
 constexpr int kCellDiscount = 9; // columns of [SCONTI]
@@ -96,6 +96,8 @@ void CFiltri::ComputePrice()
         line.price = line.price * (1 - DiscountTable(discountColumn));
         AddElemDistBase(line.description, line);
     };
+    // Each group is charged by its own count, half cells of the whole cells' article too: a copy of the whole cells'
+    // line would charge them as many as those.
     for (int group = 0; group < kPricedGroups; ++group) {
         const GruppoCelle& cells = Gruppi[group];
         if (cells.IdFiltro <= 0 || cells.NCelle <= 0)

@@ -167,6 +167,9 @@ void CFiltri::DrawProduction(infoPannelliSezione& module)
     text.testo2 = GetFilterClassText().text;
     text.x1 = text.x2 = module.lunghezza + offer.GetProf() + GetLength() / 2.0;
     text.y1 = text.y2 = offer.GetProf() + offer.GetAltOmega(position) * 5.0 / 8;
+    // Cells that a recovery stands in its upper row have their class beside them there.
+    if (const double lowerRow = offer.GetAltEsterna(kWholeUnit); IsFiltroRec && GetRecFilterValue2() >= lowerRow)
+        text.y1 = text.y2 = text.y1 + lowerRow;
     text.valore = kClassTextStyle;
     text.offset = kClassTextSize;
     module.oggettiCad.AddObject(text);

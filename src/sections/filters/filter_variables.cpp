@@ -206,6 +206,7 @@ double CFiltri::GetVariable(const QString& name)
         {"CONDFORI", [](CFiltri& s) { return s.GetVariable("RINT") > (s.GetVariable("RMEZZE") > 0 ? 0 : 1); }},
         {"FORID10", FixingHole},
         {"SPESTELAIO", [](CFiltri& s) { return s.Gruppi[Whole].DimC > 50 ? 20 : 15; }},
+        // As built: a class that takes no pre-filter counts none, whatever its pre-filter accessory still says.
         {"NPREFILTRI", [](CFiltri& s) { return s.IsPrefiltro ? 2 : 1; }},
         {"NUMRINFFILTRI", [](CFiltri& s) { return Uprights(s.GetVariable("BASE") - kPanelPlay, 1500); }},
         {"NOGIUNZIONE", IsFollowedInModule},

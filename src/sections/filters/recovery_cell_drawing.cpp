@@ -1,5 +1,5 @@
 // Where a heat recovery's cells stand in the production drawing: a wheel's in the opening of its outdoor-air damper, or
-// centred in its lower row; a plate pack's leaning against the pack.
+// centred in its lower row; a plate pack's upright in front of its outdoor-air damper, or leaning against the pack.
 
 #include "sections/filters/recovery_cell_drawing.h"
 
@@ -131,6 +131,15 @@ void PlaceUprightPlateCells(CRecupStaticoSect& plate)
         else
             place.blockY = G - w - a;
     }
+}
+
+void DrawUprightPlateCells(CRecupStaticoSect& plate, infoPannelliSezione& module)
+{
+    CFiltriACellaRec* cells = plate.GetFiltroInterno();
+    if (!cells || plate.m_filtroObliquo)
+        return;
+    PlaceUprightPlateCells(plate);
+    cells->DrawProduction(module);
 }
 
 void DrawLeaningCells(CRecupStaticoSect& plate, infoPannelliSezione& module, const PlatePackPlace& place)

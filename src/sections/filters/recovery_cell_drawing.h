@@ -14,9 +14,12 @@ namespace recovery_cells {
 void PlaceWheelCells(CRecupRotativoSect& wheel, const infoPannelliSezione& module);
 /// Places and draws them, where the wheel has cells inside.
 void DrawWheelCells(CRecupRotativoSect& wheel, infoPannelliSezione& module);
-/// Places the upright cells of a plate section in front of its outdoor-air damper, for the 3-D model; leaning ones keep
+/// Places the upright cells of a plate section in front of its outdoor-air damper, for the drawing and the 3-D model;
+/// leaning ones keep
 /// no place of their own.
 void PlaceUprightPlateCells(CRecupStaticoSect& plate);
+/// Places and draws them, where the plate has upright cells inside.
+void DrawUprightPlateCells(CRecupStaticoSect& plate, infoPannelliSezione& module);
 /// Cells that lean against a plate pack: turned half a right angle, ahead of the pack's drawn place.
 void DrawLeaningCells(CRecupStaticoSect& plate, infoPannelliSezione& module, const PlatePackPlace& place);
 

@@ -1,3 +1,4 @@
+#include "core/config.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
@@ -132,6 +133,45 @@ TEST_F(RecoveryCellsDrawingTest, CellsLeaningAgainstAPlatePackLieAlongItsInletFa
         EXPECT_NEAR(dx, dy, 0.01);
         EXPECT_NEAR(dx * std::numbers::sqrt2, cells.Gruppi[cell_group::Whole].DimA, 1);
     }
+}
+
+// Upright cells filter the outdoor air where it enters the upper row: they are drawn there, at the section's start and
+// centred on the outdoor-air damper's opening, as the 3-D model places them.
+TEST_F(RecoveryCellsDrawingTest, UprightCellsOfAPlateStandInFrontOfItsOutdoorAirDamper)
+{
+    SetConfigValue("ESECFILTROREC", 0);
+    auto& plate = Open<CRecupStaticoSect>(kReferenceUnitOffer);
+    COffer& offer = document.Offer();
+    const QJsonArray entities = DrawAndRead(offer, "upright_plate_cells");
+    ASSERT_FALSE(plate.m_filtroObliquo);
+    ASSERT_TRUE(plate.HasInnerFilter());
+    const CFiltriACellaRec& cells = plate.m_filtroRec;
+    const GruppoCelle& whole = cells.Gruppi[cell_group::Whole];
+    const auto side = Cells(entities, cells, "_L");
+    ASSERT_EQ(std::ssize(side), whole.Righe);
+
+    const auto [module, start] = ModuleOf(offer, plate);
+    ASSERT_TRUE(module);
+    const double P = offer.GetProf(), s = start + plate.Layout().start;
+    const infoSerranda& damper = plate.FirstDamper().Damper();
+    const double row = offer.GetAltEsterna(kWholeUnit);
+    const GruppoCelle& half = cells.Gruppi[cell_group::Half];
+    double low = 1e9, high = 0;
+    for (int row = 0; row < std::ssize(side); ++row) {
+        const QJsonObject& cell = side[row];
+        const double height = row >= whole.Righe - half.Righe ? half.DimA : whole.DimA; // the half rows come last
+        EXPECT_GT(cell["x"].toDouble(), s + P);
+        EXPECT_LT(cell["x"].toDouble() + whole.DimC, s + plate.GetPosXPiastre(module) - plate.GetDiagPiastre(true) / 2);
+        low = std::min(low, cell["y"].toDouble());
+        high = std::max(high, cell["y"].toDouble() + height);
+    }
+    EXPECT_GT(low, row) << "above the exhaust row";
+    EXPECT_LE(high, plate.GetHeight() - P);
+    EXPECT_NEAR((low + high) / 2, row + P + damper.posY.front() + damper.height / 2, 2);
+    // Their class beside them, not in the exhaust row below.
+    const auto texts = OfSection(entities, "TEXT", cells.GetPosition());
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_GT(texts.front()["y"].toDouble(), row);
 }
 
 /// The places that a recovery keeps for its cells move them in the drawing.

@@ -127,6 +127,19 @@ TEST_F(FilterOffer, FramesHaveTheirOwnDiscountAndGoWithSideWithdrawal)
     EXPECT_TRUE(filter.HasInspectionDoor());
 }
 
+TEST_F(FilterOffer, TheCasingRowWordsTheSectionsSheetMetalAsEveryOtherSectionDoes)
+{
+    TestUnit unit(4);
+    CFiltri& filter = AddFilter(unit, CellFilter);
+    unit.offer.build.STAMPAMQCARPENTERIA = true;
+    filter.GetPrice();
+    GridDocument grid;
+    OfferLines lines(grid, "€");
+    filter.WriteOfferLines(lines);
+    const QString casing = UiText(TextId{356058}) + " mq ";
+    EXPECT_TRUE(grid.ToPlainText().contains(casing)) << grid.ToPlainText().toStdString();
+}
+
 TEST_F(FilterOffer, CarbonFieldsCountCartridgesAndFollowTheirOwnWithdrawal)
 {
     TestUnit unit(9);

@@ -67,14 +67,15 @@ void DivideDamperWall(CCamereMiscela& box, infoPannelliSezione& module)
     if (OnSide(position))
         offset = damper.rotated && damper.horizontal != DamperAcross::Far ? std::max(offset, 0.0) : 0;
 
-    // With nothing else in the upper row, the damper sits in the end wall of the return section.
+    // At the start of the upper row the box shares the return section's module, whose end wall is measured from the
+    // lower row's floor: the opening is lifted to the upper row's floor, above the profile between the rows, as the
+    // return section's own openings are.
     int extraHeight = 0;
     CBaseSect* returnSection = offer.GetReturnSection();
-    if (box.Is(OneWayMixingBox) && position == val::DamperOnEnd && box.IsOnTop() && returnSection &&
-        offer.layout.topBefore.last == box.GetPosition() - 1 && box.IsFirst()) {
-        const double lowerRow = offer.GetAltEsterna(kWholeUnit);
-        if (offset < lowerRow && returnSection->GetMonoblocco() != Monoblocco::Split)
-            extraHeight = WholePart(lowerRow);
+    if (box.Is(OneWayMixingBox) && position == val::DamperOnEnd && box.IsOnTop() && !offer.IsMonoblock() &&
+        returnSection && offer.layout.topBefore.first == box.GetPosition() - 1) {
+        if (offset < offer.GetAltEsterna(kWholeUnit) && returnSection->GetMonoblocco() != Monoblocco::Split)
+            extraHeight = offer.GetAltOmega(kWholeUnit) + offer.GetOmega();
     }
     if (box.DamperState().POSSERR && OnSide(position))
         offset = damper.posX.front();
@@ -329,6 +330,7 @@ void ThreeWayWalls::FrameMiddleDamper(int wallIndex)
             target.AddOmega(edge);
         }
     }
+    // Along the box only: the sections before it in the module get their own piece when their panels are divided.
     if (halved)
         target.AddOmega(infoOmega::Horizontal(start, span, m_length));
 }

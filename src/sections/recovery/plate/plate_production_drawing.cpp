@@ -163,8 +163,10 @@ void CRecupStaticoSect::DrawProduction(infoPannelliSezione& module)
         const double level = place.top - place.height;
         pen.Horizontal(level, place.centre - place.diagonal / 2, place.centre + 1.5 * place.diagonal, dimension);
     }
-    if (part == 0)
+    if (part == 0) {
+        recovery_cells::DrawUprightPlateCells(*this, module);
         recovery_cells::DrawLeaningCells(*this, module, place);
+    }
     if (part != 1)
         DisegnaSerrande(module);
 }

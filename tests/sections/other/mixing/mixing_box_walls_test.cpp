@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/format.h"
+#include "core/numbers.h"
 #include "model/casing/casing_state.h"
 #include "model/sections/damper_walls.h"
 
@@ -193,6 +194,44 @@ TEST_F(BoxWallsTest, AOnePieceBoxBetweenTwoDecksIsAModuleOfItsOwn)
     ASSERT_TRUE(unit.offer.CalcolaProfili());
     ASSERT_EQ(ModulesOf(box).size(), 1u);
     EXPECT_EQ(ModulesOf(box).front()->lunghezza, box.GetLength());
+}
+
+TEST_F(BoxWallsTest, AnEndDamperAtTheStartOfTheUpperRowOpensTheUpperRow)
+{
+    // Built in modules, the box shares the return section's module; built as one block, the upper row is built in its
+    // own place and lifted with the rest of that row.
+    for (const auto construction : {ConstructionType::Modules, ConstructionType::Monoblock}) {
+        SCOPED_TRACE(int(construction));
+        TestUnit unit(6, 0, {OneWayMixingBox, PlateExchanger, Silencer});
+        unit.editor.SetAutoRecalc(false); // a recalculation would make the unit vertical
+        unit.editor.SetSectionOnTop(0, true);
+        unit.offer.build.construction = construction;
+        unit.offer.VerificaUnita();
+        unit.editor.RicomponiModuli();
+        CCamereMiscela& box = unit.Find<CCamereMiscela>();
+        Choose(box, acc::DamperPosition, val::DamperOnEnd);
+        ASSERT_TRUE(unit.offer.CalcolaProfili());
+        ASSERT_TRUE(box.IsOnTop());
+        ASSERT_EQ(box.m_openingWall, wall::Inlet);
+
+        const COffer& offer = unit.offer;
+        const infoPannelliSezione& module = *ModulesOf(box).front();
+        ASSERT_GT(module.altezza, offer.GetAltEsterna(kWholeUnit)) << "the module holds both rows";
+        const double upperFloor = offer.GetAltOmega(kWholeUnit) + offer.GetOmega(); // above the middle profile
+        const double sill = upperFloor + WholePart(box.Damper().posY.front());
+        const double head = sill + WholePart(box.Damper().height);
+        const double roof = module.altezza - 2 * offer.GetProf();
+        std::vector<double> edges;
+        for (const infoOmega& profile : module.pareti[wall::Inlet]) {
+            EXPECT_LE(profile.posy + (profile.orizzontale ? 0 : profile.lunghezza), roof) << Describe(module.pareti[0]);
+            if (profile.orizzontale && profile.lunghezza == WholePart(box.Damper().width))
+                edges.push_back(profile.posy);
+            if (!profile.orizzontale && profile.posy == upperFloor) {
+                EXPECT_EQ(profile.posy + profile.lunghezza, roof) << "an upright of the upper row reaches its roof";
+            }
+        }
+        EXPECT_THAT(edges, testing::UnorderedElementsAre(sill, head)) << Describe(module.pareti[wall::Inlet]);
+    }
 }
 
 } // namespace
