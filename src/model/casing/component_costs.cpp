@@ -95,6 +95,7 @@ double GetPrezzoPannelloMq(const COffer& offer, const QString& code)
 
     const Row* inner = FindSkinPrices(offer, sheet_code::InnerSkin);
     const QString insert = InsertColumn(offer);
+    // A panel without an insert price in the table is priced by its layers, not at its skins' price less one.
     if (!inner || insert.isEmpty())
         return kNotByArea;
     const Row* outer = FindSkinPrices(offer, sheet_code::OuterSkin);

@@ -109,6 +109,7 @@ std::optional<Roof> PriceBoughtRoof(Pricing& pricing)
             roof.cost += pricing.CostOf(article->price, article->exclusionGroup);
             roof.exclusion = article->exclusionGroup;
         } else {
+            // The price fails rather than leave the part out: a roof without it would be priced too low.
             ShowWarning(Format("MISSING PRICE CODE : %s", part.testo));
             return std::nullopt;
         }

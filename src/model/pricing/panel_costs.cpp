@@ -204,6 +204,7 @@ private:
             SetLine(panel_line::Insulation, m_insulationArea, "MQ");
             return;
         }
+        // Each of the foam's two components by its own weight a m², not by the outer skin's.
         const double each = m_pricing.components[panel_line::Insulation].pesoUnitario * m_run.m_areaPannelli;
         SetLine(panel_line::Insulation, each, "MQ").nome = UiText(kPanelMaterial);
         SetLine(panel_line::SecondInsulation, each, "Kg");

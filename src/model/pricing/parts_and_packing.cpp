@@ -59,6 +59,7 @@ PartPrice PricePart(Pricing& pricing, CQuotaLamiera& part, CostKind kind, const 
     if (!article) {
         if (code.isEmpty() || code == kNoPriceCode || part.area == 0 || !IsCharged(part, kind))
             return PartPrice::NotPriced;
+        // Told and failed, not left out: the unit would be priced without the part.
         ShowWarning(Format("MISSING PRICE CODE : %s", code));
         return PartPrice::Missing;
     }
@@ -194,6 +195,7 @@ bool PricePacking(Pricing& pricing)
             item.quantita = 1;
             item.unita = "NR";
             run.packingTotal += item.importo = item.prezzo = row.Currency("PREZZO");
+            // In minutes, as every other time of the run, until they are all turned into hours together.
             run.productionMinutes +=
                 CalcolaTempoCodice(offer, "IMBALLOMQ", volume, 1, &run.m_tempiStruttura[component::Packing]);
         }

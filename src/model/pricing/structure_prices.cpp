@@ -142,6 +142,8 @@ bool DescribePanel(COffer& offer, const catalogue::Insulation& insulation, Struc
     first.descrizione = insulation.priceCode.section(u'+', 0, 0);
     first.prezzo = article->price;
     if (foam) {
+        // The foam is bought as its two components, half its weight each: the second line copies the first, not the
+        // outer skin's.
         first.pesoUnitario = insulation.weight / 2;
         items[panel_line::SecondInsulation] = first;
         items[panel_line::SecondInsulation].descrizione = insulation.priceCode.section(u'+', 1);

@@ -96,6 +96,7 @@ bool PriceSections(Pricing& pricing, const PriceRequest& request)
         run.sectionsSheetMetal += lines.sheetMetal;
         run.sectionsArea += area;
         if (run.sectionsArea < 0) {
+            // The run stops here: a casing priced on from -1 would come out as a price.
             WriteLog("GetPrice: ciclo sezioni. Warning! Bad carpentry in section");
             return pricing.Fail();
         }
@@ -411,6 +412,7 @@ Money COffer::GetPrice(const PriceRequest& request)
             priced = run.Fail(pricing::kBadPrice);
         if (!priced) {
             totals.m_peso = weight; // not that of half a casing
+            // The net price fails with the price, whatever the step: no page may show the net price of a failed run.
             return totals.m_price = totals.m_priceNet = run.failure;
         }
         totals.m_price = run.price;

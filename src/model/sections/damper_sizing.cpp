@@ -296,6 +296,7 @@ bool CBaseSect::CheckDamperSize(double width, double& height, int positionValue,
     const int room = face == DamperFace::Side ? faceHeight : m_offer.GetBaseOmega(m_position);
 
     height = WholePart(height) / range.heightStep * range.heightStep + range.allowance;
+    // A damper lower than one blade is refused on the end face too, not only on the side and top faces.
     if (height > range.maxHeight || height < range.allowance + kLeastBladeHeight)
         return false;
     if (height > faceHeight - (internal && face != DamperFace::Top ? range.internalHeightCut : 0))

@@ -163,6 +163,7 @@ void AddSummaryFields(FieldTable& t)
     t.Add({515, 530}, IfPriced(OfSummary([](S, Summary u) { return Amount(u.IDValuta, u.price); })));
     t.Add(5155, IfPriced(OfSummary(
                     [](S, Summary u) { return u.discount < 100 ? Amount(u.IDValuta, u.listPrice) : QString(); })));
+    // The extra lines come off the unit's line only where the summary lists them below it, else they would be lost.
     t.Add(516, IfPriced(OfSummary([](S, Summary u) {
               return Amount(u.IDValuta, (ListsExtraLines() ? u.price - u.extraTotal : u.price) * u.NMACCHINE);
           })));

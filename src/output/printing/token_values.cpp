@@ -33,6 +33,7 @@ QString PictureName(COffer& offer, const QString& name)
     const UnitRow& unit = offer.unit;
     if (name.contains("LOGOSTAMPA1"))
         return GetConfigInt("CFGBRAND") == 1 ? "logobrand.bmp" : "logoPrn.bmp";
+    // The logo claims the tier: a unit that meets none does not print it, whatever its Ecodesign flag.
     if (name.contains("LOGOERP"))
         return ErpTierMet(offer) != ErpTier::None ? "Erp_Ready.bmp" : "";
     if (name.contains("inst"))

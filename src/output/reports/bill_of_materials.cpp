@@ -63,8 +63,8 @@ public:
             m_module = labels[index];
             m_number = index + 1;
             AddParts(module.lamierati, ' ' + UiText(txt::Module));
-            // Not the unit's list of components: past the base frame it describes the panels' skins, which the
-            // panel rows already charge.
+            // The unit's own list of components is not listed: past the base frame it describes the panels' skins,
+            // which the panel rows already charge. The offer's transport is one amount, and so one row.
             if (index == 0)
                 AddTransport();
             AddStructure(module);

@@ -144,6 +144,7 @@ void PriceDetail::AddWeights()
     using namespace component;
     m_lines.Add();
     m_lines.AddHeading(UiText(txt::Weights));
+    // The gaskets weigh with the casing and the roof on a row of its own, so that the rows add up to the unit.
     add(txt::CasingWeight, sum(FrameProfiles, Panels) + sum(Gaskets, Gaskets));
     add(txt::PanelWeight, sum(Panels, Panels));
     if (m_offer.HasBasamento())
