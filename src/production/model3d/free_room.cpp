@@ -106,8 +106,8 @@ int C3DSolidExporter::PartsIn(int module)
 }
 
 // The parts in the group's way are those whose solids it stands in, not only their boxes: a pack turned on its corner
-// leaves room in front of it that its box does not. They say how far the group moves; every part before it says
-// whether it has the room to.
+// leaves room in front of it that its box does not. They say how far the group moves; every part before it, how far
+// it can. A group caught from both sides stays.
 void C3DSolidExporter::SetClear(int module, int first, std::initializer_list<int> axes)
 {
     SolidAssembly* known = ModuleAssemblyAt(module);
@@ -141,10 +141,10 @@ void C3DSolidExporter::SetClear(int module, int first, std::initializer_list<int
         const std::array<double, 2> way = RoomAmong(*known, inTheWay, group, axis);
         const std::array<double, 2> room = RoomAmong(*known, before, group, axis);
         const double low = way[0] - group.min[axis], high = group.max[axis] - way[1];
-        if (low > 0 && group.max[axis] + low <= room[1])
-            shift[axis] = low;
-        else if (high > 0 && group.min[axis] - high >= room[0])
-            shift[axis] = -high;
+        if (low > 0 && high <= 0)
+            shift[axis] = std::max(0.0, std::min(low, room[1] - group.max[axis]));
+        else if (high > 0 && low <= 0)
+            shift[axis] = -std::max(0.0, std::min(high, group.min[axis] - room[0]));
     }
     if (shift == std::array<double, 3>{})
         return;

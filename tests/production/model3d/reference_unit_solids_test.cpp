@@ -219,8 +219,7 @@ TEST_F(ReferenceUnitSolids, NoTwoPartsStandInOneAnother)
     using Pair = std::pair<QString, QString>;
     const std::set<Pair> left{
         {"omega", "pack"}, // the pack, 1,550 mm deep, between side walls 1,575 mm apart whose joints stand 27 mm in
-        {"tray", "omega"}, // the drain tray, 4 mm off each side wall, under a door frame that stands 5 mm in
-        {"tray", "door"},
+        {"tray", "omega"}, // a coil's drain tray, as long as its section, over the floor's joint at the section's end
     };
     const auto overlaps = SharedVolumes(exporter.StepFile(), 1000, 0.001);
     ASSERT_TRUE(overlaps);
