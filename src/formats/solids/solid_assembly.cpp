@@ -77,19 +77,25 @@ std::array<double, 3> PlacedPoint(const SolidPlacement& at, std::array<double, 3
     return point;
 }
 
+// The translation comes before the turns: a move of the placed part is the same move taken back through all of them.
+SolidPlacement MovedBy(const SolidPlacement& at, std::array<double, 3> shift)
+{
+    SolidPlacement moved = at;
+    for (auto turn = at.rotations.rbegin(); turn != at.rotations.rend(); ++turn)
+        shift = Turned(shift, *turn, -1);
+    moved.x += shift[0] / kMmPerCm;
+    moved.y += shift[1] / kMmPerCm;
+    moved.z += shift[2] / kMmPerCm;
+    return moved;
+}
+
 // Turned about the upright through c, a placed point p lands at 2c - p across and along: the same half turn after the
-// placement's own turns, its translation moved back through all of them by -2c.
+// placement's own turns, then moved by 2c.
 SolidPlacement HalfTurnedAbout(const SolidPlacement& at, double x, double y)
 {
     SolidPlacement turned = at;
     turned.Rotate(M_PI, SolidPlacement::Axis::Z);
-    std::array<double, 3> shift{-2 * x, -2 * y, 0};
-    for (auto turn = at.rotations.rbegin(); turn != at.rotations.rend(); ++turn)
-        shift = Turned(shift, *turn, -1);
-    turned.x += shift[0] / kMmPerCm;
-    turned.y += shift[1] / kMmPerCm;
-    turned.z += shift[2] / kMmPerCm;
-    return turned;
+    return MovedBy(turned, {2 * x, 2 * y, 0});
 }
 
 SolidOccurrence* SolidAssembly::Find(const QString& occurrence)

@@ -38,6 +38,9 @@ double SquaredAngle(double angle);
 /// Where the placement puts a point of its occurrence's own frame, mm, its turns squared.
 std::array<double, 3> PlacedPoint(const SolidPlacement& at, std::array<double, 3> point);
 
+/// The placement followed by a move of the placed part, mm.
+SolidPlacement MovedBy(const SolidPlacement& at, std::array<double, 3> shift);
+
 /// The placement followed by a half turn about the upright through (x, y), mm.
 SolidPlacement HalfTurnedAbout(const SolidPlacement& at, double x, double y);
 

@@ -64,6 +64,13 @@ std::optional<double> SolidPartMass(const SolidPart& part, QString* error)
     return entry && entry(&part, &mass, error) ? std::optional<double>(mass) : std::nullopt;
 }
 
+std::optional<double> SolidSharedVolume(const PlacedSolidPart& a, const PlacedSolidPart& b, QString* error)
+{
+    double volume = 0;
+    const auto entry = Resolve<SolidSharedVolumeEntry>("zelnor_solid_shared_volume", error);
+    return entry && entry(&a, &b, &volume, error) ? std::optional<double>(volume) : std::nullopt;
+}
+
 StepExportResult WriteStepAssembly(const QString& assemblyFile, const QString& stepFile)
 {
     StepExportResult result;

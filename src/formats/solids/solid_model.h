@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/solids/solid_assembly.h"
 #include "formats/solids/solid_part.h"
 
 #include <QString>
@@ -22,6 +23,14 @@ std::optional<SolidBox> SolidPartBounds(const SolidPart& part, QString* error = 
 
 /// The part's mass in kg: the one set on it, else its volume times its density.
 std::optional<double> SolidPartMass(const SolidPart& part, QString* error = nullptr);
+
+/// A part where an assembly places it.
+struct PlacedSolidPart {
+    const SolidPart* part = nullptr;
+    SolidPlacement placement;
+};
+/// The volume, mm3, that the two placed parts' solids share; nothing when either cannot be made.
+std::optional<double> SolidSharedVolume(const PlacedSolidPart& a, const PlacedSolidPart& b, QString* error = nullptr);
 
 struct StepExportResult {
     bool ok = false;

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kPlacedRow = 2; // TIPO of a row that places a copy
+constexpr int kAcross = 1;    // the module's axis across the unit
 
 // Bought parts, parts that are not developed, and parts that come to nothing have no place in the model.
 bool IsModelled(const CQuotaLamiera& part)
@@ -48,9 +49,12 @@ void CBaseSect::Export3D(C3DIntegrator& exporter, int module, double /*offset*/)
             const double z = EvalFormula(row.Text("POSZ")), y = EvalFormula(row.Text("POSY"));
             const double x = EvalFormula(row.Text("POSX")) + wall;
             const int rotX = row.Int("ROTX");
+            const int first = exporter.PartsIn(module);
             exporter.BuildSheetMetalPartAt(module, part,
                                            {x, y, z, double(rotX), row.Double("ROTY"), row.Double("ROTZ")}, placement++,
                                            row.Int("ORIZ"), rotX, false);
+            // A tray or a rail across the floor stands off a door frame or a joint that stands in from a side wall.
+            exporter.SetClear(module, first, {kAcross});
         }
     }
 }

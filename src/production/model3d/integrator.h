@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -132,6 +133,13 @@ public:
     {
         return std::nullopt;
     }
+
+    /// How many parts the module of that index (from 0) holds so far.
+    virtual int PartsIn(int /*module*/) { return 0; }
+    /// Moves the parts that the module of that index (from 0) took from the `first` on, together, clear of those it
+    /// held before them along each of the axes (as `FreeRoom`'s): each only as far as it must and as far as the room
+    /// lets them, and not at all when they stand in parts on both sides.
+    virtual void SetClear(int /*module*/, int /*first*/, std::initializer_list<int> /*axes*/) {}
 
     /// Turns the parts of the module of that number (from 1) over about its middle along the unit, each where it was
     /// across and up.

@@ -426,29 +426,6 @@ int C3DSolidExporter::BuildSheetPart(int module, MyModule& record, const CModule
 
 // Each part turns half about the upright through the module's middle along it and its own middle across, which stands
 // it where a mirror along the unit would without turning it inside out.
-std::optional<C3DIntegrator::ModuleBox> C3DSolidExporter::PlacedBox(const SolidOccurrence& occurrence)
-{
-    auto own = m_partBounds.find(occurrence.file);
-    if (own == m_partBounds.end()) {
-        const auto part = ReadSolidPart(QDir(outputFolder).filePath(occurrence.file));
-        own = m_partBounds.emplace(occurrence.file, part ? SolidPartBounds(*part) : std::nullopt).first;
-    }
-    if (!own->second)
-        return std::nullopt;
-    const SolidBox& box = *own->second;
-    ModuleBox placed{{HUGE_VAL, HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}};
-    for (int corner = 0; corner < 8; ++corner) {
-        const std::array<double, 3> point = PlacedPoint(occurrence.placement, {corner & 1 ? box.max[0] : box.min[0],
-                                                                               corner & 2 ? box.max[1] : box.min[1],
-                                                                               corner & 4 ? box.max[2] : box.min[2]});
-        for (int axis = 0; axis < 3; ++axis) {
-            placed.min[axis] = std::min(placed.min[axis], point[axis]);
-            placed.max[axis] = std::max(placed.max[axis], point[axis]);
-        }
-    }
-    return placed;
-}
-
 void C3DSolidExporter::TurnOverAlong(int module)
 {
     if (module < 1 || module > static_cast<int>(modules.size()))
@@ -465,40 +442,6 @@ void C3DSolidExporter::TurnOverAlong(int module)
                 HalfTurnedAbout(occurrence.placement, record.L / 2, (placed->min[1] + placed->max[1]) / 2);
     if (WriteSolidAssembly(assembly, file))
         known->second = std::move(assembly);
-}
-
-namespace {
-
-constexpr double kTouching = 0.5; // mm: parts that only touch the box's footprint leave it its room
-
-} // namespace
-
-std::optional<std::array<double, 2>> C3DSolidExporter::FreeRoom(int module, const ModuleBox& box, int axis)
-{
-    if (module < 0 || module >= static_cast<int>(modules.size()))
-        return std::nullopt;
-    SolidAssembly* assembly = ModuleAssembly(ModuleAssemblyFile(modules[module].info.modulo, module + 1));
-    if (!assembly)
-        return std::nullopt;
-    const double middle = (box.min[axis] + box.max[axis]) / 2;
-    std::array<double, 2> room{-HUGE_VAL, HUGE_VAL};
-    for (const SolidOccurrence& occurrence : assembly->occurrences) {
-        const auto placed = PlacedBox(occurrence);
-        if (!placed)
-            continue;
-        bool over = true;
-        for (int other = 0; other < 3; ++other)
-            if (other != axis)
-                over = over && placed->min[other] < box.max[other] - kTouching &&
-                       placed->max[other] > box.min[other] + kTouching;
-        if (!over)
-            continue;
-        if (placed->max[axis] <= middle)
-            room[0] = std::max(room[0], placed->max[axis]);
-        else if (placed->min[axis] >= middle)
-            room[1] = std::min(room[1], placed->min[axis]);
-    }
-    return room;
 }
 
 // The casing prices each module's panels and structure by weight; the model's parts are given the same: each panel

@@ -27,6 +27,8 @@ public:
     int PrepareSession(bool begin, bool skipFiles) override;
     void TurnOverAlong(int module) override;
     std::optional<std::array<double, 2>> FreeRoom(int module, const ModuleBox& box, int axis) override;
+    int PartsIn(int module) override;
+    void SetClear(int module, int first, std::initializer_list<int> axes) override;
 
     // The component builders (component_builders.cpp)
 
@@ -124,8 +126,18 @@ private:
     bool AddToModule(int module, const CModuleInfo& info, const SolidOccurrence& occurrence);
     /// The module's assembly as this export last wrote it, read once; null when it cannot be read.
     SolidAssembly* ModuleAssembly(const QString& file);
+
+    // What stands where in a module (free_room.cpp)
+
+    /// The occurrence's part, read once; null when it cannot be read.
+    const SolidPart* PartOf(const SolidOccurrence& occurrence);
     /// Where the occurrence's part lies in its module; nothing when the part cannot be made.
     std::optional<ModuleBox> PlacedBox(const SolidOccurrence& occurrence);
+    /// The assembly of the module of that index (from 0), or null.
+    SolidAssembly* ModuleAssemblyAt(int module);
+    /// `FreeRoom` among those of the assembly's parts that `counts` takes.
+    std::array<double, 2> RoomAmong(const SolidAssembly& assembly, const std::vector<bool>& counts,
+                                    const ModuleBox& box, int axis);
     /// Gives the structure and the panels the weights that the casing priced, before the STEP file is written.
     void Weigh();
 
@@ -136,6 +148,7 @@ private:
 
     /// Each module's assembly as this export last wrote it, by its file.
     std::map<QString, SolidAssembly> m_moduleAssemblies;
-    /// Each part file's box in its own frame, made once.
+    /// Each part file as read, and its box in its own frame, made once.
+    std::map<QString, std::optional<SolidPart>> m_parts;
     std::map<QString, std::optional<SolidBox>> m_partBounds;
 };

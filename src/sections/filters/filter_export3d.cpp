@@ -17,6 +17,7 @@ using namespace cell_group;
 
 constexpr double kNoFrame = -1;
 constexpr double kUnset = -1;
+constexpr int kAcross = 1, kUp = 2; // the module's axes
 
 } // namespace
 
@@ -30,6 +31,7 @@ void CFiltri::Export3D(C3DIntegrator& exporter, int module, double offset)
     const GruppoCelle& half = Gruppi[Half];
     if (whole.Righe <= 0 || whole.Colonne <= 0 || whole.DimC <= 0)
         return;
+    const int firstCell = exporter.PartsIn(module);
 
     // What every cell shares.
     const bool door = HasInspectionDoor(true), framed = door && !HasNoFrame();
@@ -165,4 +167,7 @@ void CFiltri::Export3D(C3DIntegrator& exporter, int module, double offset)
         }
         z += columnWidth;
     }
+    // The bank stands on what lies on the floor under it, a rail or a joint, and off the door frames and joints
+    // beside it, as the workshop sets it in.
+    exporter.SetClear(module, firstCell, {kAcross, kUp});
 }

@@ -156,6 +156,44 @@ TEST_F(ReferenceUnitSolids, TheBafflesFillTheClearHeightBetweenTheJoints)
     EXPECT_EQ(baffles, 5);
 }
 
+// A bank of cells is set in as the workshop would: the plate section's onto the rail under its first column, the
+// return's off the door frame and the joint beside it, each as far as it must go and no further.
+TEST_F(ReferenceUnitSolids, TheCellsStandOnTheRailAndOffTheFrameBesideThem)
+{
+    ASSERT_TRUE(root);
+    const QString omega = exporter.modules.front().info.omega;
+    const auto bank = [&](const StepNode& module) {
+        StepBounds all{{HUGE_VAL, HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}};
+        for (const StepNode& part : module.children)
+            if (part.name.startsWith("PIEG_"))
+                for (int axis = 0; axis < 3; ++axis) {
+                    all.min[axis] = std::min(all.min[axis], part.bounds.min[axis]);
+                    all.max[axis] = std::max(all.max[axis], part.bounds.max[axis]);
+                }
+        return all;
+    };
+    // The parts of the module that reach into the bank's span along the unit, by their name's start.
+    const auto beside = [&](const StepNode& module, const StepBounds& cells, const QString& prefix) {
+        std::vector<const StepNode*> found;
+        for (const StepNode& part : module.children)
+            if (part.name.startsWith(prefix) && part.bounds.min[0] < cells.max[0] && part.bounds.max[0] > cells.min[0])
+                found.push_back(&part);
+        return found;
+    };
+
+    const StepNode& plate = root->children.at(1);
+    const StepBounds onRail = bank(plate);
+    const auto rails = beside(plate, onRail, "GUIDA");
+    ASSERT_EQ(rails.size(), 1u);
+    EXPECT_NEAR(onRail.min[2], rails.front()->bounds.max[2], 0.1);
+
+    const StepNode& back = root->children.at(0);
+    const StepBounds offFrame = bank(back);
+    const auto joints = beside(back, offFrame, omega);
+    ASSERT_EQ(joints.size(), 1u);
+    EXPECT_NEAR(offFrame.min[1], joints.front()->bounds.max[1], 0.1);
+}
+
 // A workshop reads a model whose parts stand in one another as wrong. The pairs of families below still do, each for
 // a reason of the casing or of the sections' own layout that the model reproduces as the bills and the drawing have
 // it; every other pair of parts stands clear. Pairs touch within 1 cm3, or 0.1 % of the smaller part where that is
@@ -180,12 +218,8 @@ TEST_F(ReferenceUnitSolids, NoTwoPartsStandInOneAnother)
     };
     using Pair = std::pair<QString, QString>;
     const std::set<Pair> left{
-        {"omega", "pack"},  // the pack, 1,550 mm deep, between side walls 1,575 mm apart whose joints stand 27 mm in
-        {"cells", "rail"},  // the plate section's cells stand on the floor where the drawing puts them, over its
-        {"cells", "omega"}, // rail, and the return's against their door's frame and the joint beside it
-        {"cells", "door"},
-        {"tray", "omega"}, // the drain tray, 4 mm off each side wall, under a door frame that stands 5 mm in
-        {"tray", "door"},
+        {"omega", "pack"}, // the pack, 1,550 mm deep, between side walls 1,575 mm apart whose joints stand 27 mm in
+        {"tray", "omega"}, // a coil's drain tray, as long as its section, over the floor's joint at the section's end
     };
     const auto overlaps = SharedVolumes(exporter.StepFile(), 1000, 0.001);
     ASSERT_TRUE(overlaps);

@@ -73,7 +73,7 @@ bool Near(double a, double b)
 
 // The fan, the silencer and the plate exchanger stand on two rails across the floor, 100 mm in from the section's
 // ends; an empty section long enough has a stiffener across the middle of its floor. Each lies on the wall's inner
-// face and leaves the same gap to both side walls.
+// face and leaves the same gap to both side walls, but for the mm by which it stands off a door's frame.
 TEST_F(SectionSheetParts, FloorRailsStandWhereTheirSectionPutsThem)
 {
     ASSERT_TRUE(root);
@@ -84,7 +84,9 @@ TEST_F(SectionSheetParts, FloorRailsStandWhereTheirSectionPutsThem)
         const MyModule& module = exporter.modules[m];
         const auto lying = [&](const StepBounds& part) {
             EXPECT_NEAR(part.min[2], module.z + wall, 1);
-            EXPECT_NEAR(part.min[1] - (module.y + wall), module.y + module.P - wall - part.max[1], 1);
+            const double near = part.min[1] - (module.y + wall), far = module.y + module.P - wall - part.max[1];
+            EXPECT_NEAR(near, far, 2);
+            EXPECT_GE(std::min(near, far), 0);
         };
         // The upper part of a section over both decks has no floor of its own: its parts are with the lower one.
         if (drawing::IsUpperPart(unit.offer, static_cast<int>(m))) {

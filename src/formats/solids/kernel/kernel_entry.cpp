@@ -30,6 +30,15 @@ Q_DECL_EXPORT bool zelnor_solid_part_mass(const SolidPart* part, double* mass, Q
     return result.has_value();
 }
 
+Q_DECL_EXPORT bool zelnor_solid_shared_volume(const PlacedSolidPart* a, const PlacedSolidPart* b, double* volume,
+                                              QString* error)
+{
+    const std::optional<double> result = KernelSharedVolume(*a, *b, error);
+    if (result)
+        *volume = *result;
+    return result.has_value();
+}
+
 Q_DECL_EXPORT void zelnor_write_step_assembly(const QString* assemblyFile, const QString* stepFile,
                                               StepExportResult* result)
 {

@@ -2,6 +2,7 @@
 
 #include "formats/solids/solid_model.h"
 
+#include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBndLib.hxx>
@@ -16,6 +17,7 @@
 #include <ElSLib.hxx>
 #include <GProp_GProps.hxx>
 #include <Standard_Failure.hxx>
+#include <TopLoc_Location.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax1.hxx>
@@ -634,6 +636,43 @@ std::optional<SolidBox> KernelPartBounds(const SolidPart& part, QString* error)
         bounds.max[axis] -= box.GetGap();
     }
     return bounds;
+}
+
+gp_Trsf PlacementTransform(const SolidPlacement& at)
+{
+    constexpr double kMmPerCm = 10.0;
+    gp_Trsf placement;
+    placement.SetTranslation(gp_Vec(at.x * kMmPerCm, at.y * kMmPerCm, at.z * kMmPerCm));
+    static const gp_Dir kAxes[] = {gp::DX(), gp::DY(), gp::DZ()};
+    for (const SolidPlacement::Rotation& turn : at.rotations) {
+        gp_Trsf rotation;
+        rotation.SetRotation(gp_Ax1(gp::Origin(), kAxes[static_cast<int>(turn.axis)]), SquaredAngle(turn.angle));
+        placement = rotation * placement; // each rotation acts on what is placed so far
+    }
+    return placement;
+}
+
+std::optional<double> KernelSharedVolume(const PlacedSolidPart& a, const PlacedSolidPart& b, QString* error)
+{
+    QString why;
+    const auto first = CachedPartSolid(*a.part, why);
+    const auto second = first ? CachedPartSolid(*b.part, why) : std::nullopt;
+    if (!second) {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    }
+    try {
+        BRepAlgoAPI_Common common(first->shape.Moved(TopLoc_Location(PlacementTransform(a.placement))),
+                                  second->shape.Moved(TopLoc_Location(PlacementTransform(b.placement))));
+        if (common.IsDone())
+            return ShapeVolume(common.Shape());
+    } catch (const Standard_Failure& failure) {
+        why = failure.GetMessageString();
+    }
+    if (error)
+        *error = why.isEmpty() ? QStringLiteral("the common part of two solids failed") : why;
+    return std::nullopt;
 }
 
 std::optional<double> KernelPartMass(const SolidPart& part, QString* error)

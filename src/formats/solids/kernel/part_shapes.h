@@ -2,10 +2,12 @@
 
 // The solid of a part, for the files of this folder only.
 
+#include "formats/solids/solid_assembly.h"
 #include "formats/solids/solid_model.h"
 #include "formats/solids/solid_part.h"
 
 #include <TopoDS_Shape.hxx>
+#include <gp_Trsf.hxx>
 
 #include <QString>
 
@@ -25,8 +27,12 @@ struct PartSolid {
 std::optional<PartSolid> CachedPartSolid(const SolidPart& part, QString& error);
 void ForgetPartSolids();
 
+/// Where the placement puts its occurrence, mm.
+gp_Trsf PlacementTransform(const SolidPlacement& at);
+
 /// What solid_model.h gives the program, worked out by the kernel.
 std::optional<double> KernelPartVolume(const SolidPart& part, QString* error);
 std::optional<SolidBox> KernelPartBounds(const SolidPart& part, QString* error);
 std::optional<double> KernelPartMass(const SolidPart& part, QString* error);
+std::optional<double> KernelSharedVolume(const PlacedSolidPart& a, const PlacedSolidPart& b, QString* error);
 StepExportResult KernelStepAssembly(const QString& assemblyFile, const QString& stepFile);

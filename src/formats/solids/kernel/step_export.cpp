@@ -38,22 +38,8 @@
 
 namespace {
 
-constexpr double kMmPerCm = 10.0;
 constexpr int kMaxDepth = 8; // deeper nesting is taken for an assembly that holds itself
 constexpr double kCubicMmPerDm3 = 1e6;
-
-gp_Trsf PlacementTransform(const SolidPlacement& at)
-{
-    gp_Trsf placement;
-    placement.SetTranslation(gp_Vec(at.x * kMmPerCm, at.y * kMmPerCm, at.z * kMmPerCm));
-    static const gp_Dir kAxes[] = {gp::DX(), gp::DY(), gp::DZ()};
-    for (const SolidPlacement::Rotation& turn : at.rotations) {
-        gp_Trsf rotation;
-        rotation.SetRotation(gp_Ax1(gp::Origin(), kAxes[static_cast<int>(turn.axis)]), SquaredAngle(turn.angle));
-        placement = rotation * placement; // each rotation acts on what is placed so far
-    }
-    return placement;
-}
 
 TCollection_ExtendedString Text(const QString& text)
 {
