@@ -27,3 +27,18 @@ function(zelnor_add_layer name)
   target_link_libraries(zelnor_${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE_USES})
   target_precompile_headers(zelnor_${name} PRIVATE ${arg_PCH})
 endfunction()
+
+# zelnor_add_module(<name> SOURCES ... USES ...) makes zelnor_<name>, a module that the program loads at its first use
+# (core/program_module.h), so that a start neither loads nor links the libraries it names. It lies in lib/zelnor beside
+# the folder of the programs, in the build as once installed, and needs nothing of the program's.
+function(zelnor_add_module name)
+  cmake_parse_arguments(arg "" "" "SOURCES;USES" ${ARGN})
+  add_library(zelnor_${name} MODULE ${arg_SOURCES})
+  target_include_directories(zelnor_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(zelnor_${name} PRIVATE ${arg_USES})
+  set_target_properties(zelnor_${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib/zelnor)
+  if(NOT ZELNOR_SANITIZE) # the sanitizers' runtime is the program's
+    target_link_options(zelnor_${name} PRIVATE -Wl,-z,defs)
+  endif()
+  install(TARGETS zelnor_${name} LIBRARY DESTINATION lib/zelnor)
+endfunction()
