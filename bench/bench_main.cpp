@@ -1,4 +1,4 @@
-// zelnor_bench prepare-start | start | engine | peak-memory: see scripts/bench.sh, which runs them; and
+// zelnor_bench engine | peak-memory: see scripts/bench.sh, which runs them (and zelnor_start_bench, the start); and
 // zelnor_bench print OFFER COPIES [PDF [warm]], for a profiler (print_bench.cpp); zelnor_bench sheets TRANSFER FOLDER,
 // the office's spreadsheets of an offer (sheets_bench.cpp); zelnor_bench drawing TRANSFER FOLDER, the units' production
 // drawings (drawing_bench.cpp); zelnor_bench solid TRANSFER FOLDER [ROUNDS], the 3-D model of each unit
@@ -14,8 +14,6 @@
 #include <cstring>
 #include <exception>
 
-int PrepareStart();
-int RunStart();
 int RunEngineBench();
 int RunPeakMemoryBench();
 int RunPrintBench(const QString& offer, int copies, const QString& copyTo, bool warm);
@@ -32,10 +30,6 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "C");
     const char* mode = argc > 1 ? argv[1] : "";
     try {
-        if (std::strcmp(mode, "prepare-start") == 0)
-            return PrepareStart();
-        if (std::strcmp(mode, "start") == 0)
-            return RunStart();
         if (std::strcmp(mode, "engine") == 0)
             return RunEngineBench();
         if (std::strcmp(mode, "peak-memory") == 0)
@@ -60,7 +54,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     std::fprintf(stderr,
-                 "usage: zelnor_bench prepare-start|start|engine|peak-memory|print OFFER COPIES [PDF [warm]]|"
+                 "usage: zelnor_bench engine|peak-memory|print OFFER COPIES [PDF [warm]]|"
                  "sheets TRANSFER FOLDER|drawing TRANSFER FOLDER|solid TRANSFER FOLDER [ROUNDS]|panel TRANSFER FOLDER|"
                  "order TRANSFER CONNECTION|share TRANSFER BLOB TABLE\n");
     return 2;

@@ -27,3 +27,29 @@ function(zelnor_add_layer name)
   target_link_libraries(zelnor_${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE_USES})
   target_precompile_headers(zelnor_${name} PRIVATE ${arg_PCH})
 endfunction()
+
+# zelnor_add_module(<name> SOURCES ... USES ...) makes zelnor_<name>, a module that the program loads at its first use
+# (core/program_module.h), so that a start neither loads nor links the libraries it names. It lies in lib/zelnor beside
+# the folder of the programs, in the build as once installed, and needs nothing of the program's.
+function(zelnor_add_module name)
+  cmake_parse_arguments(arg "" "" "SOURCES;USES" ${ARGN})
+  add_library(zelnor_${name} MODULE ${arg_SOURCES})
+  target_include_directories(zelnor_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(zelnor_${name} PRIVATE ${arg_USES})
+  set_target_properties(zelnor_${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib/zelnor)
+  if(NOT ZELNOR_SANITIZE) # the sanitizers' runtime is the program's
+    target_link_options(zelnor_${name} PRIVATE -Wl,-z,defs)
+  endif()
+  install(TARGETS zelnor_${name} LIBRARY DESTINATION lib/zelnor)
+endfunction()
+
+# The dynamic linker looks for each symbol of a program's libraries in the libraries in the order that the program
+# names them, and most of those symbols are Qt's or the C++ library's. Named first rather than after a dozen others,
+# they are found at once: a hundredth of a start. The sanitizers' runtime must come first, so their build leaves the
+# order as it is.
+function(zelnor_name_common_libraries_first target)
+  if(NOT ZELNOR_SANITIZE)
+    target_link_options(${target} PRIVATE $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+                        -lstdc++)
+  endif()
+endfunction()

@@ -4,7 +4,7 @@
 source "$(dirname "$0")/common.sh"
 
 install_missing_packages
-build zelnor_bench bench_empty_window bench_step_alone
+build zelnor_bench zelnor_start_bench bench_empty_window bench_step_alone
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 bench=build/bench-bin
 
@@ -30,7 +30,7 @@ start_ratio() {
   local program=() empty=()
   for run in 0 1 2 3 4 5 6 7 8 9; do
     local one other
-    one=$(ZELNOR_HOME=$home run_ms "$bench/zelnor_bench" start)
+    one=$(ZELNOR_HOME=$home run_ms "$bench/zelnor_start_bench" start)
     other=$(run_ms "$bench/bench_empty_window")
     ((run == 0)) || { program+=("$one"); empty+=("$other"); }
   done
@@ -48,7 +48,7 @@ stop_servers() {
   rm -rf "$servers"
 }
 trap 'stop_servers; rm -rf "$home"' EXIT
-ZELNOR_HOME=$home "$bench/zelnor_bench" prepare-start
+ZELNOR_HOME=$home "$bench/zelnor_start_bench" prepare
 # A start checks again each file written in the last two seconds, as the clock of a file system is too coarse to tell
 # two quick writes apart: the warm starts come once the installation has settled.
 sleep 3

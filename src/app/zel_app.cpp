@@ -21,6 +21,8 @@
 #include "ui/frame/main_frame.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QTimer>
 
 namespace {
@@ -53,6 +55,27 @@ void WarmUpFanLibraryLater(QObject* window)
     });
 }
 
+/// Qt loads the SQLite driver, a plug-in, with the first database, and SQLite's thousands of references to its own
+/// symbols were each looked for in every library of the program first: a sixtieth of a start. Loaded beforehand with
+/// its libraries looking among themselves first, it is the one that Qt then finds. The address sanitizer refuses
+/// that hint, and its build leaves the driver to Qt.
+void LoadDatabaseDriver()
+{
+#ifndef __SANITIZE_ADDRESS__
+    static QLibrary driver;
+    if (driver.isLoaded())
+        return;
+    for (const QString& folder : QCoreApplication::libraryPaths()) {
+        if (const QString path = folder + "/sqldrivers/libqsqlite.so"; QFileInfo::exists(path)) {
+            driver.setFileName(path);
+            driver.setLoadHints(QLibrary::DeepBindHint);
+            driver.load();
+            return;
+        }
+    }
+#endif
+}
+
 void RegisterRecoveryServers()
 {
     const bool wanted = MakerFlag(MakerColumn::Recuperator) == 1 && GetProfileInt("Settings", "RecuperatorVer", 1) == 1;
@@ -82,6 +105,7 @@ bool CZELApp::InitInstance()
     splash.show();
     QApplication::processEvents();
 
+    LoadDatabaseDriver();
     if (!InstallAndOpen()) {
         CloseInstallation();
         return false;

@@ -1,29 +1,41 @@
 #include "core/secret_store.h"
 
 #include "core/cipher.h"
+#include "core/keyring/keyring_entry.h"
 #include "core/paths.h"
+#include "core/program_module.h"
 
 #include <QDataStream>
-#include <QEventLoop>
 #include <QFile>
 #include <QMap>
-#include <qt6keychain/keychain.h>
 
 namespace {
 
-/// The keyring's entries of this program are found under this service name.
-constexpr char kService[] = "zelnor";
-
-/// Runs a keyring job to its end.
-bool Ran(QKeychain::Job& job)
+/// The desktop's keyring, through its module. Without the module there is no keyring, as where none runs.
+template <typename Entry>
+Entry Keyring(const char* entry)
 {
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false); // its fallback is a clear file
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    job.start();
-    loop.exec();
-    return job.error() == QKeychain::NoError;
+    static auto* const keyring = new ProgramModule("zelnor_keyring");
+    return keyring->Find<Entry>(entry);
+}
+
+bool WriteToKeyring(const QString& name, const QString& secret)
+{
+    const auto write = Keyring<KeyringWriteEntry>("zelnor_keyring_write");
+    return write && write(&name, &secret);
+}
+
+std::optional<QString> ReadFromKeyring(const QString& name)
+{
+    const auto read = Keyring<KeyringReadEntry>("zelnor_keyring_read");
+    QString secret;
+    return read && read(&name, &secret) ? std::optional(secret) : std::nullopt;
+}
+
+void DeleteFromKeyring(const QString& name)
+{
+    if (const auto remove = Keyring<KeyringDeleteEntry>("zelnor_keyring_delete"))
+        remove(&name);
 }
 
 /// Where no keyring runs: all the secrets, enciphered, in one file.
@@ -55,10 +67,7 @@ bool WriteFallback(const QMap<QString, QString>& secrets, QString* error)
 
 bool SecretStore::Save(const QString& name, const QString& secret, QString* error)
 {
-    QKeychain::WritePasswordJob job(kService);
-    job.setKey(name);
-    job.setTextData(secret);
-    if (Ran(job)) {
+    if (WriteToKeyring(name, secret)) {
         // A copy kept in the file before a keyring ran goes.
         if (QMap<QString, QString> secrets = ReadFallback(); secrets.remove(name) > 0)
             WriteFallback(secrets, nullptr);
@@ -71,10 +80,8 @@ bool SecretStore::Save(const QString& name, const QString& secret, QString* erro
 
 std::optional<QString> SecretStore::Load(const QString& name)
 {
-    QKeychain::ReadPasswordJob job(kService);
-    job.setKey(name);
-    if (Ran(job))
-        return job.textData();
+    if (const std::optional<QString> kept = ReadFromKeyring(name))
+        return kept;
     const QMap<QString, QString> secrets = ReadFallback();
     const auto found = secrets.constFind(name);
     return found != secrets.constEnd() ? std::optional(*found) : std::nullopt;
@@ -82,9 +89,7 @@ std::optional<QString> SecretStore::Load(const QString& name)
 
 void SecretStore::Remove(const QString& name)
 {
-    QKeychain::DeletePasswordJob job(kService);
-    job.setKey(name);
-    Ran(job);
+    DeleteFromKeyring(name);
     if (QMap<QString, QString> secrets = ReadFallback(); secrets.remove(name) > 0)
         WriteFallback(secrets, nullptr);
 }

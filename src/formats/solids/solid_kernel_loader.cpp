@@ -1,43 +1,34 @@
 // SolidPartVolume, SolidPartMass and WriteStepAssembly, answered by the modelling kernel's module, loaded at the first
 // call.
 
+#include "core/program_module.h"
 #include "formats/solids/solid_kernel_entry.h"
 #include "formats/solids/solid_model.h"
 
 #include <QCoreApplication>
-#include <QLibrary>
-
-#include "solid_kernel_path.h"
 
 namespace {
 
-/// Beside the program once installed, else where the build made it. The kernel's libraries look for their symbols
-/// among themselves first: otherwise each of their tens of thousands of references is looked for in every library of
-/// the program before theirs, a third of loading them. The address sanitizer refuses that hint, so its build loads the
-/// kernel without it, and the kernel runs there as everywhere.
-QLibrary& Kernel()
+/// The kernel's libraries look for their symbols among themselves first: otherwise each of their tens of thousands of
+/// references is looked for in every library of the program before theirs, a third of loading them. The address
+/// sanitizer refuses that hint, so its build loads the kernel without it, and the kernel runs there as everywhere.
+ProgramModule& Kernel()
 {
-    static QLibrary* const kernel = [] {
-        auto* library = new QLibrary(QCoreApplication::applicationDirPath() + "/../lib/zelnor/zelnor_solid_kernel");
 #ifndef __SANITIZE_ADDRESS__
-        library->setLoadHints(QLibrary::DeepBindHint);
+    static auto* const kernel = new ProgramModule("zelnor_solid_kernel", QLibrary::DeepBindHint);
+#else
+    static auto* const kernel = new ProgramModule("zelnor_solid_kernel");
 #endif
-        if (!library->load())
-            library->setFileName(QString::fromUtf8(kSolidKernelBuildPath));
-        return library;
-    }();
-    if (!kernel->isLoaded())
-        kernel->load();
     return *kernel;
 }
 
 template <typename Entry>
 Entry Resolve(const char* name, QString* error)
 {
-    const auto entry = reinterpret_cast<Entry>(Kernel().resolve(name));
+    const auto entry = Kernel().Find<Entry>(name);
     if (!entry && error)
         *error = QCoreApplication::translate("solids", "The modelling kernel cannot be loaded: %1")
-                     .arg(Kernel().errorString());
+                     .arg(Kernel().ErrorString());
     return entry;
 }
 

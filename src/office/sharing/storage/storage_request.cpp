@@ -1,13 +1,12 @@
 #include "office/sharing/storage/storage_request.h"
 
+#include "office/sharing/storage/http_exchange.h"
+
 #include <QDateTime>
-#include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <QMessageAuthenticationCode>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QUrlQuery>
 #include <QXmlStreamReader>
 
@@ -54,16 +53,12 @@ QString ServiceMessage(const QByteArray& body)
 }
 
 /// The texts of the failures of the network, as the callers know them.
-StorageError NetworkError(QNetworkReply::NetworkError error, const QString& detail)
+StorageError NetworkError(const HttpAnswer& answer)
 {
-    switch (error) {
-    case QNetworkReply::TimeoutError:
-    case QNetworkReply::OperationCanceledError:
-    case QNetworkReply::RemoteHostClosedError: return {-2, "Connection timed out (" + detail + ")"};
-    default:
-        // A server that refuses or cannot be reached is, to the callers, a host that is not there.
-        return {-1, "Host not found (" + detail + ")"};
-    }
+    const QString detail = " (" + answer.failureText + ")";
+    // A server that refuses or cannot be reached is, to the callers, a host that is not there.
+    return answer.failure == HttpAnswer::Failure::TimedOut ? StorageError{-2, "Connection timed out" + detail}
+                                                           : StorageError{-1, "Host not found" + detail};
 }
 
 QByteArray HeaderValue(const StorageRequest& request, const QByteArray& name)
@@ -156,40 +151,28 @@ StorageReply Send(const StorageAccount& account, const StorageRequest& request)
     }
 
     const QByteArray date = HttpDate();
-    QNetworkRequest http(url);
-    http.setTransferTimeout(kStorageTimeoutMs);
-    http.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    http.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    http.setRawHeader("x-ms-date", date);
-    http.setRawHeader("x-ms-version", kServiceVersion);
-    for (const auto& [name, value] : request.headers)
-        http.setRawHeader(name, value);
+    HttpExchange http{.verb = request.verb, .url = url, .body = request.body, .timeoutMs = kStorageTimeoutMs};
+    http.headers = {{"x-ms-date", date}, {"x-ms-version", kServiceVersion}};
+    http.headers << request.headers;
     if (!request.contentType.isEmpty())
-        http.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);
+        http.headers.emplaceBack("Content-Type", request.contentType);
     if (request.service == StorageRequest::Service::Table) {
-        http.setRawHeader("Accept", "application/json;odata=minimalmetadata");
-        http.setRawHeader("DataServiceVersion", "3.0;NetFx");
-        http.setRawHeader("MaxDataServiceVersion", "3.0;NetFx");
+        http.headers.emplaceBack("Accept", "application/json;odata=minimalmetadata");
+        http.headers.emplaceBack("DataServiceVersion", "3.0;NetFx");
+        http.headers.emplaceBack("MaxDataServiceVersion", "3.0;NetFx");
     }
-    http.setRawHeader("Authorization", SharedKeyAuthorization(account, request, url, date));
+    http.headers.emplaceBack("Authorization", SharedKeyAuthorization(account, request, url, date));
 
-    QNetworkAccessManager network;
-    QNetworkReply* reply = network.sendCustomRequest(http, request.verb, request.body);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-
-    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    result.headers = reply->rawHeaderPairs();
-    result.body = reply->readAll();
+    const HttpAnswer answer = Exchange(http);
+    result.status = answer.status;
+    result.headers = answer.headers;
+    result.body = answer.body;
     if (result.status >= 300) {
         const QString message = ServiceMessage(result.body);
         result.error = {result.status, QString("%1 %2").arg(result.status).arg(ReasonPhrase(result.status)) +
                                            (message.isEmpty() ? QString() : ": " + message)};
     } else if (result.status == 0) {
-        result.error = NetworkError(reply->error(), reply->errorString());
+        result.error = NetworkError(answer);
     }
-    delete reply;
     return result;
 }

@@ -1,0 +1,336 @@
+// The spreadsheet writer's module: libxlsxwriter, and the cipher library that it links for the checksums of pictures,
+// are loaded at the first spreadsheet rather than at every start.
+
+#include "formats/sheets/writer/xlsx_writer_entry.h"
+
+#include "core/replace_file.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QHash>
+#include <QImage>
+
+#include <xlsxwriter.h>
+
+#include <array>
+#include <cmath>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <tuple>
+
+namespace {
+
+constexpr double kPointsPerDot = 0.75;
+constexpr double kPixelsPerPoint = 96.0 / 72;
+constexpr int kDotsPerMetre96 = 3780; // 96 dots an inch
+
+lxw_color_t Rgb(QRgb color)
+{
+    return color & 0xffffffu;
+}
+
+uint8_t BorderOf(SheetLine line, double width)
+{
+    switch (line) {
+    case SheetLine::None:
+        // A style of our own grid says only how wide its line is.
+        return width <= 0  ? LXW_BORDER_NONE
+               : width < 2 ? LXW_BORDER_THIN
+               : width < 3 ? LXW_BORDER_MEDIUM
+                           : LXW_BORDER_THICK;
+    case SheetLine::Thin: return LXW_BORDER_THIN;
+    case SheetLine::Medium: return LXW_BORDER_MEDIUM;
+    case SheetLine::Thick: return LXW_BORDER_THICK;
+    case SheetLine::Dashed: return LXW_BORDER_DASHED;
+    case SheetLine::Dotted: return LXW_BORDER_DOTTED;
+    case SheetLine::DashDot: return LXW_BORDER_DASH_DOT;
+    case SheetLine::DashDotDot: return LXW_BORDER_DASH_DOT_DOT;
+    case SheetLine::Double: return LXW_BORDER_DOUBLE;
+    case SheetLine::Hair: return LXW_BORDER_HAIR;
+    }
+    return LXW_BORDER_NONE;
+}
+
+/// One format of the workbook for each different look of a cell.
+class Formats {
+public:
+    explicit Formats(lxw_workbook* workbook) : m_workbook(workbook) {}
+
+    lxw_format* Of(const CellStyle& style, const SheetCellFormat& sheet)
+    {
+        Key key = KeyOf(style, sheet);
+        if (const auto known = m_formats.find(key); known != m_formats.end())
+            return known->second;
+        lxw_format* format = workbook_add_format(m_workbook);
+        if (!sheet.fontName.isEmpty())
+            format_set_font_name(format, sheet.fontName.toUtf8().constData());
+        format_set_font_size(format, style.size);
+        if (style.bold)
+            format_set_bold(format);
+        if (style.italic)
+            format_set_italic(format);
+        if (style.underline)
+            format_set_underline(format, LXW_UNDERLINE_SINGLE);
+        format_set_font_color(format, Rgb(style.color));
+        if (style.fill) {
+            format_set_pattern(format, LXW_PATTERN_SOLID);
+            format_set_fg_color(format, Rgb(*style.fill));
+        }
+        if (!sheet.generalAlign)
+            format_set_align(format, style.align == CellAlign::Center  ? LXW_ALIGN_CENTER
+                                     : style.align == CellAlign::Right ? LXW_ALIGN_RIGHT
+                                                                       : LXW_ALIGN_LEFT);
+        format_set_align(format, style.valign == CellVAlign::Top      ? LXW_ALIGN_VERTICAL_TOP
+                                 : style.valign == CellVAlign::Middle ? LXW_ALIGN_VERTICAL_CENTER
+                                                                      : LXW_ALIGN_VERTICAL_BOTTOM);
+        if (sheet.wrap)
+            format_set_text_wrap(format);
+        if (!sheet.numberFormat.isEmpty())
+            format_set_num_format(format, sheet.numberFormat.toUtf8().constData());
+        SetBorders(format, style, sheet);
+        m_formats.emplace(std::move(key), format);
+        return format;
+    }
+
+private:
+    static void SetBorders(lxw_format* format, const CellStyle& style, const SheetCellFormat& sheet)
+    {
+        struct Edge {
+            SheetLine SheetCellFormat::*line;
+            CellBorder CellStyle::*border;
+            void (*setLine)(lxw_format*, uint8_t);
+            void (*setColor)(lxw_format*, lxw_color_t);
+        };
+        static constexpr Edge kEdges[] = {
+            {&SheetCellFormat::top, &CellStyle::top, format_set_top, format_set_top_color},
+            {&SheetCellFormat::bottom, &CellStyle::bottom, format_set_bottom, format_set_bottom_color},
+            {&SheetCellFormat::left, &CellStyle::left, format_set_left, format_set_left_color},
+            {&SheetCellFormat::right, &CellStyle::right, format_set_right, format_set_right_color},
+        };
+        for (const Edge& edge : kEdges) {
+            const CellBorder& border = style.*edge.border;
+            if (const uint8_t line = BorderOf(sheet.*edge.line, border.width)) {
+                edge.setLine(format, line);
+                edge.setColor(format, Rgb(border.color));
+            }
+        }
+    }
+
+    /// What tells two looks apart: every field that a format is made from.
+    using Key = std::tuple<QString, double, bool, bool, bool, QRgb, std::optional<QRgb>, CellAlign, CellVAlign, bool,
+                           bool, QString, std::array<std::tuple<double, QRgb, SheetLine>, 4>>;
+
+    static Key KeyOf(const CellStyle& style, const SheetCellFormat& sheet)
+    {
+        const auto edge = [](const CellBorder& border, SheetLine line) {
+            return std::tuple(border.width, border.color, line);
+        };
+        return {sheet.fontName,
+                style.size,
+                style.bold,
+                style.italic,
+                style.underline,
+                style.color,
+                style.fill,
+                style.align,
+                style.valign,
+                sheet.generalAlign,
+                sheet.wrap,
+                sheet.numberFormat,
+                {edge(style.top, sheet.top), edge(style.bottom, sheet.bottom), edge(style.left, sheet.left),
+                 edge(style.right, sheet.right)}};
+    }
+
+    lxw_workbook* m_workbook;
+    std::map<Key, lxw_format*> m_formats;
+};
+
+/// PNG and JPEG go in as they are; anything else that Qt reads (BMP above all) as PNG.
+QByteArray ConvertedPicture(const QByteArray& data, QSize* size)
+{
+    QImage image;
+    image.loadFromData(data);
+    *size = image.size();
+    if (data.startsWith("\x89PNG") || data.startsWith("\xff\xd8"))
+        return data;
+    if (image.isNull())
+        return {};
+    image.setDotsPerMeterX(kDotsPerMetre96);
+    image.setDotsPerMeterY(kDotsPerMetre96);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+/// The same few pictures (a logo, a unit's sketch) go into every workbook of an export: each is read and converted
+/// once a run.
+QByteArray PictureBytes(const QByteArray& data, QSize* size)
+{
+    struct Converted {
+        QByteArray bytes;
+        QSize size;
+    };
+    constexpr qsizetype kKept = 32;
+    static std::mutex guard;
+    static QHash<QByteArray, Converted> known;
+    {
+        const std::lock_guard lock(guard);
+        if (const auto found = known.constFind(data); found != known.constEnd()) {
+            *size = found->size;
+            return found->bytes;
+        }
+    }
+    const QByteArray bytes = ConvertedPicture(data, size);
+    const std::lock_guard lock(guard);
+    if (known.size() >= kKept)
+        known.clear();
+    known.insert(data, {bytes, *size});
+    return bytes;
+}
+
+class SheetWriter {
+public:
+    SheetWriter(lxw_workbook* workbook, Formats& formats, std::deque<QByteArray>& keep)
+        : m_workbook(workbook), m_formats(formats), m_keep(keep)
+    {
+    }
+
+    lxw_error Write(const Worksheet& sheet)
+    {
+        lxw_worksheet* target = workbook_add_worksheet(m_workbook, sheet.name.toUtf8().constData());
+        if (!target)
+            return LXW_ERROR_SHEETNAME_ALREADY_USED;
+        WriteColumns(sheet, target);
+        for (int row = 1; row <= sheet.grid.RowCount(); ++row) {
+            if (sheet.setHeights.contains(row))
+                worksheet_set_row(target, row - 1, sheet.grid.Row(row).height * kPointsPerDot, nullptr);
+            for (const auto& [column, cell] : sheet.grid.Row(row).cells)
+                if (const lxw_error error = WriteCell(sheet, target, row, column, cell))
+                    return error;
+        }
+        for (const SheetPicture& picture : sheet.pictures)
+            WritePicture(target, picture);
+        WritePageSetup(sheet, target);
+        return LXW_NO_ERROR;
+    }
+
+private:
+    void WritePageSetup(const Worksheet& sheet, lxw_worksheet* target)
+    {
+        if (sheet.landscape)
+            worksheet_set_landscape(target);
+        if (sheet.fitToWidth > 0 || sheet.fitToHeight > 0)
+            worksheet_fit_to_pages(target, sheet.fitToWidth, sheet.fitToHeight);
+        // The library reads the list, ended by 0, when the workbook is closed.
+        std::vector<lxw_row_t>& breaks = m_breaks.emplace_back();
+        for (const int row : sheet.pageStarts)
+            if (row > 1)
+                breaks.push_back(row - 1);
+        if (!breaks.empty()) {
+            breaks.push_back(0);
+            worksheet_set_h_pagebreaks(target, breaks.data());
+        }
+    }
+
+    static void WriteColumns(const Worksheet& sheet, lxw_worksheet* target)
+    {
+        for (const auto& [column, width] : sheet.columnWidths) {
+            lxw_row_col_options hidden{.hidden = 1, .level = 0, .collapsed = 0};
+            worksheet_set_column_opt(target, column - 1, column - 1, width, nullptr, width <= 0 ? &hidden : nullptr);
+        }
+    }
+
+    lxw_error WriteCell(const Worksheet& sheet, lxw_worksheet* target, int row, int column, const GridCell& cell)
+    {
+        static const SheetCellFormat plain;
+        const SheetCellFormat* sheetFormat = sheet.FindFormat(row, column);
+        lxw_format* format = m_formats.Of(cell.style, sheetFormat ? *sheetFormat : plain);
+        const lxw_row_t r = row - 1;
+        const lxw_col_t c = column - 1;
+        if (cell.rowSpan > 1 || cell.columnSpan > 1)
+            worksheet_merge_range(target, r, c, r + cell.rowSpan - 1, c + cell.columnSpan - 1, "", format);
+
+        if (const auto formula = sheet.formulas.find({row, column}); formula != sheet.formulas.end()) {
+            const QByteArray text = ("=" + formula->second).toUtf8();
+            return worksheet_write_formula_num(target, r, c, text.constData(), format, cell.number.value_or(0));
+        }
+        if (cell.kind == CellKind::Text && cell.number && std::isfinite(*cell.number))
+            return worksheet_write_number(target, r, c, *cell.number, format);
+        if (cell.kind == CellKind::Text && !cell.text.isEmpty()) {
+            // A string is a string: a text that starts with "=" is never taken for a formula here.
+            const QByteArray text = cell.text.toUtf8();
+            return worksheet_write_string(target, r, c, text.constData(), format);
+        }
+        return worksheet_write_blank(target, r, c, format);
+    }
+
+    void WritePicture(lxw_worksheet* target, const SheetPicture& picture)
+    {
+        QSize size;
+        QByteArray bytes = PictureBytes(picture.data, &size);
+        if (bytes.isEmpty() || size.isEmpty())
+            return;
+        lxw_image_options options{};
+        options.x_offset = static_cast<int32_t>(std::lround(picture.dx * kPixelsPerPoint));
+        options.y_offset = static_cast<int32_t>(std::lround(picture.dy * kPixelsPerPoint));
+        options.x_scale = picture.width > 0 ? picture.width * kPixelsPerPoint / size.width() : 1;
+        options.y_scale = picture.height > 0 ? picture.height * kPixelsPerPoint / size.height() : 1;
+        options.object_position = LXW_OBJECT_MOVE_DONT_SIZE;
+        m_keep.push_back(std::move(bytes)); // the library reads the buffer when the workbook is closed
+        const QByteArray& kept = m_keep.back();
+        worksheet_insert_image_buffer_opt(target, picture.row - 1, picture.column - 1,
+                                          reinterpret_cast<const unsigned char*>(kept.constData()), kept.size(),
+                                          &options);
+    }
+
+    lxw_workbook* m_workbook;
+    Formats& m_formats;
+    std::deque<QByteArray>& m_keep;
+    std::deque<std::vector<lxw_row_t>> m_breaks;
+};
+
+bool WriteXlsxFile(const Workbook& workbook, const QString& path, QString* error)
+{
+    const auto fail = [&](const QString& why) {
+        if (error)
+            *error = QString("%1: %2").arg(path, why);
+        return false;
+    };
+    const QString partPath = path + ".part";
+    lxw_workbook_options options{};
+    options.use_zip64 = LXW_FALSE;
+    lxw_workbook* target = workbook_new_opt(QFile::encodeName(partPath).constData(), &options);
+    if (!target)
+        return fail("cannot be created");
+
+    Formats formats(target);
+    std::deque<QByteArray> pictures;
+    SheetWriter writer(target, formats, pictures);
+    lxw_error result = LXW_NO_ERROR;
+    for (const Worksheet& sheet : workbook.sheets)
+        if ((result = writer.Write(sheet)) != LXW_NO_ERROR)
+            break;
+    if (result != LXW_NO_ERROR) {
+        workbook_close(target);
+        QFile::remove(partPath);
+        return fail(lxw_strerror(result));
+    }
+    if ((result = workbook_close(target)) != LXW_NO_ERROR) {
+        QFile::remove(partPath);
+        return fail(lxw_strerror(result));
+    }
+    if (QString why; !ReplaceWithFile(partPath, path, &why))
+        return fail(why);
+    return true;
+}
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT bool zelnor_write_xlsx(const Workbook* workbook, const QString* path, QString* error)
+{
+    return WriteXlsxFile(*workbook, *path, error);
+}
