@@ -163,8 +163,9 @@ bool CDBCmdBase::Open(const QString& path, OpenMode mode)
     if (!connection.open())
         m_session->KeepError(connection.lastError());
 
-    // Opening reads nothing; only a first query shows whether the file is a database.
-    if (!connection.isOpen() || !m_session->Fetch("SELECT COUNT(*) FROM sqlite_master", {}).Ok()) {
+    // Opening reads nothing; only a first query shows whether the file is a database. This one reads its header alone:
+    // the structure is read by the first statement that needs it, and many a start never asks some databases.
+    if (!connection.isOpen() || !m_session->Fetch("PRAGMA schema_version", {}).Ok()) {
         Close();
         return false;
     }

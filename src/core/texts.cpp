@@ -2,27 +2,53 @@
 
 #include "core/data_faults.h"
 #include "core/database.h"
+#include "core/kept_texts.h"
 #include "core/profile.h"
 
-bool CLanguage::SetLanguage(const QString& name)
+namespace {
+
+struct ReadTexts {
+    LanguageTexts language;
+    bool whole = true; ///< false where a query failed
+};
+
+ReadTexts ReadFromDatabases(const QString& name)
 {
     const QString query = "SELECT ID, LINGUA, CODICE FROM LINGUAGGI WHERE LINGUA = ?";
     const Row requested = CDBLanguage().QueryRow(query, {name});
     const Row language = requested ? requested : CDBLanguage().QueryRow(query, {kItalian});
-
-    m_name = language.Text("LINGUA");
-    m_code = language.Text("CODICE");
-    m_texts.clear();
-    // A few thousand texts, read at every start: by the columns' places, as finding each by its name took a third
-    // of the time.
+    ReadTexts read{.language = {.name = language.Text("LINGUA"),
+                                .code = language.Text("CODICE"),
+                                .known = static_cast<bool>(requested)},
+                   .whole = static_cast<bool>(language)};
+    QHash<int, QString>& texts = read.language.texts;
+    // A few thousand texts: by the columns' places, as finding each by its name took a third of the time.
     for (CDBCmdBase* source : {&CDBLanguage(), &CDBLangExtra()}) {
-        const Rows texts =
+        const Rows rows =
             source->OpenQuery("SELECT IDTESTO, TESTO FROM TESTI WHERE IDLINGUA = ?", {language.Int("ID")});
-        m_texts.reserve(m_texts.size() + texts.size());
-        for (const Row& row : texts)
-            m_texts.insert(row.Int(1), row.Text(2));
+        read.whole = read.whole && rows.Ok();
+        texts.reserve(texts.size() + rows.size());
+        for (const Row& row : rows)
+            texts.insert(row.Int(1), row.Text(2));
     }
-    return static_cast<bool>(requested);
+    return read;
+}
+
+} // namespace
+
+bool CLanguage::SetLanguage(const QString& name)
+{
+    std::optional<LanguageTexts> texts = KeptTexts(name);
+    if (!texts) {
+        ReadTexts read = ReadFromDatabases(name);
+        if (read.whole)
+            KeepTexts(name, read.language);
+        texts = std::move(read.language);
+    }
+    m_name = std::move(texts->name);
+    m_code = std::move(texts->code);
+    m_texts = std::move(texts->texts);
+    return texts->known;
 }
 
 QString CLanguage::GetText(TextId id) const

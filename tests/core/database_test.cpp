@@ -1,9 +1,11 @@
 #include "core/cached.h"
 #include "core/database.h"
+#include "core/paths.h"
 #include "core/prices.h"
 #include "core/section_type.h"
 #include "core/units.h"
 #include "core/user.h"
+#include "support/files.h"
 #include "support/sample_test.h"
 
 using testing::ElementsAre;
@@ -98,6 +100,18 @@ TEST_F(DatabaseTest, TransactionsNest)
         }
         EXPECT_EQ(Count(), commitOuter ? 1 : 0);
     }
+}
+
+TEST_F(DatabaseTest, OnlyADatabaseOpens)
+{
+    const QString text = InstallationFolder() + "not_a_database.db";
+    WriteFile(text, QByteArray("IDTESTO\tTESTO\n").repeated(400));
+    CDBCmdBase other;
+    EXPECT_FALSE(other.Open(text));
+    EXPECT_THAT(other.LastError().toStdString(), testing::HasSubstr("not a database"));
+    EXPECT_FALSE(other.Open(InstallationFolder() + "missing.db"));
+    ASSERT_TRUE(other.Open(db.Path()));
+    EXPECT_EQ(other.QueryRow("SELECT COUNT(*) FROM [MY ROWS]").Int(1), 0);
 }
 
 TEST_F(DatabaseTest, AKeptResultGoesWithAWriteAndWithTheCaches)

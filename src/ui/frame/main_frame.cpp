@@ -83,7 +83,8 @@ CMainFrame::~CMainFrame()
     delete m_wndWorkspace;
     delete m_wndWorkspace1;
     delete m_wndPropsBar;
-    delete takeCentralWidget();
+    // Deleted in place: one taken out of the window would first have its style worked out again, widget by widget.
+    delete centralWidget();
 }
 
 void CMainFrame::CreatePanes()

@@ -25,8 +25,25 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWidgetAction>
 
 namespace {
+
+/// Has a tool bar make the widget of the action on itself: one moved onto the bar would have its style worked out
+/// again, and a list its drop-down made at once.
+class WidgetMadeInPlace : public QWidgetAction {
+public:
+    WidgetMadeInPlace(QObject* parent, std::function<QWidget*(QWidget* bar)> make)
+        : QWidgetAction(parent), m_make(std::move(make))
+    {
+    }
+
+protected:
+    QWidget* createWidget(QWidget* bar) override { return m_make(bar); }
+
+private:
+    std::function<QWidget*(QWidget* bar)> m_make;
+};
 
 constexpr TextId kTitle{25010};
 constexpr TextId kCalculatePrice{12600};
@@ -367,12 +384,14 @@ void CMainFrame::CreateMenusAndToolBar()
             static_cast<QToolButton*>(m_wndToolBar->widgetForAction(action))
                 ->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
-    m_pRigaCombo = new QComboBox;
-    m_pRigaCombo->setObjectName("units");
-    m_pRigaCombo->setFixedWidth(kUnitListWidth);
-    connect(m_pRigaCombo, &QComboBox::activated, this, &CMainFrame::OnSelchangeRigaOfferta);
     m_wndToolBar->addSeparator();
-    m_wndToolBar->addWidget(m_pRigaCombo);
+    m_wndToolBar->addAction(new WidgetMadeInPlace(this, [this](QWidget* bar) {
+        m_pRigaCombo = new QComboBox(bar);
+        m_pRigaCombo->setObjectName("units");
+        m_pRigaCombo->setFixedWidth(kUnitListWidth);
+        connect(m_pRigaCombo, &QComboBox::activated, this, &CMainFrame::OnSelchangeRigaOfferta);
+        return m_pRigaCombo;
+    }));
 
     // A line of its own, so that the tool bar keeps its unit list, and its names: its icons are those of the offers.
     addToolBarBreak();

@@ -1,0 +1,118 @@
+#include "core/kept_texts.h"
+
+#include "core/database.h"
+#include "core/installation/source_files.h"
+#include "core/paths.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QSysInfo>
+
+#include <cstring>
+
+namespace {
+
+/// Raised whenever what is kept, or how the texts are read from the databases, changes. The texts are kept in the
+/// machine's own byte order, which the stamp names.
+constexpr int kFormat = 1;
+
+QString KeptFile(const QString& language)
+{
+    return InstallationFolder() + CleanFileName(language) + ".texts";
+}
+
+/// The two databases' sizes and times of change; empty while either is still being written.
+QByteArray Stamp()
+{
+    QByteArray stamp = QByteArray::number(kFormat) + '-' + QByteArray::number(QSysInfo::ByteOrder);
+    for (const CDBCmdBase* database : {&CDBLanguage(), &CDBLangExtra()}) {
+        const FileMark mark = MarkOf(database->Path());
+        if (!mark.IsSettled())
+            return {};
+        stamp += '\t' + database->Path().toUtf8() + '\t' + QByteArray::number(mark.size) + '\t' +
+                 QByteArray::number(mark.modified);
+    }
+    return stamp;
+}
+
+/// Each text as its number, its length and its characters, in the machine's own order: the texts read as they are
+/// stored, as reading them one by one through a data stream was most of the cost.
+struct TextHead {
+    qint32 id;
+    qint32 length;
+};
+
+void SetFormat(QDataStream& stream)
+{
+    stream.setVersion(QDataStream::Qt_6_4);
+}
+
+QByteArray PackedTexts(const QHash<int, QString>& texts)
+{
+    QByteArray packed;
+    for (auto text = texts.cbegin(); text != texts.cend(); ++text) {
+        const TextHead head{text.key(), static_cast<qint32>(text->size())};
+        packed.append(reinterpret_cast<const char*>(&head), sizeof head);
+        packed.append(reinterpret_cast<const char*>(text->constData()), text->size() * qsizetype(sizeof(QChar)));
+    }
+    return packed;
+}
+
+/// False where the block is cut short.
+bool UnpackTexts(QByteArrayView packed, int count, QHash<int, QString>& texts)
+{
+    texts.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        TextHead head;
+        if (packed.size() < qsizetype(sizeof head))
+            return false;
+        std::memcpy(&head, packed.data(), sizeof head);
+        packed = packed.sliced(sizeof head);
+        const qsizetype bytes = qsizetype(head.length) * qsizetype(sizeof(QChar));
+        if (head.length < 0 || packed.size() < bytes)
+            return false;
+        QString text(head.length, Qt::Uninitialized);
+        std::memcpy(text.data(), packed.data(), bytes);
+        texts.insert(head.id, std::move(text));
+        packed = packed.sliced(bytes);
+    }
+    return packed.isEmpty();
+}
+
+} // namespace
+
+std::optional<LanguageTexts> KeptTexts(const QString& language)
+{
+    const QByteArray stamp = Stamp();
+    QFile file(KeptFile(language));
+    if (stamp.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray content = file.readAll();
+    QDataStream in(content);
+    SetFormat(in);
+    QByteArray keptStamp;
+    in >> keptStamp;
+    if (keptStamp != stamp)
+        return std::nullopt;
+    LanguageTexts kept;
+    qint32 count = 0;
+    in >> kept.name >> kept.code >> kept.known >> count;
+    if (in.status() != QDataStream::Ok ||
+        !UnpackTexts(QByteArrayView(content).sliced(in.device()->pos()), count, kept.texts))
+        return std::nullopt;
+    return kept;
+}
+
+void KeepTexts(const QString& language, const LanguageTexts& texts)
+{
+    const QByteArray stamp = Stamp();
+    if (stamp.isEmpty())
+        return;
+    QByteArray content;
+    QDataStream out(&content, QIODevice::WriteOnly);
+    SetFormat(out);
+    out << stamp << texts.name << texts.code << texts.known << static_cast<qint32>(texts.texts.size());
+    content += PackedTexts(texts.texts);
+    // Only a help to the next start, which reads the databases again where the file is not there.
+    WriteFileAtomically(KeptFile(language), content);
+}
