@@ -136,6 +136,19 @@ TEST_F(CoilSection, ItsConnectionsStandOutOfThePanelInThe3DModelAsInTheDrawing)
     }
 }
 
+TEST_F(CoilSection, AStackOfCoilsStandsInTheMiddleOfTheCasingWithItsSeparatorLevel)
+{
+    TestUnit unit(12, 0, {ColdWaterCoil});
+    auto& coil = Choose(unit.Find<CBatteriaSect>(), 4);
+    // A coil too high to be made in one piece is made of two of half its height, one above the other.
+    coil.NBatt = 2;
+    coil.ALTBATT = coil.ALT / 2;
+    const double height = unit.offer.GetAlt(coil.GetPosition());
+    const double below = coil.GetVariable("POSYB");
+    EXPECT_NEAR(below + coil.NBatt * coil.ALTBATT + below, height, 0.5);
+    EXPECT_NEAR(coil.GetSepOffsetY(), COffer::kSheetGap + below, 0.01);
+}
+
 TEST_F(CoilSection, ADeeperCoilCostsAndWeighsMoreAndAProvisionOnlyItsCasing)
 {
     for (const int size : {1, 16}) {
