@@ -10,8 +10,7 @@
 
 namespace {
 
-constexpr double kDefaultAttachmentDistance = 150; // mm from the panel to the manifold's end
-constexpr double kSeparatorFrame = 30;             // mm, each side
+constexpr double kSeparatorFrame = 30; // mm, each side
 constexpr double kSeparatorPitch = 33;
 
 } // namespace
@@ -24,8 +23,8 @@ void CBatteriaSect::Export3D(C3DIntegrator& exporter, int module, double offset)
     const COffer& offer = Offer();
     const double p = offer.GetSpessPannPos() / 2;
     const bool rightHand = offer.unit.latoattacchi == 1;
-    const double attachment = GetConfigValue("DISTATTACCHIDAPANNELLO") > 0 ? GetConfigValue("DISTATTACCHIDAPANNELLO")
-                                                                           : kDefaultAttachmentDistance;
+    // The connections reach as far as the production drawing's pipes.
+    const double attachment = GetAttachmentDistance();
     const double outlet = std::max(GetDiametroCollettore(false), 0.0);
     const double inlet = std::max(GetDiametroCollettore(true), 0.0);
     const double hs = manifoldSpacingHeight, ds = manifoldSpacingDepth;

@@ -164,7 +164,7 @@ void CBatteriaSect::CutConnectionHoles(infoPannelliSezione& module)
     const int wall = wall::OfSide(offer.unit.latoattacchi);
     const double middle = GetPosXDwg() + Spessore / 2.0 - offer.GetProf();
     const double lower = (manifoldHeight != 0 ? manifoldHeight : (ALTBATT - manifoldSpacingHeight) / 2) +
-                         BottomInfill() + offer.GetSpessPannPos() / 2.0 - offer.GetProf();
+                         GetInfillHeight() + offer.GetSpessPannPos() / 2.0 - offer.GetProf();
 
     // The liquid enters below, at the face that the air leaves.
     for (const bool inlet : {true, false}) {
@@ -237,7 +237,7 @@ double CBatteriaSect::GetSepOffsetX()
 
 double CBatteriaSect::GetSepOffsetY()
 {
-    return COffer::kSheetGap + BottomInfill();
+    return COffer::kSheetGap + GetInfillHeight();
 }
 
 int CBatteriaSect::GetSepKind()

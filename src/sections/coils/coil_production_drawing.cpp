@@ -100,7 +100,8 @@ QString CBatteriaSect::GetDrawingBlockName() const
 double CBatteriaSect::GetInfillHeight()
 {
     const double infill = GetVariable("LAM(TAMPHORZB;H)");
-    return infill != 0 ? infill : (Offer().GetAlt(GetPosition()) - ALTBATT) * 0.5;
+    // Without its sheet the coils stand in the middle of the casing, all of a stack together.
+    return infill != 0 ? infill : BottomInfill();
 }
 
 double CBatteriaSect::GetInfillWidth()

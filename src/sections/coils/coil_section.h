@@ -209,7 +209,7 @@ private:
     /// Whether the coil's place is still the same after a change of the unit; the chosen coil may go nonetheless.
     bool KeepPlace(int oldOverall);
     void UpdateSeparatorPressureDrop();
-    /// The sheet that closes the casing below the coil.
+    /// Below the coils of a stack centred in the casing.
     double BottomInfill() const;
     void CutConnectionHoles(infoPannelliSezione& module);
     bool HasDripTrayInDrawing();

@@ -13,9 +13,15 @@
 #include "sections/coils/coil_connections.h"
 #include "sections/coils/coil_section.h"
 #include "sections/fans/fan_section.h"
+#include "support/files.h"
+#include "support/model_export.h"
 #include "support/printers.h"
 #include "support/sample_test.h"
 #include "support/test_unit.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -104,6 +110,43 @@ TEST_F(CoilSection, MovesItsTubeAndFinListsToTheThicknessesThatTheMakerUsed)
                   std::tuple(c.tubeIndex, c.finIndex, c.TipoTubo, c.TipoAletta))
             << c.maker;
     }
+}
+
+TEST_F(CoilSection, ItsConnectionsStandOutOfThePanelInThe3DModelAsInTheDrawing)
+{
+    TestUnit unit(6, 0, {ColdWaterCoil});
+    auto& coil = Choose(unit.Find<CBatteriaSect>(), 4);
+    coil.QUOTAD = coil.QUOTADMAX = 120; // as a maker's calculation leaves them
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    const QTemporaryDir output;
+    C3DSolidExporter exporter;
+    ASSERT_TRUE(ExportAndReadBack(exporter, output.path(), unit.offer));
+
+    // DISTATTACCHIDAPANNELLO (100 mm in the sample) is how far a connection stands out of the panel; from the
+    // manifold it crosses the sheet beside the coil, less the manifold's own room, and half the panel.
+    const double expected = 100 + coil.GetInfillWidth() - 120 + unit.offer.GetSpessPannPos() * 0.5 + 4;
+    const QStringList parts = QDir(output.path()).entryList({"BATTERIA_*.part"});
+    ASSERT_EQ(parts.size(), 1);
+    const QString text = QString::fromUtf8(ReadFile(output.filePath(parts.front())));
+    for (const char* side : {"LENATTSX", "LENATTDX"}) {
+        const QRegularExpressionMatch found =
+            QRegularExpression(QString("parameter %1 ([-0-9.]+)").arg(side)).match(text);
+        ASSERT_TRUE(found.hasMatch()) << side;
+        EXPECT_NEAR(found.captured(1).toDouble(), expected, 0.01) << side;
+    }
+}
+
+TEST_F(CoilSection, AStackOfCoilsStandsInTheMiddleOfTheCasingWithItsSeparatorLevel)
+{
+    TestUnit unit(12, 0, {ColdWaterCoil});
+    auto& coil = Choose(unit.Find<CBatteriaSect>(), 4);
+    // A coil too high to be made in one piece is made of two of half its height, one above the other.
+    coil.NBatt = 2;
+    coil.ALTBATT = coil.ALT / 2;
+    const double height = unit.offer.GetAlt(coil.GetPosition());
+    const double below = coil.GetVariable("POSYB");
+    EXPECT_NEAR(below + coil.NBatt * coil.ALTBATT + below, height, 0.5);
+    EXPECT_NEAR(coil.GetSepOffsetY(), COffer::kSheetGap + below, 0.01);
 }
 
 TEST_F(CoilSection, ADeeperCoilCostsAndWeighsMoreAndAProvisionOnlyItsCasing)
