@@ -34,6 +34,8 @@ public:
     double GetPressure(double flow, double density, double diameter, double speed) const;
     /// Of the air leaving the scroll, m/s.
     double GetOutletVelocity(double flow, int row) const;
+    /// ρ v² / 2 at the scroll's outlet, Pa: the velocity pressure that the outlet duct sees, not a fraction of the
+    /// square of the velocity through the impeller's circle.
     double GetDynamicPressure(double flow, double density, int row) const;
     double GetEfficiency(double flow, double speed, double diameter) const;
     double GetAbsorbedPower(double flow, double totalPressure, double efficiency) const;

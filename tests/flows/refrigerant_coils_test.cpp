@@ -47,3 +47,23 @@ TEST_F(RefrigerantCoilFlow, CoilsAreSelectedVerifiedPricedAndSaved)
         EXPECT_TRUE(Offer().IsSaved());
     }
 }
+
+TEST_F(RefrigerantCoilFlow, AFluidFigureThatTheMakerDoesNotTellShowsADash)
+{
+    StartAsUser(kEnglish);
+    NewUnit(10000);
+    auto& heater = dynamic_cast<CBatteriaCondSect&>(AddSection(CondenserCoil));
+    ui::Choose(View(), "maker", coil_maker::HcCoils);
+    ui::Enter(View(), "pressure", "3");
+    ui::Click(View(), "calculate");
+    ASSERT_TRUE(heater.IsInitialized());
+    ASSERT_EQ(heater.DPLIQC, 0) << "steam condenses at one temperature";
+    EXPECT_EQ(ui::TextOf(View(), "temperatureDrop"), "–") << "HCCOILS tells no loss of a condenser";
+    ui::Screenshot(Frame(), "hccoils_steam_coil");
+
+    ui::Choose(View(), "maker", coil_maker::Dbm);
+    ui::Enter(View(), "pressure", "3");
+    ui::Click(View(), "calculate");
+    ASSERT_TRUE(heater.IsInitialized());
+    EXPECT_NE(ui::TextOf(View(), "temperatureDrop"), "–") << "the built-in calculation tells every figure";
+}

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPointF>
 #include <QString>
 
 #include <array>
+#include <vector>
 
 /// What Punker's catalogue gives of one fan of the last search. Powers in W, pressures in Pa, levels in dB(A).
 struct PunkerFan {
@@ -34,6 +36,9 @@ public:
     virtual PunkerFan ReadFan(int index) = 0;
     /// The spectra of a fan at its inlet and its outlet.
     virtual void ReadSpectra(int index, Spectrum& inlet, Spectrum& outlet) = 0;
+    /// The curve of the fan of that type at its speed, in air of that density: m³/h against total pressure in Pa,
+    /// from the stall to free delivery. Empty for a type that the catalogue lacks.
+    virtual std::vector<QPointF> Curve(const QString& type, double speed, double density) = 0;
 };
 
 PunkerLibrary& Punker();

@@ -78,6 +78,21 @@ public:
         std::ranges::copy(point.outletSound, outlet.begin());
     }
 
+    std::vector<QPointF> Curve(const QString& type, double speed, double density) override
+    {
+        constexpr int kSamples = 10;
+        const auto model = std::ranges::find(m_range, type.trimmed(), &Model::type);
+        if (model == m_range.end() || speed <= 0)
+            return {};
+        const FanMap map{{physics::Impeller::Plug, model->size / 1000.0}, model->maxSpeed, 1, density};
+        std::vector<QPointF> curve;
+        for (int i = 0; i <= kSamples; ++i) {
+            const physics::FanPoint point = map.At(speed, static_cast<double>(i) / kSamples);
+            curve.emplace_back(point.flow * kSecondsPerHour, point.totalPressure);
+        }
+        return curve;
+    }
+
 private:
     const std::vector<Model> m_range = ReadModels();
     std::vector<Found> m_found;

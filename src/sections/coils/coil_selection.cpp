@@ -445,3 +445,38 @@ int CoilSelection::FirstTubeThickerThan(double wall) const
         construction.tubes, [&](const Choice& tube) { return CoilMaterial::FromId(tube.id).Thickness() > wall; });
     return found == construction.tubes.end() ? 0 : static_cast<int>(found - construction.tubes.begin()) + 1;
 }
+
+/// Narrow pitches take thin fins, wide ones thick fins; a material without the fin keeps the one chosen.
+void CoilSelection::ApplyHidriaFinRule()
+{
+    constexpr int kThinFin = 110; // µm
+    constexpr int kThickFin = 180;
+    constexpr int kPrecoated = 2;
+    const double pitch = LeadingNumber(construction.pitches.GetSelectedText());
+    const CoilMaterial chosen = CoilMaterial::FromId(construction.fins.GetSelectedID());
+    const auto first = [&](auto matches) {
+        const auto found = std::ranges::find_if(
+            construction.fins, [&](const Choice& entry) { return matches(CoilMaterial::FromId(entry.id)); });
+        return found == construction.fins.end() ? -1 : static_cast<int>(found - construction.fins.begin());
+    };
+    int place = -1;
+    if (pitch < 2.0 && chosen.microns > kThinFin)
+        place = first([&](CoilMaterial fin) { return fin.material == chosen.material && fin.microns <= kThinFin; });
+    else if (pitch > 3.2 && chosen.microns < kThickFin)
+        place = first([&](CoilMaterial fin) {
+            return fin.microns >= kThickFin && (chosen.material == kPrecoated || fin.material == chosen.material);
+        });
+    if (place >= 0)
+        construction.fins.SelectIndex(place);
+}
+
+/// The small geometry takes no pitch above 5 mm, and a cooling coil none below 2 mm: its condensate would bridge the
+/// fins.
+void CoilSelection::ApplyFacoPitchRule()
+{
+    const double pitch = LeadingNumber(construction.pitches.GetSelectedText());
+    if (m_coil.IsCooling() && pitch < 2.0)
+        construction.pitches.SelectNumber(2.0);
+    else if (pitch > 5.0 && m_coil.TipoBatt == coil_geometry::P3012)
+        construction.pitches.SelectNumber(5.0);
+}

@@ -72,6 +72,8 @@ public:
 protected:
     /// Makes the construction's choices agree with each other, by the maker's rules.
     virtual void ApplyConstructionRules() {}
+    void ApplyHidriaFinRule();
+    void ApplyFacoPitchRule();
     /// Checks the size and the face velocity of a coil just calculated, and sets the status message.
     void MostraRisultati();
     /// A template whose coils are not calculated: a model of the standard series as it is read, which is calculated in

@@ -100,40 +100,6 @@ void RefrigerantCoilSelection::ApplyConstructionRules()
         ApplyFacoPitchRule();
 }
 
-/// Narrow pitches take thin fins, wide ones thick fins; a material without the fin keeps the one chosen.
-void RefrigerantCoilSelection::ApplyHidriaFinRule()
-{
-    constexpr int kThinFin = 110; // µm
-    constexpr int kThickFin = 180;
-    constexpr int kPrecoated = 2;
-    const double pitch = LeadingNumber(construction.pitches.GetSelectedText());
-    const CoilMaterial chosen = CoilMaterial::FromId(construction.fins.GetSelectedID());
-    const auto first = [&](auto matches) {
-        const auto found = std::ranges::find_if(
-            construction.fins, [&](const Choice& entry) { return matches(CoilMaterial::FromId(entry.id)); });
-        return found == construction.fins.end() ? -1 : static_cast<int>(found - construction.fins.begin());
-    };
-    int place = -1;
-    if (pitch < 2.0 && chosen.microns > kThinFin)
-        place = first([&](CoilMaterial fin) { return fin.material == chosen.material && fin.microns <= kThinFin; });
-    else if (pitch > 3.2 && chosen.microns < kThickFin)
-        place = first([&](CoilMaterial fin) {
-            return fin.microns >= kThickFin && (chosen.material == kPrecoated || fin.material == chosen.material);
-        });
-    if (place >= 0)
-        construction.fins.SelectIndex(place);
-}
-
-/// The small geometry takes no pitch above 5 mm, and an evaporator none below 2 mm.
-void RefrigerantCoilSelection::ApplyFacoPitchRule()
-{
-    const double pitch = LeadingNumber(construction.pitches.GetSelectedText());
-    if (m_coil.IsEvaporator() && pitch < 2.0)
-        construction.pitches.SelectNumber(2.0);
-    else if (pitch > 5.0 && m_coil.TipoBatt == coil_geometry::P3012)
-        construction.pitches.SelectNumber(5.0);
-}
-
 void RefrigerantCoilSelection::OnSelchangeCostruttore()
 {
     m_coil.Ranghi = -1;

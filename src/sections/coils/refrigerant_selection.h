@@ -58,8 +58,6 @@ private:
         return IsOneOf(m_coil.COSTRUTTORE, coil_maker::Tps, coil_maker::ThreeS, coil_maker::HcCoils);
     }
     void ApplyConstructionRules() override;
-    void ApplyHidriaFinRule();
-    void ApplyFacoPitchRule();
     bool HasOtherFace() const override;
     void SettleTpsValues();
     void ApplyFluidRules();

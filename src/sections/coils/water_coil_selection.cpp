@@ -70,6 +70,10 @@ void WaterCoilSelection::ApplyConstructionRules()
         construction.ApplyDbmFinRule(m_coil.TipoBatt);
     else if (m_coil.COSTRUTTORE == coil_maker::Tps)
         ApplyTpsFinRule(construction);
+    else if (m_coil.COSTRUTTORE == coil_maker::Hidria)
+        ApplyHidriaFinRule();
+    else if (m_coil.COSTRUTTORE == coil_maker::Faco)
+        ApplyFacoPitchRule();
 }
 
 void WaterCoilSelection::OnSelchangeCostruttore()

@@ -190,6 +190,29 @@ TEST_F(WaterCoilSelectionTest, HidriasHotWaterAbove100DegreesTakesAHeavierTube)
     EXPECT_FALSE(selection.ControllaDati());
 }
 
+TEST_F(WaterCoilSelectionTest, HidriaAndFacoKeepFinAndPitchTogetherAsForTheirRefrigerantCoils)
+{
+    const auto after = [](CBatteriaSect& coil, int maker, int geometry, int fin, double pitch) {
+        WaterCoilSelection& selection = SelectionOf(coil);
+        coil.COSTRUTTORE = maker;
+        selection.OnSelchangeCostruttore();
+        coil.TipoBatt = geometry;
+        selection.OnGeometryChanged();
+        selection.construction.fins.SelectIndex(fin);
+        selection.construction.pitches.SelectNumber(pitch);
+        selection.OnConstructionChanged();
+        return std::pair(selection.construction.fins.GetSelectedText(), coil.PassoAlette);
+    };
+    using coil_geometry::P3012, coil_geometry::G3;
+    // 12I: 0.10 Al, 0.11 Cu, 0.11 coated, 0.18 Al, 0.18 Cu
+    const ChoiceList hidria = CoilConstruction::Of(coil_maker::Hidria, P3012).fins;
+    EXPECT_EQ(after(heater, coil_maker::Hidria, P3012, 3, 1.8).first, hidria[0].text) << "thin on a narrow pitch";
+    EXPECT_EQ(after(heater, coil_maker::Hidria, P3012, 2, 4.0).first, hidria[3].text) << "thick on a wide pitch";
+    EXPECT_EQ(after(cooler, coil_maker::Faco, G3, 0, 1.6).second, 2.0) << "no narrower gap where condensate forms";
+    EXPECT_EQ(after(heater, coil_maker::Faco, G3, 0, 1.6).second, 1.6);
+    EXPECT_EQ(after(heater, coil_maker::Faco, P3012, 0, 6.0).second, 5.0) << "the small geometry's widest";
+}
+
 TEST_F(WaterCoilSelectionTest, BestCoilIsTheCheapestOfThreeGeometries)
 {
     std::map<double, int> byPrice;

@@ -93,11 +93,14 @@ void RefrigerantCoilView::AddCondenserState(Form& form)
 
 void RefrigerantCoilView::AddFluidResults(Form& form)
 {
-    // Not every maker tells these.
+    // Not every maker tells these: TPS may not, nor HCCOILS of a condenser; their 0 is no figure.
     const auto add = [this](Form& to, const QString& name, Caption caption, const double& value, Caption unit,
                             int decimals) {
         const auto text = [this, &value, decimals] {
-            const bool told = value > 0 || m_coil.COSTRUTTORE != coil_maker::Tps;
+            const int maker = m_coil.COSTRUTTORE;
+            const bool mayBeSilent =
+                maker == coil_maker::Tps || (maker == coil_maker::HcCoils && !m_coil.IsEvaporator());
+            const bool told = value > 0 || !mayBeSilent;
             return m_coil.IsInitialized() && told ? DisplayNumber(value, decimals) : "–";
         };
         AddFigure(m_binder, to, name, caption, text, unit);

@@ -270,7 +270,8 @@ private:
             IsCandidatoEscluso(fan))
             return;
 
-        // A known motor power spares the request for a fan that loses to its rival.
+        // A known motor power spares the request for a fan that loses to its rival. A fan whose motor data the library
+        // cannot give is left out, rather than listed without a motor to price and weigh.
         const bool powerKnown = fan.motorPower != 0;
         if (!powerKnown && !LeggiDatiMotoreZiehl(fan, found))
             return;

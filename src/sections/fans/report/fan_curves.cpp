@@ -8,6 +8,7 @@
 #include "makers/fans/comefri.h"
 #include "makers/fans/ebmpapst.h"
 #include "makers/fans/fanselect.h"
+#include "makers/fans/punker.h"
 #include "makers/fans/zrv.h"
 #include "model/offer/offer.h"
 #include "output/printing/print_settings.h"
@@ -100,6 +101,24 @@ void AddLines(CGXFanGraphControl& chart, const RISVENT& chosen,
     }
 }
 
+/// Punker's catalogue gives the one curve of the fan at its speed.
+void AddPunkerCurve(CGXFanGraphControl& chart, const CVentMandata& fan)
+{
+    const RISVENT& chosen = fan.m_RisVent;
+    const std::vector<QPointF> curve =
+        Punker().Curve(chosen.fanCode, chosen.speed, FanAirDensity(fan, fan.duty.tempAria));
+    if (curve.empty())
+        return;
+    const Family& speed = kComefriFamilies[0];
+    chart.AddLine({.points = QPolygonF(QList(curve.begin(), curve.end())),
+                   .labelValue = static_cast<double>(chosen.speed),
+                   .minFlow = curve.front().x(),
+                   .maxFlow = curve.back().x(),
+                   .color = speed.color,
+                   .kind = speed.kind,
+                   .labelPlacement = speed.label});
+}
+
 } // namespace
 
 bool RefreshCurveData(CVentMandata& fan)
@@ -118,7 +137,7 @@ bool RefreshCurveData(CVentMandata& fan)
     }
     if (fan.IsMadeBy(FanMaker::ZiehlAbegg))
         return HasCurvePicture(fan) && !fan.m_RisVent.fanCode.startsWith("RE") && !IsZiehlRhv(fan);
-    return IsOneOf(fan.request.marca, FanMaker::Comefri, FanMaker::EbmPapst);
+    return IsOneOf(fan.request.marca, FanMaker::Comefri, FanMaker::EbmPapst, FanMaker::Punker);
 }
 
 bool HasCurvePicture(const CVentMandata& fan)
@@ -134,15 +153,18 @@ CGXFanGraphControl BuildFanChart(CVentMandata& fan)
         chart.m_PicturePath = QFileInfo::exists(picture) ? picture : QString();
     } else if (HasCurvePicture(fan)) {
         chart.m_PicturePath = CreateZiehlChartPicture(fan);
-    } else if (fan.IsMadeBy(FanMaker::Comefri))
+    } else if (fan.IsMadeBy(FanMaker::Comefri)) {
         AddLines(chart, fan.m_RisVent, [&](FanCurveKind kind) { return Comefri().GetCurves(kind, fan.m_RisVent); });
-    else if ((IsOneOf(fan.request.marca, FanMaker::Gebhardt, FanMaker::Nicotra) ||
-              fan.IsMadeBy(FanMaker::ZiehlAbegg)) &&
-             RefreshCurveData(fan))
+    } else if (fan.IsMadeBy(FanMaker::Punker)) {
+        AddPunkerCurve(chart, fan);
+    } else if ((IsOneOf(fan.request.marca, FanMaker::Gebhardt, FanMaker::Nicotra) ||
+                fan.IsMadeBy(FanMaker::ZiehlAbegg)) &&
+               RefreshCurveData(fan)) {
         AddLines(chart, fan.m_RisVent, [&](FanCurveKind kind) {
             const std::vector<FanCurve>& curves = fan.curveBuffers[static_cast<size_t>(kind)];
             return curves.empty() ? std::nullopt : std::optional(curves);
         });
+    }
 
     if (!chart.Lines().empty()) {
         chart.AddLine({.points = QList{QPointF(FlowOfOneFan(fan), std::trunc(fan.m_RisVent.totalPressure))},

@@ -83,6 +83,7 @@ void FanSelection::FixIf(bool fixed, int accessory, int value)
 void FanSelection::ApplyMakerLocks()
 {
     FixIf(MakesOnlyPlugFans() || m_fan.WantsPlugFan(), acc::FanOutlet, val::OutletOnEnd);
+    // Nicotra's fans and Gebhardt's plug fans are painted to order: the price list has their painting.
     FixIf(MakesOnlyPlugFans(), acc::FanPainting, val::FanNotPainted);
     FixIf(m_fan.IsMadeBy(FanMaker::ZiehlAbegg), acc::FanScrollDoor, val::NoScrollDoor);
     Accessories().SetEnabled(acc::FanMotorPosition, !MakesOnlyPlugFans());

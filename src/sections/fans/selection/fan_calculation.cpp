@@ -123,6 +123,7 @@ void FanSelection::InitDoppioVentilatore()
 {
     m_fan.LoadVentilatoriCatalogo();
     const std::vector<infoVentTabella>& prescribed = m_fan.limits.ventTabella;
+    // A model that lists no fans of its own leaves single or double to the user, not double at every calculation.
     if (prescribed.empty())
         return;
     m_fan.request.doppio = std::ranges::none_of(

@@ -3,6 +3,7 @@
 #include "sections/fans/adapters/fan_adapters.h"
 #include "sections/fans/fan_editions.h"
 #include "sections/fans/fan_unit.h"
+#include "sections/fans/report/fan_curves.h"
 #include "sections/fans/supply/fan_bench.h"
 #include "support/sample_test.h"
 
@@ -24,6 +25,7 @@ struct ScriptedLibrary : PunkerLibrary {
     int OpenCatalogue(const QString&) override { return opens ? 0 : 3; }
     int Search(double, double, double) override { return static_cast<int>(fans.size()); }
     PunkerFan ReadFan(int index) override { return fans[static_cast<size_t>(index)]; }
+    std::vector<QPointF> Curve(const QString&, double, double) override { return {}; }
     void ReadSpectra(int, Spectrum& inlet, Spectrum& outlet) override
     {
         inlet.fill(50);
@@ -102,4 +104,23 @@ TEST_F(PunkerEdition, AFanReopensWithItsMotorAndPrice)
     EXPECT_EQ(unit.Fan().m_RisVent.fanCode, fanCode);
     EXPECT_EQ(unit.Fan().infoMotore.motorId, motorId);
     EXPECT_EQ(unit.offer.GetPrice(), price);
+}
+
+TEST_F(PunkerEdition, TheCurveOfTheChosenFanPassesThroughItsWorkingPoint)
+{
+    FanUnit unit;
+    unit.Fan().SetValAccessorio(acc::FanType, val::PlugFan);
+    ASSERT_TRUE(unit.Select(kPunker));
+    EXPECT_TRUE(RefreshCurveData(unit.Fan())) << "the curve can be shown";
+    const CGXFanGraphControl chart = BuildFanChart(unit.Fan());
+    ASSERT_EQ(chart.Lines().size(), 2) << "the fan's curve and its working point";
+    const QPolygonF& curve = chart.Lines().front().points;
+    const QPointF duty = chart.Lines().back().points.front();
+    const auto right = std::ranges::find_if(curve, [&](QPointF point) { return point.x() >= duty.x(); });
+    ASSERT_TRUE(right != curve.begin() && right != curve.end());
+    const QLineF stretch(*(right - 1), *right);
+    EXPECT_NEAR(stretch.pointAt((duty.x() - stretch.x1()) / stretch.dx()).y(), duty.y(), 0.03 * duty.y());
+    EXPECT_GT(curve.front().y(), curve.back().y()) << "the pressure falls as the flow rises";
+    const CGXFanGraphControl::Axes axes = chart.AxisRanges();
+    EXPECT_TRUE(axes.xLow < duty.x() && duty.x() < axes.xHigh) << "the chart's axes hold the working point";
 }
