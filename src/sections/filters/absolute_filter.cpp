@@ -71,7 +71,7 @@ QStringList CFiltriAssoluti::GetDescriptionLines()
 
 FilterClassText CFiltriAssoluti::GetFilterClassText() const
 {
-    return ClassNamed(LookUp(kEfficiencies, ClassValue()).section(u'=', 0, 0));
+    return ClassNamed(LookUp(kEfficiencies, ClassValue()).section(u' ', 0, 0));
 }
 
 QString CFiltriAssoluti::KindText() const

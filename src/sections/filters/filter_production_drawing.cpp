@@ -167,8 +167,10 @@ void CFiltri::DrawProduction(infoPannelliSezione& module)
     text.testo2 = GetFilterClassText().text;
     text.x1 = text.x2 = module.lunghezza + offer.GetProf() + GetLength() / 2.0;
     text.y1 = text.y2 = offer.GetProf() + offer.GetAltOmega(position) * 5.0 / 8;
-    // Cells that a recovery stands in its upper row have their class beside them there.
-    if (const double lowerRow = offer.GetAltEsterna(kWholeUnit); IsFiltroRec && GetRecFilterValue2() >= lowerRow)
+    // Upright cells that a plate section stands in its upper row have their class beside them there.
+    const CBaseSect* recovery = offer.GetReturnSection();
+    const bool ofPlates = IsFiltroRec && recovery && recovery->Is(SectionType::PlateExchanger);
+    if (const double lowerRow = offer.GetAltEsterna(kWholeUnit); ofPlates && GetRecFilterValue2() >= lowerRow)
         text.y1 = text.y2 = text.y1 + lowerRow;
     text.valore = kClassTextStyle;
     text.offset = kClassTextSize;

@@ -125,6 +125,7 @@ bool CFiltri::Load(CDBCmdBase& db, int sectionId)
     return true;
 }
 
+// The row is written for a section not yet initialised too: without it the section would not open again.
 bool CFiltri::Save(const SaveContext& context)
 {
     return CBaseSect::Save(context) &&

@@ -11,7 +11,8 @@ constexpr int kLowestFace = 300;
 constexpr int kHalfRowFace = 310;
 constexpr int kWholeRowFace = 607;
 
-/// The face that is built for an exchanger pack of a standard side.
+/// The face that is built for an exchanger pack of a standard side. A pack of exactly that side takes it too, as do
+/// those within 10 mm of it.
 int FaceForPack(double side)
 {
     static constexpr std::pair<int, int> faces[]{{300, 415},   {400, 515},   {500, 515},  {605, 607},

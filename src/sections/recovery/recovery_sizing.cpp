@@ -249,6 +249,7 @@ void CRecuperatoreSect::MatchDamperToFilter()
 
     const int step = DamperRange::Read().heightStep;
     const double filterHeight = m_filtroRec.AltFiltri * 1000;
+    // Only a damper lower than the cells grows: one already taller would grow away from them.
     while (step > 0 && filterHeight > 0 && filterHeight - damper.height > tolerance) {
         GrowDamper(damper, step, !IsPlate() && offer.unit.Verticale);
         if (damper.posY.front() < offer.build.PANNMINIMO)

@@ -140,6 +140,24 @@ TEST_F(FilterOffer, TheCasingRowWordsTheSectionsSheetMetalAsEveryOtherSectionDoe
     EXPECT_TRUE(grid.ToPlainText().contains(casing)) << grid.ToPlainText().toStdString();
 }
 
+TEST_F(FilterOffer, AnAbsoluteFilterNamesItsClassAloneAndGivesItsEfficiencyInItsDescription)
+{
+    TestUnit unit(5);
+    CFiltri& filter = AddFilter(unit, AbsoluteFilter);
+    const struct {
+        int value;
+        const char* name;
+        int number;
+    } classes[] = {{32, "H10", 10}, {33, "H13", 13}, {534, "H14", 14}, {576, "H12", 12}, {1015, "H11", 11}};
+    for (const auto& entry : classes) {
+        SCOPED_TRACE(entry.name);
+        Choose(filter, {entry.value});
+        EXPECT_EQ(filter.GetFilterClassText().text, entry.name);
+        EXPECT_EQ(filter.GetFilterClassText().number, entry.number);
+        EXPECT_THAT(filter.GetDescriptionLines().join(' ').toStdString(), HasSubstr(std::string(entry.name) + " - "));
+    }
+}
+
 TEST_F(FilterOffer, CarbonFieldsCountCartridgesAndFollowTheirOwnWithdrawal)
 {
     TestUnit unit(9);

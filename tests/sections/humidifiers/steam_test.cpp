@@ -1,6 +1,8 @@
 #include "core/config.h"
+#include "core/format.h"
 #include "core/prices.h"
 #include "formats/pages/grid_document.h"
+#include "model/casing/module.h"
 #include "model/offer/document.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/offer_lines.h"
@@ -225,6 +227,27 @@ TEST_F(SteamHumidifierTest, ANetworkDistributorThatIsTooLongGivesWayToTheLongest
     ASSERT_TRUE(Calculate(150));
     EXPECT_EQ(Steam().circuits[0].length, 850);
     EXPECT_GT(Steam().circuits[0].distributors * Steam().circuits[0].capacity, 150);
+}
+
+TEST_F(SteamHumidifierTest, TheNetworkDistributorsAreDrawnEvenlyUpTheDuct)
+{
+    Choose(SteamKind::Network);
+    for (const double flow : {150.0, 250.0, 400.0}) {
+        ASSERT_TRUE(Calculate(flow));
+        const int count = Steam().circuits[0].distributors;
+        SCOPED_TRACE(Format("%g kg/h, %d distributors", flow, count).toStdString());
+        infoPannelliSezione module;
+        Steam().DrawProduction(module);
+        std::vector<double> heights;
+        for (const infoOggettiCad& object : module.oggettiCad)
+            if (object.tipo == cad_kind::Circle && object.vista == cad_view::FarSide)
+                heights.push_back(object.y1);
+        ASSERT_EQ(std::ssize(heights), std::max(count, 1));
+        // Each one a share of the height between the profiles above the last.
+        const double P = unit->offer.GetDimProfilo(), H = unit->offer.GetAltOmega(Steam().GetPosition());
+        for (int i = 0; i < std::ssize(heights); ++i)
+            EXPECT_NEAR(heights[i], P + (i + 1) * H / (heights.size() + 1), heights.size()) << i; // whole mm
+    }
 }
 
 TEST_F(SteamHumidifierTest, PressurisedWaterKeepsTheEnthalpyAndDoublesInAWideUnit)

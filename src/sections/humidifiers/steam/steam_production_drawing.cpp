@@ -7,6 +7,8 @@
 #include "model/casing/module.h"
 #include "model/offer/offer.h"
 
+#include <algorithm>
+
 namespace {
 
 /// The producer stands this far into the section, and this far out of the unit's side.
@@ -32,12 +34,10 @@ double CUmidifVapore::GetSepPosX()
 
 double CUmidifVapore::GetDistributorPosY(int index, int count) const
 {
+    // Evenly up the height between the profiles, each one share above the last: one at the middle, two at the
+    // thirds.
     const int H = Offer().GetAltOmega(GetPosition());
-    switch (count) {
-    case 1: return H / 2;
-    case 2: return index == 0 ? H / 3 : 2 * (H / 3);
-    default: return H;
-    }
+    return (index + 1) * (H / (std::max(count, 1) + 1));
 }
 
 void CUmidifVapore::DrawDistributors(infoPannelliSezione& module)

@@ -63,6 +63,7 @@ int CCamereMiscela::LengthWithDoor(int length)
 {
     const COffer& offer = Offer();
     const int door = offer.build.LENPORTA1;
+    // A box already longer than its door keeps its length, also where the door opens into the upper row.
     if (length > door)
         return length;
     if (OpensIntoUpperRow())

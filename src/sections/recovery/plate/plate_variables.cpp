@@ -120,11 +120,11 @@ double SpareShare(S& s)
     return 100 * SafeDivide(base - 6 - s.m_risultato.packSide - s.GetVariable("PIEGA"), base);
 }
 
-/// Both airs turn in the section, as in a vertical unit.
+/// Both airs turn in the section, as in a vertical unit: the lower row ends at it and the upper row begins there.
 bool TurnsBothAirs(S& s)
 {
     const UnitLayout& layout = s.Offer().layout;
-    return s.Offer().unit.Verticale || (layout.onTop && layout.topBefore.IsEmpty() && layout.lowerBefore.IsEmpty());
+    return s.Offer().unit.Verticale || (layout.onTop && layout.topBefore.IsEmpty() && layout.lowerAfter.IsEmpty());
 }
 
 } // namespace

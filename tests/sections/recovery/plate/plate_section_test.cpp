@@ -194,6 +194,36 @@ TEST_F(PlateSection, EveryAccessoryHasItsPrice)
     }
 }
 
+TEST_F(PlateSection, BothAirsTurnInItWhereTheLowerRowEndsAndTheUpperBeginsAtIt)
+{
+    // As in a vertical unit, the air that comes along one row leaves along the other: the lower row stops at the
+    // section and the upper row starts from it. Where both rows start at it, each air passes straight through.
+    const struct {
+        const char* layout;
+        bool lowerBefore, topAfter, lowerAfter;
+        double turns;
+    } cases[] = {
+        {"lower row up to it, upper row from it", true, true, false, 1},
+        {"both rows from it", false, true, true, 0},
+        {"a row on either side of it", true, true, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        TestUnit unit(6, 0, {});
+        if (c.lowerBefore)
+            unit.Add(SectionType::BagFilter);
+        auto& plates = static_cast<CRecupStaticoSect&>(unit.Add(SectionType::PlateExchanger));
+        if (c.lowerAfter)
+            unit.Add(SectionType::BagFilter);
+        if (c.topAfter)
+            unit.Add(SectionType::BagFilter, true);
+        Settle(unit);
+        ASSERT_EQ(unit.offer.GetReturnSection(), &plates);
+        ASSERT_FALSE(unit.offer.unit.Verticale);
+        EXPECT_EQ(plates.GetVariable("CONDVERT"), c.turns);
+    }
+}
+
 TEST_F(PlateSection, ComesBackAsItWasSaved)
 {
     TestUnit unit(8);
