@@ -132,7 +132,7 @@ void PriceDetail::AddCompartment()
     m_lines.Add(UiText(type && code != catalogue::kDoubleCompartment ? type->nameText : txt::SecondCompartment));
     m_lines.Add(Format("Lunghezza %d mm", casing::GetLunghezzaVano(m_offer)));
     // It has no time of its own: its modules are timed like any other.
-    m_lines.Add(Format("Tempo per vano tecnico %.1f ore", 0.0));
+    m_lines.Add().Add(Format("Tempo per vano tecnico %.1f ore", 0.0));
 }
 
 void PriceDetail::AddWeights()
