@@ -234,6 +234,7 @@ void PriceDetail::AddBaseFrame()
 void PriceDetail::AddRoof()
 {
     const Money price = m_run.Amount(CostKind::Roof);
+    // A roof of bought parts has one row: a material row beside it would count its price twice in the structure.
     if (GetConfigInt("CALCOLO_COSTO_COPERTURA") == 1 && price > Money())
         m_lines.Add(UiText(txt::Roof), price);
     else if (casing::HasRoof(m_offer))
