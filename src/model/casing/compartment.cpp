@@ -99,6 +99,7 @@ bool PreparaVanoTecnico(COffer& offer)
     if (single)
         return true;
 
+    // Each stands on the side that GetLatoModuloVano gives its ordinal, the one the walls and drawings ask later.
     AddModuloVano(offer, GetLunghezzaVano(offer), offer.GetBaseVanoTecnico(), 0);
     const QScopedValueRollback second(offer.unit.VanoTecnico, catalogue::kDoubleCompartment);
     AddModuloVano(offer, GetLunghezzaVano(offer), offer.GetBaseVanoTecnico(), 1);

@@ -45,6 +45,7 @@ BasamentoInfo BasamentoInfo::FromElement(const infoBasamento& element)
 
 bool BasamentoInfo::operator==(const BasamentoInfo& other) const
 {
+    // Material and thickness count too: one row of the bill would name a single sheet for pieces cut from two.
     return lunghezza == other.lunghezza && id == other.id && atelaio == other.atelaio && mat == other.mat &&
            spess == other.spess && brinforzo == other.brinforzo && subase == other.subase &&
            std::ranges::is_permutation(rinforzi, other.rinforzi) &&

@@ -157,6 +157,7 @@ RemoteProjectList::Pick RemoteProjectList::Check(int row, PickedRemoteOffer& pic
             read = true;
         }
     }
+    // An offer that this user holds is his to fetch again: nobody else can have changed it since he took it.
     if (state >= 1 && state != CloudUser())
         return read && state != shown.shared ? Pick::TakenSince : Pick::InUse;
     picked = {shown.rowKey, blobName,      shown.revision, m_loadedAgency, shown.year,

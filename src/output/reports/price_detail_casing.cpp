@@ -132,7 +132,7 @@ void PriceDetail::AddCompartment()
     m_lines.Add(UiText(type && code != catalogue::kDoubleCompartment ? type->nameText : txt::SecondCompartment));
     m_lines.Add(Format("Lunghezza %d mm", casing::GetLunghezzaVano(m_offer)));
     // It has no time of its own: its modules are timed like any other.
-    m_lines.Add(Format("Tempo per vano tecnico %.1f ore", 0.0));
+    m_lines.Add().Add(Format("Tempo per vano tecnico %.1f ore", 0.0));
 }
 
 void PriceDetail::AddWeights()
@@ -234,6 +234,7 @@ void PriceDetail::AddBaseFrame()
 void PriceDetail::AddRoof()
 {
     const Money price = m_run.Amount(CostKind::Roof);
+    // A roof of bought parts has one row: a material row beside it would count its price twice in the structure.
     if (GetConfigInt("CALCOLO_COSTO_COPERTURA") == 1 && price > Money())
         m_lines.Add(UiText(txt::Roof), price);
     else if (casing::HasRoof(m_offer))

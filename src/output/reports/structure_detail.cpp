@@ -136,6 +136,8 @@ private:
         for (const infoBasamento& piece : module.basamento)
             m_lines.Add(Format("N°%d %s %.0f mm", piece.ntelaio,
                                UiText(piece.brinforzo ? txt::Reinforcement : txt::BaseProfile), piece.btelaio));
+        // The corners and brackets as they are charged, named as such: two brackets hold each reinforcement, and a
+        // frame of folded sheet has neither.
         for (const auto& [place, text] :
              {std::pair{component::BaseCorners, txt::BaseCorners}, {component::BaseBrackets, txt::Brackets}})
             if (place < std::ssize(module.strutturaVal) && module.strutturaVal[place].quantita >= 1)

@@ -44,6 +44,7 @@ std::optional<QString> PrepareOfferFolder(const COffer& offer, const QString& ba
 {
     const QString folder = QDir(base).filePath(OfferFolderName(offer));
     if (!QDir().mkpath(folder)) {
+        // Told, not written elsewhere: drawings put in a folder of their own choosing would not be found.
         ShowError(Format(UiText(kNoFolder), QDir::toNativeSeparators(folder)));
         return std::nullopt;
     }

@@ -133,6 +133,7 @@ private:
 
     QString PanelText(const PannelliDim& panel) const
     {
+        // The panel's own materials: a module of other materials gives them to its panels, the unit's would be wrong.
         const QString inner = GetMaterialText(panel.matInterno);
         const QString outer = GetMaterialText(panel.matEsterno);
         const QString insulationText = InsulationText(panel.Isolamento > 0 ? panel.Isolamento : m_offer.unit.Isolante);
@@ -239,6 +240,7 @@ private:
             if (compartment && index >= modules - m_offer.GetNumModuliVano())
                 label += " (VT)";
             const double length = module.lunghezza + 2 * module.ProfileSize(m_offer.GetProf());
+            // Only the compartment's module is marked: no module of the casing is marked as a recovery's.
             const TextId kind = module.IsTechnicalCompartment() ? kCompartmentModule : kOrdinaryModule;
             const int item = m_tree.Insert(
                 root,

@@ -1,8 +1,10 @@
 #include "core/database.h"
+#include "core/format.h"
 #include "core/paths.h"
 #include "core/profile.h"
 #include "formats/pages/page_files.h"
 #include "model/casing/casing_state.h"
+#include "model/casing/compartment.h"
 #include "model/pricing/price_run.h"
 #include "model/pricing/reduced_cost.h"
 #include "model/sections/section_selection.h"
@@ -37,6 +39,7 @@ public:
         return 0;
     }
     QString Cell(const QString& text) const { return m_grid.Text(Row(text), kAmount); }
+    QString Text(int row) const { return m_grid.Text(row, kDescription); }
     double Amount(const QString& text) const { return Amount(Row(text)); }
     double Amount(int row) const
     {
@@ -131,6 +134,18 @@ TEST_F(Reports, OnlyThePriceIsInTheOffersCurrency)
     const Detail detail = MakeDetail();
     EXPECT_EQ(detail.Cell("Net price"), "$ " + FormatCurrency(offer.totals.m_price));
     EXPECT_TRUE(detail.Cell("List price").startsWith("€"));
+}
+
+TEST_F(Reports, TheCompartmentHasItsOwnBlockOfRows)
+{
+    offer.unit.VanoTecnico = 1;
+    const Detail detail = MakeDetail();
+    const int heading = detail.Row("Vano tecnico");
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(detail.Row("Lunghezza"), heading + 2);
+    EXPECT_EQ(detail.Text(heading + 2), Format("Lunghezza %d mm", casing::GetLunghezzaVano(offer)));
+    EXPECT_EQ(detail.Text(heading + 3), "") << "its time stands two rows below its length";
+    EXPECT_EQ(detail.Text(heading + 4), "Tempo per vano tecnico 0.0 ore");
 }
 
 TEST_F(Reports, AFailedPricingShowsNoEarlierDetail)
