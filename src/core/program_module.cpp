@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 
-ProgramModule::ProgramModule(const QString& name, QLibrary::LoadHints hints)
+ProgramModule::ProgramModule(const QString& name)
     : m_library(QCoreApplication::applicationDirPath() + "/../lib/zelnor/" + name)
 {
-    m_library.setLoadHints(hints);
+#ifndef __SANITIZE_ADDRESS__
+    m_library.setLoadHints(QLibrary::DeepBindHint);
+#endif
 }

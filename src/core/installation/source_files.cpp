@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+
 #include <dirent.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
@@ -43,7 +47,20 @@ unsigned char TypeOf(const dirent& entry, const QByteArray& path)
     return S_ISDIR(status.st_mode) && !link ? DT_DIR : DT_UNKNOWN;
 }
 
-void CollectSourcePaths(const QByteArray& folder, const char* glob, QStringList& paths)
+/// Whether a file's name matches a pattern in any letter case. Nearly every pattern is a '*' and an ending, which is
+/// compared as it stands.
+bool Matches(const char* name, const QByteArray& pattern)
+{
+    const QByteArrayView ending = QByteArrayView(pattern).sliced(1);
+    if (pattern.startsWith('*') && !ending.contains('*') && !ending.contains('?') && !ending.contains('[')) {
+        const qsizetype length = qstrlen(name);
+        return length >= ending.size() &&
+               qstrnicmp(name + length - ending.size(), ending.data(), static_cast<size_t>(ending.size())) == 0;
+    }
+    return ::fnmatch(pattern.constData(), name, FNM_CASEFOLD) == 0;
+}
+
+void CollectSourcePaths(const QByteArray& folder, const QByteArray& pattern, QByteArrayList& paths)
 {
     DIR* listing = ::opendir(folder.constData());
     if (!listing)
@@ -54,25 +71,45 @@ void CollectSourcePaths(const QByteArray& folder, const char* glob, QStringList&
         const QByteArray path = folder + '/' + entry->d_name;
         const unsigned char type = TypeOf(*entry, path);
         if (type == DT_DIR)
-            CollectSourcePaths(path, glob, paths);
-        else if (type == DT_REG && ::fnmatch(glob, entry->d_name, FNM_CASEFOLD) == 0)
-            paths << QFile::decodeName(path);
+            CollectSourcePaths(path, pattern, paths);
+        else if (type == DT_REG && Matches(entry->d_name, pattern))
+            paths << path;
     }
     ::closedir(listing);
 }
 
 /// The files under a folder of the supplied data whose names match the pattern in any letter case, hidden ones left
-/// out, sorted. Every start lists these folders to stamp them: the system's own listing, which tells each entry's
-/// type, takes a fraction of what QDirIterator or the standard library's iterator took.
-QStringList SourcePaths(const QString& folder, const QString& pattern)
+/// out, sorted, as the system names them. Every start lists these folders to stamp them: the system's own listing,
+/// which tells each entry's type, takes a fraction of what QDirIterator or the standard library's iterator took.
+QByteArrayList NativeSourcePaths(const QString& folder, const QString& pattern)
 {
-    QStringList paths;
+    QByteArrayList paths;
     QByteArray root = QFile::encodeName(SuppliedDataFolder() + folder);
     while (root.endsWith('/'))
         root.chop(1);
-    CollectSourcePaths(root, pattern.toUtf8().constData(), paths);
-    paths.sort();
+    CollectSourcePaths(root, pattern.toUtf8(), paths);
+    std::ranges::sort(paths);
     return paths;
+}
+
+QStringList SourcePaths(const QString& folder, const QString& pattern)
+{
+    QStringList paths;
+    for (const QByteArray& path : NativeSourcePaths(folder, pattern))
+        paths << QFile::decodeName(path);
+    return paths;
+}
+
+FileMark MarkOfNative(const char* path)
+{
+    // One call gives both, where the standard library's two functions each ask the system.
+    struct stat status {};
+    if (::stat(path, &status) != 0 || !S_ISREG(status.st_mode))
+        return {};
+    constexpr qint64 kMSecsPerSec = 1000;
+    constexpr qint64 kNSecsPerMSec = 1'000'000;
+    return {static_cast<qint64>(status.st_size),
+            status.st_mtim.tv_sec * kMSecsPerSec + status.st_mtim.tv_nsec / kNSecsPerMSec};
 }
 
 } // namespace
@@ -102,13 +139,21 @@ void HashSourceFiles(QCryptographicHash& hash, const QString& folder, const QStr
 
 bool StampSourceFiles(QCryptographicHash& hash, const QString& folder, const QString& pattern)
 {
-    const qsizetype root = SuppliedDataFolder().size();
-    for (const QString& path : SourcePaths(folder, pattern)) {
-        const FileMark file = MarkOf(path);
+    const qsizetype root = QFile::encodeName(SuppliedDataFolder()).size();
+    for (const QByteArray& path : NativeSourcePaths(folder, pattern)) {
+        const FileMark file = MarkOfNative(path.constData());
         if (!file.IsSettled())
             return false;
-        hash.addData(QStringView(path).mid(root).toUtf8() + '\t' + QByteArray::number(file.size) + '\t' +
-                     QByteArray::number(file.modified) + '\n');
+        // "name\tsize\tmodified\n", with the name from the data folder
+        std::array<char, 48> numbers{};
+        char* end = numbers.data();
+        *end++ = '\t';
+        end = std::to_chars(end, numbers.data() + numbers.size(), file.size).ptr;
+        *end++ = '\t';
+        end = std::to_chars(end, numbers.data() + numbers.size(), file.modified).ptr;
+        *end++ = '\n';
+        hash.addData(QByteArrayView(path).sliced(root));
+        hash.addData(QByteArrayView(numbers.data(), end - numbers.data()));
     }
     return true;
 }
@@ -121,14 +166,7 @@ bool FileMark::IsSettled() const
 
 FileMark MarkOf(const QString& path)
 {
-    // One call gives both, where the standard library's two functions each ask the system.
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
-        return {};
-    constexpr qint64 kMSecsPerSec = 1000;
-    constexpr qint64 kNSecsPerMSec = 1'000'000;
-    return {static_cast<qint64>(status.st_size),
-            status.st_mtim.tv_sec * kMSecsPerSec + status.st_mtim.tv_nsec / kNSecsPerMSec};
+    return MarkOfNative(QFile::encodeName(path).constData());
 }
 
 TsvTable TsvTable::Parse(const QString& text)

@@ -9,16 +9,9 @@
 
 namespace {
 
-/// The kernel's libraries look for their symbols among themselves first: otherwise each of their tens of thousands of
-/// references is looked for in every library of the program before theirs, a third of loading them. The address
-/// sanitizer refuses that hint, so its build loads the kernel without it, and the kernel runs there as everywhere.
 ProgramModule& Kernel()
 {
-#ifndef __SANITIZE_ADDRESS__
-    static auto* const kernel = new ProgramModule("zelnor_solid_kernel", QLibrary::DeepBindHint);
-#else
     static auto* const kernel = new ProgramModule("zelnor_solid_kernel");
-#endif
     return *kernel;
 }
 

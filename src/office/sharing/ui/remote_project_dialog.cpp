@@ -6,6 +6,7 @@
 #include "core/money.h"
 #include "core/product.h"
 #include "office/sharing/cloud_manager.h"
+#include "output/printing/ui/print_commands.h"
 #include "ui/controls/combo.h"
 #include "ui/controls/form.h"
 #include "ui/controls/layouts.h"
@@ -17,8 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -200,18 +199,17 @@ bool CDlgRemoteProject::OnOK()
 
 void CDlgRemoteProject::OnPrint()
 {
-    QPrinter printer;
-    printer.setDocName(ProductTitle());
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QPainter painter(&printer);
-    // Half an inch of margin on every side.
-    const int margin = printer.resolution() / 2;
-    const QRect page = painter.viewport().adjusted(margin, margin, -margin, -margin);
-    const QSize size = m_grid->size();
-    const double scale = std::min(page.width() / double(size.width()), page.height() / double(size.height()));
-    painter.translate(page.topLeft());
-    painter.scale(scale, scale);
-    m_grid->render(&painter);
+    PrintOnPlainPaper(
+        ProductTitle(),
+        [this](QPainter& painter, const QRectF& area) {
+            // Half an inch of margin on every side.
+            const int margin = painter.device()->logicalDpiX() / 2;
+            const QRect page = area.toRect().adjusted(margin, margin, -margin, -margin);
+            const QSize size = m_grid->size();
+            const double scale = std::min(page.width() / double(size.width()), page.height() / double(size.height()));
+            painter.translate(page.topLeft());
+            painter.scale(scale, scale);
+            m_grid->render(&painter);
+        },
+        this);
 }

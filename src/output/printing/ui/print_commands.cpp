@@ -2,22 +2,21 @@
 
 #include "core/format.h"
 #include "core/messages.h"
+#include "core/program_module.h"
 #include "core/texts.h"
 #include "formats/pages/page_painter.h"
 #include "model/offer/document.h"
 #include "output/printing/offer_printer.h"
 #include "output/printing/ui/print_all_dialog.h"
+#include "output/printing/ui/printer/printer_entry.h"
 #include "ui/controls/wait_dialog.h"
 #include "ui/frame/info_offer_sheet.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QMainWindow>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QScreen>
 #include <QStatusBar>
 #include <QUrl>
 
@@ -35,24 +34,20 @@ enum class Output { Print, Preview };
 
 constexpr char kCannotPrint[] = "Unable to print. Check for existence of default printer";
 
-/// The printer last chosen; empty for the system's default.
-QString g_printerName;
-
-std::unique_ptr<QPrinter> MakePrinter()
+template <typename Entry>
+Entry Printer(const char* entry)
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!g_printerName.isEmpty())
-        printer->setPrinterName(g_printerName);
-    return printer;
+    static auto* const printer = new ProgramModule("zelnor_printer");
+    const auto found = printer->Find<Entry>(entry);
+    if (!found)
+        ShowError(QString(kCannotPrint) + "\n" + printer->ErrorString());
+    return found;
 }
 
-bool ChoosePrinter(QPrinter& printer, QWidget* parent)
+void Run(const PrinterRequest& request)
 {
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    g_printerName = printer.printerName();
-    return true;
+    if (const auto print = Printer<PrintEntry>("zelnor_print"))
+        print(&request);
 }
 
 bool AskSettings(COffer& offer, Scope scope, Output output, QWidget* parent)
@@ -127,52 +122,51 @@ void OnAnteprimaOffertaCompleta(CZELDoc& document, QWidget* parent)
 
 void OnPrinterSetup(QWidget* parent)
 {
-    ChoosePrinter(*MakePrinter(), parent);
+    if (const auto choose = Printer<ChoosePrinterEntry>("zelnor_choose_printer"))
+        choose(parent);
 }
 
 void PrintOnPaper(const PagedDocument& pages, QWidget* parent)
 {
-    const auto printer = MakePrinter();
-    if (ChoosePrinter(*printer, parent) && PrintPages(*printer, pages) == PrintOutcome::Failed)
-        ShowError(kCannotPrint);
+    Run({.parent = parent, .paint = [&pages](QPagedPaintDevice& device) {
+             if (PrintPages(device, pages) == PrintOutcome::Failed)
+                 ShowError(kCannotPrint);
+         }});
 }
 
-namespace {
-
-/// The preview's name, its title, and nine tenths of the screen's height.
-void PreparePreview(QPrintPreviewDialog& preview, const char* name)
+void PrintOnPlainPaper(const QString& documentName, const PagePainting& paint, QWidget* parent)
 {
-    preview.setObjectName(name);
-    preview.setWindowTitle(UiText(txt::PrintPreview));
-    const int height = preview.screen()->availableSize().height() * 9 / 10;
-    preview.resize(height * 6 / 5, height);
+    Run({.parent = parent,
+         .paint =
+             [&paint](QPagedPaintDevice& device) {
+                 QPainter painter(&device);
+                 paint(painter, painter.viewport());
+             },
+         .chosenPrinter = false,
+         .documentName = documentName});
 }
-
-} // namespace
 
 void ShowPrintPreview(const PagedDocument& pages, QWidget* parent)
 {
-    const auto printer = MakePrinter();
-    QPrintPreviewDialog preview(printer.get(), parent);
-    PreparePreview(preview, "printPreview");
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&pages](QPrinter* device) {
-        if (PrintPages(*device, pages) == PrintOutcome::Failed)
-            ShowError(kCannotPrint);
-    });
-    preview.exec();
+    Run({.parent = parent,
+         .paint =
+             [&pages](QPagedPaintDevice& device) {
+                 if (PrintPages(device, pages) == PrintOutcome::Failed)
+                     ShowError(kCannotPrint);
+             },
+         .previewName = "printPreview",
+         .previewTitle = UiText(txt::PrintPreview)});
 }
 
 void ShowLandscapePagePreview(const PagePainting& paint, QWidget* parent)
 {
-    const auto printer = MakePrinter();
-    printer->setPageOrientation(QPageLayout::Landscape);
-    printer->setFromTo(1, 1);
-    QPrintPreviewDialog preview(printer.get(), parent);
-    PreparePreview(preview, "drawingPreview");
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&paint](QPrinter* device) {
-        device->setPageOrientation(QPageLayout::Landscape);
-        QPainter painter(device);
-        paint(painter, QRectF(QPointF(), device->pageLayout().paintRectPixels(device->resolution()).size()));
-    });
-    preview.exec();
+    Run({.parent = parent,
+         .paint =
+             [&paint](QPagedPaintDevice& device) {
+                 QPainter painter(&device);
+                 paint(painter, QRectF(QPointF(), device.pageLayout().paintRectPixels(device.logicalDpiX()).size()));
+             },
+         .previewName = "drawingPreview",
+         .previewTitle = UiText(txt::PrintPreview),
+         .oneLandscapePage = true});
 }

@@ -5,6 +5,7 @@
 class CZELDoc;
 class QPainter;
 class QRectF;
+class QString;
 class QWidget;
 struct PagedDocument;
 
@@ -27,3 +28,5 @@ void ShowPrintPreview(const PagedDocument& pages, QWidget* parent);
 using PagePainting = std::function<void(QPainter& painter, const QRectF& printable)>;
 /// The print preview of a single landscape page, from which it can be printed.
 void ShowLandscapePagePreview(const PagePainting& paint, QWidget* parent);
+/// Asks for a printer, in its own resolution, and paints one page on it; the area is the whole page.
+void PrintOnPlainPaper(const QString& documentName, const PagePainting& paint, QWidget* parent);
