@@ -35,17 +35,14 @@ QByteArray Stamp()
     return stamp;
 }
 
-/// Each text as its number, its length and its characters, in the machine's own order: the texts read as they are
-/// stored, as reading them one by one through a data stream was most of the cost.
+constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
+
+/// The texts follow the header one after the other, each as its number, its length and its characters, in the
+/// machine's own order: read through a data stream one by one, they cost three times as much.
 struct TextHead {
     qint32 id;
     qint32 length;
 };
-
-void SetFormat(QDataStream& stream)
-{
-    stream.setVersion(QDataStream::Qt_6_4);
-}
 
 QByteArray PackedTexts(const QHash<int, QString>& texts)
 {
@@ -61,6 +58,8 @@ QByteArray PackedTexts(const QHash<int, QString>& texts)
 /// False where the block is cut short.
 bool UnpackTexts(QByteArrayView packed, int count, QHash<int, QString>& texts)
 {
+    if (count < 0)
+        return false;
     texts.reserve(count);
     for (int i = 0; i < count; ++i) {
         TextHead head;
@@ -89,7 +88,7 @@ std::optional<LanguageTexts> KeptTexts(const QString& language)
         return std::nullopt;
     const QByteArray content = file.readAll();
     QDataStream in(content);
-    SetFormat(in);
+    in.setVersion(kStreamVersion);
     QByteArray keptStamp;
     in >> keptStamp;
     if (keptStamp != stamp)
@@ -110,7 +109,7 @@ void KeepTexts(const QString& language, const LanguageTexts& texts)
         return;
     QByteArray content;
     QDataStream out(&content, QIODevice::WriteOnly);
-    SetFormat(out);
+    out.setVersion(kStreamVersion);
     out << stamp << texts.name << texts.code << texts.known << static_cast<qint32>(texts.texts.size());
     content += PackedTexts(texts.texts);
     // Only a help to the next start, which reads the databases again where the file is not there.
