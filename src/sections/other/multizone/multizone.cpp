@@ -165,15 +165,15 @@ double CMultizonaSect::GetPressureDrop(AirLine)
 {
     if (!IsInitialized())
         return -1;
-    double drop = 0;
-    for (CBatteriaSect* coil : Coils())
-        drop += coil->PREDISP ? 0 : std::max(coil->PressureDropWithSeparator(), 0.0);
-    for (CSerrandeSect* damper : m_serrande.Outer()) {
-        drop += damper->Exists() ? GetDamperDrop(*damper, kDamperCurve) : 0;
-        drop += damper->Has(acc::RecoveryDamperGrille, val::RecoveryDamperGrille) ? GetDamperDrop(*damper, kGrilleCurve)
-                                                                                  : 0;
-    }
-    return drop;
+    // The decks stand side by side, each behind its own zone damper: the air passes one of them, and the section
+    // takes the harder way, not the two added.
+    const auto way = [this](CBatteriaSect& coil, CSerrandeSect& damper) {
+        double drop = coil.PREDISP ? 0 : std::max(coil.PressureDropWithSeparator(), 0.0);
+        drop += damper.Exists() ? GetDamperDrop(damper, kDamperCurve) : 0;
+        const bool grille = damper.Has(acc::RecoveryDamperGrille, val::RecoveryDamperGrille);
+        return drop + (grille ? GetDamperDrop(damper, kGrilleCurve) : 0);
+    };
+    return std::max(way(m_battRiscaldamento, HotDamper()), way(m_battRaffreddamento, ColdDamper()));
 }
 
 void MultizoneSelection::OnInitialUpdate()

@@ -97,8 +97,25 @@ TEST_F(Multizones, OneTooHighToShipHasItsHotDeckAsAModule)
             height += module.Holds(&zones) ? module.altezza : 0;
         EXPECT_EQ(height, zones.GetHeight());
         EXPECT_EQ(modules.back().superiore, zones.GetHeight() > unit.offer.build.ALTMONOBLOCCO);
-        EXPECT_GT(zones.GetPressureDrop(), zones.m_battRiscaldamento.DpAir + zones.m_battRaffreddamento.DpAir);
+        EXPECT_GT(zones.GetPressureDrop(), std::max(zones.m_battRiscaldamento.DpAir, zones.m_battRaffreddamento.DpAir));
     }
+}
+
+TEST_F(Multizones, TheAirMeetsOneDeckAndItsDamperNotBoth)
+{
+    // The hot and the cold deck stand side by side, each with its own zone damper: the air passes one or the other,
+    // so the section takes the harder of the two ways.
+    TestUnit unit(5, 0, {CellFilter, Multizone});
+    Calculate(unit);
+    auto& zones = unit.Find<CMultizonaSect>();
+    const auto way = [&](CBatteriaSect& coil, CSerrandeSect& damper) {
+        return coil.PressureDropWithSeparator() + zones.GetDamperDrop(damper, CMultizonaSect::kDamperCurve);
+    };
+    const double hot = way(zones.m_battRiscaldamento, zones.HotDamper());
+    const double cold = way(zones.m_battRaffreddamento, zones.ColdDamper());
+    ASSERT_GT(hot, 0);
+    ASSERT_GT(cold, 0);
+    EXPECT_DOUBLE_EQ(zones.GetPressureDrop(), std::max(hot, cold));
 }
 
 TEST_F(Multizones, ItsCoolingCoilsSeparatorCountsInTheDropAsInACoilSection)
