@@ -1,6 +1,7 @@
 #include "model/casing/drawing_objects.h"
 
 #include "model/casing/casing_state.h"
+#include "model/casing/house_rules.h"
 #include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
@@ -13,7 +14,7 @@ namespace {
 
 /// Marks an object that a view does not show.
 constexpr double kHidden = -999;
-/// Between the two lines of a stacked one-block unit, where its corners are not of the kind that touch.
+/// Between the two lines of a stacked one-block unit whose frame has corners; a frame that the panels cover has none.
 constexpr double kCornerAllowance = 25;
 
 bool g_rebuilding = false;
@@ -152,7 +153,7 @@ double GetOffsetLineaSopra(const COffer& offer, const CBaseSect* section, double
     const double offset = offer.GetAltOmega(kWholeUnit) + C;
     if (withoutGap)
         *withoutGap = offset;
-    return offset + kCornerAllowance;
+    return offset + (offer.build.TIPOST == kCoveredFrame ? 0 : kCornerAllowance);
 }
 
 void SpostaOggettiLinea(const COffer& offer, const CBaseSect* section, infoPannelliSezione* module, double offset,

@@ -71,8 +71,8 @@ struct CQuotaLamiera {
     QString testo3;
     QString etichetta = QStringLiteral("N.");
     int interoA = -1;
-    /// Texts 1 to 12 of the definition; texts 10 to 18 may describe a folded profile for the drawing.
-    std::array<QString, 19> testi;
+    std::array<QString, 12> testi; ///< texts 1 to 12 of the definition
+    /// Those at indexes 10 to 18 may go on after ";" with the profile that the flange is folded to, for the drawing.
     std::vector<QString> formuleQuote;
     QString formulaMateriale;
     QString formulaSpessore;

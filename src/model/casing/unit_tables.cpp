@@ -24,6 +24,7 @@ constexpr std::array kUnitTables{
     "OFFERTE RIGHE - OPZIONI",
 };
 
+/// All tables or none: a unit whose production rows moved only in part would load some of another revision's.
 template <class Step>
 bool ForAllTables(CDBCmdBase& archive, Step step)
 {

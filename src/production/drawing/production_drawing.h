@@ -103,9 +103,10 @@ public:
     // Pens, dimensions and double lines.
     static void SetGraphicPenColor(cad::Graphic* graphic, const QVariant& value);
     static void SetGraphicPenWidth(cad::Graphic* graphic, const QVariant& value);
-    /// The folded profile that text `slot` (10 to 18) of a sheet-metal part describes, "name;length;length...", as
-    /// lines from (x, y), which move to its end; each length is a formula of the unit. False, drawing nothing, for a
-    /// text without ";"; with `testOnly`, true without drawing.
+    /// The folded profile that dimension formula `slot` (10 to 18) of a sheet-metal part goes on with,
+    /// "size;length;length...", as lines from (x, y), which move to its end; each length is a formula of the unit.
+    /// False, drawing nothing, for a text without ";" or one that calls a function; with `testOnly`, true without
+    /// drawing.
     bool DrawProfileOutline(const QString& text, int slot, const std::function<double(const QString&)>& evaluate,
                             double& x, double& y, bool testOnly);
     bool DrawProfileOutline(COffer& offer, const CQuotaLamiera& part, int slot, double& x, double& y, bool testOnly);

@@ -2,11 +2,11 @@
 #include "model/offer/offer.h"
 #include "production/drawing/production_drawing.h"
 
-// The outline of a folded profile, from the lengths that a sheet-metal part's text gives.
+// The outline of a folded profile, from the lengths that a sheet-metal part's dimension formula goes on with.
 
 namespace {
 
-/// Texts 15 to 18 start along x, 10 to 14 along y; these slots run their lengths backwards along their axis.
+/// Formulas 15 to 18 start along x, 10 to 14 along y; these slots run their lengths backwards along their axis.
 bool StartsHorizontally(int slot)
 {
     return slot >= 15 && slot <= 18;
@@ -23,7 +23,9 @@ bool ProductionDrawing::DrawProfileOutline(const QString& text, int slot,
                                            const std::function<double(const QString&)>& evaluate, double& x, double& y,
                                            bool testOnly)
 {
-    if (!text.contains(u';'))
+    // A function separates its arguments with ";" too: a formula that calls one describes no profile, and its value is
+    // the flange's whole size, as the evaluation of the dimensions reads it.
+    if (!text.contains(u';') || text.contains(u'('))
         return false;
     if (testOnly)
         return true;
@@ -62,8 +64,8 @@ bool ProductionDrawing::DrawProfileOutline(const QString& text, int slot,
 bool ProductionDrawing::DrawProfileOutline(COffer& offer, const CQuotaLamiera& part, int slot, double& x, double& y,
                                            bool testOnly)
 {
-    // The part's list of texts ends before the higher slots, which then describe no profile.
-    const QString text = slot >= 0 && slot < std::ssize(part.testi) ? part.testi[slot] : QString();
+    // The flange's size, then ";" and its profile: the value is the text before the first ";".
+    const QString text = slot >= 0 && slot < std::ssize(part.formuleQuote) ? part.formuleQuote[slot] : QString();
     return DrawProfileOutline(
         text, slot, [&](const QString& formula) { return offer.EvaluateFormula(formula); }, x, y, testOnly);
 }

@@ -292,6 +292,7 @@ int DistintaLamierati(COffer& offer, Writer& out)
             out.Number(r, 1, values.units * part.Dimension(part_dim::Pieces), 0);
             if (const CBaseSect* section = offer.GetSection(listed.section))
                 out.Text(r, 2, Format("%s %d", section->GetSectionName(true), section->GetPosition()));
+            // The code, then what the part is: the code a second time would tell the workshop nothing more.
             out.Text(r, 4, part.testo);
             out.Text(r, 6, part.testo2);
             out.Number(r, 7, part.Dimension(part_dim::Height), 2);

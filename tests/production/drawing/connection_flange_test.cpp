@@ -1,5 +1,6 @@
 #include "model/casing/casing_state.h"
 #include "model/casing/drawing_objects.h"
+#include "model/casing/house_rules.h"
 #include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/offer/unit_editor.h"
@@ -141,6 +142,35 @@ TEST_F(ConnectionFlange, OnAStackedUnitInOneBlockTheRowEndsThatCloseWithAWallHav
     const int front = inletOnly.at(-1);
     EXPECT_EQ(flanges(true, true), (std::map<int, int>{{-1, front}, {1, front}}));
     EXPECT_EQ(flanges(false, true), (std::map<int, int>{{1, front}}));
+}
+
+} // namespace
+
+namespace {
+
+// The upper row of a stacked block is drawn over the lower row's height between omegas and the omega between the
+// rows; corners that stand proud of the frame add their gap, a frame that the panels cover has none.
+TEST_F(ConnectionFlange, TheUpperRowOfAStackedBlockIsRaisedByTheCornersGapOnlyWhereTheFrameHasCorners)
+{
+    constexpr double kCornersGap = 25;
+    const StandInSections standIns;
+    TestUnit unit(6, 0, {Silencer, HotWaterCoil, Silencer});
+    unit.Add(Silencer, true);
+    unit.offer.build.construction = ConstructionType::Monoblock;
+    unit.offer.VerificaUnita();
+    const CBaseSect* upper = unit.offer.GetSection(3);
+    ASSERT_TRUE(upper && upper->IsOnTop());
+    const auto between = [&] { return unit.offer.GetAltOmega(kWholeUnit) + unit.offer.GetOmega(); };
+    ASSERT_GT(between(), 0);
+
+    double withoutGap = 0;
+    EXPECT_EQ(casing::GetOffsetLineaSopra(unit.offer, upper, &withoutGap), between() + kCornersGap);
+    EXPECT_EQ(withoutGap, between());
+    EXPECT_EQ(casing::GetOffsetLineaSopra(unit.offer, unit.offer.GetSection(0)), 0);
+
+    unit.offer.build.TIPOST = casing::kCoveredFrame;
+    EXPECT_EQ(casing::GetOffsetLineaSopra(unit.offer, upper, &withoutGap), between());
+    EXPECT_EQ(withoutGap, between());
 }
 
 } // namespace

@@ -99,13 +99,14 @@ TEST_F(SymbolChain, TheSecondViewFollowsTheFirstAtTheUnitsInnerWidth)
     EXPECT_DOUBLE_EQ(box.right - box.left, 2 * width + unit.offer.GetBaseInt(1));
 }
 
-TEST_F(SymbolChain, AFoldedProfileMayStandInEveryTextFromTenToEighteen)
+TEST_F(SymbolChain, AFoldedProfileMayFollowEveryDimensionFormulaFromTenToEighteen)
 {
     CQuotaLamiera part;
+    part.formuleQuote.assign(part_dim::Count, QString());
     TestUnit unit;
     for (int slot = 10; slot <= 18; ++slot) {
         SCOPED_TRACE(slot);
-        part.testi[slot] = "P;100;20";
+        part.formuleQuote[slot] = "30;100;20";
         double x = 0, y = 0;
         const int before = drawing.Current()->Count();
         ASSERT_TRUE(drawing.DrawProfileOutline(unit.offer, part, slot, x, y, false));

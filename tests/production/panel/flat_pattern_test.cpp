@@ -4,6 +4,7 @@
 #include "model/casing/cased_unit.h"
 #include "model/casing/sheet_metal.h"
 #include "model/casing/sheet_part.h"
+#include "model/casing/sheet_parts.h"
 #include "production/drawing/production_drawing.h"
 #include "production/panel/sheet_metal_export.h"
 #include "support/python_reader.h"
@@ -12,6 +13,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QTemporaryDir>
+
+#include <array>
 
 namespace {
 
@@ -117,6 +120,43 @@ TEST_F(FlatPattern, InnerAndOuterSkinsTakeTheRowsOfTheirKind)
     ASSERT_EQ(foam.size(), 1);
     EXPECT_NEAR(foam[0].toArray()[0].toDouble(), 30 - p + 100, 1e-6);
     EXPECT_EQ(foam[0].toArray()[2].toDouble(), 6);
+}
+
+// A dimension formula may go on after ";" with the profile that the flange is folded to, as the catalogue writes it.
+TEST_F(FlatPattern, AFlangeWhoseFormulaDescribesAFoldedProfileIsDrawnWithIt)
+{
+    CQuotaLamiera part;
+    part.formuleQuote.assign(part_dim::Count, QString());
+    part.formuleQuote[part_dim::Length] = "1000";
+    part.formuleQuote[part_dim::Height] = "500";
+    part.formuleQuote[part_dim::Pieces] = "1";
+    constexpr int kFoldedA = 10; // the first edge's profile, drawn upwards from the start
+    part.formuleQuote[kFoldedA] = "30;100;20";
+    part.formulaMateriale = part.formulaSpessore = "-1";
+    std::vector<CQuotaLamiera> parts{part};
+    casing::CalcolaQuoteLamiera(offer, parts);
+    ASSERT_EQ(parts[0].Dimension(kFoldedA), 30) << "the flange's size is the text before the profile";
+    ASSERT_TRUE(drawing::DrawFlatPattern(drawing, offer, parts[0]));
+
+    std::vector<std::array<double, 4>> lines;
+    for (const auto& graphic : sheet.Graphics())
+        if (graphic->kind == cad::Kind::Line)
+            lines.push_back(
+                {graphic->vertices[0].x, graphic->vertices[0].y, graphic->vertices[1].x, graphic->vertices[1].y});
+    // 100 mm up, a bend of 20 x 20, then the flange's own 30 mm.
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], (std::array{0.0, 0.0, 0.0, 100.0}));
+    EXPECT_EQ(lines[1], (std::array{0.0, 100.0, 20.0, 120.0}));
+    EXPECT_EQ(lines[2], (std::array{20.0, 120.0, 50.0, 120.0}));
+}
+
+// A formula that calls a function separates its arguments with ";": it describes no profile.
+TEST_F(FlatPattern, AFormulaWithAFunctionIsNoProfile)
+{
+    const auto value = [](const QString& formula) { return formula.toDouble(); };
+    double x = 0, y = 0;
+    EXPECT_FALSE(drawing.DrawProfileOutline("IF(@HRH1@=1;30;0)", 10, value, x, y, true));
+    EXPECT_TRUE(drawing.DrawProfileOutline("30;100;20", 10, value, x, y, true));
 }
 
 TEST_F(FlatPattern, APartWithoutDimensionsDrawsNothing)
