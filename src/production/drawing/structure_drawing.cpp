@@ -91,8 +91,8 @@ void StructureDrawing::DrawUnitStructure(int viewKind, double originY, bool outl
                 if (!outlineOnly) {
                     DrawOmegaProfiles(wall::SideB, false, xL, m, kHalfTurn, rowY, k);
                     DrawOmegaProfiles(wall::SideD, false, xL, m, 0, rowY, k);
-                    DrawOmegaProfiles(wall::Inlet, true, xL - prof, m, kQuarterTurn, rowY, k);
-                    DrawOmegaProfiles(wall::Outlet, true, xR, m, -kQuarterTurn, rowY, k);
+                    DrawOmegaProfiles(wall::Inlet, false, xL - prof, m, kQuarterTurn, rowY, k);
+                    DrawOmegaProfiles(wall::Outlet, false, xR, m, -kQuarterTurn, rowY, k);
                 }
                 DrawFrameCorners(xR, m.larghezza, xL, m, rowY - m.offsetLato, k);
             }
@@ -174,8 +174,10 @@ void StructureDrawing::DrawPlanModule(int index, int k, double X, double E, doub
         }
         DrawOmegaProfiles(wall::SideB, false, x, m, kHalfTurn, y, k);
         DrawOmegaProfiles(wall::SideD, false, x, m, 0, y, k);
-        DrawOmegaProfiles(wall::Inlet, true, x - prof, m, kQuarterTurn, y, k);
-        DrawOmegaProfiles(wall::Outlet, true, e, m, -kQuarterTurn, y, k);
+        // Seen from above, the end walls show none of their profiles, which run across the unit at their heights;
+        // only the elevation draws them, edge-on.
+        DrawOmegaProfiles(wall::Inlet, false, x - prof, m, kQuarterTurn, y, k);
+        DrawOmegaProfiles(wall::Outlet, false, e, m, -kQuarterTurn, y, k);
     };
 
     if (m.superiore) {
@@ -297,8 +299,8 @@ void StructureDrawing::DrawCompartment(int k, bool outlineOnly)
         DrawOmegaProfiles(wall::SideD, false, x, m, 0, y + 2 * Pc + m.larghezza, view::Plan);
     else
         DrawOmegaProfiles(wall::SideB, false, x, m, kHalfTurn, y, view::Plan);
-    DrawOmegaProfiles(wall::Inlet, true, x - Pc, m, kQuarterTurn, y, view::Plan);
-    DrawOmegaProfiles(wall::Outlet, true, x + m.lunghezza, m, -kQuarterTurn, y, view::Plan);
+    DrawOmegaProfiles(wall::Inlet, false, x - Pc, m, kQuarterTurn, y, view::Plan);
+    DrawOmegaProfiles(wall::Outlet, false, x + m.lunghezza, m, -kQuarterTurn, y, view::Plan);
 }
 
 void DrawUnitDrawing(ProductionDrawing& cad, COffer& offer, double top, bool withPlan)

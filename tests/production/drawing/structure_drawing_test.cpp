@@ -127,6 +127,27 @@ TEST_F(StructureDrawingTest, TheProfilesOfTheSideWallAreDimensionedAsTheCasingPl
     EXPECT_THAT(after, testing::Contains(static_cast<int>(std::lround(profile->posx))));
 }
 
+TEST_F(StructureDrawingTest, ThePlanShowsNoProfileOfTheEndWallsThatItSeesFromAbove)
+{
+    // An end wall's profiles run across the unit at their heights: the elevation shows them edge-on, while from
+    // above they would stand at their heights taken for places across the width.
+    ReferenceUnit unit;
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    const auto endWallGraphics = [&](bool withPlan) {
+        drawing.Current()->Clear();
+        drawing::DrawUnitDrawing(drawing, unit.offer, 0, withPlan);
+        int count = 0;
+        for (const auto& graphic : drawing.Current()->Graphics()) {
+            const QStringList tag = graphic->Property(drawing::kOmegaRowProperty).toString().split(';');
+            count += tag.size() == 3 && (tag[1].toInt() == wall::Inlet || tag[1].toInt() == wall::Outlet) ? 1 : 0;
+        }
+        return count;
+    };
+    const int elevation = endWallGraphics(false);
+    ASSERT_GT(elevation, 0) << "the reference unit's end walls are divided";
+    EXPECT_EQ(endWallGraphics(true), elevation);
+}
+
 TEST_F(StructureDrawingTest, AVerticalUnitsUpperLineIsMeasuredOverTheModulesBeforeItsReturn)
 {
     using enum SectionType;

@@ -626,15 +626,6 @@ void CProduzioneInfoView::OnUnitSizes()
     Redraw();
 }
 
-void CProduzioneInfoView::RestoreUnitSizes()
-{
-    if (!panel::RestoreExternalSizes(m_document.Offer(), m_model))
-        return;
-    FillSectionGrid();
-    FillOmegaGrid();
-    Redraw();
-}
-
 void CProduzioneInfoView::OnRecalculate()
 {
     if (!panel::RecalculateStructure(m_document.Offer(), m_model))

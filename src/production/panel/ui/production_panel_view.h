@@ -93,8 +93,6 @@ private:
     void UpdateCentreButton();
     /// Asks for new outside sizes of the unit and gives them to it.
     void OnUnitSizes();
-    /// Gives the unit back the sizes it had before the panel changed them.
-    void RestoreUnitSizes();
     void OnRecalculate();
     void OnStandardLengths();
     /// Joins the module of the section with the next module of its line.
