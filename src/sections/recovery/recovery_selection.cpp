@@ -1,6 +1,8 @@
 #include "sections/recovery/recovery_selection.h"
 
+#include "core/numbers.h"
 #include "model/offer/offer.h"
+#include "model/pricing/multipliers.h"
 #include "model/sections/accessory_ids.h"
 #include "sections/coils/coil_selection.h"
 #include "sections/recovery/recovery_section.h"
@@ -70,4 +72,13 @@ void RecoverySelection::KeepCoilsOnOutlet(const Outlet& before)
         if (auto* selection = dynamic_cast<CoilSelection*>(&coil->Selection()))
             selection->OnInletFromUnit();
     }
+}
+
+double RecoverySelection::ListPriceOf(double makerPrice) const
+{
+    // The form may be seen by a customer, and does not show what the exchanger costs.
+    constexpr double kOverCost = 3.2;
+    const COffer& offer = m_recovery.Offer();
+    const double price = pricing::GetMoltiplicatore(offer, pricing::Multiplier::List) * makerPrice * kOverCost;
+    return SafeDivide(price, offer.GetCambioListino());
 }

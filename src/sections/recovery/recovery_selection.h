@@ -25,6 +25,9 @@ protected:
     /// The coils that had taken the air of `before` take the exchanger's air again, as "from unit" does, and are
     /// calculated again. An inlet that the user has typed stays.
     void KeepCoilsOnOutlet(const Outlet& before);
+    /// A maker's price, in euros, as the candidates' list shows it: at list price, in the price list's currency, as
+    /// the section's price line is, whatever the offer's own currency.
+    double ListPriceOf(double makerPrice) const;
 
 private:
     CRecuperatoreSect& m_recovery;

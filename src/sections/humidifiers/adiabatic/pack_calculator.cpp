@@ -21,6 +21,7 @@ const QString kProgram = QStringLiteral("fisairdllhf.exe");
 const QString kRunFailed = QStringLiteral("Fisair Error");
 const QString kFileFailed = QStringLiteral("Reading Input/Output File Error");
 constexpr int kPlaceholders = 29;
+/// Of a code that the calculator does not list: the coils' "no coil for this request" (47410) would mislead.
 constexpr TextId kUnknownError{923500};
 
 /// The calculator's answer. An element is found by its name, wherever it stands; the first one counts.

@@ -21,6 +21,7 @@ constexpr TextId FogFlowTooHigh{52310};
 constexpr TextId Model{95000};
 constexpr TextId CarelLimit{103360};
 constexpr TextId ElsteamLimit{103362};
+// The supply that each text names, as the electric heater's: single-phase (1) is not 168410's "Three-phase".
 constexpr TextId ThreePhase{168410};
 constexpr TextId SinglePhase{168420};
 constexpr TextId BeyondSaturation{400008};

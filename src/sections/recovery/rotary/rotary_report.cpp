@@ -168,7 +168,7 @@ Field ConstructionField(S& s, int field)
     case 190: return klingenburg ? QString::number(KlingenburgMotor(s.m_diamRuota)) : QStringLiteral("-");
     case 188: return If(unit.EUROVENT && s.m_noEurovent, Text(65530));
     case 9001: return OrBlank(GetConfigString("MARCA3"));
-    case 14: {
+    case 14: { // the condensate tray's material, which the texts name, as the plate's field 14
         const QString material = TextOr({{1, 98160}, {2, 98170}, {3, 98150}, {6, 98155}}, unit.matBacinella, {});
         return material.isEmpty() ? material : Fill(TextId{100915}, {material});
     }
@@ -195,6 +195,7 @@ Field DamperField(S& s, int field)
     };
     switch (field) {
     case 301: return If(exhaust.Exists(), Text(15020));
+    // An opening without a damper is named by the air that passes it, as the plate's are.
     case 3011: return Text(exhaust.Exists() ? 15020 : 11512);
     case 601: return dropLine(exhaust);
     case 9004: return If(exhaust.Exists(), GetConfigString("MARCA2"));

@@ -10,7 +10,6 @@
 #include "core/program_state.h"
 #include "core/user.h"
 #include "model/offer/document.h"
-#include "model/pricing/multipliers.h"
 #include "model/sections/accessory_list.h"
 
 #include <QScopedValueRollback>
@@ -204,9 +203,7 @@ bool RotarySelection::ShowsPrices()
 
 double RotarySelection::DisplayedPrice(const SRecRotResult& candidate) const
 {
-    constexpr double kListFactor = 3.2;
-    const double price = pricing::GetMoltiplicatore(Offer(), pricing::Multiplier::List) * candidate.Price * kListFactor;
-    return SafeDivide(price, Offer().GetCambioListino());
+    return ListPriceOf(candidate.Price);
 }
 
 bool RotarySelection::MissesEcodesign(double balancedEfficiency) const

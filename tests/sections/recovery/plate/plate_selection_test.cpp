@@ -207,6 +207,23 @@ TEST_F(PlateSelectionTest, APackWithoutAPriceSortsLastAndTheStoredIndexFindsItsR
     EXPECT_EQ(unit.Selection().ChosenRow(), 0);
 }
 
+TEST_F(PlateSelectionTest, TheFormShowsAPacksPriceInThePriceListsCurrency)
+{
+    constexpr int kDollar = 1, kPound = 2;
+    constexpr double kDollarInEuros = 0.92, kPoundInEuros = 1.17;
+    TwoDecks unit;
+    ASSERT_TRUE(unit.Selection().OnCalcola());
+    const SRecuResult& pack = unit.Selection().Candidates().front();
+    const double inEuros = unit.Selection().ShownPrice(pack).value();
+
+    // The makers quote in euros, whatever the offer's own currency.
+    unit.offer.unit.IDValuta = kPound;
+    unit.offer.unit.cambio = kPoundInEuros;
+    EXPECT_DOUBLE_EQ(unit.Selection().ShownPrice(pack).value(), inEuros);
+    SetConfigValue("VALUTAPREZZI", kDollar);
+    EXPECT_NEAR(unit.Selection().ShownPrice(pack).value(), inEuros / kDollarInEuros, 0.01);
+}
+
 TEST_F(PlateSelectionTest, TheChoiceFollowsTheLayoutAndSurvivesReopening)
 {
     TestUnit unit(8, 0, {CellFilter, PlateExchanger, HotWaterCoil});

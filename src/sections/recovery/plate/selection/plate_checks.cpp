@@ -9,7 +9,6 @@
 #include "core/numbers.h"
 #include "core/text_tools.h"
 #include "model/offer/offer.h"
-#include "model/pricing/multipliers.h"
 #include "model/sections/accessory_list.h"
 #include "sections/fans/fan_section.h"
 #include "sections/recovery/plate/selection/plate_suppliers.h"
@@ -29,8 +28,6 @@ constexpr TextId kBypassRequired{148061};
 constexpr TextId kAllowedDifference{157000};
 constexpr TextId kDifference{157001};
 constexpr TextId kTemperatureOutOfRange{919500};
-
-constexpr int kEuro = 11;
 
 /// The static pressure that a fan gives its stream at the exchanger.
 struct StreamPressure {
@@ -125,13 +122,9 @@ bool PlateSelection::FailsEcodesign(const SRecuResult& candidate) const
 
 std::optional<double> PlateSelection::ShownPrice(const SRecuResult& candidate) const
 {
-    // The form may be seen by a customer, and does not show what the exchanger costs.
-    constexpr double kOverCost = 3.2;
     if (candidate.unitPrice < 0)
         return {};
-    const double price =
-        pricing::GetMoltiplicatore(Offer(), pricing::Multiplier::List) * candidate.unitPrice * kOverCost;
-    return GetConfigInt("VALUTAPREZZI") == kEuro ? price : SafeDivide(price, Offer().unit.cambio);
+    return ListPriceOf(candidate.unitPrice);
 }
 
 QStringList PlateSelection::Warnings() const

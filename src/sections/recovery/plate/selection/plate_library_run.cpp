@@ -240,6 +240,7 @@ Offered SelectFromLibrary(CRecupStaticoSect& section)
             input[in::Pass] = pass;
         total += RunPass(section, input, pass, offered);
     }
+    // Recutech's count 0 says nothing of its own: the user is still told that no pack fits.
     if (total <= 0)
         offered.refusal = section.m_marca == Recutech && total < 0 ? RecutechText(-total) : kNothingFound;
     for (SRecuResult& candidate : offered.candidates)

@@ -159,6 +159,7 @@ std::optional<SRecuResult> CalcBypassVariant(const COffer& offer, Input input, c
     const bool twin = single.modelName.startsWith(u'2');
     const int divisor = twin ? 2 : 1;
     const QStringList words = single.modelName.split(u' ').mid(twin ? 2 : 0);
+    // Every pitch letter is sent back, not only C, M and L: the pair is rated with the single pack's own plates.
     const auto letter = std::ranges::find_if(
         kPitchLetters, [&](const auto& entry) { return words.value(4).startsWith(QLatin1Char(entry.first)); });
 

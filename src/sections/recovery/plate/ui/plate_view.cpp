@@ -5,7 +5,6 @@
 #include "core/units.h"
 #include "core/user.h"
 #include "model/offer/offer.h"
-#include "model/pricing/offer_currency.h"
 #include "model/sections/estimate_note.h"
 #include "sections/recovery/plate/selection/plate_selection.h"
 #include "ui/controls/combo.h"
@@ -83,7 +82,7 @@ std::vector<CandidateColumn> CandidateColumns(const PlateSelection& selection, b
                                          {{kSupplyOutlet, "°C", 2}, &R::supplyOutletTemp},
                                          {{kExhaustOutlet, "°C", 2}, &R::exhaustOutletTemp}};
     if (ArePricesShown()) {
-        columns.push_back({{kPrice, [&selection] { return GetValuta(selection.Offer()).symbol; }, 0},
+        columns.push_back({{kPrice, [&selection] { return selection.Offer().GetSiglaValutaPrezzi(); }, 0},
                            [&selection](const R& candidate) {
                                const std::optional<double> price = selection.ShownPrice(candidate);
                                return price ? QVariant(*price) : QVariant();
