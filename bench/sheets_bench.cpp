@@ -21,7 +21,31 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
+
+namespace {
+
+// One timed round of each side, by a name of its own, so that a profiler can count them apart:
+// valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*OurRound*' (or '*AloneRound*').
+[[gnu::noinline]] double OurRound(const std::function<QStringList()>& write)
+{
+    QElapsedTimer timer;
+    timer.start();
+    write();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+[[gnu::noinline]] double AloneRound(const std::vector<Workbook>& workbooks, const QString& path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (const Workbook& workbook : workbooks)
+        WriteWithXlsxwriterAlone(workbook, path);
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
 
 int RunSheetsBench(const QString& transferFile, const QString& folder)
 {
@@ -82,13 +106,8 @@ int RunSheetsBench(const QString& transferFile, const QString& folder)
         }
         // The first round of each warms what the later ones find ready.
         for (int round = 0; round <= kRounds; ++round) {
-            timer.restart();
-            writeUnit(unit);
-            oursTimes[round] += static_cast<double>(timer.nsecsElapsed()) / 1e6;
-            timer.restart();
-            for (const Workbook& workbook : workbooks)
-                WriteWithXlsxwriterAlone(workbook, target + "xlsxwriter-alone.xlsx");
-            aloneTimes[round] += static_cast<double>(timer.nsecsElapsed()) / 1e6;
+            oursTimes[round] += OurRound([&] { return writeUnit(unit); });
+            aloneTimes[round] += AloneRound(workbooks, target + "xlsxwriter-alone.xlsx");
         }
     }
     QFile::remove(target + "xlsxwriter-alone.xlsx");

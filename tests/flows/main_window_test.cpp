@@ -121,6 +121,7 @@ TEST_F(MainWindow, SectionsGoAfterTheSelectedOneAndTheContextMenuEditsThem)
     EXPECT_TRUE(CanUse("selectSize"));
     ui::Screenshot(Frame(), "main_window_italian");
 
+    messages.Expect(fan.GetSectionName(), Answer::Yes);
     UseContextMenu(fan, "deleteSection");
     EXPECT_THAT(Types(), ElementsAre(CellFilter, HotWaterCoil));
     EXPECT_EQ(View().objectName(), "summary");

@@ -71,6 +71,9 @@ void TestUnit::SetSize(int size, int flow, int returnFlow)
         offer.SetPortata(sideFlow, supply ? kWholeUnit : kReturnSide);
         offer.SetDatiMacchina(data);
     }
+    // The room around the air passage, as the wizard leaves it and an opened unit works it out again.
+    offer.build.sideMargin = offer.unit.Base + offer.GetSpessPannPos() - offer.unit.Base1;
+    offer.build.topMargin = offer.unit.Altezza + offer.GetSpessPannPos() - offer.unit.Alt1;
     editor.ApplySize(machine.NumeroMacchina);
 }
 

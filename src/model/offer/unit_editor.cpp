@@ -175,7 +175,9 @@ void UnitEditor::RecalculateAfterAdding(CBaseSect& section)
         section.Recalculate(true);
         section.Recalculate(false);
     }
-    if (section.GetPressureDrop() <= 0)
+    // A fan has no length until it has chosen its fan, on the drops of the sections before it: it chooses as soon as
+    // it is in, as it would at the next change of its line's air, so that the unit is at once as long as it is.
+    if (section.GetPressureDrop() <= 0 && !section.Is(Fan))
         return;
     const QScopedValueRollback resumed(g_bRecalcEnabled, true);
     const AirLine line = offer.LineAt(section.GetPosition());

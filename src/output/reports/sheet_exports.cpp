@@ -7,7 +7,7 @@
 #include "core/profile.h"
 #include "core/texts.h"
 #include "core/user.h"
-#include "formats/sheets/xlsx_reader.h"
+#include "formats/sheets/template_workbook.h"
 #include "formats/sheets/xlsx_writer.h"
 #include "model/casing/casing_state.h"
 #include "model/offer/offer.h"
@@ -35,7 +35,7 @@ std::optional<Workbook> OpenTemplate(const QString& name)
         return std::nullopt;
     }
     QString error;
-    std::optional<Workbook> workbook = ReadXlsx(path, &error);
+    std::optional<Workbook> workbook = ReadTemplateWorkbook(path, &error);
     if (!workbook)
         ShowError(Format(UiText(kExportFailed), error), "Error");
     return workbook;

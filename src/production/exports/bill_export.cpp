@@ -7,13 +7,14 @@
 #include "core/user.h"
 #include "formats/pages/layout_file.h"
 #include "formats/sheets/grid_exchange.h"
-#include "formats/sheets/xlsx_reader.h"
+#include "formats/sheets/template_workbook.h"
 #include "formats/sheets/xlsx_writer.h"
 #include "model/offer/offer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 namespace bills {
 
@@ -83,13 +84,21 @@ void PlacePictures(Worksheet& sheet, const std::vector<PartPictures>& parts, cha
     constexpr double kMargin = 5; // points
     constexpr double kWidth = 181;
     constexpr double kHeight = 135;
+    // Parts of a kind share a few pictures: each is looked for and read once, and its bytes shared.
+    const FileLookupScope lookups;
+    QHash<QString, QByteArray> read;
     for (const PartPictures& part : parts) {
         // A list that begins with ";" is one name.
         const QStringList files = part.files.startsWith(';') ? QStringList{part.files} : part.files.split(';');
         for (int j = 0; j < files.size(); ++j) {
-            const QString path = FindPicture(files[j]);
-            QFile file(path);
-            if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+            auto data = read.constFind(files[j]);
+            if (data == read.constEnd()) {
+                const QString path = FindPicture(files[j]);
+                QFile file(path);
+                data = read.insert(files[j],
+                                   !path.isEmpty() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+            }
+            if (data->isEmpty()) {
                 CurrentMessages().Show({.text = Format("File %s not found!", FolderPath(Folder::Pictures) + files[j]),
                                         .caption = "Export bill of metal sheet",
                                         .icon = MessageIcon::Warning});
@@ -101,7 +110,7 @@ void PlacePictures(Worksheet& sheet, const std::vector<PartPictures>& parts, cha
                                       .dy = kMargin,
                                       .width = kWidth,
                                       .height = kHeight,
-                                      .data = file.readAll(),
+                                      .data = *data,
                                       .name = files[j]});
         }
     }
@@ -169,7 +178,7 @@ QString ExportDistintaExcel(COffer& offer, BillKind kind)
         return {};
     }
     QString error;
-    std::optional<Workbook> workbook = ReadXlsx(templatePath, &error);
+    std::optional<Workbook> workbook = ReadTemplateWorkbook(templatePath, &error);
     if (!workbook) {
         ShowError(Format(UiText(kExportFailed), error));
         return {};

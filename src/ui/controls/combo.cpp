@@ -39,7 +39,7 @@ QSize CFlatComboBox::sizeHint() const
 
 QSize CFlatComboBox::minimumSizeHint() const
 {
-    return AtMost(QComboBox::sizeHint(), kShortestWidth, fontMetrics());
+    return m_whole ? sizeHint() : AtMost(QComboBox::sizeHint(), kShortestWidth, fontMetrics());
 }
 
 void CFlatComboBox::showPopup()

@@ -17,9 +17,16 @@ public:
     int GetSelectedID() const { return currentIndex() < 0 ? -1 : currentData().toInt(); }
     QString GetSelectedText() const { return currentText(); }
 
+    /// A choice that stands as a field's caption is read as one: a crowded form gives it the width of its longest
+    /// entry, as it gives a label, where it would cut other choices down.
+    void KeepWhole() { m_whole = true; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     void showPopup() override;
+
+private:
+    bool m_whole = false;
 };
 
 /// A combo box that shows a ChoiceList, usually rows of the catalogue.

@@ -114,6 +114,7 @@ Binding& Form::Choice(const QString& name, Caption caption, ChoiceList& list, Fi
 Binding& Form::ChoiceAsCaption(const QString& name, ChoiceList& list, Field<int> id)
 {
     auto* combo = Named(name, new CDAOCombo);
+    combo->KeepWhole();
     m_grid->addWidget(combo, m_row, kCaptionColumn);
     return m_binder.Bind(combo, list, id);
 }

@@ -1,5 +1,7 @@
 #include "ui/frame/glossary_dialog.h"
 
+#include "core/format.h"
+#include "core/messages.h"
 #include "core/numbers.h"
 #include "ui/controls/edits.h"
 #include "ui/controls/grid_window.h"
@@ -19,6 +21,7 @@ constexpr TextId kDeleteRow{17005};
 constexpr TextId kDescription{17100};
 constexpr TextId kPrice{17110};
 constexpr TextId kEditingHint{904040};
+constexpr TextId kDeleteQuestion{904042};
 
 enum GridColumn { kDescriptionColumn, kPriceColumn, kColumnCount };
 constexpr int kPriceDecimals = 2;
@@ -168,8 +171,10 @@ void CDlgSelGlossario::Store(int row, GlossaryEntry entry)
 void CDlgSelGlossario::DeleteCurrentRow()
 {
     m_grid->setFocus(); // ends the edit of a cell
-    const int id = CurrentEntry().id;
-    if (id >= 0 && DeleteGlossaryEntry(id)) {
+    const GlossaryEntry entry = CurrentEntry();
+    const int id = entry.id;
+    // The entry leaves the glossary at once, for every offer.
+    if (id >= 0 && AskBeforeDestroying(Format(UiText(kDeleteQuestion), entry.description)) && DeleteGlossaryEntry(id)) {
         std::erase_if(m_entries, [id](const GlossaryEntry& entry) { return entry.id == id; });
         ShowRows();
     }

@@ -26,9 +26,13 @@ constexpr TextId kShared{190260};
 using export_state::kSendFailed;
 using export_state::kSent;
 
-Message Warning(const QString& text)
+/// `keeps`: Enter answers No, where Yes takes work away from this archive.
+Message Warning(const QString& text, bool keeps = false)
 {
-    return {.text = text, .icon = MessageIcon::Warning, .buttons = MessageButtons::YesNo};
+    return {.text = text,
+            .icon = MessageIcon::Warning,
+            .buttons = MessageButtons::YesNo,
+            .defaultAnswer = keeps ? std::optional(Answer::No) : std::nullopt};
 }
 
 void ShowNotSent(const QString& error)
@@ -90,7 +94,7 @@ void CMainFrame::OnRemoteSend()
 
 void CMainFrame::OnRemoteRelease()
 {
-    if (!m_document.QuerySaveOffer() || CurrentMessages().Show(Warning(UiText(kGiveBackQuestion))) != Answer::Yes)
+    if (!m_document.QuerySaveOffer() || CurrentMessages().Show(Warning(UiText(kGiveBackQuestion), true)) != Answer::Yes)
         return;
     QString error;
     RunCloudJobNow(CloudManager(), Offer(), CloudJob::GiveBack, &error);

@@ -1,6 +1,8 @@
 #include "ui/frame/strip_view.h"
 
 #include "core/format.h"
+#include "core/messages.h"
+#include "core/texts.h"
 #include "model/offer/unit_drawing.h"
 #include "model/sections/base_sect.h"
 #include "ui/controls/binder.h"
@@ -20,6 +22,7 @@ constexpr TextId kChooseOrAddUnit{907035};
 constexpr TextId kUnitMenu{12580};
 constexpr TextId kNewUnitCommand{12505};
 constexpr TextId kDelete{907032};
+constexpr TextId kDeleteQuestion{904041};
 constexpr TextId kToUpperDeck{907033};
 constexpr TextId kToLowerDeck{907034};
 
@@ -278,5 +281,10 @@ void CZELView::FillContextMenu(QMenu& menu)
         m_document.Editor().SetSectionOnTop(index, !onTop);
     })->setEnabled(m_selected != offer.GetReturnSection() && (onTop || !offer.unit.Verticale));
     menu.addSeparator();
-    add("deleteSection", "delete", kDelete, [this](int index) { m_document.Editor().DeleteSection(index); });
+    // A section holds what the user chose and calculated in its form: it goes only when they say so.
+    add("deleteSection", "delete", kDelete, [this](int index) {
+        const QString name = m_document.Offer().GetSection(index)->GetSectionName();
+        if (AskBeforeDestroying(Format(UiText(kDeleteQuestion), name)))
+            m_document.Editor().DeleteSection(index);
+    });
 }

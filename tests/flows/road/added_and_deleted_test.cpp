@@ -50,6 +50,7 @@ TEST_F(AddedAndDeletedFlow, ASectionAddedAndDeletedGivesBackTheUnitAndItsPrice)
     messages.Expect("ingrandita");
     ASSERT_GT(priced().width, before.width);
 
+    messages.Expect(filter.GetSectionName(), Answer::Yes);
     UseContextMenu(filter, "deleteSection");
     EXPECT_EQ(priced(), before);
 }

@@ -5,6 +5,8 @@
 #include "core/paths.h"
 #include "core/texts.h"
 #include "model/catalogue/series.h"
+#include "model/offer/glossary.h"
+#include "model/offer/offer.h"
 #include "support/sample_offers.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
@@ -79,27 +81,53 @@ TEST_F(WindowWays, ReturnInTheOfferChooserOpensTheOffer)
     EXPECT_EQ(OffersInArchive(), 1);
 }
 
-// Every question that deletes saved work has No as its default, so that Return keeps the work.
-TEST_F(WindowWays, EveryDeleteQuestionDefaultsToNo)
+// Every command that deletes work asks first, with No as the default so that Return keeps the work, and No keeps it.
+TEST_F(WindowWays, EveryDeleteAsksWithNoAsItsDefault)
 {
     SavedOffer();
-    const QString offerQuestion = UiText(kDeleteOfferQuestion);
-    {
-        messages.Expect(offerQuestion, Answer::No);
-        const ui::WhenDialogOpens chooser("offerChooser", [](QWidget& dialog) {
-            ui::Click(dialog, "delete");
-            ui::Click(dialog, "cancel");
-        });
-        ui::Trigger(Frame(), "openOffer");
-        ExpectAskedWithNoAsDefault("the chooser's Delete offer");
+    Offer().extraPrices = {{"Trasporto", Money::FromUnits(250), 1}};
+    ASSERT_TRUE(LoadGlossary() && !LoadGlossary()->empty());
+    // The window's command opens the dialog, whose button deletes; the dialog is then cancelled.
+    const auto inDialog = [this](const char* opening, const char* dialogName, const char* button,
+                                 std::function<void(QWidget&)> choose = {}) {
+        return [=, this] {
+            const ui::WhenDialogOpens user(dialogName, [&](QWidget& dialog) {
+                if (choose)
+                    choose(dialog);
+                ui::Click(dialog, button);
+                ui::Click(dialog, "cancel");
+            });
+            ui::Trigger(Frame(), opening);
+        };
+    };
+    struct Case {
+        const char* what;
+        QString question;
+        std::function<void()> command;
+    };
+    const CBaseSect& inspection = *Offer().FindSection(SectionType::Inspection);
+    const Case cases[] = {
+        {"the chooser's Delete offer", UiText(kDeleteOfferQuestion), inDialog("openOffer", "offerChooser", "delete")},
+        {"Delete unit", UiText(kDeleteUnitQuestion).left(20), [this] { ui::Trigger(Frame(), "deleteUnit"); }},
+        {"Delete offer", UiText(kDeleteOfferQuestion), [this] { ui::Trigger(Frame(), "deleteOffer"); }},
+        {"the sketch's Delete section", inspection.GetSectionName(),
+         [&, this] { UseContextMenu(inspection, "deleteSection"); }},
+        {"the glossary's Delete row", LoadGlossary()->front().description,
+         inDialog("glossary", "glossaryDialog", "deleteRow")},
+        {"the price's Delete line", "Trasporto",
+         inDialog("price", "priceDialog", "deleteLine",
+                  [](QWidget& dialog) { ui::ClickRow(dialog, "extraLines", 0); })},
+    };
+    const auto kept = [this] {
+        return std::tuple(OffersInArchive(), Offer().GetSectionCount(), LoadGlossary()->size(), Offer().extraPrices);
+    };
+    const auto before = kept();
+    for (const Case& one : cases) {
+        messages.Expect(one.question, Answer::No);
+        one.command();
+        ExpectAskedWithNoAsDefault(one.what);
+        EXPECT_EQ(kept(), before) << one.what;
     }
-    for (const auto& [command, question] :
-         {std::pair{"deleteUnit", kDeleteUnitQuestion}, std::pair{"deleteOffer", kDeleteOfferQuestion}}) {
-        messages.Expect(UiText(question).left(20), Answer::No);
-        ui::Trigger(Frame(), command);
-        ExpectAskedWithNoAsDefault(command);
-    }
-    EXPECT_EQ(OffersInArchive(), 1);
 }
 
 // Browse starts among the offers that come with the program, then where the last file was chosen; the agency that

@@ -1,11 +1,14 @@
 #include "core/paths.h"
 #include "formats/sheets/grid_exchange.h"
+#include "formats/sheets/template_workbook.h"
 #include "formats/sheets/xlsx_reader.h"
 #include "formats/sheets/xlsx_writer.h"
 #include "support/files.h"
 #include "support/printers.h"
 #include "support/python_reader.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -201,6 +204,27 @@ TEST(Workbook, AWrittenWorkbookTakesThePlaceOfTheOldFileInOneStep)
     ASSERT_TRUE(WriteXlsx(workbook, path));
     EXPECT_TRUE(deleted.Names().isEmpty()) << "a kill in between would have lost the old workbook";
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"bill.xlsx"});
+}
+
+// A template is read once and kept for the next export, as long as its file keeps its size and time of change.
+TEST(Workbook, AChangedTemplateIsReadAgain)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("own.xlsx");
+    const auto write = [&](const QString& heading, const QDateTime& changed) {
+        Workbook workbook = ReadTemplate("lamierati.xlsx");
+        workbook.sheets.front().grid.SetText(1, 1, heading);
+        ASSERT_TRUE(WriteXlsx(workbook, path));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(changed, QFileDevice::FileModificationTime));
+    };
+    const auto heading = [&] { return ReadTemplateWorkbook(path).value().sheets.front().grid.Text(1, 1); };
+    const QDateTime hourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+
+    write("FIRST", hourAgo);
+    EXPECT_EQ(heading(), "FIRST");
+    write("SECOND", hourAgo.addSecs(60));
+    EXPECT_EQ(heading(), "SECOND");
 }
 
 TEST(Workbook, CellNames)

@@ -59,6 +59,7 @@ TEST_F(PriceDialog, CancelKeepsTheExtraLinesButNotTheTerms)
     ui::Open(dialog);
     ui::Enter(dialog, "discount", "20");
     AddLine(dialog, "Wrong", "999");
+    messages.Expect("Wrong", Answer::Yes);
     ui::Click(dialog, "deleteLine");
     AddLine(dialog, "Transport", "100");
     ui::Click(dialog, "cancel");

@@ -178,6 +178,7 @@ TEST_F(OfferDialogs, GlossaryIsEditedInPlace)
     CDlgSelGlossario dialog(CDlgSelGlossario::Mode::Edit);
     ui::Open(dialog);
     auto& grid = ui::Find<QTableWidget>(dialog, "entries");
+    messages.Expect("Imballo marittimo", Answer::Yes);
     ui::Click(dialog, "deleteRow");
     EXPECT_TRUE(LoadGlossary()->empty());
 

@@ -31,6 +31,7 @@ constexpr TextId Currency{17020};
 constexpr TextId ExtraLines{17030};
 constexpr TextId DealerExtraLines{17031};
 constexpr TextId DeleteLine{17040};
+constexpr TextId DeleteLineQuestion{904043};
 constexpr TextId AddLine{17050};
 constexpr TextId NetPrice{17060};
 constexpr TextId ListPrice{17061};
@@ -202,15 +203,22 @@ QWidget* CDlgPrezziSheet::MakeExtraLines()
         m_grid->setFocus();
     });
     auto* remove = MakeLineButton("deleteLine", txt::DeleteLine, "delete");
-    m_binder.Command(remove, [this] { m_grid->removeRow(m_grid->currentRow()); }).EnabledIf([this] {
-        return m_grid->currentRow() >= 0;
-    });
+    m_binder.Command(remove, [this] { DeleteCurrentLine(); }).EnabledIf([this] { return m_grid->currentRow() >= 0; });
 
     const bool dealerKit = pricing::IsDealerKit(m_offer);
     auto* box = new QGroupBox(UiText(dealerKit ? txt::DealerExtraLines : txt::ExtraLines));
     box->setLayout(VBox({HBox({add, remove, kStretch}), {m_grid, 1}}));
     box->layout()->setContentsMargins(look::kMargin, look::kMargin, look::kMargin, look::kMargin);
     return box;
+}
+
+void CDlgPrezziSheet::DeleteCurrentLine()
+{
+    const int row = m_grid->currentRow();
+    const przextra line = ExtraLines().at(row);
+    // Cancel keeps the lines as they are: a line that holds something goes only when the user says so.
+    if (line == przextra{} || AskBeforeDestroying(Format(UiText(txt::DeleteLineQuestion), line.description)))
+        m_grid->removeRow(row);
 }
 
 void CDlgPrezziSheet::AddLine(const przextra& line)

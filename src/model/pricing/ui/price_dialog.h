@@ -26,6 +26,7 @@ private:
     Form* MakeResults();
     QWidget* MakeExtraLines();
     void AddLine(const przextra& line);
+    void DeleteCurrentLine();
 
     void StoreTerms();
     void StoreExtraLines();

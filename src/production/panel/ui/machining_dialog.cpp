@@ -1,6 +1,7 @@
 #include "production/panel/ui/machining_dialog.h"
 
 #include "core/format.h"
+#include "core/messages.h"
 #include "core/numbers.h"
 #include "core/texts.h"
 #include "ui/controls/layouts.h"
@@ -32,6 +33,7 @@ constexpr TextId PosX{600050};
 constexpr TextId PosY{600060};
 constexpr TextId Close{600070};
 constexpr TextId Delete{600110};
+constexpr TextId DeleteQuestion{963018};
 constexpr TextId Panel{600115};
 constexpr TextId Door{600120};
 constexpr TextId Removable{600125};
@@ -165,7 +167,9 @@ void CDlgLavorazioni::OnAdd()
 
 void CDlgLavorazioni::OnDelete()
 {
-    if (m_editor.Delete(m_grid->currentRow())) {
+    // Cancel does not bring a machining back.
+    if (m_grid->currentRow() >= 0 && AskBeforeDestroying(UiText(txt::DeleteQuestion)) &&
+        m_editor.Delete(m_grid->currentRow())) {
         FillGrid();
         if (m_grid->rowCount() > 0)
             m_grid->setCurrentCell(m_grid->rowCount() - 1, Round);

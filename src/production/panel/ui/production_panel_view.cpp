@@ -79,6 +79,7 @@ constexpr TextId Recalculate{43030};
 constexpr TextId StandardLengths{43100};
 constexpr TextId JoinNext{948012};
 constexpr TextId OmegaChangesLost{710130};
+constexpr TextId DeleteOmegaQuestion{963017};
 constexpr TextId Title{948011};
 constexpr TextId ShowPlan{43135};
 constexpr TextId ShowTitle{43140};
@@ -565,8 +566,11 @@ void CProduzioneInfoView::OnStandardOmegas()
 
 void CProduzioneInfoView::OnDeleteOmega()
 {
+    const int row = OmegaRowAt(m_omegas->currentRow());
+    if (row < 0 || !AskBeforeDestroying(UiTextOr(txt::DeleteOmegaQuestion, "Eliminare l'omega selezionato?")))
+        return;
     panel::OmegaMover mover(m_document.Offer(), m_model);
-    if (!mover.DeleteRow(OmegaRowAt(m_omegas->currentRow())))
+    if (!mover.DeleteRow(row))
         return;
     FillOmegaGrid();
     // The cursor goes to the last row that remains, and nowhere when none does.

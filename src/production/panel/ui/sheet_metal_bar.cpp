@@ -36,6 +36,7 @@ namespace {
 constexpr TextId kPanelsTab{110200};
 constexpr TextId kPartsTab{110210};
 constexpr TextId kRemoveMachining{600110};
+constexpr TextId kRemoveMachiningQuestion{963018};
 constexpr TextId kOptions{143100};
 constexpr TextId kPunchingNotWritten{963011};
 constexpr TextId kNoPunchings{963014};
@@ -256,7 +257,8 @@ void CWorkspaceLamBar::OnTreeRightClick(QTreeWidget& widget, const QPoint& posit
     QMenu menu(this);
     QAction* remove = menu.addAction(panel::UiTextOr(kRemoveMachining, "Rimuove lavorazione"));
     remove->setObjectName("removeMachining");
-    if (menu.exec(widget.viewport()->mapToGlobal(position)) != remove)
+    if (menu.exec(widget.viewport()->mapToGlobal(position)) != remove ||
+        !AskBeforeDestroying(panel::UiTextOr(kRemoveMachiningQuestion, "Eliminare la lavorazione selezionata?")))
         return;
     COffer& offer = m_document.Offer();
     if (panel::RemoveMachining(offer, m_model.choice)) {

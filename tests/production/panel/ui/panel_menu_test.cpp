@@ -1,5 +1,6 @@
 #include "production_flow.h"
 
+#include "core/texts.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/roof_and_base.h"
 #include "model/offer/offer.h"
@@ -8,6 +9,7 @@
 #include "support/ui/driver.h"
 
 #include <QMenu>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -188,3 +190,66 @@ TEST_F(PanelMenu, AReinforcementAddedToTheBaseFrameRunsBesideItsChannelAndJoinsT
 }
 
 } // namespace
+
+// The production views' deletes ask first, with No as the default so that Return keeps the work, and No keeps it:
+// nothing brings a deleted omega profile or machining back.
+TEST_F(PanelMenu, EveryDeleteAsksWithNoAsItsDefault)
+{
+    EnterProduction();
+    PanelPlace place;
+    ASSERT_NE(PanelItem(wall::SideB, &place), nullptr);
+    {
+        const ui::WhenDialogOpens dialog("machiningDialog", [](QWidget& window) {
+            ui::Click(window, "rectangular");
+            for (const char* field : {"sizeX", "sizeY", "posX", "posY"})
+                ui::Type(window, field, "100");
+            ui::Click(window, "add");
+            ui::Click(window, "ok");
+        });
+        RightClick(*PanelItem(wall::SideB), "panelMachining");
+    }
+    // The panels tree lists the cut-out under its panel.
+    const auto machiningItem = [this]() -> QTreeWidgetItem* {
+        for (QTreeWidgetItemIterator it(&Pane().Tree(true)); *it; ++it)
+            if (Pane().Model().RightClick((*it)->data(0, Qt::UserRole).toInt()))
+                return *it;
+        return nullptr;
+    };
+    ASSERT_NE(machiningItem(), nullptr);
+
+    const QString omegaQuestion = UiText(TextId{963017});
+    const QString machiningQuestion = UiText(TextId{963018});
+    struct Case {
+        const char* what;
+        const QString& question;
+        std::function<void()> command;
+    };
+    const Case cases[] = {
+        {"the panel's Delete omega", omegaQuestion,
+         [this] {
+             ui::ClickRow(Frame(), "omegaGrid", 0, CProduzioneInfoView::OmegaX);
+             ui::Click(Frame(), "deleteOmega");
+         }},
+        {"the machining dialog's Delete", machiningQuestion,
+         [this] {
+             const ui::WhenDialogOpens dialog("machiningDialog", [](QWidget& window) {
+                 ui::ClickRow(window, "cutOuts", 0);
+                 ui::Click(window, "delete");
+                 ui::Click(window, "cancel");
+             });
+             RightClick(*PanelItem(wall::SideB), "panelMachining");
+         }},
+        {"the pane's Remove machining", machiningQuestion, [&] { RightClick(*machiningItem(), "removeMachining"); }},
+    };
+    const auto kept = [&] {
+        return std::pair(ui::Find<QTableWidget>(Frame(), "omegaGrid").rowCount(), Developed(place).lavorazioni.size());
+    };
+    const auto before = kept();
+    for (const Case& one : cases) {
+        messages.Expect(one.question, Answer::No);
+        one.command();
+        ASSERT_FALSE(messages.All().empty()) << one.what;
+        EXPECT_EQ(messages.All().back().defaultAnswer, Answer::No) << one.what;
+        EXPECT_EQ(kept(), before) << one.what;
+    }
+}

@@ -113,6 +113,7 @@ TEST_F(ProductionPanelGrids, TheCentringIsNotOfferedOnTheInspectedWallAndADeleti
     face.setCurrentIndex(wall::SideB);
     ASSERT_EQ(omegas.rowCount(), 2);
     ui::ClickRow(Frame(), "omegaGrid", 0, CProduzioneInfoView::OmegaX);
+    messages.Expect("omega", Answer::Yes);
     ui::Click(Frame(), "deleteOmega");
     // The casing keeps a profile where the wall's panel would be too long; the cursor goes to the last row.
     ASSERT_GT(omegas.rowCount(), 0);

@@ -1,0 +1,40 @@
+#include "formats/sheets/template_workbook.h"
+
+#include "core/cached.h"
+#include "core/installation/source_files.h"
+#include "formats/sheets/xlsx_reader.h"
+
+#include <map>
+#include <mutex>
+
+namespace {
+
+struct KeptTemplate {
+    FileMark file;
+    Workbook workbook;
+};
+using KeptTemplates = std::map<QString, KeptTemplate>;
+
+} // namespace
+
+std::optional<Workbook> ReadTemplateWorkbook(const QString& path, QString* error)
+{
+    static std::mutex guard;
+    static Cached<KeptTemplates> templates([] { return KeptTemplates(); });
+    const FileMark file = MarkOf(path);
+    {
+        const std::scoped_lock lock(guard);
+        KeptTemplates& kept = templates.Get();
+        if (const auto found = kept.find(path);
+            found != kept.end() && found->second.file.size == file.size && found->second.file.modified == file.modified)
+            return found->second.workbook;
+    }
+    std::optional<Workbook> workbook = ReadXlsx(path, error);
+    const std::scoped_lock lock(guard);
+    KeptTemplates& kept = templates.Get();
+    if (workbook && file.size >= 0 && file.IsSettled())
+        kept[path] = {file, *workbook};
+    else
+        kept.erase(path);
+    return workbook;
+}
