@@ -49,6 +49,7 @@ CUmidificatore::CUmidificatore(COffer& offer, SectionType type, const QString& l
 
 bool CUmidificatore::Save(const SaveContext& context)
 {
+    // Written also before the air has been worked out, so that the inlet that the user typed is opened again.
     SqlFields row = SaveUmidVapore();
     row.insert(row.end(), {{"IDOffer", context.unitId},
                            {"IDSezOfferta", context.sectionId},

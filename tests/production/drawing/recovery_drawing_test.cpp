@@ -84,6 +84,12 @@ TEST_F(RecoveryDrawingTest, TheUprightWheelStandsAcrossBothRowsWithItsSeatAndPar
         }
     const double across = module->larghezza > 0 ? module->larghezza + 2 * P - 2 * w : offer.GetBase(kWholeUnit);
     EXPECT_NEAR((low + high) / 2, across / 2 + w, 0.01);
+
+    // The production office's shift of the section moves the wheel with it.
+    offer.modes.productionChanges = true;
+    wheel->Layout().DELTAYESECUTIVO = 50;
+    const auto shifted = OfSection(DrawAndRead(offer), "LWPOLYLINE", wheel->GetPosition());
+    EXPECT_EQ(CountRectangles(shifted, xw, y + 50, xw + t, y + h + 50), 1);
 }
 
 TEST_F(RecoveryDrawingTest, AFlatWheelLiesOnItsSeatWithItsAxleAndCircleInThePlan)

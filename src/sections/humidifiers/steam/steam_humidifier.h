@@ -70,6 +70,7 @@ public:
     SteamKind Kind() const;
     /// Any kind but the one that is only prepared.
     bool AddsWater() const;
+    /// By the circuits built, not by a fixed flow: the first producer's size depends on the brand's settings.
     bool HasTwoProducers() const { return circuits[1].distributors > 0; }
     QString GetSupplyText() const { return TipoProduttore == SinglePhase ? "230/1/50" : "400/3/50"; }
     /// A wide unit has two pressurised-water systems side by side.

@@ -56,6 +56,7 @@ QString OfProducers(const Steam& s, double SteamCircuit::*value)
                                : Format("%.1f", s.circuits[0].*value);
 }
 
+/// Both circuits' distributors are named alike: "DP085D40".
 QString DistributorText(const SteamCircuit& c)
 {
     return Text(131260, {Format("DP%03dD%d", c.length / 10, c.diameter), Whole(c.length), Whole(c.diameter)});
@@ -147,6 +148,7 @@ Field ProducerField(const Steam& s, int field)
     case 1016: return OfProducers(s, &SteamCircuit::capacity);
     case 1030: return Text(19160, {MakerName(s)});
     case 1031: return Text(19161, {s.TipoProduttore == Steam::SinglePhase ? "MONOFASE" : "TRIFASE"});
+    // The producers' maker, which may be ELSTEAM; distributors alone are CAREL's.
     case 9002: return OnlyIf(s.Kind() != Prepared, one ? MakerName(s) : "CAREL");
     case 9003: return OnlyIf(two, MakerName(s));
     default: return std::nullopt;

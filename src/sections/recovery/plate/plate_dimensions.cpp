@@ -88,7 +88,7 @@ double CRecupStaticoSect::HeightAboveRow()
     double height = GetConfigValue("TAMPSUPRECHORZ") + GetAltPiastre() / 2;
     if (HasInnerFilter() && m_filtroObliquo)
         height += LeaningFilterOverhang();
-    else if (HasInnerFilter())
+    else if (HasInnerFilter()) // the pack's upper half still needs its room beside an upright filter
         height = std::max(
             {height, m_filtroRec.AltFiltri * 1000 + kFilterRoom, FirstDamper().Damper().height + smallestPanel});
 

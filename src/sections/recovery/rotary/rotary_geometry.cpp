@@ -99,12 +99,14 @@ double CRecupRotativoSect::GetPosYRuota(double usual)
     const COffer& offer = Offer();
     if (offer.unit.FIANCO)
         return usual;
+    // The production office's shift of the section carries the wheel with it, as it does the plate pack.
+    const double shift = GetDeltaYEsecutivo();
     if (IsRuotaOrizzontale())
-        return kFlatWheelSeat;
+        return kFlatWheelSeat + shift;
     // The axle lies on the floor between the rows.
     if (RowsDiffer(offer))
-        return offer.GetAltOmega(kWholeUnit) - WheelHeight() / 2.0 + offer.GetProf();
-    return (GetHeight() - WheelHeight()) / 2.0;
+        return offer.GetAltOmega(kWholeUnit) - WheelHeight() / 2.0 + offer.GetProf() + shift;
+    return (GetHeight() - WheelHeight()) / 2.0 + shift;
 }
 
 int CRecupRotativoSect::GetHeight()

@@ -130,7 +130,7 @@ void CRecupRotativoSect::DrawFlatWheel(infoPannelliSezione& module, RecoveryPen&
     const double L = GetLength(), G = GetHeight(), s = module.lunghezza;
     const double t = WheelThickness(), h = WheelHeight(), hp = PieceHeight();
     const double xh = GetPosXRuota() + s + GetDeltaXEsecutivo() + P;
-    const double y0 = GetDeltaYEsecutivo() + offer.GetAltOmega(position) + 2 * P + GetPosYRuota(kFlatWheelSeat);
+    const double y0 = offer.GetAltOmega(position) + 2 * P + GetPosYRuota(kFlatWheelSeat);
     const double c = xh + h / 2;
 
     for (int view : {cad_view::Side, cad_view::FarSide}) {

@@ -221,7 +221,6 @@ TEST_F(WheelSection, TheWheelsFormulaPlacesFollowTheProductionOfficesShift)
         EXPECT_DOUBLE_EQ(after[1] - before[1], 120);
         const double wheelLength = wheel.IsRuotaOrizzontale() ? wheel.WheelHeight() : wheel.WheelThickness();
         EXPECT_DOUBLE_EQ(after[1] + wheelLength + after[2], wheel.GetLength() + 2 * unit.offer.GetProf());
-        // Only beside the other line does the wheel keep the level that it is given.
-        EXPECT_DOUBLE_EQ(after[3] - before[3], sideBySide ? 50 : 0);
+        EXPECT_DOUBLE_EQ(after[3] - before[3], 50);
     }
 }
