@@ -128,6 +128,12 @@ TEST_F(RecoveryDrawingTest, AFlatWheelLiesOnItsSeatWithItsAxleAndCircleInThePlan
     const double level = y0 + 110; // the dimension line stands above its points
     EXPECT_EQ(CountDimensions(entities, s + P, level, xh, level), 1);
     EXPECT_EQ(CountDimensions(entities, xh + h, level, s + P + L, level), 1);
+
+    // The production office's shift lifts it once, with its section.
+    offer.modes.productionChanges = true;
+    wheel.Layout().DELTAYESECUTIVO = 50;
+    const auto shifted = OfSection(DrawAndRead(offer), "LWPOLYLINE", wheel.GetPosition());
+    EXPECT_EQ(CountRectangles(shifted, xh, y0 + 50, xh + h, y0 + t + 50), 2);
 }
 
 TEST_F(RecoveryDrawingTest, ThePlatePackIsDrawnTurnedOntoItsCornerWithItsDimensions)
