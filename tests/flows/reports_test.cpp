@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QTreeWidget>
 
 using enum SectionType;
@@ -14,6 +15,15 @@ using ReportsFlow = FlowTest;
 TEST_F(ReportsFlow, TheStaffSeeTheDetailAndTheBills)
 {
     StartAsUser(kItalian);
+    // The tool bar is made at the start: DISTINTABASE 0 leaves the bill of materials to the menu.
+    const auto* toolBar = Frame().findChild<QToolBar*>("toolBar");
+    EXPECT_TRUE(toolBar->actions().contains(Frame().findChild<QAction*>("billOfMaterials")));
+    for (const auto& [setting, shown] : {std::pair{-1, true}, {0, false}, {1, true}}) {
+        SetConfigValue("DISTINTABASE", setting);
+        EXPECT_EQ(CMainFrame::OnToolBar("billOfMaterials"), shown) << setting;
+        EXPECT_TRUE(CMainFrame::OnToolBar("price")) << setting;
+    }
+    RemoveConfigValue("DISTINTABASE");
     NewUnit(10000);
     AddSection(TwoWayMixingBox);
     AddSection(CellAndBagFilter);

@@ -63,6 +63,9 @@ public:
     /// Whether the command, by its action's name, appears in the menus: MENUITEMTODELETE and NEWREVISIONE take some
     /// out.
     static bool OnShowPopupMenu(const QString& command);
+    /// Whether the tool bar carries the command, by its action's name: DISTINTABASE 0 leaves the bill of materials to
+    /// the menu.
+    static bool OnToolBar(const QString& command);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -237,6 +237,13 @@ bool CMainFrame::OnShowPopupMenu(const QString& command)
     });
 }
 
+bool CMainFrame::OnToolBar(const QString& command)
+{
+    // An absent setting (-1) keeps the button, as 1 does.
+    const bool billOfMaterials = GetConfigValue("DISTINTABASE") != 0;
+    return billOfMaterials || command != QLatin1String("billOfMaterials");
+}
+
 struct CMainFrame::Command {
     const char* name; ///< of the action
     Menu menu;
@@ -378,7 +385,9 @@ void CMainFrame::CreateMenusAndToolBar()
     m_wndToolBar->setObjectName("toolBar");
     m_wndToolBar->setMovable(false);
     m_wndToolBar->setIconSize(kToolIconSize);
-    fill(m_wndToolBar, [](const Command& command) { return IsOneOf(command.tool, Tool::Icon, Tool::IconAndText); });
+    fill(m_wndToolBar, [](const Command& command) {
+        return IsOneOf(command.tool, Tool::Icon, Tool::IconAndText) && OnToolBar(command.name);
+    });
     for (const auto& [action, command] : m_actions)
         if (command->tool == Tool::IconAndText)
             static_cast<QToolButton*>(m_wndToolBar->widgetForAction(action))
