@@ -240,8 +240,11 @@ bool CMainFrame::OnShowPopupMenu(const QString& command)
 bool CMainFrame::OnToolBar(const QString& command)
 {
     // An absent setting (-1) keeps the button, as 1 does.
-    const bool billOfMaterials = GetConfigValue("DISTINTABASE") != 0;
-    return billOfMaterials || command != QLatin1String("billOfMaterials");
+    if (command == QLatin1String("billOfMaterials"))
+        return GetConfigValue("DISTINTABASE") != 0;
+    if (command == QLatin1String("previewDrawing") || command == QLatin1String("cadPriceDetail"))
+        return GetConfigValue("CADRIDOTTO") != 1;
+    return true;
 }
 
 struct CMainFrame::Command {
@@ -414,7 +417,7 @@ void CMainFrame::CreateMenusAndToolBar()
     m_wndCadBar = addToolBar("CAD bar");
     m_wndCadBar->setObjectName("cadBar");
     m_wndCadBar->setIconSize(kToolIconSize);
-    fill(m_wndCadBar, [](const Command& command) { return command.tool == Tool::CadBar; });
+    fill(m_wndCadBar, [](const Command& command) { return command.tool == Tool::CadBar && OnToolBar(command.name); });
 }
 
 QAction* CMainFrame::CreateAction(const Command& command)
