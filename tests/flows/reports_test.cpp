@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QTreeWidget>
 
 using enum SectionType;
@@ -14,6 +15,24 @@ using ReportsFlow = FlowTest;
 TEST_F(ReportsFlow, TheStaffSeeTheDetailAndTheBills)
 {
     StartAsUser(kItalian);
+    // The bars are made at the start: DISTINTABASE 0 leaves the bill of materials to the menu, and the reduced
+    // drawing's bar (CADRIDOTTO 1) loses its preview and price detail.
+    const auto carries = [this](const char* bar, const char* command) {
+        return Frame().findChild<QToolBar*>(bar)->actions().contains(Frame().findChild<QAction*>(command));
+    };
+    EXPECT_TRUE(carries("toolBar", "billOfMaterials"));
+    EXPECT_TRUE(carries("cadBar", "cadPriceDetail"));
+    for (const auto& [setting, billShown, previewShown] :
+         {std::tuple{-1, true, true}, {0, false, true}, {1, true, false}}) {
+        SetConfigValue("DISTINTABASE", setting);
+        SetConfigValue("CADRIDOTTO", setting);
+        EXPECT_EQ(CMainFrame::OnToolBar("billOfMaterials"), billShown) << setting;
+        EXPECT_EQ(CMainFrame::OnToolBar("previewDrawing"), previewShown) << setting;
+        EXPECT_EQ(CMainFrame::OnToolBar("cadPriceDetail"), previewShown) << setting;
+        EXPECT_TRUE(CMainFrame::OnToolBar("price")) << setting;
+    }
+    RemoveConfigValue("DISTINTABASE");
+    RemoveConfigValue("CADRIDOTTO");
     NewUnit(10000);
     AddSection(TwoWayMixingBox);
     AddSection(CellAndBagFilter);

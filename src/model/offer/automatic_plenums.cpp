@@ -80,6 +80,7 @@ void RemoveAutomaticPlenums(UnitEditor& editor, COffer& offer)
     for (int index = offer.GetSectionCount() - 1; index >= 0; --index) {
         const CBaseSect& section = *offer.GetSection(index);
         const bool automatic = !section.Layout().m_nPlaceFlags || HasComputedLength(section);
+        // A dividing plenum is the user's, whatever its length: the return section is joined to it afterwards.
         if (section.Is(EmptySection) && automatic && index != offer.layout.m_nDividingPlenumPos)
             editor.OnDeleteSection(index);
     }
@@ -92,6 +93,7 @@ void BalanceRows(UnitEditor& editor, COffer& offer)
     const int topLongerAfter = layout.topAfter.length - layout.lowerAfter.length;
 
     const SectionGroup& shorter = topLongerBefore > 0 ? layout.lowerBefore : layout.topBefore;
+    // A row that has nothing before the return section gets its plenum right before that section, where it begins.
     Lengthen(editor, offer, shorter.last, shorter.IsEmpty() ? offer.unit.PosRipresa : shorter.last + 1,
              topLongerBefore < 0, std::abs(topLongerBefore));
 

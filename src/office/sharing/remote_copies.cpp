@@ -9,6 +9,7 @@
 #include "core/thread_job.h"
 #include "core/user.h"
 #include "model/offer/offer.h"
+#include "model/offer/transfer/offer_copies.h"
 #include "model/offer/transfer/transfer_export.h"
 #include "office/sharing/cloud_manager.h"
 #include "office/sharing/cloud_tables.h"
@@ -96,7 +97,7 @@ std::optional<CloudCopy> PrepareCloudCopy(COffer& offer, CloudJob job)
     if (!offer.IsSaved() || (offer.header.EXPORT == kSent && offer.header.LOCKED == kOwnOffer))
         return std::nullopt;
     CloudCopy copy{job, offer.header.IDOffer, LocalRemoteRecord(offer), {}};
-    const QString path = OutputPath(Folder::Export, Format("%s%s.txp", UserName(), offer.GetNumero()));
+    const QString path = ExportFilePath(offer);
     if (ExportOfferZipped(offer.Archive(), {.offerId = copy.offerId}, path) != ExportOutcome::Done)
         return std::nullopt;
     copy.zipPath = QFileInfo(path).path() + "/" + QFileInfo(path).completeBaseName() + ".zip";

@@ -63,6 +63,9 @@ public:
     /// Whether the command, by its action's name, appears in the menus: MENUITEMTODELETE and NEWREVISIONE take some
     /// out.
     static bool OnShowPopupMenu(const QString& command);
+    /// Whether its bar carries the command, by its action's name: DISTINTABASE 0 leaves the bill of materials to the
+    /// menu, and the reduced drawing's bar (CADRIDOTTO 1) has neither preview nor price detail.
+    static bool OnToolBar(const QString& command);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -237,6 +237,16 @@ bool CMainFrame::OnShowPopupMenu(const QString& command)
     });
 }
 
+bool CMainFrame::OnToolBar(const QString& command)
+{
+    // An absent setting (-1) keeps the button, as 1 does.
+    if (command == QLatin1String("billOfMaterials"))
+        return GetConfigValue("DISTINTABASE") != 0;
+    if (command == QLatin1String("previewDrawing") || command == QLatin1String("cadPriceDetail"))
+        return GetConfigValue("CADRIDOTTO") != 1;
+    return true;
+}
+
 struct CMainFrame::Command {
     const char* name; ///< of the action
     Menu menu;
@@ -378,7 +388,9 @@ void CMainFrame::CreateMenusAndToolBar()
     m_wndToolBar->setObjectName("toolBar");
     m_wndToolBar->setMovable(false);
     m_wndToolBar->setIconSize(kToolIconSize);
-    fill(m_wndToolBar, [](const Command& command) { return IsOneOf(command.tool, Tool::Icon, Tool::IconAndText); });
+    fill(m_wndToolBar, [](const Command& command) {
+        return IsOneOf(command.tool, Tool::Icon, Tool::IconAndText) && OnToolBar(command.name);
+    });
     for (const auto& [action, command] : m_actions)
         if (command->tool == Tool::IconAndText)
             static_cast<QToolButton*>(m_wndToolBar->widgetForAction(action))
@@ -405,7 +417,7 @@ void CMainFrame::CreateMenusAndToolBar()
     m_wndCadBar = addToolBar("CAD bar");
     m_wndCadBar->setObjectName("cadBar");
     m_wndCadBar->setIconSize(kToolIconSize);
-    fill(m_wndCadBar, [](const Command& command) { return command.tool == Tool::CadBar; });
+    fill(m_wndCadBar, [](const Command& command) { return command.tool == Tool::CadBar && OnToolBar(command.name); });
 }
 
 QAction* CMainFrame::CreateAction(const Command& command)

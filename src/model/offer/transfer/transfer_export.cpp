@@ -162,6 +162,7 @@ ExportOutcome ExportOffer(CDBCmdBase& archive, const ExportRequest& request, con
         const ErrorsUnshown quiet(archive);
         return exporter.Run();
     }();
+    // Only a whole export is written: a cancelled one leaves no part of an offer to be taken for all of it.
     if (outcome == ExportOutcome::Done && !WriteFileAtomically(path, exporter.Content(), &exporter.error))
         outcome = ExportOutcome::Failed;
     if (outcome == ExportOutcome::Failed)
