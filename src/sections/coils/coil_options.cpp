@@ -119,6 +119,7 @@ CoilAdvancedOptions::Alternative CoilAdvancedOptions::AlternativeOf(const COILMU
                         : condenser      ? coil.Number(out::SteamFlow)
                                          : coil.Number(out::LiquidFlow) * 3600;
     return {
+        // Each candidate is told by its own circuits and manifolds, not by those of the coil chosen now.
         .description = coil.Text(out::Code) + Describe(coil, out::Circuits, out::InletSize, out::OutletSize),
         .price = m_selection.PriceTextOf(coil.Number(out::Price) * m_coil.GetPriceMultiplier()),
         .capacity = coil.Number(out::Capacity) * m_coil.NBatt,
@@ -166,6 +167,7 @@ std::vector<CoilAdvancedOptions::Alternative> CoilAdvancedOptions::FillResults()
             rows.push_back(AlternativeOf(pair));
         }
     }
+    // A failed candidate ends the list quietly, as the tab refreshes often; picking it tells why.
     for (const COILMULTIRESULT& coil : m_coil.candidates) {
         if (!coil.HasCoil())
             break;
@@ -185,6 +187,6 @@ void CoilAdvancedOptions::OnResultChosen(int number)
         return;
     }
     m_coil.SELPOS = m_coil.chosenCandidate = number;
-    m_coil.Offer().ResetPrice();
+    m_coil.Offer().ResetPrice(); // another candidate has another price
     m_selection.ApplyResult(number);
 }

@@ -161,6 +161,7 @@ bool CBatteriaSect::IsUsoInterno()
 
 double CBatteriaSect::FaceVelocity() const
 {
+    // The finned height is of one coil: the air crosses all of a split coil's.
     return SafeDivide(PORT / 3600, BASEBATT * ALTBATT * std::max(NBatt, 1) / 1e6);
 }
 

@@ -138,6 +138,7 @@ void WaterCoilSelection::UpdateCheckConditions(bool first)
     if (const int tube = construction.tubes.SelectedIndex(); tube == 4 || tube == 5)
         m_coil.TELAIO = tube - 3;
 
+    // The check rates the chosen coil as it is built, its number of coils included.
     BuiltInCoil calculation(m_coil, m_coefficients);
     CoilOperatingPoint point = DesignPoint(m_coil);
     std::optional<dbm::Output> check = m_coil.Ranghi > 0 ? calculation.Rate(point) : std::nullopt;

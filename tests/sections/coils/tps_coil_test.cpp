@@ -1,11 +1,14 @@
 #include "core/config.h"
 #include "model/offer/offer.h"
 #include "physics/air.h"
+#include "sections/coils/coil_options.h"
 #include "sections/coils/tps_coil.h"
 #include "sections/coils/water_coil_selection.h"
 #include "support/printers.h"
 #include "support/sample_test.h"
 #include "support/test_unit.h"
+
+#include <QRegularExpression>
 
 using enum SectionType;
 
@@ -100,6 +103,28 @@ TEST_F(TpsCoilTest, KeepsThePickedCandidateAndAFlowInCubicMetres)
     const CBatteriaSect& loaded = unit.Find<CBatteriaSect>(1);
     EXPECT_EQ(loaded.coilCode, saved.coilCode);
     EXPECT_NEAR(loaded.PortataLiq, saved.PortataLiq, 20);
+}
+
+TEST_F(TpsCoilTest, APickedCandidateIsTheCoilThatCalculatingItWouldGive)
+{
+    SetConfigValue("SHOWADVOPTION", 2);
+    WaterCoilSelection& selection = SwitchToTps(cooler);
+    ASSERT_TRUE(selection.OnCalcola());
+    CoilAdvancedOptions options(selection);
+    const std::vector<CoilAdvancedOptions::Alternative> rows = options.FillResults();
+    ASSERT_EQ(std::ssize(rows), cooler.candidateCount);
+    ASSERT_GE(rows.size(), 2);
+    for (const CoilAdvancedOptions::Alternative& row : rows)
+        EXPECT_TRUE(row.description.contains(QRegularExpression(R"( A  \d+C IN \S+ OUT \S+ [DS]$)")))
+            << row.description.toStdString();
+
+    options.OnResultChosen(1);
+    EXPECT_EQ(std::pair(cooler.SELPOS, cooler.chosenCandidate), std::pair(1, 1));
+    const CoilData picked = cooler;
+    ASSERT_TRUE(cooler.Selection().OnCalcola());
+    EXPECT_EQ(std::tuple(picked.coilCode, picked.Ranghi, picked.coilPrice, picked.Potenza),
+              std::tuple(cooler.coilCode, cooler.Ranghi, cooler.coilPrice, cooler.Potenza));
+    EXPECT_NEAR(rows[0].capacity, cooler.Potenza / kKcalPerKw, 0.01);
 }
 
 TEST_F(TpsCoilTest, SplitCoilIsHalvedOnceAndVerifiedAsItIs)

@@ -45,6 +45,7 @@ QString EfficiencyClass(const CVentMandata& fan)
         return "IE3";
     if (!HasEfficiencyClass(fan) || fan.Has(acc::FanMotorClass, val::MotorIe1))
         return "IE1";
+    // A motor ordered as IE2 prints IE2, whichever motor kind it is.
     const bool isOtherMotor = !fan.Has(acc::FanMotorKind, val::StandardMotor) && fan.HasAccessorio(acc::FanMotorClass);
     return isOtherMotor && !fan.Has(acc::FanMotorClass, val::MotorIe2) ? "IE1" : "IE2";
 }
@@ -214,14 +215,17 @@ Answer MotorField(CVentMandata& fan, int field)
         return isEbm ? Format("%.2f / %.2f", motor.current, chosen.maxCurrent) : Format("%.2f", motor.current);
     case 58: return isEbm ? "-" : Format("Ø %.0f", motor.shaftDiameter);
     case 59:
+        // A motor that comes with the fan has no rated current of its own: the maker's is printed.
         return IsZiehlDirect(fan) ? Format("%.2f", chosen.nominalCurrent)
                                   : CurrentOrDash(motor.current != 0 ? motor.current : chosen.nominalCurrent);
     case 60: return IsZiehlDirect(fan) ? Whole(chosen.nominalVoltage) : QString();
+    // An EC fan's motor is part of the fan, and has no code of our motors.
     case 67: return isEbm ? chosen.description : fan.IsECFan() ? "EC" : motor.code;
     case 71: return fan.GetSupplyText(false);
     case 118: return motor.code;
     case 119: return fan.Has(acc::FanMotorKind, val::AtexMotor) ? "ATEX" : "";
     case 138: return isEbm ? chosen.seriesCode : motor.code;
+    // An efficiency that the motor's data do not give is not printed as 0 %.
     case 139: return motor.efficiency > 0 ? Whole(motor.efficiency * 100) : "-";
     case 148:
     case 171:
