@@ -43,6 +43,7 @@ void PlainSection::PriceSheetMetal()
     Prices().own.push_back(GetListPrice(Offer().unit.Viteria));
 }
 
+// In the interface language, as the offer grid's other rows: the grid is the sales engineer's, not the customer's.
 void PlainSection::WriteCasingArea(OfferLines& lines, TextId caption)
 {
     if (Offer().build.STAMPAMQCARPENTERIA && !Prices().own.empty())

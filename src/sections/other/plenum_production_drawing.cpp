@@ -4,12 +4,11 @@
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
 #include "model/offer/offer.h"
+#include "model/sections/accessory_ids.h"
 #include "sections/other/plenum.h"
 
 namespace {
 
-constexpr int kTrayAccessory = 248;
-constexpr int kWithTray = 890;
 constexpr double kJointInset = 5;
 constexpr double kJointFromWall = 10;
 constexpr double kDashed = 2;
@@ -40,6 +39,6 @@ void CPlenum::DrawProduction(infoPannelliSezione& module)
                                   offer.GetBase(GetPosition()) + halfWall, joint);
     }
     CBaseSect::DrawProduction(module);
-    if (GetValAccessorio(kTrayAccessory) == kWithTray)
+    if (GetValAccessorio(acc::PlenumTray) == val::PlenumTray)
         BuildDrainTrays(module);
 }

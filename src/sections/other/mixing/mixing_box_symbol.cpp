@@ -55,6 +55,7 @@ QString TwoWayPicture(CCamereMiscela& box)
     return damperAcross ? "2serrfrontaleCentro" : "2serr";
 }
 
+// Cut across by the casing's own rule, longer than a module, so that the sketch shows the box as it is built.
 QString ThreeWayPicture(CCamereMiscela& box)
 {
     return box.SpansBothRows() ? "3serrVerticale" : box.IsCutAcross() ? "3serrsplit" : "3serr";

@@ -73,6 +73,7 @@ void CMultizonaSect::InitMachine(int machineId)
     m_serrande.InitMachine(machineId);
     CBaseSect::InitMachine(machineId);
     m_initialised = sizes.has_value();
+    // Said, not only left unready: otherwise nothing tells the user why the section cannot be completed.
     SetMessageId(m_initialised ? TextId{} : kNotInThisSize);
 }
 

@@ -113,12 +113,18 @@ void CMultizonaSect::BuildLowerPart(infoPannelliSezione& module)
     }
 
     const int row = offer.GetAltOmega(kWholeUnit);
-    const infoOmega betweenDecks = infoOmega::Horizontal(0, row, ClearWidth(offer, module));
+    const double width = ClearWidth(offer, module);
+    const infoOmega betweenDecks = infoOmega::Horizontal(0, row, width);
     if (GetPosition() > 1) {
         module.pareteAttiva[wall::Inlet] = true;
         module.pareti[wall::Inlet].AddOmega(betweenDecks);
     }
-    module.pareti[wall::Outlet].AddOmega(betweenDecks);
+    // At the unit's outlet two dampers as wide as the wall make the whole end; narrower ones leave panels to frame.
+    const bool dampersFillTheEnd =
+        std::ranges::all_of(std::array{&HotDamper(), &ColdDamper()},
+                            [&](CSerrandeSect* damper) { return damper->Damper().width >= width; });
+    if (!IsLast() || !dampersFillTheEnd)
+        module.pareti[wall::Outlet].AddOmega(betweenDecks);
     FrameHotDamper(module, row + offer.GetOmega());
 }
 

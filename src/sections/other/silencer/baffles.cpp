@@ -45,6 +45,8 @@ OctaveBands BuiltInAttenuation(double length)
         return {2, 5, 11, 22, 24, 18, 11, 7};
     if (length <= 1650)
         return {3, 7, 15, 31, 34, 24, 14, 8};
+    // 44 dB at 1000 Hz, in step with the other bands: with 11 the longest baffles would attenuate less there than
+    // shorter ones. Baffles longer than 2150 mm take this row too.
     return {4, 9, 20, 40, 44, 30, 16, 10};
 }
 

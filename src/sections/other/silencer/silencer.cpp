@@ -120,6 +120,7 @@ bool CSilenziatore::DimensionaSetti()
     m_attenuazione = Bands();
     if (const double highest = GetConfigValue("VELARIAMAX"); highest > 0) {
         LimitVelocity(b, highest);
+        // No baffle at all keeps both limits: the section is in error rather than priced without baffles.
         return b.m_nSetti > 0;
     }
 

@@ -164,3 +164,24 @@ TEST_F(Multizones, ACoilThatCannotBeStoredFailsTheSave)
     EXPECT_EQ(StoredRows("SEZIONE_MULTIZONA"), 0);
     EXPECT_FALSE(messages.Take().isEmpty());
 }
+TEST_F(Multizones, ALastOneWhoseDampersFillTheOutletEndNeedsNoProfileBetweenTheDecksThere)
+{
+    TestUnit unit(5, 0, {CellFilter, Multizone});
+    Calculate(unit);
+    auto& zones = unit.Find<CMultizonaSect>();
+    const auto profilesBetweenDecks = [&] {
+        EXPECT_TRUE(unit.offer.CalcolaProfili());
+        const infoPannelliSezione& module = unit.offer.Casing().m_moduli.back();
+        EXPECT_TRUE(module.Holds(&zones));
+        return std::ranges::count_if(module.pareti[wall::Outlet], [&](const infoOmega& profile) {
+            return profile.orizzontale && profile.posy == unit.offer.GetAltOmega(kWholeUnit);
+        });
+    };
+    // The sizes of the catalogue leave a strip beside the dampers, which the profile frames.
+    EXPECT_EQ(profilesBetweenDecks(), 1);
+    for (CSerrandeSect* damper : {&zones.HotDamper(), &zones.ColdDamper()}) {
+        damper->DamperState().MANUALE = true;
+        damper->Damper().width = unit.offer.GetBaseOmega(kWholeUnit);
+    }
+    EXPECT_EQ(profilesBetweenDecks(), 0);
+}
