@@ -59,7 +59,8 @@ void SideOpening::AddFarUpright(double offset, int extraHeight)
     if (BoxDivision() > 0 && !OwnsDamper() && module.tipoModulo > 0) {
         x = offset + height;
     } else if (BoxDivision() > 0 && OwnsDamper() && IsInParts()) {
-        // The upper part is measured from its other end.
+        // The upper part is measured from its other end. Either way of dividing sets the upright just before the
+        // opening, where the edges below start it; at length - height it would stand over the opening's edge.
         x = start + length - height - omega;
         y = 0;
     }
