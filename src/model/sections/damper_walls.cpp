@@ -81,6 +81,7 @@ void SideOpening::AddEdges(double offset, int extraHeight)
     const int profile = line || (BoxDivision() == 1 && IsInParts() && OwnsDamper()) ? 0 : omega;
 
     if (damper.count > 1) {
+        // The dampers stand at the foot and the head of the wall; the two profiles close the strip between them.
         AddAlongX(x, width + extraHeight, height, line);
         AddAlongX(x, wallHeight - width - profile + extraHeight, height, line);
         return;
