@@ -51,6 +51,7 @@ public:
             const double bend = IsPricedByArea(m_frame) ? GetPGLamiera(m_offer, part->spessore, m_frame.material) : 0;
             AddElementoBasamento(m_next, Reinforcement(*part, bend));
         }
+        // The further parts follow the reinforcement, wherever the alternatives before it leave it.
         for (int index = m_next + 1; index <= kLastFurtherPart && index < std::ssize(m_parts); ++index) {
             const double thickness = m_parts[index].spessore > 0 ? m_parts[index].spessore : m_frame.thickness;
             infoBasamento piece = Reinforcement(m_parts[index], thickness);
@@ -97,6 +98,7 @@ private:
         if (!part)
             return;
         piece.ntelaio = 1;
+        // The alternative chosen, whose code and texts the piece carries.
         piece.poslamierato = index;
         piece.btelaio = part->Dimension(part_dim::Length);
         piece.lunghezza = part->llam;

@@ -60,6 +60,7 @@ public:
                                           : FullPieces(m_panel.lucex, m_piece);
             Divide(along, HeightCut());
         } else if (m_panel.lucex <= m_piece) {
+            // Across, a piece may be as long as a panel: no wider than the piece width, it still fits turned.
             Divide({}, EqualPieces(m_panel.lucey, m_limits.length));
         } else if (balanced && m_panel.lucey >= m_limits.length) {
             Divide(Strips(), StripCuts());

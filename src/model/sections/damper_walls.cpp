@@ -59,7 +59,8 @@ void SideOpening::AddFarUpright(double offset, int extraHeight)
     if (BoxDivision() > 0 && !OwnsDamper() && module.tipoModulo > 0) {
         x = offset + height;
     } else if (BoxDivision() > 0 && OwnsDamper() && IsInParts()) {
-        // The upper part is measured from its other end.
+        // The upper part is measured from its other end. Either way of dividing sets the upright just before the
+        // opening, where the edges below start it; at length - height it would stand over the opening's edge.
         x = start + length - height - omega;
         y = 0;
     }
@@ -80,6 +81,7 @@ void SideOpening::AddEdges(double offset, int extraHeight)
     const int profile = line || (BoxDivision() == 1 && IsInParts() && OwnsDamper()) ? 0 : omega;
 
     if (damper.count > 1) {
+        // The dampers stand at the foot and the head of the wall; the two profiles close the strip between them.
         AddAlongX(x, width + extraHeight, height, line);
         AddAlongX(x, wallHeight - width - profile + extraHeight, height, line);
         return;

@@ -7,6 +7,7 @@
 #include "production/panel/panel_model.h"
 #include "production/panel/production_changes.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace panel {
@@ -34,10 +35,15 @@ void Build(CBaseSect& section, infoPannelliSezione& module)
     section.DrawProduction(module);
 }
 
-/// The part of a section shipped in parts that continues module `index`: the first second part after it.
+/// The part of a section shipped in parts that continues module `index`: the first second part after it. A module of
+/// whole sections is continued by none, though a later section's second part may follow it.
 int ContinuationOf(const std::vector<infoPannelliSezione>& modules, int index)
 {
-    if (modules[index].tipoModulo != 0)
+    const auto shippedInParts = [](CBaseSect* section) {
+        double first = 0;
+        return section->GetModuleSplit(first, false);
+    };
+    if (modules[index].tipoModulo != 0 || std::ranges::none_of(modules[index].sezioni, shippedInParts))
         return -1;
     for (int next = index + 1; next < std::ssize(modules); ++next)
         if (modules[next].tipoModulo == 1)

@@ -54,6 +54,22 @@ TEST_F(ModuleRebuild, ALongerSectionRebuildsItsModuleAsTheWholeCasingWouldAndMov
     EXPECT_EQ(Walls(0), rebuilt);
 }
 
+TEST_F(ModuleRebuild, AModuleOfWholeSectionsMovesEveryModuleAfterIt)
+{
+    constexpr int kInspection = 2;
+    // Further down the line, the second part of a section shipped in two.
+    infoPannelliSezione& part = State().m_moduli.emplace_back(Module(1));
+    part.tipoModulo = 1;
+    part.posX += Module(1).lunghezza + 2 * offer.GetProf();
+    const double starts[] = {Module(1).posX, Module(2).posX};
+    static_cast<StandInSection&>(*offer.GetSection(kInspection)).length += 100;
+    model.sections[kInspection].length += 100;
+
+    ASSERT_TRUE(panel::RebuildModule(offer, model, 0));
+    EXPECT_EQ(Module(1).posX, starts[0] + 100);
+    EXPECT_EQ(Module(2).posX, starts[1] + 100);
+}
+
 TEST_F(ModuleRebuild, OnlyTheModulesOfTheEditedSectionsAreRebuilt)
 {
     constexpr int kSilencer = 7;
