@@ -17,7 +17,18 @@ const infoBasamento* Channel(const infoPannelliSezione& module, bool across)
     return found != module.basamento.end() ? &*found : nullptr;
 }
 
+template <class Module>
+auto FirstReinforcement(Module& module)
+{
+    return std::ranges::find_if(module.basamento, [](const infoBasamento& piece) { return piece.brinforzo; });
+}
+
 } // namespace
+
+bool CanAddBaseFrameReinforcement(const infoPannelliSezione& module)
+{
+    return FirstReinforcement(module) != module.basamento.end();
+}
 
 bool AddBaseFrameReinforcement(COffer& offer, int module, bool horizontal)
 {
@@ -25,8 +36,7 @@ bool AddBaseFrameReinforcement(COffer& offer, int module, bool horizontal)
     if (module < 0 || module >= std::ssize(modules))
         return false;
     infoPannelliSezione& record = modules[module];
-    const auto model =
-        std::ranges::find_if(record.basamento, [](const infoBasamento& piece) { return piece.brinforzo; });
+    const auto model = FirstReinforcement(record);
     if (model == record.basamento.end())
         return false;
 

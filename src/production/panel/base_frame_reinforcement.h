@@ -1,6 +1,7 @@
 #pragma once
 
 class COffer;
+struct infoPannelliSezione;
 
 /// A reinforcement that the production office adds to a module's base frame, besides those the catalogue gives it.
 namespace panel {
@@ -10,5 +11,8 @@ namespace panel {
 /// length of the base-frame channel that it runs beside. The unit's base-frame list is made again. False when the
 /// module has no base frame with a reinforcement to copy.
 bool AddBaseFrameReinforcement(COffer& offer, int module, bool horizontal);
+
+/// Whether the module's base frame has a reinforcement that an added one can copy.
+bool CanAddBaseFrameReinforcement(const infoPannelliSezione& module);
 
 } // namespace panel

@@ -12,6 +12,7 @@
 #include "production/drawing/ui/production_drawing_view.h"
 #include "production/exports/bill_export.h"
 #include "production/exports/profile_punching.h"
+#include "production/panel/base_frame_reinforcement.h"
 #include "production/panel/machining_removal.h"
 #include "production/panel/panel_texts.h"
 #include "production/panel/sheet_metal_export.h"
@@ -279,9 +280,9 @@ void CWorkspaceLamBar::OnPanelRightClick(const PanelPlace& place, const QPoint& 
         const bool putsBack = entry.command == panel::PanelCommand::PutBack;
         if (panel->bEmpty != putsBack)
             continue;
-        // A reinforcement goes into the base frame of the panel's module, where it has one.
+        // A reinforcement is a copy of one that the base frame of the panel's module has.
         if (panel::AddsReinforcement(entry.command) &&
-            m_document.Offer().Casing().m_moduli[place.module].basamento.empty())
+            !panel::CanAddBaseFrameReinforcement(m_document.Offer().Casing().m_moduli[place.module]))
             continue;
         QAction* action = menu.addAction(panel::UiTextOr(entry.text, entry.fallback));
         action->setObjectName(entry.name);

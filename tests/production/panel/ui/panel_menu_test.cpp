@@ -189,6 +189,22 @@ TEST_F(PanelMenu, AReinforcementAddedToTheBaseFrameRunsBesideItsChannelAndJoinsT
     ui::Screenshot(Frame(), "base_frame_reinforcements");
 }
 
+// A reinforcement is a copy of one that the module's base frame has: a frame of channels alone, as a short module of
+// the two-deck sample has, offers none, where the entries did nothing.
+TEST_F(PanelMenu, AModuleWhoseBaseFrameHasNoReinforcementOffersNoneToAdd)
+{
+    EnterProduction();
+    PanelPlace place;
+    ASSERT_NE(PanelItem(wall::SideB, &place), nullptr);
+    std::vector<infoBasamento>& frame = Offer().Casing().m_moduli[place.module].basamento;
+    std::erase_if(frame, [](const infoBasamento& piece) { return piece.brinforzo; });
+    ASSERT_FALSE(frame.empty());
+    const QStringList offered = RightClick(*PanelItem(wall::SideB), {});
+    EXPECT_TRUE(offered.contains("panelMachining")) << "the menu opened";
+    EXPECT_FALSE(offered.contains("addHorizontalReinforcement"));
+    EXPECT_FALSE(offered.contains("addVerticalReinforcement"));
+}
+
 } // namespace
 
 // The production views' deletes ask first, with No as the default so that Return keeps the work, and No keeps it:
