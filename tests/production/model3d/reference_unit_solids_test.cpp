@@ -231,7 +231,6 @@ TEST_F(ReferenceUnitSolids, NoTwoPartsStandInOneAnother)
     };
     using Pair = std::pair<QString, QString>;
     const std::set<Pair> left{
-        {"omega", "pack"}, // the pack, 1,550 mm deep, between side walls 1,575 mm apart whose joints stand 27 mm in
         {"tray", "omega"}, // a coil's drain tray, as long as its section, over the floor's joint at the section's end
     };
     const auto overlaps = SharedVolumes(exporter.StepFile(), 1000, 0.001);
