@@ -164,11 +164,15 @@ public:
                 const int kind = 10 * profile.tipoProfilo + summary_kind::Omega;
                 const QStringList special = SpecialCodes(kind);
                 jointCode = special.value(1, jointCode);
-                const double length = CutLength(profile, m_prices);
-                ListProfile(kind, special.value(0, ownCode), length, wallIndex * kWallKey);
-                AddTime(ownCode, m_offer.GetAltEsterna(kWholeUnit), 1);
-                metres += length / 1000;
-                ++count;
+                for (const infoOmega& piece : JointPieces(m_module, wallIndex, profile)) {
+                    const double length = CutLength(piece, m_prices);
+                    if (length <= 0)
+                        continue;
+                    ListProfile(kind, special.value(0, ownCode), length, wallIndex * kWallKey);
+                    AddTime(ownCode, m_offer.GetAltEsterna(kWholeUnit), 1);
+                    metres += length / 1000;
+                    ++count;
+                }
             }
         }
         SetProfileRow(component::OmegaProfiles, ownCode, txt::OmegaProfiles, metres, m_prices.m_sfridoOmega);
@@ -346,14 +350,18 @@ double FrameWeight(COffer& offer, const Module& module)
     double weight = frameMetres * each(component::FrameProfiles) + prices.cornersPerModule * each(component::Corners);
     // Gaskets run along the frame and the omega profiles, as they are bought; a line between two panels has none.
     double sealedMetres = frameMetres;
-    for (const infoPareteSezione& face : module.pareti) {
-        for (const infoOmega& profile : face) {
+    for (int index = 0; index < std::ssize(module.pareti); ++index) {
+        for (const infoOmega& profile : module.pareti[index]) {
             if (!IsRealProfile(profile))
                 continue;
-            const double metres = CutLength(profile, prices) / 1000;
-            sealedMetres += metres;
-            weight +=
-                metres * each(component::OmegaProfiles) + (prices.endPieces ? 2 * each(component::OmegaJoints) : 0);
+            for (const infoOmega& piece : JointPieces(module, index, profile)) {
+                const double metres = CutLength(piece, prices) / 1000;
+                if (metres <= 0)
+                    continue;
+                sealedMetres += metres;
+                weight +=
+                    metres * each(component::OmegaProfiles) + (prices.endPieces ? 2 * each(component::OmegaJoints) : 0);
+            }
         }
     }
     return weight + 2 * sealedMetres * each(component::Gaskets);
@@ -371,6 +379,32 @@ double PanelWeight(const Module& module)
 }
 
 } // namespace
+
+std::vector<infoOmega> JointPieces(const infoPannelliSezione& module, int wallIndex, const infoOmega& profile)
+{
+    std::vector<infoOmega> pieces{profile};
+    for (CBaseSect* section : module.sezioni) {
+        const std::optional<std::array<double, 2>> cut = section->GetJointCut(module, wallIndex, profile);
+        if (!cut)
+            continue;
+        const double start = profile.orizzontale ? profile.posx : profile.posy;
+        std::vector<infoOmega> left;
+        for (const infoOmega& piece : pieces) {
+            const double from = profile.orizzontale ? piece.posx : piece.posy, to = from + piece.lunghezza;
+            for (const auto [a, b] : {std::array{from, std::min(to, start + (*cut)[0])},
+                                      std::array{std::max(from, start + (*cut)[1]), to}}) {
+                if (b <= a)
+                    continue;
+                infoOmega kept = piece;
+                (profile.orizzontale ? kept.posx : kept.posy) = a;
+                kept.lunghezza = b - a;
+                left.push_back(kept);
+            }
+        }
+        pieces = std::move(left);
+    }
+    return pieces;
+}
 
 double CutLength(const infoOmega& profile, const pricing::StructurePrices& prices)
 {

@@ -38,6 +38,7 @@ struct SeparatorPrice;
 struct SymbolCell;
 struct elemdistbase;
 struct infoOggettiCad;
+struct infoOmega;
 struct infoPannelliSezione;
 struct infoSerranda;
 struct DamperRect;
@@ -275,6 +276,13 @@ public:
     double GetMaxProfMacchina();
     virtual void BuildWalls(infoPannelliSezione& module);
     virtual void AddOmegaProfile(infoPannelliSezione& /*module*/) {}
+    /// Where the section's own parts stand across a joint of the module's wall, from the joint's start to its end
+    /// along it, mm: the workshop cuts the joint there. Nothing where they stand clear of it.
+    virtual std::optional<std::array<double, 2>> GetJointCut(const infoPannelliSezione& /*module*/, int /*wallIndex*/,
+                                                             const infoOmega& /*joint*/)
+    {
+        return std::nullopt;
+    }
     void AddOmegaRing(infoPannelliSezione& module, int position);
     void AddRoofWall(infoPannelliSezione& module);
     virtual bool HasWallOnFace(int wall, const infoPannelliSezione& module);

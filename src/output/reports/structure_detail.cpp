@@ -102,13 +102,15 @@ private:
                                    CodeOf(module, series_code::Profile, Profile::Frame), FormatNumber(length, 2)));
 
         for (int index = 0; index < std::ssize(module.pareti); ++index)
-            for (const infoOmega& profile : module.pareti[index])
-                m_lines.Add(Format("%s %s - N°1 %s  %s  %s mm (%s-%s %s) %s", UiText(txt::Wall), Letter(index),
-                                   UiText(profile.soloDivisione ? txt::Division : txt::Omega),
-                                   CodeOf(module, series_code::Omega, Profile::Omega),
-                                   FormatNumber(casing::CutLength(profile, m_prices), 2), FormatNumber(profile.posx, 2),
-                                   FormatNumber(profile.posy, 2), profile.orizzontale ? "O" : "V",
-                                   profile.tipoProfilo == profile_kind::Corner ? "T12" : ""));
+            for (const infoOmega& whole : module.pareti[index])
+                for (const infoOmega& profile : casing::JointPieces(module, index, whole))
+                    m_lines.Add(Format("%s %s - N°1 %s  %s  %s mm (%s-%s %s) %s", UiText(txt::Wall), Letter(index),
+                                       UiText(profile.soloDivisione ? txt::Division : txt::Omega),
+                                       CodeOf(module, series_code::Omega, Profile::Omega),
+                                       FormatNumber(casing::CutLength(profile, m_prices), 2),
+                                       FormatNumber(profile.posx, 2), FormatNumber(profile.posy, 2),
+                                       profile.orizzontale ? "O" : "V",
+                                       profile.tipoProfilo == profile_kind::Corner ? "T12" : ""));
     }
 
     void WritePanels(const infoPannelliSezione& module, QChar letter)

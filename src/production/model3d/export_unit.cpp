@@ -65,11 +65,15 @@ void C3DIntegrator::FillModules(COffer& offer)
                 // A profile that the casing fitted to nothing on its wall has no length to make a part of.
                 if ((profile.soloDivisione && !ExportsSkippedOmega(profile.tipoProfilo)) || profile.lunghezza <= 0)
                     continue;
-                MyModule::Omega copy = AsCut(profile, prices);
-                copy.parete = w;
-                copy.altezza = info.offsetOmega;
-                copy.numero = static_cast<int>(record.omega.size()) + 1;
-                record.omega.push_back(copy);
+                for (const infoOmega& piece : casing::JointPieces(source, w, profile)) {
+                    MyModule::Omega copy = AsCut(piece, prices);
+                    if (copy.lunghezza <= 0)
+                        continue;
+                    copy.parete = w;
+                    copy.altezza = info.offsetOmega;
+                    copy.numero = static_cast<int>(record.omega.size()) + 1;
+                    record.omega.push_back(copy);
+                }
             }
             const bool hasPanels = w >= kExtraWalls || (w < wall::Count && source.pareteAttiva[w]);
             if (!hasPanels)

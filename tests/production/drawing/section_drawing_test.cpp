@@ -174,8 +174,11 @@ TEST_F(SectionDrawingTest, TheSilencersBafflesStandInItsModuleWithTheirDimension
         return std::ranges::count_if(
             outlines, [&](const QJsonObject& outline) { return IsRectangle(outline, X, y1, X + L, y2); });
     };
-    // The pack in the elevation, and in the plan each baffle of its thickness between the two end strips.
-    EXPECT_EQ(spanning(p + 4, p + 4 + baffles.m_altezzaSetti), 1);
+    // The pack in the elevation, on the floor's joint that stands 27 mm in from its panel and up to the roof's, and in
+    // the plan each baffle of its thickness between the two end strips.
+    constexpr double kJoint = 27;
+    EXPECT_EQ(baffles.m_altezzaSetti, unit.offer.GetAltInt(silencer->GetPosition()) - 2 * kJoint);
+    EXPECT_EQ(spanning(p + kJoint, p + kJoint + baffles.m_altezzaSetti), 1);
     int thick = 0;
     for (const QJsonObject& outline : outlines) {
         const QJsonArray points = outline["points"].toArray();

@@ -4,6 +4,7 @@
 #include "model/casing/casing_state.h"
 #include "model/casing/structure_items.h"
 #include "model/offer/offer.h"
+#include "model/sections/base_sect.h"
 #include "output/reports/bill_of_materials.h"
 #include "production/model3d/solid_exporter.h"
 #include "support/model_export.h"
@@ -19,6 +20,8 @@
 #include <set>
 
 namespace {
+
+constexpr int kSizeField = 1000; // a silencer's baffles, length x height x thickness
 
 class ReferenceUnitSolids : public SampleTest {
 protected:
@@ -127,10 +130,19 @@ TEST_F(ReferenceUnitSolids, TheReturnModuleHoldsItsPartsInTheOrderThatTheAirMeet
 }
 
 // The silencer's baffles rest on the floor's joint under them, above the rails that carry them, and reach up to the
-// roof's joint over them: as high as the room between the two, no higher.
+// roof's joint over them: as high as the room between the two, no higher. The data sheet gives them that height, and
+// the accessories charged by it take it.
 TEST_F(ReferenceUnitSolids, TheBafflesFillTheClearHeightBetweenTheJoints)
 {
     ASSERT_TRUE(root);
+    CBaseSect* silencer = unit.offer.FindSection(SectionType::Silencer);
+    ASSERT_TRUE(silencer);
+    static const QRegularExpression size("^(\\d+)x(\\d+)x(\\d+) mm$");
+    const QRegularExpressionMatch sheet = size.match(silencer->GetReportField(kSizeField));
+    ASSERT_TRUE(sheet.hasMatch()) << silencer->GetReportField(kSizeField).toStdString();
+    const double height = sheet.captured(2).toDouble();
+    EXPECT_EQ(silencer->GetVariable("HSETTO"), height);
+
     const QString omega = exporter.modules.front().info.omega;
     int baffles = 0;
     for (const StepNode& module : root->children)
@@ -151,6 +163,7 @@ TEST_F(ReferenceUnitSolids, TheBafflesFillTheClearHeightBetweenTheJoints)
             }
             EXPECT_NEAR(baffle.bounds.min[2], floor, 0.5);
             EXPECT_NEAR(baffle.bounds.max[2], roof, 0.5);
+            EXPECT_NEAR(baffle.bounds.max[2] - baffle.bounds.min[2], height, 0.5) << "as its data sheet says";
             ++baffles;
         }
     EXPECT_EQ(baffles, 5);
@@ -218,7 +231,6 @@ TEST_F(ReferenceUnitSolids, NoTwoPartsStandInOneAnother)
     };
     using Pair = std::pair<QString, QString>;
     const std::set<Pair> left{
-        {"omega", "pack"}, // the pack, 1,550 mm deep, between side walls 1,575 mm apart whose joints stand 27 mm in
         {"tray", "omega"}, // a coil's drain tray, as long as its section, over the floor's joint at the section's end
     };
     const auto overlaps = SharedVolumes(exporter.StepFile(), 1000, 0.001);

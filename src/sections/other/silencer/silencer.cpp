@@ -77,6 +77,8 @@ double CSilenziatore::BaffleThickness(double otherwise) const
     return chosen > 0 ? chosen : setting > 0 ? setting : otherwise;
 }
 
+// Every layout takes the same height: the baffles stand on the floor's joints and reach up to the roof's, which the
+// setting keeps clear of them.
 BaffleLayout CSilenziatore::LayoutFromSettings() const
 {
     return {.m_spessoreSetto = GetConfigValue("LARGSETTO"),
@@ -138,7 +140,6 @@ bool CSilenziatore::DimensionaSetti()
     } else {
         return true;
     }
-    b.m_altezzaSetti = Offer().GetAltInt(GetPosition());
     return (GetConfigInt("SELEZIONESILENZIATORI") != kFromCatalogue || ReadCatalogueLayout(b)) && b.m_distSetti > 0;
 }
 

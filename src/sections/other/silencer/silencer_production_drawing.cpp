@@ -8,7 +8,6 @@
 namespace {
 
 constexpr double kHatchStyle = 37;
-constexpr double kInside = 4;
 constexpr char kDimensionLayer[] = "QUOTEESECUTIVO";
 
 /// The objects of the silencer in one view, from X along the unit, L long.
@@ -72,7 +71,8 @@ void CSilenziatore::DrawProduction(infoPannelliSezione& module)
     const double X = pen.X, middle = X + L / 2;
 
     pen.style.vista = cad_view::Side;
-    const double y0 = p + kInside;
+    // On the floor's joint, as high as the room up to the roof's.
+    const double y0 = p + (Offer().GetAltInt(GetPosition()) - b.m_altezzaSetti) / 2;
     pen.Hatched(y0, y0 + b.m_altezzaSetti);
     pen.Horizontal(y0 + b.m_altezzaSetti / 2 - 100, X, X + L);
     pen.Vertical(middle - 100, y0, y0 + b.m_altezzaSetti);

@@ -1,7 +1,9 @@
 // The plate exchanger in the unit's 3-D model: its packs side by side across the module, its dampers and its
 // filter cells.
 
+#include "model/casing/casing_state.h"
 #include "model/casing/module.h"
+#include "model/casing/omega.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
@@ -14,7 +16,50 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
+
+namespace {
+
+/// The module that ships the packs: the section's first part.
+const infoPannelliSezione* PacksModule(const COffer& offer, const CBaseSect& section)
+{
+    for (const infoPannelliSezione& module : offer.Casing().m_moduli)
+        if (module.tipoModulo == 0 && module.Holds(&section))
+            return &module;
+    return nullptr;
+}
+
+} // namespace
+
+// The packs stand centred between the side walls' panels, and where they are deeper than the room between the walls'
+// joints a joint is cut where a pack's corner crosses it.
+std::optional<std::array<double, 2>> CRecupStaticoSect::GetJointCut(const infoPannelliSezione& module, int wallIndex,
+                                                                    const infoOmega& joint)
+{
+    const COffer& offer = Offer();
+    const double packs = m_risultato.packSide * m_risultato.exchangerCount, side = GetLatoPiastre();
+    if (offer.unit.FIANCO || joint.orizzontale || (wallIndex != wall::SideB && wallIndex != wall::SideD) || side <= 0 ||
+        packs <= RoomBetweenJoints())
+        return std::nullopt;
+    const infoPannelliSezione* packsModule = PacksModule(offer, *this);
+    if (!packsModule)
+        return std::nullopt;
+    // The pack's centre in the joint's wall, measured as its profiles are, from the frame's inner edges.
+    const double P = offer.GetProf(), width = joint.dimOmega > 0 ? joint.dimOmega : offer.GetOmega();
+    const double height = offer.IsStacked() ? GetHeight() : packsModule->altezza;
+    const double along = Layout().start + GetPosXPiastre() - plate::kPackFrame + packsModule->posX - module.posX;
+    const double up = height - 2 * P - GetTampSupPiastre() - GetAltPiastre() / 2 + packsModule->posY - module.posY;
+    // A square on its corner reaches half its diagonal up and down at its centre, and less to either side of it.
+    const double off = std::max(0.0, std::abs(along - (joint.posx + width / 2)) - width / 2);
+    const double reach = side * plate::kDiagonal / 2 - off;
+    if (reach <= 0)
+        return std::nullopt;
+    const double from = up - reach - joint.posy, to = up + reach - joint.posy;
+    if (to <= 0 || from >= joint.lunghezza)
+        return std::nullopt;
+    return std::array{from, to};
+}
 
 void CRecupStaticoSect::Export3D(C3DIntegrator& exporter, int module, double offset)
 {

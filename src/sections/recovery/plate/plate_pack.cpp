@@ -67,7 +67,7 @@ PackRoom CRecupStaticoSect::GetMaxDimPiastre() const
 
     PackRoom room;
     if (offer.unit.MISUREFISSATE || GetSideOffset(ClearanceSide::Lower) == 0.0)
-        room = {offer.GetBase(kWholeUnit) - GetConfigValue("MARGINERECUPLUNG") + GetConfigValue("LARGHRECSTAT"),
+        room = {RoomBetweenJoints() + GetConfigValue("LARGHRECSTAT"),
                 offer.GetAlt(kWholeUnit) - GetConfigValue("TAMPSUPRECHORZ")};
     else if (GetValAccessorio(acc::PlateMounting) == val::PlateHorizontal && !offer.layout.onTop)
         room = {offer.GetBaseInt(kWholeUnit) + kAcross, offer.GetAlt1(kWholeUnit) + kAbove};
@@ -76,6 +76,11 @@ PackRoom CRecupStaticoSect::GetMaxDimPiastre() const
     if (HasUprightPack())
         room.diagonal *= kDiagonal;
     return room;
+}
+
+double CRecupStaticoSect::RoomBetweenJoints() const
+{
+    return Offer().GetBase(kWholeUnit) - GetConfigValue("MARGINERECUPLUNG");
 }
 
 double CRecupStaticoSect::GetMaxLatoPiastre(const PackRoom& room)

@@ -105,6 +105,8 @@ public:
     PackRoom GetMaxDimPiastre() const;
     /// The longest plate side for that room, within the setting MAXALTRECPIASTRE.
     static double GetMaxLatoPiastre(const PackRoom& room);
+    /// The room across the unit between the side walls' joints, which stand in from the panels.
+    double RoomBetweenJoints() const;
     /// Of the pack's centre, from the start of the section or of `module`.
     double GetPosXPiastre(const infoPannelliSezione* module = nullptr);
     /// The infill above the pack.
@@ -172,6 +174,8 @@ public:
     // The 3-D model (plate_export3d.cpp)
 
     void Export3D(C3DIntegrator& exporter, int module, double offset) override;
+    std::optional<std::array<double, 2>> GetJointCut(const infoPannelliSezione& module, int wallIndex,
+                                                     const infoOmega& joint) override;
 
     // Pages (plate_report.cpp)
 
