@@ -118,6 +118,8 @@ std::vector<double> VelocitySteps(double first, double last)
 QString OfferOutputFolder(int testId, int offerId)
 {
     QString folder = InstallationFolder() + Format("TEST/CL%d/", CompanyCode());
+    // A saved test keeps its documents in a folder of its own: a later run does not write over those of the tests
+    // that it is compared with.
     if (testId >= 0)
         folder += Format("TEST%d/", testId);
     return folder + Format("OFFERID%d/", offerId);
