@@ -298,7 +298,11 @@ bool RegressionRun::TestStep(CDBCmdBase& tests, int offerId, int unitId)
     const int passageBase = offer.GetBase1(kWholeUnit);
     for (const double velocity : VelocitySteps(m_request.firstVelocity, m_request.lastVelocity)) {
         if (m_request.airFlowFromVelocity) {
-            offer.SetPortata(FlowAt(velocity, passageHeight, passageBase), kWholeUnit);
+            // Both lines take the step's air, as a unit built for a machine does.
+            const int flow = FlowAt(velocity, passageHeight, passageBase);
+            offer.SetPortata(flow, kWholeUnit);
+            if (offer.HasReturnLine())
+                offer.SetPortata(flow, kReturnSide);
             m_document.Editor().ApplySize(offer.unit.IDMacchina);
         }
         Recalculate(m_document);
