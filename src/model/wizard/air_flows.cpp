@@ -55,5 +55,6 @@ double AirFlows::InUnit(int flow, const UnitOfMeasure& unit)
 
 int AirFlows::FromUnit(double value, const UnitOfMeasure& unit)
 {
+    // Both flows are rounded to the cubic metre: cutting the return flow alone would part two equal flows by one.
     return WholePart(RoundDecimals(ConvertUnit(value, unit, CubicMetresPerHour()), 0));
 }

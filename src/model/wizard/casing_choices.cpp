@@ -278,7 +278,8 @@ void CasingChoices::OnOuterMaterial()
     OnOuterThickness();
 }
 
-// Wool does not stiffen a panel as injected foam does, so the factory may prescribe its outer sheet.
+// Wool does not stiffen a panel as injected foam does, so the factory may prescribe its outer sheet. Where the list has
+// no such sheet, the user's own choice stands: nothing prescribed is there to go back to.
 void CasingChoices::OnOuterThickness()
 {
     if (InsulationKind() == Insulation::MineralWool)

@@ -60,7 +60,8 @@ SizeSelection::SizeSelection(COffer& offer)
 {
     if (m_initial.IDMacchina != -1) {
         RefreshSizes();
-        // Only the mark is set: the unit's dimensions may have been corrected, and stay as they are.
+        // Only the mark is set: the unit's dimensions may have been corrected, and stay as they are. The unit's size is
+        // marked wherever it stands in the list, not only among its first rows.
         for (int row = 0; row < std::ssize(m_sizes) && m_checkedRow < 0; ++row)
             if (m_sizes[row].machine.NumeroMacchina == m_initial.IDMacchina)
                 m_checkedRow = row;

@@ -35,6 +35,7 @@ bool SizeSelection::OnKillActive() const
 
 int SizeSelection::OnOK()
 {
+    // Nothing is committed: what the page's lists have written into the unit so far goes back, as on Cancel.
     if (!CheckedSize() || !AreSectionsAllowed()) {
         OnCancel();
         return -1;

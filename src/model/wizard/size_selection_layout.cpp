@@ -202,6 +202,7 @@ bool SizeSelection::IsEnabled(SizeField field) const
         return dimensions.HasReturnRow() && !optimised;
     }
     case SideBySide: return !unit.Verticale && !m_offer.HasSectionType8();
+    // Only a base frame that has a height has one to change, whatever height the unit kept from an earlier frame.
     case BaseFrameHeight: return casing.CatalogueBaseFrameHeight() > 0;
     case ConnectionSide: return !casing.Series().guided || plant.HasCoil();
     case CoilType: return plant.HasCoil();

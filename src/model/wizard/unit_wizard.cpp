@@ -57,6 +57,8 @@ bool UnitWizard::OnOK()
         ShowPage(m_page == Page::Size ? Page::Conditions : Page::Accessories);
         return false;
     }
+    // The design temperatures are checked before anything is committed: one out of range keeps the wizard open on
+    // an untouched unit, rather than a unit sized for air that its sections cannot take.
     if (m_page == Page::Conditions && !conditions.OnKillActive())
         return false;
     m_machine = size.OnOK();

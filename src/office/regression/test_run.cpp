@@ -118,6 +118,8 @@ std::vector<double> VelocitySteps(double first, double last)
 QString OfferOutputFolder(int testId, int offerId)
 {
     QString folder = InstallationFolder() + Format("TEST/CL%d/", CompanyCode());
+    // A saved test keeps its documents in a folder of its own: a later run does not write over those of the tests
+    // that it is compared with.
     if (testId >= 0)
         folder += Format("TEST%d/", testId);
     return folder + Format("OFFERID%d/", offerId);
@@ -296,7 +298,11 @@ bool RegressionRun::TestStep(CDBCmdBase& tests, int offerId, int unitId)
     const int passageBase = offer.GetBase1(kWholeUnit);
     for (const double velocity : VelocitySteps(m_request.firstVelocity, m_request.lastVelocity)) {
         if (m_request.airFlowFromVelocity) {
-            offer.SetPortata(FlowAt(velocity, passageHeight, passageBase), kWholeUnit);
+            // Both lines take the step's air, as a unit built for a machine does.
+            const int flow = FlowAt(velocity, passageHeight, passageBase);
+            offer.SetPortata(flow, kWholeUnit);
+            if (offer.HasReturnLine())
+                offer.SetPortata(flow, kReturnSide);
             m_document.Editor().ApplySize(offer.unit.IDMacchina);
         }
         Recalculate(m_document);

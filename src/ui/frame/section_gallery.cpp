@@ -277,6 +277,7 @@ void CSelSectionView::OnAltriRisultati()
     if (offer.unit.SERIEMAC == catalogue::kDuctedSeries && offer.modes.m_isTemplateUnit) {
         CDlgSelAhuStd table(m_document, this);
         if (table.exec() != QDialog::Accepted) {
+            // The table tried its units on the open one and has put it back: the views show it again.
             m_document.NotifyUnitChanged();
             return;
         }

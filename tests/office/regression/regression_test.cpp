@@ -141,6 +141,33 @@ TEST_F(RegressionTest, MoreUnitsThanTheValidTestCanMakeTheRunTheValidTest)
     EXPECT_EQ(tests.QueryRow("SELECT STATUS FROM [TEST MAIN] WHERE IDTEST = 1").Int("STATUS"), 0);
 }
 
+TEST_F(RegressionTest, AStepFromTheVelocityGivesTheReturnLineTheSupplyFlow)
+{
+    CDBCmdBase offers;
+    ASSERT_TRUE(OpenTestOffers(offers, CustomerFolder("TEST/")));
+    const Row stored =
+        offers.QueryRow("SELECT IDOFFER, IDOFFERRIGHE, Portata, Portatarip FROM OFFERTE_RIGHE WHERE Portatarip > 0");
+    ASSERT_TRUE(stored) << "a test unit with a return line";
+
+    RegressionCheck check;
+    TestRunRequest request{.mode = TestRunRequest::Mode::FullTest,
+                           .airFlowFromVelocity = true,
+                           .unitId = stored.Int("IDOFFERRIGHE"),
+                           .firstOfferId = stored.Int("IDOFFER"),
+                           .firstVelocity = 1.5,
+                           .lastVelocity = 1.5,
+                           .testFolder = "TEST/"};
+    CZELDoc document;
+    check.RunTest(document, request, false);
+    ASSERT_TRUE(request.completed);
+    const COffer& offer = document.Offer();
+    // 1.5 m/s through the air passage, in m³/h.
+    const int flow = static_cast<int>(1.5 * 3600 * offer.GetAlt1(kWholeUnit) * offer.GetBase1(kWholeUnit) / 1e6);
+    ASSERT_NE(flow, stored.Int("Portata"));
+    EXPECT_EQ(offer.GetPortata(kWholeUnit), flow);
+    EXPECT_EQ(offer.GetPortata(kReturnSide), flow) << "not the stored " << stored.Int("Portatarip");
+}
+
 TEST(RegressionSteps, VelocityStepsIncludeTheLast)
 {
     EXPECT_EQ(VelocitySteps(2.0, 3.0), (std::vector<double>{2.0, 2.25, 2.5, 2.75, 3.0}));

@@ -66,6 +66,7 @@ CDlgOpzioniLamiere::CDlgOpzioniLamiere(COffer& offer, panel::SheetMetalOptions& 
     form->Check("roofBill", kRoofBill, m_options.roofBill).EnabledIf([this] { return m_hasRoof; });
     form->Check("panelDrawings", PanelDrawingsCaption(offer), m_options.panelDrawings);
     form->Check("partDrawings", kPartDrawings, m_options.partDrawings);
+    // Shown, with the overwrite switch and the macros' reload: the unit's punching file is asked for nowhere else.
     form->Check("punchingFile", kPunchingFile, m_options.punchingFile);
     form->Check("overwriteAll", kOverwriteAll, m_options.overwriteAll);
 
