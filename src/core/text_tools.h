@@ -24,5 +24,6 @@ QString GetNextField(const QString& text, int& position);
 /// The next "{...}" block, braces included and without regard to nesting. `position` becomes -1 when there is none.
 QString GetNextJsonObject(const QString& text, int& position);
 
-/// The value of a key (in any letter case) of a flat JSON object, without quotes.
+/// The value of a key (in any letter case) of a flat JSON object, without quotes. Only the whole key counts: "ZA_U"
+/// is never read from "ZA_UN", nor "ZA_ETAF_SYS" from "ZA_ETAF_SYS_MAINS_OPERATED".
 QString GetJsonValue(const QString& object, const QString& key, const QString& fallback = {});

@@ -25,6 +25,7 @@ CoilAdvancedOptions::CoilAdvancedOptions(CoilSelection& selection)
     : materials{{manifold::Copper, UiText(kCopper)}, {manifold::Steel, UiText(kSteel)}},
       directions(ListOfTexts({922520, 48390, 48395})), m_selection(selection), m_coil(selection.Coil())
 {
+    // The tab leaves SELPOS as it is: opening a unit keeps the user's pick, and with none the calculation chooses.
     Refresh();
 }
 

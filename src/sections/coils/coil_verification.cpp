@@ -251,10 +251,12 @@ void CoilVerification::OnCalcola()
     m_failed = false;
     const bool needsCooling =
         coil.TIPOPOTENZAVER == coil_target::OutletTemperature && coil.TGINVER > coil.TEMPUSCITAFREDDAVER;
-    if (needsCooling && !IsAtMaximum()) {
+    // Water no warmer than the air heats nothing, and no maker is asked what it would do.
+    const bool cannotHeat = coil.TGINVER >= coil.TLINVER;
+    if ((needsCooling && !IsAtMaximum()) || cannotHeat) {
         ClearResults();
         coil.TLOUTVER = 0;
-    } else if (coil.TGINVER < coil.TLINVER) {
+    } else {
         CalcolaVerifica();
     }
     m_selection.NotifyChanged();

@@ -431,6 +431,13 @@ TEST_F(WaterCoilSelectionTest, VerificationJudgesTheChosenCoil)
         EXPECT_TRUE(verified || !verification.MessageText().isEmpty());
     }
 
+    // Water no warmer than the air heats nothing: no figure of an earlier check is left standing.
+    const double designWater = cooler.TLINVER;
+    cooler.TLINVER = cooler.TGINVER;
+    verification.OnCalcola();
+    EXPECT_EQ(std::tuple(cooler.VERIFICA, cooler.POTENZAVER, cooler.TGOUTVER), std::tuple(0, 0.0, 0.0));
+    cooler.TLINVER = designWater;
+
     cooler.RESAMAX = 1;
     verification.OnResaMassima();
     EXPECT_EQ(cooler.TEMPUSCITAFREDDAVER, cooler.TGOUTVER);

@@ -187,6 +187,8 @@ private:
             offer.unit.OTTIMIZZAHRIPRESA && (m_fan.IsOnTop() || (m_fan.duty.ripresa && offer.unit.Verticale));
         m_request.width = Format("%.2f", kRoomAllowance * offer.GetBaseInt(position));
         m_request.height = Format("%.2f", (stacked ? kStackedAllowance : kRoomAllowance) * offer.GetAltInt(position));
+        // Only the price test lifts the room: every initialised unit would lift it if its kind counted, and the
+        // service would then offer fans that do not fit the casing.
         if (m_unlimited)
             m_request.width = m_request.height = kUnlimited;
     }

@@ -205,6 +205,7 @@ private:
         ReadSound(fan, reply);
 
         fan.inputPower = OwnOrSystem(reply, "ZA_P1", "ZA_PSYS") / kWattsPerKilowatt;
+        // Without the library's figure, the mains deliver the shaft power over the motor's efficiency.
         if (fan.inputPower <= 0) {
             const double efficiency = fan.motorEfficiency > 1 ? fan.motorEfficiency / 100 : fan.motorEfficiency;
             const bool isShaftPower = !m_ec && found.Number("ZA_PL") != 0;

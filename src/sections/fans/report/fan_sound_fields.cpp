@@ -126,6 +126,7 @@ QString WorkingBand(const CVentMandata& fan, const RISVENT::BandsAndTotal& spect
     return fan.request.serie == 4 || fan.request.serie == 5 ? "0" : Whole(spectrum[band]);
 }
 
+/// The line's name without its unit in brackets; a name that has none prints whole.
 QString WithoutUnit(int text)
 {
     return Text(text).section('(', 0, 0);
