@@ -326,7 +326,7 @@ void CBaseSect::AddCadSerrande(infoPannelliSezione& module, CBaseSect& D, double
     const double box = s.box, prof = s.prof, dimp = s.dimp, wall = s.wall, gap = s.gap;
     infoSerranda& record = D.Damper();
     const int count = std::max(record.count, 1);
-    const double fl = GetLenFlangia(), overhang = Overhang(*this);
+    const double overhang = Overhang(*this);
 
     m_drawingReach.top = 0;
     const bool opening = record.openingOnly || D.GetValAccessorio(acc::DamperKind) == val::NoDamper ||
@@ -378,18 +378,9 @@ void CBaseSect::AddCadSerrande(infoPannelliSezione& module, CBaseSect& D, double
         AddCadSagomaSerrandaLaterale(module, {x1, alongX, I + b, I}, cad_view::Plan, internal, side,
                                      record.rotated ? record.width : record.height, record.rotated, &D);
 
-        double ey1 = record.placed[2] + (record.vertical == DamperAlong::Far ? dimp : 0);
-        if (internal && record.vertical == DamperAlong::Near)
-            ey1 += fl;
-        if (secondAbove(i))
-            ey1 = dimp + At(record.posY, 1);
-        if (internal) {
-            if (record.vertical == DamperAlong::Near)
-                ey1 += overhang;
-            else if (record.vertical == DamperAlong::Far)
-                ey1 -= fl + overhang;
-        }
-        const double ey2 = ey1 + (record.rotated ? record.height : record.width);
+        // The end views see the damper at the heights it has just been placed at: its vertical mode and the inner
+        // damper's flange are in them already.
+        const double ey1 = record.placed[2], ey2 = record.placed[3];
         for (const int view : {cad_view::OutletEnd, cad_view::InletEnd}) {
             const int S = view == cad_view::OutletEnd ? (s.drawingSide != 1 ? 1 : 0) : s.drawingSide;
             const bool far = (S == 1 && side == 0) || (S != 1 && side == 1);

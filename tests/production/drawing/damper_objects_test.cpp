@@ -143,6 +143,35 @@ TEST_F(DamperObjectsTest, TheSideWallStackTakesItsBoxOnlyFromTheMixingBoxAccesso
     }
 }
 
+TEST_F(DamperObjectsTest, ASideWallDamperStandsAsHighInTheEndViewsAsInTheSideView)
+{
+    const auto heights = [this](int view) {
+        std::vector<std::pair<double, double>> found;
+        for (const infoOggettiCad& o : InView(view, cad_kind::Rectangle))
+            found.emplace_back(std::min(o.y1, o.y2), std::max(o.y1, o.y2));
+        return found;
+    };
+    struct Case {
+        DamperAlong vertical;
+        bool internal;
+    };
+    for (const Case c : {Case{DamperAlong::Centred, false}, Case{DamperAlong::Far, false},
+                         Case{DamperAlong::Near, true}, Case{DamperAlong::Far, true}}) {
+        SCOPED_TRACE(int(c.vertical) * 10 + c.internal);
+        module.oggettiCad.clear();
+        box->Damper().vertical = c.vertical;
+        box->Damper().placed = {0, 0, 60, 0};
+        box->AddCadSerrande(module, *box, 0, c.internal, 0);
+        const double y1 = box->Damper().placed[2], y2 = box->Damper().placed[3];
+        for (const int view : {cad_view::InletEnd, cad_view::OutletEnd}) {
+            SCOPED_TRACE(view);
+            const auto faces = heights(view);
+            ASSERT_FALSE(faces.empty());
+            EXPECT_EQ(faces.front(), std::pair(y1, y2));
+        }
+    }
+}
+
 TEST_F(DamperObjectsTest, AJointOf160HasFourFoldsOfPitch26)
 {
     box->AddCadGiunto(cad_view::Side, 500, 400, module, 1000, false, box);
