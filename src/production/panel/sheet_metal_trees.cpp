@@ -14,6 +14,7 @@
 #include "model/offer/offer.h"
 #include "model/pricing/structure_prices.h"
 #include "model/sections/base_sect.h"
+#include "model/sections/price_lines.h"
 #include "production/panel/unit_cover_sheets.h"
 
 #include <QScopedValueRollback>
@@ -425,6 +426,11 @@ private:
         double reference = 0;
         if (part.tipo == kBoughtByName) {
             text = Format("N°%.0f %s", quantity, part.testo2);
+            reference = part.Dimension(part_dim::Height);
+        } else if (part.tipo == part_kind::Counted) {
+            // Bought by the piece, it is developed into no sheet: its count and name, as the bill of materials gives
+            // it.
+            text = Format("N°%.0f %s -ID %d", quantity, WithQuantity(part.testo2, quantity), part.id);
             reference = part.Dimension(part_dim::Height);
         } else {
             const auto folds = [&](int first, int second) {
