@@ -391,6 +391,8 @@ private:
         const int material = WholePart(m_offer.EvaluateFormula(part.formulaMateriale, &section));
         if (material == sheet_code::BaseFrame)
             return BaseFrameValue(m_offer, kFrameMaterial).toInt();
+        // A drain tray's code gives the tray's own material, as the casing cuts it: a stainless tray is no sheet of
+        // the unit's material.
         return material == sheet_code::InnerParts || material == sheet_code::DrainTray
                    ? casing::ResolveMaterial(m_offer, material)
                    : material;
