@@ -488,6 +488,7 @@ void TellModulesBuilt(COffer& offer)
 bool COffer::CalcolaProfili()
 {
     if (IsMonoblock()) {
+        // A monoblock's casing worked out again in the production views leaves the omega grid as stale as any other.
         if (!casing::CalcolaProfiliMonoblocco(*this))
             return false;
         casing::TellModulesBuilt(*this);

@@ -14,6 +14,7 @@
 #include "model/offer/offer.h"
 #include "model/pricing/structure_prices.h"
 #include "model/sections/base_sect.h"
+#include "model/sections/price_lines.h"
 #include "production/panel/unit_cover_sheets.h"
 
 #include <QScopedValueRollback>
@@ -390,6 +391,8 @@ private:
         const int material = WholePart(m_offer.EvaluateFormula(part.formulaMateriale, &section));
         if (material == sheet_code::BaseFrame)
             return BaseFrameValue(m_offer, kFrameMaterial).toInt();
+        // A drain tray's code gives the tray's own material, as the casing cuts it: a stainless tray is no sheet of
+        // the unit's material.
         return material == sheet_code::InnerParts || material == sheet_code::DrainTray
                    ? casing::ResolveMaterial(m_offer, material)
                    : material;
@@ -425,6 +428,11 @@ private:
         double reference = 0;
         if (part.tipo == kBoughtByName) {
             text = Format("N°%.0f %s", quantity, part.testo2);
+            reference = part.Dimension(part_dim::Height);
+        } else if (part.tipo == part_kind::Counted) {
+            // Bought by the piece, it is developed into no sheet: its count and name, as the bill of materials gives
+            // it.
+            text = Format("N°%.0f %s -ID %d", quantity, WithQuantity(part.testo2, quantity), part.id);
             reference = part.Dimension(part_dim::Height);
         } else {
             const auto folds = [&](int first, int second) {

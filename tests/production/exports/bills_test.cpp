@@ -216,6 +216,47 @@ TEST_F(Bills, PanelsAndProfilesAreThoseOfTheCasing)
     EXPECT_NEAR(metres, expectedMetres, 0.01);
 }
 
+/// The cells of each page of a bill whose look is not that of the template's page: wrapping, number format, the four
+/// edges' styles, alignment and weight; and whether the bill hides what the template hides.
+constexpr char kLookAgainstTemplate[] = R"(
+import json, sys, openpyxl
+def look(c):
+    edge = lambda side: side.style if side is not None else None
+    b = c.border
+    return [bool(c.alignment.wrap_text), c.number_format, edge(b.left), edge(b.right), edge(b.top), edge(b.bottom),
+            c.alignment.horizontal, c.alignment.vertical, bool(c.font.b)]
+page = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
+bill = openpyxl.load_workbook(sys.argv[2]).worksheets[0]
+rows = page.max_row
+pages = (bill.max_row + rows - 1) // rows
+differ = [f"page {p + 1} {c.coordinate}" for p in range(pages) for line in page.iter_rows() for c in line
+          if look(c) != look(bill.cell(p * rows + c.row, c.column))]
+hidden = lambda ws: sorted([k for k, d in ws.column_dimensions.items() if d.hidden] +
+                           [str(k) for k, d in ws.row_dimensions.items() if d.hidden])
+print(json.dumps({"pages": pages, "differ": differ, "hidden": hidden(page) == hidden(bill),
+                  "wraps": sum(look(c)[0] for line in page.iter_rows() for c in line),
+                  "edges": sorted({s for line in page.iter_rows() for c in line for s in look(c)[2:6] if s})}))
+)";
+
+// The templates' cells wrap their texts and are edged thin and medium; the values go over them, and every page of
+// each bill keeps that look, as the page of the template has it.
+TEST_F(Bills, EveryPageOfEachBillKeepsItsTemplatesLook)
+{
+    for (const BillKind kind : {BillKind::Panels, BillKind::Profiles, BillKind::SheetMetal, BillKind::BaseFrame}) {
+        SCOPED_TRACE(bills::TemplateName(kind).toStdString());
+        messages.Expect("Esportazione completata in");
+        const QString path = bills::ExportDistintaExcel(unit.offer, kind);
+        ASSERT_FALSE(path.isEmpty());
+        const QJsonObject look =
+            RunPythonReader(kLookAgainstTemplate, {FindFile(Folder::Spreadsheets, bills::TemplateName(kind)), path});
+        EXPECT_GE(look["pages"].toInt(), 1);
+        EXPECT_GT(look["wraps"].toInt(), 0);
+        EXPECT_TRUE(look["edges"].toArray().contains("thin"));
+        EXPECT_EQ(look["differ"].toArray(), QJsonArray()) << QJsonDocument(look).toJson().toStdString();
+        EXPECT_TRUE(look["hidden"].toBool());
+    }
+}
+
 TEST_F(Bills, EachSheetMetalPartIsNamedByItsCodeAndItsDescriptionBesideItsPicture)
 {
     const QJsonObject bill = Export(BillKind::SheetMetal);

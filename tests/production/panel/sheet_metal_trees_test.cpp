@@ -13,6 +13,8 @@
 #include "production/drawing/production_drawing.h"
 #include "production/panel/sheet_metal_trees.h"
 #include "support/python_reader.h"
+#include "support/sample_offers.h"
+#include "support/sample_test.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -186,6 +188,41 @@ TEST_F(SheetMetalTrees, AnOutdoorUnitWhoseRoofIsNotLaidInSheetsListsItsCoverShee
     const TreeItem& stock = tree.items[count.children[0]];
     EXPECT_EQ(stock.text, "3000.0 x 1500.0") << "the galvanised stock sheet";
     EXPECT_EQ(stock.code, tree_code::UnitSheet(0));
+}
+
+// A part bought by the piece is no sheet: the two-deck sample's coils list their finned packs, frames and ring nuts,
+// and its fans their base profiles and joints, by count and name, the name's place for the count filled as the bill of
+// materials fills it, with no sheet's sizes or material.
+class SheetMetalTreesOfTheSample : public SampleTest {
+protected:
+    ReferenceUnit unit;
+};
+
+TEST_F(SheetMetalTreesOfTheSample, APartBoughtByThePieceIsListedByItsCountAndName)
+{
+    unit.editor.RecalcUnit();
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    SheetMetalTree tree;
+    tree.Fill(unit.offer, static_cast<int>(panel::TreeMode::Parts));
+    const int root = tree.FindRoot(tree_code::SectionsRoot);
+    ASSERT_GE(root, 0);
+    QStringList bought;
+    for (const int section : tree.items[root].children)
+        for (const int item : tree.items[section].children) {
+            const std::uint32_t code = tree.items[item].code;
+            const std::vector<CQuotaLamiera>& parts =
+                unit.offer.GetSection(static_cast<int>(code / 65536))->SheetParts();
+            if (code % 65536 < parts.size() && parts[code % 65536].tipo == part_kind::Counted)
+                bought << tree.items[item].text;
+        }
+    ASSERT_FALSE(bought.isEmpty());
+    for (const QString& text : bought) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_FALSE(text.contains(" mm - ") || text.contains("-[")) << "no sheet";
+        EXPECT_FALSE(text.contains("(V1)"));
+    }
+    // The cooling coil of six rows.
+    EXPECT_TRUE(bought.contains("N°6 Pacco alettato, ranghi: 6 -ID 41")) << bought.join('\n').toStdString();
 }
 
 class SheetMetalPaneTest : public SheetMetalTrees {

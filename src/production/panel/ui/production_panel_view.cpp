@@ -736,8 +736,9 @@ void CProduzioneInfoView::OnOmegaRowSelected(int gridRow)
 
 void CProduzioneInfoView::OnModulesBuilt()
 {
-    // The rows that no section rebuilt (the profiles added here) go back on the walls, before the panels develop.
-    m_model.ApplyOmegas(m_document.Offer());
+    // The rows that no section rebuilt (the profiles added here) go back on the walls, before the panels develop;
+    // the grid's edits are then the casing's, and none waits for the structure's recalculation.
+    m_model.RecomputePanels(m_document.Offer(), false);
     FillOmegaGrid();
     // The drawing is built again once the casing is whole, and once however many times it was worked out meanwhile;
     // a command of the panel that draws again itself leaves nothing to do.

@@ -167,9 +167,12 @@ TEST_F(ProductionPanelWindow, TheCasingWorkedOutAgainKeepsTheOmegaGridAndRebuild
         return x;
     };
     const std::vector<double> standard = shownX();
-    // The grid, and the casing with it, takes a profile 40 mm along.
+    // The grid takes a profile 40 mm along; without the automatic recalculation the edit waits to be applied.
+    auto& panel = static_cast<CProduzioneInfoView&>(ui::FindWidget(Frame(), "productionPanel"));
+    ui::Find<QCheckBox>(panel, "autoRecalculation").setChecked(false);
     grid.item(0, CProduzioneInfoView::OmegaX)->setText(QString::number(standard[0] + 40));
     ASSERT_NE(shownX(), standard);
+    ASSERT_TRUE(panel.Model().omegasChanged);
 
     // Pricing works the casing out again from the sections; the office's edit of a profile that is no section's own
     // goes back on its wall, and the grid and the casing that the drawing shows agree.
@@ -177,7 +180,6 @@ TEST_F(ProductionPanelWindow, TheCasingWorkedOutAgainKeepsTheOmegaGridAndRebuild
     Price();
     QApplication::processEvents();
     EXPECT_EQ(shownX().front(), standard.front() + 40);
-    auto& panel = static_cast<CProduzioneInfoView&>(ui::FindWidget(Frame(), "productionPanel"));
     for (const panel::OmegaRow& row : panel.Model().omegas) {
         const CSortingArray& wall = Offer().Casing().m_moduli.at(row.module).pareti[row.face];
         ASSERT_LT(row.index, std::ssize(wall));
@@ -188,6 +190,7 @@ TEST_F(ProductionPanelWindow, TheCasingWorkedOutAgainKeepsTheOmegaGridAndRebuild
     EXPECT_TRUE(std::equal(perSection.begin(), perSection.end(), notices.hints.begin()));
     EXPECT_EQ(notices.hints[perSection.size()], Hint::ModulesBuilt);
     EXPECT_EQ(notices.hints.back(), Hint::RedrawProduction) << "the drawing follows";
+    EXPECT_FALSE(panel.Model().omegasChanged) << "the grid's edits are on the casing: none waits to be applied";
 }
 
 } // namespace
