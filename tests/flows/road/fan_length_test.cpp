@@ -46,12 +46,14 @@ int LengthOfSections(const COffer& offer)
 
 // On the README's road every section is added before any coil is calculated: the fan chooses on the coils' catalogue
 // drops, its form names them, and the unit is as long as its sections at once and once the coils are calculated.
-TEST_F(FanLengthFlow, TheUnitIsAsLongAsItsSectionsBeforeAndAfterTheCoilsAreCalculated)
+class FanBeforeCoilsFlow : public FlowTest, public testing::WithParamInterface<std::vector<SectionType>> {};
+
+TEST_P(FanBeforeCoilsFlow, TheUnitIsAsLongAsItsSectionsBeforeAndAfterTheCoilsAreCalculated)
 {
     StartAsUser(kItalian);
     NewUnit(10000);
     std::vector<CBaseSect*> coils;
-    for (const SectionType type : {TwoWayMixingBox, BagFilter, ColdWaterCoil, HotWaterCoil})
+    for (const SectionType type : GetParam())
         if (CBaseSect& section = AddSection(type); COffer::IsBatteria(&section))
             coils.push_back(&section);
     CBaseSect& fan = AddSection(Fan);
@@ -71,3 +73,8 @@ TEST_F(FanLengthFlow, TheUnitIsAsLongAsItsSectionsBeforeAndAfterTheCoilsAreCalcu
     EXPECT_EQ(Offer().layout.length, LengthOfSections(Offer()));
     EXPECT_FALSE(ui::TextOf(View(), "message").contains(coils.front()->GetSectionName()));
 }
+
+// The README's first offer, and the supply unit's cooling and re-heating by refrigerant.
+INSTANTIATE_TEST_SUITE_P(, FanBeforeCoilsFlow,
+                         testing::Values(std::vector{TwoWayMixingBox, BagFilter, ColdWaterCoil, HotWaterCoil},
+                                         std::vector{TwoWayMixingBox, BagFilter, DirectExpansionCoil, CondenserCoil}));
