@@ -84,7 +84,9 @@ write_table("catalogue/coils/separatoribatterie.tsv", "ID DESCRIZIONE IDDESCR VE
              (6, "Stainless steel 316", 912045, 0, 4.5, 97, 98155, 130)])
 write_table("catalogue/coils/perdite_di_carico_var.tsv",
             "IDSEZIONE DESCRIZIONE " + " ".join(f"V{v * 10:.0f}" for v in VELOCITIES),
-            [curve(3, "Cooling coil of four rows, wet", 85, 1.7), curve(4, "Coil of four rows, dry", 60, 1.7),
+            [curve(1, "Direct-expansion coil of four rows, wet", 85, 1.7),
+             curve(2, "Condenser coil of four rows, dry", 60, 1.7),
+             curve(3, "Cooling coil of four rows, wet", 85, 1.7), curve(4, "Coil of four rows, dry", 60, 1.7),
              curve(5, "Electric heater", 14, 1.9), curve(97, "Metal droplet separator", 24, 2),
              curve(98, "Galvanised droplet separator", 27, 2), curve(99, "Plastic droplet separator", 18, 2)])
 write_table("catalogue/coils/formule_lunghezze.tsv", "IDSEZIONE COND FORMULA",

@@ -5,6 +5,7 @@
 #include "model/offer/offer.h"
 #include "model/sections/air_state.h"
 #include "model/sections/attenuation.h"
+#include "model/sections/section_tables.h"
 #include "sections/coils/coil_section.h"
 
 namespace {
@@ -341,6 +342,18 @@ double CBatteriaSect::PressureDropWithSeparator(AirLine line)
     // The coil's own drop works out the separator's first.
     const double coil = GetPressureDrop(line);
     return coil < 0 ? coil : coil + SeparatorPressureDrop();
+}
+
+std::optional<double> CBatteriaSect::CatalogueDropWithSeparator()
+{
+    if (!m_initialised)
+        return std::nullopt;
+    const std::optional<double> coil = CurvePressureDrop(m_pressureDropId, Offer().GetVelAria(GetPosition()));
+    if (!coil)
+        return std::nullopt;
+    if (IsCooling())
+        UpdateSeparatorPressureDrop();
+    return *coil + SeparatorPressureDrop();
 }
 
 void CBatteriaSect::CalcSoundAttenuation(double key, bool)

@@ -112,6 +112,9 @@ public:
     double SeparatorPressureDrop() const { return Separatore != 0 ? std::max(separatorPressureDrop, 0.0) : 0; }
     /// What the air loses across the coil and its separator together, Pa; -1 when the coil is not ready.
     double PressureDropWithSeparator(AirLine line = AirLine::Supply);
+    /// Before the coil is calculated: the drop that the catalogue lists for a coil of its kind at the unit's face
+    /// velocity, with its separator's, Pa. Nothing where the catalogue lists none.
+    std::optional<double> CatalogueDropWithSeparator();
     void CalcSoundAttenuation(double key, bool add = false) override;
 
     // Formulas (coil_variables.cpp)

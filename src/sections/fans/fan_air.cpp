@@ -88,6 +88,7 @@ int CVentMandata::CalcPerditeCaricoUnita(bool verifica)
     COffer& offer = Offer();
     duty.perditeInterne = FanDuty::kUnknown;
     duty.deltaPLinee = 0;
+    duty.estimatedDrops.clear();
     if (verifica) {
         const QScopedValueRollback quiet(offer.session.quiet, true);
         const QScopedValueRollback suspended(g_bRecalcEnabled, false);
@@ -104,7 +105,13 @@ int CVentMandata::CalcPerditeCaricoUnita(bool verifica)
             continue;
         const AirLine line = LineThrough(*section, duty.ripresa);
         auto* coil = dynamic_cast<CBatteriaSect*>(section);
-        const double drop = coil ? coil->PressureDropWithSeparator(line) : section->GetPressureDrop(line);
+        double drop = coil ? coil->PressureDropWithSeparator(line) : section->GetPressureDrop(line);
+        // A coil not yet calculated counts what the catalogue lists for its kind, so that the fan and the unit's
+        // length are there at once; the fan chooses again once the coil is calculated.
+        if (const std::optional<double> listed = coil && drop < 0 ? coil->CatalogueDropWithSeparator() : std::nullopt) {
+            drop = *listed;
+            duty.estimatedDrops.push_back({section->GetSectionName(), drop});
+        }
         if (drop < 0)
             return FanDuty::kUnknown;
         if (auto* filter = dynamic_cast<CFiltri*>(section)) {

@@ -11,6 +11,12 @@
 #include <array>
 #include <vector>
 
+/// A section not yet calculated, whose drop the fan took from the catalogue.
+struct EstimatedDrop {
+    QString section;
+    double drop = 0; ///< Pa
+};
+
 /// What the user asks for; stored with the offer.
 struct FanRequest {
     static constexpr int kNoRow = -1;
@@ -42,6 +48,7 @@ struct FanDuty {
     double deltaPLinee = 0;        ///< Between the two lines, across the heat recovery.
     double perditeFiltri1 = 0;     ///< Of the line's filters when clean, and when due for a change.
     double perditeFiltri2 = 0;
+    std::vector<EstimatedDrop> estimatedDrops; ///< Counted in `perditeInterne` until those sections are calculated.
 };
 
 /// The construction dimensions of the chosen fan.

@@ -30,3 +30,51 @@ TEST_F(FanLengthFlow, TheUnitIsAsLongAsItsSectionsAsSoonAsTheFanIsAdded)
     const QString shown = ui::TextOf(Frame(), "infoDimensions");
     EXPECT_TRUE(shown.contains(QString(": %1x").arg(Offer().layout.length))) << shown.toStdString();
 }
+
+namespace {
+
+/// The sections end to end between the two end panels, mm.
+int LengthOfSections(const COffer& offer)
+{
+    int sections = 0;
+    for (CBaseSect* section : offer.Sections())
+        sections += section->GetLength();
+    return sections + 2 * offer.GetProf();
+}
+
+} // namespace
+
+// On the README's road every section is added before any coil is calculated: the fan chooses on the coils' catalogue
+// drops, its form names them, and the unit is as long as its sections at once and once the coils are calculated.
+class FanBeforeCoilsFlow : public FlowTest, public testing::WithParamInterface<std::vector<SectionType>> {};
+
+TEST_P(FanBeforeCoilsFlow, TheUnitIsAsLongAsItsSectionsBeforeAndAfterTheCoilsAreCalculated)
+{
+    StartAsUser(kItalian);
+    NewUnit(10000);
+    std::vector<CBaseSect*> coils;
+    for (const SectionType type : GetParam())
+        if (CBaseSect& section = AddSection(type); COffer::IsBatteria(&section))
+            coils.push_back(&section);
+    CBaseSect& fan = AddSection(Fan);
+    ui::Screenshot(Frame(), "fan_added_before_coils");
+
+    ASSERT_GT(fan.GetLength(), 0);
+    EXPECT_EQ(Offer().layout.length, LengthOfSections(Offer()));
+    EXPECT_TRUE(ui::TextOf(Frame(), "infoDimensions").contains(QString(": %1x").arg(Offer().layout.length)));
+    const QString message = ui::TextOf(View(), "message");
+    for (const CBaseSect* coil : coils)
+        EXPECT_TRUE(message.contains(coil->GetSectionName())) << message.toStdString();
+
+    for (CBaseSect* coil : coils)
+        ui::Click(OpenView(*coil), "calculate");
+    ui::Click(OpenView(fan), "calculate");
+    ui::Screenshot(Frame(), "coils_calculated");
+    EXPECT_EQ(Offer().layout.length, LengthOfSections(Offer()));
+    EXPECT_FALSE(ui::TextOf(View(), "message").contains(coils.front()->GetSectionName()));
+}
+
+// The README's first offer, and the supply unit's cooling and re-heating by refrigerant.
+INSTANTIATE_TEST_SUITE_P(, FanBeforeCoilsFlow,
+                         testing::Values(std::vector{TwoWayMixingBox, BagFilter, ColdWaterCoil, HotWaterCoil},
+                                         std::vector{TwoWayMixingBox, BagFilter, DirectExpansionCoil, CondenserCoil}));

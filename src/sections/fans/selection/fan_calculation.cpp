@@ -16,13 +16,24 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 namespace txt {
 constexpr TextId NoFanFound{917001};
 constexpr TextId PressureDropUnknown{917002};
+constexpr TextId EstimatedDrops{917003};
 } // namespace txt
+
+/// Names the sections whose drops the fan took from the catalogue, and what each counted.
+QString EstimatedDropsText(const std::vector<EstimatedDrop>& estimates)
+{
+    QStringList sections;
+    for (const EstimatedDrop& estimate : estimates)
+        sections << Format("%s %.0f Pa", estimate.section, estimate.drop);
+    return Format(UiText(txt::EstimatedDrops), sections.join(", "));
+}
 
 FanKind KindOf(int fanType, FanKind fallback)
 {
@@ -68,6 +79,11 @@ bool FanSelection::Calculate(bool verifyUnit)
     ClearCandidati();
     m_fan.SetError(false);
     ShowMessage({});
+    // A fan chosen on the catalogue's drops is chosen afresh, as though none had been.
+    const bool provisional = std::exchange(m_chosenOnEstimates, false);
+    if (provisional)
+        m_fan.request.selPos = FanRequest::kNoRow;
+    const QScopedValueRollback freshMotor(m_keepMotorType, m_keepMotorType && !provisional);
 
     if (UpdateDuty(verifyUnit)) {
         m_fan.tipoVentola = KindOf(m_fan.GetValAccessorio(acc::FanType), m_fan.tipoVentola);
@@ -78,9 +94,12 @@ bool FanSelection::Calculate(bool verifyUnit)
             m_fan.selezioneValida = m_bCalculated = true;
             FillResultList(candidates);
         }
+        m_chosenOnEstimates = !m_fan.duty.estimatedDrops.empty() && ChosenRow() >= 0;
         if (m_rows.empty())
             ShowMessage(
                 QStringList{m_fan.noFanReason, UiText(txt::NoFanFound)}.filter(QRegularExpression(".")).join(' '));
+        else if (!m_fan.duty.estimatedDrops.empty())
+            ShowMessage(EstimatedDropsText(m_fan.duty.estimatedDrops));
         m_bRefreshing = false;
     }
     Offer().ResetPrice();

@@ -170,11 +170,12 @@ private:
     std::vector<FanRow> m_rows;
     std::vector<DATIMOTORE> m_Motori; ///< For the chosen fan, one for each number of poles.
     bool m_calculating = false;
-    bool m_bCalculated = false;      ///< At least once.
-    bool m_bRefreshing = false;      ///< The unit has been loaded, and its fan not yet found again.
-    bool m_bFilling = false;         ///< The candidates are being applied in turn.
-    bool m_keepMotorType = false;    ///< The user did not ask for this calculation.
-    bool m_fromCoefficients = false; ///< The one result comes from the unit's stored curves.
+    bool m_bCalculated = false;       ///< At least once.
+    bool m_bRefreshing = false;       ///< The unit has been loaded, and its fan not yet found again.
+    bool m_bFilling = false;          ///< The candidates are being applied in turn.
+    bool m_keepMotorType = false;     ///< The user did not ask for this calculation.
+    bool m_fromCoefficients = false;  ///< The one result comes from the unit's stored curves.
+    bool m_chosenOnEstimates = false; ///< On drops that the catalogue lists for sections not yet calculated.
 };
 
 /// Of air at 20 °C, m/s.
