@@ -75,15 +75,17 @@ void ApplyDbmFinRules(CoilConstruction& lists, int geometry)
 ChoiceList ListOfPairMakers()
 {
     ChoiceList list;
-    const bool tps = MakerFlag(MakerColumn::Tps) == 1;
-    if (MakerFlag(MakerColumn::Dbm) == 1 || !tps)
+    if (MakerFlag(MakerColumn::Dbm) == 1)
         list.Add(coil_maker::Dbm, "DBM");
-    if (tps)
+    if (MakerFlag(MakerColumn::Tps) == 1)
         list.Add(coil_maker::Tps, "TPS-IMP");
     // HCCOILS rates pairs from the ninth of its editions on.
     constexpr int kHcCoilsPairs = 9;
     if (MakerFlag(MakerColumn::HcCoils) == kHcCoilsPairs)
         list.Add(coil_maker::HcCoils, "HCCOILS");
+    // The built-in maker, which selects no pairs, stands in only where no maker is offered.
+    if (list.Count() == 0)
+        list.Add(coil_maker::Dbm, "DBM");
     list.SelectIndex(0);
     return list;
 }

@@ -77,6 +77,21 @@ TEST_F(HcCoilsPairTest, EitherCoilCalculatesBothAndBothReopen)
     }
 }
 
+TEST_F(HcCoilsPairTest, AnEditionOfHcCoilsPairsAloneOffersNoOtherMaker)
+{
+    Edit(CDBMacchine(), "UPDATE COSTRUTTORI SET DBM = 0, TPS = 0");
+    TestUnit unit{6, 0, {RunAroundCoil}};
+    Coil& pair = unit.Find<Coil>(0);
+    SelectionOf(pair).ImpostaListe();
+    ASSERT_EQ(SelectionOf(pair).makers.Count(), 1);
+    EXPECT_EQ(SelectionOf(pair).makers[0].id, coil_maker::HcCoils);
+
+    Edit(CDBMacchine(), "UPDATE COSTRUTTORI SET HCCOILS = 0");
+    SelectionOf(pair).ImpostaListe();
+    ASSERT_EQ(SelectionOf(pair).makers.Count(), 1);
+    EXPECT_EQ(SelectionOf(pair).makers[0].id, coil_maker::Dbm);
+}
+
 TEST_F(HcCoilsPairTest, MoreRowsRecoverMoreAndLoseMoreAir)
 {
     TestUnit unit{6, 0, {RunAroundCoil, RunAroundCoil}};
