@@ -49,9 +49,12 @@ public:
     bool IsInitialized() override { return m_initialised && !HasError() && result.m_potenzaBruciatore > 0; }
     double AdjustLength(double length) override { return length; }
     double GetPressureDrop(AirLine line = AirLine::Supply) override;
+    /// The burner is shipped in the section, so its weight counts with the casing's.
     double GetWeight() override { return IsInitialized() ? CBaseSect::GetWeight() + result.burner.PESO : 0; }
     void BuildWalls(infoPannelliSezione& module) override;
     bool Load(CDBCmdBase& db, int sectionId) override;
+    /// Stored with or without a selection, so that a unit saved before its burner is chosen keeps the section and
+    /// its request.
     bool Save(const SaveContext& context) override;
 
     // gas_heater_output.cpp
