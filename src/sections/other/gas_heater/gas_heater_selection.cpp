@@ -198,6 +198,7 @@ void GasHeaterSelection::TakeModules(int stage)
 bool GasHeaterSelection::OnCalcolo()
 {
     m_heater.ResetSelection();
+    // The air flow is noted before the input check, so a flow of a resized unit is the one that is checked.
     m_heater.NoteUnit();
     if (CurrentMode() != Mode::Choice || Offer().modes.m_bLoading)
         FollowInletHumidity();
@@ -216,6 +217,7 @@ bool GasHeaterSelection::OnCalcolo()
                 TakeModules(stage);
             Offer().UpdateVentViews(m_heater.GetPosition());
         } else {
+            // Said in the label: a silent reset would leave the user guessing why the results are empty.
             Refuse(txt::NoBurner);
         }
     }
