@@ -95,7 +95,9 @@ void CCamereMiscela::SizeOneWay(bool final)
     damper.arrangement = position == val::DamperOnTop ? arrangement::AllProfiles : arrangement::Plain;
     if (final && damper.count > 1)
         AlignRow(*this);
-    SizeDamper(*this, GetPosition() < Offer().unit.PosRipresa ? kReturnRole : kSupplyRole, m_portataDim, final);
+    // Positions count from 1 and PosRipresa from 0: the section just before the return section is on the return line.
+    const bool onReturnLine = GetPosition() <= Offer().unit.PosRipresa;
+    SizeDamper(*this, onReturnLine ? kReturnRole : kSupplyRole, m_portataDim, final);
 
     if (position == val::DamperOnTop) {
         constexpr double kFillsRoofWithin = 50;

@@ -1,6 +1,8 @@
 #include "box_unit.h"
 
+#include "core/cached.h"
 #include "core/config.h"
+#include "core/database.h"
 #include "model/casing/module.h"
 #include "model/sections/attenuation.h"
 #include "model/sections/damper_placement.h"
@@ -75,6 +77,21 @@ TEST_F(DamperTest, EverySizeAndPositionGetsDampersThatFitWithinTheVelocityLimit)
                       face == DamperFace::End ? faceHeight : box.GetLength());
         }
     }
+}
+
+TEST_F(DamperTest, ABoxOnTheReturnLineIsSizedForReturnAir)
+{
+    // Slower return dampers tell the two lines apart: the one-way box just before the three-way box is on the return
+    // line, the one behind the fan on the supply line.
+    ASSERT_TRUE(CDBMacchine().ExecuteSQL("UPDATE LIMITISERRANDE SET VELOCITA = 3 WHERE RUOLO = 2"));
+    ResetCaches();
+    TestUnit unit(8, 10000, {Silencer, OneWayMixingBox, ThreeWayMixingBox, Fan, OneWayMixingBox});
+    ASSERT_EQ(unit.offer.unit.PosRipresa, 2);
+    std::vector<double> velocities;
+    for (CBaseSect* section : unit.offer.Sections())
+        if (section->Is(OneWayMixingBox))
+            velocities.push_back(static_cast<CCamereMiscela*>(section)->Damper().velocity);
+    EXPECT_THAT(velocities, ElementsAre(3, 5));
 }
 
 TEST_F(DamperTest, ATypedSizeIsChecked)
