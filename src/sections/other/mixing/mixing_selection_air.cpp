@@ -38,7 +38,8 @@ Air MixingSelection::StandsFor() const
 {
     const COffer& offer = Offer();
     const CCamereMiscela& box = m_part.Box();
-    if (!offer.unit.CALCOLATRATTAMENTI || box.GetPosition() < offer.unit.PosRipresa)
+    // Positions count from 1 and PosRipresa from 0: the section just before the return section is on the return line.
+    if (!offer.unit.CALCOLATRATTAMENTI || box.GetPosition() <= offer.unit.PosRipresa)
         return Air::None;
     if (box.m_pCamera3) {
         return m_part.m_ruolo == MixingRole::Box              ? Air::Exhaust

@@ -68,6 +68,19 @@ TEST_F(MixingSelectionTest, ATwoWayBoxExchangesItsAirWithTheDesignConditions)
     EXPECT_EQ(unit.offer.unit.TEMPINVESTERNA, -12);
 }
 
+TEST_F(MixingSelectionTest, ABoxOnTheReturnLineLeavesTheDesignConditionsAlone)
+{
+    // The plate exchanger joins the lines; the three-way box just before it takes return air.
+    TestUnit unit(8, 10000, {Silencer, ThreeWayMixingBox, PlateExchanger, Fan});
+    unit.offer.unit.CALCOLATRATTAMENTI = true;
+    ASSERT_EQ(unit.offer.unit.PosRipresa, 2);
+    CCamereMiscela& box = unit.Find<CCamereMiscela>();
+    const double outdoor = unit.offer.unit.TEMPINVESTERNA;
+    box.m_pCamera3->m_tInv1 = outdoor - 7;
+    Mix(*box.m_pCamera3, 3000);
+    EXPECT_EQ(unit.offer.unit.TEMPINVESTERNA, outdoor);
+}
+
 TEST_F(MixingSelectionTest, ATypedSizeIsCheckedAndARefusedOneCalculatedAgain)
 {
     TestUnit unit(8, 9000, {OneWayMixingBox, Silencer});
