@@ -92,14 +92,17 @@ int CPlenum::EmptyLength()
         // Given by whoever placed the section. That is lost when the unit is opened or changes its size.
         if (Layout().m_nLunghezzaImposta > 0)
             return Layout().m_nLunghezzaImposta;
-        return blowing ? CalcLenMod(*blowing) : m_length > 0 ? m_length : ChosenLength(*this);
+        // The jet follows the fan's outlet, so it is worked out again at each asking, with the door it may carry.
+        if (blowing)
+            return WithDoorAndCustomLength(CalcLenMod(*blowing));
+        return m_length > 0 ? m_length : ChosenLength(*this);
     }
     int length = ChosenLength(*this);
     if (const CBaseSect* next = NextSkippingJunction(); IsPlugFan(next))
         length = PlugFanChamberLength(*AsFan(next));
     if (blowing) {
         ChooseLength(val::PlenumLengthComputed);
-        return CalcLenMod(*blowing);
+        return WithDoorAndCustomLength(CalcLenMod(*blowing));
     }
     return WithDoorAndCustomLength(length);
 }

@@ -87,6 +87,29 @@ TEST_F(PlainSections, AnEmptySectionGrowsForAPlugFanAndForANeighboursDoor)
     EXPECT_EQ(empty.GetLength(), 333);
 }
 
+TEST_F(PlainSections, AnEmptySectionThatAFanBlowsIntoHoldsTheJetAndTheFansDoor)
+{
+    CBaseSect& empty = unit.Add(EmptySection);
+    StandInFan& fan = AddFan();
+    unit.Add(Silencer);
+    fan.m_reversedFlow = true;
+    fan.outlet = unit.offer.GetAltOmega(kWholeUnit) - 1170;
+    const int jet = unit.offer.EvaluateFormula("@LENMOD@") * 1.5;
+    EXPECT_EQ(empty.GetLength(), jet);
+    EXPECT_EQ(empty.GetValAccessorio(acc::PlenumLength), val::PlenumLengthComputed);
+
+    // A short jet, and the fan's door to carry: the section is as long as the door needs, at every asking.
+    fan.outlet = unit.offer.GetAltOmega(kWholeUnit) - 200;
+    fan.m_nInspectionNeed = InspectionNeed::Before;
+    const int door = unit.offer.build.LENPORTA1 + unit.offer.GetOmega();
+    ASSERT_LT(unit.offer.EvaluateFormula("@LENMOD@") * 0.25, door);
+    EXPECT_EQ(empty.GetLength(), door);
+    EXPECT_EQ(empty.GetLength(), door);
+    EXPECT_TRUE(empty.HasInspectionDoor());
+    empty.LENCUSTOM = 1333;
+    EXPECT_EQ(empty.GetLength(), 1333);
+}
+
 TEST_F(PlainSections, ATurningPlenumIsTwoDecksHighAndSurvivesSaving)
 {
     unit.Add(Silencer);
