@@ -59,6 +59,7 @@ void CMultizonaSect::AddCadDampers(infoPannelliSezione& module)
         }
     }
 
+    // The dimensions need no placing of the dampers along x here: that would fill only a copy of their rectangles.
     if (k != 0)
         return;
     CSerrandeSect& D3 = ColdDamper();
