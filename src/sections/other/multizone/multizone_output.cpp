@@ -58,6 +58,7 @@ double CMultizonaSect::GetWeight()
     double weight = CBaseSect::GetWeight();
     for (CSerrandeSect* damper : m_serrande.Outer())
         weight += damper->GetSheetMetalWeight() + (damper->Exists() ? damper->Damper().weight : 0);
+    // Each coil with what it brings into any casing, its blanking plates, drain tray and separator, not its bare block.
     for (CBatteriaSect* coil : Coils())
         weight += coil->IsInitialized() ? coil->GetWeight() : 0;
     return weight;
