@@ -83,6 +83,7 @@ TextId DamperSet::Title(const CSerrandeSect& damper) const
 {
     if (damper.IsRecirculation())
         return kRecirculationDamper;
+    // A multizone's dampers close its two decks; they carry no outdoor or exhaust air of their own.
     if (m_modo == Mode::Multizone)
         return &damper == &m_serranda1 ? kHotDeck : kColdDeck;
     return (&damper == &m_serranda1) != m_titlesSwapped ? kOutdoorDamper : kExhaustDamper;
