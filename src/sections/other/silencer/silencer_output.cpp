@@ -110,7 +110,17 @@ double CSilenziatore::GetWeight()
 
 void CSilenziatore::ComputePrice()
 {
-    Prices().own.push_back(GetListPrice(Offer().unit.Viteria));
+    SectionPrices& prices = Prices();
+    prices.own.push_back(GetListPrice(Offer().unit.Viteria));
+    // The first line is the baffles' article, by the silencer's length: the bill lists the baffles one by one.
+    const int count = m_layout.m_nSetti;
+    if (count <= 0 || prices.base.empty())
+        return;
+    const priceInfo& baffles = prices.base.front();
+    if (elemdistbase* line = prices.BomLineOf(baffles)) {
+        line->price = baffles.price * baffles.quantity / count;
+        line->quantity = count;
+    }
 }
 
 QString CSilenziatore::ResolvePriceCode(const QString& placeholder)

@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "model/sections/accessory_list.h"
+#include "model/sections/price_lines.h"
 #include "support/sample_test.h"
 #include "support/test_unit.h"
 
@@ -93,6 +94,19 @@ TEST_F(Silencer, DearerFramesAFilmFacingAndRoundedNosesAreCharged)
     EXPECT_NEAR(extra(acc::BaffleNose, val::RoundedNose), 11 * count * height, 0.01);
     EXPECT_TRUE(silencer.GetReportField(1).contains(PrintText(TextId{98276})));
     EXPECT_TRUE(silencer.GetReportField(102000).contains("1000")) << silencer.GetReportField(102000).toStdString();
+}
+
+TEST_F(Silencer, TheBillListsTheBafflesOneByOne)
+{
+    TestUnit unit(8, 0, {SectionType::Silencer});
+    auto& silencer = unit.Find<CSilenziatore>();
+    const Money price = silencer.GetPrice();
+    const priceInfo& baffles = silencer.Prices().base.front();
+    const elemdistbase* line = silencer.Prices().BomLineOf(baffles);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->quantity, silencer.m_layout.m_nSetti);
+    EXPECT_NEAR(line->price.ToDouble() * line->quantity, baffles.price.ToDouble() * baffles.quantity, 0.001);
+    EXPECT_EQ(silencer.GetPrice(), price);
 }
 
 TEST(SilencerCurves, TheLargeTermsCancel)
