@@ -31,6 +31,7 @@ Monoblocco CPlenum::GetMonoblocco()
 {
     if (Offer().IsMonoblock())
         return Monoblocco::WholeUnit;
+    // Only a plenum two levels high can be shipped as two parts: an upright one is one deck high.
     const bool turnsTheAir = Offer().layout.m_nDividingPlenumPos == GetPosition() - 1 && HasTwoLevels();
     return turnsTheAir && GetHeight() > Offer().build.ALTMONOBLOCCO3SERRANDE ? Monoblocco::Split : Monoblocco::OneBlock;
 }
