@@ -169,10 +169,10 @@ void CBaseSect::AddCadSerrandaFrontale(infoPannelliSezione& module, CBaseSect& D
             m_drawingReach.inlet = 0;
         R.y1 += InnerShift(*this, record);
         R.y2 = R.y1 + record.height;
-    } else if (!opening && (IsFirst() || (stacked && p == PR + 2))) {
+    } else if (!opening && (IsFirst() || (stacked && p == PR + 1))) { // the return section, at the inlet end
         m_drawingReach.inlet = box;
     } else if (opening && IsFirst()) {
-        // An opening on the section after the return leaves what the section's other dampers stand out by.
+        // An opening on the return section leaves what the section's other dampers stand out by.
         m_drawingReach.inlet = 0;
     }
 
