@@ -111,6 +111,7 @@ void CBaseSect::AddCadSerrandaFrontale(infoPannelliSezione& module, CBaseSect& D
             if (IsFirst())
                 R.x1 += internal ? gap + wall : -box;
         } else {
+            // No unit here is divided along its length, which would drop the inlet of its last section.
             mark = true;
             R.x1 = module.lunghezza + R.x2 - (D.Is(TwoWayMixingBox) ? 0 : prof);
             if (internal) {
@@ -276,6 +277,7 @@ void CBaseSect::AddCadSerrandaFrontale(infoPannelliSezione& module, CBaseSect& D
         double bottom = dimp;
         if (stackedBox)
             bottom = offer.GetAltEsterna(kWholeUnit) + dimp - (GetHeight() <= offer.build.ALTMONOBLOCCO ? prof : 0);
+        // From the deck's own floor: a vertical unit's module is one deck high, so its upper roof lies above it.
         const double top = bottom + (module.altezza > 0 ? module.altezza - 2 * dimp : offer.GetAltOmega(p));
         infoOggettiCad dimension = Template(*this, p, false, 0);
         dimension.testo2.clear();
