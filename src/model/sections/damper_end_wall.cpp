@@ -154,7 +154,8 @@ void EndOpening::Divide()
         return AddEdges(right + omega, width, line, false);
     }
 
-    // A strip too narrow for a panel of its own goes to the opening.
+    // A strip too narrow for a panel of its own goes to the opening, which begins one omega past the left strip
+    // whether or not that strip is wide enough for an upright.
     const bool hasRightStrip = RightStrip() >= m_smallest;
     const double from = hasLeftUpright ? left + omega : 0;
     const double to = hasRightStrip ? (left > 0 ? left + omega : 0) + width : std::max(m_wallWidth, from + width);
