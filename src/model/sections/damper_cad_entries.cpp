@@ -314,6 +314,8 @@ void CBaseSect::AddCadSerrandaFrontale(infoPannelliSezione& module, CBaseSect& D
     const DamperRect parts{xs, -1, R.y1, R.y1 + record.height};
     AddCadFlangiaSerranda(module, D, parts, cad_view::Side, internal, p);
     AddCadFlangiaSerranda(module, D, parts, cad_view::FarSide, internal, p);
+    // The drawing lifts an upper module's plan into the upper row, a box on top with it; only a recovery, which
+    // spans both rows, sets its second part there itself.
     const double across = SecondPartShift(*this, module);
     for (int i = 0; i < count; ++i) {
         const Extent e = extentOf(i);
