@@ -290,6 +290,7 @@ bool COffer::ExceedsPanelSize(double a, double b) const
 COffer::Face COffer::GetDimBatterie() const
 {
     int width = unit.Base1;
+    // From the return section on: a coil of the return line before it stands in another row.
     for (const CBaseSect* section : Sections(true)) {
         const auto* coil = dynamic_cast<const CoilRole*>(section);
         if (coil && section->GetSectType() <= SectionType::HotWaterCoil && section->GetPosition() > unit.PosRipresa)

@@ -111,6 +111,7 @@ void CBaseSect::AddCadSerrandaFrontale(infoPannelliSezione& module, CBaseSect& D
             if (IsFirst())
                 R.x1 += internal ? gap + wall : -box;
         } else {
+            // No unit here is divided along its length, which would drop the inlet of its last section.
             mark = true;
             R.x1 = module.lunghezza + R.x2 - (D.Is(TwoWayMixingBox) ? 0 : prof);
             if (internal) {
@@ -169,10 +170,10 @@ void CBaseSect::AddCadSerrandaFrontale(infoPannelliSezione& module, CBaseSect& D
             m_drawingReach.inlet = 0;
         R.y1 += InnerShift(*this, record);
         R.y2 = R.y1 + record.height;
-    } else if (!opening && (IsFirst() || (stacked && p == PR + 2))) {
+    } else if (!opening && (IsFirst() || (stacked && p == PR + 1))) { // the return section, at the inlet end
         m_drawingReach.inlet = box;
     } else if (opening && IsFirst()) {
-        // An opening on the section after the return leaves what the section's other dampers stand out by.
+        // An opening on the return section leaves what the section's other dampers stand out by.
         m_drawingReach.inlet = 0;
     }
 
@@ -276,6 +277,7 @@ void CBaseSect::AddCadSerrandaFrontale(infoPannelliSezione& module, CBaseSect& D
         double bottom = dimp;
         if (stackedBox)
             bottom = offer.GetAltEsterna(kWholeUnit) + dimp - (GetHeight() <= offer.build.ALTMONOBLOCCO ? prof : 0);
+        // From the deck's own floor: a vertical unit's module is one deck high, so its upper roof lies above it.
         const double top = bottom + (module.altezza > 0 ? module.altezza - 2 * dimp : offer.GetAltOmega(p));
         infoOggettiCad dimension = Template(*this, p, false, 0);
         dimension.testo2.clear();
@@ -312,6 +314,8 @@ void CBaseSect::AddCadSerrandaFrontale(infoPannelliSezione& module, CBaseSect& D
     const DamperRect parts{xs, -1, R.y1, R.y1 + record.height};
     AddCadFlangiaSerranda(module, D, parts, cad_view::Side, internal, p);
     AddCadFlangiaSerranda(module, D, parts, cad_view::FarSide, internal, p);
+    // The drawing lifts an upper module's plan into the upper row, a box on top with it; only a recovery, which
+    // spans both rows, sets its second part there itself.
     const double across = SecondPartShift(*this, module);
     for (int i = 0; i < count; ++i) {
         const Extent e = extentOf(i);

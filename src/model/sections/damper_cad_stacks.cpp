@@ -37,9 +37,10 @@ void CBaseSect::AddCadFlangiaSerranda(infoPannelliSezione& module, CBaseSect& D,
     const Parts parts = PartsOf(D);
     const bool side = face == cad_view::Side;
     const int p = m_position;
-    const bool afterReturn = s.vertical && D.GetPosition() == s.returnPosition + 2;
+    // The return section, from which a vertical unit's lower line starts at the inlet end.
+    const bool atReturn = s.vertical && D.GetPosition() == s.returnPosition + 1;
     const bool inletPlace = D.GetPosition() == 1 || D.IsFirst() || (Is(SectionType::ThreeWayMixingBox) && s.vertical) ||
-                            IsRecoveryType(*this) || afterReturn;
+                            IsRecoveryType(*this) || atReturn;
     const bool jointInletPlace = inletPlace || JustAfterSplit(m_offer, D);
     const bool outletPlace = face != cad_view::FarSide && (p == s.count || D.IsLast()) && p != 1;
     const bool recoveryInlet = D.m_damperInlet && Is(SectionType::PlateExchanger) && !s.vertical;

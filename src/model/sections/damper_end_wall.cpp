@@ -143,15 +143,19 @@ void EndOpening::Divide()
     const bool line = !HasRealEdges();
 
     if (!m_single) {
+        // Each damper's edges stand at its own sill and head, as a single opening's do: a line an omega below the
+        // sill would leave a sliver of panel under the damper.
         const double right = m_wallWidth - width - omega;
         AddEdges(0, width, line, false);
         AddRightUpright(right);
+        // Midway between the two: a single opening's middle, half a damper before the right upright, is inside one.
         if (m_wallWidth - 2 * width - 2 * omega > offer.build.maxPanelHeight)
             AddUpright(Half(m_wallWidth));
         return AddEdges(right + omega, width, line, false);
     }
 
-    // A strip too narrow for a panel of its own goes to the opening.
+    // A strip too narrow for a panel of its own goes to the opening, which begins one omega past the left strip
+    // whether or not that strip is wide enough for an upright.
     const bool hasRightStrip = RightStrip() >= m_smallest;
     const double from = hasLeftUpright ? left + omega : 0;
     const double to = hasRightStrip ? (left > 0 ? left + omega : 0) + width : std::max(m_wallWidth, from + width);

@@ -72,6 +72,7 @@ double VerticalPlatesEnd(const Levels& l, int level)
 double VerticalBoxEnd(const Levels& l, int level, int role, bool sized)
 {
     const bool equalRows = l.offer.GetAltInt(kWholeUnit) == l.offer.GetAltInt(kReturnSide);
+    // Halved only between equal decks; over unequal ones each damper keeps its own deck's height.
     if (sized && l.oneBlock && l.low && equalRows)
         return l.HalfOfOneBlock();
     if (l.oneBlock)
@@ -97,6 +98,7 @@ double ExtentAlong(CBaseSect& section, CBaseSect& holder, DamperFace face, int r
             return VerticalPlatesEnd(Levels(section), level);
         if (vertical && section.Is(ThreeWayMixingBox))
             return VerticalBoxEnd(Levels(section), level, role, sized);
+        // Any other section's opening in an end face has the face's height to stand in, not the section's length.
         return section.GetAltOmega(&holder);
     }
 
@@ -105,6 +107,7 @@ double ExtentAlong(CBaseSect& section, CBaseSect& holder, DamperFace face, int r
         return (length - offer.GetOmega()) / 2;
     if (!vertical && section.Is(ThreeWayMixingBox))
         return length;
+    // A mixing box's roof keeps its own length: centred over the omega height, its damper could pass the box's end.
     if (face == DamperFace::Side || (face == DamperFace::Top && vertical && !IsMixingBox(section.GetSectType())))
         return section.GetAltOmega(&holder);
     return length - (section.GetModuleJoin(SectionEnd::End) != ModuleJoin::None ? offer.GetOmega() : 0);
@@ -125,6 +128,7 @@ FaceExtent ReferenceExtent(CBaseSect& section, CBaseSect& holder, DamperFace fac
     const double along = ExtentAlong(section, holder, face, role, sized);
     if (face != DamperFace::Side)
         return {static_cast<double>(DamperFaceWidth(section)), along};
+    // A stored size gets the side's length too: a stretch of 0 would set the damper at the section's start.
     const int endProfile = sized || IsFlatThreeWayBox(section) || section.IsUltima() ? section.Offer().GetOmega() : 0;
     return {static_cast<double>(section.GetLength() - endProfile), along};
 }

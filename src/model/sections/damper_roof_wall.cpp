@@ -118,19 +118,24 @@ void RoofOpening::AddNearEdge()
     const bool line = HasLinesAcross() && !split;
     const double x = start + m_offset - (line ? 0 : omega);
     const bool wholeWidth = divided || m_unequal;
-    const double y = wholeWidth ? 0 : damper.posX.front();
+    double y = wholeWidth ? 0 : damper.posX.front();
     double span = wholeWidth ? faceWidth : width;
 
     holder.Damper().split = split;
     if (split) {
         const bool betweenPanels = width <= faceWidth - 2 * (offer.build.PANNMINIMO + omega);
-        if (m_rule == 0 && (m_unequal || (IsThreeWayBox() && betweenPanels)))
+        // A profile as long as the damper frames it where it stands, not from the roof's edge.
+        if (m_rule == 0 && (m_unequal || (IsThreeWayBox() && betweenPanels))) {
+            y = damper.posX.front();
             span = width;
+        }
+        // The halves of the opening itself; taking its first offset off them again would stop them short of it.
         if (!OwnsDamper()) {
-            span = Half(span) - (divided ? 0 : damper.posX.front());
+            span = Half(span);
             AddAlongY(x, y + span + omega, span, line);
         }
     }
+    // Laid in the automatic layout too: without it the casing would leave a panel over a paired damper's opening.
     AddAlongY(x, y, span, line);
     if (damper.count == 2 && !wholeWidth)
         AddAlongY(x, SecondOffsetX(), span, line);
@@ -246,6 +251,7 @@ void RoofOpening::AddStripFarEdge(const Strips& strips)
     const double end = strips.from + strips.run;
     const bool alsoAtEnd =
         m_flatBox && !strips.openingAtEnd && (OwnsDamper() ? m_unequal : !section.IsUltima() && !EndsWithRing());
+    // Both ends measured from the section's start: the section's place in its module moves neither.
     if (start + along <= 0 || along > end || (along == end && !alsoAtEnd))
         return;
 

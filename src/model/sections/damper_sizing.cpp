@@ -74,6 +74,7 @@ void DamperSizing::SetReferenceExtents()
 {
     const FaceExtent extent = ReferenceExtent(m_section, m_holder, m_face, m_request.role, !UsesStoredSizes());
     const int count = std::max(m_damper.count, 1);
+    // Several dampers in a side face stand one above the other, so they do not share its length.
     const int sharing = m_face == DamperFace::Side ? 1 : count;
     m_damper.dimX.assign(count, WholePart(extent.across / sharing - m_offer.GetOmega() * (sharing - 1) / 2.0));
     m_damper.dimY.assign(count, WholePart(extent.along));

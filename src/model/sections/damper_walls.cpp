@@ -42,9 +42,11 @@ void SideOpening::Divide(double offset, int extraHeight)
 bool SideOpening::NeedsNearUpright(double offset) const
 {
     CBaseSect* before = section.Prev();
-    return offset > 0 || (before && !before->Is(SectionType::Junction) &&
-                          before->GetModuleJoin(SectionEnd::End) == ModuleJoin::None &&
-                          !(offer.unit.Verticale && offer.GetReturnSection() == &section));
+    return offset > 0 ||
+           (before && !before->Is(SectionType::Junction) &&
+            before->GetModuleJoin(SectionEnd::End) == ModuleJoin::None &&
+            // The return section begins the vertical unit's lower line; the section before it stands above.
+            !(offer.unit.Verticale && offer.GetReturnSection() == &section));
 }
 
 void SideOpening::AddFarUpright(double offset, int extraHeight)

@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
+#include "model/casing/structure_costs.h"
 #include "model/offer/offer.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/structure_drawing.h"
@@ -113,23 +114,31 @@ void StructureDrawing::DrawFrameCorners(double xe, double hf, double xs, const i
     int row = -1;
     for (const infoOmega& p : m.pareti[viewKind]) {
         ++row;
-        const double Yp = y + o + P + p.posy;
         const auto line = [&](double x1, double y1, double x2, double y2) {
             cad::Graphic& added = drawing.AddLine(x1, y1, x2, y2);
             added.layer = kProfileLayer;
             TagOmegaRow(m_offer, m, viewKind, row, &added);
         };
+        // A joint that a section's parts cross is drawn in the pieces that the workshop cuts it into.
+        const std::vector<infoOmega> pieces = casing::JointPieces(m, viewKind, p);
+        const auto upright = [&](double x) {
+            for (const infoOmega& piece : pieces)
+                line(x, y + o + P + piece.posy, x, y + o + P + piece.posy + piece.lunghezza);
+        };
         if (p.orizzontale) {
-            line(X0 + p.posx, Yp, X0 + p.posx + p.lunghezza, Yp);
-            if (!p.soloDivisione)
-                line(X0 + p.posx, Yp + P, X0 + p.posx + p.lunghezza, Yp + P);
+            for (const infoOmega& piece : pieces) {
+                const double Yp = y + o + P + piece.posy;
+                line(X0 + piece.posx, Yp, X0 + piece.posx + piece.lunghezza, Yp);
+                if (!p.soloDivisione)
+                    line(X0 + piece.posx, Yp + P, X0 + piece.posx + piece.lunghezza, Yp + P);
+            }
         } else if (p.soloDivisione) {
-            line(X0 + p.posx, Yp, X0 + p.posx, Yp + p.lunghezza);
+            upright(X0 + p.posx);
         } else {
             const double L = X0 + p.posx;
-            line(L, Yp, L, Yp + p.lunghezza);
+            upright(L);
             m_cad.AddHorizontalDimension(chain, Yd, static_cast<int>(L), Yd, kProfileChainSide, -1, {}, {});
-            line(L + P, Yp, L + P, Yp + p.lunghezza);
+            upright(L + P);
             m_cad.AddHorizontalDimension(static_cast<int>(L), Yd, static_cast<int>(L + P), Yd, kProfileChainSide, -1,
                                          {}, {});
             chain = static_cast<int>(L + P);

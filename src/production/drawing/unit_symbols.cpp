@@ -172,6 +172,7 @@ cad::Extents PlaceSymbol(ProductionDrawing& drawing, const QString& block, doubl
     cad::Extents extents;
     if (body.Width() <= 0)
         return extents;
+    // No library of the machine's blocks is named: measuring the symbol has made both its blocks already.
     const SymbolExtent placed =
         InsertCadBlock(drawing, {.name = block, .x = left, .y = top + body.Height(), .noBase = noBase});
     extents.Add(placed.secondX, top);

@@ -109,12 +109,13 @@ TEST_F(DamperOutlineTest, TheDampersOfARecordShareOrSplitTheirPlaceByTheTwoDampe
     }
 }
 
-/// On a stacked unit the section just after the return takes the inlet-end total of its damper's box; an opening
-/// there leaves the total that its other dampers gave, as only the unit's first section clears it.
-TEST_F(DamperOutlineTest, AnOpeningAfterTheReturnLeavesTheInletTotal)
+/// On a stacked unit the return section, where the lower line begins at the unit's inlet end, takes the inlet-end
+/// total of its damper's box, and the section after it does not; an opening there leaves the total that its other
+/// dampers gave, as only the unit's first section clears it.
+TEST_F(DamperOutlineTest, AnOpeningAtTheReturnLeavesTheInletTotal)
 {
     unit.offer.unit.Verticale = true;
-    unit.offer.unit.PosRipresa = 0;
+    unit.offer.unit.PosRipresa = 1;
     CBaseSect& host = unit.At(1);
     ASSERT_FALSE(host.IsFirst());
     infoSerranda& damper = box.Damper();
@@ -129,6 +130,11 @@ TEST_F(DamperOutlineTest, AnOpeningAfterTheReturnLeavesTheInletTotal)
         host.AddCadSerrandaFrontale(module, box, 0, false);
         EXPECT_DOUBLE_EQ(host.m_drawingReach.inlet, opening ? kOtherDampers : unit.offer.build.CASSASERRANDA);
     }
+    unit.offer.unit.PosRipresa = 0;
+    box.Damper().openingOnly = false;
+    host.m_drawingReach.inlet = kOtherDampers;
+    host.AddCadSerrandaFrontale(module, box, 0, false);
+    EXPECT_DOUBLE_EQ(host.m_drawingReach.inlet, kOtherDampers) << "the section after the return";
 }
 
 } // namespace

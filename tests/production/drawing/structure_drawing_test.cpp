@@ -2,7 +2,9 @@
 #include "formats/cad/drawing_painter.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
+#include "model/casing/structure_costs.h"
 #include "model/offer/offer.h"
+#include "model/pricing/structure_prices.h"
 #include "production/drawing/structure_drawing.h"
 #include "sections/fans/fan_section.h"
 #include "sections/fans/selection/fan_selection.h"
@@ -240,6 +242,52 @@ TEST_F(StructureDrawingTest, TheOutsideReaderFindsTheStructureBlocksAndDimension
     EXPECT_EQ(omegas, static_cast<int>(References("OM").size()));
     EXPECT_EQ(onStructure, omegas);
     EXPECT_FALSE(EntitiesOfType(read["entities"].toArray(), "DIMENSION").empty());
+}
+
+/// Where the plate packs' corners cross a joint of a side wall, the workshop cuts the joint: the elevation draws the
+/// pieces that the profile bill lists, not the whole joint across the packs.
+TEST_F(StructureDrawingTest, ACutSideJointIsDrawnInThePiecesOfTheBill)
+{
+    ReferenceUnit unit;
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    const std::vector<infoPannelliSezione>& modules = unit.offer.Casing().m_moduli;
+    int moduleIndex = -1, row = -1;
+    std::vector<infoOmega> pieces;
+    for (int i = 0; i < std::ssize(modules) && row < 0; ++i) {
+        const infoPareteSezione& side = modules[i].pareti[wall::SideB];
+        for (int r = 0; r < std::ssize(side) && row < 0; ++r) {
+            const infoOmega& joint = side[r];
+            pieces = casing::JointPieces(modules[i], wall::SideB, joint);
+            if (!joint.orizzontale && !joint.soloDivisione &&
+                (pieces.size() != 1 || pieces[0].lunghezza < joint.lunghezza))
+                moduleIndex = i, row = r;
+        }
+    }
+    ASSERT_GE(row, 0) << "a side joint that the packs cut";
+
+    // Each piece is in the bill, at its cut length.
+    const auto& prices = unit.offer.UnitState<pricing::StructurePrices>();
+    for (const infoOmega& piece : pieces)
+        EXPECT_TRUE(std::ranges::any_of(unit.offer.Casing().m_profili, [&](const ProfiliDim& listed) {
+            return std::abs(listed.lunghezza - casing::CutLength(piece, prices)) < 0.5;
+        })) << piece.lunghezza;
+
+    DrawStructure(unit.offer);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("structure.dxf");
+    ASSERT_TRUE(cad::WriteDxf(*drawing.Current(), path));
+    const QString tag = drawing::OmegaRowTag(moduleIndex, wall::SideB, row);
+    std::vector<int> drawn, expected;
+    for (const QJsonObject& line : EntitiesOfType(ReadWithOutsideReader(path)["entities"].toArray(), "LINE")) {
+        if (!line["xdata"].toArray().contains(tag))
+            continue;
+        drawn.push_back(
+            static_cast<int>(std::lround(std::abs(line["end"][1].toDouble() - line["start"][1].toDouble()))));
+    }
+    for (const infoOmega& piece : pieces)
+        for (int edge = 0; edge < 2; ++edge) // the two edges of the profile
+            expected.push_back(static_cast<int>(std::lround(piece.lunghezza)));
+    EXPECT_THAT(drawn, testing::UnorderedElementsAreArray(expected));
 }
 
 } // namespace

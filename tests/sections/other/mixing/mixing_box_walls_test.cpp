@@ -234,4 +234,33 @@ TEST_F(BoxWallsTest, AnEndDamperAtTheStartOfTheUpperRowOpensTheUpperRow)
     }
 }
 
+TEST_F(BoxWallsTest, AWideRoofOpeningOfTheOtherDamperIsHalvedOverItsWholeWidth)
+{
+    // In a roof wider than a panel, the paired damper's opening is framed at its near edge in two halves that
+    // together span the damper, with one omega between them where the middle profile crosses.
+    const double usual = GetConfigValue("TIPODIVSERRALTO");
+    for (const int rule : {0, 1}) {
+        SCOPED_TRACE(rule);
+        SetConfigValue("TIPODIVSERRALTO", rule);
+        TestUnit unit(13, 0, {Silencer, ThreeWayMixingBox, Silencer}); // roof 2490 wide, dampers 2000 wide
+        if (rule == 1)
+            unit.NewUnit(13, 0, {ThreeWayMixingBox, Silencer, Silencer}); // the box opens its stretch of casing
+        CCamereMiscela& box = unit.Find<CCamereMiscela>();
+        ASSERT_TRUE(unit.offer.CalcolaProfili());
+        const infoSerranda& paired = box.m_pCamera3->Damper();
+        ASSERT_GT(unit.offer.GetBaseOmega(box.GetPosition()), unit.offer.build.maxPanelLength);
+        const double omega = unit.offer.GetOmega();
+        const double half = WholePart(paired.width) / 2 - omega / 2;
+        std::vector<std::pair<double, double>> halves; // y, length of the across profiles shorter than the damper
+        for (const infoOmega& profile : ModulesOf(box).front()->pareti[wall::Top]) {
+            if (!profile.orizzontale && profile.lunghezza < WholePart(paired.width))
+                halves.emplace_back(profile.posy, profile.lunghezza);
+        }
+        const double from = paired.posX.front();
+        EXPECT_THAT(halves, testing::UnorderedElementsAre(std::pair{from, half}, std::pair{from + half + omega, half}))
+            << Describe(ModulesOf(box).front()->pareti[wall::Top]);
+    }
+    SetConfigValue("TIPODIVSERRALTO", usual);
+}
+
 } // namespace
