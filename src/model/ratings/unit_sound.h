@@ -4,7 +4,9 @@
 
 class COffer;
 
-/// What A-weighting takes off each band, dB.
+/// What A-weighting takes off each band, dB. The 4 kHz entry is -1.1 where IEC 61672 has -1.0: the unit's and the
+/// panels' dB(A) have always been worked with this table, so printed figures stay comparable. The makers' libraries
+/// weight with the standard's own (physics/fan.h).
 inline constexpr OctaveBands kAWeighting{26.2, 16.1, 8.6, 3.2, 0, -1.2, -1.1, 1.1};
 
 /// The bands of a spectrum added up, dB(A).
