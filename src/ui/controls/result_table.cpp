@@ -33,21 +33,26 @@ ResultTable::ResultTable(const QString& name, std::vector<Column> columns, QWidg
     });
     connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row) { emit RowDoubleClicked(IndexOf(row)); });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
-        if (!m_fitting && !m_widthsSection.isEmpty() && width > 0)
+        if (!m_fitting && !m_widthsSection.isEmpty() && width > 0) {
             m_keptWidths[column] = width;
+            m_sizedByUser.insert(column);
+        }
     });
 }
 
+// Only what the user changed here: another table of the same kind, closed later, may hold a newer width.
 ResultTable::~ResultTable()
 {
-    for (const auto& [column, width] : m_keptWidths)
-        WriteProfileInt(m_widthsSection, WidthName(column), width);
+    for (const int column : m_sizedByUser)
+        if (const auto kept = m_keptWidths.find(column); kept != m_keptWidths.end())
+            WriteProfileInt(m_widthsSection, WidthName(column), kept->second);
 }
 
 void ResultTable::KeepColumnWidths(const QString& profileSection)
 {
     m_widthsSection = profileSection;
     m_keptWidths.clear();
+    m_sizedByUser.clear();
     ReadKeptWidths();
     FitColumns();
 }
@@ -56,6 +61,7 @@ void ResultTable::KeepColumnWidths(const QString& profileSection)
 void ResultTable::ReadKeptWidths()
 {
     std::erase_if(m_keptWidths, [this](const auto& kept) { return kept.first >= columnCount(); });
+    std::erase_if(m_sizedByUser, [this](int column) { return column >= columnCount(); });
     for (int column = 0; column < columnCount() && !m_widthsSection.isEmpty(); ++column) {
         if (const int width = GetProfileInt(m_widthsSection, WidthName(column)); width > 0)
             m_keptWidths.try_emplace(column, width);

@@ -4,6 +4,7 @@
 #include "ui/controls/grid_window.h"
 
 #include <map>
+#include <set>
 #include <vector>
 
 /// A read-only list of results, such as the candidates of a selection, of which one row can be chosen.
@@ -62,5 +63,6 @@ private:
     std::vector<int> m_contentWidths;
     QString m_widthsSection;
     std::map<int, int> m_keptWidths; ///< By column: what the user gave it, or the profile had for it.
+    std::set<int> m_sizedByUser;     ///< The columns whose kept width this table writes back.
     bool m_fitting = false;
 };

@@ -56,3 +56,23 @@ TEST_F(ResultWidths, AColumnTheUserSizedKeepsItsWidthFromFormToForm)
         EXPECT_EQ(table->columnWidth(kColumn), kWidth);
     }
 }
+
+// Two fan forms open at once: the one closed last, which the user left alone, does not put back the width that both
+// read at opening over the one that the user gave in the other.
+TEST_F(ResultWidths, AFormThatKeptItsWidthsDoesNotUndoAnother)
+{
+    WriteProfileInt("Ventilatore", "C1", 120);
+    TestUnit unit;
+    CBaseSect& first = unit.Add(SectionType::Fan);
+    CBaseSect& second = unit.Add(SectionType::Fan);
+    std::unique_ptr<CTabFormView> firstView(CreateSectionView(first, nullptr));
+    std::unique_ptr<CTabFormView> secondView(CreateSectionView(second, nullptr));
+    for (CTabFormView* view : {firstView.get(), secondView.get()})
+        ui::Open(*view, {1200, 700});
+    EXPECT_EQ(ui::Find<ResultTable>(*secondView, "fans").columnWidth(1), 120);
+
+    ui::Find<ResultTable>(*firstView, "fans").horizontalHeader()->resizeSection(1, 190);
+    firstView.reset();
+    secondView.reset();
+    EXPECT_EQ(GetProfileInt("Ventilatore", "C1"), 190);
+}
