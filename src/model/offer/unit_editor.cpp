@@ -169,6 +169,7 @@ void UnitEditor::RecalculateAfterAdding(CBaseSect& section)
         RecalcUnit(section.GetPosition());
     }
     if (section.IsInitialized()) {
+        // The series' row holds the fixed-dimensions default; the section types' rows have no such column.
         const catalogue::Series* series = catalogue::FindSeries(offer.unit.SERIEMAC);
         if (GetConfigInt("SHOWDIMFISSE") == 0 && !(series && series->fixedDimensions))
             offer.unit.MISUREFISSATE = false;

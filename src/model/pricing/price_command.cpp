@@ -28,6 +28,7 @@ bool OnCalcoloPrezzo(CZELDoc& document, const std::function<bool()>& priceSheet)
         document.UpdateAllViews({Hint::PriceComputed});
     }
 
+    // A price that fails does not clear the mark: the edits before it would then go unsaved without a question.
     if (offer.HasPrice() || !offer.extraPrices.empty())
         document.SetModifiedFlag();
     document.NotifyUnitChanged();

@@ -172,7 +172,7 @@ void StandardUnitSelection::ApplyMachine(const catalogue::Machine& machine)
     const auto side = [&](bool supply, int sideFlow) {
         return MachineData{.supplySide = supply,
                            .description = unit.NOMESERIEMAC + machine.Sigla,
-                           .faceVelocity = RoundDecimals(FaceVelocity(sideFlow, machine.IDTelaio, machine.IDTelaio), 2),
+                           .faceVelocity = FaceVelocity(sideFlow, machine.IDTelaio, machine.IDTelaio),
                            .height = machine.RowHeight(),
                            .base = machine.BMacchina,
                            .machineNumber = machine.IDMacchina,

@@ -156,7 +156,7 @@ std::optional<int> TemplateUnitSelection::ApplyTemplate()
     const auto side = [&](bool supply, int flow) {
         return MachineData{.supplySide = supply,
                            .description = supply ? size.description : QString(),
-                           .faceVelocity = RoundDecimals(FaceVelocity(flow, passageHeight, passageBase), 2),
+                           .faceVelocity = FaceVelocity(flow, passageHeight, passageBase),
                            .height = rowHeight,
                            .base = size.externalBase - walls,
                            .machineNumber = machine.IDMacchina,

@@ -8,6 +8,7 @@
 #include "model/offer/unit_editor.h"
 #include "office/orders/order_database.h"
 #include "office/orders/order_export.h"
+#include "output/printing/offer_numbers.h"
 
 namespace orders {
 
@@ -123,20 +124,9 @@ TransferResult TransferOrder(CZELDoc& document, const AskOrder& ask, const GoOn&
     return WriteJobOrder(database, offer, *request, existing);
 }
 
-QString PositionLetters(int position)
-{
-    if (position < 1)
-        return {};
-    constexpr int kLetters = 26; // A to Z, then AA to AZ, AAA to AAZ and so on
-    if (position <= kLetters)
-        return QChar('@' + position);
-    const int beyond = position - kLetters - 1;
-    return QString(beyond / kLetters + 1, 'A') + QChar('A' + beyond % kLetters);
-}
-
 QString OrderCode(const COffer& offer, const RigheOffertaS& unit)
 {
-    return Format("%04d-%02d/%s", offer.header.PROGR, offer.header.ANNO - 2000, PositionLetters(unit.POSMACCHINA));
+    return ShortOfferNumber(offer.header) + '/' + UnitLetters(unit.POSMACCHINA);
 }
 
 } // namespace orders

@@ -39,8 +39,6 @@ enum class TransferResult {
 
 TransferResult TransferOrder(CZELDoc& document, const AskOrder& ask, const GoOn& goOn = {});
 
-/// "A" for position 1, "Z" for 26, "AA" for 27, "AZ" for 52, "AAA" for 53.
-QString PositionLetters(int position);
 /// "0007-24/A": the offer's number, its year and the unit's position letters.
 QString OrderCode(const COffer& offer, const RigheOffertaS& unit);
 

@@ -175,6 +175,7 @@ std::optional<PagedDocument> OfferPrinter::PrintOffer()
     const int last = std::min<int>(settings.lastUnit, std::ssize(offer.units) - 1);
 
     CPrnGridView view(offer, settings);
+    // Every unit prints its own sound footer: no layout defines a footer for the last unit alone.
     for (int index = first; index <= last; ++index) {
         if (!GoOn(UiText(txt::PrintingUnit) + ' ' + offer.units[index].RIFERIMENTO, index - first, last - first + 1))
             return std::nullopt;

@@ -1,6 +1,9 @@
 #include "ui/controls/result_table.h"
 
+#include "core/profile.h"
+
 #include <QHeaderView>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -8,6 +11,11 @@ constexpr int kIndexRole = Qt::UserRole;
 constexpr int kCellPadding = 8;
 /// Of the table: no column takes more while the others do not fit.
 constexpr int kWidestColumnPercent = 40;
+
+QString WidthName(int column)
+{
+    return QString("C%1").arg(column);
+}
 
 } // namespace
 
@@ -24,11 +32,46 @@ ResultTable::ResultTable(const QString& name, std::vector<Column> columns, QWidg
             emit RowChosen(ChosenRow());
     });
     connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row) { emit RowDoubleClicked(IndexOf(row)); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (!m_fitting && !m_widthsSection.isEmpty() && width > 0) {
+            m_keptWidths[column] = width;
+            m_sizedByUser.insert(column);
+        }
+    });
+}
+
+// Only what the user changed here: another table of the same kind, closed later, may hold a newer width.
+ResultTable::~ResultTable()
+{
+    for (const int column : m_sizedByUser)
+        if (const auto kept = m_keptWidths.find(column); kept != m_keptWidths.end())
+            WriteProfileInt(m_widthsSection, WidthName(column), kept->second);
+}
+
+void ResultTable::KeepColumnWidths(const QString& profileSection)
+{
+    m_widthsSection = profileSection;
+    m_keptWidths.clear();
+    m_sizedByUser.clear();
+    ReadKeptWidths();
+    FitColumns();
+}
+
+// What the user set in this table stands over what the profile had.
+void ResultTable::ReadKeptWidths()
+{
+    std::erase_if(m_keptWidths, [this](const auto& kept) { return kept.first >= columnCount(); });
+    std::erase_if(m_sizedByUser, [this](int column) { return column >= columnCount(); });
+    for (int column = 0; column < columnCount() && !m_widthsSection.isEmpty(); ++column) {
+        if (const int width = GetProfileInt(m_widthsSection, WidthName(column)); width > 0)
+            m_keptWidths.try_emplace(column, width);
+    }
 }
 
 void ResultTable::SetColumns(std::vector<Column> columns)
 {
     const QSignalBlocker byTheProgram(this);
+    const QScopedValueRollback notTheUser(m_fitting, true);
     m_columns = std::move(columns);
     m_lines.clear();
     setRowCount(0);
@@ -36,6 +79,7 @@ void ResultTable::SetColumns(std::vector<Column> columns)
     for (int column = 0; column < columnCount(); ++column)
         setColumnHidden(column, m_columns[column].hidden);
     ShowHeadings();
+    ReadKeptWidths();
     FitColumns();
 }
 
@@ -109,9 +153,11 @@ void ResultTable::ShowCell(int row, int column)
     cell.setData(Qt::BackgroundRole, line.background.isValid() ? QVariant(line.background) : QVariant());
 }
 
-// Every column gets the width of its content, and what is left of the table is shared among them.
+// Every column gets the width of its content, and what is left of the table is shared among them. A column whose
+// width is kept has that width, and no share.
 void ResultTable::FitColumns()
 {
+    const QScopedValueRollback byTheProgram(m_fitting, true);
     if (m_lines.empty() || m_contentWidths.empty()) {
         m_contentWidths.clear();
         for (int column = 0; column < columnCount(); ++column)
@@ -122,33 +168,35 @@ void ResultTable::FitColumns()
     // in the cell's tip, when the columns do not fit.
     const int widest = viewport()->width() * kWidestColumnPercent / 100;
     std::vector<int> widths = m_contentWidths;
+    const auto fitted = [this](int column) { return !isColumnHidden(column) && !m_keptWidths.contains(column); };
     int spare = viewport()->width();
     int shown = 0;
     for (int column = 0; column < columnCount(); ++column) {
-        if (!isColumnHidden(column)) {
+        if (const auto kept = m_keptWidths.find(column); kept != m_keptWidths.end())
+            widths[column] = kept->second;
+        if (!isColumnHidden(column))
             spare -= widths[column];
-            ++shown;
-        }
+        shown += fitted(column);
     }
     for (int column = 0; spare < 0 && column < columnCount(); ++column) {
-        if (!isColumnHidden(column) && widths[column] > widest) {
+        if (fitted(column) && widths[column] > widest) {
             spare += widths[column] - widest;
             widths[column] = widest;
         }
     }
-    if (spare < 0) {
+    int widestColumn = -1;
+    for (int column = 0; column < columnCount(); ++column)
+        if (fitted(column) && (widestColumn < 0 || widths[column] > widths[widestColumn]))
+            widestColumn = column;
+    if (spare < 0 && widestColumn >= 0) {
         // Still too wide: the widest of them gives up the rest.
-        int widestColumn = 0;
-        for (int column = 0; column < columnCount(); ++column)
-            if (!isColumnHidden(column) && widths[column] > widths[widestColumn])
-                widestColumn = column;
         const int least = horizontalHeader()->sectionSizeHint(widestColumn);
         const int taken = std::min(-spare, std::max(widths[widestColumn] - least, 0));
         widths[widestColumn] -= taken;
         spare += taken;
     }
     for (int column = 0; column < columnCount(); ++column) {
-        const int share = isColumnHidden(column) ? 0 : std::max(spare, 0) / shown--;
+        const int share = fitted(column) ? std::max(spare, 0) / shown-- : 0;
         spare -= share;
         setColumnWidth(column, widths[column] + share);
     }

@@ -3,6 +3,8 @@
 #include "ui/controls/caption.h"
 #include "ui/controls/grid_window.h"
 
+#include <map>
+#include <set>
 #include <vector>
 
 /// A read-only list of results, such as the candidates of a selection, of which one row can be chosen.
@@ -29,6 +31,11 @@ public:
     };
 
     explicit ResultTable(const QString& name, std::vector<Column> columns = {}, QWidget* parent = nullptr);
+    ~ResultTable() override;
+
+    /// Keeps the widths that the user gives the columns in the profile section named, under "C" and the column's
+    /// number: they are read now and written when the table closes. The other columns go on fitting their content.
+    void KeepColumnWidths(const QString& profileSection);
 
     void SetColumns(std::vector<Column> columns);
     /// Shows the rows with one of them chosen (-1: none). Sends no signal, and is cheap when nothing changed.
@@ -48,9 +55,14 @@ private:
     void ShowHeadings();
     void ShowCell(int row, int column);
     void FitColumns();
+    void ReadKeptWidths();
     int IndexOf(int row) const;
 
     std::vector<Column> m_columns;
     std::vector<Line> m_lines;
     std::vector<int> m_contentWidths;
+    QString m_widthsSection;
+    std::map<int, int> m_keptWidths; ///< By column: what the user gave it, or the profile had for it.
+    std::set<int> m_sizedByUser;     ///< The columns whose kept width this table writes back.
+    bool m_fitting = false;
 };

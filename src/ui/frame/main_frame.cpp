@@ -195,6 +195,7 @@ void CMainFrame::LeaveProductionViews(bool unitGone)
     offer.modes.production = false;
     m_bCadPaneShown = false;
     m_wndLamBar->hide();
+    // The section pane, under the production panel until now, shows again the view that the user left there.
     // Leaving gives the unit its own sizes back (panel::EndProductionEdits).
     m_wndProdPanel->OnLeave(unitGone ? CProduzioneInfoView::Leaving::UnitGone
                                      : CProduzioneInfoView::Leaving::WithTheUnit);

@@ -131,7 +131,8 @@ bool IsInProduction(const COffer& offer)
     return offer.modes.production;
 }
 
-/// The production drawing is that of a priced unit.
+/// The production drawing is that of a priced unit whose sections are all calculated: a price kept with a loaded unit
+/// may outlive a section that no longer calculates, and its drawing would be wrong.
 bool CanSwitchProduction(const COffer& offer)
 {
     const bool checked = offer.CheckSezioni();

@@ -27,6 +27,7 @@ void CMainFrame::StartTemplateEditing()
 
 void CMainFrame::OnNuovoTemplate()
 {
+    // Each command of the bar replaces the open unit, so it asks about unsaved work first, as opening an offer does.
     if (!QueryLeaveUnit())
         return;
     m_document.Editor().NewOffer();

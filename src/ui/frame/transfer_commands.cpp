@@ -84,6 +84,7 @@ void OnImportaOfferta(CZELDoc& document, QWidget* parent)
 
 void OnNuovaRevisione(CZELDoc& document, QWidget* parent)
 {
+    // The revision is copied from the archive and then opened in place of the offer: unsaved edits would be lost.
     if (!document.QuerySaveOffer())
         return;
     if (const auto revision = AskRevision(document.Offer(), parent))

@@ -7,6 +7,7 @@
 #include "office/orders/order_lines.h"
 #include "office/orders/order_transfer.h"
 #include "order_server.h"
+#include "output/printing/offer_numbers.h"
 #include "output/reports/bill_of_materials.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
@@ -272,7 +273,7 @@ TEST(OrderCodes, PositionLettersAndUnitsOfMeasure)
 {
     const std::pair<int, const char*> letters[] = {{1, "A"}, {26, "Z"}, {27, "AA"}, {52, "AZ"}, {53, "AAA"}};
     for (const auto& [position, text] : letters)
-        EXPECT_EQ(orders::PositionLetters(position), text) << position;
+        EXPECT_EQ(UnitLetters(position), text) << position;
 
     const std::pair<const char*, int> units[] = {{"Kg.", 1}, {"KG.", 0}, {"NR", 2}, {"mq", 3}, {"ML", 4}, {"", 0}};
     for (const auto& [text, code] : units)

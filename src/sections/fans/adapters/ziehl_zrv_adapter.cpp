@@ -6,6 +6,7 @@
 #include "makers/fans/zrv.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_list.h"
+#include "physics/fan.h"
 #include "sections/fans/adapters/fan_adapters.h"
 #include "sections/fans/fan_section.h"
 
@@ -143,11 +144,15 @@ bool CalcolaZiehl(CVentMandata& fan, std::vector<RISVENT>& candidates, bool pric
 
         Zrv().SoundData(candidate, {1.204, flow, fan.duty.designPressure, fan.duty.tempAria}, result, status);
         candidate.operatingFrequency = result[6];
+        physics::OctaveBands inlet{};
         for (size_t band = 0; band < 8; ++band) {
             candidate.outletOctaves[band] = WholePart(result[10 + band]);
             candidate.inletOctaves[band] = WholePart(result[18 + band]);
+            inlet[band] = result[18 + band];
         }
         candidate.soundPowerOutletA = candidate.soundPowerA;
+        // The list gives the outlet's A-weighted level alone; the inlet's heads the data sheet.
+        candidate.soundPowerInletA = physics::AWeightedLevel(inlet);
         candidate.inputPower = GetConfigInt("ZIEHLSERIE") == 1 ? result[4] : result[29];
         candidates.push_back(candidate);
     }

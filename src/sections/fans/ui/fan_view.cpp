@@ -249,6 +249,9 @@ std::vector<ResultTable::Line> CVentilView::Lines() const
 QWidget* CVentilView::MakeResultTable()
 {
     auto* table = new ResultTable("fans");
+    // The template unit's few columns would take the widths of the full list's first ones.
+    if (!IsTemplateUnit())
+        table->KeepColumnWidths("Ventilatore");
     m_binder.Show(table, [=, this, shown = std::pair<size_t, bool>()]() mutable {
         std::vector<ResultTable::Column> columns = Columns();
         if (const std::pair layout(columns.size(), m_fan.IsFanWall()); std::exchange(shown, layout) != layout)

@@ -27,6 +27,7 @@ constexpr TextId NotForThisApplication{166803};
 constexpr TextId InletTooCold{166804};
 constexpr TextId DoesNotFit{166805};
 constexpr TextId NoBurner{920040};
+constexpr TextId NoModules{920048};
 } // namespace txt
 
 constexpr double kPressure = CGas::kRoundedPressure;
@@ -183,7 +184,7 @@ void GasHeaterSelection::TakeModules(int stage)
     const auto modules = LoadBurnerModules(size, stage, m_heater.GetValAccessorio(acc::BurnerFlue) == val::WithFlue);
     if (!modules) {
         result.m_potenzaBruciatore = 0;
-        Refuse(txt::NoBurner);
+        Refuse(txt::NoModules);
         return;
     }
     const char* kind = m_heater.HasPlainExchanger() ? "ME1" : "ME2";

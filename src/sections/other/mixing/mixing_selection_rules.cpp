@@ -68,6 +68,7 @@ void MixingSelection::KeepPositionsApart(int accessory)
     // The floor is left to the outdoor air.
     const int own = box.DamperPosition() == val::DamperOnBottom ? val::DamperOnEnd : box.DamperPosition();
     Positions positions{own, box.m_pCamera2->DamperPosition()};
+    // Any other change settles a clash that a stored unit brings as the outdoor damper's own move would.
     if (const Clash* clash = std::ranges::find(kClashes, positions, &Clash::both); clash != std::end(kClashes))
         positions = accessory == acc::DamperPosition ? clash->ownMoved : clash->outdoorMoved;
     box.Accessories().SelectValAccessorio(positions.own);

@@ -33,9 +33,15 @@ struct ScriptedLibrary : ZrvLibrary {
         result[1] = fan.fanCode.contains("601") ? 601 : 600;
         result[3] = 2000;
     }
-    void SoundData(const RISVENT&, const SoundDuty&, Result& result, QByteArray&) override { result = {}; }
+    void SoundData(const RISVENT&, const SoundDuty&, Result& result, QByteArray&) override
+    {
+        result = {};
+        std::ranges::copy(inletBands, result.begin() + kFirstInletBand);
+    }
     void Curve(const QByteArray&, const std::array<double, 4>&, std::vector<FanCurve>&) override {}
 
+    static constexpr int kFirstInletBand = 18;
+    std::array<double, 8> inletBands{};
     QByteArray list;
     QByteArray series;
     Space space{};
@@ -114,6 +120,25 @@ TEST_F(OlderZiehl, LinesAreKeptByTheirMotorVariantAndLimits)
     bench.Want(FanMaker::ZiehlAbegg, val::PlugFan, 2);
     std::vector<RISVENT> found;
     EXPECT_FALSE(CalcolaZiehl(bench.fan, found));
+}
+
+// The library lists only the outlet's A-weighted level; the inlet's, which heads the data sheet of a Ziehl-Abegg fan,
+// is summed from the inlet's octave bands.
+TEST_F(OlderZiehl, TheInletLevelThatHeadsTheDataSheetIsTheSumOfTheInletBands)
+{
+    ScriptedLibrary library;
+    FanBench bench(8, 9000, FanMaker::ZiehlAbegg, val::PlugFan);
+    bench.fan.duty.designPressure = 500;
+    bench.fan.SetValAccessorio(acc::FanMotorClass, val::MotorIe2);
+    library.list = "ER60C,A/0F01,60,80,3,520,20,1500\n";
+    library.inletBands = {80, 80, 80, 80, 80, 80, 80, 80};
+    std::vector<RISVENT> found;
+    ASSERT_TRUE(CalcolaZiehl(bench.fan, found));
+    ASSERT_EQ(found.size(), 1);
+    // 80 dB in each band, A-weighted by -26.2, -16.1, -8.6, -3.2, 0, +1.2, +1.0 and -1.1 dB: 80 + 10 log 4.997.
+    EXPECT_NEAR(found[0].soundPowerInletA, 86.99, 0.005);
+    bench.fan.m_RisVent = found[0];
+    EXPECT_EQ(bench.fan.GetReportField(61), "87");
 }
 
 TEST_F(OlderZiehl, AFanReopensWithItsMotorAndPrice)

@@ -56,6 +56,8 @@ TEST_F(GasHeater, EachRefusalSaysWhy)
              h.Offer().Document()->Editor().OnAddSection(SectionType::Fan, {.index = 1});
          },
          "troppo calda"},
+        // The catalogue's edits stay for the cases after them.
+        {[](CGasHeater&) { Edit(CDBMacchine(), "DELETE FROM [MODULI BRUCIATORI RIELLO]"); }, "moduli"},
         {[](CGasHeater&) { Edit(CDBMacchine(), "UPDATE [BRUCIATORI RIELLO] SET PDNOM = 0"); }, "fuori dai limiti"},
     };
     for (const Case& test : cases) {

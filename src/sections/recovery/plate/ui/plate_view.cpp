@@ -215,8 +215,10 @@ QWidget* CRecupStaticoView::MakeCandidates()
     for (const CandidateColumn& column : columns)
         headings.push_back(column.heading);
 
-    // The table fits its columns to the view with each list and each resize, so no width is kept between sessions.
     auto* table = new ResultTable("candidates", headings);
+    // The template unit's columns are others than those of the full list.
+    if (!m_template)
+        table->KeepColumnWidths("Recuperatore");
     m_binder.Show(table, [this, table, columns] {
         std::vector<ResultTable::Line> lines;
         for (int index : m_selection.Rows()) {

@@ -193,6 +193,7 @@ QWidget* CRecupRotativoView::MakeResults()
     if (RotarySelection::ShowsPrices())
         columns.push_back({txt::Price, Section().Offer().GetSiglaValutaPrezzi(), 0});
     auto* table = new ResultTable("results", columns);
+    table->KeepColumnWidths("RecuperatoreR");
 
     m_binder.Show(table, [this, table] {
         std::vector<ResultTable::Line> lines;
