@@ -229,6 +229,21 @@ TEST_F(SteamHumidifierTest, ANetworkDistributorThatIsTooLongGivesWayToTheLongest
     EXPECT_GT(Steam().circuits[0].distributors * Steam().circuits[0].capacity, 150);
 }
 
+TEST_F(SteamHumidifierTest, TheNetworkTakesAsManyDistributorsAsItsSteamFillsAndNoSpareOne)
+{
+    Choose(SteamKind::Network);
+    struct Case {
+        double flow;
+        int distributors;
+    };
+    // Each distributor of the rows chosen carries 125 kg/h: 250 kg/h fill two to the full, and 251 need a third.
+    for (const Case& each : {Case{100, 1}, Case{250, 2}, Case{251, 3}}) {
+        ASSERT_TRUE(Calculate(each.flow));
+        ASSERT_EQ(Steam().circuits[0].capacity, 125) << each.flow;
+        EXPECT_EQ(Steam().circuits[0].distributors, each.distributors) << each.flow << " kg/h";
+    }
+}
+
 TEST_F(SteamHumidifierTest, TheNetworkDistributorsAreDrawnEvenlyUpTheDuct)
 {
     Choose(SteamKind::Network);
