@@ -284,9 +284,13 @@ TEST_F(SteamHumidifierTest, PressurisedWaterKeepsTheEnthalpyAndDoublesInAWideUni
     const Money included = Steam().GetPrice();
     EXPECT_EQ(Quantity("HFP200B"), 2);
     EXPECT_EQ(Quantity("ASDH100000"), 4);
+    // Included in the price, the system's articles are not listed again as additional prices.
+    for (const char* row : {"Prezzi aggiuntivi", "Prezzo telaio", "Prezzo pompa", "Codice telaio"})
+        EXPECT_FALSE(Detail().contains(row)) << row;
     Steam().fogOptions.pricesAsAdditional = true;
     EXPECT_GT(included - Steam().GetPrice(), CPrezzi::Find("HFP200B")->price * 2 * 0.9);
-    EXPECT_TRUE(Detail().contains("Prezzi aggiuntivi"));
+    for (const char* row : {"Prezzi aggiuntivi", "Prezzo telaio", "Prezzo pompa HFP200B", "Codice telaio"})
+        EXPECT_TRUE(Detail().contains(row)) << row;
 
     Selection().ChooseAccessory(acc::SteamLength, 9230);
     EXPECT_EQ(Steam().GetMessageId(), TextId{507383});
