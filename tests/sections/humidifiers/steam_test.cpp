@@ -244,6 +244,15 @@ TEST_F(SteamHumidifierTest, TheNetworkTakesAsManyDistributorsAsItsSteamFillsAndN
     }
 }
 
+TEST_F(SteamHumidifierTest, TheBrandsFixedDistributorLengthIsTheFormulasAsWellAsTheDrawings)
+{
+    Choose(SteamKind::Network);
+    ASSERT_TRUE(Calculate(150));
+    EXPECT_EQ(Steam().GetVariable("LENDISTR"), Steam().circuits[0].length);
+    SetConfigValue("LENDISTR", 1500);
+    EXPECT_EQ(Steam().GetVariable("LENDISTR"), 1500);
+}
+
 TEST_F(SteamHumidifierTest, TheNetworkDistributorsAreDrawnEvenlyUpTheDuct)
 {
     Choose(SteamKind::Network);

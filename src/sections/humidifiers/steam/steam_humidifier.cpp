@@ -158,7 +158,7 @@ double CUmidifVapore::GetVariable(const QString& name)
         {"PORTATAVAP", &CUmidifVapore::portataVapore},
         {"NDISTR", [](S s) { return s.circuits[0].distributors; }},
         {"NDISTR2", [](S s) { return s.circuits[s.Kind() == SteamKind::Network ? 0 : 1].distributors; }},
-        {"LENDISTR", [](S s) { return s.circuits[0].length; }},
+        {"LENDISTR", &CUmidifVapore::GetDistributorLength},
         {"DITTAPROD", &CUmidifVapore::costruttore},
         {"TIPOSEP",
          [](S s) {
