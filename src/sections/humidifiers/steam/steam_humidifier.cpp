@@ -132,6 +132,7 @@ int CUmidifVapore::GetLength()
 
 double CUmidifVapore::GetWeight()
 {
+    // A producer weighs once, however many distributors it feeds.
     const double producers = Kind() == SteamKind::Producers ? circuits[0].weight + circuits[1].weight : 0;
     return CBaseSect::GetWeight() + producers + SeparatorWeight(SeparatorType());
 }

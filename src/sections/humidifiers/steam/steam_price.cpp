@@ -76,6 +76,7 @@ void CUmidifVapore::PriceSteam()
         const SteamCircuit& circuit = circuits[i];
         CircuitLines& lines = m_circuitLines[i];
         PriceDistributors(circuit, lines);
+        // Each circuit's hoses go by its own distributors, whether or not a distributor line is priced.
         const int hose = kHoseMetres * circuit.distributors;
         if (hasProducers)
             lines.steamHose = AddPriceLine(Format("TUBOVAPORE-%d-%d", circuit.diameter, costruttore), hose, "MT");
