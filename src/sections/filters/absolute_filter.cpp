@@ -118,6 +118,7 @@ std::optional<QString> CFiltriAssoluti::ClassReportField(int field)
         if (SenzaFiltro)
             return PrintText(kWithoutCells);
         const QString name = TextOf({{H10, 105120}, {H13, 105130}, {H14, 105135}, {H11, 105121}}, filterClass);
+        // A class without a description of its own is named, so that the summary never leaves its class blank.
         return Fill(TextId{105110}, {name.isEmpty() ? GetFilterClassText().text : name, FramesOf(frames, material)});
     }
     default: return std::nullopt;
