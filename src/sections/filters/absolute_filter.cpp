@@ -51,7 +51,8 @@ CFiltriAssoluti::CFiltriAssoluti(COffer& offer) : CFiltri(offer, SectionType::Ab
 double CFiltriAssoluti::GetWeight()
 {
     const int frame = GetValAccessorio(kRoles.frameMaterial);
-    if (!IsInitialized() || (frame >= 0 && frame <= Inox) || frame == Inox316)
+    // A section without the frame accessory (-1) has the plain frame too.
+    if (!IsInitialized() || frame <= Inox || frame == Inox316)
         return CFiltri::GetWeight();
     const double area = Offer().GetBaseInt(GetPosition()) / 1e3 * Offer().GetAltInt(GetPosition()) / 1e3;
     return CFiltri::GetWeight() + area * (frame == SealedAluminium ? kLightWall : kSteelWall);
