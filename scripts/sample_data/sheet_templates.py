@@ -233,7 +233,8 @@ def section_part_pictures():
     flanges, drawn to the part's proportions (face and flange in mm)."""
     width, height = 362, 270
     for code, face, flange in (("TAMP", 120, 20), ("GUIDA", 40, 20), ("VASCA", 200, 50), ("SETTO", 200, 25),
-                               ("PARETE", 200, 25), ("RINFORZO", 40, 20), ("STAFFA", 80, 20), ("TELAIO", 30, 15)):
+                               ("PARETE", 200, 25), ("RINFORZO", 40, 20), ("STAFFA", 80, 20), ("TELAIO", 30, 15),
+                               ("GUIDAVASCA", 35, 10), ("TELAIOSEP", 50, 20), ("CHIUSURASEP", 130, 50)):
         scale = min(300 / face, 180 / flange)
         left, right = (width - face * scale) // 2, (width + face * scale) // 2
         bottom, top = 225, 225 - flange * scale

@@ -38,8 +38,8 @@ def divisions():
 
 
 INNER_PARTS, TRAY, BASE_FRAME, OUTER_SKIN, INNER_SKIN = -1, -2, -3, -4, -5
-PART_COLUMNS = ("IDSEZIONE TIPO CODICE ORDER Q1 Q2 Q3 Q5 Q7 Q9 Q15 MATERIALE SPESSORE DESCRIZIONE COND DETTAGLIO BLOCCO "
-                "TESTO5")
+PART_COLUMNS = ("IDSEZIONE TIPO CODICE ORDER Q1 Q2 Q3 Q5 Q7 Q9 Q15 MATERIALE SPESSORE DESCRIZIONE COND PROFILO DETTAGLIO "
+                "BLOCCO TESTO5")
 # The workshop's own drawings of the parts that are always folded alike, whatever their length.
 SHEET_DETAILS = "DettagliLamiere.dxf"
 # The pictures of the sections' parts that the sheet-metal bill shows, by code: sheet_templates.py draws them.
@@ -47,10 +47,11 @@ SECTION_PART_PICTURE = "LAM-{}"
 
 
 def part(code, name, length, height, pieces=1, ends=None, sides=None, sheet=INNER_PARTS, thickness=None, cond=None,
-         detail=None, picture=None):
+         detail=None, picture=None, profile=None):
     """A face with a flange of `ends` mm at both its ends and one of `sides` mm along both its sides; `detail` names
-    the block of its ready-made drawing, `picture` the picture of the bill."""
-    return code, (length, height, ends, ends, sides, sides, pieces, sheet, thickness or sheet, name, cond,
+    the block of its ready-made drawing, `picture` the picture of the bill, `profile` the section's drawing of its
+    profile."""
+    return code, (length, height, ends, ends, sides, sides, pieces, sheet, thickness or sheet, name, cond, profile,
                   SHEET_DETAILS if detail else None, detail, picture)
 
 
@@ -69,8 +70,25 @@ def rails(name, height=40, pieces=2, detail=None):
 
 
 INFILL = part("TAMP", "Tamponamento", "@BASELAMINT@+@ALT1@", "MAX((@ALTINT@-@ALT1@)/2;30)", 2, sides=20)
-DRAIN_TRAY = part("VASCA", "Vasca di raccolta", "@BASELAMINT@", "@LENBAC@", ends="@ALTBACINELLA@",
-                  sides="@ALTBACINELLA@", sheet=TRAY, thickness="@SPESSMATBAC@", cond="@VASCA@")
+
+
+def drain_tray(profile=None):
+    return part("VASCA", "Vasca di raccolta", "@BASELAMINT@", "@LENBAC@", ends="@ALTBACINELLA@", sides="@ALTBACINELLA@",
+                sheet=TRAY, thickness="@SPESSMATBAC@", cond="@VASCA@", profile=profile)
+
+
+# A humidifier draws the profiles of its tray, the tray's guides and, where the workshop makes the separator of sheet
+# (a brand that does not price it whole, PREZZOSEPGOCCEBATT not 0), the separator's frame and closing profiles.
+TRAY_GUIDE, TRAY_PROFILE, SEPARATOR_FRAME, SEPARATOR_CLOSING = 8, 9, 10, 12
+SHEET_SEPARATOR = "AND(@NELEMCV@>0;@PREZZOSEPGOCCEBATT@<>0)"
+HUMIDIFIER_PARTS = (
+    part("GUIDAVASCA", "Guida vasca", "(@BASE@-2)/@QTAGUIDEVASCA@", 35, "@QTAGUIDEVASCA@", sides=10,
+         profile=TRAY_GUIDE),
+    part("TELAIOSEP", "Telaio separatore", "(@NELEMCV@-2)*25+65", 50, 2, sides=20, cond=SHEET_SEPARATOR,
+         profile=SEPARATOR_FRAME),
+    part("CHIUSURASEP", "Chiusura separatore", "(@NELEMCV@-2)*25+63", 130, 2, sides=50, cond=SHEET_SEPARATOR,
+         profile=SEPARATOR_CLOSING),
+)
 SECTION_PARTS = [
     (COILS + (5, 18, SEPARATOR), INFILL),
     (FILTERS, rails("Guida filtri", detail="GUIDAFILTRI")),
@@ -83,7 +101,11 @@ SECTION_PARTS = [
     (EMPTY, part("RINFORZO", "Rinforzo del fondo", "@BASELAMINT@", 40, sides=20, cond="@LENSEZ@>=500")),
     ((JUNCTION,), part("STAFFA", "Staffa di giunzione", 80, 40, "4+2*INT(@ALTINT@/1000)", sides=20, thickness=3)),
     (DAMPERS, part("TELAIO", "Controtelaio serranda", "@LSERR@+@HSERR@", 30, 2, sides=15, cond="@LSERR@>0")),
-    (WET, DRAIN_TRAY),
+    (tuple(section for section in WET if section not in HUMIDIFIERS), drain_tray()),
+    (HUMIDIFIERS, drain_tray(TRAY_PROFILE)),
+    ((17, 18, 19), HUMIDIFIER_PARTS[0]),
+    ((17, 18), HUMIDIFIER_PARTS[1]),
+    ((17, 18), HUMIDIFIER_PARTS[2]),
 ]
 
 

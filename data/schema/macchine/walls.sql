@@ -45,7 +45,9 @@ CREATE TABLE LAMIERATI (
     IDMACCHINA INTEGER,                    -- 0 or empty for every size
     DETTAGLIO VARCHAR(200) COLLATE NOCASE, -- the library drawing of a part's ready-made detail, in the drawings folder
     BLOCCO VARCHAR(200) COLLATE NOCASE,    -- the detail's block there; empty for the whole drawing
-    TESTO5 VARCHAR(200) COLLATE NOCASE     -- the part's pictures in the bills, ";" between them; a base frame's code
+    TESTO5 VARCHAR(200) COLLATE NOCASE,    -- the part's pictures in the bills, ";" between them; a base frame's code
+    PROFILO INTEGER                        -- the section's drawing of the part's profile: a humidifier's 8 tray guide,
+                                           -- 9 drain tray, 10 separator frame, 12 separator closing profile; 0 none
 );
 
 -- The price a m² of a panel's layers: each skin by material and thickness, foam and wool by the panel's thickness.

@@ -83,6 +83,8 @@ struct CQuotaLamiera {
     /// drawing of the drawings folder and its block there (empty: the whole drawing). Empty for none.
     QString detailFile;
     QString detailBlock;
+    /// The profile that the section draws above the part's flat pattern, numbered by the section's kind; 0 for none.
+    int profile = 0;
 
     // The last evaluation.
     bool attivo = false;

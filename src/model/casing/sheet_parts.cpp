@@ -48,6 +48,7 @@ Definition ReadDefinition(const Row& row)
     part.formulaCodice = part.codeDefinition = row.Text("VARIANTE", "0");
     part.detailFile = row.Text("DETTAGLIO");
     part.detailBlock = row.Text("BLOCCO");
+    part.profile = row.Int("PROFILO", 0);
     part.quote.resize(part_dim::Count);
     part.quote2.resize(part_dim::Count);
     return {part, row.Int("IDMACCHINA")};

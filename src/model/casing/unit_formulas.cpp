@@ -88,6 +88,7 @@ const Variables& LayoutVariables()
         {"RANGHISEC", [](COffer& o) { return CoilRows(o, 1); }},
         {"TOTORE", [](COffer& o) { return o.Casing().productionHours; }},
         {"MOLTSECTIONPRICE", Setting("MOLTSECTIONPRICE")},
+        {"PREZZOSEPGOCCEBATT", Setting("PREZZOSEPGOCCEBATT")},
         {"VISTACAD", [](COffer& o) { return o.modes.production; }},
     };
     return variables;

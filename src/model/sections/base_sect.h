@@ -27,6 +27,7 @@ struct CQuotaLamiera;
 struct DamperCandidate;
 struct DamperRequest;
 struct HintMessage;
+struct PartProfile;
 struct SaveContext;
 struct SectionDamper;
 struct SectionDoor;
@@ -201,6 +202,9 @@ public:
     virtual void SetCurrentPartIndex(int index) { m_currentPart = index; }
     int GetCurrentPartIndex() const { return m_currentPart; }
     virtual void AddSheetMetalDims(std::vector<CQuotaLamiera>& /*parts*/) {}
+    /// Draws the profile that the part's catalogue row names (`CQuotaLamiera::profile`), `bend` being the bend
+    /// deduction of its sheet; a section with no profiles of its own draws none.
+    virtual void DrawPartProfile(const CQuotaLamiera& /*part*/, double /*bend*/, PartProfile& /*profile*/) {}
 
     // Dimensions
 

@@ -11,6 +11,7 @@
 #include "model/casing/base_frame.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/component_costs.h"
+#include "model/casing/part_profile.h"
 #include "model/casing/sheet_metal.h"
 #include "model/casing/sheet_parts.h"
 #include "model/catalogue/construction.h"
@@ -90,6 +91,26 @@ bool DrawDetail(ProductionDrawing& drawing, const CQuotaLamiera& part)
     return true;
 }
 
+/// The layer of a section's profile of the part, which a cutting machine leaves aside, and its gap above the flat.
+constexpr char kProfileLayer[] = "PROFILE";
+constexpr double kProfileGap = 100;
+
+/// The profile that the part's row names, drawn by its section above the part's flat pattern.
+void DrawSectionProfile(COffer& offer, CBaseSect& section, const CQuotaLamiera& part, cad::Drawing& sheet)
+{
+    PartProfile profile;
+    section.DrawPartProfile(part, drawing::BendDeduction(offer, part, &section), profile);
+    if (profile.lines.empty())
+        return;
+    const cad::Extents flat = sheet.ExtentsOf();
+    const QPointF origin(flat.empty ? 0 : flat.left, (flat.empty ? 0 : flat.top) + kProfileGap);
+    sheet.AddLayer(kProfileLayer);
+    for (const PartProfile::Line& line : profile.lines) {
+        const QPointF from = origin + line.from, to = origin + line.to;
+        sheet.AddLine(from.x(), from.y(), to.x(), to.y()).layer = kProfileLayer;
+    }
+}
+
 /// Draws part `index` of a list, its formulas evaluated for the item that it stands for.
 bool DrawPart(COffer& offer, ProductionDrawing& drawing, std::vector<CQuotaLamiera>& parts, int index,
               const drawing::FlatPatternRequest& request, QString* partCode)
@@ -107,7 +128,11 @@ bool DrawPart(COffer& offer, ProductionDrawing& drawing, std::vector<CQuotaLamie
     const QScopedValueRollback current(context.m_ctxLamiera, index);
     const QScopedValueRollback<const std::vector<CQuotaLamiera>*> list(context.parts,
                                                                        request.section ? &parts : nullptr);
-    return drawing::DrawFlatPattern(drawing, offer, part, request);
+    if (!drawing::DrawFlatPattern(drawing, offer, part, request))
+        return false;
+    if (request.section && part.profile != 0)
+        DrawSectionProfile(offer, *request.section, part, *drawing.Current());
+    return true;
 }
 
 } // namespace

@@ -51,7 +51,8 @@ CFiltriAssoluti::CFiltriAssoluti(COffer& offer) : CFiltri(offer, SectionType::Ab
 double CFiltriAssoluti::GetWeight()
 {
     const int frame = GetValAccessorio(kRoles.frameMaterial);
-    if (!IsInitialized() || (frame >= 0 && frame <= Inox) || frame == Inox316)
+    // A section without the frame accessory (-1) has the plain frame too.
+    if (!IsInitialized() || frame <= Inox || frame == Inox316)
         return CFiltri::GetWeight();
     const double area = Offer().GetBaseInt(GetPosition()) / 1e3 * Offer().GetAltInt(GetPosition()) / 1e3;
     return CFiltri::GetWeight() + area * (frame == SealedAluminium ? kLightWall : kSteelWall);
@@ -118,6 +119,7 @@ std::optional<QString> CFiltriAssoluti::ClassReportField(int field)
         if (SenzaFiltro)
             return PrintText(kWithoutCells);
         const QString name = TextOf({{H10, 105120}, {H13, 105130}, {H14, 105135}, {H11, 105121}}, filterClass);
+        // A class without a description of its own is named, so that the summary never leaves its class blank.
         return Fill(TextId{105110}, {name.isEmpty() ? GetFilterClassText().text : name, FramesOf(frames, material)});
     }
     default: return std::nullopt;

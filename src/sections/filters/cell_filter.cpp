@@ -306,6 +306,7 @@ std::optional<QString> CFiltriACella::ClassReportField(int field)
     case 1101: return If(IsPrefiltro, TextOf(kLongPrefilters, prefilter));
     case 102000: {
         const QString medium = TextOf({{G4, 105010}, {G5, 105020}, {G2, 105030}, {G2Inox, 105030}}, filterClass);
+        // A class without a medium of its own is named, so that the summary never leaves its class blank.
         return Fill(TextId{105000}, {medium.isEmpty() ? LookUp(kClassNames, filterClass) : medium});
     }
     default: return std::nullopt;

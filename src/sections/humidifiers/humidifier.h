@@ -76,6 +76,8 @@ public:
     enum class SepModule { Across = 1, Width = 2, Up = 3, Height = 4 };
     /// How a factory-built separator is split over the coil face; 0 for a separator of another make.
     int GetSepModules(SepModule what) const;
+    /// The tray guide, the tray, the separator's frame and its closing profile (humidifier_part_profiles.cpp).
+    void DrawPartProfile(const CQuotaLamiera& part, double bend, PartProfile& profile) override;
 
     // Production drawing (humidifier_production_drawing.cpp)
 

@@ -140,6 +140,29 @@ TEST_F(FilterOffer, TheCasingRowWordsTheSectionsSheetMetalAsEveryOtherSectionDoe
     EXPECT_TRUE(grid.ToPlainText().contains(casing)) << grid.ToPlainText().toStdString();
 }
 
+TEST_F(FilterOffer, AnAbsoluteFiltersSealedFrameWeighsItsFaceAndAPlainOneNothing)
+{
+    const auto extraWeight = [](CFiltri& filter) { return filter.GetWeight() - filter.CFiltri::GetWeight(); };
+    TestUnit unit(5);
+    CFiltri& filter = AddFilter(unit, AbsoluteFilter);
+    const double face =
+        unit.offer.GetBaseInt(filter.GetPosition()) / 1e3 * unit.offer.GetAltInt(filter.GetPosition()) / 1e3;
+    struct Case {
+        int frame;
+        double kilogramsPerSquareMetre;
+    };
+    // 37 to 39 are the sealed frames, of aluminium (38) a light wall and of sheet steel the others.
+    for (const Case& each : {Case{36, 0}, Case{530, 0}, Case{37, 7.9}, Case{38, 2.85}, Case{39, 7.9}})
+        EXPECT_NEAR(extraWeight(Choose(filter, {each.frame})), face * each.kilogramsPerSquareMetre, 1e-9) << each.frame;
+
+    // A section that does not list the frame material has the plain frame.
+    Edit(CDBMacchine(), "DELETE FROM ACCESSORI_PER_SEZIONE WHERE IDSezione = 13 AND IDAccessorio = 14");
+    TestUnit plain(5);
+    CFiltri& unframed = AddFilter(plain, AbsoluteFilter);
+    ASSERT_EQ(unframed.GetValAccessorio(14), -1);
+    EXPECT_EQ(extraWeight(unframed), 0);
+}
+
 TEST_F(FilterOffer, AnAbsoluteFilterNamesItsClassAloneAndGivesItsEfficiencyInItsDescription)
 {
     TestUnit unit(5);

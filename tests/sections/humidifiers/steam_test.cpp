@@ -229,6 +229,30 @@ TEST_F(SteamHumidifierTest, ANetworkDistributorThatIsTooLongGivesWayToTheLongest
     EXPECT_GT(Steam().circuits[0].distributors * Steam().circuits[0].capacity, 150);
 }
 
+TEST_F(SteamHumidifierTest, TheNetworkTakesAsManyDistributorsAsItsSteamFillsAndNoSpareOne)
+{
+    Choose(SteamKind::Network);
+    struct Case {
+        double flow;
+        int distributors;
+    };
+    // Each distributor of the rows chosen carries 125 kg/h: 250 kg/h fill two to the full, and 251 need a third.
+    for (const Case& each : {Case{100, 1}, Case{250, 2}, Case{251, 3}}) {
+        ASSERT_TRUE(Calculate(each.flow));
+        ASSERT_EQ(Steam().circuits[0].capacity, 125) << each.flow;
+        EXPECT_EQ(Steam().circuits[0].distributors, each.distributors) << each.flow << " kg/h";
+    }
+}
+
+TEST_F(SteamHumidifierTest, TheBrandsFixedDistributorLengthIsTheFormulasAsWellAsTheDrawings)
+{
+    Choose(SteamKind::Network);
+    ASSERT_TRUE(Calculate(150));
+    EXPECT_EQ(Steam().GetVariable("LENDISTR"), Steam().circuits[0].length);
+    SetConfigValue("LENDISTR", 1500);
+    EXPECT_EQ(Steam().GetVariable("LENDISTR"), 1500);
+}
+
 TEST_F(SteamHumidifierTest, TheNetworkDistributorsAreDrawnEvenlyUpTheDuct)
 {
     Choose(SteamKind::Network);
@@ -269,9 +293,13 @@ TEST_F(SteamHumidifierTest, PressurisedWaterKeepsTheEnthalpyAndDoublesInAWideUni
     const Money included = Steam().GetPrice();
     EXPECT_EQ(Quantity("HFP200B"), 2);
     EXPECT_EQ(Quantity("ASDH100000"), 4);
+    // Included in the price, the system's articles are not listed again as additional prices.
+    for (const char* row : {"Prezzi aggiuntivi", "Prezzo telaio", "Prezzo pompa", "Codice telaio"})
+        EXPECT_FALSE(Detail().contains(row)) << row;
     Steam().fogOptions.pricesAsAdditional = true;
     EXPECT_GT(included - Steam().GetPrice(), CPrezzi::Find("HFP200B")->price * 2 * 0.9);
-    EXPECT_TRUE(Detail().contains("Prezzi aggiuntivi"));
+    for (const char* row : {"Prezzi aggiuntivi", "Prezzo telaio", "Prezzo pompa HFP200B", "Codice telaio"})
+        EXPECT_TRUE(Detail().contains(row)) << row;
 
     Selection().ChooseAccessory(acc::SteamLength, 9230);
     EXPECT_EQ(Steam().GetMessageId(), TextId{507383});

@@ -132,6 +132,7 @@ int CUmidifVapore::GetLength()
 
 double CUmidifVapore::GetWeight()
 {
+    // A producer weighs once, however many distributors it feeds.
     const double producers = Kind() == SteamKind::Producers ? circuits[0].weight + circuits[1].weight : 0;
     return CBaseSect::GetWeight() + producers + SeparatorWeight(SeparatorType());
 }
@@ -158,7 +159,7 @@ double CUmidifVapore::GetVariable(const QString& name)
         {"PORTATAVAP", &CUmidifVapore::portataVapore},
         {"NDISTR", [](S s) { return s.circuits[0].distributors; }},
         {"NDISTR2", [](S s) { return s.circuits[s.Kind() == SteamKind::Network ? 0 : 1].distributors; }},
-        {"LENDISTR", [](S s) { return s.circuits[0].length; }},
+        {"LENDISTR", &CUmidifVapore::GetDistributorLength},
         {"DITTAPROD", &CUmidifVapore::costruttore},
         {"TIPOSEP",
          [](S s) {

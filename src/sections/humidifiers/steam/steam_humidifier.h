@@ -102,6 +102,8 @@ public:
     void DrawDistributors(infoPannelliSezione& module);
     /// Of network distributor `index` of `count`, mm.
     double GetDistributorPosY(int index, int count) const;
+    /// The first circuit's distributor length, or the brand's fixed one (LENDISTR above 0), mm.
+    double GetDistributorLength() const;
 
     // steam_price.cpp
     void ComputePrice() override;

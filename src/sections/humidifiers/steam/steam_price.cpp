@@ -76,6 +76,7 @@ void CUmidifVapore::PriceSteam()
         const SteamCircuit& circuit = circuits[i];
         CircuitLines& lines = m_circuitLines[i];
         PriceDistributors(circuit, lines);
+        // Each circuit's hoses go by its own distributors, whether or not a distributor line is priced.
         const int hose = kHoseMetres * circuit.distributors;
         if (hasProducers)
             lines.steamHose = AddPriceLine(Format("TUBOVAPORE-%d-%d", circuit.diameter, costruttore), hose, "MT");
@@ -191,8 +192,10 @@ void CUmidifVapore::WriteFogLines(OfferLines& lines)
     for (const auto& [caption, value] : data)
         lines.Add(caption).Set(kValueColumn, value);
 
-    if (options.pricesAsAdditional)
-        lines.AddHeading("Prezzi aggiuntivi");
+    // Included in the price, the articles are in the section's amount and are not listed again.
+    if (!options.pricesAsAdditional)
+        return;
+    lines.AddHeading("Prezzi aggiuntivi");
     lines.Add("Prezzo telaio", m_fogAmounts.frame);
     lines.Add("Prezzo pompa " + QString::fromStdString(fogResult.pumpModel), m_fogAmounts.pump);
     lines.Add(options.tipoSonda != 0 ? "N°2 sonde umidità 0-100%: " : "N° 2 sonde umidità 10-90%: ",

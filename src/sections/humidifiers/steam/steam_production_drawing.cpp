@@ -40,13 +40,19 @@ double CUmidifVapore::GetDistributorPosY(int index, int count) const
     return (index + 1) * (H / (std::max(count, 1) + 1));
 }
 
+double CUmidifVapore::GetDistributorLength() const
+{
+    const double fixed = GetConfigValue("LENDISTR");
+    return fixed > 0 ? fixed : circuits[0].length;
+}
+
 void CUmidifVapore::DrawDistributors(infoPannelliSezione& module)
 {
     const COffer& offer = Offer();
     const double P = offer.GetDimProfilo();
     const int count = std::max(circuits[0].distributors, 1);
     const double x = module.lunghezza + P + kDistributorFromStart;
-    const double length = GetConfigValue("LENDISTR") > 0 ? GetConfigValue("LENDISTR") : circuits[0].length;
+    const double length = GetDistributorLength();
     const double side = offer.GetBaseOmega(kWholeUnit) + 2 * P - kDistributorFromStart;
     infoOggettiCad style;
     style.posizione = GetPosition();

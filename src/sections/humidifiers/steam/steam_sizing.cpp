@@ -6,6 +6,8 @@
 #include "model/offer/offer.h"
 #include "sections/humidifiers/steam/steam_humidifier.h"
 
+#include <cmath>
+
 namespace {
 
 namespace txt {
@@ -134,7 +136,11 @@ TextId SelectNetworkDistributors(CUmidifVapore& section)
         if (!row)
             return txt::NothingFits;
         circuit.capacity = row.Double("PORTATA");
-        circuit.distributors = 1 + WholePart(SafeDivide(section.portataVapore, circuit.capacity));
+        // As many as the steam fills: a distributor is rated for its full capacity, so an exact multiple needs no
+        // spare one.
+        constexpr double kRounding = 1e-9;
+        circuit.distributors =
+            std::max(1, static_cast<int>(std::ceil(SafeDivide(section.portataVapore, circuit.capacity) - kRounding)));
         circuit.name = row.Text("CODICE");
         circuit.length = row.Int("LEN");
         circuit.diameter = row.Int("DIAMETRO");
