@@ -183,6 +183,10 @@ public:
     bool IsBesideReturnSection() const;
     /// A `wall::Index`.
     int GetOutletFace() const;
+    /// The wall of a plug fan's roof or side outlet; a side outlet faces away from the door.
+    int SecondOutletFace() const;
+    /// How far above the wall's foot that outlet's place is measured: a side wall of a one-block unit holds both rows.
+    int SecondOutletFloor() const;
     Diaphragm FindDiaphragmSection() const;
     bool IsClosingPanelSide() const;
     bool CanEndModule(double moduleLength, int sectionCount) override;
