@@ -206,6 +206,7 @@ double CVentMandata::GetOutletOmegaX()
 void CVentMandata::OnProductionSizeChanged(double oldLength, double oldHeight)
 {
     const bool changed = oldLength != Layout().productionLength || oldHeight != Layout().productionHeight;
+    // The second outlet is sized from the section's length too, so both openings follow the new size.
     if (changed && !Has(acc::PlugFanOutlet, val::PlugOutletOnEnd))
         Recalculate();
 }
@@ -227,6 +228,8 @@ void CVentMandata::AddOutletJointOpening(infoPannelliSezione& module)
     };
     if (OpenPanels(face, joint.split ? 2 : 1, isOpening) > 0 || IsOutletJointPlaced(module, faceIndex, joint))
         return;
+    // On every face the joint's first place runs along the unit, as its drawing takes it, and the opening is cut
+    // into each panel that it falls on.
     CutOpening(face, {start + joint.posY.front(), SecondOutletFloor() + joint.posX.front(), joint.height, joint.width});
 }
 
