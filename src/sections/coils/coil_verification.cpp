@@ -236,6 +236,8 @@ bool CoilVerification::IsVelocityUnsuitable() const
 
 QString CoilVerification::MessageText() const
 {
+    if (!Coil().verification.refusal.isEmpty())
+        return Coil().verification.refusal;
     return m_failed || IsVelocityUnsuitable() ? UiText(kNotVerified) : QString();
 }
 
