@@ -247,6 +247,7 @@ std::optional<VerifiedCoil> TpsCoil::Verify(CBatteriaSect& coil)
         !IsOneOf(TPSGetResultSC(result, 1), 0, -error::Approximate) || !result.HasCoil())
         return std::nullopt;
     const auto rounded = [&](int place) { return RoundDecimals(result.Number(place), 2); };
+    // A refrigerant's flow comes in t/h and is shown in kg/h.
     const double flow =
         coil.IsEvaporator() ? result.Number(out::RefrigerantFlow) * 1000 : result.Number(out::LiquidFlow) * 3600;
     return VerifiedCoil{
@@ -257,5 +258,6 @@ std::optional<VerifiedCoil> TpsCoil::Verify(CBatteriaSect& coil)
         .liquidFlow = RoundDecimals(flow * coil.NBatt, 2),
         .liquidVelocity = rounded(out::FluidVelocity),
         .liquidPressureDrop = rounded(out::FluidDrop),
+        .refrigerantPressure = coil.IsEvaporator() ? rounded(out::RefrigerantPressure) : 0,
     };
 }

@@ -1,4 +1,5 @@
-// The rules of the refrigerant coils of HIDRIA, FACO and KFL: their lists, their connections and their messages.
+// The rules of the refrigerant coils of HIDRIA, FACO, KFL and TPS: their lists, their connections, their messages and
+// their verification.
 
 #include "core/database.h"
 #include "core/texts.h"
@@ -176,6 +177,24 @@ TEST_F(MakerRefrigerantRulesTest, AKflEvaporatorIsVerifiedAsAHeatPumpsCondenser)
                                             .condensing = 40,
                                             .superheat = 35};
     EXPECT_NEAR(check->liquidFlow / 3600 * supply.HeatPerKg() / 1000 / (check->capacity / kKcalPerKw), 1, 0.01);
+}
+
+TEST_F(MakerRefrigerantRulesTest, ATpsEvaporatorIsVerifiedWithItsCondensingPressure)
+{
+    TestUnit unit{6, 0, {DirectExpansionCoil}};
+    auto& cooler = unit.Find<CBatteriaEvapSect>();
+    RefrigerantCoilSelection& selection = Switch(cooler, coil_maker::Tps);
+    selection.SetFluid(16);
+    cooler.TipoPotenza = coil_target::Kilowatt + cooler.FirstTargetKind();
+    cooler.target = 40;
+    ASSERT_TRUE(selection.OnCalcola()) << selection.MessageText().toStdString();
+    cooler.TGINVER = 0;
+    cooler.UMGINVER = 80;
+    cooler.TLINVER = 40;
+    cooler.PORTATALIQVER = 1000;
+    const std::optional<VerifiedCoil> check = selection.RateAtVerification();
+    ASSERT_TRUE(check);
+    EXPECT_NEAR(check->refrigerantPressure, 24.19, 0.3) << "bar: R410A's dew pressure at 40 °C";
 }
 
 TEST_F(MakerRefrigerantRulesTest, HcCoilsOffersItsConnectionsWhenTheRowsAreGiven)
