@@ -73,6 +73,8 @@ CoilExchangeInput TpsCoil::CommonInput() const
 
     const TpsMaterials materials = TpsMaterials::Of(m_coil.SELTUBO, m_coil.SELALETTA, m_coil.TELAIO);
     input[in::Duty] = static_cast<int>(m_duty);
+    // The air of one coil of a split pair, as the height sent is one coil's: the whole air would meet twice the face
+    // velocity.
     input[in::AirFlow] = m_coil.PORT / m_coil.NBatt;
     input[in::FinMaterial] = materials.finMaterial;
     input[in::FinClass] = materials.finClass;
