@@ -187,6 +187,7 @@ struct CoilData {
         double liquidPressureDrop = 0; ///< kPa
         double airPressureDrop = 0;    ///< Pa
         double refrigerantResult = 0;
+        QString refusal;            ///< The maker's own words, when it would not rate the coil.
         bool shortOfTarget = false; ///< Rated, but short of what was asked: the air leaves as rated.
         bool heldBack = false;      ///< Its valve holds the water back to give no more than was asked.
     } verification;

@@ -236,6 +236,8 @@ bool CoilVerification::IsVelocityUnsuitable() const
 
 QString CoilVerification::MessageText() const
 {
+    if (!Coil().verification.refusal.isEmpty())
+        return Coil().verification.refusal;
     return m_failed || IsVelocityUnsuitable() ? UiText(kNotVerified) : QString();
 }
 
@@ -249,6 +251,7 @@ void CoilVerification::OnCalcola()
     coil.VERIFICA = 0;
     coil.verification.shortOfTarget = false;
     m_failed = false;
+    // An outlet asked for below the inlet is one that a heating coil cannot be held to: no maker is asked.
     const bool needsCooling =
         coil.TIPOPOTENZAVER == coil_target::OutletTemperature && coil.TGINVER > coil.TEMPUSCITAFREDDAVER;
     // Water no warmer than the air heats nothing, and no maker is asked what it would do.
@@ -295,6 +298,7 @@ void CoilVerification::CalcolaVerifica()
     } else {
         ReduceToRequirement();
         coil.verification.heldBack = true;
+        // Every maker's flow is brought to dm³/h, the design flow's own unit, before the two are compared.
         if (coil.liquidInputKind == kByOutletTemperature)
             m_failed = coil.IsHydronic() && result->liquidFlow > coil.PortataLiq;
         else if (result->flowFactor > 0)

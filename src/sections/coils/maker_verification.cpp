@@ -26,6 +26,9 @@ double R2(double value)
     return RoundDecimals(value, 2);
 }
 
+// A coil that the design split in two is rated as one of its two, with half the air and the liquid, and its figures
+// doubled: the whole air through one coil of that size would meet twice the face velocity that the unit has.
+
 /// The given liquid flow, dm³/h, through one of the coils.
 double FlowOfOne(const CBatteriaSect& coil)
 {
@@ -154,8 +157,9 @@ std::optional<VerifiedCoil> Kfl(CBatteriaSect& coil)
     const bool evaporator = coil.IsEvaporator();
     if (coil.PercGlicole > 0 && coil.PercGlicole < 10)
         coil.PercGlicole = 10;
-    // The liquid, the tube and the fin as the design sent them, with the coil's own circuits. A direct-expansion coil
-    // heats as a heat pump's condenser, at the liquid inlet's temperature, its vapour entering 35 K warmer.
+    // The liquid, the tube and the fin as the design sent them, with the coil's own circuits and finned size. A
+    // direct-expansion coil heats as a heat pump's condenser, at the liquid inlet's temperature, its vapour entering
+    // 35 K warmer.
     constexpr int kCondensing = 3;
     constexpr double kVapourAbove = 35; // K
     constexpr double kHottestVapour = 100;
@@ -175,7 +179,7 @@ std::optional<VerifiedCoil> Kfl(CBatteriaSect& coil)
         input[in::Fluid] = coil.PercGlicole > 0 ? (coil.TipoGlic == 3 ? 3 : 2) : 1;
         input[in::GlycolShare] = coil.PercGlicole;
         input[in::ManifoldMaterial] = 1;
-        input[in::Manifold] = -1;
+        input[in::Manifold] = -1; // the header of the design's candidate row is not kept with the section
         input[in::LiquidIn] = coil.TLINVER;
         if (coil.liquidInputKind == kByOutletTemperature)
             input[in::LiquidOut] = coil.PORTATALIQVER;

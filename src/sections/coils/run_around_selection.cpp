@@ -217,6 +217,8 @@ void RunAroundSelection::ShowCoilLists()
         ShowPairCoil(ListsOf(side), m_pair.COSTRUTTORE, CoilAt(side));
 }
 
+// The makers' lists differ (HCCOILS counts its fins per inch), so each coil starts again from the new maker's usual
+// construction rather than keep entries that its lists do not hold.
 void RunAroundSelection::TakeMaker(int maker)
 {
     m_pair.COSTRUTTORE = maker;
@@ -281,6 +283,7 @@ void RunAroundSelection::OnRowsChanged()
 
 void RunAroundSelection::OnInputChanged()
 {
+    // A pair not calculated has no price, drop or outlet air of its own that the unit would have to follow.
     if (!m_pair.calculated)
         return;
     m_pair.DropPair();

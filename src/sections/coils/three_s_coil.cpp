@@ -215,9 +215,13 @@ std::optional<VerifiedCoil> Verify(CBatteriaSect& coil)
     request.PutInt(in::Certified, offer.unit.EUROVENT);
 
     Answer answer;
-    // A failed call has calculated nothing to judge.
-    if (!Call(request, answer) || !ErrorOf(answer).isEmpty())
+    // A failed call has calculated nothing to judge; a refusal is shown as the library words it.
+    if (!Call(request, answer))
         return std::nullopt;
+    if (const QString error = ErrorOf(answer); !error.isEmpty()) {
+        coil.verification.refusal = error;
+        return std::nullopt;
+    }
     const double flow = answer.Float(out::FluidFlow) * 3600;
     return VerifiedCoil{
         .air = {answer.Float(out::AirOutlet), answer.Float(out::OutletHumidity)},

@@ -73,6 +73,8 @@ CoilExchangeInput TpsCoil::CommonInput() const
 
     const TpsMaterials materials = TpsMaterials::Of(m_coil.SELTUBO, m_coil.SELALETTA, m_coil.TELAIO);
     input[in::Duty] = static_cast<int>(m_duty);
+    // The air of one coil of a split pair, as the height sent is one coil's: the whole air would meet twice the face
+    // velocity.
     input[in::AirFlow] = m_coil.PORT / m_coil.NBatt;
     input[in::FinMaterial] = materials.finMaterial;
     input[in::FinClass] = materials.finClass;
@@ -247,6 +249,7 @@ std::optional<VerifiedCoil> TpsCoil::Verify(CBatteriaSect& coil)
         !IsOneOf(TPSGetResultSC(result, 1), 0, -error::Approximate) || !result.HasCoil())
         return std::nullopt;
     const auto rounded = [&](int place) { return RoundDecimals(result.Number(place), 2); };
+    // A refrigerant's flow comes in t/h and is shown in kg/h.
     const double flow =
         coil.IsEvaporator() ? result.Number(out::RefrigerantFlow) * 1000 : result.Number(out::LiquidFlow) * 3600;
     return VerifiedCoil{
@@ -257,5 +260,6 @@ std::optional<VerifiedCoil> TpsCoil::Verify(CBatteriaSect& coil)
         .liquidFlow = RoundDecimals(flow * coil.NBatt, 2),
         .liquidVelocity = rounded(out::FluidVelocity),
         .liquidPressureDrop = rounded(out::FluidDrop),
+        .refrigerantPressure = coil.IsEvaporator() ? rounded(out::RefrigerantPressure) : 0,
     };
 }

@@ -141,7 +141,7 @@ bool WaterCoilSelection::CalcolaHCCoils()
     }
     coil::Store(result, m_coil);
     const auto r2 = [&](int place) { return RoundDecimals(result.Number(place), 2); };
-    m_coil.PortataLiq = m_coil.PORTATALIQKG = r2(out::LiquidFlow) * 3600;
+    m_coil.PortataLiq = m_coil.PORTATALIQKG = RoundDecimals(result.Number(out::LiquidFlow) * 3600, 2); // dm³/s to l/h
     m_coil.Velliq = r2(out::LiquidVelocity);
     m_coil.TLOUT1 = r2(out::LiquidOut);
     m_coil.DpLiq = result.Number(out::LiquidDrop);

@@ -185,6 +185,7 @@ std::optional<VerifiedCoil> WaterCoilSelection::RateAtVerification()
     }
 
     using namespace dbm;
+    // The page's liquid field, an outlet temperature or a flow, as for every other maker.
     CoilOperatingPoint point{m_coil.TGINVER, m_coil.UMGINVER, m_coil.TLINVER, m_coil.PORTATALIQVER};
     if (m_coil.liquidInputKind != 0 && m_coil.UsesPerformanceTable()) {
         const double unitOutlet = Offer().air.verification.liquidOut;

@@ -206,6 +206,7 @@ double CVentMandata::GetOutletOmegaX()
 void CVentMandata::OnProductionSizeChanged(double oldLength, double oldHeight)
 {
     const bool changed = oldLength != Layout().productionLength || oldHeight != Layout().productionHeight;
+    // The second outlet is sized from the section's length too, so both openings follow the new size.
     if (changed && !Has(acc::PlugFanOutlet, val::PlugOutletOnEnd))
         Recalculate();
 }
@@ -217,9 +218,7 @@ void CVentMandata::AddOutletJointOpening(infoPannelliSezione& module)
     const infoSerranda& joint = outlet.serrBocca2;
     if (joint.Area() <= 0 || joint.posX.empty() || joint.posY.empty())
         return;
-    // A side outlet faces away from the door.
-    const bool onTop = Has(acc::PlugFanOutlet, val::PlugOutletOnTop);
-    const int faceIndex = onTop ? wall::Top : wall::OppositeSide(Offer().unit.latoispezione);
+    const int faceIndex = SecondOutletFace();
     infoPareteSezione& face = module.pareti[faceIndex];
 
     const double start = Layout().start;
@@ -229,8 +228,20 @@ void CVentMandata::AddOutletJointOpening(infoPannelliSezione& module)
     };
     if (OpenPanels(face, joint.split ? 2 : 1, isOpening) > 0 || IsOutletJointPlaced(module, faceIndex, joint))
         return;
-    const double floor = !onTop && IsOnTop() && Offer().IsMonoblock() ? Offer().GetAltOmega(kWholeUnit) : 0;
-    CutOpening(face, {start + joint.posY.front(), floor + joint.posX.front(), joint.height, joint.width});
+    // On every face the joint's first place runs along the unit, as its drawing takes it, and the opening is cut
+    // into each panel that it falls on.
+    CutOpening(face, {start + joint.posY.front(), SecondOutletFloor() + joint.posX.front(), joint.height, joint.width});
+}
+
+int CVentMandata::SecondOutletFace() const
+{
+    return Has(acc::PlugFanOutlet, val::PlugOutletOnTop) ? wall::Top : wall::OppositeSide(Offer().unit.latoispezione);
+}
+
+int CVentMandata::SecondOutletFloor() const
+{
+    const bool onSide = SecondOutletFace() != wall::Top;
+    return onSide && IsOnTop() && Offer().IsMonoblock() ? Offer().GetAltOmega(kWholeUnit) : 0;
 }
 
 void CVentMandata::SetDoorPanels(infoPannelliSezione& module)

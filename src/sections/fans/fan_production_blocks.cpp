@@ -173,10 +173,10 @@ void DrawOutletDamper(CVentMandata& fan, infoPannelliSezione& module, const FanP
     if (fan.HasEndOutlet()) {
         const double end = place.OutletEnd();
         const double x = fan.AdjustFanPartX(cad_view::Side, place.mirrored ? end : end + K, static_cast<int>(K));
-        fan.AddCadPaleSerranda(x, low, module, K, high);
+        fan.AddCadPaleSerranda(x, low, module, K, high, cad_view::Side);
     } else if (fan.Has(acc::FanOutlet, val::OutletUpwards)) {
         const double top = fan.Offer().GetAltEsterna(fan.GetPosition());
-        fan.AddCadPaleSerranda(high, top, module, high - low, top + K);
+        fan.AddCadPaleSerranda(high, top, module, high - low, top + K, cad_view::Side);
     }
 }
 

@@ -91,30 +91,46 @@ void CVentMandata::AddOutletJointDrawing(infoPannelliSezione& module)
     const double H = joint.height;
     const double K = WholePart(GetParameter("CASSAVENT"));
     const double x = module.lunghezza + P + joint.posY.front();
-    const double A = offer.GetAltEsterna(GetPosition());
     const bool damper = IsOneOf(parts, val::PlugOutletDamper, val::PlugOutletDamperAndJoint);
     const bool flexible = IsOneOf(parts, val::PlugOutletJoint, val::PlugOutletDamperAndJoint);
 
+    // A roof outlet's damper and joint stand on the roof in the elevation; a side outlet's stand out of its side wall
+    // and are seen from above, where side B runs along the plan's foot and side D along its head.
+    const int face = SecondOutletFace();
+    const int view = face == wall::Top ? cad_view::Side : cad_view::Plan;
+    const double wallFace = face == wall::Top     ? offer.GetAltEsterna(GetPosition())
+                            : face == wall::SideD ? offer.GetBaseEsterna(GetPosition())
+                                                  : 0;
+    const int outwards = face == wall::SideB ? -1 : 1;
+    double reach = 0; // of what stands out of the wall so far
+    const auto standOut = [&](double length) {
+        const auto [from, to] = std::minmax({wallFace + outwards * reach, wallFace + outwards * (reach + length)});
+        AddCadPaleSerranda(x + H, from, module, H, to, view);
+    };
+
     if (damper) {
-        DrawSecondOutletDamper(module, x, A, K);
+        if (view == cad_view::Side)
+            DrawSecondOutletDamper(module, x, wallFace, K);
+        else
+            standOut(K);
+        reach += K;
         layout.offsetInizioProd += K;
     }
     if (flexible) {
-        const double E = A + (parts == val::PlugOutletDamperAndJoint ? K : 0);
-        AddCadPaleSerranda(x + H, E, module, H, E + GetLenGiunto(false));
+        standOut(GetLenGiunto(false));
+        reach += GetLenGiunto(false);
         layout.offsetInizioProd += GetLenGiunto(false);
     }
 
-    // The opening's length along the section, over what stands on it: its height, which the damper box and the joint
-    // above are drawn with too.
+    // The opening's length along the section, beyond what stands on it: its height, which the damper box and the
+    // joint are drawn with too.
     infoOggettiCad dimension;
-    dimension.vista = cad_view::Side;
+    dimension.vista = view;
     dimension.valore = kJointDimensionScale;
     dimension.posizione = GetPosition();
     dimension.numero = ++offer.Casing().drawingObjects;
-    dimension.offset = A;
-    const double top = A + (damper ? K : 0) + (flexible ? GetLenGiunto(false) : 0);
-    module.oggettiCad.AddQuotaOrizzontale(top, x, x + H, dimension);
+    dimension.offset = wallFace;
+    module.oggettiCad.AddQuotaOrizzontale(wallFace + outwards * reach, x, x + H, dimension);
 
     // A side outlet at the start of the unit is also measured from the unit's end. An end outlet has no second
     // joint (SizeSecondOutlet), so none is measured to the far end of the unit.
@@ -127,12 +143,12 @@ void CVentMandata::AddOutletJointDrawing(infoPannelliSezione& module)
     }
 }
 
-void CVentMandata::AddCadPaleSerranda(double x, double y, infoPannelliSezione& module, double h, double y2)
+void CVentMandata::AddCadPaleSerranda(double x, double y, infoPannelliSezione& module, double h, double y2, int view)
 {
     if (h <= 0 || y2 == y)
         return;
     infoOggettiCad style;
-    style.vista = cad_view::Side;
+    style.vista = view;
     style.testo1 = kDamperLayer;
     style.posizione = GetPosition();
     style.numero = ++Offer().Casing().drawingObjects;

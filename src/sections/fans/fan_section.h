@@ -183,6 +183,10 @@ public:
     bool IsBesideReturnSection() const;
     /// A `wall::Index`.
     int GetOutletFace() const;
+    /// The wall of a plug fan's roof or side outlet; a side outlet faces away from the door.
+    int SecondOutletFace() const;
+    /// How far above the wall's foot that outlet's place is measured: a side wall of a one-block unit holds both rows.
+    int SecondOutletFloor() const;
     Diaphragm FindDiaphragmSection() const;
     bool IsClosingPanelSide() const;
     bool CanEndModule(double moduleLength, int sectionCount) override;
@@ -273,8 +277,9 @@ public:
     void DrawProduction(infoPannelliSezione& module) override;
     /// The second outlet of a plug fan, in the roof or a side: its damper outline, its joint and their dimension.
     void AddOutletJointDrawing(infoPannelliSezione& module);
-    /// The frame and blades of a damper standing from `y` to `y2` over `h` from `x` back, on the damper layer.
-    void AddCadPaleSerranda(double x, double y, infoPannelliSezione& module, double h, double y2);
+    /// The frame and blades of a damper standing from `y` to `y2` over `h` from `x` back, on the damper layer, in a
+    /// `cad_view`.
+    void AddCadPaleSerranda(double x, double y, infoPannelliSezione& module, double h, double y2, int view);
     /// The outline of the second outlet's damper over the roof at `x`, from `A` up over `K`, in the elevation and at
     /// the end.
     void DrawSecondOutletDamper(infoPannelliSezione& module, double x, double A, double K);

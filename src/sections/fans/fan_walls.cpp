@@ -379,9 +379,10 @@ void CVentMandata::BuildWalls(infoPannelliSezione& module)
         OutletFrame(*this, module, face).Build();
 
     const infoSerranda& opening = outlet.serrBocca2;
-    if (Has(acc::PlugFanOutlet, val::PlugOutletOnTop) && opening.Area() > 0 && !opening.posY.empty()) {
+    if (opening.Area() > 0 && !opening.posY.empty()) {
         const QScopedValueRollback own(Damper(), opening);
-        DividiPannelliSerranda(*this, module, opening, wall::Top, *this, opening.posY.front());
+        DividiPannelliSerranda(*this, module, opening, SecondOutletFace(), *this, opening.posY.front(),
+                               SecondOutletFloor());
         outlet.serrBocca2.split = Damper().split;
     }
 }

@@ -156,6 +156,42 @@ TEST_F(RoofOutletTest, AnOpeningWithoutAPlaceLeavesOutOnlyItsJointAndGivesTheFan
     EXPECT_FALSE(ObjectsOn("QUOTEESECUTIVO").empty());
 }
 
+TEST_F(RoofOutletTest, ASideOutletsDamperAndJointStandOutOfItsSideWallInThePlan)
+{
+    fan().SetValAccessorio(acc::PlugFanOutlet, val::PlugOutletOnSide);
+    const COffer& offer = unit.offer;
+    for (const int inspection : {1, 2}) {
+        SCOPED_TRACE(inspection);
+        unit.offer.unit.latoispezione = inspection;
+        DrawAndRead(unit.offer, QString("fan_side_%1").arg(inspection));
+        const infoSerranda& opening = fan().outlet.serrBocca2;
+        ASSERT_GT(opening.Area(), 0);
+        const auto [module, start] = ModuleOf(offer, fan());
+        const double x = start + fan().Layout().start + offer.GetProf() + opening.posY.front();
+        const double K = GetConfigValue("CASSAVENT"), joint = GetConfigValue("LENGIUNTO");
+        // The side opposite the door: side B lies along the plan's foot, side D along its head.
+        const double outer = offer.GetBaseEsterna(fan().GetPosition());
+        const bool atHead = inspection == 1;
+
+        double nearest = 1e9, farthest = 0;
+        for (const infoOggettiCad& object : ObjectsOn("SERRANDE", true)) {
+            EXPECT_EQ(object.vista, cad_view::Plan) << "nothing stands over the roof";
+            if (object.tipo != cad_kind::Rectangle)
+                continue;
+            EXPECT_DOUBLE_EQ(object.x1, x);
+            EXPECT_DOUBLE_EQ(object.x2, opening.height);
+            // Out of the wall, never inside the casing.
+            const double from = atHead ? object.y1 - outer : -object.y2;
+            const double to = atHead ? object.y2 - outer : -object.y1;
+            EXPECT_GE(from, -0.01);
+            nearest = std::min(nearest, from);
+            farthest = std::max(farthest, to);
+        }
+        EXPECT_NEAR(nearest, 0, 0.01) << "the damper stands on the wall";
+        EXPECT_NEAR(farthest, K + joint, 0.01) << "the joint on the damper";
+    }
+}
+
 TEST_F(FanDrawingTest, TheBlockHelpersAnswerByMakerAndSize)
 {
     FanUnit unit;

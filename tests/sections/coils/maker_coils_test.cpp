@@ -269,6 +269,26 @@ TEST_F(ThreeSCoilTest, AFailedCallVerifiesNothing)
     EXPECT_EQ(cooler.POTENZAVER, 0) << "nothing was calculated";
 }
 
+TEST_F(ThreeSCoilTest, TheLibrarysRefusalOfAVerificationIsShownOnThePage)
+{
+    auto& selection = Switch(cooler, coil_maker::ThreeS);
+    ASSERT_TRUE(cooler.IsInitialized());
+    cooler.RESAMAX = 0;
+    cooler.TEMPUSCITAFREDDAVER = 5;
+    cooler.TGINVER = -10;
+    cooler.TLINVER = -2; // water below its freezing point
+    selection.verification.OnCalcola();
+    EXPECT_FALSE(cooler.VERIFICA);
+    EXPECT_EQ(cooler.POTENZAVER, 0);
+    EXPECT_TRUE(selection.verification.MessageText().startsWith("ERR 6"))
+        << selection.verification.MessageText().toStdString();
+
+    cooler.TLINVER = 45;
+    selection.verification.OnCalcola();
+    EXPECT_TRUE(cooler.VERIFICA);
+    EXPECT_TRUE(selection.verification.MessageText().isEmpty()) << "a calculation that counts empties it";
+}
+
 TEST_F(ThreeSCoilTest, TheLibrarysRefusalIsShownAsItSaysIt)
 {
     Switch(heater, coil_maker::ThreeS);

@@ -1,4 +1,5 @@
-// The rules of the refrigerant coils of HIDRIA, FACO and KFL: their lists, their connections and their messages.
+// The rules of the refrigerant coils of HIDRIA, FACO, KFL and TPS: their lists, their connections, their messages and
+// their verification.
 
 #include "core/database.h"
 #include "core/texts.h"
@@ -22,6 +23,20 @@ RefrigerantCoilSelection& Switch(RefrigerantCoilSect& coil, int maker)
     coil.COSTRUTTORE = maker;
     selection.OnSelchangeCostruttore();
     return selection;
+}
+
+/// A 40 kW R410A evaporator of the maker, checked as a heat pump's condenser at 40 °C in outdoor air at 0 °C, 80 %.
+std::optional<VerifiedCoil> CheckAsCondenser(CBatteriaEvapSect& cooler, int maker)
+{
+    RefrigerantCoilSelection& selection = Switch(cooler, maker);
+    selection.SetFluid(16);
+    cooler.TipoPotenza = coil_target::Kilowatt + cooler.FirstTargetKind();
+    cooler.target = 40;
+    EXPECT_TRUE(selection.OnCalcola()) << selection.MessageText().toStdString();
+    cooler.TGINVER = 0;
+    cooler.UMGINVER = 80;
+    cooler.TLINVER = 40;
+    return selection.RateAtVerification();
 }
 
 } // namespace
@@ -156,15 +171,7 @@ TEST_F(MakerRefrigerantRulesTest, AKflEvaporatorIsVerifiedAsAHeatPumpsCondenser)
     Edit(CDBMacchine(), "UPDATE COSTRUTTORI SET KFL = 1");
     TestUnit unit{6, 0, {DirectExpansionCoil}};
     auto& cooler = unit.Find<CBatteriaEvapSect>();
-    RefrigerantCoilSelection& selection = Switch(cooler, coil_maker::Kfl);
-    selection.SetFluid(16);
-    cooler.TipoPotenza = coil_target::Kilowatt + cooler.FirstTargetKind();
-    cooler.target = 40;
-    ASSERT_TRUE(selection.OnCalcola()) << selection.MessageText().toStdString();
-    cooler.TGINVER = 0;
-    cooler.UMGINVER = 80;
-    cooler.TLINVER = 40;
-    const std::optional<VerifiedCoil> check = selection.RateAtVerification();
+    const std::optional<VerifiedCoil> check = CheckAsCondenser(cooler, coil_maker::Kfl);
     ASSERT_TRUE(check);
     const physics::Air in = physics::Air::FromRelHumidity(0, 80);
     const double airHeat = cooler.PORT / 3600 * physics::AirStream::kStandardDensity *
@@ -176,6 +183,16 @@ TEST_F(MakerRefrigerantRulesTest, AKflEvaporatorIsVerifiedAsAHeatPumpsCondenser)
                                             .condensing = 40,
                                             .superheat = 35};
     EXPECT_NEAR(check->liquidFlow / 3600 * supply.HeatPerKg() / 1000 / (check->capacity / kKcalPerKw), 1, 0.01);
+}
+
+TEST_F(MakerRefrigerantRulesTest, ATpsEvaporatorIsVerifiedWithItsCondensingPressure)
+{
+    TestUnit unit{6, 0, {DirectExpansionCoil}};
+    auto& cooler = unit.Find<CBatteriaEvapSect>();
+    cooler.PORTATALIQVER = 1000;
+    const std::optional<VerifiedCoil> check = CheckAsCondenser(cooler, coil_maker::Tps);
+    ASSERT_TRUE(check);
+    EXPECT_NEAR(check->refrigerantPressure, 24.19, 0.3) << "bar: R410A's dew pressure at 40 °C";
 }
 
 TEST_F(MakerRefrigerantRulesTest, HcCoilsOffersItsConnectionsWhenTheRowsAreGiven)

@@ -71,6 +71,13 @@ TEST_P(MakerVerificationTest, AtItsDesignConditionsTheCoilGivesItsDesignFigures)
     EXPECT_NEAR(check->air.temperature, heater.Tgout, 0.3);
     EXPECT_NEAR(check->liquidOut, heater.TLOUT1, 0.3);
     EXPECT_NEAR(check->liquidFlow / heater.PortataLiq, 1, 0.02) << "in dm³/h";
+
+    // Given the design's water outlet, the maker finds the design's flow again, to the litre.
+    heater.liquidInputKind = 0;
+    heater.PORTATALIQVER = heater.TLOUT1;
+    const std::optional<VerifiedCoil> byOutlet = selection.RateAtVerification();
+    ASSERT_TRUE(byOutlet);
+    EXPECT_NEAR(byOutlet->liquidFlow, heater.PortataLiq, 1) << "l/h";
 }
 
 TEST_P(MakerVerificationTest, ASplitCoilIsVerifiedAsItWasDesigned)

@@ -269,15 +269,25 @@ TEST_F(FanSection, APlugFanDischargesThroughRoofOrSide)
 {
     TestUnit unit(8, 0, {HotWaterCoil, Fan});
     CVentMandata& fan = ChooseEc(unit.Find<CVentMandata>(), 500);
+    fan.m_RisVent.installLength = 900; // longer than a panel may be high, so that the side wall is divided
     const int height = fan.dimensions.altVent = 777;
     for (const auto& [value, face] : {std::pair{val::PlugOutletOnTop, wall::Top},
                                       {val::PlugOutletOnSide, wall::OppositeSide(unit.offer.unit.latoispezione)}}) {
+        SCOPED_TRACE(value);
         fan.SetValAccessorio(acc::PlugFanOutlet, value);
-        double area = 0;
-        for (const QRectF& hole : Holes(fan, face))
-            area += hole.width() * hole.height() / 1e6;
-        EXPECT_NEAR(area, fan.outlet.serrBocca2.Area(), 0.05);
-        EXPECT_GT(area, 0.4);
+        // One opening as large as the joint, framed whole: across the face's middle, within the section.
+        const std::vector<QRectF> holes = Holes(fan, face);
+        ASSERT_EQ(holes.size(), 1U);
+        const QRectF& hole = holes.front();
+        const infoSerranda& joint = fan.outlet.serrBocca2;
+        EXPECT_GT(joint.Area(), 0.4);
+        EXPECT_DOUBLE_EQ(hole.width(), joint.height);
+        EXPECT_DOUBLE_EQ(hole.height(), joint.width);
+        const int across =
+            face == wall::Top ? unit.offer.GetBaseOmega(fan.GetPosition()) : unit.offer.GetAltOmega(fan.GetPosition());
+        EXPECT_DOUBLE_EQ(hole.center().y(), across / 2.0);
+        EXPECT_GE(hole.left(), fan.Layout().start);
+        EXPECT_LE(hole.right(), fan.Layout().start + fan.GetLength());
         EXPECT_TRUE(Holes(fan, wall::Outlet).empty());
         EXPECT_EQ(fan.dimensions.altVent, height);
     }
