@@ -113,7 +113,9 @@ double CRecupStaticoSect::GetPosYSerrandaRicircolo(double)
     const double H = GetAltPiastre(false), G = GetHeight();
     const bool returnGroupsEmpty =
         offer.layout.topBefore.last == kNoSection && offer.layout.lowerAfter.first == kNoSection;
-    if (!offer.IsStacked() && !(offer.layout.onTop && returnGroupsEmpty))
+    // Across the rows' divider, as in line, also where an upper line passes through; only a unit whose rows turn in
+    // the section, stacked or with no section above ahead of it nor below after it, puts it above the pack's middle.
+    if (!offer.unit.Verticale && !(offer.layout.onTop && returnGroupsEmpty))
         return (G - GetTampSupPiastre()) - (H / 2 - P + kCentreSheet + W / 2 + C);
     double above = GetTampSupPiastre();
     if (above == 0)

@@ -201,3 +201,21 @@ TEST_F(PlateCasing, AnEndOpeningIsDrawnOnlyWhereNoNeighbourStands)
         EXPECT_EQ(place.reach.left() < place.box.left() - 1, c.standsOutAhead);
     }
 }
+
+TEST_F(PlateCasing, TheRecirculationDamperLiesAcrossTheDividerBetweenTheRows)
+{
+    // Where an upper line passes through the section the rows meet in it as they do in line.
+    for (const Layout layout : {Layout::InLine, Layout::TwoRows}) {
+        SCOPED_TRACE(testing::Message() << "layout " << static_cast<int>(layout));
+        TestUnit unit(6);
+        side = 800;
+        CRecupStaticoSect& plates = Build(unit, layout);
+        Choose(plates.RecirculationDamper(), acc::Recirculation, val::WithRecirculation);
+        Settle(unit);
+        const COffer& offer = unit.offer;
+        const double divider = offer.GetProf() + plates.GetAltOmegaRec();
+        const double bottom = plates.GetPosYSerrandaRicircolo(0);
+        EXPECT_LT(bottom, divider + offer.GetOmega());
+        EXPECT_GT(bottom + offer.build.CASSASERRANDA, divider);
+    }
+}
