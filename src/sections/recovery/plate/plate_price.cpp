@@ -113,12 +113,12 @@ void CRecupStaticoSect::WriteOfferLines(OfferLines& lines)
     addDrop(kPackDrop, m_risultato.supplyPressureDrop);
     if (HasInnerFilter())
         addDrop(kFilterDrop, m_filtroRec.GetPressureDrop());
-    if (!HasPacksInSeries() && FirstDamper().Exists())
+    if (OutdoorDamper().Exists())
         addDrop(kOutdoorDamper, m_dpEsterna);
 
     lines.AddHeading(UiText(kExhaustSide));
     addDrop(kPackDrop, m_risultato.exhaustPressureDrop);
-    if (ThirdDamper().Exists())
+    if (ExhaustDamper().Exists())
         addDrop(kExhaustDamper, m_dpEspulsa);
     if (const double drop = GetEliminatorDrop(); drop > 0)
         addDrop(kEliminator, drop);
