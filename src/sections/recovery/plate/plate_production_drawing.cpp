@@ -249,7 +249,8 @@ void CRecupStaticoSect::DrawPackDimensions(RecoveryPen& pen, const PlatePackPlac
         if (offer.IsStacked() || offer.layout.onTop || !RecirculationDamper().Exists())
             pen.Vertical(x, B, place.ceiling - halfWall, dimension);
     }
-    // From the pack's top to the section's, behind the pack.
+    // From the pack's top to the section's, behind the pack: the room the sheets above it take. Its level from the
+    // floor follows from this and its sides, and is dimensioned as the infill below it where infills are.
     pen.Vertical(c + D / 2 + kDimensionShift, B, place.ceiling - P, dimension);
 
     // The pack's two upper sides, along them.
