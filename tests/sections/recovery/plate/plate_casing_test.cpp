@@ -219,3 +219,22 @@ TEST_F(PlateCasing, TheRecirculationDamperLiesAcrossTheDividerBetweenTheRows)
         EXPECT_GT(bottom + offer.build.CASSASERRANDA, divider);
     }
 }
+
+TEST_F(PlateCasing, TheThirdDamperLeavesItsEndOnlyWhereASectionStandsInFrontOfIt)
+{
+    // Through one pack the exhaust leaves the upper row, where a section on top stands; through two packs in series
+    // the outdoor air comes in at the lower row, which ends at the exchanger.
+    for (const auto& [packs, position] :
+         {std::pair{val::OnePack, val::RecoveryDamperOnTop}, std::pair{val::PacksInSeries, val::RecoveryDamperOnEnd}}) {
+        SCOPED_TRACE(packs);
+        TestUnit unit(6);
+        side = 800;
+        unit.Add(SectionType::BagFilter);
+        auto& plates = static_cast<CRecupStaticoSect&>(unit.Add(SectionType::PlateExchanger));
+        unit.Add(SectionType::BagFilter, true);
+        Choose(plates, acc::PlatePacks, packs);
+        Choose(plates.ThirdDamper(), acc::RecoveryDamperPosition, val::RecoveryDamperOnEnd);
+        Settle(unit);
+        EXPECT_EQ(plates.ThirdDamper().PositionValue(), position);
+    }
+}
