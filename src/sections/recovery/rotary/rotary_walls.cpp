@@ -208,6 +208,7 @@ void WheelWalls::CloseExtraWidth()
         const double floor = upper && !m_tiers ? m_row + m_omega : 0;
         const double ceiling = upper || m_tiers ? ClearHeight() : m_row;
         addPosts(wall::Outlet, floor, ceiling);
+        // The inlet end of a row that nothing feeds is closed whole: no opening there needs the row's edges framed.
         if (IsFed(upper))
             addPosts(wall::Inlet, floor, ceiling);
     }
