@@ -142,6 +142,7 @@ void WheelWalls::BuildInletEnd()
     m_module.pareteAttiva[wall::Inlet] = true;
     if (m_offer.unit.FIANCO)
         return BuildSideBySideEnd(lowerEnds, upperEnds);
+    // The rows meet at this end, so their divider runs across it whatever the width of the dampers above it.
     if (!m_tiers)
         DivideRows(wall::Inlet);
     if (lowerEnds)
