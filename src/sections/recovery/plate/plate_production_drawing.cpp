@@ -111,11 +111,9 @@ double CRecupStaticoSect::GetPosYSerrandaRicircolo(double)
     const COffer& offer = Offer();
     const double P = offer.GetProf(), W = offer.GetSpessPannPos(), C = offer.build.CASSASERRANDA;
     const double H = GetAltPiastre(false), G = GetHeight();
-    const bool returnGroupsEmpty =
-        offer.layout.topBefore.last == kNoSection && offer.layout.lowerAfter.first == kNoSection;
-    // Across the rows' divider, as in line, also where an upper line passes through; only a unit whose rows turn in
-    // the section, stacked or with no section above ahead of it nor below after it, puts it above the pack's middle.
-    if (!offer.unit.Verticale && !(offer.layout.onTop && returnGroupsEmpty))
+    // A unit with an upper line counts as stacked here, whatever stands in its rows: the section's upper tier draws
+    // this damper (DrawStackedRecirculation), so its box must stand on the pack's middle, not hang below it.
+    if (!offer.IsStacked())
         return (G - GetTampSupPiastre()) - (H / 2 - P + kCentreSheet + W / 2 + C);
     double above = GetTampSupPiastre();
     if (above == 0)

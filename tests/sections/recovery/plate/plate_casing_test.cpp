@@ -202,22 +202,20 @@ TEST_F(PlateCasing, AnEndOpeningIsDrawnOnlyWhereNoNeighbourStands)
     }
 }
 
-TEST_F(PlateCasing, TheRecirculationDamperLiesAcrossTheDividerBetweenTheRows)
+TEST_F(PlateCasing, TheRecirculationDamperOfAnUpperLineStandsInTheTierThatDrawsIt)
 {
-    // Where an upper line passes through the section the rows meet in it as they do in line.
-    for (const Layout layout : {Layout::InLine, Layout::TwoRows}) {
-        SCOPED_TRACE(testing::Message() << "layout " << static_cast<int>(layout));
-        TestUnit unit(6);
-        side = 800;
-        CRecupStaticoSect& plates = Build(unit, layout);
-        Choose(plates.RecirculationDamper(), acc::Recirculation, val::WithRecirculation);
-        Settle(unit);
-        const COffer& offer = unit.offer;
-        const double divider = offer.GetProf() + plates.GetAltOmegaRec();
-        const double bottom = plates.GetPosYSerrandaRicircolo(0);
-        EXPECT_LT(bottom, divider + offer.GetOmega());
-        EXPECT_GT(bottom + offer.build.CASSASERRANDA, divider);
-    }
+    // The upper tier draws it, in its own heights: the damper's box stands on the pack's middle, within that tier.
+    TestUnit unit(6);
+    side = 800;
+    CRecupStaticoSect& plates = Build(unit, Layout::TwoRows);
+    Choose(plates.RecirculationDamper(), acc::Recirculation, val::WithRecirculation);
+    unit.offer.build.ALTMONOBLOCCO = plates.GetHeight() - 200;
+    Settle(unit);
+    ASSERT_EQ(PartsOf(plates).size(), 2u);
+    const COffer& offer = unit.offer;
+    const double level = plates.GetPosYSerrandaRicircolo(0);
+    EXPECT_GE(level, offer.GetAltEsterna(kWholeUnit));
+    EXPECT_LE(level + offer.build.CASSASERRANDA, plates.GetHeight() - offer.GetProf());
 }
 
 TEST_F(PlateCasing, TheThirdDamperLeavesItsEndOnlyWhereASectionStandsInFrontOfIt)
