@@ -9,6 +9,7 @@
 #include "model/sections/damper_lines.h"
 #include "model/sections/damper_texts.h"
 #include "model/sections/variable_table.h"
+#include "sections/recovery/recovery_section.h"
 
 namespace {
 
@@ -126,6 +127,9 @@ QString CSerrandeSect::GetReportField(int field)
     const int stream = Damper().heightReference;
     switch (field) {
     case 1000:
+        // A heat recovery's outer damper is named by the air it carries, which packs in series exchange.
+        if (auto* recovery = dynamic_cast<CRecuperatoreSect*>(m_owner); recovery && !IsRecirculation())
+            return PrintText(this == &recovery->OutdoorDamper() ? kOutdoorAir : kExhaustAir);
         return PrintText(stream == kOutdoorStream   ? kOutdoorAir
                          : stream == kExhaustStream ? kExhaustAir
                                                     : kRecirculation);

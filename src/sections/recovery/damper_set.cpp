@@ -210,7 +210,8 @@ void DamperSet::UpdateThirdDamper()
     const COffer& offer = m_owner.Offer();
     const UnitLayout& layout = offer.layout;
     const bool vertical = offer.unit.Verticale;
-    const bool inSeries = m_serranda3.Has(acc::PlatePacks, val::PacksInSeries);
+    // The exchanger's own choice: its dampers carry no pack accessory of their own.
+    const bool inSeries = m_owner.GetValAccessorio(acc::PlatePacks) == val::PacksInSeries;
     // Other sections stand in front of its end wall.
     const bool endIsTaken = offer.unit.FIANCO
                                 ? !layout.lowerBefore.IsEmpty()

@@ -153,13 +153,12 @@ double CRecuperatoreSect::ComputeProductionTime()
 
 void CRecuperatoreSect::WriteOfferLines(OfferLines& lines)
 {
-    // Packs in series bring the outdoor air in at the third damper, as a wheel does.
-    const bool firstIsOutdoor = IsPlate() && GetValAccessorio(acc::PlatePacks) == val::OnePack;
+    const bool firstIsOutdoor = TakesOutdoorAirAtFirstDamper();
     FirstDamper().WriteDamperLines(lines, firstIsOutdoor ? kOutdoorAir : kExhaustAir,
-                                   IsPlate() ? m_portEsterna : m_portEspulsa, m_damperLines[0]);
+                                   firstIsOutdoor ? m_portEsterna : m_portEspulsa, m_damperLines[0]);
     RecirculationDamper().WriteDamperLines(lines, kRecirculation, m_portEspulsa, m_damperLines[1]);
     ThirdDamper().WriteDamperLines(lines, firstIsOutdoor ? kExhaustAir : kOutdoorAir,
-                                   IsPlate() ? m_portEspulsa : m_portEsterna, m_damperLines[2]);
+                                   firstIsOutdoor ? m_portEspulsa : m_portEsterna, m_damperLines[2]);
 
     if (Offer().build.STAMPAMQCARPENTERIA) {
         const double area = GetPanelArea();

@@ -139,6 +139,11 @@ void CRecuperatoreSect::ApplyFilterClass()
         m_filtroRec.OnAccessoryChanged(acc::CellFilterClass, cellClass->second);
 }
 
+bool CRecuperatoreSect::TakesOutdoorAirAtFirstDamper() const
+{
+    return IsPlate() && GetValAccessorio(acc::PlatePacks) != val::PacksInSeries;
+}
+
 double CRecuperatoreSect::UnitOutdoorFlow() const
 {
     return Offer().GetPortata(Offer().unit.INVERTIMANDATA ? kReturnSide : kWholeUnit);

@@ -43,6 +43,11 @@ public:
     CSerrandeSect& FirstDamper() { return m_serrande.m_serranda1; }
     CSerrandeSect& RecirculationDamper() { return m_serrande.m_serrandaRicircolo; }
     CSerrandeSect& ThirdDamper() { return m_serrande.m_serranda3; }
+    /// A single plate pack takes the outdoor air in at the first damper. Through a wheel, or through two packs in
+    /// series that bring each air back to the row it came in on, the first lets the exhaust out instead.
+    bool TakesOutdoorAirAtFirstDamper() const;
+    CSerrandeSect& OutdoorDamper() { return TakesOutdoorAirAtFirstDamper() ? FirstDamper() : ThirdDamper(); }
+    CSerrandeSect& ExhaustDamper() { return TakesOutdoorAirAtFirstDamper() ? ThirdDamper() : FirstDamper(); }
     /// The filter cells are inside the section.
     bool HasInnerFilter() const;
     /// The accessory that names their class.

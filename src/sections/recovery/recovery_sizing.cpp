@@ -64,8 +64,12 @@ void SizeWheelDampers(CRecuperatoreSect& section, bool place)
 void SizePlateDampers(CRecuperatoreSect& section, bool place)
 {
     const COffer& offer = section.Offer();
-    SizeDamper(section, section.FirstDamper(), CSerrandeSect::kOutdoorStream, kOuterRole, section.m_portEsterna, place);
-    SizeDamper(section, section.ThirdDamper(), CSerrandeSect::kExhaustStream, kOuterRole, section.m_portEspulsa, place);
+    // Each is as large as the air it carries needs; its level in the end face stays that of its row.
+    const bool firstIsOutdoor = section.TakesOutdoorAirAtFirstDamper();
+    SizeDamper(section, section.FirstDamper(), CSerrandeSect::kOutdoorStream, kOuterRole,
+               firstIsOutdoor ? section.m_portEsterna : section.m_portEspulsa, place);
+    SizeDamper(section, section.ThirdDamper(), CSerrandeSect::kExhaustStream, kOuterRole,
+               firstIsOutdoor ? section.m_portEspulsa : section.m_portEsterna, place);
     SizeRecirculationDamper(section, place);
 
     if (offer.unit.Verticale) {

@@ -39,9 +39,8 @@ double CRecupStaticoSect::GetPressureDrop(AirLine line)
     if (!IsInitialized())
         return -1;
 
-    // Through two packs in series each air comes back to the row that it started in, so the dampers trade places.
     const bool outdoor = line == AirLine::Supply;
-    const CSerrandeSect& damper = outdoor != HasPacksInSeries() ? FirstDamper() : ThirdDamper();
+    const CSerrandeSect& damper = outdoor ? OutdoorDamper() : ExhaustDamper();
     double& opening = outdoor ? m_dpEsterna : m_dpEspulsa;
     opening = damper.Exists() ? GetDamperDrop(damper) : 0;
     if (damper.Has(acc::RecoveryDamperGrille, val::RecoveryDamperGrille))

@@ -156,10 +156,12 @@ void CRecupStaticoSect::MarkDoor(infoPannelliSezione& module)
     const double sill = offer.unit.FIANCO ? 0 : SecondRowOffset(*this);
     const double clear = module.altezza - 2 * offer.GetProf() - sill;
     SectionDoor& door = Door();
+    // An inclined filter comes out through the whole room ahead of the pack; an upright one through its framed panel.
     door.width = HasInnerFilter() && m_filtroObliquo ? GetPosXPiastre() - offer.GetProf() : GetConfigValue("LENTAPPO");
     door.height = clear > GetMaxDoorHeight() ? GetAltezzaIspezione() : clear;
 
     const QPointF middle((module.superiore ? 0 : Layout().start) + door.width / 2, sill + door.height / 2);
+    // The wall whose panels the walls' builder framed for this door (FrameFilterDoor).
     auto& panels = module.pareti[offer.unit.FIANCO ? wall::SideD : wall::OfSide(offer.unit.latoispezione)].pannelli;
     const auto panel = std::ranges::min_element(panels, {}, [&](const svilPann& candidate) {
         const bool holdsMiddle =

@@ -16,7 +16,7 @@ namespace {
 constexpr TextId kOutdoorSide{14632};
 constexpr TextId kExhaustSide{14635};
 constexpr TextId kPackDrop{130810};
-constexpr TextId kFilterDrop{918500};
+constexpr TextId kFilterDrop{918500}; // the cells' own name; 10010 is the fans' tab here
 constexpr TextId kOutdoorDamper{15000};
 constexpr TextId kExhaustDamper{15020};
 constexpr TextId kEliminator{102380};
@@ -109,16 +109,17 @@ void CRecupStaticoSect::WriteOfferLines(OfferLines& lines)
     GetPressureDrop(AirLine::Supply);
     GetPressureDrop(AirLine::Return);
 
+    // Each side shows the damper that its air passes, which packs in series exchange.
     lines.AddHeading(UiText(kOutdoorSide));
     addDrop(kPackDrop, m_risultato.supplyPressureDrop);
     if (HasInnerFilter())
         addDrop(kFilterDrop, m_filtroRec.GetPressureDrop());
-    if (!HasPacksInSeries() && FirstDamper().Exists())
+    if (OutdoorDamper().Exists())
         addDrop(kOutdoorDamper, m_dpEsterna);
 
     lines.AddHeading(UiText(kExhaustSide));
     addDrop(kPackDrop, m_risultato.exhaustPressureDrop);
-    if (ThirdDamper().Exists())
+    if (ExhaustDamper().Exists())
         addDrop(kExhaustDamper, m_dpEspulsa);
     if (const double drop = GetEliminatorDrop(); drop > 0)
         addDrop(kEliminator, drop);

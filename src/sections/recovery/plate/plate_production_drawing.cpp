@@ -111,9 +111,9 @@ double CRecupStaticoSect::GetPosYSerrandaRicircolo(double)
     const COffer& offer = Offer();
     const double P = offer.GetProf(), W = offer.GetSpessPannPos(), C = offer.build.CASSASERRANDA;
     const double H = GetAltPiastre(false), G = GetHeight();
-    const bool returnGroupsEmpty =
-        offer.layout.topBefore.last == kNoSection && offer.layout.lowerAfter.first == kNoSection;
-    if (!offer.IsStacked() && !(offer.layout.onTop && returnGroupsEmpty))
+    // A unit with an upper line counts as stacked here, whatever stands in its rows: the section's upper tier draws
+    // this damper (DrawStackedRecirculation), so its box must stand on the pack's middle, not hang below it.
+    if (!offer.IsStacked())
         return (G - GetTampSupPiastre()) - (H / 2 - P + kCentreSheet + W / 2 + C);
     double above = GetTampSupPiastre();
     if (above == 0)
@@ -247,7 +247,8 @@ void CRecupStaticoSect::DrawPackDimensions(RecoveryPen& pen, const PlatePackPlac
         if (offer.IsStacked() || offer.layout.onTop || !RecirculationDamper().Exists())
             pen.Vertical(x, B, place.ceiling - halfWall, dimension);
     }
-    // From the pack's top to the section's, behind the pack.
+    // From the pack's top to the section's, behind the pack: the room the sheets above it take. Its level from the
+    // floor follows from this and its sides, and is dimensioned as the infill below it where infills are.
     pen.Vertical(c + D / 2 + kDimensionShift, B, place.ceiling - P, dimension);
 
     // The pack's two upper sides, along them.

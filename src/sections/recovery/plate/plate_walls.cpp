@@ -67,7 +67,8 @@ private:
     const double m_height;
     const int m_frame;
     const int m_omega;
-    const double m_row; ///< Where the profile between the two rows lies.
+    const double m_row; ///< Where the profile between the two rows lies, shifted by the production office: what stands
+                        ///< on it, the first damper and the filter's door, moves with it.
     bool m_cut = false;
     bool m_endsDivided = false;
 };

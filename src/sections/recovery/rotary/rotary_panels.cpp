@@ -101,6 +101,7 @@ void CRecupRotativoSect::SetDoorPanels(infoPannelliSezione& module)
         if ((flat ? hasUpperRow : hasLowerRow) && ThirdDamper().Exists())
             OpenDamper(*this, module, ThirdDamper());
     }
+    // An end is opened only for a row that continues through it; where the wheel starts or ends a row it stays shut.
     if (!offer.unit.Verticale) {
         if (hasLowerRow && !layout.lowerBefore.IsEmpty())
             OpenRow(offer, module, wall::Inlet, false);

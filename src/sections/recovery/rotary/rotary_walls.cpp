@@ -142,6 +142,7 @@ void WheelWalls::BuildInletEnd()
     m_module.pareteAttiva[wall::Inlet] = true;
     if (m_offer.unit.FIANCO)
         return BuildSideBySideEnd(lowerEnds, upperEnds);
+    // The rows meet at this end, so their divider runs across it whatever the width of the dampers above it.
     if (!m_tiers)
         DivideRows(wall::Inlet);
     if (lowerEnds)
@@ -208,6 +209,7 @@ void WheelWalls::CloseExtraWidth()
         const double floor = upper && !m_tiers ? m_row + m_omega : 0;
         const double ceiling = upper || m_tiers ? ClearHeight() : m_row;
         addPosts(wall::Outlet, floor, ceiling);
+        // The inlet end of a row that nothing feeds is closed whole: no opening there needs the row's edges framed.
         if (IsFed(upper))
             addPosts(wall::Inlet, floor, ceiling);
     }

@@ -201,3 +201,38 @@ TEST_F(PlateCasing, AnEndOpeningIsDrawnOnlyWhereNoNeighbourStands)
         EXPECT_EQ(place.reach.left() < place.box.left() - 1, c.standsOutAhead);
     }
 }
+
+TEST_F(PlateCasing, TheRecirculationDamperOfAnUpperLineStandsInTheTierThatDrawsIt)
+{
+    // The upper tier draws it, in its own heights: the damper's box stands on the pack's middle, within that tier.
+    TestUnit unit(6);
+    side = 800;
+    CRecupStaticoSect& plates = Build(unit, Layout::TwoRows);
+    Choose(plates.RecirculationDamper(), acc::Recirculation, val::WithRecirculation);
+    unit.offer.build.ALTMONOBLOCCO = plates.GetHeight() - 200;
+    Settle(unit);
+    ASSERT_EQ(PartsOf(plates).size(), 2u);
+    const COffer& offer = unit.offer;
+    const double level = plates.GetPosYSerrandaRicircolo(0);
+    EXPECT_GE(level, offer.GetAltEsterna(kWholeUnit));
+    EXPECT_LE(level + offer.build.CASSASERRANDA, plates.GetHeight() - offer.GetProf());
+}
+
+TEST_F(PlateCasing, TheThirdDamperLeavesItsEndOnlyWhereASectionStandsInFrontOfIt)
+{
+    // Through one pack the exhaust leaves the upper row, where a section on top stands; through two packs in series
+    // the outdoor air comes in at the lower row, which ends at the exchanger.
+    for (const auto& [packs, position] :
+         {std::pair{val::OnePack, val::RecoveryDamperOnTop}, std::pair{val::PacksInSeries, val::RecoveryDamperOnEnd}}) {
+        SCOPED_TRACE(packs);
+        TestUnit unit(6);
+        side = 800;
+        unit.Add(SectionType::BagFilter);
+        auto& plates = static_cast<CRecupStaticoSect&>(unit.Add(SectionType::PlateExchanger));
+        unit.Add(SectionType::BagFilter, true);
+        Choose(plates, acc::PlatePacks, packs);
+        Choose(plates.ThirdDamper(), acc::RecoveryDamperPosition, val::RecoveryDamperOnEnd);
+        Settle(unit);
+        EXPECT_EQ(plates.ThirdDamper().PositionValue(), position);
+    }
+}

@@ -1,8 +1,12 @@
 #include "sections/recovery/plate/plate_test.h"
 
 #include "core/config.h"
+#include "core/format.h"
+#include "core/numbers.h"
 #include "core/profile.h"
+#include "formats/pages/grid_document.h"
 #include "model/sections/damper.h"
+#include "model/sections/offer_lines.h"
 #include "model/sections/price_lines.h"
 #include "support/printers.h"
 
@@ -123,6 +127,43 @@ TEST_F(PlateSection, EachAirPassesItsOwnDamperAndFittings)
     EXPECT_NEAR(eliminator, 6 * 0.6 * std::pow(unit.offer.GetVelAria(plates.GetPosition()), 2), 1);
     Choose(plates, acc::PlatePacks, val::PacksInSeries);
     EXPECT_NEAR(plates.GetPressureDrop(AirLine::Return), exhaust + eliminator + 3.5 * atIntake, 1);
+}
+
+TEST_F(PlateSection, EachOuterDamperIsSizedAndTitledForTheAirItCarries)
+{
+    // Through two packs in series the exhaust leaves at the first damper and the outdoor air comes in at the third.
+    constexpr double kOutdoor = 12000, kExhaust = 6000;
+    for (const bool inSeries : {false, true}) {
+        SCOPED_TRACE(inSeries ? "packs in series" : "one pack");
+        TestUnit unit(8);
+        unit.SetSize(8, kOutdoor, kExhaust);
+        CRecupStaticoSect& plates = Build(unit);
+        if (inSeries)
+            Choose(plates, acc::PlatePacks, val::PacksInSeries);
+        Settle(unit);
+        ASSERT_EQ(plates.m_portEsterna, kOutdoor);
+        ASSERT_EQ(plates.m_portEspulsa, kExhaust);
+        CSerrandeSect& outdoor = inSeries ? plates.ThirdDamper() : plates.FirstDamper();
+        CSerrandeSect& exhaust = inSeries ? plates.FirstDamper() : plates.ThirdDamper();
+        EXPECT_EQ(outdoor.Damper().airFlow, kOutdoor);
+        EXPECT_EQ(exhaust.Damper().airFlow, kExhaust);
+        EXPECT_GT(outdoor.Damper().Area() * outdoor.Damper().count, exhaust.Damper().Area() * exhaust.Damper().count);
+        EXPECT_EQ(outdoor.GetReportField(1000), PrintText(TextId{15000}));
+        EXPECT_EQ(exhaust.GetReportField(1000), PrintText(TextId{15020}));
+
+        GridDocument grid;
+        OfferLines lines(grid, "€");
+        plates.WriteOfferLines(lines);
+        const std::string text = grid.ToPlainText().toStdString();
+        for (const auto& [damper, title, flow] :
+             {std::tuple{&outdoor, 15000, kOutdoor}, std::tuple{&exhaust, 15020, kExhaust}}) {
+            const double velocity = flow / 3600 / (damper->Damper().Area() * damper->Damper().count);
+            EXPECT_THAT(text,
+                        testing::HasSubstr(Format("%s %.1f m/s", PrintText(TextId{title}), velocity).toStdString()));
+        }
+        for (const double drop : {plates.m_dpEsterna, plates.m_dpEspulsa})
+            EXPECT_THAT(text, testing::HasSubstr((FormatNumber(drop, 1) + " Pa").toStdString()));
+    }
 }
 
 TEST_F(PlateSection, AsksTheUpperRowForRoomInStepsOnlyWhenThereIsAStep)

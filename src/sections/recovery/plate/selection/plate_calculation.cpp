@@ -116,6 +116,7 @@ std::vector<int> PlateSelection::Rows() const
 {
     std::vector<int> rows(m_candidates.size());
     std::iota(rows.begin(), rows.end(), 0);
+    // Cheapest first, by what the section is charged for its packs; one without a price last, never first.
     std::ranges::stable_sort(rows, {}, [this](int index) {
         const SRecuResult& candidate = m_candidates[index];
         return std::pair(candidate.unitPrice < 0, m_plate.PricedPacks(candidate) * candidate.unitPrice);
