@@ -163,4 +163,7 @@ void CRecupRotativoSect::UpdateOuterDampers(bool refit)
     const bool bothFree = offer.unit.Verticale || IsRuotaOrizzontale();
     SetOuterDamper(FirstDamper(), bothFree || offer.layout.topBefore.IsEmpty(), refit);
     SetOuterDamper(ThirdDamper(), bothFree || offer.layout.lowerBefore.IsEmpty(), refit);
+    // Only a stacked wheel has the middle wall that a recirculation damper is built into.
+    if (!bothFree)
+        RecirculationDamper().Accessories().SetAccessorioValue(acc::Recirculation, val::NoRecirculation);
 }
