@@ -256,6 +256,7 @@ bool COffer::HasMiscelaORecupero() const
 
 int COffer::CheckTrattamento(Treatment kind) const
 {
+    // A run-around coil counts whatever its role: its form proposes one as soon as it is added.
     return static_cast<int>(std::ranges::count_if(Sections(true), [kind](const CBaseSect* section) {
         return kind == Treatment::Humidifier ? IsUmidificatore(section) : section->Is(RunAroundCoil);
     }));

@@ -358,5 +358,8 @@ std::optional<double> CBatteriaSect::CatalogueDropWithSeparator()
 
 void CBatteriaSect::CalcSoundAttenuation(double key, bool)
 {
-    CBaseSect::CalcSoundAttenuation(Separatore > 0 ? attenuation_key::Separator : key, false);
+    CBaseSect::CalcSoundAttenuation(key, false);
+    // The separator's row takes the coil's place; without one the coil's own stays.
+    if (Separatore > 0)
+        CBaseSect::CalcSoundAttenuation(attenuation_key::Separator, false);
 }

@@ -105,6 +105,36 @@ TEST_F(HumidifierDrawingTest, APacksMediaStandOnItsTrayWithTheirHeightsDimension
     EXPECT_EQ(pumps, 2);
 }
 
+TEST_F(HumidifierDrawingTest, APackMovedByTheProductionOfficeTakesItsFaceLinesAndDimensionsAlong)
+{
+    auto& pack = dynamic_cast<CUmidifPacco&>(Build(PackHumidifier));
+    unit->offer.modes.productionChanges = true;
+    pack.Layout().DELTAXESECUTIVO = 120;
+    DrawAndRead(unit->offer, "humidifier_pack_moved");
+    double packX = -1;
+    Count(pack, [&](const infoOggettiCad& o) {
+        if (o.tipo == cad_kind::PackOutline && o.vista == cad_view::Side)
+            packX = o.x1 - (pack.HasTelaioPacco() ? 35 : 0);
+        return false;
+    });
+    ASSERT_GT(packX, 0);
+    const auto [module, start] = ModuleOf(unit->offer, pack);
+    ASSERT_TRUE(module);
+    EXPECT_DOUBLE_EQ(packX, pack.Layout().start + pack.GetPosXPacco() + 120);
+    // Two lines at the media's rear face in each view, and the five dimensions 50 mm before its front.
+    EXPECT_EQ(Count(pack,
+                    [&](const infoOggettiCad& o) {
+                        return o.tipo == cad_kind::Line && o.x1 == packX + pack.GetLenPacco() && o.x2 == o.x1;
+                    }),
+              4);
+    EXPECT_EQ(Count(pack,
+                    [&](const infoOggettiCad& o) {
+                        return o.tipo == cad_kind::VerticalDimension && o.testo1 == "QUOTEESECUTIVO" &&
+                               o.x1 == packX - 50;
+                    }),
+              5);
+}
+
 TEST_F(HumidifierDrawingTest, ASprayChamberHasItsRacksLancesFrameAndSeparatorInTheSection)
 {
     auto& spray = dynamic_cast<CUmidifUgelli&>(Build(SprayHumidifier));

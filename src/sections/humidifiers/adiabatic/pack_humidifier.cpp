@@ -295,6 +295,7 @@ double CUmidifPacco::DrawSymbol(const SymbolCell& cell)
     if (Offer().unit.SERIEMAC != catalogue::kDuctedSeries)
         Symbol().picture.Load(QString(HasPump() ? "paccoPompa" : "paccoPerdere") + (HasSeparator() ? "" : "_noSep") +
                               ".emf");
+    // Without a porthole the strip still shows the pack; a porthole adds its mark rather than a picture of its own.
     Symbol().doorMark = GetValAccessorio(acc::PackPorthole) != val::NoPackPorthole;
     return CBaseSect::DrawSymbol(cell);
 }

@@ -112,8 +112,10 @@ void CUmidifPacco::AddQuotePacco(infoPannelliSezione& module)
 {
     const COffer& offer = Offer();
     const int position = GetPosition();
-    const double rear = module.lunghezza + GetPosXPacco() + GetLenPacco();
-    const double front = module.lunghezza + GetPosXPacco() - kQuoteBeforePack;
+    // The production office's shift moves the media, and with them the lines and dimensions of their faces.
+    const double packX = module.lunghezza + GetPosXPacco() + GetDeltaXEsecutivo();
+    const double rear = packX + GetLenPacco();
+    const double front = packX - kQuoteBeforePack;
     const double Q = GetQuotaPacco(), H = GetHPacco(), M = GetMarginePacco(), L = GetLungPacco();
     const double W = offer.GetSpessPannPos() / 2;
     const double top = offer.GetAlt(position) + W, side = offer.GetBase(position) + W;

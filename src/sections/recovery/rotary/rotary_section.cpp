@@ -21,6 +21,7 @@ void SetOuterDamper(CSerrandeSect& damper, bool possible, bool refit)
         {acc::RecoveryDamperMesh, val::NoRecoveryMesh},     {acc::RecoveryDamperHood, val::NoRecoveryHood},
         {acc::RecoveryDamperServo, val::NoRecoveryServo}};
     AccessoryList& rows = damper.Accessories();
+    // The user's choice stands until the arrangement moves; a damper that has room again is fitted again.
     if (possible && !refit && rows.IsAccessorioEnabled(acc::RecoveryDamperKind))
         return;
     for (const auto& [accessory, none] : leftOut) {
@@ -138,6 +139,7 @@ void CRecupRotativoSect::ApplyArrangement(int value)
 {
     COffer& offer = Offer();
     const bool stacked = value == val::WheelStacked;
+    // The unit refuses a stacked wheel while a mixing box stands off its return position.
     if (stacked && offer.HasDisplacedMixingBox())
         return;
     const bool changed = std::exchange(offer.unit.Verticale, stacked) != stacked;
@@ -163,4 +165,7 @@ void CRecupRotativoSect::UpdateOuterDampers(bool refit)
     const bool bothFree = offer.unit.Verticale || IsRuotaOrizzontale();
     SetOuterDamper(FirstDamper(), bothFree || offer.layout.topBefore.IsEmpty(), refit);
     SetOuterDamper(ThirdDamper(), bothFree || offer.layout.lowerBefore.IsEmpty(), refit);
+    // Only a stacked wheel has the middle wall that a recirculation damper is built into.
+    if (!bothFree)
+        RecirculationDamper().Accessories().SetAccessorioValue(acc::Recirculation, val::NoRecirculation);
 }

@@ -127,6 +127,8 @@ void RotarySelection::SetUpServer()
         server.Put(unused, 0);
     server.Put(Server::Casing, 1);
     server.Put(Server::Drive, Has(acc::WheelDrive, val::ConstantSpeed) ? 1 : 2);
+    // The lower code is a monoblock's: read as the vertical flag, 231 could never be sent, since a wheel that is
+    // neither stacked nor under an upper line has its lines side by side.
     server.Put(Server::Arrangement, (stacked ? 122 : 231) + (offer.IsMonoblock() ? 0 : 10));
     server.Put(Server::MaxPressureDrop, m_wheel.m_dpImpostata);
     server.Put(Server::MinEfficiency, m_wheel.m_minRend);

@@ -115,6 +115,13 @@ TEST_F(WheelSection, SectionsAheadOfARowTakeThePlaceOfItsDamper)
     SelectionOf(unit).ChooseAccessory(acc::WheelArrangement, val::WheelStacked);
     EXPECT_TRUE(WheelOf(unit).FirstDamper().Exists());
     EXPECT_GT(WheelOf(unit).GetPressureDrop(AirLine::Return), WheelOf(unit).m_dpRuotaEspulsa);
+
+    // Only a stacked wheel has the middle wall that a recirculation damper is built into.
+    CSerrandeSect& recirculation = WheelOf(unit).RecirculationDamper();
+    recirculation.Selection().ChooseAccessory(acc::Recirculation, val::WithRecirculation);
+    ASSERT_TRUE(recirculation.Exists());
+    SelectionOf(unit).ChooseAccessory(acc::WheelArrangement, val::WheelInLine);
+    EXPECT_FALSE(recirculation.Exists());
 }
 
 TEST_F(WheelSection, ReopenedWithItsThirdCandidateItPricesAndPrintsTheSame)
