@@ -28,7 +28,11 @@ int CRecuperatoreSect::Export3DSerranda(double x, int module, C3DIntegrator& exp
         };
         const bool far = GetPosition() == offer.GetSectionCount() || (GetPosition() == 1 && offer.unit.Verticale) ||
                          endsGroup(2) || endsGroup(5);
-        face = far ? damper_face::End : damper_face::Start;
+        // In a single row the casing frames a plate exchanger's third damper in the far end wall, where the drawing
+        // draws it too: there it stands, not over the first damper in the start wall.
+        const bool farWall = IsPlate() && &damper == &ThirdDamper() && !offer.unit.Verticale &&
+                             !(offer.unit.FIANCO && offer.layout.onTop);
+        face = far || farWall ? damper_face::End : damper_face::Start;
         break;
     }
     case val::RecoveryDamperOnSide:
