@@ -22,13 +22,13 @@ bool ExportsSkippedOmega(int kind)
     return kind == profile_kind::Corner || (kind >= 15 && kind <= 19);
 }
 
-// A profile left out of the panel development, whose panels run across its place, or a mere line between two panels
-// is no piece of the model, unless its kind is one.
+// The profiles that the bill cuts, but one left out of the panel development, whose panels run across its place,
+// unless its kind is a piece all the same.
 bool IsModelledOmega(const infoOmega& profile)
 {
     if (profile.lunghezza <= 0) // fitted to nothing on its wall: no length to make a part of
         return false;
-    return (!profile.escludi && !profile.soloDivisione) || ExportsSkippedOmega(profile.tipoProfilo);
+    return profile.escludi ? ExportsSkippedOmega(profile.tipoProfilo) : casing::IsRealProfile(profile);
 }
 
 // The omega as the workshop fits it: cut as long as the profile bill says, between the two end pieces that take the
