@@ -56,8 +56,10 @@ SolidPlacement DamperPlacement(const C3DComponent& c, const Module& m, int face,
         if (c.given)
             return At(m.M6 + x, m.M7 + y, c.outside ? -m.M2 : -(m.U + m.M2 + D)).Rotate(q, Axis::X);
         return SolidPlacement{}.Rotate(q, Axis::X);
-    case 4: return At(m.M6 + y, -(x + H), m.M4 + m.M1 - (c.outside ? D + m.U : 0)).Rotate(q, Axis::Z);
-    case 5: return At(m.M6 + y, -(x + H), c.outside ? m.U : 0).Rotate(q, Axis::Z);
+    // In the roof and the floor a damper stands past the start's profile, in its opening, and as high as its own module
+    // is: the module's place across the unit is no height in it.
+    case 4: return At(m.M6 + y, -(m.M6 + x + H), m.M1 - (c.outside ? D + m.U : 0)).Rotate(q, Axis::Z);
+    case 5: return At(m.M6 + y, -(m.M6 + x + H), c.outside ? m.U : 0).Rotate(q, Axis::Z);
     default: return {};
     }
 }
