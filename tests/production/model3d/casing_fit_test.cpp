@@ -241,11 +241,7 @@ TEST_F(CasingFit, AProfileLeftOutOfThePanelsHasNoPartInTheModel)
     unit.offer.CalcolaPannelli(false); // as the production panel develops them again
     Export(unit.offer);
     ASSERT_TRUE(root);
-    const auto overlaps = SharedVolumes(exporter.StepFile(), 1000, 0.001);
-    ASSERT_TRUE(overlaps);
-    for (const StepOverlap& pair : *overlaps)
-        ADD_FAILURE() << pair.first.toStdString() << " and " << pair.second.toStdString() << " share "
-                      << pair.shared / 1000 << " cm3";
+    EXPECT_TRUE(PartsStandClear(exporter.StepFile()));
 }
 
 } // namespace

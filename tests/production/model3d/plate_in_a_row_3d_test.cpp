@@ -91,12 +91,9 @@ TEST_F(PlateInARow3D, ItsDampersStandInTheirOwnEndWalls)
     EXPECT_NEAR(dampers[0].min[0], record.x, 0.5) << "in the start wall";
     EXPECT_NEAR(dampers[1].max[0], record.x + record.L, 0.5) << "in the far end wall";
     EXPECT_NEAR(dampers[1].max[0] - dampers[1].min[0], box, 0.5);
-    const auto overlaps = SharedVolumes(exporter.StepFile(), 1000, 0.001);
-    ASSERT_TRUE(overlaps);
-    for (const StepOverlap& pair : *overlaps)
-        if (pair.first.contains("SERRANDA") || pair.second.contains("SERRANDA"))
-            ADD_FAILURE() << pair.first.toStdString() << " and " << pair.second.toStdString() << " share "
-                          << pair.shared / 1000 << " cm3";
+    EXPECT_TRUE(PartsStandClear(exporter.StepFile(), [](const StepOverlap& pair) {
+        return pair.first.contains("SERRANDA") || pair.second.contains("SERRANDA");
+    }));
 }
 
 } // namespace

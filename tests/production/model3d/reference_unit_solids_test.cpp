@@ -206,16 +206,11 @@ TEST_F(ReferenceUnitSolids, TheCellsStandOnTheRailAndOffTheFrameBesideThem)
     EXPECT_NEAR(offFrame.min[1], joints.front()->bounds.max[1], 0.1);
 }
 
-// A workshop reads a model whose parts stand in one another as wrong: every pair of parts stands clear. Pairs touch
-// within 1 cm3, or 0.1 % of the smaller part where that is more.
+// A workshop reads a model whose parts stand in one another as wrong: every pair of parts stands clear.
 TEST_F(ReferenceUnitSolids, NoTwoPartsStandInOneAnother)
 {
     ASSERT_TRUE(root);
-    const auto overlaps = SharedVolumes(exporter.StepFile(), 1000, 0.001);
-    ASSERT_TRUE(overlaps);
-    for (const StepOverlap& pair : *overlaps)
-        ADD_FAILURE() << pair.first.toStdString() << " and " << pair.second.toStdString() << " share "
-                      << pair.shared / 1000 << " cm3";
+    EXPECT_TRUE(PartsStandClear(exporter.StepFile()));
 }
 
 } // namespace

@@ -15,8 +15,7 @@ namespace {
 
 using SampleUnitSolids = SampleTest;
 
-// Pairs touch within 1 cm3, or 0.1 % of the smaller part where that is more. The wheel offer's second unit has its
-// mixing box's roof damper in the roof's opening, past the inlet wall.
+// The wheel offer's second unit has its mixing box's roof damper in the roof's opening, past the inlet wall.
 TEST_F(SampleUnitSolids, NoTwoPartsOfAnyUnitStandInOneAnother)
 {
     for (const char* sample : {kWheelUnitsOffer, kSupplyUnitOffer}) {
@@ -31,11 +30,7 @@ TEST_F(SampleUnitSolids, NoTwoPartsOfAnyUnitStandInOneAnother)
             exporter.modelliSemplificati = false;
             exporter.assemblaBasamento = true;
             ASSERT_TRUE(ExportAndReadBack(exporter, output.path(), document.Offer()));
-            const auto overlaps = SharedVolumes(exporter.StepFile(), 1000, 0.001);
-            ASSERT_TRUE(overlaps);
-            for (const StepOverlap& pair : *overlaps)
-                ADD_FAILURE() << pair.first.toStdString() << " and " << pair.second.toStdString() << " share "
-                              << pair.shared / 1000 << " cm3";
+            EXPECT_TRUE(PartsStandClear(exporter.StepFile()));
         }
     }
 }
