@@ -25,3 +25,21 @@ ReferenceModel::ReferenceModel(const std::function<void(C3DSolidExporter&)>& opt
         options(exporter);
     root = ExportAndReadBack(exporter, output.path(), unit.offer);
 }
+
+testing::AssertionResult PartsStandClear(const QString& stepFile, const std::function<bool(const StepOverlap&)>& counts)
+{
+    constexpr double kTouching = 1000; // mm3 that two parts may share where they meet
+    constexpr double kShare = 0.001;   // of the smaller part, where that is more
+    const auto overlaps = SharedVolumes(stepFile, kTouching, kShare);
+    if (!overlaps)
+        return testing::AssertionFailure() << "the reader cannot read " << stepFile.toStdString();
+    testing::AssertionResult result = testing::AssertionSuccess();
+    for (const StepOverlap& pair : *overlaps)
+        if (!counts || counts(pair)) {
+            if (result)
+                result = testing::AssertionFailure();
+            result << "\n  " << pair.first.toStdString() << " and " << pair.second.toStdString() << " share "
+                   << pair.shared / 1000 << " cm3";
+        }
+    return result;
+}

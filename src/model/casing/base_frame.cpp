@@ -85,7 +85,7 @@ private:
         double start = m_offer.GetProf() - kFrameSetBack;
         for (CBaseSect* section : m_module.sezioni) {
             if (m_offer.HasVasca(section))
-                positions.push_back(start + section->GetPosXBac() + section->GetVariable("POSXSCARICO"));
+                positions.push_back(start + section->TrayStretch().from + section->GetVariable("POSXSCARICO"));
             start += section->GetLength();
         }
         return positions;

@@ -90,6 +90,12 @@ void ListTrays(const COffer& offer, infoPannelliSezione& module)
 
 } // namespace
 
+double WideningMargin(const COffer& offer, const infoPannelliSezione& module)
+{
+    const double clear = offer.GetBaseOmega(kWholeUnit);
+    return offer.unit.FIANCO || module.larghezza <= clear ? 0 : (module.larghezza - clear) / 2;
+}
+
 bool BeginSplit(COffer& offer)
 {
     offer.Casing().m_moduli.clear();

@@ -29,6 +29,11 @@ void SortWalls(infoPannelliSezione& module);
 /// otherwise, and returns the joined module's new index. `withOmega` leaves room in the drawing for a profile between.
 int UnisciModuli(COffer& offer, int from, int into, bool withOmega);
 
+/// How far a module that a pack, a wheel or a fan widened past the unit's clear width stands out on either side of
+/// it: its sections keep the places they have on the unit's width, in the module's middle. 0 for a module no wider,
+/// and for a side-by-side unit, whose lines lie apart.
+double WideningMargin(const COffer& offer, const infoPannelliSezione& module);
+
 /// Measures the marked profiles of the floor from the module's other end.
 void MirrorFloorProfiles(infoPannelliSezione& module);
 

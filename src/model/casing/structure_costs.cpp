@@ -66,12 +66,6 @@ bool Ships(const std::vector<Module>& modules, const Module& module, const CBase
     return shipping == modules.end() || &*shipping == &module;
 }
 
-/// Not merely a line between two panels.
-bool IsRealProfile(const infoOmega& profile)
-{
-    return !profile.soloDivisione || profile.tipoProfilo > profile_kind::LastDivisionKind;
-}
-
 void AddSheetMetalOf(CBaseSect& section, std::vector<infoEl>& items)
 {
     for (const CQuotaLamiera& part : section.SheetParts()) {
@@ -404,6 +398,11 @@ std::vector<infoOmega> JointPieces(const infoPannelliSezione& module, int wallIn
         pieces = std::move(left);
     }
     return pieces;
+}
+
+bool IsRealProfile(const infoOmega& profile)
+{
+    return !profile.soloDivisione || profile.tipoProfilo > profile_kind::LastDivisionKind;
 }
 
 double CutLength(const infoOmega& profile, const pricing::StructurePrices& prices)

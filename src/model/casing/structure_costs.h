@@ -24,6 +24,8 @@ FrameCuts GetFrameCuts(const COffer& offer, const infoPannelliSezione& module);
 /// The pieces in which the workshop cuts an omega profile of the module's wall: the whole of it, or what the
 /// sections' parts that stand across it leave of it.
 std::vector<infoOmega> JointPieces(const infoPannelliSezione& module, int wallIndex, const infoOmega& profile);
+/// Not merely a line between two panels: a profile that the workshop cuts.
+bool IsRealProfile(const infoOmega& profile);
 /// An omega profile's length less the room for its end pieces, mm.
 double CutLength(const infoOmega& profile, const pricing::StructurePrices& prices);
 

@@ -374,6 +374,9 @@ public:
     virtual double GetLenBac() { return 0; } ///< 0 when the tray follows the module.
     virtual double GetAltBac();
     virtual double GetPosXBac();
+    /// Where the section's own drain tray lies, from its start: its own length, or the section's, stopped short of a
+    /// joint ring at either end, which stands across the floor there. The bills, the drawing and the model read it.
+    Stretch TrayStretch();
     virtual double GetTrayOffset() { return 0; }
     virtual double GetTrayRaise() { return 0; }
     virtual QString GetTrayMaterialText() { return {}; }

@@ -102,11 +102,12 @@ bool CBaseSect::CanOpenDoorSymbol()
 void CBaseSect::BuildDrainTrays(infoPannelliSezione& module, double x)
 {
     constexpr double kDimensionOffset = 150;
-    const double length = GetLenBac() > 0 ? GetLenBac() : GetLength();
+    const Stretch tray = TrayStretch();
+    const double length = tray.to - tray.from;
     if (length <= 0)
         return;
     const double wall = m_offer.build.wallThickness;
-    const double start = m_offer.GetProf() + Layout().start + GetPosXBac() + x;
+    const double start = m_offer.GetProf() + Layout().start + tray.from + x;
     const double bottom = wall + GetTrayRaise();
     const auto style = [this](int view) {
         infoOggettiCad object;

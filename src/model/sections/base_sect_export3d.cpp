@@ -3,6 +3,8 @@
 
 #include "core/database.h"
 #include "core/numbers.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/modules.h"
 #include "model/casing/sheet_part.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
@@ -11,8 +13,9 @@
 
 namespace {
 
-constexpr int kPlacedRow = 2; // TIPO of a row that places a copy
-constexpr int kAcross = 1;    // the module's axis across the unit
+constexpr int kPlacedRow = 2;  // TIPO of a row that places a copy
+constexpr int kAcross = 1;     // the module's axis across the unit
+constexpr int kOnTheFloor = 2; // the placement mode of a part that lies on the floor, POSZ across it
 
 // Bought parts, parts that are not developed, and parts that come to nothing have no place in the model.
 bool IsModelled(const CQuotaLamiera& part)
@@ -33,6 +36,9 @@ void CBaseSect::Export3D(C3DIntegrator& exporter, int module, double /*offset*/)
     int placement = 0;
     std::vector<CQuotaLamiera>& parts = SheetParts();
     const double wall = Offer().GetSpessPannPos() / 2; // whole millimetres
+    // The formulas place a part across the unit's width, which lies in the middle of a widened module.
+    const infoPannelliSezione* record = Offer().Casing().Module(module);
+    const double margin = record ? casing::WideningMargin(Offer(), *record) : 0;
     for (int index = 0; index < static_cast<int>(parts.size()) && exporter.assemblaLamiere; ++index) {
         const CQuotaLamiera& part = parts[index];
         if (!IsModelled(part))
@@ -46,13 +52,13 @@ void CBaseSect::Export3D(C3DIntegrator& exporter, int module, double /*offset*/)
                 {Code(GetSectType()), part.testo2.trimmed(), copy});
             if (!row || row.Int("TIPO") != kPlacedRow)
                 continue;
-            const double z = EvalFormula(row.Text("POSZ")), y = EvalFormula(row.Text("POSY"));
-            const double x = EvalFormula(row.Text("POSX")) + wall;
-            const int rotX = row.Int("ROTX");
+            const int mode = row.Int("ORIZ"), rotX = row.Int("ROTX");
+            const double z = EvalFormula(row.Text("POSZ")) + (mode == kOnTheFloor ? margin : 0);
+            const double y = EvalFormula(row.Text("POSY")), x = EvalFormula(row.Text("POSX")) + wall;
             const int first = exporter.PartsIn(module);
             exporter.BuildSheetMetalPartAt(module, part,
                                            {x, y, z, double(rotX), row.Double("ROTY"), row.Double("ROTZ")}, placement++,
-                                           row.Int("ORIZ"), rotX, false);
+                                           mode, rotX, false);
             // A tray or a rail across the floor stands off a door frame or a joint that stands in from a side wall.
             exporter.SetClear(module, first, {kAcross});
         }

@@ -118,9 +118,9 @@ const VariableTable<CBaseSect>& Variables()
         // Drain tray and droplet separator
         {"VASCA", [](S& s) { return s.Offer().HasVasca(&s); }},
         {"TIPOBAC", [](S& s) { return s.Layout().trayType; }},
-        {"LENBAC", [](S& s) { return s.GetLenBac() > 0 ? s.GetLenBac() : s.GetLength(); }},
+        {"LENBAC", [](S& s) { return s.TrayStretch().to - s.TrayStretch().from; }},
         {"ALTBAC", &S::GetAltBac},
-        {"POSXBAC", [](S& s) { return s.Layout().start + s.GetPosXBac(); }},
+        {"POSXBAC", [](S& s) { return s.Layout().start + s.TrayStretch().from; }},
         {"NFORIVASCA", &S::GetNForiVasca},
         {"DIAMSCARICO", &S::GetDrainDiameter},
         {"POSXSCARICO", [](S& s) { return s.GetDrainPosX(s.GetVariable("LENBAC")); }},

@@ -166,6 +166,17 @@ double CBaseSect::GetPosXBac()
     return Layout().trayPosition;
 }
 
+Stretch CBaseSect::TrayStretch()
+{
+    const double from = GetPosXBac(), omega = m_offer.GetOmega();
+    Stretch tray{from, from + (GetLenBac() > 0 ? GetLenBac() : GetLength())};
+    if (GetModuleJoin(SectionEnd::Start) == ModuleJoin::Ring)
+        tray.from = std::max(tray.from, omega);
+    if (GetModuleJoin(SectionEnd::End) == ModuleJoin::Ring)
+        tray.to = std::min(tray.to, GetLength() - omega);
+    return tray;
+}
+
 double CBaseSect::GetDrainPosY()
 {
     const double fixed = GetParameter("POSYSCARICOBACINELLA");

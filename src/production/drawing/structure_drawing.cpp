@@ -3,6 +3,7 @@
 #include "model/casing/casing_state.h"
 #include "model/casing/drawing_objects.h"
 #include "model/casing/module.h"
+#include "model/casing/modules.h"
 #include "model/casing/split_rules.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
@@ -45,9 +46,8 @@ void StructureDrawing::DrawUnitStructure(int viewKind, double originY, bool outl
         infoPannelliSezione& m = modules[i];
         if (sideBySide && ((k == view::InletEnd && i != 0) || (k == view::OutletEnd && i == 0)))
             continue;
-        const double omegaWidth = m_offer.GetBaseOmega(kWholeUnit);
-        if (!sideBySide && m.offsetLato == 0 && m.larghezza > omegaWidth)
-            m.offsetLato = (m.larghezza - omegaWidth) * 0.5;
+        if (m.offsetLato == 0)
+            m.offsetLato = casing::WideningMargin(m_offer, m);
 
         if (view::IsEnd(k)) {
             DrawEndModule(i, k, Y, outlineOnly);

@@ -22,6 +22,15 @@ bool ExportsSkippedOmega(int kind)
     return kind == profile_kind::Corner || (kind >= 15 && kind <= 19);
 }
 
+// The profiles that the bill cuts, but one left out of the panel development, whose panels run across its place,
+// unless its kind is a piece all the same.
+bool IsModelledOmega(const infoOmega& profile)
+{
+    if (profile.lunghezza <= 0) // fitted to nothing on its wall: no length to make a part of
+        return false;
+    return profile.escludi ? ExportsSkippedOmega(profile.tipoProfilo) : casing::IsRealProfile(profile);
+}
+
 // The omega as the workshop fits it: cut as long as the profile bill says, between the two end pieces that take the
 // rest of its run at its ends.
 MyModule::Omega AsCut(const infoOmega& profile, const pricing::StructurePrices& prices)
@@ -62,8 +71,7 @@ void C3DIntegrator::FillModules(COffer& offer)
         for (int w = 0; w < static_cast<int>(source.pareti.size()); ++w) {
             const infoPareteSezione& wallRecord = source.pareti[w];
             for (const infoOmega& profile : wallRecord) {
-                // A profile that the casing fitted to nothing on its wall has no length to make a part of.
-                if ((profile.soloDivisione && !ExportsSkippedOmega(profile.tipoProfilo)) || profile.lunghezza <= 0)
+                if (!IsModelledOmega(profile))
                     continue;
                 for (const infoOmega& piece : casing::JointPieces(source, w, profile)) {
                     MyModule::Omega copy = AsCut(piece, prices);

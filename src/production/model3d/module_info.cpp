@@ -2,6 +2,7 @@
 
 #include "model/casing/casing_state.h"
 #include "model/casing/component_costs.h"
+#include "model/casing/modules.h"
 #include "model/casing/profiles_3d.h"
 #include "model/offer/offer.h"
 #include "production/drawing/structure_geometry.h"
@@ -90,7 +91,8 @@ void SetModuleVanoFlag(const COffer& offer, MyModule& record, int module)
 // A vertical unit's upper line runs backwards from its far end, and the upper part of a section over both decks stands
 // on its lower part, as the production drawing lays them out: the casing's own x would stand the return's module over
 // the upper part of the exchanger before it.
-// The casing's height of a side-by-side unit's module is its place across, and its side offset its place up.
+// The casing's height of a side-by-side unit's module is its place across, and its side offset its place up. A
+// module widened past the unit stands out on both sides of the others, its middle on theirs.
 ModulePlace ModulePlaceInUnit(const COffer& offer, int module)
 {
     const infoPannelliSezione& source = offer.Casing().m_moduli.at(module);
@@ -102,7 +104,8 @@ ModulePlace ModulePlaceInUnit(const COffer& offer, int module)
         place.across = firstLine ? 0 : source.posY;
         place.up = source.offsetLato;
     } else {
-        place.across = source.offsetLato;
+        const double margin = casing::WideningMargin(offer, source);
+        place.across = margin > 0 ? -margin : source.offsetLato;
         place.up = source.posY;
     }
     return place;

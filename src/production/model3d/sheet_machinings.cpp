@@ -89,7 +89,8 @@ Face FaceOf(const lavlamiera& m, double Xs, double Ys, double L, double H, doubl
     return face;
 }
 
-// One element on the flat sheet, centred at (x, y), `w` along x and `s` along y.
+// One element on the flat sheet, centred at (x, y), `w` along x and `s` along y. It keeps no feature name of its own:
+// the STEP file has no feature tree, and nothing looks a cut up by its name.
 SolidCut CutAt(const QString& label, bool round, double x, double y, double w, double s, double L, double H)
 {
     // On a flange x runs along its edge and y away from the bend.
@@ -154,7 +155,7 @@ int C3DSolidExporter::AddSheetMetalMachinings(const CQuotaLamiera& part, double 
                 continue;
             }
             sheet.cuts.push_back(CutAt(face.label, round, x0, y0 + j * p, w, s, L, H));
-            if (direction == row::Centred && j > 0)
+            if (direction == row::Centred && j > 0) // the first element is the middle one, cut once
                 sheet.cuts.push_back(CutAt(face.label, round, x0 - j * p, y0, w, s, L, H));
         }
     }

@@ -182,6 +182,8 @@ int C3DSolidExporter::BuildBaseFrame(int module, MyModule& record)
             const int perSide = pieces >= kPairedParts && pieces % kPairedParts == 0 ? pieces / kPairedParts : 0;
             const double piece = d.at(0) + (d.at(2) > 0 ? 2 * t : 0) + (d.at(4) > 0 ? 2 * t : 0);
             o = (record.L - std::max(perSide, 1) * piece) * 0.5;
+            // Each side's rail against its own side: the near one at the near side, which the listed place across
+            // leaves at the rail's place along.
             const double near = -U, far = -(record.z + record.P - U);
             for (int k = 0; k < perSide; ++k) {
                 const double X = o - U + k * piece;

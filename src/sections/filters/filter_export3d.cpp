@@ -107,6 +107,7 @@ void CFiltri::Export3D(C3DIntegrator& exporter, int module, double offset)
         cell.turned = cell.k == Half && ((addedColumn && c == nc - 1) || (addedRow && i == nr - 1));
         cell.base = cell.turned ? g.DimA : g.DimB;
         cell.alt = cell.turned ? g.DimB : g.DimA;
+        // A turned cell's frame is turned with it: its base is the cell's height, in the added column as in the row.
         cell.outerBase = cell.turned ? GetGroupAltTel(cell.k) : GetGroupBaseTel(cell.k);
         cell.outerAlt = cell.turned ? GetGroupBaseTel(cell.k) : GetGroupAltTel(cell.k);
         return cell;

@@ -1,5 +1,6 @@
 // The dampers of a heat recovery in the unit's 3-D model: each on the face that its position accessory names.
 
+#include "model/casing/modules.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
@@ -27,7 +28,11 @@ int CRecuperatoreSect::Export3DSerranda(double x, int module, C3DIntegrator& exp
         };
         const bool far = GetPosition() == offer.GetSectionCount() || (GetPosition() == 1 && offer.unit.Verticale) ||
                          endsGroup(2) || endsGroup(5);
-        face = far ? damper_face::End : damper_face::Start;
+        // In a single row the casing frames a plate exchanger's third damper in the far end wall, where the drawing
+        // draws it too: there it stands, not over the first damper in the start wall.
+        const bool farWall = IsPlate() && &damper == &ThirdDamper() && !offer.unit.Verticale &&
+                             !(offer.unit.FIANCO && offer.layout.onTop);
+        face = far || farWall ? damper_face::End : damper_face::Start;
         break;
     }
     case val::RecoveryDamperOnSide:
@@ -36,6 +41,13 @@ int CRecuperatoreSect::Export3DSerranda(double x, int module, C3DIntegrator& exp
     case val::RecoveryDamperOnTop: face = damper_face::Top; break;
     default: return -1;
     }
-    ExportSectionDampers(exporter, module, *this, damper, record, face, x);
+    // An end damper's places across are those of the unit's width, which lies in the middle of a widened module, as
+    // the casing frames its opening.
+    infoSerranda placed = record;
+    if (const infoPannelliSezione* part = ExportModule(offer, module);
+        part && IsOneOf(face, damper_face::Start, damper_face::End))
+        for (double& across : placed.posX)
+            across += casing::WideningMargin(offer, *part);
+    ExportSectionDampers(exporter, module, *this, damper, placed, face, x);
     return face;
 }

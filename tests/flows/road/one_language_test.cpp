@@ -63,9 +63,9 @@ TEST_F(OneLanguage, ASecondUnitOfTheSameIsTotalledAndAMissingReturnFigureIsADash
     StartAsUser(kEnglish);
     ImportThroughWindow(kWheelUnitsOffer);
     const QString text = PrintOfferToPdf("english_wheel_units", kEnglish);
-    // UTA 2 e 3: two of 4,889.00 EUR.
+    // UTA 2 e 3: two of 4,884.00 EUR.
     EXPECT_THAT(LinesMatching(text, QRegularExpression("Total for 2 units")).join('\n').toStdString(),
-                testing::HasSubstr("€ 9,778.00 + VAT"));
+                testing::HasSubstr("€ 9,768.00 + VAT"));
     EXPECT_EQ(LinesMatching(text, QRegularExpression("//")).join('\n').toStdString(), "");
     EXPECT_THAT(LinesMatching(text, QRegularExpression(R"(^\s*Air flow\s+3,000\s)")).join('\n').toStdString(),
                 testing::HasSubstr(" - m³/h"));

@@ -1,4 +1,8 @@
 #include "core/config.h"
+#include "core/database.h"
+#include "model/casing/module.h"
+#include "model/casing/sheet_part.h"
+#include "model/sections/section_layout.h"
 #include "model/sections/section_selection.h"
 #include "section_dxf.h"
 #include "sections/coils/coil_section.h"
@@ -77,6 +81,54 @@ TEST_F(CoilTrayTest, TheConnectionsRunOutByTheAttachmentDistance)
             sides += along && std::abs(far - end) < 0.01 ? 1 : 0;
         }
         EXPECT_EQ(sides, 2 * pipes) << "their sides end at " << end;
+    }
+}
+
+// A cooler's tray stops at the joint rings across the floor at the coil's ends, as the workshop builds it: the sheet
+// the bills cut, price and weigh, and the tray that the drawing shows, reach between the rings. The sample's rings
+// stand at a section's end; a catalogue row may put one at its start.
+TEST_F(CoilTrayTest, ACoolersTrayStopsAtTheJointRingsAtItsEnds)
+{
+    std::optional<double> firstEdge; // of the tray drawn without a ring at the start
+    for (const bool ringAtStart : {false, true}) {
+        SCOPED_TRACE(ringAtStart ? "a ring at the start too" : "a ring at the end");
+        if (ringAtStart)
+            Edit(CDBMacchine(), "INSERT INTO [INFO DIVISIONI PANNELLI] (IDSEZIONE, LATOOMEGA, OMEGAPOS, [ORDER]) "
+                                "VALUES (3, -5, '-1', 0)");
+        TestUnit unit(6, 0, {EmptySection, ColdWaterCoil, Fan});
+        CBaseSect& coil = unit.At(1);
+        ASSERT_TRUE(coil.Selection().OnCalcola());
+        const QJsonArray entities = DrawAndRead(unit.offer);
+        ASSERT_EQ(coil.GetModuleJoin(SectionEnd::Start) == ModuleJoin::Ring, ringAtStart);
+        ASSERT_EQ(coil.GetModuleJoin(SectionEnd::End), ModuleJoin::Ring);
+
+        // The room between the rings on the coil's floor.
+        const auto [module, along] = ModuleOf(unit.offer, coil);
+        ASSERT_TRUE(module);
+        const double omega = unit.offer.GetOmega(), start = coil.Layout().start, end = start + coil.GetLength();
+        double from = start, to = end;
+        for (const infoOmega& ring : module->pareti[wall::Bottom])
+            if (!ring.orizzontale && ring.posx > start - 1 && ring.posx < end - 1)
+                ring.posx < start + 1 ? from = ring.posx + omega : to = ring.posx;
+        ASSERT_EQ(to - from, coil.GetLength() - (ringAtStart ? 2 : 1) * omega);
+
+        const auto tray = std::ranges::find(coil.SheetParts(), QStringLiteral("VASCA"), &CQuotaLamiera::testo);
+        ASSERT_NE(tray, coil.SheetParts().end());
+        EXPECT_EQ(tray->quote.at(part_dim::Height), to - from) << "the sheet";
+
+        int drawn = 0;
+        for (const QJsonObject& outline : OfSection(entities, "LWPOLYLINE", coil.GetPosition())) {
+            const std::array<double, 4> box = Bounds(outline);
+            if (!Near(box[3] - box[1], coil.GetAltBac()))
+                continue;
+            ++drawn;
+            EXPECT_NEAR(box[2] - box[0], to - from, 0.01) << "the side view";
+            if (!firstEdge)
+                firstEdge = box[0];
+            else
+                EXPECT_NEAR(box[0] - *firstEdge, omega, 0.01) << "past the ring at the start";
+        }
+        EXPECT_EQ(drawn, 1);
     }
 }
 

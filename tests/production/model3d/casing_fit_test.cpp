@@ -223,4 +223,25 @@ TEST_F(CasingFit, TheLargestSizesOmegasRunUnderTheirJointsBothWays)
     EXPECT_GT(CheckOmegasUnderTheirJoints(), 0) << "omegas across their walls";
 }
 
+// A profile that the production office leaves out of the panel development is no piece of the casing: the panels run
+// across its place, and the model has no part of it standing in them.
+TEST_F(CasingFit, AProfileLeftOutOfThePanelsHasNoPartInTheModel)
+{
+    ReferenceUnit unit;
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    infoPannelliSezione& module = unit.offer.Casing().m_moduli.at(0);
+    infoOmega* left = nullptr;
+    for (const wall::Index side : {wall::SideB, wall::SideD})
+        for (infoOmega& profile : module.pareti[side])
+            if (!left && !profile.orizzontale && !profile.soloDivisione && profile.tipoProfilo == profile_kind::Omega &&
+                profile.lunghezza > 0)
+                left = &profile;
+    ASSERT_TRUE(left);
+    left->escludi = true;
+    unit.offer.CalcolaPannelli(false); // as the production panel develops them again
+    Export(unit.offer);
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(PartsStandClear(exporter.StepFile()));
+}
+
 } // namespace

@@ -76,8 +76,9 @@ TEST_F(ModuleRecords, ASideBySideUnitTurnsItsRowsAcross)
     EXPECT_EQ(records[1].z, 40);
 }
 
-// A profile that only divides panels is no piece, unless it is of a kind that is always one; empty panels and the
-// panels of walls without panels stay out.
+// A profile that only divides panels is no piece unless the profile bill cuts it for its kind, and one left out of the
+// panel development none unless its kind is always one; empty panels and the panels of walls without panels stay
+// out.
 TEST_F(ModuleRecords, OnlyRealOmegasAndPanelsOfWallsWithPanelsAreTaken)
 {
     infoPannelliSezione& module = Module(0);
@@ -95,13 +96,23 @@ TEST_F(ModuleRecords, OnlyRealOmegasAndPanelsOfWallsWithPanelsAreTaken)
     wallWithOmegas->front().lunghezza = length;
 
     struct Case {
+        bool divisionOnly, leftOut;
         int kind;
         bool taken;
-    } cases[] = {{14, false}, {15, true}, {19, true}, {profile_kind::Corner, true}, {20, false}};
+    } cases[] = {{true, false, profile_kind::LastDivisionKind, false},
+                 {true, false, 14, true},
+                 {false, true, 14, false},
+                 {false, true, 15, true},
+                 {false, true, 19, true},
+                 {false, true, profile_kind::Corner, true},
+                 {true, true, 20, false}};
+    infoOmega& profile = wallWithOmegas->front();
     for (const Case& each : cases) {
-        wallWithOmegas->front().soloDivisione = true;
-        wallWithOmegas->front().tipoProfilo = each.kind;
-        EXPECT_EQ(Export()[0].omega.size(), each.taken ? omegas : omegas - 1) << each.kind;
+        SCOPED_TRACE(testing::Message() << each.divisionOnly << each.leftOut << ' ' << each.kind);
+        profile.soloDivisione = each.divisionOnly;
+        profile.escludi = each.leftOut;
+        profile.tipoProfilo = each.kind;
+        EXPECT_EQ(Export()[0].omega.size(), each.taken ? omegas : omegas - 1);
     }
 
     // A side wall has panels; without its flag they stay out, and an empty panel never goes.

@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <set>
 
 namespace {
 
@@ -207,41 +206,11 @@ TEST_F(ReferenceUnitSolids, TheCellsStandOnTheRailAndOffTheFrameBesideThem)
     EXPECT_NEAR(offFrame.min[1], joints.front()->bounds.max[1], 0.1);
 }
 
-// A workshop reads a model whose parts stand in one another as wrong. The pairs of families below still do, each for
-// a reason of the casing or of the sections' own layout that the model reproduces as the bills and the drawing have
-// it; every other pair of parts stands clear. Pairs touch within 1 cm3, or 0.1 % of the smaller part where that is
-// more.
+// A workshop reads a model whose parts stand in one another as wrong: every pair of parts stands clear.
 TEST_F(ReferenceUnitSolids, NoTwoPartsStandInOneAnother)
 {
     ASSERT_TRUE(root);
-    const CModuleInfo& info = exporter.modules.front().info;
-    const auto family = [&](const QString& path) -> QString {
-        const QString part = path.section('/', -1);
-        for (const auto& [prefix, name] : std::initializer_list<std::pair<QString, QString>>{{info.omega, "omega"},
-                                                                                             {info.porta1, "door"},
-                                                                                             {info.porta2, "door"},
-                                                                                             {"PIEG_", "cells"},
-                                                                                             {"GUIDA", "rail"},
-                                                                                             {"Sil_", "baffle"},
-                                                                                             {"PIASTRE_", "pack"},
-                                                                                             {"VASCA", "tray"}})
-            if (part.startsWith(prefix))
-                return name;
-        return part.section('_', 0, 0);
-    };
-    using Pair = std::pair<QString, QString>;
-    const std::set<Pair> left{
-        {"tray", "omega"}, // a coil's drain tray, as long as its section, over the floor's joint at the section's end
-    };
-    const auto overlaps = SharedVolumes(exporter.StepFile(), 1000, 0.001);
-    ASSERT_TRUE(overlaps);
-    for (const StepOverlap& pair : *overlaps) {
-        const QString a = family(pair.first), b = family(pair.second);
-        if (left.contains({a, b}) || left.contains({b, a}))
-            continue;
-        ADD_FAILURE() << pair.first.toStdString() << " and " << pair.second.toStdString() << " share "
-                      << pair.shared / 1000 << " cm3";
-    }
+    EXPECT_TRUE(PartsStandClear(exporter.StepFile()));
 }
 
 } // namespace

@@ -134,7 +134,7 @@ TEST_F(SectionSheetParts, DrainTraysLieOnTheFloorWhereTheDrawingPutsThem)
                 continue;
             ++expected;
             SCOPED_TRACE(testing::Message() << "module " << m + 1 << " section " << Code(section->GetSectType()));
-            const double start = Start(m, *section) + section->GetPosXBac();
+            const double start = Start(m, *section) + section->TrayStretch().from;
             const auto tray = std::ranges::find_if(placed, [&](const StepBounds& b) { return Near(b.min[0], start); });
             ASSERT_NE(tray, placed.end());
             EXPECT_NEAR(tray->max[0] - tray->min[0], section->GetVariable("LENBAC"), 1);

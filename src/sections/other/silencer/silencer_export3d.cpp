@@ -71,7 +71,8 @@ void CSilenziatore::Export3D(C3DIntegrator& exporter, int module, double offset)
     const double x = Layout().start + p + GetInizioXSetto(); // where the wall builder put the section in its module
     const std::vector<Baffle> baffles = BafflesAcross(GetTipoSilenziatore(), m_layout, p, W);
     // The baffles stand on the highest of what lies on the floor under them, the rails and the floor's joints, and
-    // reach no higher than the roof's joints over them.
+    // reach no higher than the roof's joints over them. A section of the upper line counts from its own module's
+    // floor, which stands at the upper line's height in the unit.
     double bottom = p, height = m_layout.m_altezzaSetti;
     if (!baffles.empty()) {
         C3DIntegrator::ModuleBox box{{x, HUGE_VAL, bottom}, {x + GetLunghezzaSetti(), -HUGE_VAL, bottom + height}};

@@ -5,6 +5,7 @@
 #include "core/config.h"
 #include "core/numbers.h"
 #include "model/casing/module.h"
+#include "model/casing/modules.h"
 #include "model/offer/offer.h"
 #include "model/sections/damper.h"
 #include "model/sections/damper_walls.h"
@@ -215,7 +216,7 @@ void PlateWalls::FrameDampers()
 void PlateWalls::FrameInEnd(CSerrandeSect& damper, int side, double level)
 {
     // It was placed on a face of the unit's width, which is the middle of a widened module.
-    const double margin = m_sideBySide ? 0 : (ClearWidth() - m_offer.GetBaseOmega(kWholeUnit)) / 2;
+    const double margin = casing::WideningMargin(m_offer, m_module);
     infoSerranda piece = damper.Damper();
     for (const double x : m_section.OffsetsOf(damper)) {
         piece.posX = {margin + x};

@@ -1,0 +1,99 @@
+// A plate exchanger in a unit of one row, between a return and a supply section, as the workshop reads its model.
+
+#include "model/casing/casing_state.h"
+#include "model/casing/module.h"
+#include "model/offer/offer.h"
+#include "production/model3d/solid_exporter.h"
+#include "sections/recovery/plate/plate_test.h"
+#include "support/model_export.h"
+#include "support/step_reader.h"
+
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+using PlateInARow3D = PlateTest;
+
+double MiddleAcross(const StepBounds& bounds)
+{
+    return (bounds.min[1] + bounds.max[1]) / 2;
+}
+
+// A module that the packs widened past the unit stands out on both sides of the others: the unit's airway runs
+// through its middle, and the parts laid out on the unit's width stand there. Two packs of 900 mm in a unit 1,270 mm
+// wide inside: the packs' module is 1,900 mm wide, its neighbours the unit's.
+TEST_F(PlateInARow3D, AWidenedModuleAndWhatItHoldsStandOnTheUnitsMiddle)
+{
+    TestUnit unit(6);
+    side = 800;
+    CRecupStaticoSect& plates = Build(unit);
+    plates.m_risultato.exchangerCount = 2;
+    plates.m_risultato.packSide = 900;
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    const std::vector<infoPannelliSezione>& casing = unit.offer.Casing().m_moduli;
+    ASSERT_EQ(casing.size(), 3u);
+    ASSERT_GT(casing[1].larghezza, casing[0].larghezza) << "the packs' module is widened";
+
+    QTemporaryDir output;
+    C3DSolidExporter exporter;
+    const auto root = ExportAndReadBack(exporter, output.path(), unit.offer);
+    ASSERT_TRUE(root);
+    ASSERT_EQ(root->children.size(), 3u);
+    const double middle = MiddleAcross(root->children[0].bounds);
+    EXPECT_NEAR(MiddleAcross(root->children[2].bounds), middle, 0.5);
+    EXPECT_NEAR(MiddleAcross(root->children[1].bounds), middle, 0.5) << "the widened module";
+
+    int dampers = 0, rails = 0, packs = 0;
+    for (const StepNode& part : root->children[1].children) {
+        SCOPED_TRACE(part.name.toStdString());
+        const bool damper = part.name.startsWith("SERRANDA"), rail = part.name.startsWith("GUIDA");
+        const bool pack = part.name.startsWith("PIASTRE");
+        if (damper || rail) {
+            EXPECT_NEAR(MiddleAcross(part.bounds), middle, 0.5);
+        }
+        if (pack) {
+            EXPECT_NEAR(std::abs(MiddleAcross(part.bounds) - middle), plates.m_risultato.packSide / 2.0, 0.5);
+        }
+        dampers += damper, rails += rail, packs += pack;
+    }
+    EXPECT_EQ(dampers, 2);
+    EXPECT_EQ(rails, 2);
+    EXPECT_EQ(packs, 2);
+}
+
+// The outdoor air comes in through the first damper in the start wall, and the exhaust leaves through the third in
+// the far end wall, where the casing frames their openings and the drawing draws them, each clear of the other parts.
+TEST_F(PlateInARow3D, ItsDampersStandInTheirOwnEndWalls)
+{
+    TestUnit unit(6);
+    CRecupStaticoSect& plates = Build(unit);
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    QTemporaryDir output;
+    C3DSolidExporter exporter;
+    const auto root = ExportAndReadBack(exporter, output.path(), unit.offer);
+    ASSERT_TRUE(root);
+    const infoPannelliSezione* module = nullptr;
+    size_t index = 0;
+    for (; index < unit.offer.Casing().m_moduli.size() && !module; ++index)
+        if (unit.offer.Casing().m_moduli[index].Holds(&plates))
+            module = &unit.offer.Casing().m_moduli[index];
+    ASSERT_TRUE(module);
+    const MyModule& record = exporter.modules.at(--index);
+    std::vector<StepBounds> dampers;
+    for (const StepNode& part : root->children.at(index).children)
+        if (part.name.startsWith("SERRANDA"))
+            dampers.push_back(part.bounds);
+    ASSERT_EQ(dampers.size(), 2u);
+    std::ranges::sort(dampers, {}, [](const StepBounds& b) { return b.min[0]; });
+    const double box = unit.offer.build.CASSASERRANDA;
+    EXPECT_NEAR(dampers[0].min[0], record.x, 0.5) << "in the start wall";
+    EXPECT_NEAR(dampers[1].max[0], record.x + record.L, 0.5) << "in the far end wall";
+    EXPECT_NEAR(dampers[1].max[0] - dampers[1].min[0], box, 0.5);
+    EXPECT_TRUE(PartsStandClear(exporter.StepFile(), [](const StepOverlap& pair) {
+        return pair.first.contains("SERRANDA") || pair.second.contains("SERRANDA");
+    }));
+}
+
+} // namespace
