@@ -34,6 +34,7 @@ Limits LimitsOf(const COffer& offer, const infoPannelliSezione& module, const in
 {
     if (face.copertura)
         return {GetMaxLenLamieraCopertura(offer), GetMaxAltLamieraCopertura(offer), kSmallestRoofSheet, 0};
+    // One height limit serves every panel: the catalogue knows no wider sheet for panels that exceed it both ways.
     return {offer.build.maxPanelLength, offer.build.maxPanelHeight, offer.build.PANNMINIMO,
             module.larghezzaDivisione > -1 ? module.larghezzaDivisione : offer.GetOmega()};
 }
