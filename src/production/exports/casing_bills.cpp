@@ -57,7 +57,7 @@ struct HeaderValues {
     int units = 1;
 
     explicit HeaderValues(const COffer& offer)
-        : date(offer.header.DataOfferta.toString("d-M-yyyy")), orderNumber(offer.header.COMMESSAS), user(UserName()),
+        : date(offer.header.DataOfferta.toString("dd-MM-yyyy")), orderNumber(offer.header.COMMESSAS), user(UserName()),
           customer(offer.header.Cliente), serialNumber(offer.unit.NUMEROSERIE),
           unitCode(offer.unit.PosRipresa > 99 ? offer.unit.siglaRip : offer.unit.sigla),
           reference(offer.unit.RIFERIMENTO), units(std::max(1, offer.unit.NMACCHINE))

@@ -155,25 +155,44 @@ TEST_F(Bills, SheetMetalPartsFillPagesOfTheTemplateWithTheirGroupsWeights)
 
 TEST_F(Bills, BaseFramePiecesComeWithTheirPicturesAndTheirWeight)
 {
+    unit.offer.header.COMMESSAS = "C-2026/118";
+    unit.offer.unit.NUMEROSERIE = "ZM-0042";
     const CSortingBasamentoArray& pieces = unit.offer.Casing().m_basamenti;
     ASSERT_GE(pieces.size(), 3u);
     const QJsonObject bill = Export(BillKind::BaseFrame, {"A15", "A32", "A49"});
     const QJsonObject values = bill["values"].toObject();
+    const auto cell = [&](char column, int row) { return values[QString("%1%2").arg(column).arg(row)]; };
 
     // Two pieces a page, the first page below its heading: rows 15, 16, 32, 33, 49, 50.
     const int rows[] = {15, 16, 32, 33, 49, 50};
+    ASSERT_LE(pieces.size(), std::size(rows));
     double weight = 0;
     for (int n = 0; n < std::ssize(pieces); ++n) {
         const BasamentoInfo& piece = pieces[n];
-        EXPECT_EQ(values[QString("A%1").arg(rows[n])].toDouble(), piece.quantita) << n;
-        EXPECT_EQ(values[QString("G%1").arg(rows[n])].toDouble(), piece.lunghezza);
-        EXPECT_EQ(values[QString("I%1").arg(rows[n])].toDouble(), piece.lunghezzaSvil);
+        const int row = rows[n];
+        SCOPED_TRACE(row);
+        EXPECT_EQ(cell('A', row).toDouble(), piece.quantita);
+        EXPECT_EQ(cell('F', row).toString(), piece.brinforzo ? "Rinforzo" : piece.subase ? "Traversa" : "Telaio");
+        EXPECT_EQ(cell('G', row).toDouble(), piece.lunghezza);
+        EXPECT_EQ(cell('H', row).toDouble(), piece.atelaio);
+        EXPECT_EQ(cell('I', row).toDouble(), piece.lunghezzaSvil);
+        EXPECT_EQ(cell('J', row).toDouble(), piece.larghezzaSvil);
         weight += piece.lunghezzaSvil / 1000 * piece.larghezzaSvil / 1000 * piece.quantita *
                   pricing::GetPesoLamiera(unit.offer, piece.mat, piece.spess);
     }
+    // Each page's header, where the page begins: the first at row 1, the others at 18, 35 ...
+    for (int top = 0; top < rows[pieces.size() - 1]; top += 17) {
+        SCOPED_TRACE(top + 1);
+        EXPECT_EQ(cell('H', top + 2).toString(), "02-03-2026");
+        EXPECT_EQ(cell('H', top + 3).toString(), "C-2026/118");
+        EXPECT_EQ(cell('H', top + 4).toString(), "ZM-0042");
+        EXPECT_EQ(cell('H', top + 5).toString(), unit.offer.header.Cliente);
+        EXPECT_EQ(cell('L', top + 3).toString(), "2.00 mm");
+        EXPECT_EQ(cell('L', top + 4).toString(), "Acciaio zincato");
+    }
     EXPECT_EQ(bill["look"].toObject()["A32"].toObject()["top"].toString(), "thin");
     const int last = rows[pieces.size() - 1] / 17 * 17;
-    const QString total = values[QString("A%1").arg(last + 17)].toString();
+    const QString total = cell('A', last + 17).toString();
     EXPECT_TRUE(total.startsWith("Totale peso lamiera 20/10 kg")) << total.toStdString();
     EXPECT_NEAR(TotalOf(total), weight, 0.05);
 
