@@ -436,6 +436,7 @@ int DistintaCopertura(COffer& offer, Writer& out)
         }
     }
     if (!roofs.empty()) {
+        // The weight of every unit's sheets, as the rows count them; the thickness as the first page's header has it.
         const double thickness =
             roofs.front().lamiera.fattore > 0 ? roofs.front().lamiera.fattore : casing::GetSpessoreTetto(offer);
         out.Text(lastOffset + places + 14, 1,
