@@ -386,6 +386,15 @@ TEST_F(Bills, ARoofBillCountsEveryUnitsWeight)
     };
     const QJsonObject one = Export(BillKind::Roof)["values"].toObject();
     EXPECT_EQ(one["B1"].toString(), QString());
+    // The first sheet's first module, on the first page's second line: its pieces, module, running number and sizes.
+    const CoperturaInfo& sheet = roofs.front();
+    const profModulo& share = sheet.moduli.front();
+    const infoCopertura& element = unit.offer.Casing().m_moduli.at(share.modulo - 1).copertura.at(share.indice);
+    EXPECT_EQ(one["A15"].toDouble(), share.quantita);
+    EXPECT_EQ(one["D15"].toString(), QString("Sez. %1").arg(share.modulo));
+    EXPECT_EQ(one["G15"].toString(), QString("ID%1").arg(element.indice));
+    EXPECT_EQ(one["H15"].toDouble(), RoundDecimals(std::max(element.lunghezza, element.larghezza), 1));
+    EXPECT_EQ(one["I15"].toDouble(), RoundDecimals(std::min(element.lunghezza, element.larghezza), 1));
     unit.offer.unit.NMACCHINE = 3;
     const QJsonObject three = Export(BillKind::Roof)["values"].toObject();
     EXPECT_GT(total(one), 0);
