@@ -34,7 +34,8 @@ Limits LimitsOf(const COffer& offer, const infoPannelliSezione& module, const in
 {
     if (face.copertura)
         return {GetMaxLenLamieraCopertura(offer), GetMaxAltLamieraCopertura(offer), kSmallestRoofSheet, 0};
-    // One height limit serves every panel: the catalogue knows no wider sheet for panels that exceed it both ways.
+    // One height limit serves every panel. The first of the unit's standard-series options is a 0-9 choice, not a
+    // size: read as a second limit for panels that exceed this one both ways, it would cut them into slivers.
     return {offer.build.maxPanelLength, offer.build.maxPanelHeight, offer.build.PANNMINIMO,
             module.larghezzaDivisione > -1 ? module.larghezzaDivisione : offer.GetOmega()};
 }
