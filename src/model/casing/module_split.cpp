@@ -431,7 +431,9 @@ void ModuleSplit::Advance(CBaseSect& last)
         line.start += line.length + frame;
 }
 
-/// Closes a module that no rule has ended: a line that stops at a fan, or at sections of no length.
+/// Closes a module that no rule has ended: a line that stops at a fan, or at sections of no length. It stands where
+/// its line has come to and is as long as its own sections, as a module that a rule ends: the line's last module
+/// follows the one before it.
 void ModuleSplit::CloseRest(OpenModule& line)
 {
     infoPannelliSezione& record = line.records[0];
