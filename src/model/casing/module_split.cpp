@@ -116,6 +116,8 @@ void ModuleSplit::Build(CBaseSect& section)
         record.conRipresa = record.conRipresa || &section == returnSection;
         section.BuildWalls(record);
         section.AddOmegaProfile(record);
+        // The sections draw into their modules when the drawing objects are made, after the split, so that the
+        // modules come out the same in the production views as for the price.
         section.OnModuleBuilt(record, part);
     }
     line.weight += section.GetWeight();
