@@ -249,6 +249,7 @@ void ModuleSplit::TakeChamber(infoPannelliSezione& record)
         record.pareti[wall::Inlet].AddOmega(profile);
     record.oggettiCad.insert(record.oggettiCad.end(), chamber.oggettiCad.begin(), chamber.oggettiCad.end());
     record.disegno.insert(record.disegno.end(), chamber.disegno.begin(), chamber.disegno.end());
+    // The chamber ships in this module now, and its weight and its junctions' go with it.
     m_lower.weight += m_upper.weight;
     record.pesoGiunzione += m_upper.junctions;
     m_upper.Restart();
