@@ -97,6 +97,7 @@ private:
         return cuts;
     }
 
+    /// The divisions' width counts: two full pieces and a division that fill the panel exactly need one cut, not two.
     int CutsNeeded(double size, double piece) const { return int(std::ceil((size + m_gap) / (piece + m_gap))) - 1; }
     Cuts FullPieces(double size, double piece) const { return Repeated(CutsNeeded(size, piece), piece); }
 
