@@ -185,12 +185,18 @@ int DistintaProfili(COffer& offer, Writer& out)
 {
     const HeaderValues values(offer);
     const CSortingProfiliArray& profiles = offer.Casing().m_profili;
+    // The template's page has two blocks of 18 lines side by side: the second is filled before the next page, so that
+    // every profile stands under a block's heading.
+    constexpr int kLines = 18;
+    constexpr int kBlocks = 2;
+    constexpr int kBlockColumns = 6;
+    constexpr int kPageRows = 32;
     for (int i = 0; i < std::ssize(profiles); ++i) {
         const ProfiliDim& profile = profiles[i];
-        const int offset = 32 * (i / 18);
-        const int line = i % 18;
-        const int block = 6 * (i / 21);
-        if (line == 0) {
+        const int offset = kPageRows * (i / (kLines * kBlocks));
+        const int line = i % kLines;
+        const int block = kBlockColumns * (i / kLines % kBlocks);
+        if (i % (kLines * kBlocks) == 0) {
             out.Text(offset + 2, 3, values.date);
             out.Text(offset + 4, 3, values.customer);
             out.Text(offset + 2, 9, values.user);

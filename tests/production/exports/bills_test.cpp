@@ -74,6 +74,10 @@ protected:
 
     static double TotalOf(const QString& text) { return text.section(' ', -1).toDouble(); }
 
+    /// Where the profile bill writes its i-th profile: 18 to a column block, two blocks side by side on a page of 32
+    /// rows. The row, and the block's first column less one.
+    static std::pair<int, int> ProfilePlace(int i) { return {32 * (i / 36) + 13 + i % 18, 6 * (i / 18 % 2)}; }
+
     ReferenceUnit unit;
 };
 
@@ -225,8 +229,7 @@ TEST_F(Bills, PanelsAndProfilesAreThoseOfTheCasing)
     const QJsonObject profiles = Export(BillKind::Profiles)["values"].toObject();
     double metres = 0;
     for (int i = 0; i < std::ssize(casing.m_profili); ++i) {
-        const int row = 32 * (i / 18) + 13 + i % 18;
-        const int block = 6 * (i / 21);
+        const auto [row, block] = ProfilePlace(i);
         metres += profiles[CellName(row, block + 4)].toDouble() * profiles[CellName(row, block + 5)].toDouble();
     }
     double expectedMetres = 0;
@@ -305,14 +308,33 @@ TEST_F(Bills, EachSheetMetalPartIsNamedByItsCodeAndItsDescriptionBesideItsPictur
     EXPECT_EQ(pictures, rows);
 }
 
+// A long list fills the template's two blocks of a page before it begins the next page, and stays in its columns.
+TEST_F(Bills, TheProfileBillFillsBothBlocksOfAPageBeforeTheNext)
+{
+    CSortingProfiliArray& profiles = unit.offer.Casing().m_profili;
+    ASSERT_FALSE(profiles.empty());
+    const ProfiliDim like = profiles.front();
+    profiles.assign(50, like);
+    for (int i = 0; i < std::ssize(profiles); ++i)
+        profiles[i].lunghezza = 1000 + i;
+    const QJsonObject values = Export(BillKind::Profiles)["values"].toObject();
+    for (int i = 0; i < std::ssize(profiles); ++i) {
+        const auto [row, block] = ProfilePlace(i);
+        EXPECT_EQ(values[CellName(row, block + 5)].toDouble(), 1000 + i) << i;
+        // Under its block's heading, which every page repeats.
+        EXPECT_EQ(values[CellName(row - row % 32 + 12, block + 1)].toString(), "Tipo") << i;
+    }
+    for (auto cell = values.begin(); cell != values.end(); ++cell)
+        EXPECT_LE(ParseCellName(cell.key()).second, 11) << cell.key().toStdString();
+}
+
 TEST_F(Bills, TheFrameProfilesAreListedUnderTheirCode)
 {
     const QJsonObject values = Export(BillKind::Profiles)["values"].toObject();
     const CSortingProfiliArray& profiles = unit.offer.Casing().m_profili;
     int frames = 0;
     for (int i = 0; i < std::ssize(profiles); ++i) {
-        const int row = 32 * (i / 18) + 13 + i % 18;
-        const int block = 6 * (i / 21);
+        const auto [row, block] = ProfilePlace(i);
         if (profiles[i].tipo != summary_kind::FrameProfile)
             continue;
         ++frames;
