@@ -89,6 +89,7 @@ void Arrangement::JoinParts()
     }
 }
 
+/// Each row's modules already stand from the row's own start, so none is moved back along its row.
 void Arrangement::PlaceSeparateReturn()
 {
     for (infoPannelliSezione& module : m_modules)

@@ -54,6 +54,7 @@ std::vector<double> TrayPieces(const COffer& offer, CBaseSect& first)
     double length = -first.GetPosXBac();
     CBaseSect* last = &first;
     for (CBaseSect* section = &first; section && offer.HasVasca(section); section = section->Next()) {
+        // A first section longer than a tray starts its own piece, with no empty one before it.
         if (section != &first && length + section->GetLength() > offer.build.maxTrayLength) {
             pieces.push_back(length);
             length = 0;

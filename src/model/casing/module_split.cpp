@@ -116,6 +116,8 @@ void ModuleSplit::Build(CBaseSect& section)
         record.conRipresa = record.conRipresa || &section == returnSection;
         section.BuildWalls(record);
         section.AddOmegaProfile(record);
+        // The sections draw into their modules when the drawing objects are made, after the split, so that the
+        // modules come out the same in the production views as for the price.
         section.OnModuleBuilt(record, part);
     }
     line.weight += section.GetWeight();
@@ -247,6 +249,7 @@ void ModuleSplit::TakeChamber(infoPannelliSezione& record)
         record.pareti[wall::Inlet].AddOmega(profile);
     record.oggettiCad.insert(record.oggettiCad.end(), chamber.oggettiCad.begin(), chamber.oggettiCad.end());
     record.disegno.insert(record.disegno.end(), chamber.disegno.begin(), chamber.disegno.end());
+    // The chamber ships in this module now, and its weight and its junctions' go with it.
     m_lower.weight += m_upper.weight;
     record.pesoGiunzione += m_upper.junctions;
     m_upper.Restart();
@@ -431,7 +434,9 @@ void ModuleSplit::Advance(CBaseSect& last)
         line.start += line.length + frame;
 }
 
-/// Closes a module that no rule has ended: a line that stops at a fan, or at sections of no length.
+/// Closes a module that no rule has ended: a line that stops at a fan, or at sections of no length. It stands where
+/// its line has come to and is as long as its own sections, as a module that a rule ends: the line's last module
+/// follows the one before it.
 void ModuleSplit::CloseRest(OpenModule& line)
 {
     infoPannelliSezione& record = line.records[0];

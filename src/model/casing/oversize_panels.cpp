@@ -34,6 +34,8 @@ Limits LimitsOf(const COffer& offer, const infoPannelliSezione& module, const in
 {
     if (face.copertura)
         return {GetMaxLenLamieraCopertura(offer), GetMaxAltLamieraCopertura(offer), kSmallestRoofSheet, 0};
+    // One height limit serves every panel. The first of the unit's standard-series options is a 0-9 choice, not a
+    // size: read as a second limit for panels that exceed this one both ways, it would cut them into slivers.
     return {offer.build.maxPanelLength, offer.build.maxPanelHeight, offer.build.PANNMINIMO,
             module.larghezzaDivisione > -1 ? module.larghezzaDivisione : offer.GetOmega()};
 }
@@ -95,6 +97,7 @@ private:
         return cuts;
     }
 
+    /// The divisions' width counts: two full pieces and a division that fill the panel exactly need one cut, not two.
     int CutsNeeded(double size, double piece) const { return int(std::ceil((size + m_gap) / (piece + m_gap))) - 1; }
     Cuts FullPieces(double size, double piece) const { return Repeated(CutsNeeded(size, piece), piece); }
 

@@ -243,7 +243,8 @@ QString GetCodiceProfiloPannello(const COffer& offer)
 
 SkinAllowances GetSkinAllowances(COffer& offer)
 {
-    // The formulas are tried on a panel of the unit's make-up. The outer skin comes first, then the inner one.
+    // What a skin's folds add to its panel is the same for every size of panel, so the formulas are tried once, on a
+    // panel of the unit's make-up. The outer skin comes first, then the inner one.
     CasingState& state = offer.Casing();
     CSortingPannelliArray trial;
     trial.push_back(TrialPanel(offer));

@@ -57,7 +57,7 @@ struct HeaderValues {
     int units = 1;
 
     explicit HeaderValues(const COffer& offer)
-        : date(offer.header.DataOfferta.toString("d-M-yyyy")), orderNumber(offer.header.COMMESSAS), user(UserName()),
+        : date(offer.header.DataOfferta.toString("dd-MM-yyyy")), orderNumber(offer.header.COMMESSAS), user(UserName()),
           customer(offer.header.Cliente), serialNumber(offer.unit.NUMEROSERIE),
           unitCode(offer.unit.PosRipresa > 99 ? offer.unit.siglaRip : offer.unit.sigla),
           reference(offer.unit.RIFERIMENTO), units(std::max(1, offer.unit.NMACCHINE))
@@ -185,12 +185,18 @@ int DistintaProfili(COffer& offer, Writer& out)
 {
     const HeaderValues values(offer);
     const CSortingProfiliArray& profiles = offer.Casing().m_profili;
+    // The template's page has two blocks of 18 lines side by side: the second is filled before the next page, so that
+    // every profile stands under a block's heading.
+    constexpr int kLines = 18;
+    constexpr int kBlocks = 2;
+    constexpr int kBlockColumns = 6;
+    constexpr int kPageRows = 32;
     for (int i = 0; i < std::ssize(profiles); ++i) {
         const ProfiliDim& profile = profiles[i];
-        const int offset = 32 * (i / 18);
-        const int line = i % 18;
-        const int block = 6 * (i / 21);
-        if (line == 0) {
+        const int offset = kPageRows * (i / (kLines * kBlocks));
+        const int line = i % kLines;
+        const int block = kBlockColumns * (i / kLines % kBlocks);
+        if (i % (kLines * kBlocks) == 0) {
             out.Text(offset + 2, 3, values.date);
             out.Text(offset + 4, 3, values.customer);
             out.Text(offset + 2, 9, values.user);
@@ -436,6 +442,7 @@ int DistintaCopertura(COffer& offer, Writer& out)
         }
     }
     if (!roofs.empty()) {
+        // The weight of every unit's sheets, as the rows count them; the thickness as the first page's header has it.
         const double thickness =
             roofs.front().lamiera.fattore > 0 ? roofs.front().lamiera.fattore : casing::GetSpessoreTetto(offer);
         out.Text(lastOffset + places + 14, 1,

@@ -133,6 +133,8 @@ bool MachiningEditor::ApplyKind(int kind, bool swapHinge)
         return true;
     m_panel.oblo = kind != panel_door::Plain && m_section->HasDoorAccessory() ? 1 : 0;
     SectionDoor& door = m_section->Door();
+    // The hardware flags stay the section's own: by them it charges no hinge or handle (it counts none, see
+    // SetDoorHardware), and no choice of the unit asks a door made here to set them.
     door.removable = kind == panel_door::Removable;
     if (kind == panel_door::Door) {
         if (swapHinge)

@@ -364,6 +364,7 @@ std::optional<PanelCostDetail> CostoPannello(COffer& offer, const PannelliDim& p
     if (!PriceSkin(offer, cost.outer) || !PriceSkin(offer, cost.inner))
         return std::nullopt;
 
+    // The insulation is priced as the unit's price prices it, by its article: a kg of foam, a m² of wool.
     const Insulation* insulation = catalogue::FindInsulationOfKind(panel.Isolamento, type.id, type.thickness);
     const QString code =
         insulation

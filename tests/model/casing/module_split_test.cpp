@@ -176,6 +176,20 @@ TEST_F(ModuleSplit, ARowThatStopsAtAFanKeepsItsOwnLengthAndPlace)
     EXPECT_EQ(Module(3).posY, offer.GetAltEsterna(kWholeUnit));
 }
 
+TEST_F(ModuleSplit, TheRowsOfASeparateReturnLineEachRunFromTheirOwnStart)
+{
+    // The upper row comes first in the list and is shorter: counting the lower row from the unit's far end would
+    // put its second module over its first.
+    AddPlain(2000, kAbove);
+    AddJunction(kAbove);
+    AddPlain(1400);
+    AddJunction();
+    AddPlain(800);
+    EXPECT_THAT(Split(),
+                ElementsAre(Shape{0, 2000, kAbove, {1}}, Shape{0, 1400, kBelow, {3}}, Shape{1500, 800, kBelow, {5}}));
+    EXPECT_EQ(Module(0).posY, offer.GetAltEsterna(kWholeUnit));
+}
+
 TEST_F(ModuleSplit, BothRowsMeetAtAOnePieceRecovery)
 {
     AddPlain(600, kAbove);

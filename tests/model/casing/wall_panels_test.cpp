@@ -105,8 +105,9 @@ TEST_F(WallPanels, AnOversizeEndWallKeepsFullPiecesUnlessTheRestIsTooNarrow)
     offer.build.maxPanelLength = 2500;
     offer.build.maxPanelHeight = 1200;
     offer.build.PANNMINIMO = 300;
-    // A remainder of exactly the smallest panel, 2,850 - 2,500 - 50 = 300, is kept.
-    for (const auto& [width, cut] : {std::pair{3000, 2500}, {2850, 2500}, {2650, 1300}}) {
+    // A remainder of exactly the smallest panel, 2,850 - 2,500 - 50 = 300, is kept; two full pieces and their division
+    // fill 5,050 with one cut.
+    for (const auto& [width, cut] : {std::pair{3000, 2500}, {2850, 2500}, {2650, 1300}, {5050, 2500}}) {
         offer.CalcolaProfili();
         Module(0).pareteAttiva = {true};
         Module(0).larghezza = width;

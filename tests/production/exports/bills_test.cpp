@@ -74,6 +74,10 @@ protected:
 
     static double TotalOf(const QString& text) { return text.section(' ', -1).toDouble(); }
 
+    /// Where the profile bill writes its i-th profile: 18 to a column block, two blocks side by side on a page of 32
+    /// rows. The row, and the block's first column less one.
+    static std::pair<int, int> ProfilePlace(int i) { return {32 * (i / 36) + 13 + i % 18, 6 * (i / 18 % 2)}; }
+
     ReferenceUnit unit;
 };
 
@@ -155,25 +159,44 @@ TEST_F(Bills, SheetMetalPartsFillPagesOfTheTemplateWithTheirGroupsWeights)
 
 TEST_F(Bills, BaseFramePiecesComeWithTheirPicturesAndTheirWeight)
 {
+    unit.offer.header.COMMESSAS = "C-2026/118";
+    unit.offer.unit.NUMEROSERIE = "ZM-0042";
     const CSortingBasamentoArray& pieces = unit.offer.Casing().m_basamenti;
     ASSERT_GE(pieces.size(), 3u);
     const QJsonObject bill = Export(BillKind::BaseFrame, {"A15", "A32", "A49"});
     const QJsonObject values = bill["values"].toObject();
+    const auto cell = [&](char column, int row) { return values[QString("%1%2").arg(column).arg(row)]; };
 
     // Two pieces a page, the first page below its heading: rows 15, 16, 32, 33, 49, 50.
     const int rows[] = {15, 16, 32, 33, 49, 50};
+    ASSERT_LE(pieces.size(), std::size(rows));
     double weight = 0;
     for (int n = 0; n < std::ssize(pieces); ++n) {
         const BasamentoInfo& piece = pieces[n];
-        EXPECT_EQ(values[QString("A%1").arg(rows[n])].toDouble(), piece.quantita) << n;
-        EXPECT_EQ(values[QString("G%1").arg(rows[n])].toDouble(), piece.lunghezza);
-        EXPECT_EQ(values[QString("I%1").arg(rows[n])].toDouble(), piece.lunghezzaSvil);
+        const int row = rows[n];
+        SCOPED_TRACE(row);
+        EXPECT_EQ(cell('A', row).toDouble(), piece.quantita);
+        EXPECT_EQ(cell('F', row).toString(), piece.brinforzo ? "Rinforzo" : piece.subase ? "Traversa" : "Telaio");
+        EXPECT_EQ(cell('G', row).toDouble(), piece.lunghezza);
+        EXPECT_EQ(cell('H', row).toDouble(), piece.atelaio);
+        EXPECT_EQ(cell('I', row).toDouble(), piece.lunghezzaSvil);
+        EXPECT_EQ(cell('J', row).toDouble(), piece.larghezzaSvil);
         weight += piece.lunghezzaSvil / 1000 * piece.larghezzaSvil / 1000 * piece.quantita *
                   pricing::GetPesoLamiera(unit.offer, piece.mat, piece.spess);
     }
+    // Each page's header, where the page begins: the first at row 1, the others at 18, 35 ...
+    for (int top = 0; top < rows[pieces.size() - 1]; top += 17) {
+        SCOPED_TRACE(top + 1);
+        EXPECT_EQ(cell('H', top + 2).toString(), "02-03-2026");
+        EXPECT_EQ(cell('H', top + 3).toString(), "C-2026/118");
+        EXPECT_EQ(cell('H', top + 4).toString(), "ZM-0042");
+        EXPECT_EQ(cell('H', top + 5).toString(), unit.offer.header.Cliente);
+        EXPECT_EQ(cell('L', top + 3).toString(), "2.00 mm");
+        EXPECT_EQ(cell('L', top + 4).toString(), "Acciaio zincato");
+    }
     EXPECT_EQ(bill["look"].toObject()["A32"].toObject()["top"].toString(), "thin");
     const int last = rows[pieces.size() - 1] / 17 * 17;
-    const QString total = values[QString("A%1").arg(last + 17)].toString();
+    const QString total = cell('A', last + 17).toString();
     EXPECT_TRUE(total.startsWith("Totale peso lamiera 20/10 kg")) << total.toStdString();
     EXPECT_NEAR(TotalOf(total), weight, 0.05);
 
@@ -206,8 +229,7 @@ TEST_F(Bills, PanelsAndProfilesAreThoseOfTheCasing)
     const QJsonObject profiles = Export(BillKind::Profiles)["values"].toObject();
     double metres = 0;
     for (int i = 0; i < std::ssize(casing.m_profili); ++i) {
-        const int row = 32 * (i / 18) + 13 + i % 18;
-        const int block = 6 * (i / 21);
+        const auto [row, block] = ProfilePlace(i);
         metres += profiles[CellName(row, block + 4)].toDouble() * profiles[CellName(row, block + 5)].toDouble();
     }
     double expectedMetres = 0;
@@ -286,14 +308,33 @@ TEST_F(Bills, EachSheetMetalPartIsNamedByItsCodeAndItsDescriptionBesideItsPictur
     EXPECT_EQ(pictures, rows);
 }
 
+// A long list fills the template's two blocks of a page before it begins the next page, and stays in its columns.
+TEST_F(Bills, TheProfileBillFillsBothBlocksOfAPageBeforeTheNext)
+{
+    CSortingProfiliArray& profiles = unit.offer.Casing().m_profili;
+    ASSERT_FALSE(profiles.empty());
+    const ProfiliDim like = profiles.front();
+    profiles.assign(50, like);
+    for (int i = 0; i < std::ssize(profiles); ++i)
+        profiles[i].lunghezza = 1000 + i;
+    const QJsonObject values = Export(BillKind::Profiles)["values"].toObject();
+    for (int i = 0; i < std::ssize(profiles); ++i) {
+        const auto [row, block] = ProfilePlace(i);
+        EXPECT_EQ(values[CellName(row, block + 5)].toDouble(), 1000 + i) << i;
+        // Under its block's heading, which every page repeats.
+        EXPECT_EQ(values[CellName(row - row % 32 + 12, block + 1)].toString(), "Tipo") << i;
+    }
+    for (auto cell = values.begin(); cell != values.end(); ++cell)
+        EXPECT_LE(ParseCellName(cell.key()).second, 11) << cell.key().toStdString();
+}
+
 TEST_F(Bills, TheFrameProfilesAreListedUnderTheirCode)
 {
     const QJsonObject values = Export(BillKind::Profiles)["values"].toObject();
     const CSortingProfiliArray& profiles = unit.offer.Casing().m_profili;
     int frames = 0;
     for (int i = 0; i < std::ssize(profiles); ++i) {
-        const int row = 32 * (i / 18) + 13 + i % 18;
-        const int block = 6 * (i / 21);
+        const auto [row, block] = ProfilePlace(i);
         if (profiles[i].tipo != summary_kind::FrameProfile)
             continue;
         ++frames;
@@ -367,6 +408,15 @@ TEST_F(Bills, ARoofBillCountsEveryUnitsWeight)
     };
     const QJsonObject one = Export(BillKind::Roof)["values"].toObject();
     EXPECT_EQ(one["B1"].toString(), QString());
+    // The first sheet's first module, on the first page's second line: its pieces, module, running number and sizes.
+    const CoperturaInfo& sheet = roofs.front();
+    const profModulo& share = sheet.moduli.front();
+    const infoCopertura& element = unit.offer.Casing().m_moduli.at(share.modulo - 1).copertura.at(share.indice);
+    EXPECT_EQ(one["A15"].toDouble(), share.quantita);
+    EXPECT_EQ(one["D15"].toString(), QString("Sez. %1").arg(share.modulo));
+    EXPECT_EQ(one["G15"].toString(), QString("ID%1").arg(element.indice));
+    EXPECT_EQ(one["H15"].toDouble(), RoundDecimals(std::max(element.lunghezza, element.larghezza), 1));
+    EXPECT_EQ(one["I15"].toDouble(), RoundDecimals(std::min(element.lunghezza, element.larghezza), 1));
     unit.offer.unit.NMACCHINE = 3;
     const QJsonObject three = Export(BillKind::Roof)["values"].toObject();
     EXPECT_GT(total(one), 0);
