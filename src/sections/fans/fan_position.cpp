@@ -124,7 +124,7 @@ int CVentMandata::GetOutletFace() const
         atStart = !IsOnTop() && !OpensVerticalUnit() ? !forwards : atStart && forwards;
     if (forwards && (OpensHorizontalRow() || OpensVerticalUnit()))
         atStart = IsOnTop() || OpensVerticalUnit();
-    if (!forwards && HasEndOutlet() && OpensHorizontalRow() && GetPosition() < Offer().unit.PosRipresa)
+    if (!forwards && HasEndOutlet() && OpensHorizontalRow() && GetPosition() <= Offer().unit.PosRipresa)
         atStart = true;
     return atStart ? wall::Inlet : wall::Outlet;
 }
@@ -137,8 +137,9 @@ CVentMandata::Diaphragm CVentMandata::FindDiaphragmSection() const
         return {};
     if (offer.unit.Verticale)
         return position == 1 ? Diaphragm{nullptr, true, false} : OnNeighbour(*this, false);
+    // Positions count from 1 and PosRipresa from 0: the section just before the return section is on the return line.
     if (offer.unit.PosRipresa != kNoSection)
-        return position < offer.unit.PosRipresa ? BeforeReturnSection(*this) : AfterReturnSection(*this);
+        return position <= offer.unit.PosRipresa ? BeforeReturnSection(*this) : AfterReturnSection(*this);
 
     const bool drawsFromOutside = position == (request.inv ? offer.GetSectionCount() - 1 : 1);
     return {drawsFromOutside ? nullptr : OnNeighbour(*this, request.inv).carrier, true, !drawsFromOutside};

@@ -202,6 +202,23 @@ TEST_F(FanSection, IsAsLongAsItsFanNeeds)
     EXPECT_EQ(fan.GetMessageId(), TextId{103316});
 }
 
+TEST_F(FanSection, APlugFanJustBeforeTheReturnSectionTakesItsInletRoomBeforeIt)
+{
+    // Its plenum deleted, the fan stands just before the three-way box, still on the return line: the inspection
+    // door before it leaves its inlet the half diameter it needs, with the plenum or without.
+    for (const bool withPlenum : {true, false}) {
+        SCOPED_TRACE(withPlenum);
+        TestUnit unit(8, 0, {Inspection, Fan, ThreeWayMixingBox, HotWaterCoil, Fan});
+        if (!withPlenum) {
+            ASSERT_TRUE(unit.editor.DeleteSection(2));
+        }
+        CVentMandata& fan = ChooseEc(unit.Find<CVentMandata>(), 500);
+        ASSERT_EQ(fan.GetPosition() - unit.offer.unit.PosRipresa, withPlenum ? -1 : 0);
+        EXPECT_EQ(fan.GetPlugFanClearance(), 0);
+        EXPECT_EQ(fan.GetLength(), 450 + 250);
+    }
+}
+
 TEST_F(FanSection, TwoFansWidenTheirSection)
 {
     TestUnit unit(6, 0, {HotWaterCoil, Fan});
