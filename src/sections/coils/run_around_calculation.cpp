@@ -200,6 +200,8 @@ bool RunAroundSelection::CheckAirTemperatures()
     };
     CBatteriaRecuperoSect* partner = m_pair.FindPartner();
     m_pair.SetError(false);
+    // The paired coil's inlet out of range is told in words too: a calculation refused without one leaves the user
+    // guessing.
     return accept(m_pair, m_pair.Tgin) &&
            (partner ? accept(*partner, partner->Tgin) : accept(m_pair, m_pair.paired.TGIN1));
 }
