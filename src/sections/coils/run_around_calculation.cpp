@@ -23,7 +23,7 @@ constexpr TextId kNoCircuits{47565};
 constexpr TextId kNoAirFlow{47620};
 constexpr TextId kInletOutOfRange{90153};
 constexpr TextId kGeometryNotBuilt{922500};
-constexpr TextId kLargerThanUnit{922501};
+constexpr TextId kLargerThanUnit{700130};
 
 constexpr int kAutomaticConstruction = 1;
 
