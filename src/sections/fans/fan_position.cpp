@@ -76,7 +76,8 @@ void CVentMandata::UpdateInvertiVentilatore()
 {
     const COffer& offer = Offer();
     const int returnIndex = offer.unit.PosRipresa;
-    const bool beforeReturn = GetPosition() < returnIndex;
+    // Positions count from 1 and PosRipresa from 0: the section just before the return section is on the return line.
+    const bool beforeReturn = GetPosition() <= returnIndex;
     bool topFanAfterReturn = false;
     bool invertedFanBeforeReturn = false;
     for (const CBaseSect* section : offer.Sections(true)) {

@@ -219,6 +219,25 @@ TEST_F(FanSection, APlugFanJustBeforeTheReturnSectionTakesItsInletRoomBeforeIt)
     }
 }
 
+TEST_F(FanSection, AFanJustBeforeTheReturnSectionTurnsAsTheReturnLinesFansDo)
+{
+    // Below a fan on top after the plate, the lower fan before the plate is drawn turned, with its plenum or without.
+    for (const bool withPlenum : {true, false}) {
+        SCOPED_TRACE(withPlenum);
+        TestUnit unit(8, 0);
+        unit.Add(Fan);
+        unit.Add(PlateExchanger);
+        unit.Add(HotWaterCoil, true);
+        unit.Add(Fan, true);
+        if (!withPlenum) {
+            ASSERT_TRUE(unit.editor.DeleteSection(1));
+        }
+        CVentMandata& fan = ChooseHoused(unit.Find<CVentMandata>(), 400);
+        ASSERT_EQ(fan.GetPosition() - unit.offer.unit.PosRipresa, withPlenum ? -1 : 0);
+        EXPECT_TRUE(fan.invertiVentilatore);
+    }
+}
+
 TEST_F(FanSection, TwoFansWidenTheirSection)
 {
     TestUnit unit(6, 0, {HotWaterCoil, Fan});
