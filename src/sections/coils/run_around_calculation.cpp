@@ -162,6 +162,7 @@ bool RunAroundSelection::OnCalcola()
 bool RunAroundSelection::CheckInputs()
 {
     m_refusedPair = false;
+    // A geometry that the maker's list lacks, P30 of the built-in maker among them, is refused here in these words.
     if (geometries.IndexOf(m_pair.TipoBatt) < 0)
         return Refuse(UiText(kGeometryNotBuilt));
     if (!m_pair.m_initialised)
