@@ -153,7 +153,9 @@ bool CVentMandata::IsClosingPanelSide() const
     const int position = GetPosition();
     const int returnIndex = offer.unit.PosRipresa;
     const bool vertical = offer.unit.Verticale;
-    const bool reversed = invertiVentilatore != (vertical && position < returnIndex);
+    // Positions count from 1 and PosRipresa from 0: the section just before the return section is on the return line.
+    const bool beforeReturn = position <= returnIndex;
+    const bool reversed = invertiVentilatore != (vertical && beforeReturn);
     const bool first = IsFirst() || OpensVerticalUnit();
 
     if (!IsPlugFan() && !IsECFan()) {
@@ -161,13 +163,13 @@ bool CVentMandata::IsClosingPanelSide() const
         if (first && !IsOnTop())
             return reversed ? vertical : !last;
         if (!first && IsOnTop())
-            return reversed || position < returnIndex || (position > returnIndex && position < layout.topAfter.last);
+            return reversed || beforeReturn || position < layout.topAfter.last;
         return reversed || !last;
     }
 
     if (OpensVerticalUnit() && !request.inv)
         return false;
-    if (vertical && reversed && position - 1 < returnIndex)
+    if (vertical && reversed && beforeReturn)
         return true;
     if (!IsOnTop())
         return first ? reversed && !IsLast() : !(reversed && IsLast());
@@ -177,7 +179,7 @@ bool CVentMandata::IsClosingPanelSide() const
                            (position - 1 == offer.GetFirstTopPosAfterRipresa() && !reversed);
     if (atOpenEnd)
         return reversed == (position == firstOnTop);
-    return position > returnIndex || (position < returnIndex && position > firstOnTop);
+    return !beforeReturn || position > firstOnTop;
 }
 
 bool CVentMandata::CanEndModule(double moduleLength, int sectionCount)

@@ -219,6 +219,27 @@ TEST_F(FanSection, APlugFanJustBeforeTheReturnSectionTakesItsInletRoomBeforeIt)
     }
 }
 
+TEST_F(FanSection, AFanOnTopJustBeforeThePlateClosesItsEndAsWithItsPlenum)
+{
+    // After a coil on the upper row, a plug fan keeps half a diameter free before its inlet.
+    for (const bool withPlenum : {true, false}) {
+        SCOPED_TRACE(withPlenum);
+        TestUnit unit(8, 0);
+        unit.Add(HotWaterCoil, true);
+        unit.Add(Fan, true);
+        unit.Add(PlateExchanger);
+        unit.Add(HotWaterCoil);
+        unit.Add(Fan);
+        if (!withPlenum) {
+            ASSERT_TRUE(unit.editor.DeleteSection(2));
+        }
+        CVentMandata& fan = unit.Find<CVentMandata>();
+        ASSERT_EQ(fan.GetPosition() - unit.offer.unit.PosRipresa, withPlenum ? -1 : 0);
+        EXPECT_TRUE(ChooseHoused(fan, 400).IsClosingPanelSide());
+        EXPECT_EQ(ChooseEc(fan, 500).GetLength(), 450 + 250 + 250);
+    }
+}
+
 TEST_F(FanSection, AFanJustBeforeTheReturnSectionTurnsAsTheReturnLinesFansDo)
 {
     // Below a fan on top after the plate, the lower fan before the plate is drawn turned, with its plenum or without.
