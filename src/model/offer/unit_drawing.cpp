@@ -152,9 +152,19 @@ UnitDrawing::UnitDrawing(COffer& offer, DrawingOptions options) : m_offer(&offer
     m_bounds = m_recording.boundingRect();
 }
 
+QRectF UnitDrawing::Place::Span() const
+{
+    if (box.isEmpty())
+        return box;
+    return QRectF(QPointF(std::min(box.left(), reach.left()), box.top()),
+                  QPointF(std::max(box.right(), reach.right()), box.bottom()));
+}
+
 CBaseSect* UnitDrawing::SectionAt(QPointF point) const
 {
-    const auto found = std::ranges::find_if(m_places, [&](const Place& place) { return place.box.contains(point); });
+    auto found = std::ranges::find_if(m_places, [&](const Place& place) { return place.box.contains(point); });
+    if (found == m_places.end())
+        found = std::ranges::find_if(m_places, [&](const Place& place) { return place.Span().contains(point); });
     return found == m_places.end() ? nullptr : found->section;
 }
 

@@ -38,13 +38,17 @@ public:
         bool foldedBack = false; ///< The unit's list runs from right to left here.
         double left = 0;         ///< Where the section was asked to draw itself.
         QRectF reach;            ///< With the dampers and joints that stand out from it.
+
+        /// The box widened to what stands out at its ends, which belongs to the section when it is pointed at or
+        /// chosen. Empty for a section that takes no room.
+        QRectF Span() const;
     };
 
     explicit UnitDrawing(COffer& offer, DrawingOptions options = {});
 
     /// One for each section, in the order of the unit's list.
     const std::vector<Place>& Places() const { return m_places; }
-    /// Null where there is none.
+    /// Null where there is none. A section's own box comes before what stands out from its neighbour.
     CBaseSect* SectionAt(QPointF point) const;
     /// Of everything that is drawn; empty for a unit without sections.
     QRectF Bounds() const { return m_bounds; }

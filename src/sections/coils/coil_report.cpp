@@ -83,6 +83,15 @@ QString KindText(const Coil& coil)
     }
 }
 
+/// The title of the coil's pages; those of a multizone's coils name the multizone first.
+QString Title(const Coil& coil)
+{
+    constexpr int kMultizoneName = 105770;
+    const QString title = coil.PREDISP ? Text(167690) + ' ' + KindText(coil) : KindText(coil);
+    const bool inMultizone = coil.m_owner && IsMultizone(coil.m_owner->GetSectType());
+    return inMultizone ? Format("%s : %s", Text(kMultizoneName), title) : title;
+}
+
 QString SeparatorMaterial(const Coil& coil)
 {
     if (coil.separatorTextId > TextId{})
@@ -273,7 +282,7 @@ Field TextField(Coil& coil, int field)
     case 20: return Text(100510);
     case 23: return Text(100190);
     case 24: return Text(100520);
-    case 36: return coil.PREDISP ? Text(167690) + ' ' + KindText(coil) : KindText(coil);
+    case 36: return Title(coil);
     case 39: return Text(167570);
     case 48: return TextIf(coil.PREDISP, 167690);
     case 49: return KindText(coil);

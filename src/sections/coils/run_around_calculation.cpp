@@ -23,7 +23,7 @@ constexpr TextId kNoCircuits{47565};
 constexpr TextId kNoAirFlow{47620};
 constexpr TextId kInletOutOfRange{90153};
 constexpr TextId kGeometryNotBuilt{922500};
-constexpr TextId kLargerThanUnit{922501};
+constexpr TextId kLargerThanUnit{700130};
 
 constexpr int kAutomaticConstruction = 1;
 
@@ -162,6 +162,7 @@ bool RunAroundSelection::OnCalcola()
 bool RunAroundSelection::CheckInputs()
 {
     m_refusedPair = false;
+    // A geometry that the maker's list lacks, P30 of the built-in maker among them, is refused here in these words.
     if (geometries.IndexOf(m_pair.TipoBatt) < 0)
         return Refuse(UiText(kGeometryNotBuilt));
     if (!m_pair.m_initialised)
@@ -200,6 +201,8 @@ bool RunAroundSelection::CheckAirTemperatures()
     };
     CBatteriaRecuperoSect* partner = m_pair.FindPartner();
     m_pair.SetError(false);
+    // The paired coil's inlet out of range is told in words too: a calculation refused without one leaves the user
+    // guessing.
     return accept(m_pair, m_pair.Tgin) &&
            (partner ? accept(*partner, partner->Tgin) : accept(m_pair, m_pair.paired.TGIN1));
 }

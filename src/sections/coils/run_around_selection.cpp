@@ -357,6 +357,17 @@ bool RunAroundSelection::OffersPairSeparator() const
     return GetConfigInt("SHOWSEPARATOREBREC") == 1;
 }
 
+QString RunAroundSelection::ShownCode(Side side) const
+{
+    const bool own = side == Side::Own;
+    const QString code = own ? m_pair.coilCode : m_pair.paired.code;
+    // TPS-IMP's codes go as they are.
+    if (code.isEmpty() || m_pair.COSTRUTTORE == coil_maker::Tps)
+        return code;
+    const bool heating = own == (m_pair.TipoRecupero == pair_role::Supply);
+    return (heating ? "H: " : "C: ") + code;
+}
+
 QString RunAroundSelection::PairNote() const
 {
     constexpr int kLeastEfficiency = 63;

@@ -62,6 +62,8 @@ public:
     bool OffersPairSeparator() const;
     /// Why the two sections make no pair, and whether it misses the Ecodesign limit; mostly empty.
     QString PairNote() const;
+    /// A coil's code as the form shows it, marked as that of the heating or the cooling coil; empty before a pair.
+    QString ShownCode(Side side) const;
 
     bool CheckInputs();
 

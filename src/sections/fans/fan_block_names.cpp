@@ -240,18 +240,3 @@ double CVentMandata::GetSizeBlockOffset() const
             return row.offset;
     return 0;
 }
-
-bool CVentMandata::TestDrawingDirection() const
-{
-    const COffer& offer = Offer();
-    bool drawsBack = offer.unit.Verticale && GetPosition() < offer.unit.PosRipresa;
-    if (const CBaseSect* atReturn = offer.GetReturnSection(); atReturn && offer.layout.onTop && IsOnTop()) {
-        if (atReturn->Is(SectionType::RotaryExchanger))
-            drawsBack = true;
-        else if (atReturn->Is(SectionType::PlateExchanger) && m_returnLine)
-            drawsBack = true;
-    }
-    if (IsPlugFan())
-        return request.inv || drawsBack;
-    return request.inv ? drawsBack : !drawsBack;
-}

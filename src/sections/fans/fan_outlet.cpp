@@ -88,7 +88,8 @@ QPointF EndOutletCorner(const CVentMandata& fan, int face)
                    fan.outlet.posYBocca - fan.dimensions.aBocca - offer.GetProf());
     // In a unit of one block the two rows share their end walls.
     if (offer.build.MONOGIUNZIONE) {
-        if (offer.unit.Verticale && fan.GetPosition() < offer.unit.PosRipresa && face == wall::Outlet)
+        // A vertical unit's upper row ends just before the return section, PosRipresa counting from 0.
+        if (offer.unit.Verticale && fan.GetPosition() <= offer.unit.PosRipresa && face == wall::Outlet)
             corner.ry() += offer.unit.AltezzaMacchina / 2.0;
         if (offer.unit.FIANCO && (fan.IsOnTop() ? fan.IsLast() : fan.IsPrima()))
             corner.rx() += offer.GetBaseOmega(fan.GetPosition()) + offer.GetProf();

@@ -76,7 +76,8 @@ void CVentMandata::UpdateInvertiVentilatore()
 {
     const COffer& offer = Offer();
     const int returnIndex = offer.unit.PosRipresa;
-    const bool beforeReturn = GetPosition() < returnIndex;
+    // Positions count from 1 and PosRipresa from 0: the section just before the return section is on the return line.
+    const bool beforeReturn = GetPosition() <= returnIndex;
     bool topFanAfterReturn = false;
     bool invertedFanBeforeReturn = false;
     for (const CBaseSect* section : offer.Sections(true)) {
@@ -124,7 +125,7 @@ int CVentMandata::GetOutletFace() const
         atStart = !IsOnTop() && !OpensVerticalUnit() ? !forwards : atStart && forwards;
     if (forwards && (OpensHorizontalRow() || OpensVerticalUnit()))
         atStart = IsOnTop() || OpensVerticalUnit();
-    if (!forwards && HasEndOutlet() && OpensHorizontalRow() && GetPosition() < Offer().unit.PosRipresa)
+    if (!forwards && HasEndOutlet() && OpensHorizontalRow() && GetPosition() <= Offer().unit.PosRipresa)
         atStart = true;
     return atStart ? wall::Inlet : wall::Outlet;
 }
@@ -137,8 +138,9 @@ CVentMandata::Diaphragm CVentMandata::FindDiaphragmSection() const
         return {};
     if (offer.unit.Verticale)
         return position == 1 ? Diaphragm{nullptr, true, false} : OnNeighbour(*this, false);
+    // Positions count from 1 and PosRipresa from 0: the section just before the return section is on the return line.
     if (offer.unit.PosRipresa != kNoSection)
-        return position < offer.unit.PosRipresa ? BeforeReturnSection(*this) : AfterReturnSection(*this);
+        return position <= offer.unit.PosRipresa ? BeforeReturnSection(*this) : AfterReturnSection(*this);
 
     const bool drawsFromOutside = position == (request.inv ? offer.GetSectionCount() - 1 : 1);
     return {drawsFromOutside ? nullptr : OnNeighbour(*this, request.inv).carrier, true, !drawsFromOutside};
@@ -151,7 +153,9 @@ bool CVentMandata::IsClosingPanelSide() const
     const int position = GetPosition();
     const int returnIndex = offer.unit.PosRipresa;
     const bool vertical = offer.unit.Verticale;
-    const bool reversed = invertiVentilatore != (vertical && position < returnIndex);
+    // Positions count from 1 and PosRipresa from 0: the section just before the return section is on the return line.
+    const bool beforeReturn = position <= returnIndex;
+    const bool reversed = invertiVentilatore != (vertical && beforeReturn);
     const bool first = IsFirst() || OpensVerticalUnit();
 
     if (!IsPlugFan() && !IsECFan()) {
@@ -159,13 +163,13 @@ bool CVentMandata::IsClosingPanelSide() const
         if (first && !IsOnTop())
             return reversed ? vertical : !last;
         if (!first && IsOnTop())
-            return reversed || position < returnIndex || (position > returnIndex && position < layout.topAfter.last);
+            return reversed || beforeReturn || position < layout.topAfter.last;
         return reversed || !last;
     }
 
     if (OpensVerticalUnit() && !request.inv)
         return false;
-    if (vertical && reversed && position - 1 < returnIndex)
+    if (vertical && reversed && beforeReturn)
         return true;
     if (!IsOnTop())
         return first ? reversed && !IsLast() : !(reversed && IsLast());
@@ -175,7 +179,7 @@ bool CVentMandata::IsClosingPanelSide() const
                            (position - 1 == offer.GetFirstTopPosAfterRipresa() && !reversed);
     if (atOpenEnd)
         return reversed == (position == firstOnTop);
-    return position > returnIndex || (position < returnIndex && position > firstOnTop);
+    return !beforeReturn || position > firstOnTop;
 }
 
 bool CVentMandata::CanEndModule(double moduleLength, int sectionCount)

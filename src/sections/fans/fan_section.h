@@ -285,7 +285,6 @@ public:
     void DrawSecondOutletDamper(infoPannelliSezione& module, double x, double A, double K);
     /// The fan's drawing position, outline and dimensions in one view, and in the first call the catalogue checks.
     void AddProductionBlocks(bool sideView, infoPannelliSezione& module);
-    bool TestDrawingDirection() const;
     bool IsReturnPlugFan() const { return duty.ripresa && IsPlugFan(); }
     QString GetCadBlockName();
     static QString GetMotorBlockSuffix() { return QStringLiteral(" M1"); }

@@ -66,7 +66,7 @@ struct CZELView::Picture {
     QRectF RectOf(const CBaseSect& section) const
     {
         const auto place = std::ranges::find(drawing.Places(), &section, &UnitDrawing::Place::section);
-        return place == drawing.Places().end() ? QRectF() : toWidget.mapRect(place->box);
+        return place == drawing.Places().end() ? QRectF() : toWidget.mapRect(place->Span());
     }
 
     UnitDrawing drawing;

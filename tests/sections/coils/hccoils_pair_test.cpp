@@ -138,3 +138,21 @@ TEST_F(HcCoilsPairTest, AManifoldOutOfRangeIsRefusedInTheProgramsWords)
         << coil.GetMessage().toStdString();
     EXPECT_FALSE(coil.calculated);
 }
+
+TEST_F(HcCoilsPairTest, TheFormNamesEachCodeTheHeatingOrTheCoolingCoil)
+{
+    using Side = RunAroundSelection::Side;
+    TestUnit unit{6, 0, {RunAroundCoil, RunAroundCoil}};
+    Coil& supply = unit.Find<Coil>(0);
+    Coil& exhaust = unit.Find<Coil>(1);
+    SwitchToHcCoils(supply);
+    ASSERT_TRUE(supply.Selection().OnCalcola());
+    // The supply coil heats its air, the exhaust coil cools its own.
+    EXPECT_EQ(SelectionOf(supply).ShownCode(Side::Own), "H: " + supply.coilCode);
+    EXPECT_EQ(SelectionOf(supply).ShownCode(Side::Paired), "C: " + exhaust.coilCode);
+    EXPECT_EQ(SelectionOf(exhaust).ShownCode(Side::Own), "C: " + exhaust.coilCode);
+    EXPECT_EQ(SelectionOf(exhaust).ShownCode(Side::Paired), "H: " + supply.coilCode);
+
+    supply.COSTRUTTORE = coil_maker::Tps;
+    EXPECT_EQ(SelectionOf(supply).ShownCode(Side::Own), supply.coilCode) << "TPS-IMP's codes go as they are";
+}

@@ -218,9 +218,14 @@ void CoilView::Arrange(Form& air, Form& fluid, Form& construction, Form& options
               MakeEstimateNote(), kStretch}));
 }
 
-void AddCoilCode(Form& form, CBatteriaSect& coil)
+void AddCoilCode(Form& form, CBatteriaSect& coil, const std::function<QString()>& shown)
 {
-    form.Note("coilCode", [&coil] { return coil.IsInitialized() ? coil.GetCoilCode() : UiText(kNotCalculated); })
+    form.Note("coilCode",
+              [&coil, shown] {
+                  if (!coil.IsInitialized())
+                      return UiText(kNotCalculated);
+                  return shown ? shown() : coil.GetCoilCode();
+              })
         .Widget<CLabel>()
         ->SetFontBold(true)
         .SetTextColor(look::kAccent);

@@ -3,6 +3,8 @@
 #include "ui/controls/base_view.h"
 #include "ui/controls/form.h"
 
+#include <functional>
+
 class CBatteriaSect;
 class CoilSelection;
 
@@ -36,8 +38,8 @@ protected:
     CBatteriaSect& m_coil;
 };
 
-/// Adds the line that names the chosen coil.
-void AddCoilCode(Form& form, CBatteriaSect& coil);
+/// Adds the line that names the chosen coil, by its code or as `shown` gives it.
+void AddCoilCode(Form& form, CBatteriaSect& coil, const std::function<QString()>& shown = {});
 /// Adds a result as plain text, which takes less room than a field; its widget is a CLabel.
 Binding& AddFigure(Binder& binder, Form& form, const QString& name, Caption caption, Caption text, Caption unit = {});
 /// The line that says that the figures are estimates.

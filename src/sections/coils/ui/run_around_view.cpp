@@ -76,8 +76,10 @@ CBatteriaRecuperoView::CBatteriaRecuperoView(RunAroundSelection& selection)
     note->SetFontBold(true).SetTextColor(look::kMessage);
     m_binder.Bind(note, [&] { return selection.PairNote(); });
     Form& codes = *new Form(m_binder);
-    AddCoilCode(codes, m_pair);
-    codes.Note("pairedCode", [this] { return m_pair.IsInitialized() ? m_pair.GetPartnerCoilCode() : QString(); });
+    using Side = RunAroundSelection::Side;
+    AddCoilCode(codes, m_pair, [&selection] { return selection.ShownCode(Side::Own); });
+    codes.Note("pairedCode",
+               [this, &selection] { return m_pair.IsInitialized() ? selection.ShownCode(Side::Paired) : QString(); });
     Form& results = MakePairResultsForm();
     SetContent(VBox(
         {HBox({VBox({{loop, 1}, calculate}), VBox({{coils, 1}, codes}), VBox({materials, {options, 1}}), {results, 1}}),

@@ -202,6 +202,63 @@ TEST_F(FanSection, IsAsLongAsItsFanNeeds)
     EXPECT_EQ(fan.GetMessageId(), TextId{103316});
 }
 
+TEST_F(FanSection, APlugFanJustBeforeTheReturnSectionTakesItsInletRoomBeforeIt)
+{
+    // Its plenum deleted, the fan stands just before the three-way box, still on the return line: the inspection
+    // door before it leaves its inlet the half diameter it needs, with the plenum or without.
+    for (const bool withPlenum : {true, false}) {
+        SCOPED_TRACE(withPlenum);
+        TestUnit unit(8, 0, {Inspection, Fan, ThreeWayMixingBox, HotWaterCoil, Fan});
+        if (!withPlenum) {
+            ASSERT_TRUE(unit.editor.DeleteSection(2));
+        }
+        CVentMandata& fan = ChooseEc(unit.Find<CVentMandata>(), 500);
+        ASSERT_EQ(fan.GetPosition() - unit.offer.unit.PosRipresa, withPlenum ? -1 : 0);
+        EXPECT_EQ(fan.GetPlugFanClearance(), 0);
+        EXPECT_EQ(fan.GetLength(), 450 + 250);
+    }
+}
+
+TEST_F(FanSection, AFanOnTopJustBeforeThePlateClosesItsEndAsWithItsPlenum)
+{
+    // After a coil on the upper row, a plug fan keeps half a diameter free before its inlet.
+    for (const bool withPlenum : {true, false}) {
+        SCOPED_TRACE(withPlenum);
+        TestUnit unit(8, 0);
+        unit.Add(HotWaterCoil, true);
+        unit.Add(Fan, true);
+        unit.Add(PlateExchanger);
+        unit.Add(HotWaterCoil);
+        unit.Add(Fan);
+        if (!withPlenum) {
+            ASSERT_TRUE(unit.editor.DeleteSection(2));
+        }
+        CVentMandata& fan = unit.Find<CVentMandata>();
+        ASSERT_EQ(fan.GetPosition() - unit.offer.unit.PosRipresa, withPlenum ? -1 : 0);
+        EXPECT_TRUE(ChooseHoused(fan, 400).IsClosingPanelSide());
+        EXPECT_EQ(ChooseEc(fan, 500).GetLength(), 450 + 250 + 250);
+    }
+}
+
+TEST_F(FanSection, AFanJustBeforeTheReturnSectionTurnsAsTheReturnLinesFansDo)
+{
+    // Below a fan on top after the plate, the lower fan before the plate is drawn turned, with its plenum or without.
+    for (const bool withPlenum : {true, false}) {
+        SCOPED_TRACE(withPlenum);
+        TestUnit unit(8, 0);
+        unit.Add(Fan);
+        unit.Add(PlateExchanger);
+        unit.Add(HotWaterCoil, true);
+        unit.Add(Fan, true);
+        if (!withPlenum) {
+            ASSERT_TRUE(unit.editor.DeleteSection(1));
+        }
+        CVentMandata& fan = ChooseHoused(unit.Find<CVentMandata>(), 400);
+        ASSERT_EQ(fan.GetPosition() - unit.offer.unit.PosRipresa, withPlenum ? -1 : 0);
+        EXPECT_TRUE(fan.invertiVentilatore);
+    }
+}
+
 TEST_F(FanSection, TwoFansWidenTheirSection)
 {
     TestUnit unit(6, 0, {HotWaterCoil, Fan});

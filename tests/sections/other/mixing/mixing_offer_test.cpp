@@ -160,3 +160,26 @@ TEST_F(MixingOfferTest, ThePagesDescribeEveryDamper)
 }
 
 } // namespace
+
+TEST_F(MixingOfferTest, TheDamperPicturesAtTheUnitsEndsBelongToTheirBox)
+{
+    // A box that only closes the unit's end is drawn a few units wide; its damper, grille and joint stand out beyond.
+    TestUnit unit(8, 9000, {OneWayMixingBox, Silencer, OneWayMixingBox});
+    for (const int n : {0, 1}) {
+        CCamereMiscela& box = unit.Find<CCamereMiscela>(n);
+        Choose(box, acc::DamperPosition, val::DamperOnEnd);
+        Choose(box, acc::DamperJoint, val::DamperJoint);
+        Choose(box, acc::DamperGrille, val::DamperGrille);
+    }
+    const UnitDrawing drawing(unit.offer, {.marks = true});
+    const std::vector<UnitDrawing::Place>& places = drawing.Places();
+    ASSERT_EQ(places.size(), 3u);
+    const auto middle = [](const UnitDrawing::Place& place, double x) { return QPointF(x, place.box.center().y()); };
+    const UnitDrawing::Place &first = places.front(), &last = places.back();
+    ASSERT_LT(first.reach.left(), first.box.left() - 10);
+    ASSERT_GT(last.reach.right(), last.box.right() + 10);
+    EXPECT_EQ(drawing.SectionAt(middle(first, (first.reach.left() + first.box.left()) / 2)), first.section);
+    EXPECT_EQ(drawing.SectionAt(middle(last, (last.reach.right() + last.box.right()) / 2)), last.section);
+    EXPECT_EQ(drawing.SectionAt(middle(places[1], places[1].box.center().x())), places[1].section);
+    EXPECT_EQ(drawing.SectionAt(middle(first, first.reach.left() - 1)), nullptr);
+}

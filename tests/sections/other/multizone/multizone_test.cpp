@@ -185,3 +185,21 @@ TEST_F(Multizones, ALastOneWhoseDampersFillTheOutletEndNeedsNoProfileBetweenTheD
     }
     EXPECT_EQ(profilesBetweenDecks(), 0);
 }
+
+TEST_F(Multizones, ItsCoilPagesTitleEachCoilAsTheMultizones)
+{
+    constexpr SectionType kFilterCoilsAndFan{37};
+    TestUnit unit(5, 0, {kFilterCoilsAndFan, Multizone});
+    Calculate(unit);
+    const std::string pages = OfferPrinter(unit.document).PrintUnit().value().grid.ToPlainText().toStdString();
+    for (CBatteriaSect* coil : unit.Find<CMultizonaSect>().Coils()) {
+        ASSERT_TRUE(coil->IsInitialized());
+        const QString kind = coil->GetReportField(49); // the coil's kind alone
+        EXPECT_EQ(coil->GetReportField(36), PrintText(TextId{105770}) + " : " + kind);
+        EXPECT_THAT(pages, testing::HasSubstr((PrintText(TextId{105770}) + " : " + kind).toStdString()));
+    }
+    // A coil section of its own keeps its kind alone in the title.
+    CBatteriaSect& own = unit.Find<CBatteriaSect>();
+    ASSERT_FALSE(own.m_owner && own.m_owner->Is(Multizone));
+    EXPECT_EQ(own.GetReportField(36), own.GetReportField(49));
+}
