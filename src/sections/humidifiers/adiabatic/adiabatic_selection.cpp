@@ -179,6 +179,7 @@ void AdiabaticSelection::OnGridChanged(int accessory, int value)
 {
     if (!m_pack)
         ApplySprayRules();
+    // A pack is calculated again for its separator too: the calculator prices it and gives its pressure drop.
     const bool changesAir = IsOneOf(accessory, acc::PackWater, acc::PackSeparator, acc::PackDepth, acc::SprayWater,
                                     acc::SpraySeparator, acc::SprayBanks, acc::SecondSpraySeparator);
     if (TreatsAir() && !CalculatesOnRequest())
