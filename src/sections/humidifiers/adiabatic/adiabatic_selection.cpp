@@ -116,6 +116,8 @@ void AdiabaticSelection::OnInletEdited()
     NotifyChanged();
 }
 
+// Only a change of the air before the section calls for a new calculation; a pack calculated on request is then
+// marked to calculate again rather than left showing the outlet of other inlet air.
 void AdiabaticSelection::OnShown()
 {
     OnUpstreamAirChanged();
