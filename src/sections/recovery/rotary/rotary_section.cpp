@@ -21,6 +21,7 @@ void SetOuterDamper(CSerrandeSect& damper, bool possible, bool refit)
         {acc::RecoveryDamperMesh, val::NoRecoveryMesh},     {acc::RecoveryDamperHood, val::NoRecoveryHood},
         {acc::RecoveryDamperServo, val::NoRecoveryServo}};
     AccessoryList& rows = damper.Accessories();
+    // A damper that stays possible keeps what the user chose for it; it is fitted again only when the layout changed.
     if (possible && !refit && rows.IsAccessorioEnabled(acc::RecoveryDamperKind))
         return;
     for (const auto& [accessory, none] : leftOut) {
