@@ -391,6 +391,20 @@ TEST_F(FanSelectionTest, TheFormNamesTheAtexClassOfAPlugFanOfTheTwoMakersThatCer
     }
 }
 
+TEST_F(FanSelectionTest, OnlyAnEcFanOfZiehlAbeggComesUnpaintedWhateverTheUserAsks)
+{
+    FanUnit unit;
+    CVentMandata& fan = unit.Fan();
+    ASSERT_TRUE(unit.Select({"ER", FanMaker::ZiehlAbegg, val::PlugFan}));
+    EXPECT_TRUE(fan.Accessories().IsAccessorioEnabled(acc::FanPainting));
+    unit.Selection().ChooseAccessory(acc::FanPainting, val::FanPaint60);
+    EXPECT_TRUE(fan.Has(acc::FanPainting, val::FanPaint80)) << "the maker's one coat";
+
+    ASSERT_TRUE(unit.Select(kEcFan));
+    EXPECT_FALSE(fan.Accessories().IsAccessorioEnabled(acc::FanPainting));
+    EXPECT_TRUE(fan.Has(acc::FanPainting, val::FanNotPainted));
+}
+
 TEST_F(FanSelectionTest, StoredCurvesGiveVoltagePowerAndSound)
 {
     Edit(CDBMacchine(),
