@@ -110,6 +110,7 @@ bool CUmidificatore::SelectReportTemplate()
     if (!CBaseSect::SelectReportTemplate())
         return false;
     const QString separatorPage = "SeparatoreRpt.ogl";
+    // An installation without the separator's page still prints the humidifier's own.
     if (HasSeparator() && !Offer().OfferState<PrintSettings>().commercial &&
         !GetReportTemplate(Offer(), separatorPage, true).isEmpty())
         Report().pages << separatorPage;

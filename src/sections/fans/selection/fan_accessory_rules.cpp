@@ -83,8 +83,6 @@ void FanSelection::FixIf(bool fixed, int accessory, int value)
 void FanSelection::ApplyMakerLocks()
 {
     FixIf(MakesOnlyPlugFans() || m_fan.WantsPlugFan(), acc::FanOutlet, val::OutletOnEnd);
-    // Nicotra's fans and Gebhardt's plug fans are painted to order: the price list has their painting.
-    FixIf(MakesOnlyPlugFans(), acc::FanPainting, val::FanNotPainted);
     FixIf(m_fan.IsMadeBy(FanMaker::ZiehlAbegg), acc::FanScrollDoor, val::NoScrollDoor);
     Accessories().SetEnabled(acc::FanMotorPosition, !MakesOnlyPlugFans());
 }
@@ -95,6 +93,9 @@ void FanSelection::ApplyEcLocks()
     for (const int accessory : {acc::FanDrive, acc::FanInverter, acc::FanMotorKind, acc::FanMotorClass})
         Accessories().SetEnabled(accessory, !ec);
     Accessories().SetEnabled(acc::EcFanControl, ec);
+    // An EC fan comes as its maker finishes it; the AC plug fans of the same makers take their one coat. Nicotra's
+    // fans and Gebhardt's plug fans are painted to order: the price list has their painting.
+    FixIf(MakesOnlyPlugFans() && ec, acc::FanPainting, val::FanNotPainted);
 }
 
 void FanSelection::ApplyCalculationLocks()

@@ -73,6 +73,8 @@ void FanSelection::ApplyMakerRules()
     TakeMakerMargin();
     if (!MakesOnlyPlugFans() && m_fan.Has(acc::FanPainting, val::FanPaint80))
         Set(acc::FanPainting, val::FanPaint60);
+    else if (MakesOnlyPlugFans() && !m_fan.Has(acc::FanPainting, val::FanNotPainted))
+        Set(acc::FanPainting, val::FanPaint80);
     TakeStandardMotor();
     if (m_fan.WantsPlugFan() && m_fan.Has(acc::FanMotorClass, val::MotorIe1))
         Set(acc::FanMotorClass, val::MotorIe2);

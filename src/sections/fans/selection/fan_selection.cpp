@@ -293,8 +293,12 @@ QString FanSelection::InfoText() const
 
 QString FanSelection::AtexText() const
 {
-    const bool marked = m_fan.Has(acc::FanMotorKind, val::AtexMotor) && m_fan.IsMadeBy(FanMaker::ZiehlAbegg);
-    return marked ? "Ex II 2G c II B T4" : "";
+    // Only the plug fans of these two makers come certified as a whole, each with its own marking
+    if (!m_fan.Has(acc::FanMotorKind, val::AtexMotor) || !m_fan.WantsPlugFan())
+        return {};
+    if (m_fan.IsMadeBy(FanMaker::Gebhardt))
+        return "Ex II 2G II B T4";
+    return m_fan.IsMadeBy(FanMaker::ZiehlAbegg) ? "Ex II 2G c II B T4" : "";
 }
 
 TextId FanSelection::SourceNote() const

@@ -116,6 +116,8 @@ void AdiabaticSelection::OnInletEdited()
     NotifyChanged();
 }
 
+// Only a change of the air before the section calls for a new calculation; a pack calculated on request is then
+// marked to calculate again rather than left showing the outlet of other inlet air.
 void AdiabaticSelection::OnShown()
 {
     OnUpstreamAirChanged();
@@ -179,6 +181,7 @@ void AdiabaticSelection::OnGridChanged(int accessory, int value)
 {
     if (!m_pack)
         ApplySprayRules();
+    // A pack is calculated again for its separator too: the calculator prices it and gives its pressure drop.
     const bool changesAir = IsOneOf(accessory, acc::PackWater, acc::PackSeparator, acc::PackDepth, acc::SprayWater,
                                     acc::SpraySeparator, acc::SprayBanks, acc::SecondSpraySeparator);
     if (TreatsAir() && !CalculatesOnRequest())

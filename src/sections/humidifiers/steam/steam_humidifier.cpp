@@ -202,6 +202,8 @@ double CUmidifVapore::DrawSymbol(const SymbolCell& cell)
                           : HasSeparator()         ? "vapore1000sep.emf"
                                                    : "vapore1000.emf");
     Symbol().doorMark = !IsPresetSeries(Offer()) && GetValAccessorio(acc::SteamPorthole) != val::NoSteamPorthole;
+    // Drawn at its cell's left like every picture of the sketch: each cell is as wide as its picture, so a picture
+    // moved right by a fifth of its width would open the casing before it and cover the next section's start.
     return CBaseSect::DrawSymbol(cell);
 }
 

@@ -365,6 +365,46 @@ TEST_F(FanSelectionTest, TheAccessoriesFollowMakerAndMotor)
     EXPECT_EQ(fan.nVentTot, 1) << "the series is back to one that makes no wall";
 }
 
+TEST_F(FanSelectionTest, TheFormNamesTheAtexClassOfAPlugFanOfTheTwoMakersThatCertifyIt)
+{
+    struct Case {
+        FanMaker maker;
+        int type;
+        int motor;
+        const char* label;
+    };
+    const Case cases[] = {
+        {FanMaker::Gebhardt, val::PlugFan, val::AtexMotor, "Ex II 2G II B T4"},
+        {FanMaker::ZiehlAbegg, val::PlugFan, val::AtexMotor, "Ex II 2G c II B T4"},
+        {FanMaker::ZiehlAbegg, val::BackwardFan, val::AtexMotor, ""},
+        {FanMaker::Gebhardt, val::BackwardFan, val::AtexMotor, ""},
+        {FanMaker::Comefri, val::PlugFan, val::AtexMotor, ""},
+        {FanMaker::Gebhardt, val::PlugFan, val::StandardMotor, ""},
+    };
+    FanUnit unit;
+    CVentMandata& fan = unit.Fan();
+    for (const Case& c : cases) {
+        fan.request.marca = c.maker;
+        fan.SetValAccessorio(acc::FanType, c.type);
+        fan.SetValAccessorio(acc::FanMotorKind, c.motor);
+        EXPECT_EQ(unit.Selection().AtexText(), c.label) << static_cast<int>(c.maker) << " " << c.type;
+    }
+}
+
+TEST_F(FanSelectionTest, OnlyAnEcFanOfZiehlAbeggComesUnpaintedWhateverTheUserAsks)
+{
+    FanUnit unit;
+    CVentMandata& fan = unit.Fan();
+    ASSERT_TRUE(unit.Select({"ER", FanMaker::ZiehlAbegg, val::PlugFan}));
+    EXPECT_TRUE(fan.Accessories().IsAccessorioEnabled(acc::FanPainting));
+    unit.Selection().ChooseAccessory(acc::FanPainting, val::FanPaint60);
+    EXPECT_TRUE(fan.Has(acc::FanPainting, val::FanPaint80)) << "the maker's one coat";
+
+    ASSERT_TRUE(unit.Select(kEcFan));
+    EXPECT_FALSE(fan.Accessories().IsAccessorioEnabled(acc::FanPainting));
+    EXPECT_TRUE(fan.Has(acc::FanPainting, val::FanNotPainted));
+}
+
 TEST_F(FanSelectionTest, StoredCurvesGiveVoltagePowerAndSound)
 {
     Edit(CDBMacchine(),
