@@ -199,6 +199,7 @@ struct OfferModes {
     bool quiet = false;      ///< calculations show no messages
     bool unattended = false; ///< no dialogs either
     bool regressionRun = false;
+    bool selectingStandardUnit = false; ///< the standard-unit table is trying the series' sizes
     bool m_bNoRefresh = false;
 
     /// Sets the template database as the offer's archive, with the configuration's template kind, and clears both.

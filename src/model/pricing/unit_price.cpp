@@ -241,6 +241,7 @@ void RateUnit(Pricing& pricing)
     pricing.run.energyClass = static_cast<int>(CalcoloClasseEnergetica(pricing.offer).energyClass);
     if (const double sfp = CalcolaSFP(pricing.offer); sfp > 0)
         pricing.run.specificFanPower = sfp;
+    // Nothing marks an opened unit special, so the module times come with every price, for the regression runs.
     if (pricing.offer.modes.m_nSpecialUnit == 0) {
         WriteLog("GetPrice: CalcolaTempiPerModulo");
         pricing.run.m_tempiUnita = CalcolaTempiPerModulo(pricing.offer);

@@ -116,6 +116,7 @@ void StandardUnitSelection::FillGrid()
     if (flow <= 0)
         return;
     const QScopedValueRollback quiet(offer.session.quiet, true);
+    const QScopedValueRollback selecting(offer.session.selectingStandardUnit, true);
 
     const std::vector<catalogue::Machine> machines = catalogue::MachinesOfSeries(offer.unit.SERIEMAC);
     if (machines.empty()) {

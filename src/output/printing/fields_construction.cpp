@@ -18,12 +18,14 @@ using S = const Source&;
 // The texts of the sheet materials, in the wordings that the fields use.
 constexpr TextChoices kSkinWithThickness = {{1, 90390}, {2, 90370}, {3, 90380}, {4, 90360},
                                             {5, 90400}, {6, 90385}, {16, 90401}};
+// One table for both skins, so that an inner skin of stainless 316 is named as the outer one is, not left blank.
 constexpr TextChoices kSheetWithThickness = {{1, 168380}, {2, 168350}, {3, 168360}, {4, 168340},
                                              {5, 168390}, {6, 168370}, {16, 168391}};
 constexpr TextChoices kShortMaterial = {{1, 26145}, {2, 26155}, {3, 26160}, {4, 26165},
                                         {5, 26168}, {6, 26161}, {16, 26171}};
 constexpr TextChoices kMaterialName = {{1, 26145}, {2, 26155}, {3, 26162},  {4, 26166}, {5, 26168},
                                        {6, 26163}, {7, 26164}, {16, 26159}, {17, 26172}};
+// With plastic-coated and stainless 316 sheet too, which the description would otherwise leave without a material.
 constexpr TextChoices kMaterialInSentence = {{1, 26140}, {2, 26150}, {3, 26160}, {4, 26165},
                                              {5, 26167}, {6, 26161}, {16, 26159}};
 
@@ -86,6 +88,7 @@ QString CompartmentWithSizes(S s)
                                        s.offer.GetAltEsterna(kCompartmentPosition));
 }
 
+/// The base frame's height is that of its type where the unit keeps none of its own, as the drawings have it.
 QString BaseFrameSheet(S s)
 {
     const int height = s.offer.GetAltezzaBasamento();

@@ -86,11 +86,13 @@ void PriceDetail::AddSection(CBaseSect& section)
 {
     const SectionPrices& prices = section.Prices();
     m_sectionsInFull += prices.total;
+    // A plenum that prices nothing of its own has no lines to show.
     if (section.Is(SectionType::Plenum) && prices.total.IsZero())
         return;
     // The detail is read on the screen, so the offer lines of a section come in the screen's language too.
     const QScopedValueRollback language(PrintLanguage(), InterfaceLanguage());
     section.WriteDimensionLines(m_lines);
+    // A brief detail leaves out the offer lines, which the full one has; nothing marks an opened unit special.
     if (!m_brief || m_offer.modes.m_nSpecialUnit == 1 || prices.total.IsNegative())
         section.WriteOfferLines(m_lines);
     section.WritePriceDetail(m_lines, m_brief);

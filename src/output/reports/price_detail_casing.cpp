@@ -87,6 +87,15 @@ QString BaseFrameName(const COffer& offer, const catalogue::BaseFrame& type)
                              : Format("%s %s H %.0f mm", UiText(txt::BaseFrame), MaterialCode(type.material), height);
 }
 
+/// The sheet's own name where it has room for the thickness, else the wording of its material.
+QString SheetName(const COffer& offer, int material, double thickness)
+{
+    const double resolved = casing::ResolveThickness(offer, thickness);
+    const catalogue::SheetMetal* sheet = catalogue::FindSheetMetal(casing::ResolveMaterial(offer, material), resolved);
+    const QString own = sheet ? UiText(sheet->nameText) : QString();
+    return own.contains(u'%') ? Format(own, resolved * 10) : pricing::GetDescrizioneLamiera(offer, material, thickness);
+}
+
 } // namespace
 
 void PriceDetail::AddSheetPrices()
@@ -106,8 +115,8 @@ void PriceDetail::AddSheetPrices()
                  code);
     };
 
-    addSheet(pricing::GetDescrizioneLamiera(m_offer, unit.Viteria, pricing::GetSpessoreStandard(m_offer)),
-             txt::SheetPrice, sheet_code::InnerParts);
+    addSheet(SheetName(m_offer, unit.Viteria, pricing::GetSpessoreStandard(m_offer)), txt::SheetPrice,
+             sheet_code::InnerParts);
     if (const double perArea = casing::GetPrezzoPannelloMq(m_offer); perArea > 0) {
         m_lines.Add(Format("%s %s %s ", UiText(txt::Panel), SkinName(unit.MatInterno), SkinName(unit.MatEsterno)))
             .Set(kNote, Format("%s %s/mq", FormatCurrency(Money::FromDouble(perArea)), symbol));

@@ -148,7 +148,8 @@ CoilAdvancedOptions::Alternative CoilAdvancedOptions::AlternativeOf(const PairCa
         .capacity = capacity,
         .airOutlet = Format("%.1f\n%.1f", heating.Number(AirTemperature), cooling.Number(AirTemperature)),
         .fluidTemperature = Format("%.2f", heating.Number(LiquidOut)),
-        .airDrop = Format("%.1f\n%.1f", heating.Number(DryAirDrop), cooling.Number(WetAirDrop)),
+        .airDrop =
+            Format("%.1f\n%.1f", std::max(heating.Number(DryAirDrop), 0.0), std::max(cooling.Number(WetAirDrop), 0.0)),
         .weight = Format("%.0f\n%.0f", heating.Number(Weight), cooling.Number(Weight)),
         .surface = heating.Number(Surface),
         .fluidFlow = general.Number(pair_out::LiquidFlow) * 3600,

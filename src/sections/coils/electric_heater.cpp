@@ -88,6 +88,7 @@ bool CBatteriaElettricaSect::Save(const SaveContext& context)
                                                        {"IdBatteria", IdBatteria},
                                                        {"tgin", RoundDecimals(Tgin, 2)},
                                                        {"UMGIN", RoundDecimals(Umgin, 2)},
+                                                       // Written back as it was read, or a save would lose it.
                                                        {"REGOLAZIONE", regulation}}) != -1;
 }
 

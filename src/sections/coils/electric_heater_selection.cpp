@@ -267,6 +267,7 @@ bool ElectricHeaterSelection::Calculate()
         return Refuse(kPowerTooHigh);
     }
 
+    // A heater chosen by its stages that fits nowhere is told too, not left for the user to guess.
     if (!ChooseModel() || (GetConfigInt("TIPOPRICEBATTELET") == 0 && !CPrezzi::Seek(Heater::GetCostoKwCode())))
         return Refuse(kNoHeater);
     // Whole stages and the catalogue's next power may not pass the supply's limit either.
@@ -347,9 +348,11 @@ void ElectricHeaterSelection::CompleteDuty()
 bool ElectricHeaterSelection::CheckOutletLimit()
 {
     const double limit = GetConfigValue("MAXTEMPOUT");
-    if (m_heater.Tgout <= limit || Offer().session.quiet)
+    // The standard-unit table tries sizes whose heaters are not yet sized for them; any other run refuses too hot air.
+    if (m_heater.Tgout <= limit || Offer().session.selectingStandardUnit)
         return true;
-    ShowWarning(UiText(kOutletTooHot).replace("(V1)", Format("%.0f", limit)));
+    if (!Offer().session.quiet)
+        ShowWarning(UiText(kOutletTooHot).replace("(V1)", Format("%.0f", limit)));
     return false;
 }
 

@@ -96,6 +96,7 @@ void KeepTpsConstruction(CoilData& coil)
         coil.TELAIO = kDefaultTpsFrame;
     if (coil.TipoAletta >= std::ssize(kFins))
         coil.TipoAletta = kDefaultFin;
+    // A glycol by volume becomes the same glycol by weight, the only measure that TPS lists.
     if (!IsOneOf(coil.TipoGlic, 0, 2))
         coil.TipoGlic = coil.TipoGlic == 3 ? 2 : 0;
     if (coil.COLLMATERIALE == -1)

@@ -127,6 +127,14 @@ TEST_F(Reports, TheLinesOfTheDetailLeadToThePrice)
     EXPECT_FALSE(MakeDetail(DetailKind::ShortPreview).Row("Profile summary"));
 }
 
+// The casing's sheet is named by the material's wording, unless the sheet's own name has room for its thickness.
+TEST_F(Reports, TheHeaderNamesTheCasingSheet)
+{
+    EXPECT_TRUE(MakeDetail().Row("Galvanised sheet 12/10"));
+    Edit(CDBMacchine(), "UPDATE [INFO LAMIERE] SET IDDESCR = 65070 WHERE IDMAT = 1");
+    EXPECT_TRUE(MakeDetail().Row("AISI 316 stainless sheet 12/10"));
+}
+
 TEST_F(Reports, OnlyThePriceIsInTheOffersCurrency)
 {
     offer.unit.IDValuta = 1;

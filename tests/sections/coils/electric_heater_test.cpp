@@ -80,6 +80,19 @@ TEST_F(ElectricHeater, RaisesThePowerToWholeStagesWithinTheOutletLimit)
     EXPECT_LT(heater.GetPrice(), Money());
 }
 
+TEST_F(ElectricHeater, TooHotAirIsRefusedInARunWithoutMessagesToo)
+{
+    SetConfigValue("MAXTEMPOUT", 30);
+    TestUnit unit(3, 3000, {SectionType::ElectricHeater});
+    auto& heater = unit.Find<Heater>();
+    unit.offer.session.quiet = unit.offer.session.regressionRun = true;
+    EXPECT_FALSE(Ask(heater, 40)) << heater.Tgout;
+
+    // The standard-unit table tries the series' sizes before their heaters are sized for them.
+    unit.offer.session.selectingStandardUnit = true;
+    EXPECT_TRUE(Ask(heater, 40)) << heater.Tgout;
+}
+
 TEST_F(ElectricHeater, SaysWhyItRefuses)
 {
     TestUnit unit(3, 3000, {SectionType::ElectricHeater});

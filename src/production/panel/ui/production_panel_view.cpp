@@ -484,6 +484,7 @@ void CProduzioneInfoView::FillOmegaGrid()
     m_omegas->setRowCount(static_cast<int>(m_omegaRows.size()));
     for (int row = 0; row < std::ssize(m_omegaRows); ++row) {
         const panel::OmegaRow& values = m_model.omegas[m_omegaRows[row]];
+        // Named by the column's own word in the user's language: the row is a module's, which "Sect." would belie.
         m_omegas->setItem(row, OmegaModule, Cell(Format("%s %d", UiText(txt::Module), values.module + 1), false));
         m_omegas->setItem(row, OmegaFace, Cell(m_face->itemText(values.face), false));
         m_omegas->setItem(row, OmegaX, Number(values.omega.posx));

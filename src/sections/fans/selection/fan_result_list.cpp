@@ -159,6 +159,7 @@ std::optional<FanRow> FanSelection::MakeRow(const RISVENT& candidate) const
         ComefriDataReply reply;
         const int status = Comefri().GetDimensions({candidate.fanCode, m_fan.IsPlugFan() ? "LG" : "RD0"}, reply);
         if (status < 0) {
+            // Not listed half-filled: without its sizes the fan could be neither applied nor drawn.
             ShowWarning(Format("Unable to find Fans data - Err %d", status));
             return std::nullopt;
         }

@@ -2,6 +2,7 @@
 #include "core/database.h"
 #include "formats/pages/grid_document.h"
 #include "formats/pages/page_files.h"
+#include "makers/coils/tps_twin.h"
 #include "model/offer/offer.h"
 #include "output/printing/offer_printer.h"
 #include "sections/coils/coil_options.h"
@@ -124,6 +125,17 @@ TEST_F(RunAroundTest, APickedPairHasTheCodesOfTheLastCalculation)
     EXPECT_NE(exhaust.coilPrice, before);
     EXPECT_TRUE(exhaust.coilCode.contains(QString("%1R").arg(exhaust.Ranghi)) && exhaust.coilCode.contains("2.5P"));
     EXPECT_FALSE(CoilAdvancedOptions(SelectionOf(exhaust)).IsEnabled());
+}
+
+TEST_F(RunAroundTest, APairsRowShowsNoNegativeAirDrop)
+{
+    SetConfigValue("SHOWADVOPTION", 2);
+    ASSERT_TRUE(supply.Selection().OnCalcola());
+    ASSERT_FALSE(supply.pairCandidates.empty());
+    // A drop that the library leaves unknown comes as a negative number.
+    supply.pairCandidates.front().heating[tps::twin_out::DryAirDrop] = -1.0;
+    supply.pairCandidates.front().cooling[tps::twin_out::WetAirDrop] = -1.0;
+    EXPECT_EQ(CoilAdvancedOptions(SelectionOf(supply)).FillResults().front().airDrop, "0.0\n0.0");
 }
 
 TEST_F(RunAroundTest, AnOldRowGetsAPairedCoilAndTodaysPitch)

@@ -46,6 +46,7 @@ PackQuery MakePackQuery(CRecupStaticoSect& section, const RecupModelInfo* model)
         longestSide = std::min(longestSide, room.diagonal);
 
     if (IsOneOf(sizing, PackSizing::BothFromRoom, PackSizing::WidthFromRoom)) {
+        // A width that the user fixes stays his, as a fixed side does: the room gives only the sizes left free.
         if (!section.m_latoEff || sizing == PackSizing::WidthFromRoom)
             pack.width = WholePart(room.width);
         if (!section.m_altEff)
