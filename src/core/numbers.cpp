@@ -1,5 +1,6 @@
 #include "core/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -68,4 +69,10 @@ double SafeDivide(double dividend, double divisor)
 {
     const double quotient = divisor == 0 ? 0 : dividend / divisor;
     return std::isfinite(quotient) ? quotient : 0;
+}
+
+int PiecesToCover(double length, double largest)
+{
+    constexpr double kRounding = 1e-9; // a length computed as whole pieces may come out a hair over
+    return std::max(1, WholePart(std::ceil(SafeDivide(length, largest) - kRounding)));
 }

@@ -21,3 +21,6 @@ int WholePart(double value);
 
 /// The quotient, or 0 where there is none: keeps infinity and NaN out of prices, files and pages.
 double SafeDivide(double dividend, double divisor);
+
+/// How many pieces of at most `largest` cover `length`, at least one: a length of whole pieces takes no spare one.
+int PiecesToCover(double length, double largest);

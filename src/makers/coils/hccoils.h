@@ -42,7 +42,7 @@ namespace in {
 enum {
     Kind = 0,
     TubeClass = 1, ///< 1 below 0.36 mm, 2 from there
-    AirFlow = 2,   ///< m³/s of standard air, per coil
+    AirFlow = 2,   ///< m³/s at the inlet, per coil
     AirOutlet = 5, ///< °C; 0 is not given, so 0.01 stands for it
     Capacity = 6,  ///< kW, of all the section's coils
     AirTemperature = 4,

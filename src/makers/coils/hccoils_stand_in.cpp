@@ -109,7 +109,8 @@ Selection::Selection(const CoilExchangeInput& input)
                        : Air{t, input[in::EvaporatorHumidityRatio] / 1000, Air::kSeaLevel};
     if (!(input[in::AirFlow] > 0))
         throw OutOfRange{"AirFlow", 0.1, 30};
-    m_stream = AirStream::FromStandardVolume(air, input[in::AirFlow]);
+    // Back to standard air by the density at the inlet, as the program measures its flows.
+    m_stream = AirStream::FromStandardVolume(air, input[in::AirFlow] * air.Density() / AirStream::kStandardDensity);
 
     if (HasLiquid()) {
         const int liquid = WholePart(input[in::Liquid]);

@@ -7,6 +7,8 @@
 #include "core/texts.h"
 #include "model/offer/offer.h"
 #include "model/pricing/offer_currency.h"
+#include "physics/air.h"
+#include "physics/gas.h"
 #include "sections/coils/coil_section.h"
 #include "sections/coils/maker_exchange.h"
 
@@ -19,6 +21,7 @@ namespace {
 
 constexpr TextId kNoSuchConnection{49160};
 constexpr const char* kConnectionSizeName = "ConnectionSizeIndex";
+constexpr double kBar = 1.013; // the library's air is at sea level
 
 } // namespace
 
@@ -29,11 +32,23 @@ void PutSizeAndAir(CBatteriaSect& coil, CoilExchangeInput& input)
         input[in::Height] = height;
         input[in::Length] = length;
     }
-    // The section's air flow is of standard air already, as the library wants it.
-    input[in::AirFlow] = coil.PORT / coil.NBatt / 3600;
+    input[in::AirFlow] = InletAirFlow(coil, coil.Tgin);
     input[in::AirTemperature] = coil.Tgin;
     input[in::Altitude] = coil.Offer().unit.ALTITUDINE;
     input[in::Coils] = coil.NBatt;
+}
+
+double InletAirFlow(double flow, double temperature, double relHumidity)
+{
+    const double density = CGas::GetDensity(temperature, relHumidity, kBar);
+    return flow / 3600 * SafeDivide(physics::AirStream::kStandardDensity, density);
+}
+
+double InletAirFlow(const CBatteriaSect& coil, double temperature)
+{
+    const double humidity =
+        coil.TipoUmgin == kRelativeHumidity ? coil.Umgin : CGas::GetRelHumidityFromRatio(temperature, coil.Umgin, kBar);
+    return InletAirFlow(coil.PORT / coil.NBatt, temperature, humidity);
 }
 
 std::vector<int> FinsPerInch(int geometry)

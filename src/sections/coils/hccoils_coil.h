@@ -9,8 +9,12 @@ class CBatteriaSect;
 namespace hccoils_coil {
 
 /// Sets `NBatt` by the rule of the split coils, and the finned size of one coil at these places of the input (none
-/// with the overall size imposed, which the caller then sends). The air flow is that of one coil, of standard air.
+/// with the overall size imposed, which the caller then sends). The air flow is that of one coil, at its inlet.
 void PutSizeAndAir(CBatteriaSect& coil, CoilExchangeInput& input);
+/// m³/s at the inlet of a flow of standard air in m³/h, as the library takes it.
+double InletAirFlow(double flow, double temperature, double relHumidity);
+/// The same of one coil of the section, at its humidity.
+double InletAirFlow(const CBatteriaSect& coil, double temperature);
 /// The fins per inch that the maker offers in the geometry, "4 by inch" and so on.
 std::vector<int> FinsPerInch(int geometry);
 

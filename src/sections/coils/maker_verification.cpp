@@ -221,8 +221,7 @@ std::optional<VerifiedCoil> HcCoils(CBatteriaSect& coil)
     CoilExchangeInput input{};
     input[in::Kind] = kind::Heating;
     input[in::TubeClass] = CoilMaterial::FromId(coil.SELTUBO).microns >= kThickTube ? 2 : 1;
-    // Of standard air, as the design sends it.
-    input[in::AirFlow] = coil.PORT / coil.NBatt / 3600;
+    input[in::AirFlow] = hccoils_coil::InletAirFlow(coil, coil.TGINVER);
     input[3] = 2;
     input[in::AirTemperature] = coil.TGINVER;
     input[in::AirOutlet] = coil.TEMPUSCITAFREDDAVER;

@@ -346,6 +346,7 @@ void RunAroundSelection::ApplyResult(int number)
     ApplyRunAroundResult(m_pair.pairCandidates.at(number - 1));
     ShowResults();
     Offer().SendHint(Hint::PairCalculated);
+    Offer().SendHint(Hint::CoilOptionsChanged);
     PublishChange();
 }
 

@@ -17,7 +17,6 @@ using namespace hccoils;
 namespace {
 
 constexpr double kBar = 1.013;
-constexpr double kStandardDensity = 1.204;
 constexpr double kNotShown = -99;
 
 /// The finned size of a coil chosen by its overall size: what the casing at that position leaves, in tens and fives.
@@ -131,8 +130,7 @@ bool RunAroundSelection::CalcolaHCCoils()
     input[pair_in::ExhaustHumidity] = ownIsExhaust ? m_pair.Umgin : paired.UMGIN1;
     const int hand = Offer().unit.latoattacchi == 1 ? 0 : 1;
     const auto put = [&](const PairBlock& block, const PairCoil& coil, QSizeF size) {
-        const double density = CGas::GetDensity(coil.temperature, coil.humidity, kBar);
-        input[block.airFlow] = coil.flow / 3600 / m_pair.NBatt * kStandardDensity / density;
+        input[block.airFlow] = hccoils_coil::InletAirFlow(coil.flow / m_pair.NBatt, coil.temperature, coil.humidity);
         input[block.temperature] = coil.temperature;
         input[block.finPitch] = coil.pitch;
         input[block.finMaterial] = CoilMaterial::FromId(coil.finId).material;

@@ -104,6 +104,7 @@ void RunAroundSelection::OnUpdate(const HintMessage& message)
             PublishChange();
         }
         break;
+    case Hint::CoilOptionsChanged: TakeBuiltTubeAndFin(); break;
     case Hint::PairGeometryChanged:
         if (fromPartner && fromPartner->position == m_pair.GetPosition() && m_pair.IsRecupero()) {
             CoilAt(fromPartner->toPaired ? Side::Paired : Side::Own).geometry = fromPartner->geometry;
@@ -215,6 +216,15 @@ void RunAroundSelection::ShowCoilLists()
 {
     for (const Side side : {Side::Own, Side::Paired})
         ShowPairCoil(ListsOf(side), m_pair.COSTRUTTORE, CoilAt(side));
+}
+
+void RunAroundSelection::TakeBuiltTubeAndFin()
+{
+    CoilConstruction& lists = ListsOf(Side::Own);
+    m_pair.MatchTubeFinCombos(m_pair.COSTRUTTORE, lists.tubes, lists.fins, m_pair.tubeThickness, m_pair.finThickness);
+    StorePairCoil(lists, CoilAt(Side::Own));
+    if (CBatteriaRecuperoSect* partner = m_pair.FindPartner())
+        partner->Paired().CopyFrom(m_pair.Own());
 }
 
 // The makers' lists differ (HCCOILS counts its fins per inch), so each coil starts again from the new maker's usual

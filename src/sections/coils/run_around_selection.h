@@ -72,6 +72,8 @@ private:
     void ProposeRole();
     void TakeMaker(int maker);
     void ShowCoilLists();
+    /// Selects the tube and fin that the coil is built of, where the maker built it otherwise than chosen.
+    void TakeBuiltTubeAndFin();
     void MirrorPartner();
     bool SelectAhuModel();
     /// The room for the paired coil, when coils are chosen by their overall size.

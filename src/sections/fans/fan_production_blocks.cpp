@@ -186,6 +186,8 @@ void DrawOutletDimensions(CVentMandata& fan, const FanPen& pen, const FanPlace& 
     const FanDimensions& size = fan.dimensions;
     if (offer.unit.Verticale && fan.duty.ripresa && !fan.IsPlugFan())
         return;
+    // A side-by-side unit keeps no split position, only its second row's on-top flags: that row's outlets are
+    // dimensioned as the first row's.
 
     if (fan.HasVerticalOutlet()) {
         if (!sideView)

@@ -121,6 +121,7 @@ DamperSize WheelFilterFace(CRecuperatoreSect& section)
 DamperSize FilterFace(CRecuperatoreSect& section)
 {
     const SRecuResult& result = section.m_risultato;
+    // Upright cells stand behind the first damper whatever the packs, where the casing and the drawings place them.
     const infoSerranda& intake = section.FirstDamper().Damper();
     DamperSize face;
     if (section.IsPlate() && section.m_filtroObliquo) {

@@ -5,6 +5,7 @@
 #include "core/paths.h"
 #include "model/offer/offer.h"
 #include "physics/air.h"
+#include "physics/gas.h"
 #include "physics/liquid.h"
 #include "sections/coils/hccoils_coil.h"
 #include "sections/coils/kfl_coil.h"
@@ -367,4 +368,18 @@ TEST_F(FacoCoilTest, TheOutletHumidityIsNotTheWatersVelocity)
     Switch(heater, coil_maker::Faco);
     ASSERT_TRUE(heater.IsInitialized());
     EXPECT_LT(heater.Umgout, heater.Umgin) << "warmed air holds the same water";
+}
+
+TEST_F(HcCoilsCoilTest, IsSentItsAirAsItFlowsAtItsInlet)
+{
+    // The same mass of air flows faster through the coil where it comes in warmer and thinner.
+    Switch(heater, coil_maker::HcCoils);
+    std::vector<double> perDensity;
+    for (const double inlet : {-15.0, 15.0}) {
+        heater.Tgin = inlet;
+        ASSERT_TRUE(heater.Selection().OnCalcola()) << inlet;
+        const double density = CGas::GetDensity(inlet, heater.Umgin, 1.013);
+        perDensity.push_back(heater.Velgas * density);
+    }
+    EXPECT_NEAR(perDensity[1] / perDensity[0], 1, 0.01);
 }

@@ -6,8 +6,6 @@
 #include "model/offer/offer.h"
 #include "sections/humidifiers/steam/steam_humidifier.h"
 
-#include <cmath>
-
 namespace {
 
 namespace txt {
@@ -136,11 +134,8 @@ TextId SelectNetworkDistributors(CUmidifVapore& section)
         if (!row)
             return txt::NothingFits;
         circuit.capacity = row.Double("PORTATA");
-        // As many as the steam fills: a distributor is rated for its full capacity, so an exact multiple needs no
-        // spare one.
-        constexpr double kRounding = 1e-9;
-        circuit.distributors =
-            std::max(1, static_cast<int>(std::ceil(SafeDivide(section.portataVapore, circuit.capacity) - kRounding)));
+        // As many as the steam fills: a distributor is rated for its full capacity.
+        circuit.distributors = PiecesToCover(section.portataVapore, circuit.capacity);
         circuit.name = row.Text("CODICE");
         circuit.length = row.Int("LEN");
         circuit.diameter = row.Int("DIAMETRO");

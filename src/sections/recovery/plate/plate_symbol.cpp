@@ -62,7 +62,9 @@ void DrawSymbolSerrandaLatoEst(QPainter& painter, CRecupStaticoSect& section)
     DrawEndDamper(painter, section.Symbol().box, section.FirstDamper(), kUpperBand, false);
 }
 
-/// The third damper stands at the lower end ahead of the packs, unless one pack lies across a single row.
+/// The third damper stands at the lower end ahead of the packs, unless one pack lies across a single row. Through packs
+/// in series each air keeps its row: the exhaust leaves above at the start, so the outdoor air, meeting it head-on,
+/// comes in below at the start.
 bool IsThirdDamperBelow(CRecupStaticoSect& section)
 {
     return section.IsMountedVertically() || section.m_fianco || section.HasPacksInSeries();

@@ -48,8 +48,8 @@ double TrayCount(S& s)
     const double length = offer.unit.Verticale
                               ? std::max(ExtraHeight(s), s.GetDiagPiastre() / 2 + 200) + offer.GetProf()
                               : damper.posX.front() + damper.height + 190 - offer.GetProf();
-    return (WholePart(SafeDivide(offer.GetBase(kWholeUnit), offer.build.maxTrayDepth)) + 1) *
-           WholePart(SafeDivide(length, offer.build.maxTrayLength) + 1);
+    return PiecesToCover(offer.GetBase(kWholeUnit), offer.build.maxTrayDepth) *
+           PiecesToCover(length, offer.build.maxTrayLength);
 }
 
 double RoofDampersLength(S& s)

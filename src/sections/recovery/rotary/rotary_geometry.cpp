@@ -63,8 +63,8 @@ double ModuleWidth(S& s)
 double TrayCount(S& s)
 {
     const COffer& offer = s.Offer();
-    return (offer.GetBase(kWholeUnit) / offer.build.maxTrayDepth + 1) *
-           WholePart(s.GetLenBac() / offer.build.maxTrayLength + 1);
+    return PiecesToCover(offer.GetBase(kWholeUnit), offer.build.maxTrayDepth) *
+           PiecesToCover(s.GetLenBac(), offer.build.maxTrayLength);
 }
 
 } // namespace

@@ -199,3 +199,23 @@ TEST_F(RunAroundUnits, ANewPairWithTheGridTakesTheMakersOwnChoice)
     ASSERT_EQ(supply.pairCandidates.size(), 3u);
     EXPECT_EQ(supply.chosenCandidate, 3) << "the maker's own choice comes last";
 }
+
+TEST_F(RunAroundTest, APickedPairTakesTheFinsItIsBuiltOf)
+{
+    SetConfigValue("SHOWADVOPTION", 2);
+    ASSERT_TRUE(supply.Selection().OnCalcola());
+    ASSERT_EQ(supply.COSTRUTTORE, coil_maker::Tps);
+    ASSERT_EQ(supply.Own().finId & 0xFFFF, 110) << "the usual fins, of 0.11 mm";
+
+    // The maker built the second candidate with fins of 0.2 mm.
+    PairCandidate& built = supply.pairCandidates.at(1);
+    for (COILMULTIRESULT* coil : {&built.heating, &built.cooling})
+        coil->values[tps::twin_out::FinThickness] = 0.2;
+    CoilAdvancedOptions(SelectionOf(supply)).OnResultChosen(2);
+
+    for (Coil* coil : {&supply, &exhaust}) {
+        EXPECT_DOUBLE_EQ(coil->finThickness, 0.2);
+        EXPECT_EQ(coil->Own().finId & 0xFFFF, 200) << "of the same material, as thick as built";
+    }
+    EXPECT_EQ(supply.Paired().finId, exhaust.Own().finId);
+}

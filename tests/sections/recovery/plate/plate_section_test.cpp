@@ -305,3 +305,16 @@ TEST_F(PlateSection, FollowsTheLayoutOfAStoredUnit)
     EXPECT_TRUE(unit.offer.unit.Verticale);
     EXPECT_TRUE(unit.Find<CRecupStaticoSect>().IsMountedVertically());
 }
+
+TEST_F(PlateSection, TakesAsManyDrainTraysAsItsFloorFillsAndNoSpareOne)
+{
+    TestUnit unit(6);
+    CRecupStaticoSect& plates = Build(unit);
+    UnitBuild& build = unit.offer.build;
+    build.maxTrayLength = 100000;
+    // A sheet exactly as deep as the unit is wide makes one tray; one a millimetre shallower needs a second.
+    for (const auto& [shortBy, trays] : {std::pair{0, 1}, std::pair{1, 2}}) {
+        build.maxTrayDepth = unit.offer.GetBase(kWholeUnit) - shortBy;
+        EXPECT_EQ(plates.GetVariable("NUMBAC"), trays) << "sheet short by " << shortBy;
+    }
+}

@@ -1,6 +1,7 @@
 #include "sections/recovery/rotary/rotary_test.h"
 
 #include "core/config.h"
+#include "core/numbers.h"
 #include "formats/pages/page_files.h"
 #include "model/casing/casing_state.h"
 #include "model/sections/damper.h"
@@ -229,5 +230,20 @@ TEST_F(WheelSection, TheWheelsFormulaPlacesFollowTheProductionOfficesShift)
         const double wheelLength = wheel.IsRuotaOrizzontale() ? wheel.WheelHeight() : wheel.WheelThickness();
         EXPECT_DOUBLE_EQ(after[1] + wheelLength + after[2], wheel.GetLength() + 2 * unit.offer.GetProf());
         EXPECT_DOUBLE_EQ(after[3] - before[3], 50);
+    }
+}
+
+TEST_F(WheelSection, TakesAsManyDrainTraysAsItsFloorFillsAndNoSpareOne)
+{
+    TestUnit unit(6);
+    unit.Add(CellFilter);
+    CRecupRotativoSect& wheel = dynamic_cast<CRecupRotativoSect&>(unit.Add(RotaryExchanger));
+    ASSERT_TRUE(wheel.Selection().OnCalcola());
+    UnitBuild& build = unit.offer.build;
+    build.maxTrayDepth = unit.offer.GetBase(kWholeUnit);
+    // A sheet exactly as long as the tray makes one piece; one a millimetre shorter needs a second.
+    for (const auto& [shortBy, trays] : {std::pair{0, 1}, std::pair{1, 2}}) {
+        build.maxTrayLength = WholePart(wheel.GetLenBac()) - shortBy;
+        EXPECT_EQ(wheel.GetVariable("NUMBAC"), trays) << "sheet short by " << shortBy;
     }
 }
