@@ -70,7 +70,9 @@ struct CasingState {
     std::vector<double> compartmentDoorWidths; ///< one for each compartment
     std::vector<double> compartmentDoorHeights;
 
-    bool displayFromPanelList = false; ///< the display list copies `m_pannelli` instead of merging the walls
+    /// The display list copies `m_pannelli` instead of merging the walls, for panels made from the list rather than
+    /// developed from the walls. No command makes them so yet; the casing clears it when it ends, as it develops them.
+    bool displayFromPanelList = false;
     bool splitOversizePanels = true;
     bool nameEveryPanel = false;   ///< each panel gets a number of its own, not that of its row
     bool stopAtEmptyCount = false; ///< a counted part with no quantity ends its list

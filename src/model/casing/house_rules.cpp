@@ -12,11 +12,6 @@ bool IsPannelliInDistinta()
     return GetConfigValue("PANNELLIINDISTINTA") != 0;
 }
 
-bool IsDocumentazioneInDistinta()
-{
-    return GetConfigValue("DOCUMENTAZIONEINDISTINTA") != 0;
-}
-
 double GetLimiteSerranda(int damperMaterial)
 {
     const bool stainless = IsOneOf(damperMaterial, 3, 30);

@@ -8,9 +8,8 @@ namespace casing {
 /// The structure type (`UnitBuild::TIPOST`) whose panels cover the frame.
 inline constexpr int kCoveredFrame = 1;
 
-/// Whether the bill of materials lists the panels, and the unit's documentation. Both do unless switched off.
+/// Whether the bill of materials lists the panels; it does unless switched off.
 bool IsPannelliInDistinta();
-bool IsDocumentazioneInDistinta();
 
 /// The longest blade of a damper of that material, mm.
 double GetLimiteSerranda(int damperMaterial);

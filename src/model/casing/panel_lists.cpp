@@ -68,6 +68,9 @@ void CopyPanelList(CasingState& state)
 {
     for (const PannelliDim& original : state.m_pannelli) {
         PannelliDim& row = state.m_pannelliVista.emplace_back(original);
+        // Named by its place, as a new row of the merged list is: the panel list's rows carry no place of their own.
+        row.indiceLista = int(state.m_pannelliVista.size()) - 1;
+        row.nome = GetNomePannello(row.indiceLista);
         const QSizeF cut = CutSize(row, state.m_riduzioniPannello);
         row.taglio1 = cut.width();
         row.taglio2 = cut.height();

@@ -63,8 +63,9 @@ public:
             m_module = labels[index];
             m_number = index + 1;
             AddParts(module.lamierati, ' ' + UiText(txt::Module));
-            // The unit's own list of components is not listed: past the base frame it describes the panels' skins,
-            // which the panel rows already charge. The offer's transport is one amount, and so one row.
+            // The unit's own list of components is not listed, not even the one line of its panels' outer skin:
+            // past the base frame it describes the panels' skins, which the panel rows already charge. The offer's
+            // transport is one amount, and so one row.
             if (index == 0)
                 AddTransport();
             AddStructure(module);

@@ -8,6 +8,8 @@
 #include "model/casing/panel_lists.h"
 #include "model/pricing/structure_prices.h"
 
+#include <set>
+
 using namespace casing;
 
 namespace {
@@ -218,6 +220,29 @@ TEST_F(WallPanels, EqualPanelsShareARowUnlessOneIsMachined)
     GeneraPannelli(offer);
     EXPECT_EQ(State().m_pannelli.size(), 3);
     EXPECT_EQ(PanelCount(), 8);
+}
+
+TEST_F(WallPanels, ADisplayListCopiedFromThePanelListNamesThePanelsByTheirRow)
+{
+    Add(Silencer, 900);
+    Add(Junction, 100);
+    Add(Silencer, 900);
+    Compute();
+    CasingState& state = State();
+    state.displayFromPanelList = true;
+    CreaListaPannelliVista(state);
+    ASSERT_EQ(state.m_pannelliVista.size(), state.m_pannelli.size());
+
+    std::set<QString> names;
+    for (const PannelliDim& row : state.m_pannelliVista) {
+        ASSERT_FALSE(row.idPannelli.empty());
+        const QString name = state.Panel(PanelPlace::FromId(row.idPannelli.front()))->nome;
+        EXPECT_TRUE(name.startsWith("PANN-")) << qPrintable(name);
+        for (const int id : row.idPannelli)
+            EXPECT_EQ(state.Panel(PanelPlace::FromId(id))->nome, name);
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), state.m_pannelliVista.size()) << "each row a name of its own";
 }
 
 } // namespace
