@@ -75,6 +75,7 @@ double SoundLevel(const CVentMandata& fan)
             level = std::min(level, row.Double("LMAX"));
         return row.Double("LMIN") > 0 ? std::max(level, row.Double("LMIN")) : level;
     };
+    // Above the last tabulated flow its level holds: leaning towards a row of zeros would make more air quieter.
     if (!upper)
         return levelOf(lower);
     const double span = upper.Double("PORTATA") - lower.Double("PORTATA");
