@@ -83,7 +83,8 @@ double CVentolaCentrifuga::FindDutySpeed(double diameter, double flow, double pr
     const double highest = m_refMaxFlow * flowScale * m_maxFactor;
 
     // Each point of the curve at the reference speed is carried along its parabola to the required pressure; the
-    // bracket around the one that then gives the flow is scanned again, ever finer.
+    // bracket around the one that then gives the flow is scanned again, ever finer. Every flow is searched, however
+    // large: the tolerance grows with it, so no flow needs to be turned away unsearched.
     double point = highest;
     double previous = lowest;
     double speed = 0;

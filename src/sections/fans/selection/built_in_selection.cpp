@@ -75,6 +75,7 @@ double SoundLevel(const CVentMandata& fan)
             level = std::min(level, row.Double("LMAX"));
         return row.Double("LMIN") > 0 ? std::max(level, row.Double("LMIN")) : level;
     };
+    // Above the last tabulated flow its level holds: leaning towards a row of zeros would make more air quieter.
     if (!upper)
         return levelOf(lower);
     const double span = upper.Double("PORTATA") - lower.Double("PORTATA");
@@ -131,6 +132,7 @@ bool CalcolaFerrari(const CVentMandata& fan, std::vector<RISVENT>& candidates)
         if (speed <= 0)
             continue;
         const double efficiency = family.GetEfficiency(flow, speed, diameter);
+        // Outside its efficiency curve the size has no power to work out: not a point it can run at.
         if (efficiency <= 0)
             continue;
         RISVENT& found = candidates.emplace_back();
@@ -147,6 +149,7 @@ bool CalcolaFerrari(const CVentMandata& fan, std::vector<RISVENT>& candidates)
         found.systemEfficiency = found.totalEfficiency = efficiency;
         found.staticEfficiency = efficiency * found.staticPressure / found.totalPressure;
         found.absorbedPower = family.GetAbsorbedPower(flow, found.totalPressure, efficiency);
+        // The scroll's velocity, that of the dynamic pressure: a fixed 1 m/s would fail every MINVELFAN above it.
         found.outletVelocity = family.GetOutletVelocity(flow, row);
     }
     return true;

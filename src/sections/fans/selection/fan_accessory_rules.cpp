@@ -89,6 +89,7 @@ void FanSelection::ApplyMakerLocks()
 
 void FanSelection::ApplyEcLocks()
 {
+    // The motor kind stays open for Ziehl-Abegg and Gebhardt's plug fans: both libraries offer them an ATEX motor.
     const bool ec = IsSelectedFanEC();
     for (const int accessory : {acc::FanDrive, acc::FanInverter, acc::FanMotorKind, acc::FanMotorClass})
         Accessories().SetEnabled(accessory, !ec);

@@ -98,6 +98,10 @@ void FanSelection::OnSelchangeSeries()
     if (m_fan.IsMadeBy(FanMaker::Comefri) && code == fan_series::Reinforced &&
         m_fan.Has(acc::FanType, val::BackwardFan))
         code = fan_series::Standard;
+    // Gebhardt's airfoil fans are built in the light and standard series only.
+    if (m_fan.IsMadeBy(FanMaker::Gebhardt) && IsOneOf(code, fan_series::Reinforced, fan_series::Heavy) &&
+        m_fan.Has(acc::FanType, val::AirfoilFan))
+        code = fan_series::Standard;
     ApplyFanWallRule();
     ApplyEcLocks();
     AggiornaAccessorio280();

@@ -112,6 +112,7 @@ void FanSelection::FillMakerCombo()
         add(FanMaker::Ferrari, "FERRARI");
 }
 
+// A guided unit's available pressure is worked out where its size is chosen, not each time this list is filled.
 void FanSelection::FillSerie()
 {
     using namespace fan_series;

@@ -160,6 +160,25 @@ TEST_F(GebhardtEdition, HousedFansTryEveryImpellerAndSeriesBeforeGivingUp)
     EXPECT_EQ(unit.Fan().GetMessage(), UiText(TextId{934004}) + ' ' + UiText(TextId{917001}));
 }
 
+TEST_F(GebhardtEdition, AnAirfoilFanChosenInAHeavierSeriesIsAskedInTheStandardOne)
+{
+    // Gebhardt builds its airfoil range in the light and standard series only: asked in another, it answers nothing.
+    FanUnit unit;
+    CVentMandata& fan = unit.Fan();
+    fan.request.marca = FanMaker::Gebhardt;
+    unit.Selection().OnSelchangeMaker();
+    unit.Selection().ChooseAccessory(acc::FanType, val::AirfoilFan);
+    for (const int series : {fan_series::Reinforced, fan_series::Heavy}) {
+        fan.request.serie = series;
+        unit.Selection().OnSelchangeSeries();
+        EXPECT_EQ(fan.request.serie, fan_series::Standard) << series;
+        EXPECT_TRUE(fan.IsInitialized()) << "a fan is chosen in series " << series;
+    }
+    fan.request.serie = fan_series::Light;
+    unit.Selection().OnSelchangeSeries();
+    EXPECT_EQ(fan.request.serie, fan_series::Light);
+}
+
 TEST_F(GebhardtEdition, PlugFansAskTheLargestSizesApartAndOnlyOnce)
 {
     const struct {
