@@ -355,8 +355,11 @@ void Writer::Write(const Graphic& graphic)
         const bool named = m_inModelSpace && !name.isEmpty();
         GroupRecord group{.name = Utf8(name), .members = {}};
         for (const auto& child : graphic.children) {
-            group.members.push_back(m_out.getNextHandle());
+            // A member is the first entity it writes; one that writes nothing is none.
+            const unsigned long first = m_out.getNextHandle();
             Write(*child);
+            if (m_out.getNextHandle() != first)
+                group.members.push_back(first);
         }
         if (named && !group.members.empty())
             m_groups.push_back(std::move(group));
