@@ -12,7 +12,8 @@
 /// What an outside reader (ezdxf) finds in a DXF file: its layers (name, on, color), its blocks (name, base, the
 /// types of their entities) and its model-space entities (type, layer, and by type: an insertion's block, point,
 /// scales and degrees; a circle's centre and radius; a polyline's points; a dimension's style, text, kind and measured
-/// points; a text's text; a line's ends), each with its extended data as a list of values; and what its audit found
+/// points; a text's text; a line's ends), each with its extended data as a list of values; its named groups (name,
+/// entities); and what its audit found
 /// wrong ("errors", a count) and mended on the way ("repairs", their messages). Throws when the file is not a valid
 /// drawing to ezdxf.
 inline QJsonObject ReadWithOutsideReader(const QString& path)
@@ -57,6 +58,7 @@ out = {
                 'entities': [entity(e) for e in b]}
                for b in doc.blocks if not b.name.startswith('*')],
     'entities': [entity(e) for e in doc.modelspace()],
+    'groups': [{'name': name, 'entities': [entity(e) for e in group]} for name, group in doc.groups],
 }
 print(json.dumps(out))
 )";

@@ -2,7 +2,6 @@
 
 #include <dl_writer_ascii.h>
 
-#include <initializer_list>
 #include <utility>
 
 namespace cad::dxf {
@@ -28,7 +27,7 @@ constexpr int SecondPaperSpaceRecord = 0x23;
 constexpr int SecondLayout = 0x26;
 } // namespace handle
 
-using Entries = std::initializer_list<std::pair<const char*, int>>;
+using Entries = std::vector<std::pair<std::string, int>>;
 
 /// The start of an object: its type, its handle and its owner's.
 void Begin(DL_WriterA& out, const char* type, int own, int owner)
@@ -38,7 +37,7 @@ void Begin(DL_WriterA& out, const char* type, int own, int owner)
     out.dxfHex(330, owner);
 }
 
-void Dictionary(DL_WriterA& out, int own, int owner, Entries entries, const char* kind = "DICTIONARY")
+void Dictionary(DL_WriterA& out, int own, int owner, const Entries& entries, const char* kind = "DICTIONARY")
 {
     Begin(out, kind, own, owner);
     out.dxfString(100, "AcDbDictionary");
@@ -114,10 +113,11 @@ void Layout(DL_WriterA& out, const LayoutRecord& layout)
 
 } // namespace
 
-void WriteObjects(DL_WriterA& out)
+void WriteObjects(DL_WriterA& out, const std::vector<GroupRecord>& groups)
 {
-    // The variables' dictionary and its two entries take the next free handles, in this order.
-    const int variables = static_cast<int>(out.getNextHandle());
+    // The groups, then the variables' dictionary and its two entries take the next free handles, in this order.
+    const int firstGroup = static_cast<int>(out.getNextHandle());
+    const int variables = firstGroup + static_cast<int>(groups.size());
     const int associative = variables + 1, hiddenText = variables + 2;
 
     out.dxfString(0, "SECTION");
@@ -129,7 +129,21 @@ void WriteObjects(DL_WriterA& out)
                 {"ACAD_PLOTSETTINGS", handle::PlotSettings},
                 {"ACAD_PLOTSTYLENAME", handle::PlotStyles},
                 {"AcDbVariableDictionary", variables}});
-    Dictionary(out, handle::Groups, handle::Root, {});
+    Entries named;
+    for (const GroupRecord& group : groups)
+        named.emplace_back(group.name, firstGroup + static_cast<int>(named.size()));
+    Dictionary(out, handle::Groups, handle::Root, named);
+    for (const GroupRecord& group : groups) {
+        out.dxfString(0, "GROUP");
+        out.handle();
+        out.dxfHex(330, handle::Groups);
+        out.dxfString(100, "AcDbGroup");
+        out.dxfString(300, "");
+        out.dxfInt(70, 0); // named
+        out.dxfInt(71, 1); // selectable
+        for (const unsigned long member : group.members)
+            out.dxfHex(340, static_cast<int>(member));
+    }
 
     Dictionary(out, handle::PlotStyles, handle::Root, {{"Normal", handle::NormalPlotStyle}}, "ACDBDICTIONARYWDFLT");
     out.dxfString(100, "AcDbDictionaryWithDefault");

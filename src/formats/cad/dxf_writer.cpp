@@ -88,6 +88,8 @@ private:
     const Drawing& m_drawing;
     std::map<const Graphic*, std::string> m_pictures;
     std::vector<const Graphic*> m_picturesInOrder; ///< as the drawing holds them, so that a file is written alike
+    std::vector<GroupRecord> m_groups;             ///< the model space's named groups, as their members are written
+    bool m_inModelSpace = false;
 
     DL_WriterA& m_out;
     DL_Dxf m_dxf;
@@ -236,14 +238,16 @@ void Writer::WriteText(const Graphic& text, const DL_Attributes& attributes)
 void Writer::Entities()
 {
     m_out.sectionEntities();
+    m_inModelSpace = true;
     for (const auto& graphic : m_drawing.Graphics())
         Write(*graphic);
+    m_inModelSpace = false;
     m_out.sectionEnd();
 }
 
 void Writer::Objects()
 {
-    WriteObjects(m_out);
+    WriteObjects(m_out, m_groups);
     m_dxf.writeObjectsEnd(m_out);
 }
 
@@ -345,10 +349,22 @@ void Writer::Write(const Graphic& graphic)
     case Kind::Dimension: WriteDimension(graphic, attributes); return;
     case Kind::Leader: WriteLeader(graphic, attributes); return;
     case Kind::DoubleLine: WriteDoubleLine(graphic, attributes); return;
-    case Kind::Group:
-        for (const auto& child : graphic.children)
+    case Kind::Group: {
+        // A named group of the model space stays one in the file; its members are written as they are.
+        const QString name = graphic.Property(QStringLiteral("Name")).toString();
+        const bool named = m_inModelSpace && !name.isEmpty();
+        GroupRecord group{.name = Utf8(name), .members = {}};
+        for (const auto& child : graphic.children) {
+            // A member is the first entity it writes; one that writes nothing is none.
+            const unsigned long first = m_out.getNextHandle();
             Write(*child);
+            if (m_out.getNextHandle() != first)
+                group.members.push_back(first);
+        }
+        if (named && !group.members.empty())
+            m_groups.push_back(std::move(group));
         return;
+    }
     }
     ExtendedData(graphic);
 }

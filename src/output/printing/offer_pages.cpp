@@ -169,6 +169,7 @@ void AppendTechnicalPages(CPrnGridView& view)
         CollectAirStates(offer);
     AppendFrontSheets(view);
     AppendSectionPages(view);
+    // Always: the commercial footer's name is resolved whether or not its layout exists, so it never holds them back.
     AppendOfferBlocks(view);
 }
 

@@ -175,6 +175,36 @@ TEST_F(CadDrawing, AnOutsideReaderFindsLayersBlocksInsertionsDimensionsAndOurDat
     EXPECT_EQ(lines[2]["start"].toArray()[1].toDouble(), -30);
 }
 
+TEST_F(CadDrawing, ANamedGroupIsAGroupOfTheFileWithItsMembers)
+{
+    // Two flaps of a damper, named as the structure drawing names its groups, and a group without a name.
+    Drawing drawing;
+    drawing.AddLayer(QStringLiteral("SERRANDE"), 0xFF0000);
+    for (const QString& name : {QStringLiteral("Gruppo3"), QString()}) {
+        Graphic& group = drawing.AddGroup();
+        if (!name.isEmpty())
+            group.SetProperty(QStringLiteral("Name"), name);
+        for (const double x : {0.0, 200.0}) {
+            auto flap = std::make_unique<Graphic>(Kind::Line);
+            flap->AddVertex(x, 0);
+            flap->AddVertex(x + 100, 0);
+            flap->layer = QStringLiteral("SERRANDE");
+            group.AddChild(std::move(flap));
+        }
+    }
+    ASSERT_TRUE(WriteDxf(drawing, Path("groups.dxf")));
+    const QJsonObject read = ReadWithOutsideReader(Path("groups.dxf"));
+    EXPECT_TRUE(OpensClean(read));
+
+    const QJsonArray groups = read["groups"].toArray();
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(groups[0]["name"].toString(), "Gruppo3");
+    const auto members = EntitiesOfType(groups[0]["entities"].toArray(), "LINE");
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[1]["start"].toArray()[0].toDouble(), 200);
+    EXPECT_EQ(EntitiesOfType(read["entities"].toArray(), "LINE").size(), 4u) << "every member is drawn as it is";
+}
+
 TEST_F(CadDrawing, ReadingBackKeepsKindsVerticesPropertiesAndVisibility)
 {
     const auto written = Sample();
