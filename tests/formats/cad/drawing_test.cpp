@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -201,7 +202,11 @@ TEST_F(CadDrawing, ANamedGroupIsAGroupOfTheFileWithItsMembers)
     EXPECT_EQ(groups[0]["name"].toString(), "Gruppo3");
     const auto members = EntitiesOfType(groups[0]["entities"].toArray(), "LINE");
     ASSERT_EQ(members.size(), 2u);
-    EXPECT_EQ(members[1]["start"].toArray()[0].toDouble(), 200);
+    // The outside reader gathers a group's members as a set, so their order is not the file's.
+    std::vector<double> starts;
+    for (const auto& member : members)
+        starts.push_back(member["start"].toArray()[0].toDouble());
+    EXPECT_THAT(starts, testing::UnorderedElementsAre(0, 200));
     EXPECT_EQ(EntitiesOfType(read["entities"].toArray(), "LINE").size(), 4u) << "every member is drawn as it is";
 }
 
