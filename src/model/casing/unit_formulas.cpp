@@ -149,9 +149,10 @@ const Variables& ConstructionVariables()
     return variables;
 }
 
+/// Whole sheets fill a tray that is an exact multiple of the largest sheet: no spare piece is cut.
 int PieceCount(int size, int largest)
 {
-    return largest > 0 ? size / largest + 1 : 1;
+    return largest > 0 ? PiecesToCover(size, largest) : 1;
 }
 
 int TrayCount(COffer& offer)

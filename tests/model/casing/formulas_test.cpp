@@ -80,6 +80,11 @@ TEST_F(UnitFormulas, ATrayTooBigForOneSheetIsMadeOfEqualPieces)
     state.trayLength = 2500;
     state.trayDepth = 900;
     ExpectVariables({{"LENBAC", 1250}, {"PROFBAC", 900}, {"NUMBAC", 2}});
+
+    // A tray exactly as long and as deep as the largest sheet is one sheet, not two halves.
+    state.trayLength = offer.build.maxTrayLength;
+    state.trayDepth = offer.build.maxTrayDepth;
+    ExpectVariables({{"LENBAC", offer.build.maxTrayLength}, {"PROFBAC", offer.build.maxTrayDepth}, {"NUMBAC", 1}});
 }
 
 TEST_F(UnitFormulas, SheetCodesNameTheUnitsOwnSheets)
