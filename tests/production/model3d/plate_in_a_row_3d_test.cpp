@@ -96,4 +96,22 @@ TEST_F(PlateInARow3D, ItsDampersStandInTheirOwnEndWalls)
     }));
 }
 
+// A pack deeper than the room between the side walls' joints reaches past the horizontal joint that marks the unit's
+// frame height on each side wall, which runs through the pack's middle: the workshop cuts it where the pack's face
+// crosses it, as it does the upright ones. A pack of 1,220 mm between joints 27 mm in from 1,270 mm of panels.
+TEST_F(PlateInARow3D, ADeepPackStandsClearOfTheSideWallsJoints)
+{
+    TestUnit unit(6);
+    CRecupStaticoSect& plates = Build(unit);
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    ASSERT_GT(plates.m_risultato.packSide * plates.m_risultato.exchangerCount, plates.RoomBetweenJoints());
+    QTemporaryDir output;
+    C3DSolidExporter exporter;
+    ASSERT_TRUE(ExportAndReadBack(exporter, output.path(), unit.offer));
+    EXPECT_TRUE(PartsStandClear(exporter.StepFile(), [](const StepOverlap& pair) {
+        return (pair.first.contains("PIASTRE") || pair.second.contains("PIASTRE")) &&
+               (pair.first.contains("P250") || pair.second.contains("P250"));
+    }));
+}
+
 } // namespace

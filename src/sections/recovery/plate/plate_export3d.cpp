@@ -33,13 +33,14 @@ const infoPannelliSezione* PacksModule(const COffer& offer, const CBaseSect& sec
 } // namespace
 
 // The packs stand centred between the side walls' panels, and where they are deeper than the room between the walls'
-// joints a joint is cut where a pack's corner crosses it.
+// joints a joint is cut where a pack's face crosses it: an upright joint over the height that the pack reaches at its
+// place, a horizontal one over the length that the pack reaches at its height.
 std::optional<std::array<double, 2>> CRecupStaticoSect::GetJointCut(const infoPannelliSezione& module, int wallIndex,
                                                                     const infoOmega& joint)
 {
     const COffer& offer = Offer();
     const double packs = m_risultato.packSide * m_risultato.exchangerCount, side = GetLatoPiastre();
-    if (offer.unit.FIANCO || joint.orizzontale || (wallIndex != wall::SideB && wallIndex != wall::SideD) || side <= 0 ||
+    if (offer.unit.FIANCO || (wallIndex != wall::SideB && wallIndex != wall::SideD) || side <= 0 ||
         packs <= RoomBetweenJoints())
         return std::nullopt;
     const infoPannelliSezione* packsModule = PacksModule(offer, *this);
@@ -50,12 +51,15 @@ std::optional<std::array<double, 2>> CRecupStaticoSect::GetJointCut(const infoPa
     const double height = offer.IsStacked() ? GetHeight() : packsModule->altezza;
     const double along = Layout().start + GetPosXPiastre() - plate::kPackFrame + packsModule->posX - module.posX;
     const double up = height - 2 * P - GetTampSupPiastre() - GetAltPiastre() / 2 + packsModule->posY - module.posY;
-    // A square on its corner reaches half its diagonal up and down at its centre, and less to either side of it.
-    const double off = std::max(0.0, std::abs(along - (joint.posx + width / 2)) - width / 2);
+    // A square on its corner reaches half its diagonal each way from its centre, and less the farther off it.
+    const double centre = joint.orizzontale ? up : along, across = joint.orizzontale ? along : up;
+    const double start = joint.orizzontale ? joint.posy : joint.posx;
+    const double off = std::max(0.0, std::abs(centre - (start + width / 2)) - width / 2);
     const double reach = side * plate::kDiagonal / 2 - off;
     if (reach <= 0)
         return std::nullopt;
-    const double from = up - reach - joint.posy, to = up + reach - joint.posy;
+    const double origin = joint.orizzontale ? joint.posx : joint.posy;
+    const double from = across - reach - origin, to = across + reach - origin;
     if (to <= 0 || from >= joint.lunghezza)
         return std::nullopt;
     return std::array{from, to};
