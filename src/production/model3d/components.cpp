@@ -144,7 +144,13 @@ ComponentPart Filter(const C3DComponent& c, const MyModule&)
             part.parameters.push_back(each);
     const double F = framed ? std::max(c["BASE"], c["TELX"]) : c["BASE"];
     const double G = framed ? (c["TELX"] - c["BASE"]) * 0.5 : 0;
-    part.placement = c.flag ? At(c.X, c.Z, c.Y) : At(-(c.Z + F - G), c.Y, -c.X).Rotate(q, Axis::X).Rotate(-q, Axis::Z);
+    switch (c.flag) {
+    case filter_placement::LaidAlong: part.placement = At(c.X, c.Z, c.Y); break;
+    case filter_placement::Leaning:
+        part.placement = MovedBy(SolidPlacement{}.Rotate(filter_placement::kLeaningTurn, Axis::Y), {c.X, c.Z, c.Y});
+        break;
+    default: part.placement = At(-(c.Z + F - G), c.Y, -c.X).Rotate(q, Axis::X).Rotate(-q, Axis::Z);
+    }
     return part;
 }
 

@@ -27,6 +27,15 @@ struct C3DComponent {
     double operator[](const QString& name) const;
 };
 
+/// How a filter cell stands, its `flag`: across the air through its frame, or laid along the unit on its face, or so
+/// laid and then turned half a right angle up about its lower edge across the unit, leaning on a plate pack.
+namespace filter_placement {
+inline constexpr int Across = 0, LaidAlong = 1, Leaning = 2;
+/// The turn of a leaning cell about the unit's width, radians: its length runs up and downstream, its depth
+/// upstream.
+inline constexpr double kLeaningTurn = -0.7853993;
+} // namespace filter_placement
+
 /// What a builder makes: the library template, the part file, its parameters and its placement.
 struct ComponentPart {
     QString family; ///< the library's folder: "BATTERIA", "FILTRI", ...

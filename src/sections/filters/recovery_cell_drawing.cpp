@@ -142,22 +142,41 @@ void DrawUprightPlateCells(CRecupStaticoSect& plate, infoPannelliSezione& module
     cells->DrawProduction(module);
 }
 
-void DrawLeaningCells(CRecupStaticoSect& plate, infoPannelliSezione& module, const PlatePackPlace& place)
+std::optional<LeaningBank> LeaningBankOf(CRecupStaticoSect& plate)
 {
     const CFiltriACellaRec* cells = plate.GetFiltroInterno();
     if (!cells || !plate.m_filtroObliquo || cells->Gruppi[cell_group::Whole].Righe <= 0)
-        return;
+        return std::nullopt;
+    LeaningBank bank;
     const double side = plate.GetLatoPiastre(true);
-    double reach = std::max(cells->AltFiltri * 1000 + kLeaningRoom, side);
-    if (plate.m_distMinFiltroObliquo > (reach - side) / 2)
-        reach += 2 * plate.m_distMinFiltroObliquo;
+    bank.reach = std::max(cells->AltFiltri * 1000 + kLeaningRoom, side);
+    if (plate.m_distMinFiltroObliquo > (bank.reach - side) / 2)
+        bank.reach += 2 * plate.m_distMinFiltroObliquo;
+    // The rows one after the other up the slope, the half cells' on top, centred on the bank's reach.
+    const GruppoCelle& whole = cells->Gruppi[cell_group::Whole];
+    const GruppoCelle& half = cells->Gruppi[cell_group::Half];
+    double along = (bank.reach - cells->AltFiltri * 1000) / 2;
+    for (int row = 0; row < whole.Righe; ++row) {
+        const int group = half.Righe > 0 && row >= whole.Righe - half.Righe ? cell_group::Half : cell_group::Whole;
+        bank.rows.push_back({along, group});
+        along += cells->Gruppi[group].DimA;
+    }
+    return bank;
+}
+
+void DrawLeaningCells(CRecupStaticoSect& plate, infoPannelliSezione& module, const PlatePackPlace& place)
+{
+    const std::optional<LeaningBank> bank = LeaningBankOf(plate);
+    if (!bank)
+        return;
+    const CFiltriACellaRec& cells = *plate.GetFiltroInterno();
 
     // The bank lies along the pack's upper face on the inlet side, the outdoor air's way in, just outside it: from
     // its foot ahead of the pack's left corner up towards its top corner.
-    const double depth = cells->Gruppi[cell_group::Whole].DimC;
+    const double depth = cells.Gruppi[cell_group::Whole].DimC;
     const double leftCorner = place.centre - place.diagonal / 2, middle = place.top - place.height / 2;
-    const double footX = place.x - reach * kHalfDiagonal, footY = middle + (footX - leftCorner);
-    const double run = reach * kHalfDiagonal, out = depth * kHalfDiagonal;
+    const double footX = place.x - bank->reach * kHalfDiagonal, footY = middle + (footX - leftCorner);
+    const double run = bank->reach * kHalfDiagonal, out = depth * kHalfDiagonal;
     infoOggettiCad line;
     line.vista = cad_view::Side;
     line.posizione = plate.GetPosition();
@@ -173,22 +192,16 @@ void DrawLeaningCells(CRecupStaticoSect& plate, infoPannelliSezione& module, con
     add(footX, footY, footX - out, footY + out);
     add(footX + run, footY + run, footX - out + run, footY + out + run);
 
-    // A block for each row of cells, one after the other up the slope, each turned so that its depth runs into the
-    // pack.
-    const GruppoCelle& whole = cells->Gruppi[cell_group::Whole];
-    const GruppoCelle& half = cells->Gruppi[cell_group::Half];
-    double along = (reach - cells->AltFiltri * 1000) / 2;
-    for (int row = 0; row < whole.Righe; ++row) {
-        const GruppoCelle& group = half.Righe > 0 && row >= whole.Righe - half.Righe ? half : whole;
+    // A block for each row of cells, each turned so that its depth runs into the pack.
+    for (const LeaningBank::Row& row : bank->rows) {
         infoDwg block;
-        block.nome = group.NomeBlocco + QStringLiteral("_L");
+        block.nome = cells.Gruppi[row.group].NomeBlocco + QStringLiteral("_L");
         block.posizione = cad_view::Side;
         block.sezione = plate.GetPosition();
         block.rotazione = kLeaningTurn;
-        block.x = footX - out + along * kHalfDiagonal;
-        block.y = footY + out + along * kHalfDiagonal;
+        block.x = footX - out + row.start * kHalfDiagonal;
+        block.y = footY + out + row.start * kHalfDiagonal;
         module.disegno.push_back(block);
-        along += group.DimA;
     }
 }
 

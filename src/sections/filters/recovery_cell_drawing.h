@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 class CRecupRotativoSect;
 class CRecupStaticoSect;
 struct infoPannelliSezione;
@@ -20,6 +23,19 @@ void DrawWheelCells(CRecupRotativoSect& wheel, infoPannelliSezione& module);
 void PlaceUprightPlateCells(CRecupStaticoSect& plate);
 /// Places and draws them, where the plate has upright cells inside.
 void DrawUprightPlateCells(CRecupStaticoSect& plate, infoPannelliSezione& module);
+/// How cells that lean against a plate pack lie up its upper inlet face, mm: the length of the slope that the bank
+/// takes from its foot, `reach` before the pack's place along the unit, and the rows of cells from the bottom, each
+/// with its start up the slope from the foot and the group of its cells. The drawing and the 3-D model lay them so.
+struct LeaningBank {
+    struct Row {
+        double start = 0;
+        int group = 0; ///< of the cells' `cell_group`
+    };
+    double reach = 0;
+    std::vector<Row> rows;
+};
+/// Nothing where the pack has no leaning cells.
+std::optional<LeaningBank> LeaningBankOf(CRecupStaticoSect& plate);
 /// Cells that lean against a plate pack: turned half a right angle, ahead of the pack's drawn place.
 void DrawLeaningCells(CRecupStaticoSect& plate, infoPannelliSezione& module, const PlatePackPlace& place);
 

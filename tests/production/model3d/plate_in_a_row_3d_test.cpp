@@ -96,4 +96,62 @@ TEST_F(PlateInARow3D, ItsDampersStandInTheirOwnEndWalls)
     }));
 }
 
+// A pack deeper than the room between the side walls' joints reaches past the horizontal joint that marks the unit's
+// frame height on each side wall, which runs through the pack's middle: the workshop cuts it where the pack's face
+// crosses it, as it does the upright ones. A pack of 1,220 mm between joints 27 mm in from 1,270 mm of panels.
+TEST_F(PlateInARow3D, ADeepPackStandsClearOfTheSideWallsJoints)
+{
+    TestUnit unit(6);
+    CRecupStaticoSect& plates = Build(unit);
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    ASSERT_GT(plates.m_risultato.packSide * plates.m_risultato.exchangerCount, plates.RoomBetweenJoints());
+    QTemporaryDir output;
+    C3DSolidExporter exporter;
+    ASSERT_TRUE(ExportAndReadBack(exporter, output.path(), unit.offer));
+    EXPECT_TRUE(PartsStandClear(exporter.StepFile(), [](const StepOverlap& pair) {
+        return (pair.first.contains("PIASTRE") || pair.second.contains("PIASTRE")) &&
+               (pair.first.contains("P250") || pair.second.contains("P250"));
+    }));
+}
+
+// The built-in cells of a plate section lean on the pack's upper face on the inlet side, as the production drawing lays
+// them: each turned half a right angle, its inner face on the line of the pack's face and its depth out of it, clear
+// of the pack and of every other part.
+TEST_F(PlateInARow3D, ItsFilterCellsLeanOnThePacksInletFace)
+{
+    TestUnit unit(6);
+    CRecupStaticoSect& plates = Build(unit);
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    ASSERT_TRUE(plates.m_filtroObliquo && plates.GetFiltroInterno());
+    const GruppoCelle& cells = plates.m_filtroRec.Gruppi[0];
+    QTemporaryDir output;
+    C3DSolidExporter exporter;
+    const auto root = ExportAndReadBack(exporter, output.path(), unit.offer);
+    ASSERT_TRUE(root);
+
+    std::vector<StepBounds> leaning;
+    std::optional<StepBounds> pack;
+    for (const StepNode& module : root->children)
+        for (const StepNode& part : module.children) {
+            if (part.name.startsWith("PIEG"))
+                leaning.push_back(part.bounds);
+            if (part.name.startsWith("PIASTRE"))
+                pack = part.bounds;
+        }
+    ASSERT_TRUE(pack);
+    ASSERT_EQ(leaning.size(), size_t(cells.Righe * cells.Colonne));
+    // The pack's upper inlet face runs up at 45 degrees from its corner on the inlet side: up - along is its line.
+    const double faceLine = (pack->min[2] + pack->max[2]) / 2 - pack->min[0];
+    const double slope = std::sqrt(0.5), reach = (cells.DimA + cells.DimC) * slope;
+    for (const StepBounds& cell : leaning) {
+        EXPECT_NEAR(cell.max[0] - cell.min[0], reach, 1) << "leaning, not flat";
+        EXPECT_NEAR(cell.max[2] - cell.min[2], reach, 1);
+        const double footAlong = cell.min[0] + cells.DimC * slope, footUp = cell.min[2];
+        EXPECT_NEAR(footUp - footAlong, faceLine, 1) << "on the pack's face";
+    }
+    EXPECT_TRUE(PartsStandClear(exporter.StepFile(), [](const StepOverlap& pair) {
+        return pair.first.contains("PIEG") || pair.second.contains("PIEG");
+    }));
+}
+
 } // namespace

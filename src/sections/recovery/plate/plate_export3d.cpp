@@ -8,8 +8,10 @@
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
 #include "model/sections/section_layout.h"
+#include "production/model3d/components.h"
 #include "production/model3d/integrator.h"
 #include "production/model3d/section_parts.h"
+#include "sections/filters/recovery_cell_drawing.h"
 #include "sections/recovery/plate/plate_geometry.h"
 #include "sections/recovery/plate/plate_section.h"
 
@@ -33,13 +35,14 @@ const infoPannelliSezione* PacksModule(const COffer& offer, const CBaseSect& sec
 } // namespace
 
 // The packs stand centred between the side walls' panels, and where they are deeper than the room between the walls'
-// joints a joint is cut where a pack's corner crosses it.
+// joints a joint is cut where a pack's face crosses it: an upright joint over the height that the pack reaches at its
+// place, a horizontal one over the length that the pack reaches at its height.
 std::optional<std::array<double, 2>> CRecupStaticoSect::GetJointCut(const infoPannelliSezione& module, int wallIndex,
                                                                     const infoOmega& joint)
 {
     const COffer& offer = Offer();
     const double packs = m_risultato.packSide * m_risultato.exchangerCount, side = GetLatoPiastre();
-    if (offer.unit.FIANCO || joint.orizzontale || (wallIndex != wall::SideB && wallIndex != wall::SideD) || side <= 0 ||
+    if (offer.unit.FIANCO || (wallIndex != wall::SideB && wallIndex != wall::SideD) || side <= 0 ||
         packs <= RoomBetweenJoints())
         return std::nullopt;
     const infoPannelliSezione* packsModule = PacksModule(offer, *this);
@@ -50,12 +53,15 @@ std::optional<std::array<double, 2>> CRecupStaticoSect::GetJointCut(const infoPa
     const double height = offer.IsStacked() ? GetHeight() : packsModule->altezza;
     const double along = Layout().start + GetPosXPiastre() - plate::kPackFrame + packsModule->posX - module.posX;
     const double up = height - 2 * P - GetTampSupPiastre() - GetAltPiastre() / 2 + packsModule->posY - module.posY;
-    // A square on its corner reaches half its diagonal up and down at its centre, and less to either side of it.
-    const double off = std::max(0.0, std::abs(along - (joint.posx + width / 2)) - width / 2);
+    // A square on its corner reaches half its diagonal each way from its centre, and less the farther off it.
+    const double centre = joint.orizzontale ? up : along, across = joint.orizzontale ? along : up;
+    const double start = joint.orizzontale ? joint.posy : joint.posx;
+    const double off = std::max(0.0, std::abs(centre - (start + width / 2)) - width / 2);
     const double reach = side * plate::kDiagonal / 2 - off;
     if (reach <= 0)
         return std::nullopt;
-    const double from = up - reach - joint.posy, to = up + reach - joint.posy;
+    const double origin = joint.orizzontale ? joint.posx : joint.posy;
+    const double from = across - reach - origin, to = across + reach - origin;
     if (to <= 0 || from >= joint.lunghezza)
         return std::nullopt;
     return std::array{from, to};
@@ -73,15 +79,16 @@ void CRecupStaticoSect::Export3D(C3DIntegrator& exporter, int module, double off
     const double side = GetLatoPiastre(), depth = m_risultato.packSide;
     const int packs = m_risultato.exchangerCount;
 
+    // The packs of a stacked unit stand across both rows, from the lower one's module.
+    const double height = offer.IsStacked() || !record ? GetHeight() : record->altezza;
+    // The packs stand on a corner with their centre below the infill over them.
+    const double centre = height - P - GetTampSupPiastre() - GetAltPiastre() / 2;
+    const double packX = Layout().start + GetPosXPiastre() - plate::kPackFrame;
     if (part == 0 && side > 0 && depth > 0) {
         const bool sideBySide = offer.unit.FIANCO;
-        // The packs of a stacked unit stand across both rows, from the lower one's module.
-        const double height = offer.IsStacked() || !record ? GetHeight() : record->altezza;
         const double width = record ? record->larghezza + 2 * P : offer.GetBaseEsterna(GetPosition());
-        // The packs stand on a corner with their centre below the infill over them.
-        const double centre = height - P - GetTampSupPiastre() - GetAltPiastre() / 2;
         C3DComponent pack;
-        pack.X = Layout().start + GetPosXPiastre() - plate::kPackFrame;
+        pack.X = packX;
         pack.Y = sideBySide ? width / 2 : centre; // the pack's part stands on its corner, centred on its diagonal
         // Across, the placement counts the packs from the far side wall's inner face: centred between the walls.
         pack.Z = sideBySide ? (width - side * plate::kDiagonal) / 2 : (width - 2 * P - packs * depth) / 2;
@@ -115,8 +122,73 @@ void CRecupStaticoSect::Export3D(C3DIntegrator& exporter, int module, double off
         exportDamper(FirstDamper(), false);
         exportDamper(ThirdDamper(), false);
     }
-    if (GetValAccessorio(acc::PlateFilter) == val::WithPlateFilter && part == 0)
+    if (GetValAccessorio(acc::PlateFilter) != val::WithPlateFilter || part != 0)
+        return;
+    // The pack's part has its place from the module's frame profile on; the cells have theirs from its outer face.
+    // A stacked unit's cells stand upright across its upper row.
+    const std::optional<recovery_cells::LeaningBank> bank = recovery_cells::LeaningBankOf(*this);
+    if (bank && !offer.IsStacked())
+        ExportLeaningCells(exporter, module, *bank, {packX + P, centre});
+    else
         ExportFilterCells(exporter, module, offset, std::ranges::count(faces, damper_face::Start) > 0);
+}
+
+// Leaning cells lie up the pack's upper inlet face where the production drawing lays them, each turned half a right
+// angle about the unit's width with its depth out of the face against the outdoor air, the bank centred between the
+// side walls as the pack is. Its foot stands on the line of that face, `reach` before the pack's place.
+void CRecupStaticoSect::ExportLeaningCells(C3DIntegrator& exporter, int module, const recovery_cells::LeaningBank& bank,
+                                           std::array<double, 2> packCentre)
+{
+    constexpr double kSlope = 0.707; // along and up for each mm up the face, as the drawing lays it
+    const COffer& offer = Offer();
+    const infoPannelliSezione* record = ExportModule(offer, module);
+    const double P = offer.GetProf();
+    const double corner = packCentre[0] - GetLatoPiastre(true) * plate::kDiagonal / 2;
+    const double footX = packCentre[0] + plate::kPackFrame - bank.reach * kSlope;
+    const double footUp = packCentre[1] + footX - corner;
+
+    // The last columns may be of half cells, as in any bank of cells.
+    const GruppoCelle& whole = m_filtroRec.Gruppi[cell_group::Whole];
+    const GruppoCelle& half = m_filtroRec.Gruppi[cell_group::Half];
+    const auto halfColumn = [&](int column) { return half.Colonne > 0 && column >= whole.Colonne - half.Colonne; };
+    double width = 0;
+    for (int column = 0; column < whole.Colonne; ++column)
+        width += (halfColumn(column) ? half : whole).DimB;
+    const double inside = record ? record->larghezza : offer.GetBase(GetPosition());
+    const bool framed = !m_filtroRec.HasInspectionDoor(true);
+    for (const recovery_cells::LeaningBank::Row& row : bank.rows) {
+        double across = P + (inside - width) / 2;
+        for (int column = 0; column < whole.Colonne; ++column) {
+            const int group = halfColumn(column) ? cell_group::Half : row.group;
+            const GruppoCelle& cells = m_filtroRec.Gruppi[group];
+            C3DComponent cell;
+            cell.model = "PIEG";
+            cell.flag = filter_placement::Leaning;
+            cell.X = footX + row.start * kSlope;
+            cell.Y = footUp + row.start * kSlope;
+            cell.Z = across;
+            across += cells.DimB;
+            // Laid along the unit, a cell's height runs up the slope and its width across.
+            cell.values = {{"BASE", double(cells.DimA)},
+                           {"ALT", double(cells.DimB)},
+                           {"SPESSORE", double(cells.DimC)},
+                           {"TELX", framed ? m_filtroRec.GetGroupBaseTel(group) : -1.0},
+                           {"TELY", framed ? m_filtroRec.GetGroupAltTel(group) : -1.0},
+                           {"TELZ", framed ? double(cells.LenTel) : -1.0}};
+            exporter.BuildFilterAt(module, cell);
+
+            // The pre-filter cell lies on it, out of the face by its own depth.
+            const GruppoCelle& pre = m_filtroRec.Gruppi[group + cell_group::PreWhole];
+            if (m_filtroRec.IsPrefiltro && pre.DimC > 0) {
+                C3DComponent prefilter = cell;
+                prefilter.X -= cells.DimC * kSlope;
+                prefilter.Y += cells.DimC * kSlope;
+                prefilter.values["SPESSORE"] = pre.DimC;
+                prefilter.values["TELX"] = prefilter.values["TELY"] = prefilter.values["TELZ"] = -1;
+                exporter.BuildFilterAt(module, prefilter);
+            }
+        }
+    }
 }
 
 // The cells stand in front of the pack across the module; a damper's box on the section's start face takes the

@@ -58,6 +58,9 @@ struct BypassCorners {
 };
 
 struct RecoveryPen;
+namespace recovery_cells {
+struct LeaningBank;
+}
 
 /// A plate heat exchanger between the outdoor air and the exhaust air.
 ///
@@ -210,6 +213,10 @@ private:
 
     /// The built-in filter's cells, behind the box of a damper on the section's start face when there is one.
     void ExportFilterCells(C3DIntegrator& exporter, int module, double offset, bool boxAtStart);
+    /// Cells that lean on the pack's upper inlet face, as the production drawing lays them; `packCentre` is where the
+    /// pack's centre stands along and up the module, mm.
+    void ExportLeaningCells(C3DIntegrator& exporter, int module, const recovery_cells::LeaningBank& bank,
+                            std::array<double, 2> packCentre);
 
     bool TakeUnitFlows(bool sameMachine);
     bool PackNoLongerFits();
