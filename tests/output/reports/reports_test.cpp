@@ -148,6 +148,22 @@ TEST_F(Reports, TheCompartmentHasItsOwnBlockOfRows)
     EXPECT_EQ(detail.Text(heading + 4), "Tempo per vano tecnico 0.0 ore");
 }
 
+// The sample's 8 joining brackets of each module are one row of the detail, with the pieces and the price (1.60
+// each) of all three modules of 1.5 m at most.
+TEST_F(Reports, APartOfEveryModuleIsOneRowForThemAll)
+{
+    for (const char* name : {"MAXLENMODULO1", "MAXLENMODULO2"})
+        SetConfigValue(name, 1500);
+    offer.ChooseModuleLength();
+    unit.editor.RicomponiModuli();
+    const Detail detail = MakeDetail();
+    ASSERT_EQ(offer.Casing().m_moduli.size(), 3u);
+    const int row = detail.Row("Module joining bracket");
+    EXPECT_EQ(detail.Text(row), "Module joining bracket N. 24.0");
+    EXPECT_EQ(detail.Row("Module joining bracket", row + 1), 0);
+    EXPECT_NEAR(detail.Amount(row), 24 * 1.6, 0.005);
+}
+
 TEST_F(Reports, AFailedPricingShowsNoEarlierDetail)
 {
     offer.GetPrice({.detail = true});
