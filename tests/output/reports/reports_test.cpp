@@ -285,7 +285,9 @@ TEST_F(Reports, ADealerSeesWhatTheFactorySuppliesAsOneLine)
     PriceRun& run = offer.UnitState<PriceRun>() = {};
     offer.Casing().m_compStruttura.clear();
     run.m_bomLines = {item(CostKind::Roof, 10, 0), item(CostKind::Panels, 20, 0), item(CostKind::Panels, 40, 1)};
-    run.m_riepilogo = {{CostKind::ExtraItems, euros(7)}, {CostKind::Labour, euros(100)}};
+    // The labour at the second rate counts in what the dealer is charged, not in the cost of the unit.
+    run.m_riepilogo = {
+        {CostKind::ExtraItems, euros(7)}, {CostKind::Labour, euros(100)}, {CostKind::SecondLabour, euros(50)}};
     Edit(CDBMacchine(), "UPDATE RIEPILOGOECO SET INTERNO = 1 WHERE IDDESCR = 356045");
 
     pricing::ReducedCost costs = pricing::CalcolaCostoRidotto(offer);
@@ -295,9 +297,9 @@ TEST_F(Reports, ADealerSeesWhatTheFactorySuppliesAsOneLine)
 
     SetConfigValue("DEALER", 1);
     costs = pricing::CalcolaCostoRidotto(offer);
-    EXPECT_EQ(costs.lines.size(), 4u);
+    EXPECT_EQ(costs.lines.size(), 5u);
     EXPECT_EQ(costs.excluded, euros(60));
-    EXPECT_EQ(costs.dealerCost, euros(45));
+    EXPECT_EQ(costs.dealerCost, euros(45 + 50));
 
     Edit(CDBMacchine(), "DROP TABLE RIEPILOGOECO");
     messages.Expect("REDUCED COST TABLE");
