@@ -87,6 +87,16 @@ TEST_F(SmallUnit, ADealersKitGoesAtCostWithoutWhatHeSupplies)
     EXPECT_EQ(Run().structure.full - Run().structure.charged, Euros(20));
 }
 
+// A unit to be assembled whose dealer has no labour rate of his own is worked at the house rate: 2.35 h x 36.
+TEST_F(SmallUnit, AnAssembledUnitWithoutADealersRateIsWorkedAtTheHouseRate)
+{
+    offer.unit.ASSEMBLEDUNIT = true;
+    offer.unit.TIPODEALER = 2;
+    offer.unit.MDPDEALER = 0;
+    offer.GetPrice();
+    EXPECT_EQ(Run().Amount(CostKind::Labour), Euros(84.60));
+}
+
 // The lines of a section that the dealer supplies himself are left out of a kit's price; the others stay.
 TEST_F(SmallUnit, ADealersKitLeavesOutOnlyTheSectionLinesHeSupplies)
 {
@@ -199,6 +209,27 @@ TEST_F(SmallUnit, BoughtPartsOfTheModulesAndTheUnit)
     EXPECT_NEAR(offer.totals.m_peso, 63.02 + 8 * 0.15 + 4 * 0.2, 0.01);
     EXPECT_NEAR(Run().productionMinutes, 140.93 - 15 + 16, 0.01);
     EXPECT_EQ(Run().moduleTimes[0][5], 16);
+}
+
+// A module is packed by its volume over the frame, 50 mm of profile on each side of its width and length, at the
+// price of the smallest volume of the table that holds it: 1 m³ 21, 2 m³ 27.
+TEST_F(SmallUnit, EachModuleIsPackedByTheSmallestVolumeThatHoldsIt)
+{
+    const struct {
+        int width, length, height;
+        double price;
+    } cases[] = {
+        {900, 900, 1000, 21}, // 1.000 x 1.000 x 1.000 = 1 m³, the bracket itself
+        {900, 1000, 950, 27}, // 1.000 x 1.100 x 0.950 = 1.045 m³; inside the frame it would be 0.9 m³
+    };
+    for (const auto& [width, length, height, price] : cases) {
+        infoPannelliSezione& module = offer.Casing().m_moduli[0];
+        module.larghezza = width;
+        module.lunghezza = length;
+        module.altezza = height;
+        offer.GetPrice();
+        EXPECT_EQ(Run().Amount(CostKind::Packing), Euros(price)) << width << " x " << length << " x " << height;
+    }
 }
 
 TEST_F(SmallUnit, ABoughtPartWithoutAPriceLeavesNoPrice)

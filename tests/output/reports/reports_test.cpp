@@ -156,6 +156,22 @@ TEST_F(Reports, TheCompartmentHasItsOwnBlockOfRows)
     EXPECT_EQ(detail.Text(heading + 4), "Tempo per vano tecnico 0.0 ore");
 }
 
+// The sample's 8 joining brackets of each module are one row of the detail, with the pieces and the price (1.60
+// each) of all three modules of 1.5 m at most.
+TEST_F(Reports, APartOfEveryModuleIsOneRowForThemAll)
+{
+    for (const char* name : {"MAXLENMODULO1", "MAXLENMODULO2"})
+        SetConfigValue(name, 1500);
+    offer.ChooseModuleLength();
+    unit.editor.RicomponiModuli();
+    const Detail detail = MakeDetail();
+    ASSERT_EQ(offer.Casing().m_moduli.size(), 3u);
+    const int row = detail.Row("Module joining bracket");
+    EXPECT_EQ(detail.Text(row), "Module joining bracket N. 24.0");
+    EXPECT_EQ(detail.Row("Module joining bracket", row + 1), 0);
+    EXPECT_NEAR(detail.Amount(row), 24 * 1.6, 0.005);
+}
+
 TEST_F(Reports, AFailedPricingShowsNoEarlierDetail)
 {
     offer.GetPrice({.detail = true});
@@ -277,7 +293,9 @@ TEST_F(Reports, ADealerSeesWhatTheFactorySuppliesAsOneLine)
     PriceRun& run = offer.UnitState<PriceRun>() = {};
     offer.Casing().m_compStruttura.clear();
     run.m_bomLines = {item(CostKind::Roof, 10, 0), item(CostKind::Panels, 20, 0), item(CostKind::Panels, 40, 1)};
-    run.m_riepilogo = {{CostKind::ExtraItems, euros(7)}, {CostKind::Labour, euros(100)}};
+    // The labour at the second rate counts in what the dealer is charged, not in the cost of the unit.
+    run.m_riepilogo = {
+        {CostKind::ExtraItems, euros(7)}, {CostKind::Labour, euros(100)}, {CostKind::SecondLabour, euros(50)}};
     Edit(CDBMacchine(), "UPDATE RIEPILOGOECO SET INTERNO = 1 WHERE IDDESCR = 356045");
 
     pricing::ReducedCost costs = pricing::CalcolaCostoRidotto(offer);
@@ -287,9 +305,9 @@ TEST_F(Reports, ADealerSeesWhatTheFactorySuppliesAsOneLine)
 
     SetConfigValue("DEALER", 1);
     costs = pricing::CalcolaCostoRidotto(offer);
-    EXPECT_EQ(costs.lines.size(), 4u);
+    EXPECT_EQ(costs.lines.size(), 5u);
     EXPECT_EQ(costs.excluded, euros(60));
-    EXPECT_EQ(costs.dealerCost, euros(45));
+    EXPECT_EQ(costs.dealerCost, euros(45 + 50));
 
     Edit(CDBMacchine(), "DROP TABLE RIEPILOGOECO");
     messages.Expect("REDUCED COST TABLE");

@@ -149,6 +149,26 @@ TEST_F(CoilSection, AStackOfCoilsStandsInTheMiddleOfTheCasingWithItsSeparatorLev
     EXPECT_NEAR(coil.GetSepOffsetY(), COffer::kSheetGap + below, 0.01);
 }
 
+// The two coils of a stack, 840 mm high and 40 kg each, weigh both and stand behind one droplet separator of their
+// whole face, 1950 x 1680.
+TEST_F(CoilSection, AStackOfCoilsWeighsBothAndSharesOneSeparator)
+{
+    TestUnit unit(12, 0, {ColdWaterCoil});
+    auto& coil = Choose(unit.Find<CBatteriaSect>(), 4);
+    coil.GetPrice();
+    const priceInfo whole = coil.Prices().own[0];
+    ASSERT_EQ(whole.code, "SEP1-1950X1680");
+    const double one = coil.GetWeight();
+    coil.NBatt = 2;
+    coil.ALTBATT = coil.ALT / 2;
+    coil.GetPrice();
+    EXPECT_NEAR(coil.GetWeight() - one, 40, 1e-9);
+    const priceInfo& stacked = coil.Prices().own[0];
+    EXPECT_EQ(stacked.code, whole.code);
+    EXPECT_EQ(stacked.price, whole.price);
+    EXPECT_EQ(stacked.quantity, 1);
+}
+
 TEST_F(CoilSection, ADeeperCoilCostsAndWeighsMoreAndAProvisionOnlyItsCasing)
 {
     for (const int size : {1, 16}) {

@@ -141,6 +141,12 @@ TEST_F(FilterCells, PressureDropRisesWithFlowAndClassAndIsHalfWayToTheFinalOneFo
     unit.SetSize(4, 3400);
     filter.GetPressureDrop();
     EXPECT_NEAR(filter.DpInizialeFiltro, 105 * std::pow(0.5, 1.15), 1e-9);
+    // The extra cells count at twice their rated flow: 3400 m³/h over two whole cells of 3400 and one extra of 850.
+    filter.Gruppi[Extra].NCelle = 1;
+    filter.Gruppi[Extra].PortataNom = 850;
+    filter.GetPressureDrop();
+    EXPECT_NEAR(filter.DpInizialeFiltro, 105 * std::pow(3400.0 / (2 * 3400 + 2 * 850), 1.15), 1e-9);
+    filter.Gruppi[Extra].NCelle = 0;
     double before = 0;
     for (const int filterClass : filter.Accessories().Find(filter.Roles().filterClass)->choices) {
         const double drop = Choose(filter, {filterClass}).GetPressureDrop();

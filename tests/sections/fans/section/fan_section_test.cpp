@@ -352,6 +352,17 @@ TEST_F(FanSection, APlugFanDischargesThroughRoofOrSide)
     EXPECT_NO_THROW(fan.AddOutletJointOpening(unit.offer.Casing().m_moduli.back()));
 }
 
+// A double fan is two fans with their motors and drives: beside its casing it weighs twice one of them.
+TEST_F(FanSection, ADoubleFanWeighsTwoGroups)
+{
+    TestUnit unit(6, 0, {Fan});
+    CVentMandata& fan = ChooseHoused(unit.Find<CVentMandata>(), 400);
+    const double single = fan.GetWeight() - fan.CBaseSect::GetWeight();
+    ASSERT_GT(single, fan.dimensions.pesoVent);
+    fan.request.doppio = true;
+    EXPECT_NEAR(fan.GetWeight() - fan.CBaseSect::GetWeight(), 2 * single, 1e-9);
+}
+
 TEST_F(FanSection, KeepsItsWeightWhenTheDampersCannotBeWeighed)
 {
     TestUnit unit(6, 0, {Fan});

@@ -132,6 +132,22 @@ TEST_F(FanSupply, PriceLinesCountThePartsOfADoubleFan)
     EXPECT_GT(lines[10].price, Money());
 }
 
+// A motor's thermistors are of the size of its power: up to 3 kW, up to 9.2 kW, up to 55 kW; above, their line keeps
+// its place without an article.
+TEST_F(FanSupply, TheThermistorsGoByTheMotorsPower)
+{
+    FanBench bench(7, 10000, FanMaker::Comefri, val::BackwardFan);
+    CVentMandata& fan = bench.fan;
+    MountByCode(bench, "THLZ 400 R", 1);
+    fan.SetValAccessorio(acc::FanMotorProtection, val::FanThermistors);
+    const std::pair<double, QString> cases[] = {{3, "PTC1"},    {3.01, "PTC2"}, {9.2, "PTC2"},
+                                                {9.21, "PTC3"}, {55, "PTC3"},   {75, ""}};
+    for (const auto& [power, code] : cases) {
+        fan.infoMotore.kw = power;
+        EXPECT_EQ(PriceLines(fan)[2].code, code) << power;
+    }
+}
+
 TEST_F(FanSupply, PlugFanIsPricedWithItsMotor)
 {
     FanBench bench(7, 10000, FanMaker::Comefri, val::PlugFan);
