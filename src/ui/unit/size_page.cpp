@@ -86,7 +86,10 @@ constexpr TextId Modular{26471};
 constexpr double kMaxFlow = 999999;
 constexpr double kMaxDimension = 30000; // mm
 constexpr double kMaxPressure = 10000;  // Pa
-constexpr int kNameWidthInCharacters = 26;
+/// Room for the longest material or panel name, "Stainless sheet AISI 304" or "50 mm a taglio termico".
+constexpr int kNameWidthInCharacters = 30;
+/// The page's widest figure, a flow in m³/h or a dimension in millimetres, with room for the edit's frame.
+constexpr const char* kWidestFigure = "0000000";
 constexpr QSize kPictureSize{260, 160};
 
 /// Several controls in the place of one.
@@ -114,6 +117,11 @@ CSelAHUDlgPage1::CSelAHUDlgPage1(Binder& binder, SizeSelection& selection) : m_b
     setLayout(
         HBox({{VBox({air, {sizes, 1}}), 1}, VBox({dimensions, {options, 1}}), {VBox({{casing, 1}, picture}), 1}}));
     layout()->setContentsMargins(look::kMargin, look::kMargin, look::kMargin, look::kMargin);
+    // The edits give up the room of figures that never come, so that the casing's names fit beside them on a small
+    // screen.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        if (dynamic_cast<CEditHNum*>(edit))
+            edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(kWidestFigure));
 }
 
 Binding& CSelAHUDlgPage1::Ruled(SizeField field, Binding& binding)

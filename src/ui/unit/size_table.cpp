@@ -4,6 +4,7 @@
 #include "ui/controls/look.h"
 
 #include <QHeaderView>
+#include <QStyle>
 
 namespace {
 
@@ -13,7 +14,11 @@ constexpr TextId kBase{103440};
 constexpr TextId kHeight{103445};
 
 constexpr int kModelColumn = 0;
-constexpr int kWidthInCharacters = 44;
+/// The widest texts that the columns show: a model's name, and a dimension in millimetres.
+constexpr const char* kWidestModel = "ZM0000";
+constexpr const char* kWidestFigure = "00000";
+/// About each cell's text, for the check box's spacing and the cell's own margins.
+constexpr int kCellRoom = 16;
 
 } // namespace
 
@@ -45,7 +50,17 @@ void SizeTable::ShowSizes(const SizeSelection& selection)
 
 QSize SizeTable::sizeHint() const
 {
-    return {kWidthInCharacters * fontMetrics().averageCharWidth(),
-            horizontalHeader()->sizeHint().height() + kProposedSizes * verticalHeader()->defaultSectionSize() +
-                2 * frameWidth()};
+    // Measured in the table's font, before any size is proposed: a width in characters fits one font and cuts the
+    // model's names in another.
+    const int indicator = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
+    int width = 2 * frameWidth();
+    for (int column = 0; column < columnCount(); ++column) {
+        if (isColumnHidden(column))
+            continue;
+        const int cell = column == kModelColumn ? indicator + fontMetrics().horizontalAdvance(kWidestModel)
+                                                : fontMetrics().horizontalAdvance(kWidestFigure);
+        width += std::max(horizontalHeader()->sectionSizeHint(column), cell + kCellRoom);
+    }
+    return {width, horizontalHeader()->sizeHint().height() + kProposedSizes * verticalHeader()->defaultSectionSize() +
+                       2 * frameWidth()};
 }

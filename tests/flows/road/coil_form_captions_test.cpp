@@ -1,13 +1,10 @@
 // The coil forms' captions whole, on the screens and in the desktop font that users have.
 
+#include "support/ui/cut_texts.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QLabel>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTabWidget>
 
 using enum SectionType;
@@ -37,24 +34,6 @@ protected:
         FlowTest::TearDown();
     }
 
-    /// The texts of the labels and choices that the form shows narrower than they are.
-    static QStringList CutIn(const QWidget& form)
-    {
-        QStringList cut;
-        for (const QLabel* label : form.findChildren<QLabel*>())
-            if (label->isVisible() && !label->wordWrap() && label->width() < label->sizeHint().width())
-                cut << label->text();
-        for (const QComboBox* choice : form.findChildren<QComboBox*>()) {
-            QStyleOptionComboBox option;
-            option.initFrom(choice);
-            const QRect field =
-                choice->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, choice);
-            if (choice->isVisible() && field.width() < choice->fontMetrics().horizontalAdvance(choice->currentText()))
-                cut << choice->currentText();
-        }
-        return cut;
-    }
-
 private:
     QFont m_font = QApplication::font();
 };
@@ -80,7 +59,7 @@ TEST_P(CoilFormCaptions, NoCaptionOrChoiceIsCut)
                 const QString shot =
                     QString("coil_%1_%2_%3_%4").arg(GetParam()).arg(Code(type)).arg(screen.name).arg(page);
                 ui::Screenshot(Frame(), shot);
-                EXPECT_EQ(CutIn(View()), QStringList()) << shot.toStdString();
+                EXPECT_EQ(ui::CutIn(View()), QStringList()) << shot.toStdString();
             }
         }
     }

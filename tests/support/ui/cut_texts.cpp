@@ -1,0 +1,94 @@
+#include "support/ui/cut_texts.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QTableWidget>
+
+namespace ui {
+
+namespace {
+
+void AddCutLabels(const QWidget& window, QStringList& cut)
+{
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisible() && !label->wordWrap() && label->width() < label->sizeHint().width())
+            cut << label->text();
+}
+
+void AddCutChoices(const QWidget& window, Choices choices, QStringList& cut)
+{
+    for (const QComboBox* choice : window.findChildren<QComboBox*>()) {
+        if (!choice->isVisible())
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(choice);
+        const QRect field =
+            choice->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, choice);
+        QStringList texts{choice->currentText()};
+        if (choices == Choices::Every)
+            for (int index = 0; index < choice->count(); ++index)
+                texts << choice->itemText(index);
+        texts.removeDuplicates();
+        for (const QString& text : texts)
+            if (field.width() < choice->fontMetrics().horizontalAdvance(text))
+                cut << text;
+    }
+}
+
+// Where the edit paints its text: the style's contents, less the edit's margins and its own two pixels a side.
+void AddCutFields(const QWidget& window, QStringList& cut)
+{
+    constexpr int kEditMargin = 2;
+    for (const QLineEdit* edit : window.findChildren<QLineEdit*>()) {
+        if (!edit->isVisible() || edit->text().isEmpty())
+            continue;
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth =
+            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        const QRect contents = edit->style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                                   .marginsRemoved(edit->textMargins());
+        if (contents.width() - 2 * kEditMargin < edit->fontMetrics().horizontalAdvance(edit->text()))
+            cut << edit->text();
+    }
+}
+
+// A column is cut when it is narrower than the view's own measure of its cells, or of its heading.
+void AddCutColumns(const QWidget& window, QStringList& cut)
+{
+    for (const QTableWidget* table : window.findChildren<QTableWidget*>()) {
+        if (!table->isVisible())
+            continue;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            if (table->isColumnHidden(column))
+                continue;
+            const int width = table->columnWidth(column);
+            if (width < table->horizontalHeader()->sectionSizeHint(column))
+                cut << table->horizontalHeaderItem(column)->text();
+            for (int row = 0; row < table->rowCount(); ++row)
+                if (const QTableWidgetItem* cell = table->item(row, column);
+                    cell && width < table->sizeHintForIndex(table->model()->index(row, column)).width())
+                    cut << cell->text();
+        }
+    }
+}
+
+} // namespace
+
+QStringList CutIn(const QWidget& window, Choices choices)
+{
+    QStringList cut;
+    AddCutLabels(window, cut);
+    AddCutChoices(window, choices, cut);
+    AddCutFields(window, cut);
+    AddCutColumns(window, cut);
+    return cut;
+}
+
+} // namespace ui

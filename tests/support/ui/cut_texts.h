@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+namespace ui {
+
+/// What a combo box is read for: the choice it shows, or each one it offers.
+enum class Choices { Shown, Every };
+
+/// The texts that the window shows narrower than they are: its visible labels, its combo boxes' choices, its edits'
+/// texts and the cells and headings of its tables, each measured by the widget's own font.
+QStringList CutIn(const QWidget& window, Choices choices = Choices::Shown);
+
+} // namespace ui
