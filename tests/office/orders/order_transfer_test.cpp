@@ -25,6 +25,7 @@ protected:
     {
         SetConfigString("ORDERDATABASE", server.Connection());
         WriteProfileString("Options", "UserName", "Rossi");
+        messages.Allow("Articoli nuovi inseriti: "); // the counts that follow the box of a completed entry
     }
 
     /// Ticks the first two units and takes the proposed number.
@@ -50,7 +51,8 @@ protected:
 TEST_F(OrderTransfer, TwoPricedUnitsBecomeAJobOrderWithTheirMaterialsAndTheProceduresRun)
 {
     ASSERT_EQ(offer.units.size(), 2u);
-    messages.Expect("Inserimento completato\n\nArticoli nuovi inseriti:");
+    messages.Expect("Inserimento completato");
+    messages.Expect("Articoli non codificati inseriti: ");
     int proposed = 0;
     ASSERT_EQ(Transfer(&proposed), TransferResult::Written);
     EXPECT_EQ(proposed, 1); // the year had no job order
