@@ -68,6 +68,13 @@ TEST_F(DamagedFile, RowsOfValuesGivenToAnotherSectionAreRefusedByName)
                   "la tabella SEZIONE_VENTILATORI ha due righe per la sezione in posizione 2 dell'unità 1");
 }
 
+TEST_F(DamagedFile, TheSmallestWholeNumberAsTheKeyOfASectionIsRefusedByName)
+{
+    // Keys are written negated: this one's opposite is no 32-bit number.
+    ExpectRefused(WithRows(sound, "SEZIONE_VENTILATORI", OfSection(58, "IDSEZOFFERTA", "-2147483648")),
+                  "la colonna IDSezOfferta ha il valore -2147483648");
+}
+
 TEST_F(DamagedFile, AColumnNamedTwiceIsRefusedByName)
 {
     for (const auto& [from, to, named] :
