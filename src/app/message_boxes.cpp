@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "core/product.h"
+#include "ui/controls/caption.h"
 #include "ui/frame/offer_number_dialog.h"
 
 #include <QApplication>
@@ -63,8 +64,9 @@ Answer MessageBoxes::Show(const Message& message)
 {
     WriteLog(message.text);
     HideSplash();
-    QMessageBox box(IconOf(message.icon), message.caption.isEmpty() ? ProductTitle() : message.caption, message.text,
-                    QMessageBox::NoButton, Owner());
+    // The engine writes its figures in the C locale; the box shows them in the window's language.
+    QMessageBox box(IconOf(message.icon), message.caption.isEmpty() ? ProductTitle() : message.caption,
+                    DisplayText(message.text), QMessageBox::NoButton, Owner());
     box.setObjectName("message");
     // Messages quote what users typed, which must not be taken for mark-up.
     box.setTextFormat(Qt::PlainText);

@@ -22,9 +22,9 @@ ChoiceList::RowText ChoiceList::Plain(Column column)
     return [column](const Row& row) { return GetRowText(row, column); };
 }
 
-ChoiceList::RowText ChoiceList::Translated(Column column)
+QString ChoiceList::TextColumn::operator()(const Row& row) const
 {
-    return [column](const Row& row) { return UiText(row.TextNumber(column)); };
+    return UiText(row.TextNumber(column));
 }
 
 ChoiceList::RowText ChoiceList::Joined(std::vector<TextPart> parts)
@@ -48,7 +48,22 @@ void ChoiceList::FillList(const Rows& rows, const RowText& text, const Column& i
     SelectIndex(0);
 }
 
+void ChoiceList::FillList(const Rows& rows, const TextColumn& text, const Column& idColumn)
+{
+    FillList(rows, RowText(text), idColumn);
+    for (Choice& choice : m_choices)
+        choice.textId = choice.row.TextNumber(text.column);
+}
+
 bool ChoiceList::Load(CDBCmdBase& database, const QString& sql, const SqlValues& values, const RowText& text,
+                      const Column& idColumn)
+{
+    const Rows rows = database.OpenQuery(sql, values);
+    FillList(rows, text, idColumn);
+    return rows.Ok();
+}
+
+bool ChoiceList::Load(CDBCmdBase& database, const QString& sql, const SqlValues& values, const TextColumn& text,
                       const Column& idColumn)
 {
     const Rows rows = database.OpenQuery(sql, values);
@@ -74,6 +89,12 @@ void ChoiceList::RemoveIf(const std::function<bool(const Choice&)>& unwanted)
     std::erase_if(m_choices, unwanted);
 }
 
+QString ChoiceList::TextOf(int index) const
+{
+    const Choice& choice = (*this)[index];
+    return choice.textId != TextId{} ? UiText(choice.textId) : choice.text;
+}
+
 int ChoiceList::IndexOf(int id) const
 {
     return Find([id](const Choice& choice) { return choice.id == id; });
@@ -87,7 +108,10 @@ bool ChoiceList::SelectIndex(int index)
 
 bool ChoiceList::SelectText(const QString& text)
 {
-    return SelectIndex(Find([&](const Choice& choice) { return choice.text == text; }));
+    for (int index = 0; index < Count(); ++index)
+        if (TextOf(index) == text)
+            return SelectIndex(index);
+    return SelectIndex(-1);
 }
 
 bool ChoiceList::SelectNumber(double number)

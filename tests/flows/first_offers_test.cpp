@@ -6,6 +6,7 @@
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
 #include "support/ui/opened_files.h"
+#include "support/ui/shown_words.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -19,21 +20,6 @@ using enum SectionType;
 namespace {
 
 constexpr QSize kLargeScreen{1920, 1017};
-
-/// The words of one language's texts that the other's never use: a page in the other language holds none of them.
-QSet<QString> WordsOnlyOf(const char* language, const char* other)
-{
-    const auto words = [](const char* name) {
-        QSet<QString> found;
-        static const QRegularExpression kWord(R"(\b[[:alpha:]]{4,}\b)");
-        const QString query = "SELECT TESTO FROM TESTI JOIN LINGUAGGI ON ID = IDLINGUA WHERE LINGUA = ?";
-        for (const Row& row : CDBLanguage().OpenQuery(query, {QString(name)}))
-            for (const auto& match : kWord.globalMatch(row.Text("TESTO")))
-                found << match.captured().toLower();
-        return found;
-    };
-    return words(language) - words(other);
-}
 
 /// A page's text as pdftotext gives it.
 struct Page {
@@ -86,7 +72,7 @@ protected:
     void ExpectOneLanguage(const std::vector<Page>& pages, const Language& language)
     {
         // What the user typed is in no language: the customer's name, the units' references.
-        QSet<QString> foreign = WordsOnlyOf(language.other, language.name);
+        QSet<QString> foreign = ui::WordsOnlyOf(language.other, language.name);
         const auto [company, phones, mail] = BrandLines();
         for (const QString& typed : {Offer().header.Cliente, Offer().unit.RIFERIMENTO, company, mail})
             for (const QString& word : typed.toLower().split(QRegularExpression(R"([^[:alpha:]]+)")))

@@ -1,6 +1,7 @@
 #include "model/ratings/ecodesign.h"
 
 #include "core/config.h"
+#include "core/format.h"
 #include "core/numbers.h"
 #include "core/texts.h"
 #include "model/offer/offer.h"
@@ -333,9 +334,8 @@ QString DriveShortfall(const COffer& offer, const CLanguage& language)
 
 QString ErpShortfall(COffer& offer, const CLanguage& language)
 {
-    const auto number = [&language](double value, int decimals) {
-        return language.Locale().toString(value, 'f', decimals);
-    };
+    // In the form that the window and the page turn into their language, as they do every figure.
+    const auto number = [](double value, int decimals) { return GroupedNumber(value, decimals); };
     if (offer.GetLivelloErp() == 0)
         return {};
     const QString year = QString::number(kYearInForce);

@@ -111,5 +111,6 @@ struct TierInForce {
 TierInForce CurrentErpTier();
 
 /// Why a unit does not meet the tier in force, naming it: its recovery, its internal SFP, its supply fan or its drive.
-/// Empty when it meets it, or when the rules are not applied to it. In the language of the screen or of the page.
+/// Empty when it meets it, or when the rules are not applied to it. In the words of the screen or of the page, its
+/// figures in the C locale, grouped by thousands, for the window or the page to put into its language.
 QString ErpShortfall(COffer& offer, const CLanguage& language);

@@ -26,7 +26,7 @@ constexpr int kHygienic = 1;
 
 void FillPair(ChoiceList& list, int firstId, TextId first, int secondId, TextId second, int selected)
 {
-    list = {{firstId, UiText(first)}, {secondId, UiText(second)}};
+    list = {{firstId, first}, {secondId, second}};
     SelectOrFirst(list, selected);
 }
 
@@ -134,11 +134,11 @@ void CasingChoices::LoadFixedLists()
         FillPair(trayMaterial, kGalvanisedSteel, kGalvanisedTray, kStainlessSteel, kStainlessTray, unit.matBacinella);
 
     for (const Roof& row : RoofsFor(unit.IDMacchina))
-        roof.Add(row.IDTETTO, UiText(row.IDDESCR));
+        roof.Add(row.IDTETTO, row.IDDESCR);
     SelectOrFirst(roof, unit.Costruzione);
 
     for (const TextId name : kEuroventTypes)
-        euroventType.Add(euroventType.Count(), UiText(name));
+        euroventType.Add(euroventType.Count(), name);
     SelectOrFirst(euroventType, unit.TIPOEURO);
 }
 

@@ -11,7 +11,7 @@ namespace {
 void Fill(ChoiceList& list, std::initializer_list<std::pair<int, TextId>> items, int selected)
 {
     for (const auto& [id, name] : items)
-        list.Add(id, UiText(name));
+        list.Add(id, name);
     list.SelectID(selected);
 }
 

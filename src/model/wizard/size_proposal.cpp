@@ -21,6 +21,12 @@ double FaceVelocity(double flow, double height, double base)
     return height > 0 && base > 0 ? flow / (height * base / 1e6) / 3600 : 0;
 }
 
+double FaceVelocity(const catalogue::Series& series, const catalogue::Machine& machine, double flow)
+{
+    return series.IsTemplate() ? FaceVelocity(flow, machine.IDTelaio, machine.IDTelaio)
+                               : FaceVelocity(flow, machine.H1, machine.B1);
+}
+
 std::vector<ProposedSize> ProposeSizes(const catalogue::Series& series, const SizeRequest& request)
 {
     std::vector<ProposedSize> sizes;
@@ -32,8 +38,7 @@ std::vector<ProposedSize> ProposeSizes(const catalogue::Series& series, const Si
             continue;
         if (series.IsTemplate() && series.guided && request.deliversPressure && !request.deliversPressure(machine))
             continue;
-        const double velocity = series.IsTemplate() ? FaceVelocity(request.flow, machine.IDTelaio, machine.IDTelaio)
-                                                    : FaceVelocity(request.flow, machine.H1, machine.B1);
+        const double velocity = FaceVelocity(series, machine, request.flow);
         if (std::ssize(sizes) == kProposedSizes)
             sizes.erase(sizes.begin());
         sizes.push_back({machine, Describe(series, machine, request.baseFrame), velocity,

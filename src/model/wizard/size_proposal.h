@@ -13,6 +13,18 @@ inline constexpr int kSuspendedFrame = 10;
 
 /// m/s of a flow in m³/h through a rectangle in mm; 0 when the rectangle is empty.
 double FaceVelocity(double flow, double height, double base);
+/// m/s of a flow in m³/h through a size's air passage; a template series' size passes its air through a square.
+double FaceVelocity(const catalogue::Series& series, const catalogue::Machine& machine, double flow);
+
+/// m/s: a unit slower than this is far too large for its air, one faster is too small to be built as sized.
+inline constexpr double kSlowestSensibleVelocity = 0.5;
+inline constexpr double kFastestSensibleVelocity = 5;
+/// Whether a size passes its air at a sensible face velocity, whoever chose it: the wizard asks before it takes one
+/// that does not, an import warns of it. No velocity (no size) is not judged.
+inline bool IsSensibleVelocity(double velocity)
+{
+    return velocity <= 0 || (velocity >= kSlowestSensibleVelocity && velocity <= kFastestSensibleVelocity);
+}
 
 /// One row of the wizard's list of sizes.
 struct ProposedSize {

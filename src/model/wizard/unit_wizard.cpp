@@ -33,9 +33,6 @@ bool UnitWizard::OkLeadsOn() const
 namespace {
 
 constexpr TextId kOddVelocity{932042};
-/// m/s: a unit slower than this is far too large for its air, one faster is too small to be built as sized.
-constexpr double kSlowestSensible = 0.5;
-constexpr double kFastestSensible = 5;
 
 } // namespace
 
@@ -44,9 +41,9 @@ bool UnitWizard::ConfirmsVelocity() const
 {
     const ProposedSize* chosen = size.CheckedSize();
     const double velocity = chosen ? chosen->faceVelocity : 0;
-    if (m_page != Page::Size || velocity <= 0 || (velocity >= kSlowestSensible && velocity <= kFastestSensible))
+    if (m_page != Page::Size || IsSensibleVelocity(velocity))
         return true;
-    return AskYesNo(Format(UiText(kOddVelocity), velocity, kSlowestSensible, kFastestSensible));
+    return AskYesNo(Format(UiText(kOddVelocity), velocity, kSlowestSensibleVelocity, kFastestSensibleVelocity));
 }
 
 bool UnitWizard::OnOK()

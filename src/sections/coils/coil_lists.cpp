@@ -75,7 +75,7 @@ ChoiceList ListOfTexts(std::initializer_list<int> texts)
 {
     ChoiceList list;
     for (const int text : texts)
-        list.Add(list.Count(), UiText(TextId{text}));
+        list.Add(list.Count(), TextId{text});
     return list;
 }
 
@@ -83,7 +83,7 @@ ChoiceList ListOfMaterials(std::span<const CoilMaterialEntry> entries)
 {
     ChoiceList list;
     for (const CoilMaterialEntry& entry : entries)
-        list.Add(entry.value.Id(), UiText(TextId{entry.text}));
+        list.Add(entry.value.Id(), TextId{entry.text});
     return list;
 }
 
@@ -130,7 +130,7 @@ ChoiceList ListOfSeparators()
     if (list.Load(CDBMacchine(), "SELECT * FROM [SEPARATORIBATTERIE] ORDER BY ID", {},
                   ChoiceList::Translated("IDDESCR"), "ID"))
         return list;
-    return {{0, UiText(TextId{18000})}, {1, UiText(TextId{18028})}, {5, UiText(TextId{18027})}};
+    return {{0, TextId{18000}}, {1, TextId{18028}}, {5, TextId{18027}}};
 }
 
 CoilConstruction CoilConstruction::Of(int maker, int geometry)

@@ -22,7 +22,7 @@ constexpr TextId kAutomatic{48398};
 } // namespace
 
 CoilAdvancedOptions::CoilAdvancedOptions(CoilSelection& selection)
-    : materials{{manifold::Copper, UiText(kCopper)}, {manifold::Steel, UiText(kSteel)}},
+    : materials{{manifold::Copper, kCopper}, {manifold::Steel, kSteel}},
       directions(ListOfTexts({922520, 48390, 48395})), m_selection(selection), m_coil(selection.Coil())
 {
     // The tab leaves SELPOS as it is: opening a unit keeps the user's pick, and with none the calculation chooses.
@@ -41,7 +41,7 @@ bool CoilAdvancedOptions::HasRefrigerant() const
 
 void CoilAdvancedOptions::Refresh()
 {
-    sizes = {{0, UiText(kAutomatic)}};
+    sizes = {{0, kAutomatic}};
     if (Pair()) {
         for (const char* thread : {"1/2", "3/4", "1", "1 1/4", "1 1/2", "2", "2 1/2", "3", "4"})
             sizes.Add(sizes.Count(), thread);

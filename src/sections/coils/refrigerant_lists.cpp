@@ -78,7 +78,7 @@ ChoiceList Fluids(const RefrigerantCoilSect& coil)
 {
     ChoiceList list;
     if (!coil.IsEvaporator())
-        list.Add(kSteam, UiText(kSteamName));
+        list.Add(kSteam, kSteamName);
     const ChoiceList ofDbm{{5, "R22"}, {4, "R134a"}, {12, "R407c"}, {13, "R404a"}, {16, "R410A"}, {15, "R507A"}};
     const ChoiceList ofTps{{13, "R404a"}, {12, "R407c"}, {4, "R134a"}, {16, "R410A"},
                            {15, "R507A"}, {5, "R22"},    {7, "R12"}};
@@ -172,12 +172,12 @@ ChoiceList HumidityKinds(const RefrigerantCoilSect& coil)
 ChoiceList GasCircuits(const RefrigerantCoilSect& coil)
 {
     if (coil.IsEvaporator() && coil.COSTRUTTORE == coil_maker::Kfl)
-        return {{0, UiText(kByMaker)}};
+        return {{0, kByMaker}};
     // These makers need a number of gas circuits.
     const bool given = coil.IsEvaporator() && IsOneOf(coil.COSTRUTTORE, coil_maker::Hidria, coil_maker::Faco);
     ChoiceList list;
     if (!given)
-        list.Add(0, UiText(kByMaker));
+        list.Add(0, kByMaker);
     const bool any = IsTps(coil) && coil.IsEvaporator();
     const bool threeS = coil.COSTRUTTORE == coil_maker::ThreeS && coil.IsEvaporator();
     for (const int count : any      ? std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}
@@ -191,7 +191,7 @@ ChoiceList Requirements()
 {
     ChoiceList list;
     for (const int text : {47230, 47240, 47250, 47260})
-        list.Add(list.Count() + 1, UiText(TextId{text}));
+        list.Add(list.Count() + 1, TextId{text});
     return list;
 }
 

@@ -170,7 +170,7 @@ void RunAroundSelection::ImpostaListe()
     makers = ListOfPairMakers();
     roles = ListOfTexts({147670, 147680, 147685});
     calculationModes = ListOfTexts({147816, 147817, 147818});
-    liquids = {{1, UiText(kWater)}};
+    liquids = {{1, kWater}};
     rows.Clear();
     for (int count = kFewestRows; count <= kMostRows; ++count)
         rows.Add(count, QString::number(count));
@@ -196,7 +196,7 @@ void RunAroundSelection::ImpostaListe()
     } else if (m_pair.COSTRUTTORE == coil_maker::HcCoils) {
         geometries = {{P3012, "1/2inch"}, {G3, "5/8inch"}};
         frames = ListOfTexts({49130, 49140, 49150});
-        glycols = {{1, UiText(TextId{47311})}, {3, UiText(TextId{47331})}};
+        glycols = {{1, TextId{47311}}, {3, TextId{47331}}};
         if (glycols.IndexOf(m_pair.TipoGlic) < 0)
             m_pair.TipoGlic = 1;
         for (const Side side : {Side::Own, Side::Paired}) {

@@ -62,13 +62,13 @@ ChoiceList ListOfTpsFrames()
     constexpr int kFirstRun = 13;
     ChoiceList list;
     for (int frame = 0; IsFrame(frame); ++frame)
-        list.Add(frame, UiText(TextId{frame < kFirstRun ? 48300 + frame : 48324 + frame - kFirstRun}));
+        list.Add(frame, TextId{frame < kFirstRun ? 48300 + frame : 48324 + frame - kFirstRun});
     return list;
 }
 
 ChoiceList ListOfTpsGlycols()
 {
-    return {{0, UiText(TextId{47300})}, {2, UiText(TextId{47320})}};
+    return {{0, TextId{47300}}, {2, TextId{47320}}};
 }
 
 CoilConstruction TpsConstruction(int geometry)

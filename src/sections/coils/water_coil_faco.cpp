@@ -27,7 +27,7 @@ void WaterCoilSelection::ImpostaListeFaco()
     if (cold || std::ranges::find(kPitches, RoundDecimals(m_coil.PassoAlette, 1)) == std::end(kPitches))
         m_coil.PassoAlette = 2;
     humidityKinds = ListOfTexts({47130, 47160});
-    glycols = {{1, UiText(TextId{47311})}, {3, UiText(TextId{47331})}};
+    glycols = {{1, TextId{47311}}, {3, TextId{47331}}};
     if (!IsOneOf(m_coil.TipoGlic, 1, 3))
         m_coil.TipoGlic = 1;
     frames = ListOfTexts({48400, 48410, 48420, 48430, 48440});

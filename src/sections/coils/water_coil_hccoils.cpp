@@ -81,7 +81,7 @@ void WaterCoilSelection::ImpostaListeHcCoils()
     if (std::ranges::find(pitches, m_coil.PassoAlette) == pitches.end())
         m_coil.PassoAlette = pitches.front();
     humidityKinds = ListOfTexts({47130, 47160});
-    glycols = {{1, UiText(TextId{47311})}, {3, UiText(TextId{47331})}};
+    glycols = {{1, TextId{47311}}, {3, TextId{47331}}};
     if (!IsOneOf(m_coil.TipoGlic, 1, 3))
         m_coil.TipoGlic = 1;
     frames = ListOfTexts({49130, 49140, 49150});

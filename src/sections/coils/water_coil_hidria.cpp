@@ -23,7 +23,7 @@ void WaterCoilSelection::ImpostaListeHidria()
     geometries = {{coil_geometry::P3012, "12I"}, {coil_geometry::P60, "16I"}};
     if (!IsOneOf(m_coil.TipoBatt, coil_geometry::P3012, coil_geometry::P60))
         m_coil.TipoBatt = coil_geometry::P60;
-    glycols = {{0, UiText(TextId{47300})}, {2, UiText(TextId{47320})}};
+    glycols = {{0, TextId{47300}}, {2, TextId{47320}}};
     if (m_coil.TipoGlic > 2)
         m_coil.TipoGlic = 0;
     frames = ListOfTexts({48080, 48090, 48100, 48110});

@@ -23,7 +23,7 @@ void WaterCoilSelection::ImpostaListeKfl()
         m_coil.TipoBatt = coil_geometry::P60;
     if (kfl_coil::PitchCode(m_coil.PassoAlette) < 0)
         m_coil.PassoAlette = 2;
-    glycols = {{1, UiText(TextId{47311})}, {3, UiText(TextId{47331})}};
+    glycols = {{1, TextId{47311}}, {3, TextId{47331}}};
     if (!IsOneOf(m_coil.TipoGlic, 1, 3))
         m_coil.TipoGlic = 1;
     liquidInputs = ListOfTexts({18050, 18090});

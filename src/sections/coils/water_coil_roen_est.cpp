@@ -53,7 +53,7 @@ void WaterCoilSelection::ImpostaListeRoenEst()
         m_coil.TipoTubo = 0;
     if (m_coil.TipoAletta > 2)
         m_coil.TipoAletta = 0;
-    glycols = {{1, UiText(TextId{47310})}, {3, UiText(TextId{47330})}};
+    glycols = {{1, TextId{47310}}, {3, TextId{47330}}};
     if (!IsOneOf(m_coil.TipoGlic, 1, 3))
         m_coil.TipoGlic = 1;
     // The library is given a flow in kg/h only.

@@ -41,7 +41,7 @@ void WaterCoilSelection::ImpostaListe()
     humidityKinds = ListOfTexts({47130, 47150, 47160});
     liquidInputs = ListOfTexts({18050, 18060, 18070, 18080, 18090});
     calculationModes = ListOfTexts({168150, 168160, 168170});
-    liquids = {{1, UiText(kWater)}};
+    liquids = {{1, kWater}};
     if (!Offer().modes.m_bLoading)
         m_coil.MODOCALCOLO = GetConfigInt("MODALITADBM");
     if (m_coil.COSTRUTTORE == coil_maker::Tps)

@@ -1,8 +1,14 @@
 #include "ui/controls/caption.h"
 
+#include "core/format.h"
 #include "core/numbers.h"
 
 #include <QLocale>
+
+QString DisplayText(const QString& text)
+{
+    return WithDecimalSignOf(InterfaceLanguage().Locale(), text);
+}
 
 QString DisplayNumber(double value, int decimals)
 {

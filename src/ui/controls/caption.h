@@ -28,3 +28,6 @@ private:
 
 /// A number as the forms show it: in the decimal sign of the window's language, and never "-0.0".
 QString DisplayNumber(double value, int decimals);
+/// A text made with Format(), whose numbers are in the C locale, as the window shows it: "27.3 m²" reads "27,3 m²"
+/// and "10,000 m³/h" reads "10.000 m³/h" in an Italian window.
+QString DisplayText(const QString& text);

@@ -53,8 +53,8 @@ void CDAOCombo::ShowChoices(const ChoiceList& list)
     const QSignalBlocker byTheProgram(this);
     if (!Shows(list)) {
         clear();
-        for (const Choice& choice : list)
-            addItem(choice.text, choice.id);
+        for (int index = 0; index < list.Count(); ++index)
+            addItem(list.TextOf(index), list[index].id);
     }
     setCurrentIndex(list.SelectedIndex());
 }
@@ -64,7 +64,7 @@ bool CDAOCombo::Shows(const ChoiceList& list) const
     if (count() != list.Count())
         return false;
     for (int i = 0; i < count(); ++i)
-        if (itemText(i) != list[i].text || itemData(i).toInt() != list[i].id)
+        if (itemText(i) != list.TextOf(i) || itemData(i).toInt() != list[i].id)
             return false;
     return true;
 }

@@ -137,7 +137,7 @@ void CSectionGrid::ShowChoices(CDAOCombo& combo, const AccessoryRow& accessory) 
     ChoiceList choices;
     const auto offer = [&](int id) {
         if (const CValAccessorioInfo* value = m_section.Accessories().FindValue(id); value && choices.IndexOf(id) < 0)
-            choices.Add(id, UiText(value->description));
+            choices.Add(id, value->description);
     };
     std::ranges::for_each(accessory.choices, offer);
     // A stored unit may have a value that is no longer offered. It is still what gets priced, so it is shown.

@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "core/units.h"
 #include "model/offer/offer.h"
+#include "ui/controls/caption.h"
 #include "ui/controls/label.h"
 #include "ui/controls/layouts.h"
 #include "ui/controls/look.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr TextId kModel{26180};
 constexpr TextId kDimensions{70720};
 constexpr TextId kSizes{932030};
+constexpr TextId kSizesWithWidest{932044};
 constexpr TextId kAirFlow{907020};
 constexpr TextId kWeight{907021};
 constexpr TextId kArea{907022};
@@ -42,7 +44,7 @@ QString DimensionsText(const COffer& offer)
     const int height = offer.unit.AltezzaMacchina + (offer.modes.m_isTemplateUnit ? offer.GetAltezzaBasamento() : 0);
     const bool widerSection = offer.GetLargestKeptWidth() != 0 && offer.GetBaseEsterna(kWholeUnit) < offer.GetBaseMax();
     if (widerSection && !offer.unit.FIANCO && GetConfigInt("SHOWBASEMAX") != 0)
-        return Format("%d(EXT %d)x%dx%d mm", width, offer.GetBaseMax(), height, length);
+        return Format(UiText(kSizesWithWidest), length, width, offer.GetBaseMax(), height);
     return Format(UiText(kSizes), length, width, height);
 }
 
@@ -86,7 +88,7 @@ void CMyDialogBar::Show(const COffer& offer)
     m_airFlow->setText(AirFlowText(offer));
     m_dimensions->setText(sized ? DimensionsText(offer) : QString());
     m_weight->setText(totals.m_peso > 0 ? DisplayNumber(totals.m_peso, 1) + " kg" : QString());
-    m_area->setText(totals.area > 0 ? Format(UiText(kSquareMetres), totals.area) : QString());
+    m_area->setText(totals.area > 0 ? DisplayText(Format(UiText(kSquareMetres), totals.area)) : QString());
 }
 
 void CMyDialogBar::SetTotalsCurrent(bool current)

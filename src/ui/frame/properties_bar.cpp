@@ -6,6 +6,7 @@
 #include "model/offer/document.h"
 #include "model/offer/unit_summary.h"
 #include "model/ratings/ecodesign.h"
+#include "ui/controls/caption.h"
 #include "ui/controls/look.h"
 #include "ui/controls/wheel_focus.h"
 
@@ -157,13 +158,14 @@ void CWorkspacePropsBar::FillProject(bool calculated)
     const UnitSummary summary = SummariseUnit(offer);
     const auto addPower = [this](TextId line, double power) {
         if (power > 0)
-            AddProperty(m_project, UiText(kAbsorbedPower) + " - " + UiText(line), Format("%.2f kW", power));
+            AddProperty(m_project, UiText(kAbsorbedPower) + " - " + UiText(line),
+                        DisplayText(Format("%.2f kW", power)));
     };
     addPower(kSupply, summary.supplyFanPower);
     if (offer.unit.PosRipresa != kNoSection)
         addPower(kReturn, summary.returnFanPower);
     if (summary.soundPressure > 0)
-        AddProperty(m_project, UiText(kSoundPressure), Format("%.0f dB(A)", summary.soundPressure));
+        AddProperty(m_project, UiText(kSoundPressure), DisplayText(Format("%.0f dB(A)", summary.soundPressure)));
 }
 
 void CWorkspacePropsBar::FillApplication()
@@ -181,7 +183,7 @@ void CWorkspacePropsBar::FillEcodesign()
     COffer& offer = m_document.Offer();
     const auto addIfKnown = [this](TextId name, const char* format, double value) {
         if (value > 0)
-            AddProperty(m_ecodesign, UiText(name), Format(format, value));
+            AddProperty(m_ecodesign, UiText(name), DisplayText(Format(format, value)));
     };
     const ErpTier tier = ErpTierMet(offer);
     const TextId verdict = tier == ErpTier::None ? kNotCompliant : tier == ErpTier::Of2018 ? kErp2018 : kErp2016;
@@ -198,7 +200,8 @@ void CWorkspacePropsBar::FillEcodesign()
     addIfKnown(kLimit2018, "%.2f W/(m³/s)", VerificaEcodesign2018(offer).limit);
 
     const InternalSfp sfp = CalcolaSFPint(offer);
-    AddProperty(m_ecodesign, UiText(kInternalSfp), sfp.value > 0 ? Format("%.2f W/(m³/s)", sfp.value) : "- W/(m³/s)",
+    AddProperty(m_ecodesign, UiText(kInternalSfp),
+                sfp.value > 0 ? DisplayText(Format("%.2f W/(m³/s)", sfp.value)) : "- W/(m³/s)",
                 !first.passed && sfp.value > 0 ? look::kAlert : kCompliant);
     if (!isBidirectional) {
         const FanEfficiencyCheck fan = VerificaEfficienzaVentilatore(sfp.supply);

@@ -197,7 +197,7 @@ Form* CEmptyView::MakeConditionsForm()
     const auto air = [this](bool summer) {
         return [this, summer] {
             const AirCondition inlet = InletAir(summer);
-            return Format("%.1f °C - %.0f %% ", inlet.temperature, inlet.humidity);
+            return DisplayText(Format("%.1f °C - %.0f %% ", inlet.temperature, inlet.humidity));
         };
     };
     const COffer& offer = m_document.Offer();
@@ -207,7 +207,8 @@ Form* CEmptyView::MakeConditionsForm()
             const bool evaporator = summer && offer.FindSection(SectionType::DirectExpansionCoil) &&
                                     !offer.FindSection(SectionType::ColdWaterCoil);
             const bool given = coil.liquidIn != 0 || coil.liquidOut != 0;
-            return given && !evaporator ? Format("%.1f °C - %.1f °C", coil.liquidIn, coil.liquidOut) : QString();
+            return given && !evaporator ? DisplayText(Format("%.1f °C - %.1f °C", coil.liquidIn, coil.liquidOut))
+                                        : QString();
         };
     };
     auto* form = new Form(m_binder, kConditions);

@@ -7,6 +7,7 @@
 #include "core/product.h"
 #include "core/profile.h"
 #include "model/offer/document.h"
+#include "model/offer/transfer/imported_velocities.h"
 #include "model/offer/transfer/offer_copies.h"
 #include "model/offer/transfer/transfer_export.h"
 #include "model/offer/transfer/transfer_import.h"
@@ -77,9 +78,13 @@ void OnImportaOfferta(CZELDoc& document, QWidget* parent)
 {
     CDlgImportOfferta dialog(parent);
     const int year = QDate::currentDate().year();
-    if (dialog.exec() == QDialog::Accepted &&
-        ImportOfferta(document.Offer().Archive(), dialog.Path(), {.year = year, .number = dialog.Number()}))
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    CDBCmdBase& archive = document.Offer().Archive();
+    if (const auto imported = ImportOfferta(archive, dialog.Path(), {.year = year, .number = dialog.Number()})) {
         ShowInformation(Format(UiText(kImported), year, dialog.Number()));
+        WarnOfOddVelocities(archive, imported->offerId);
+    }
 }
 
 void OnNuovaRevisione(CZELDoc& document, QWidget* parent)

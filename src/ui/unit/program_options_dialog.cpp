@@ -21,7 +21,7 @@ CDlgProgOptions::CDlgProgOptions(COffer& offer, QWidget* parent)
     : FormDialog("programOptions", kTitle, parent), m_offer(offer), m_maxBaseLength(offer.unit.LENMAXBAS)
 {
     for (const TextId name : kCriteria)
-        m_criteria.Add(m_criteria.Count(), UiText(name));
+        m_criteria.Add(m_criteria.Count(), name);
     m_criteria.SelectID(offer.unit.CRITFILTRI);
 
     auto* form = new Form(m_binder);

@@ -161,6 +161,17 @@ TEST_F(Transfer, ABadFileIsRefusedAndNothingIsStored)
         EXPECT_EQ(RowCount(), rows);
     }
 
+    // What is no offer at all is not taken for an offer of another version or company.
+    std::mt19937 generator(58);
+    QByteArray noise(5000, '\0');
+    for (char& byte : noise)
+        byte = static_cast<char>(generator());
+    for (const QByteArray& content : {QByteArray(), noise, Encoded("Gentile cliente,\nin allegato l'offerta.\n")}) {
+        ASSERT_TRUE(WriteFileAtomically(path, content));
+        messages.Expect("non è un'offerta valida");
+        EXPECT_FALSE(ImportOfferta(archive, path, {})) << content.size() << " bytes";
+    }
+
     // Cut between two blocks, of one unit or of two: the header counts the blocks.
     for (const char* next : {"\n[TABLE", "\n[MACCHINA"}) {
         for (qsizetype at = sound.indexOf(next, 1); at > 0; at = sound.indexOf(next, at + 1)) {

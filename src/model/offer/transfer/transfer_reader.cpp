@@ -64,10 +64,26 @@ QVariant ToValue(const QString& literal)
     return text.replace("''", "'");
 }
 
+std::optional<QString> VersionOf(const QString& text)
+{
+    return EstraiValore(text.left(text.indexOf('\n')), "ID");
+}
+
 bool IsKnownVersion(const QString& text)
 {
-    const auto version = EstraiValore(text.left(text.indexOf('\n')), "ID");
+    const std::optional<QString> version = VersionOf(text);
     return version == GetVerTxp() || version == kOldestVersion;
+}
+
+/// An offer of another version opens with its version's number; anything else is no offer at all, or a damaged one.
+bool NamesAVersion(const QString& text)
+{
+    const std::optional<QString> version = VersionOf(text);
+    if (!version)
+        return false;
+    bool isNumber = false;
+    version->toInt(&isNumber);
+    return isNumber;
 }
 
 class Parser {
@@ -191,11 +207,13 @@ QVariant TransferBlock::Value(const TransferRow& row, const QString& column) con
 
 TransferFile ParseTransferFile(const QByteArray& content)
 {
-    QString text = QStringDecoder(QStringDecoder::Utf16LE).decode(content);
+    const QString wide = QStringDecoder(QStringDecoder::Utf16LE).decode(content);
+    QString text = wide;
     if (!IsKnownVersion(text))
         text = FromWindows1252(content).remove('\r');
     if (!IsKnownVersion(text))
-        return {.status = TransferFile::Status::OtherEdition};
+        return {.status = NamesAVersion(wide) || NamesAVersion(text) ? TransferFile::Status::OtherEdition
+                                                                     : TransferFile::Status::NotValid};
 
     TransferFile file;
     try {

@@ -72,7 +72,7 @@ public:
 QString SpecificFanPowerText(double kilowattsPerFlow)
 {
     const SfpUnit unit;
-    return Format("SFP: %.2f  %s", kilowattsPerFlow * unit.factor, unit.label);
+    return DisplayText(Format("SFP: %.2f  %s", kilowattsPerFlow * unit.factor, unit.label));
 }
 
 /// The tier met or, short of every tier, which rule of the one in force the unit misses: as the page says it.
@@ -80,7 +80,7 @@ QString ErpVerdictText(COffer& offer)
 {
     const ErpTier met = ErpTierMet(offer);
     const QString shortfall = met == ErpTier::None ? ErpShortfall(offer, InterfaceLanguage()) : QString();
-    return shortfall.isEmpty() ? UiText(txt::ErpVerdicts[static_cast<int>(met)]) : shortfall;
+    return shortfall.isEmpty() ? UiText(txt::ErpVerdicts[static_cast<int>(met)]) : DisplayText(shortfall);
 }
 
 QString EnergyClassText(int energyClass)

@@ -75,7 +75,7 @@ Form* CBatteriaElettricaView::MakeResults()
     auto* form = new Form(m_binder, kResults);
     const auto add = [&](const char* name, TextId caption, const char* unit, std::function<QString()> text) {
         form->ResultText(
-            name, caption, [this, text] { return m_heater.calculated ? text() : QString(); }, unit);
+            name, caption, [this, text] { return m_heater.calculated ? DisplayText(text()) : QString(); }, unit);
     };
     add("heaterCode", kModel, "", [this] { return m_heater.heaterCode; });
     add("outletTemperature", kOutletTemperature, "°C", [this] { return Format("%.1f", m_heater.Tgout); });

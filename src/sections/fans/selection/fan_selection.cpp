@@ -62,12 +62,12 @@ void FanSelection::OnInitialUpdate()
 
 void FanSelection::InitControls()
 {
-    fanTypes = {{0, UiText(txt::SingleFan)}, {1, UiText(txt::DoubleFan)}};
+    fanTypes = {{0, txt::SingleFan}, {1, txt::DoubleFan}};
 
     motorTypes.Clear();
     for (const Row& row : CDBMacchine().OpenQuery("SELECT DISTINCT TIPO FROM MOTORI WHERE ATTIVO <> 0 ORDER BY TIPO")) {
         if (const int type = row.Int("TIPO"); type >= 0 && type < std::ssize(txt::MotorTypes))
-            motorTypes.Add(type, UiText(txt::MotorTypes[type]));
+            motorTypes.Add(type, txt::MotorTypes[type]);
     }
     if (motorTypes.IsEmpty())
         ShowMessage("Motor info not found");
@@ -75,7 +75,7 @@ void FanSelection::InitControls()
     fanWalls.Clear();
     if (GetConfigInt("PARETEVENTILATORI") == 1) {
         const QString wording = UiText(txt::WallOfFans);
-        fanWalls.Add(1, UiText(txt::NoFanWall));
+        fanWalls.Add(1, txt::NoFanWall);
         for (int count = 2; count <= kLargestFanWall; count += 2)
             fanWalls.Add(count, Format(wording.contains("%d") ? wording : QString("%d Fans"), count));
     }
@@ -121,10 +121,10 @@ void FanSelection::FillSerie()
         if (series.IndexOf(m_fan.request.serie) < 0)
             m_fan.request.serie = ZiehlEr;
     } else {
-        series = {{Light, UiText(txt::LightSeries)},
-                  {Standard, UiText(txt::StandardSeries)},
-                  {Reinforced, UiText(txt::ReinforcedSeries)},
-                  {Heavy, UiText(txt::HeavySeries)}};
+        series = {{Light, txt::LightSeries},
+                  {Standard, txt::StandardSeries},
+                  {Reinforced, txt::ReinforcedSeries},
+                  {Heavy, txt::HeavySeries}};
     }
 }
 

@@ -165,7 +165,7 @@ QLayout* CVentilView::MakeNotes()
         QStringList parts{Format("%s %.0f Pa", UiText(txt::StaticPressure), m_fan.duty.designPressure),
                           m_selection.MotorText(), m_selection.InfoText(), m_selection.AtexText()};
         parts.removeAll(QString());
-        return parts.join("  |  ");
+        return DisplayText(parts.join("  |  "));
     };
     const auto source = [this] { return m_selection.Rows().empty() ? QString() : UiText(m_selection.SourceNote()); };
     QLayout* notes = VBox({MakeNote("chosenFan", chosen, true), MakeNote("sourceNote", source, false)});

@@ -49,7 +49,7 @@ std::optional<QString> CUmidifPacco::AirField(int field)
 {
     const bool byCalculator = CalculationMethod() == Method::Calculator;
     switch (field) {
-    case 10: return Format("%.0f", byCalculator ? PortataPacco : Offer().GetPortata(GetPosition()));
+    case 10: return GroupedNumber(byCalculator ? PortataPacco : Offer().GetPortata(GetPosition()));
     case 11: return byCalculator ? Format("%.2f", VelocitaPacco) : CommonReportField(field);
     case 14: return byCalculator ? Format("%.2f", EfficienzaSat) : QString();
     case 16: return byCalculator ? Format("%.2f", ConsumoTotale) : QString();

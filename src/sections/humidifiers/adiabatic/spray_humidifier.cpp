@@ -183,7 +183,7 @@ QString CUmidifUgelli::GetReportField(int field)
     case -1: return QStringLiteral(" ");
     case 1: return FieldText(HasPump() ? 99030 : 99040);
     case 2: return FieldText(NumberOr(Accessories().Chosen(acc::SpraySeparator).VAL3, SeparatorOf(*this).text));
-    case 10: return Format("%d", Offer().GetPortata(GetPosition()));
+    case 10: return GroupedNumber(Offer().GetPortata(GetPosition()));
     case 13:
     case 14:
     case 15:

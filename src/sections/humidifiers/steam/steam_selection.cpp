@@ -68,8 +68,8 @@ AirCondition UpstreamAir(CUmidifVapore& section)
 } // namespace
 
 SteamSelection::SteamSelection(CUmidifVapore& section)
-    : SectionSelection(section), supplies{{CUmidifVapore::SinglePhase, UiText(txt::SinglePhase)},
-                                          {CUmidifVapore::ThreePhase, UiText(txt::ThreePhase)}},
+    : SectionSelection(section), supplies{{CUmidifVapore::SinglePhase, txt::SinglePhase},
+                                          {CUmidifVapore::ThreePhase, txt::ThreePhase}},
       m_steam(section)
 {
     if (MakerFlag(MakerColumn::Carel) == 1)

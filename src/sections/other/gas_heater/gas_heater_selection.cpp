@@ -61,9 +61,8 @@ GasHeaterSelection::Mode GasHeaterSelection::CurrentMode()
 }
 
 GasHeaterSelection::GasHeaterSelection(CGasHeater& section)
-    : SectionSelection(section), requestKinds{{static_cast<int>(CGasHeater::Request::Power), UiText(txt::Power)},
-                                              {static_cast<int>(CGasHeater::Request::OutletTemperature),
-                                               UiText(txt::OutletTemperature)}},
+    : SectionSelection(section), requestKinds{{static_cast<int>(CGasHeater::Request::Power), txt::Power},
+                                              {static_cast<int>(CGasHeater::Request::OutletTemperature), txt::OutletTemperature}},
       m_heater(section)
 {
 }

@@ -47,7 +47,7 @@ RotarySelection::RotarySelection(CRecupRotativoSect& section) : RecoverySelectio
 void RotarySelection::OnInitialUpdate()
 {
     RecoverySelection::OnInitialUpdate();
-    presets = {{0, UiText(kBoxesOnly)}, {1, UiText(kFilterAndBoxes)}};
+    presets = {{0, kBoxesOnly}, {1, kFilterAndBoxes}};
     presets.SelectIndex(1);
     makers = OfferedMakers();
     ApplyMakerRules();

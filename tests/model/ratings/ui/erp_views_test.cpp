@@ -73,3 +73,23 @@ TEST_F(ErpViews, ThePaneTheDialogAndThePageGiveOneVerdict)
     EXPECT_EQ(Pane("Internal SFP"), Format("%.2f W/(m³/s)", sfp));
     EXPECT_EQ(Field(9104), Format("%.0f / %.0f", sfp, VerificaEcodesign2016(offer).limit));
 }
+
+// An internal SFP above a thousand reads as the table writes it, grouped in the language's way, on the page and in
+// the dialog alike: "1.260" in Italian, never "1,260", which an Italian reads as about one watt.
+TEST_F(ErpViews, AShortfallsFiguresAreInTheLanguageOfWhereTheyAreShown)
+{
+    SetEfficiency(74);
+    SRecuResult& recovery = unit.Find<CRecuperatoreSect>().m_risultato;
+    recovery.ecoReference1 = recovery.ecoReference2 = 300; // Pa: the wheel's drop at the regulation's reference flow
+    for (CVentMandata* fan : FansOf(offer))
+        fan->Selection().OnCalcola();
+    ASSERT_GT(offer.GetPrice(), Money());
+    ASSERT_GT(CalcolaSFPint(offer).value, 1000);
+
+    const QString italian = WithDecimalSignOf(CLanguage(kItalian).Locale(), Field(911113));
+    EXPECT_THAT(Printed(), testing::HasSubstr("la SFP interna di 1.260 W/(m³/s) supera il limite di 755 W/(m³/s)"));
+    CDlgPrezziSheet dialog(unit.document, nullptr);
+    ui::Open(dialog);
+    EXPECT_THAT(ui::TextOf(dialog, "ecodesign").toStdString(), testing::HasSubstr("SFP interna di 1.260 W/(m³/s)"));
+    EXPECT_EQ(italian, ui::TextOf(dialog, "ecodesign"));
+}

@@ -44,7 +44,7 @@ ChoiceList Numbered(int firstText, int count, int firstId = 0)
 {
     ChoiceList list;
     for (int i = 0; i < count; ++i)
-        list.Add(firstId + i, UiText(TextId{firstText + i}));
+        list.Add(firstId + i, TextId{firstText + i});
     return list;
 }
 

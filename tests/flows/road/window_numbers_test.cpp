@@ -1,0 +1,81 @@
+// The window's figures in the window's language, beside one another as the user reads them: the header, the start
+// summary and the printed humidifier.
+
+#include "support/sample_offers.h"
+#include "support/ui/driver.h"
+#include "support/ui/flow_test.h"
+
+#include <QRegularExpression>
+
+using enum SectionType;
+
+namespace {
+
+using WindowNumbers = FlowTest;
+
+} // namespace
+
+TEST_F(WindowNumbers, TheHeaderAndTheSummaryWriteTheirFiguresInTheWindowsLanguage)
+{
+    const struct {
+        const char* language;
+        const char* outdoorAir;
+        const char* dimensionsLabel;
+        QChar decimalSign;
+    } languages[] = {{kItalian, "32,0 °C - 50 %", "(lungh. x largh. x alt.):", ','},
+                     {kEnglish, "32.0 °C - 50 %", "(L x W x H):", '.'}};
+    for (const auto& [language, outdoorAir, dimensionsLabel, decimalSign] : languages) {
+        SCOPED_TRACE(language);
+        StartAsUser(language);
+        NewUnit(10000);
+        ui::Trigger(Frame(), "refresh");
+        EXPECT_EQ(ui::TextOf(Frame(), "summerAir").trimmed(), outdoorAir);
+        ui::Screenshot(Frame(), QString("summary_%1").arg(language));
+
+        AddSection(BagFilter);
+        AddSection(Fan);
+        ui::Click(View(), "calculate");
+        Price();
+        const QString weight = ui::TextOf(Frame(), "infoWeight");
+        const QString area = ui::TextOf(Frame(), "infoArea");
+        EXPECT_TRUE(weight.contains(decimalSign)) << weight.toStdString();
+        EXPECT_TRUE(area.contains(decimalSign)) << area.toStdString();
+        EXPECT_TRUE(ui::TextOf(Frame(), "infoDimensions").startsWith(dimensionsLabel));
+        ui::Screenshot(Frame(), QString("header_%1").arg(language));
+    }
+}
+
+// A casing that pricing widened for a section keeps its label and its order, length first, with the widest width
+// beside the unit's own.
+TEST_F(WindowNumbers, AWidenedCasingsDimensionsKeepTheirLabelAndOrder)
+{
+    StartAsUser(kItalian);
+    NewUnit(10000);
+    AddSection(Fan);
+    ui::Click(View(), "calculate");
+    Price();
+    // As a fan wider than the casing leaves it: 300 mm wider over the profiles.
+    const int width = Offer().GetBaseEsternaTot();
+    Offer().build.keptWidth.supplyFan = width + 300 - 2 * Offer().GetProf();
+    Frame().Document().NotifyUnitChanged();
+    const QString expected = QString("(lungh. x largh. x alt.): %1x%2 (max %3)x%4 mm")
+                                 .arg(Offer().layout.length)
+                                 .arg(width)
+                                 .arg(width + 300)
+                                 .arg(Offer().unit.AltezzaMacchina);
+    EXPECT_EQ(ui::TextOf(Frame(), "infoDimensions"), expected);
+    ui::Screenshot(Frame(), "header_widened_it");
+}
+
+// Every section's page groups the air flow by thousands in the page's language; the humidifiers did not.
+TEST_F(WindowNumbers, AHumidifiersAirFlowIsGroupedAsEverySectionsIs)
+{
+    StartAsUser(kItalian);
+    NewUnit(10000);
+    AddSection(PackHumidifier);
+    Price();
+    Save();
+    const QString text = PrintOfferToPdf("pack_humidifier_it", kItalian);
+    EXPECT_FALSE(text.contains(QRegularExpression(R"(\b10000\b)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains("10.000"));
+}
