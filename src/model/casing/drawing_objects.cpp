@@ -76,7 +76,9 @@ void DrawModule(COffer& offer, infoPannelliSezione& module)
             continue;
         const SectionType type = section->GetIdSezione();
         const int number = section->GetPosition();
-        const bool otherLine = section->IsOnTop() != module.superiore;
+        // Past an upward fan or a turning plenum the unit goes on in modules of the upper line, with no section on top.
+        const bool lifted = offer.layout.splitIndex != kNoSection;
+        const bool otherLine = !lifted && section->IsOnTop() != module.superiore;
         if (!offer.unit.Verticale && otherLine && !BelongsToBothLines(type) && !IsCarriedOnTop(offer, *section)) {
             s += section->GetLength();
             continue;

@@ -177,6 +177,15 @@ void CBaseSect::AddCadSerrandaFrontale(infoPannelliSezione& module, CBaseSect& D
         m_drawingReach.inlet = 0;
     }
 
+    // 5. A heat recovery's part on the second line of a side-by-side unit draws itself where the elevation stands
+    // that line's frame: past the first line's height and the gap that the plan leaves between the two. The drawing
+    // lifts no side-by-side objects of its own.
+    if (recovery && offer.unit.FIANCO && offer.IsStacked() && module.superiore) {
+        const double raise = SecondPartOffset(offer);
+        R.y1 += raise;
+        R.y2 += raise;
+    }
+
     // 6. The outline in the side views, and the guides of a damper that two sections share.
     const double width = givenEnd ? R.x2 - R.x1 : R.x2;
     const auto writePlaced = [&] { record.placed = {R.x1, givenEnd ? R.x2 : R.x1 + R.x2, R.y1, R.y2}; };

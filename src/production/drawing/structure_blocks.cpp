@@ -93,6 +93,8 @@ void AddToSectionArea(COffer& offer, const cad::Drawing& drawing, int number, co
 double StructureDrawing::PlanRowLift(int index) const
 {
     const infoPannelliSezione& module = m_offer.Casing().m_moduli[index];
+    if (IsLiftedModule(m_offer, index))
+        return UpperRowY(0, view::Plan);
     if (!PlacesUpperDeck(m_offer) || !module.superiore || module.IsTechnicalCompartment())
         return 0;
     // A heat recovery sets its part of the upper line in the upper row itself.

@@ -115,6 +115,13 @@ double UpperFrameBase(const COffer& offer, int index)
            2 * offer.GetDimProfilo();
 }
 
+bool IsLiftedModule(const COffer& offer, int index)
+{
+    const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
+    return offer.layout.splitIndex != kNoSection && index >= 0 && index < std::ssize(modules) &&
+           modules[index].superiore && !modules[index].IsTechnicalCompartment();
+}
+
 bool PlacesUpperDeck(const COffer& offer)
 {
     return offer.IsStacked() && !offer.IsMonoblock() && !offer.unit.FIANCO;
@@ -123,6 +130,8 @@ bool PlacesUpperDeck(const COffer& offer)
 double UpperDeckBase(const COffer& offer, int index)
 {
     const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
+    if (IsLiftedModule(offer, index))
+        return UpperFrameBase(offer, index);
     if (!PlacesUpperDeck(offer) || index < 0 || index >= std::ssize(modules) || modules[index].IsTechnicalCompartment())
         return 0;
     const infoPannelliSezione& m = modules[index];

@@ -58,6 +58,8 @@ bool PlacesUpperDeck(const COffer& offer);
 /// Where the side elevation stands the frame of the module `index`, mm above the lower line's frames, on a unit whose
 /// upper deck the drawing places; 0 on the lower deck and on any other unit.
 double UpperDeckBase(const COffer& offer, int index);
+/// The module `index` stands on the row that an upward fan or a turning plenum lifts the rest of the unit to.
+bool IsLiftedModule(const COffer& offer, int index);
 
 /// The air runs backwards through the module `index` of a vertical unit's upper line, and its sections with it: what
 /// they draw along their module, and what they put in its 3-D model, is turned over about the module's middle.

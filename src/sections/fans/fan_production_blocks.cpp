@@ -180,11 +180,20 @@ void DrawOutletDamper(CVentMandata& fan, infoPannelliSezione& module, const FanP
     }
 }
 
+/// Past the section that lifts the rest of the unit one row up, and the one that stands on it, the outlets stand on
+/// the upper row, whose ends the drawing of the lower one does not dimension.
+bool IsPastSplit(const CVentMandata& fan)
+{
+    const UnitLayout& layout = fan.Offer().layout;
+    const bool split = layout.splitIndex != kNoSection && (layout.fanSplit || layout.plenumSplit);
+    return split && fan.GetPosition() - 1 > layout.splitIndex + 1;
+}
+
 void DrawOutletDimensions(CVentMandata& fan, const FanPen& pen, const FanPlace& place, bool sideView)
 {
     const COffer& offer = fan.Offer();
     const FanDimensions& size = fan.dimensions;
-    if (offer.unit.Verticale && fan.duty.ripresa && !fan.IsPlugFan())
+    if ((offer.unit.Verticale && fan.duty.ripresa && !fan.IsPlugFan()) || IsPastSplit(fan))
         return;
     // A side-by-side unit keeps no split position, only its second row's on-top flags: that row's outlets are
     // dimensioned as the first row's.

@@ -400,10 +400,25 @@ void CRecuperatoreSect::AddPlaceDimensions(infoPannelliSezione& module, double x
     module.oggettiCad.AddQuotaVerticale(x, record.placed[2], record.placed[2] + record.height, dimension);
 }
 
+void CRecuperatoreSect::DrawStackedParts(const DamperRect&, int kind, CBaseSect&, infoPannelliSezione& module, bool)
+{
+    if (!AtEnd(FirstDamper()) || !AtEnd(ThirdDamper()))
+        return;
+    // In front of the section's start, where its first damper stands.
+    const double start = module.tipoModulo == 1 ? 0 : module.lunghezza;
+    AddCadQuoteSerranda(start, kind, FirstDamper(), &ThirdDamper(), module);
+}
+
 void CRecuperatoreSect::AddCadIngombroSerranda(infoPannelliSezione& module, CSerrandeSect& damper)
 {
     const COffer& offer = Offer();
     const infoSerranda& record = damper.Damper();
+    // On a vertical unit the end face's two dampers stand one above the other, and are dimensioned together.
+    if (offer.unit.Verticale && &damper == &ThirdDamper() && AtEnd(FirstDamper()) && AtEnd(ThirdDamper())) {
+        DrawStackedParts({record.placed[0], record.placed[1], record.placed[2], record.placed[3]}, cad_view::Side,
+                         damper, module, false);
+        return;
+    }
     // The room that the damper's parts take ahead of its face, and the height it stands at.
     infoOggettiCad outline;
     outline.vista = cad_view::Side;

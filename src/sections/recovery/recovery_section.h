@@ -123,6 +123,9 @@ public:
                                bool internal, int sectionPosition) override;
     /// The room that a damper of an end face takes ahead of it, and the height it stands at.
     void AddCadIngombroSerranda(infoPannelliSezione& module, CSerrandeSect& damper);
+    /// With both dampers in the end face, one above the other, dimensions their heights together beside the section.
+    void DrawStackedParts(const DamperRect& r, int kind, CBaseSect& damper, infoPannelliSezione& module,
+                          bool split) override;
 
     // Casing
 

@@ -86,6 +86,46 @@ TEST_F(FanDrawingTest, EachKindOfFanStandsInItsSectionWithItsOutletDimensionedAt
     }
 }
 
+/// A fan in the middle of the unit that blows upwards lifts the rest of the unit onto itself. The sections past it are
+/// drawn on the upper deck, and the outlets there are not the lower row's to dimension.
+TEST_F(FanDrawingTest, TheOutletOfAFanPastAnUpwardFanIsNotDimensioned)
+{
+    using enum SectionType;
+    TestUnit unit(8, 0, {CellFilter, Fan, Silencer, BagFilter, Fan});
+    CVentMandata& lifting = unit.Find<CVentMandata>(0);
+    CVentMandata& last = unit.Find<CVentMandata>(1);
+    for (CVentMandata* fan : {&lifting, &last})
+        ASSERT_TRUE(FanUnit::Select(*fan, kBackward));
+    // The dimensions across the last fan's outlet, at its end wall.
+    const auto outletDimensions = [&](const QJsonArray& entities) {
+        const auto [module, start] = ModuleOf(unit.offer, last);
+        const double end = start + last.Layout().start + unit.offer.GetProf() + last.GetLength();
+        return std::ranges::count_if(EntitiesOfType(entities, "DIMENSION"), [&](const QJsonObject& d) {
+            const QJsonArray a = d["p1"].toArray(), b = d["p2"].toArray();
+            const double span = std::abs(b[1].toDouble() - a[1].toDouble());
+            return std::abs(a[0].toDouble() - end) < 3 &&
+                   (Near(span, last.dimensions.lBocca) || Near(span, last.dimensions.aBocca));
+        });
+    };
+    ASSERT_EQ(unit.offer.layout.splitIndex, kNoSection);
+    EXPECT_GE(outletDimensions(DrawAndRead(unit.offer)), 1);
+
+    lifting.SetValAccessorio(acc::FanOutlet, val::OutletUpwards);
+    lifting.verticalValue = 1;
+    unit.editor.RecalcUnit();
+    ASSERT_EQ(unit.offer.layout.splitIndex, lifting.GetPosition() - 1);
+    ASSERT_TRUE(unit.offer.layout.fanSplit);
+    const QJsonArray entities = DrawAndRead(unit.offer, "fan_past_split");
+    EXPECT_EQ(outletDimensions(entities), 0);
+    // The lifted fan itself stands on the lower row's roof in the elevation, which lies above the plans.
+    std::vector<std::array<double, 4>> elevation;
+    std::ranges::copy_if(Outlines(entities, last, false), std::back_inserter(elevation),
+                         [](const std::array<double, 4>& box) { return box[3] > 0; });
+    ASSERT_FALSE(elevation.empty());
+    for (const auto& box : elevation)
+        EXPECT_GT(box[1], unit.offer.GetAltEsterna(lifting.GetPosition()));
+}
+
 /// A plug fan that blows through its roof, with a damper and a joint on the opening.
 class RoofOutletTest : public FanDrawingTest {
 protected:

@@ -74,4 +74,33 @@ TEST_F(SideBySidePlateTest, ADamperWithoutAPlaceEndsTheDampersOfThePart)
     }
 }
 
+// In the elevation the further line's frame stands above the first, as far as the plan sets it beside: the end
+// damper of the exchanger's part there stands in that frame, as high in it as the first line's damper in its own.
+TEST_F(SideBySidePlateTest, TheFurtherLinesEndDamperStandsInItsFrameInTheElevation)
+{
+    COffer& offer = unit.offer;
+    ASSERT_TRUE(offer.layout.onTop);
+    ASSERT_EQ(plate->FirstDamper().PositionValue(), val::RecoveryDamperOnEnd);
+    const QJsonArray entities = DrawAndRead(offer, "side_by_side_plate_elevation");
+    const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
+    const auto further = std::ranges::find_if(
+        modules, [&](const infoPannelliSezione& module) { return module.superiore && module.Holds(plate); });
+    ASSERT_NE(further, modules.end());
+    const double frameBase = drawing::UpperFrameBase(offer, static_cast<int>(further - modules.begin()));
+    const double height = offer.GetAltEsterna(kWholeUnit);
+    const infoSerranda& damper = plate->FirstDamper().Damper();
+    std::vector<double> bottoms; // of the damper's outline, across the end face in the elevation
+    for (const QJsonObject& polyline : OfSection(entities, "LWPOLYLINE", plate->GetPosition())) {
+        const auto box = Bounds(polyline);
+        if (polyline["layer"].toString() == "SERRANDE" && Near(box[3] - box[1], damper.height) && box[1] >= 0)
+            bottoms.push_back(box[1]);
+    }
+    // Each outline is drawn for both side walls, which the elevation shows on one another.
+    std::ranges::sort(bottoms);
+    bottoms.erase(std::unique(bottoms.begin(), bottoms.end()), bottoms.end());
+    ASSERT_EQ(bottoms.size(), 2u) << "one for each line";
+    EXPECT_LT(bottoms[0] + damper.height, height);
+    EXPECT_DOUBLE_EQ(bottoms[1], frameBase + bottoms[0]);
+}
+
 } // namespace

@@ -1,12 +1,15 @@
 // The structure drawing of units laid out otherwise than in one line or two stacked lines.
 
+#include "core/config.h"
 #include "drawing_fixture.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
 #include "model/casing/split_rules.h"
 #include "model/offer/offer.h"
+#include "model/sections/accessory_ids.h"
 #include "production/drawing/structure_drawing.h"
 #include "production/drawing/structure_geometry.h"
+#include "sections/recovery/recovery_section.h"
 #include "support/outside_dxf_reader.h"
 #include "support/sample_offers.h"
 #include "support/sample_units.h"
@@ -14,6 +17,9 @@
 #include "support/test_unit.h"
 
 #include <QTemporaryDir>
+
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -99,6 +105,82 @@ TEST_F(StructureLayoutsTest, AVerticalUnitsThreeWayBoxStandsInBothRowsOfThePlanO
     // A box up to the limit is shipped whole: the plan shows its frame again in the upper row; a taller one is
     // shipped in two parts, each in its own row.
     EXPECT_EQ(corners(box.GetHeight()), corners(box.GetHeight() - 1) + 4);
+}
+
+} // namespace
+
+namespace {
+
+/// A vertical unit around a plate exchanger too tall to ship whole and too long for one module: the exchanger is
+/// shipped in two tiers, each in two lengths, the casing's parts 0 to 3.
+TEST_F(StructureLayoutsTest, TheEndViewsOfATallLongPlateUnitFrameTheModulesAtTheUnitsEnds)
+{
+    using enum SectionType;
+    SetConfigValue("TIPODIVISONEREC", static_cast<int>(Division::WhenTall));
+    TestUnit unit(16);
+    COffer& offer = unit.offer;
+    offer.unit.Verticale = true;
+    for (const SectionType type : {CellFilter, Fan, Junction})
+        unit.Add(type);
+    auto& plates = dynamic_cast<CRecuperatoreSect&>(unit.Add(PlateExchanger));
+    for (const SectionType type : {Junction, BagFilter, Fan})
+        unit.Add(type);
+    plates.RecirculationDamper().SetValAccessorio(acc::Recirculation, val::WithRecirculation);
+    unit.editor.RecalcUnit();
+    ASSERT_GT(offer.GetPrice(), Money());
+    ASSERT_GT(plates.GetLength(), plates.GetMaxLenModulo());
+    ASSERT_GT(offer.unit.AltezzaMacchina, offer.build.ALTMONOBLOCCO);
+    std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
+    ASSERT_TRUE(std::ranges::any_of(modules, [&](const infoPannelliSezione& m) {
+        return m.tipoModulo == 2 && m.Holds(&plates);
+    })) << "the exchanger's rear upper part";
+
+    // The modules whose frame and walls an end view draws, and the least height of that module's corners.
+    const auto draw = [&](int kind, bool outlineOnly) {
+        drawing.Current()->Clear();
+        drawing::StructureDrawing structure(drawing, offer);
+        structure.DrawUnitStructure(kind, 0, outlineOnly, drawing::UpperLineLength(offer));
+        std::set<int> walled;
+        int corners = 0;
+        double lowest = 1e9;
+        for (const Graphic* graphic : OfKind(Kind::BlockReference)) {
+            if (graphic->block.startsWith("ANG")) {
+                ++corners;
+                lowest = std::min(lowest, graphic->vertices[0].y);
+            }
+            const QStringList tag = graphic->Property(drawing::kOmegaRowProperty).toString().split(';');
+            if (graphic->block.startsWith("OM") && tag.size() == 3)
+                walled.insert(tag[0].toInt());
+        }
+        return std::tuple(walled, corners, lowest);
+    };
+    const auto holding = [&](int position, bool first) {
+        const auto found = std::ranges::find_if(modules, [&](const infoPannelliSezione& m) {
+            return (first ? m.primaSezione : m.ultimaSezione) == position;
+        });
+        return static_cast<int>(found - modules.begin());
+    };
+    const int front = holding(1, true), back = holding(offer.GetSectionCount(), false);
+    ASSERT_LT(front, std::ssize(modules));
+    ASSERT_LT(back, std::ssize(modules));
+
+    for (const auto& [kind, end, endWall] : {std::tuple{drawing::view::InletEnd, front, wall::Inlet},
+                                             std::tuple{drawing::view::OutletEnd, back, wall::Outlet}}) {
+        SCOPED_TRACE(kind);
+        const auto [walled, corners, lowest] = draw(kind, false);
+        EXPECT_EQ(walled, std::set<int>{end}) << "only the module at that end shows its walls";
+        EXPECT_GE(corners, 4);
+        EXPECT_EQ(lowest, 0) << "from the view's foot";
+        // With outlines only, no wall, and the frame only where the end wall that the view sees is developed.
+        const bool developed = modules[end].pareteAttiva[endWall];
+        for (const bool develop : {true, false}) {
+            modules[end].pareteAttiva[endWall] = develop;
+            const auto [noWalls, outlined, unused] = draw(kind, true);
+            EXPECT_TRUE(noWalls.empty());
+            EXPECT_EQ(outlined, develop ? corners : 0) << develop;
+        }
+        modules[end].pareteAttiva[endWall] = developed;
+    }
 }
 
 } // namespace

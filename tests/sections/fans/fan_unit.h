@@ -34,19 +34,23 @@ struct FanUnit : TestUnit {
     CVentMandata& Fan() const { return Find<CVentMandata>(); }
     FanSelection& Selection() const { return static_cast<FanSelection&>(Fan().Selection()); }
 
-    bool Select(const Range& range, double externalPressure = 400)
+    bool Select(const Range& range, double externalPressure = 400) { return Select(Fan(), range, externalPressure); }
+
+    /// Selects any fan of a unit from a range, as the user does on its form.
+    static bool Select(CVentMandata& fan, const Range& range, double externalPressure = 400)
     {
-        FanRequest& request = Fan().request;
+        FanRequest& request = fan.request;
+        auto& selection = static_cast<FanSelection&>(fan.Selection());
         request.staUtile = externalPressure;
         request.marca = range.maker;
-        Selection().OnSelchangeMaker();
-        Selection().ChooseAccessory(acc::FanType, range.type);
+        selection.OnSelchangeMaker();
+        selection.ChooseAccessory(acc::FanType, range.type);
         request.serie = range.series;
-        Selection().OnSelchangeSeries();
+        selection.OnSelchangeSeries();
         request.nVentParete = range.wall;
         request.selPos = FanRequest::kNoRow;
-        Selection().OnSelchangeFanWall();
-        return Fan().IsInitialized();
+        selection.OnSelchangeFanWall();
+        return fan.IsInitialized();
     }
     void ChoosePoles(int type)
     {
