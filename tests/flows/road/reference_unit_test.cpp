@@ -137,8 +137,10 @@ protected:
         Reopen(language, offerId);
         EXPECT_EQ(Offer().totals.m_price, price);
         // The summary of the opened unit gives the water of the cooling coil in summer, of the heating coil in winter.
-        EXPECT_EQ(ui::TextOf(View(), "summerLiquid"), "7.0 °C - 12.0 °C");
-        EXPECT_EQ(ui::TextOf(View(), "winterLiquid"), "70.0 °C - 60.0 °C");
+        // In the window's decimal sign.
+        const bool italian = m_language == "it";
+        EXPECT_EQ(ui::TextOf(View(), "summerLiquid"), italian ? "7,0 °C - 12,0 °C" : "7.0 °C - 12.0 °C");
+        EXPECT_EQ(ui::TextOf(View(), "winterLiquid"), italian ? "70,0 °C - 60,0 °C" : "70.0 °C - 60.0 °C");
         const QString printed = Print(language);
         EXPECT_FALSE(printed.isEmpty());
         // The junction on the upper deck past the plate exchanger ships too: the modules weigh what the unit does.
