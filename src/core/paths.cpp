@@ -284,6 +284,14 @@ void DeleteFolderFiles(const QString& folder)
         directory.remove(name);
 }
 
+QStringList WorkFolderPaths()
+{
+    QStringList paths;
+    for (const FolderInfo& info : kFolders)
+        paths << FolderPath(info.folder);
+    return paths;
+}
+
 QString CreateWorkFolders()
 {
     WriteProfileString("Path", "Installation", InstallationFolder());

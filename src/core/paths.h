@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 
@@ -94,3 +95,5 @@ void DeleteFolderFiles(const QString& folder);
 /// Creates the work and document folders and enters their defaults in the profile. Returns the first folder that
 /// could not be made, or an empty text.
 QString CreateWorkFolders();
+/// The folders where the program writes, as the settings place them; some may be the same or one inside another.
+QStringList WorkFolderPaths();

@@ -1,5 +1,8 @@
 #include "core/config.h"
+#include "core/format.h"
+#include "core/profile.h"
 #include "model/offer/offer.h"
+#include "model/pricing/multipliers.h"
 #include "sections/coils/run_around_selection.h"
 #include "support/ui/flow_test.h"
 #include "ui/controls/result_table.h"
@@ -30,6 +33,40 @@ TEST_F(TpsCoilFlow, ARunAroundPairIsCalculatedPricedAndSaved)
         EXPECT_TRUE(Offer().HasPrice());
         Save();
         EXPECT_TRUE(Offer().IsSaved());
+    }
+}
+
+// The form names a pair below the regulation's least efficiency, after its calculation and when the offer is opened
+// again, and gives those who may see prices the pair's price in whole units after the currency's symbol.
+TEST_F(TpsCoilFlow, APairBelowTheEcodesignLimitIsNamedWhenCalculatedAndWhenOpenedAgain)
+{
+    SetConfigString("USOINTERNO", "USOINTERNO");
+    WriteProfileInt("Options", "USOINTERNO", 10);
+    WriteProfileInt("Options", "SYSTABLE", 3);
+    StartAsUser(kEnglish);
+    NewUnit(10000);
+    Offer().unit.ECODESIGN = true;
+    auto& supply = dynamic_cast<CBatteriaRecuperoSect&>(AddSection(RunAroundCoil));
+    ui::Enter(View(), "leastEfficiency", "40");
+    ui::Click(View(), "calculate");
+    auto& exhaust = dynamic_cast<CBatteriaRecuperoSect&>(AddSection(RunAroundCoil));
+    ui::Click(View(), "calculate");
+    ASSERT_TRUE(supply.IsInitialized() && exhaust.IsInitialized());
+    ASSERT_LT(supply.GetRecoveryEfficiency(), 63);
+    const QString note = ui::TextOf(OpenView(supply), "pairNote");
+    EXPECT_TRUE(note.contains("63")) << note;
+    const double price = std::round(pricing::GetMoltiplicatore(Offer(), pricing::Multiplier::List) * supply.coilPrice);
+    EXPECT_EQ(ui::TextOf(View(), "price"), Format("€ %.0f", price));
+    Price();
+    Save();
+    const int offerId = Offer().header.IDOffer;
+
+    StartAsUser(kEnglish);
+    ASSERT_TRUE(Offer().Document()->Editor().OpenOffer(offerId));
+    for (int index = 0; index < Offer().GetSectionCount(); ++index) {
+        if (const CBaseSect& coil = *Offer().GetSection(index); coil.Is(RunAroundCoil)) {
+            EXPECT_EQ(ui::TextOf(OpenView(coil), "pairNote"), note) << index;
+        }
     }
 }
 

@@ -14,6 +14,10 @@ data=$prefix/share/zelnor
 # Names that only the brand's settings hold, the makers' accounts among them.
 if grep -rlE "ZIEHL_PASSWORD|MAXLENLAMIERA" "$data"; then fail "clear brand settings are installed"; fi
 if strings -n 4 "$data/zelnortolvena.cfg" | grep -qE "SETTINGS|PASSWORD"; then fail "the configuration is not enciphered"; fi
-# The sample dealers' passwords are in clear there: no one but the installing user reads them.
-[[ $(stat -c %a "$data/cloud/dealers.tsv") == 600 ]] || fail "$data/cloud/dealers.tsv can be read by others"
-echo "installed: only the enciphered configuration, no pass phrase, and the dealers' passwords for their user alone"
+# The sample dealers' passwords serve only the cloud's seeding: none of them is installed.
+dealers=$(dirname "$0")/../../data/cloud/dealers.tsv
+column=$(head -1 "$dealers" | tr '\t' '\n' | grep -nx pwd | cut -d: -f1)
+tail -n +2 "$dealers" | cut -f"$column" | while read -r password; do
+  if [[ -n $password ]] && grep -rlF -- "$password" "$data"; then fail "a dealer's password is installed"; fi
+done
+echo "installed: only the enciphered configuration, no pass phrase and no dealer's password"

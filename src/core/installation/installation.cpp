@@ -4,6 +4,7 @@
 #include "core/config.h"
 #include "core/installation/check_record.h"
 #include "core/installation/installer.h"
+#include "core/installation/leftover_writes.h"
 #include "core/installation/upgrade.h"
 #include "core/log.h"
 #include "core/messages.h"
@@ -79,6 +80,7 @@ bool OpenConfiguration()
         return Stop("Unable to create the folder " + folder);
     WriteProfileDefaults();
     OpenLog();
+    ClearLeftoverWrites();
     return true;
 }
 

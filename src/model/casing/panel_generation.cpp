@@ -197,12 +197,14 @@ private:
 
     static void ListScrews(infoPannelliSezione& module, int panelCount)
     {
-        const CPrezziAccessor* screw = CPrezzi::Seek(GetCodiceViti());
+        const QString code = GetCodiceViti();
+        const CPrezziAccessor* screw = CPrezzi::Seek(code);
         if (!screw || screw->price <= Money())
             return;
         const double count = panelCount * kScrewsPerPanel;
+        // Known by their price code, as the other components by theirs, and by the stores' code where they have one.
         module.strutturaVal.at(component::PanelScrews) = {
-            .codice = screw->articleCode,
+            .codice = code,
             .codice2 = screw->articleCode,
             .nome = screw->articleCode,
             .unita = QStringLiteral("NR"),

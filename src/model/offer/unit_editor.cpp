@@ -91,6 +91,15 @@ void MoveBeside(COffer& offer, const CBaseSect& section, const CBaseSect& anchor
     offer.SetSectionAt(anchorIndex + (after ? 1 : 0), IndexOf(section));
 }
 
+/// What a section dragged further along the unit goes after. Dropped onto a plenum it also passes the section after
+/// the plenum, and nothing goes between a fan and its plenum.
+const CBaseSect& DownstreamAnchor(const COffer& offer, const CBaseSect& moved, CBaseSect& target)
+{
+    CBaseSect* next = target.Is(Plenum) && !moved.Is(Junction) ? offer.GetSection(IndexOf(target) + 1) : nullptr;
+    CBaseSect& anchor = next ? *next : target;
+    return moved.Is(Plenum) ? anchor : EndOf(offer, anchor);
+}
+
 void SetRow(COffer& offer, std::initializer_list<CBaseSect*> sections, bool onTop)
 {
     for (CBaseSect* section : sections)
@@ -229,7 +238,7 @@ bool UnitEditor::OnMoveSection(int destination, int source)
     const bool keepsRow = offer.GetReturnSection() && destination == offer.unit.PosRipresa + 1 &&
                           destination != offer.layout.topAfter.first;
     if (downstream)
-        MoveBeside(offer, moved, moved.Is(Plenum) ? target : EndOf(offer, target), true);
+        MoveBeside(offer, moved, DownstreamAnchor(offer, moved, target), true);
     else
         MoveBeside(offer, moved, target, target.Is(Plenum) && !moved.Is(Junction));
     if (plenum)

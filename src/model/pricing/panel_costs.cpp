@@ -233,14 +233,21 @@ private:
         line.gruppo = "PA0";
     }
 
-    /// The modules' rows for the bill of materials take what has been charged.
+    /// The modules' rows for the bill of materials take what has been charged. Panels bought whole are the unit's
+    /// panel article in every module; panels made of their materials have no article of their own.
     void ListInModules()
     {
+        const infoCompStrut& wholePanel = m_pricing.components[panel_line::InnerSkin];
         for (const auto& [index, cost] : m_costOfModule)
             if (infoPannelliSezione* module = m_offer.Casing().Module(index)) {
                 infoCompStrut& row = module->strutturaVal.at(component::Panels);
                 row.importo = cost;
                 row.prezzo = cost / row.quantita;
+                if (IsByArea()) {
+                    row.codice = wholePanel.codice;
+                    row.codice2 = wholePanel.codice2;
+                    row.gruppo = wholePanel.gruppo;
+                }
             }
     }
 

@@ -40,10 +40,12 @@ std::vector<ReducedCostLine> CalcolaRiepilogoEco(COffer& offer)
     const bool dealer = IsDealerMode();
     const auto book = [&](int kind, Money amount, double factor, int exclusion) {
         const TextId id{kind};
+        // A kind has one line, flagged or not. A dealer also sees every unflagged cost but labour and extra items
+        // in the first unflagged line, which is what the factory supplies.
         auto line = std::ranges::find_if(lines, [&](const ReducedCostLine& other) {
-            if (!dealer || KeepsItsOwnLine(id) || KeepsItsOwnLine(other.id))
-                return other.id == id;
-            return other.exclusion == exclusion && (exclusion == 0 || other.id == id);
+            const bool gathers =
+                dealer && exclusion == 0 && other.exclusion == 0 && !KeepsItsOwnLine(id) && !KeepsItsOwnLine(other.id);
+            return other.id == id || gathers;
         });
         if (line == lines.end())
             line = lines.insert(line, {.id = id, .exclusion = exclusion});

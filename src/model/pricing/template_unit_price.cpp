@@ -43,7 +43,7 @@ bool PriceParts(Pricing& pricing, Growth& growth)
     if (!LoadParts(pricing.offer, kTemplateParts, run.m_quoteLamiera))
         return pricing.Fail();
     // The price list holds an English wording of each part under its code with this ending.
-    const QString listed = InterfaceLanguage().IsEnglish() ? QStringLiteral("_ENG") : QString();
+    const QString listed = InterfaceLanguage().IsEnglish() ? kEnglishWordingSuffix : QString();
     for (CQuotaLamiera& part : run.m_quoteLamiera) {
         const CPrezziAccessor* article = nullptr;
         const PartPrice result = PricePart(pricing, part, CostKind::UnitParts, &article, listed);

@@ -85,7 +85,7 @@ private:
             else if (part.testo.startsWith(u'='))
                 m_codes << m_section.ResolvePriceCode(part.testo.mid(1));
             else
-                m_codes << part.testo + (InterfaceLanguage().IsEnglish() ? "_ENG" : "");
+                m_codes << part.testo + (InterfaceLanguage().IsEnglish() ? kEnglishWordingSuffix : QString());
         }
     }
 

@@ -11,6 +11,15 @@
 /// The price code that stands for "no article".
 inline const QString kNoPriceCode = QStringLiteral("-1");
 
+/// The price list holds the English wording of some articles under their code with this ending: the same article.
+inline const QString kEnglishWordingSuffix = QStringLiteral("_ENG");
+
+/// The article that a price code stands for, in whichever language the list words it.
+inline QString ArticleOfPriceCode(const QString& code)
+{
+    return code.endsWith(kEnglishWordingSuffix) ? code.chopped(kEnglishWordingSuffix.size()) : code;
+}
+
 /// One line of a section's price, in the currency of the price list.
 struct priceInfo {
     priceInfo() = default;

@@ -3,11 +3,10 @@
 #include "core/format.h"
 #include "core/texts.h"
 #include "core/user.h"
-#include "model/casing/casing_state.h"
 #include "model/offer/offer.h"
 #include "model/pricing/multipliers.h"
 #include "model/pricing/price_run.h"
-#include <map>
+#include "output/reports/bill_of_materials.h"
 
 namespace orders {
 
@@ -26,19 +25,44 @@ infoCompStrut AddedLine(const QString& description, const QString& code, const Q
         .description = description, .unit = "NR", .code = code, .category = category, .quantity = 1, .price = price};
 }
 
-/// The unit's components in the quantities that its modules list and the price charges: the profiles with their
-/// offcuts, the base frame's sheet with its loss. A component that the unit lists by its materials (the panels) stays.
-std::vector<::infoCompStrut> BoughtComponents(const CasingState& casing)
+/// What a bill's row costs the job order a unit of measure. A dealer who assembles the unit is charged the materials
+/// at their cost.
+Money OrderedPrice(const BillRow& row, bool atCost)
 {
-    std::map<int, double> listed;
-    for (const infoPannelliSezione& module : casing.m_moduli)
-        for (const auto& [place, item] : module.ChargedComponents())
-            listed[place] += item.quantita;
-    std::vector<::infoCompStrut> components = casing.m_compStruttura;
-    for (const auto& [place, quantity] : listed)
-        if (place < std::ssize(components) && components[place].quantita > 0)
-            components[place].quantita = quantity;
-    return components;
+    return atCost ? row.cost / row.quantity : row.unitPrice;
+}
+
+/// The bill's rows as the job order's articles, each with the bill's quantity, unit and price: the structure's as the
+/// casing's components, the parts and the sections' lines as the bill's lines. The offer's transport is a line that
+/// the job order adds of its own.
+void AddBillRows(COffer& offer, bool atCost, ord& line)
+{
+    for (const BillRow& row : MakeBillOfMaterials(offer)) {
+        const Money price = OrderedPrice(row, atCost);
+        switch (row.source) {
+        case BillRow::Source::Transport: break;
+        case BillRow::Source::Structure:
+            line.components.push_back({.description = row.description.join(';'),
+                                       .unit = row.unit,
+                                       .code = row.orderCode,
+                                       .category = row.category,
+                                       .quantity = row.quantity,
+                                       .price = price});
+            break;
+        case BillRow::Source::Part:
+        case BillRow::Source::Section: {
+            elemdistbase& bom = line.bomLines.emplace_back();
+            bom.articleCode = row.orderCode;
+            bom.description = row.description.join(';');
+            bom.family = row.category;
+            bom.unit = row.unit;
+            bom.quantity = row.quantity;
+            bom.price = price;
+            bom.stock = row.stock;
+            break;
+        }
+        }
+    }
 }
 
 } // namespace
@@ -60,26 +84,10 @@ ord MakeOrderLine(COffer& offer)
              .lineText = offer.header.COMMESSAS,
              .internalUse = offer.unit.USOINTERNO && IsInternalUser()};
 
-    // The articles are those of the bill, by the text that it prints. A dealer who assembles the unit is charged the
-    // materials at their cost.
-    line.bomLines = run.m_bomLines;
-    for (elemdistbase& bom : line.bomLines) {
-        bom.description = WithQuantity(bom.description, bom.quantity);
-        if (assembled && IsDealerMode())
-            bom.price = bom.price * bom.factor;
-    }
-
-    for (const ::infoCompStrut& component : BoughtComponents(offer.Casing()))
-        line.components.push_back(
-            {.description = component.descrizione.isEmpty() ? component.nome : component.descrizione,
-             .unit = component.unita,
-             .code = component.codice,
-             .category = component.gruppo,
-             .quantity = component.quantita,
-             .price = component.prezzo});
+    AddBillRows(offer, assembled && IsDealerMode(), line);
     if (offer.header.TRASPORTOC > Money())
         line.components.push_back(
-            AddedLine(UiText(txt::Transport) + unitTag, "TRASPORTO", "TRP", offer.header.TRASPORTOC));
+            AddedLine(UiText(txt::Transport) + unitTag, kTransportCode, kTransportCategory, offer.header.TRASPORTOC));
     if (run.reducedCost > Money() && assembled && IsDealerMode())
         line.components.push_back(
             AddedLine(UiText(txt::OtherComponents) + unitTag, "TOTALEALTRICOMP", "CMPCV", run.reducedCost));

@@ -83,11 +83,10 @@ TransferResult WriteJobOrder(OrderDatabase& database, COffer& offer, const Order
         return TransferResult::WrittenWithoutProcedures;
     }
     TraceStep("udl");
+    ShowInformation(UiText(kEntryCompleted));
     if (state.AnyCounted())
         ShowInformation(
             Format(UiText(kEntryCounted), state.newArticles, state.articlesWithoutCode, state.articlesWithoutCategory));
-    else
-        ShowInformation(UiText(kEntryCompleted));
     return TransferResult::Written;
 }
 
@@ -115,6 +114,9 @@ TransferResult TransferOrder(CZELDoc& document, const AskOrder& ask, const GoOn&
     if (existing == kRefused)
         return TransferResult::Refused;
 
+    // The number is settled: from here on the work may show that it is waiting.
+    if (goOn && !goOn())
+        return TransferResult::Cancelled;
     OrderState& state = offer.OfferState<OrderState>();
     state.lines.clear();
     if (!CollectLines(document, goOn))

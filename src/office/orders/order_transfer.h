@@ -22,7 +22,8 @@ struct OrderRequest {
 
 /// Asks for the year, the number and the units, proposing a number; nothing when the user cancels.
 using AskOrder = std::function<std::optional<OrderRequest>(COffer& offer, int proposedNumber)>;
-/// Lets waiting work run, as the progress of the transfer; false when the user stops it.
+/// Lets waiting work run, as the progress of the transfer; false when the user stops it. It is first called once the
+/// job order's number is settled, with every question asked, and before any unit is loaded.
 using GoOn = std::function<bool()>;
 
 enum class TransferResult {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -39,6 +40,8 @@ struct TestRunRequest {
     int validTestId = -1;
     int newTestId = -1;
     bool completed = false; ///< the run went through to its end
+    /// What the calculations refused or warned of, which a run shows only at its end: each with its unit and section.
+    QStringList heldMessages;
 };
 
 /// The face velocities of a run: from the first to the last, in steps of 0.25 m/s.

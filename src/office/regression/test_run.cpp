@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/database.h"
 #include "core/format.h"
+#include "core/held_messages.h"
 #include "core/log.h"
 #include "core/messages.h"
 #include "core/paths.h"
@@ -31,6 +32,7 @@ constexpr TextId kOtherStructure{938003};
 constexpr TextId kNoTestOffers{938004};
 constexpr TextId kTestNotSaved{938005};
 constexpr TextId kOfferNotLoaded{938006};
+constexpr TextId kHeldMessages{938621};
 
 constexpr double kVelocityStep = 0.25; ///< m/s
 /// What the command for the next size sizes each unit for, m/s.
@@ -133,11 +135,16 @@ void RegressionRun::Run()
     CreateFolderIfMissing(InstallationFolder() + Format("TEST/CL%d/", CompanyCode()));
     WriteLog("RunTest");
     m_request.completed = false;
+    const HeldMessages held;
     switch (m_request.mode) {
     case TestRunRequest::Mode::CurrentOffer: RunCurrentOffer(); break;
     case TestRunRequest::Mode::CatalogueSweep: RunCatalogueSweep(); break;
     case TestRunRequest::Mode::FullTest: RunFullTest(); break;
     }
+    m_request.heldMessages = held.Texts();
+    if (!held.Texts().isEmpty())
+        ShowWarning(Format(UiText(kHeldMessages), static_cast<int>(held.Texts().size())) + "\n\n" +
+                    held.Texts().join('\n'));
 }
 
 void RegressionRun::WriteOutputs(int offerId)

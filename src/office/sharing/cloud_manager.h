@@ -119,6 +119,9 @@ private:
     int QueryCompany(const QString& table, const std::function<QString(const QString& companyKey)>& filter);
     /// Fetches an entity of the company; false, with the store's error, where that fails.
     bool FetchEntity(const Store& store, const QString& table, const QString& rowKey, Entity& entity);
+    /// Puts a shared offer's version under its row key too, while the listing names that version.
+    bool CopyUnderRowKey(const Store& store, const QString& container, const QString& rowKey, const QString& blobName,
+                         const QString& localFile);
     /// The entity of `rowKey`: the one that the last get selected, or else the one fetched into `fetched`; nothing,
     /// with the error, where the key or the store refuses.
     const Entity* EntityToRead(const QString& table, const QString& rowKey, bool useSelected, Entity& fetched);

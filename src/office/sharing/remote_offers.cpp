@@ -5,9 +5,13 @@
 #include "office/sharing/cloud_tables.h"
 #include "office/sharing/cloud_text.h"
 
+#include <QFile>
 #include <QUuid>
 
 namespace {
+
+/// Each attempt to copy a version under the row key fails only to another office's copy, made meanwhile.
+constexpr int kRowKeyCopyAttempts = 8;
 
 /// "%s%05d%04d%06d%07d": agency, user, year, offer number and the offer's record id where it was uploaded.
 QString OfferRowKey(const infoRemoteOffer& offer)
@@ -59,7 +63,9 @@ void ReadOffer(const Entity& entity, infoRemoteOffer& offer)
     offer.total = number("totale", 0.0);
     offer.units = number("nmacchine", 1);
     offer.date = entity.Find("dataoffer") ? ReadStamp(text("dataoffer"), offer.dateText) : QDateTime();
-    offer.blobName = text("blobname");
+    // An installation that names no file of its own keeps the offer's under its row key.
+    const QString named = text("blobname");
+    offer.blobName = named.isEmpty() ? entity.rowKey : named;
     offer.revision = text("revisione");
     offer.order = number("ordine", 0);
     offer.shared = number("shared", kPrivateCopy);
@@ -80,7 +86,8 @@ void WriteOffer(const infoRemoteOffer& offer, const QString& blobName, Entity& e
     entity.Set("OffertaS", PropertyType::String, offer.offerText);
 }
 
-/// A blob of its own for each version of an offer: its row key and a unique suffix.
+/// A blob of its own for each version of an offer: its row key and a unique suffix. The version listed last is also
+/// copied under the row key itself, where an installation that names no other file looks for it.
 QString NewBlobName(const QString& rowKey)
 {
     return rowKey + "-" + QUuid::createUuid().toString(QUuid::Id128);
@@ -171,12 +178,51 @@ bool CCloudManager::UploadRemoteOffer(infoRemoteOffer& offer, const QString& loc
         return false;
     }
     step("entity");
-    // The version replaced is nobody's any more; one left behind by a failure here is only space.
-    if (!replacedBlob.isEmpty() && replacedBlob != blobName)
+    if (!CopyUnderRowKey(store, container, rowKey, blobName, localFile))
+        return false;
+    step("row key");
+    // The version replaced is nobody's any more; one left behind by a failure here is only space. The file under the
+    // row key is the offer's own, whoever wrote it last.
+    if (!replacedBlob.isEmpty() && replacedBlob != blobName && replacedBlob != rowKey)
         store.blobs.Delete(container, replacedBlob);
     offer.rowKey = rowKey;
     offer.blobName = blobName;
     return true;
+}
+
+bool CCloudManager::CopyUnderRowKey(const Store& store, const QString& container, const QString& rowKey,
+                                    const QString& blobName, const QString& localFile)
+{
+    QFile file(localFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        SetError(Format("Error [%i]: %s\n", -6, "Cannot read " + localFile + ": " + file.errorString()));
+        return false;
+    }
+    const QByteArray content = file.readAll();
+    // The file's tag is read before the listing: a write that finds the file changed since then was overtaken by
+    // another office's, which looks at the listing again. So the copy that stays is that of the version listed last.
+    for (int attempt = 0; attempt < kRowKeyCopyAttempts; ++attempt) {
+        QByteArray tag;
+        Entity listed;
+        if (const StorageError error = store.blobs.Tag(container, rowKey, tag)) {
+            SetError(error);
+            return false;
+        }
+        if (!FetchEntity(store, kOffersTable, rowKey, listed))
+            return false;
+        const EntityProperty* named = listed.Find("blobname");
+        if (!named || named->value != blobName)
+            return true; // a later version is listed, and its upload copies it
+        const StorageError error = store.blobs.PutIfUnchanged(container, rowKey, content, tag);
+        if (!error)
+            return true;
+        if (error.code != 409 && error.code != 412) {
+            SetError(error);
+            return false;
+        }
+    }
+    SetError(StorageError{412, kChangedMeanwhile});
+    return false;
 }
 
 bool CCloudManager::DeleteRemoteOffer(const infoRemoteOffer& offer)

@@ -59,9 +59,11 @@ bool LacksDrive(const CVentMandata* fan)
     return LacksSpeedDrive(*fan);
 }
 
+/// An EC motor carries its own drive; any other motor of the unit is to be fed by an inverter.
 bool ShowsDriveRule(S s)
 {
-    return !FansOf(s.offer).empty() && !HasEcFan(s) && s.offer.GetLivelloErp() != 0;
+    const auto needsInverter = [](const CVentMandata* fan) { return !fan->IsECFan(); };
+    return std::ranges::any_of(FansOf(s.offer), needsInverter) && s.offer.GetLivelloErp() != 0;
 }
 
 void AddFans(FieldTable& t)
@@ -130,9 +132,8 @@ void AddRecoveryAndFilters(FieldTable& t)
             return QString("-");
         return Exchanger(s) ? PrintText(SectionTypeInfo(Exchanger(s)->GetSectType()).IDDESCR) : Text(911108);
     });
-    t.Add(9103, [](S s) {
-        return Format(Text(932012), Text(911101), Text(IsUnitaBidirezionale(s.offer) ? 911103 : 911102));
-    });
+    t.Add(9103,
+          [](S s) { return Format("%s;%s", Text(911101), Text(IsUnitaBidirezionale(s.offer) ? 911103 : 911102)); });
     t.Add(9107, [](S s) {
         return IsUnitaBidirezionale(s.offer) ? Format("%.1f", VerificaEcodesign2018(s.offer).recoveryEfficiency) : "-";
     });

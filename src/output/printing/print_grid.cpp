@@ -16,17 +16,35 @@
 
 namespace {
 
-/// The profile gives the margins in points, from the edge of what a printer reaches.
+constexpr double kUnprintableEdge = 14;
+/// The height of the rows of a page at the standard margins, for which the layouts are drawn.
+constexpr double kStandardBodyHeight = 1020;
+/// The footer's gap below the rows and its three lines.
+constexpr double kFooterHeight = 40;
+
+/// A margin in points, from the edge of what a printer reaches.
+double MarginOf(int points)
+{
+    return kUnprintableEdge + std::clamp(points, 0, PageMargin::kWidest) * 96.0 / 72;
+}
+
+double MarginFromProfile(PageMargin side)
+{
+    return MarginOf(GetProfileInt("Options", side.name, side.standard));
+}
+
+/// The profile gives the margins. At the standard ones the rows are as high as the layouts are drawn for, and the
+/// footer stands that much nearer the sheet's bottom edge; a wider or narrower margin takes its room from the rows or
+/// gives it to them. The footer never leaves what a printer reaches.
 PageSetup SetupFromProfile()
 {
-    const auto margin = [](PageMargin side) {
-        constexpr double kUnprintableEdge = 14;
-        const int points = std::clamp(GetProfileInt("Options", side.name, side.standard), 0, PageMargin::kWidest);
-        return kUnprintableEdge + points * 96.0 / 72;
-    };
-    const double left = margin(kLeftMargin);
+    const PageSetup sheet;
+    const double standardBody = sheet.paper.height() - MarginOf(kTopMargin.standard) - MarginOf(kBottomMargin.standard);
+    const double bottom = std::max(MarginFromProfile(kBottomMargin) - (kStandardBodyHeight - standardBody),
+                                   kUnprintableEdge + kFooterHeight);
+    const double left = MarginFromProfile(kLeftMargin);
     // The columns fill the width, so the page would be lopsided with a narrower right margin.
-    return {.margins = {left, margin(kTopMargin), std::max(left, margin(kRightMargin)), margin(kBottomMargin)}};
+    return {.margins = {left, MarginFromProfile(kTopMargin), std::max(left, MarginFromProfile(kRightMargin)), bottom}};
 }
 
 bool RepeatsFrontSheet()

@@ -36,6 +36,14 @@ constexpr TextId Multipliers{27387};
 /// After the structure and the other components.
 constexpr int kFirstSectionGroup = 3;
 
+QString FirstOf(std::initializer_list<QString> codes)
+{
+    for (const QString& code : codes)
+        if (!code.trimmed().isEmpty() && code != kNoPriceCode)
+            return code.trimmed();
+    return {};
+}
+
 QStringList DescriptionParts(const QString& text)
 {
     constexpr int kLongestPart = 200;
@@ -90,14 +98,17 @@ private:
     {
         for (const CQuotaLamiera& part : parts) {
             const CPrezziAccessor* article = CPrezzi::Seek(part.testo);
+            const QString articleCode = article && article->articleId > 0 ? article->articleCode : QString();
             Add({.group = group,
                  .description = {part.testo2},
                  .unit = article && !article->unit.isEmpty() ? article->unit : "NR",
                  .quantity = part.area,
                  .unitPrice = part.prezzo / part.area,
                  .total = part.prezzo,
-                 .articleCode = article && article->articleId > 0 ? article->articleCode : QString(),
-                 .exclusion = part.esclusione},
+                 .articleCode = articleCode,
+                 .exclusion = part.esclusione,
+                 .source = BillRow::Source::Part,
+                 .orderCode = FirstOf({articleCode, ArticleOfPriceCode(part.testo), part.testo2})},
                 part.fattore);
         }
     }
@@ -110,21 +121,29 @@ private:
              .unit = "NR",
              .quantity = 1,
              .unitPrice = price,
-             .total = price},
+             .total = price,
+             .source = BillRow::Source::Transport,
+             .orderCode = kTransportCode,
+             .category = kTransportCategory},
             0);
     }
 
     void AddComponent(const infoCompStrut& item, TextId group, int groupNumber)
     {
+        const QString description = item.descrizione.isEmpty() ? item.nome : item.descrizione;
+        const QString articleCode = item.codice2.isEmpty() ? item.codice : item.codice2;
         Add({.group = UiText(group),
-             .description = {item.descrizione.isEmpty() ? item.nome : item.descrizione},
+             .description = {description},
              .unit = item.unita,
              .quantity = item.quantita,
              .unitPrice = item.prezzo,
              .total = item.importo,
-             .articleCode = item.codice2.isEmpty() ? item.codice : item.codice2,
+             .articleCode = articleCode,
              .groupNumber = groupNumber,
-             .exclusion = item.esclusione});
+             .exclusion = item.esclusione,
+             .source = BillRow::Source::Structure,
+             .orderCode = FirstOf({articleCode, description}),
+             .category = item.gruppo});
     }
 
     void AddStructure(const infoPannelliSezione& module)
@@ -172,7 +191,11 @@ private:
                  .total = line.price * line.quantity,
                  .articleCode = description.size() > 1 && line.articleCode.isEmpty() ? "*" : line.articleCode,
                  .groupNumber = line.category,
-                 .exclusion = line.inclusion},
+                 .exclusion = line.inclusion,
+                 .source = BillRow::Source::Section,
+                 .orderCode = FirstOf({line.articleCode, ArticleOfPriceCode(line.code), description.front()}),
+                 .category = line.family,
+                 .stock = line.stock},
                 line.factor);
         }
     }

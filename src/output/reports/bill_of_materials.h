@@ -11,10 +11,18 @@ class COffer;
 
 enum class BillKind { Components, ReducedCost };
 
+/// The offer's transport as an article of the stores, and its category.
+inline constexpr char kTransportCode[] = "TRASPORTO";
+inline constexpr char kTransportCategory[] = "TRP";
+
 /// One priced component of the unit, in the currency of the price list.
 struct BillRow {
     static constexpr int kStructureGroup = 33;
     static constexpr int kPanelGroup = 34;
+
+    /// What the row lists: a part of the unit or a module, the offer's transport, a component of a module's structure
+    /// or a line of a section.
+    enum class Source { Part, Transport, Structure, Section };
 
     QString module; ///< the labels that the rows are grouped by
     QString group;
@@ -28,6 +36,13 @@ struct BillRow {
     int groupNumber = kStructureGroup;
     Money cost; ///< the total times the component's cost factor
     int exclusion = 0;
+
+    Source source = Source::Part;
+    /// The article in the stores, the same in every language: its code of the stores, else its price code, else the
+    /// designation of a line that has neither.
+    QString orderCode;
+    QString category; ///< of the stores' register: "BA0", "PA0"
+    int stock = 0;
 
     bool IsMadeToMeasure() const { return description.size() > 1; }
     bool NeedsCode() const { return IsMadeToMeasure() && articleCode == u"*"; }

@@ -95,7 +95,6 @@ struct SectionTimes {
     QString name;
     Phases minutes{};
     double total = 0; ///< the sum of its lines, each to two decimals
-    double cost = 0;  ///< of its own lines
 };
 
 SectionTimes TimesOf(CBaseSect& section)
@@ -105,7 +104,6 @@ SectionTimes TimesOf(CBaseSect& section)
         if (line.phase >= 1 && line.phase <= kPhases && line.minutes > 0)
             times.minutes[line.phase - 1] += line.minutes;
         times.total += RoundDecimals(line.minutes, 2);
-        times.cost += line.cost;
     }
     return times;
 }
@@ -175,14 +173,6 @@ void Add(Phases& sum, const Phases& more)
 {
     for (int p = 0; p < kPhases; ++p)
         sum[p] += more[p];
-}
-
-double Sum(const Phases& phases)
-{
-    double sum = 0;
-    for (const double value : phases)
-        sum += value;
-    return sum;
 }
 
 struct ModuleName {
@@ -264,23 +254,19 @@ void FillSummary(COffer& offer, Worksheet& sheet, const std::vector<ModuleName>&
     out.Text(top + 1, 3, UiText(txt::Structure));
     out.Phases(top + 1, structure);
     Phases all = structure;
-    double sectionCosts = 0;
     const std::vector<CBaseSect*> sections = offer.Sections();
     for (int s = 0; s < std::ssize(sections); ++s) {
         const SectionTimes times = TimesOf(*sections[s]);
         out.Text(top + 2 + s, 3, times.name);
         out.Phases(top + 2 + s, times.minutes, times.total);
         Add(all, times.minutes);
-        sectionCosts += times.cost;
     }
     all[kPhases - 1] += run.m_tempoExtra;
     const int totals = top + 2 + static_cast<int>(sections.size());
     out.Text(totals, 3, UiText(txt::Minutes));
     out.Phases(totals, all);
-    Phases costs = Costs(structure, rates);
-    costs[kPhases - 1] += run.m_tempoExtra * rates[kPhases - 1] / 60;
     out.Text(totals + 1, 3, UiText(txt::TotalCost));
-    out.Phases(totals + 1, costs, Sum(costs) + sectionCosts);
+    out.Phases(totals + 1, Costs(all, rates));
 }
 
 void FillModule(COffer& offer, Worksheet& sheet, int m)
@@ -296,7 +282,6 @@ void FillModule(COffer& offer, Worksheet& sheet, int m)
     out.Text(5, 3, UiText(txt::Structure));
     out.Phases(5, own);
     Phases all = own;
-    double sectionCosts = 0;
     int row = 6;
     for (CBaseSect* section : module.sezioni) {
         out.Text(row, 2, section->GetSectionName());
@@ -306,15 +291,13 @@ void FillModule(COffer& offer, Worksheet& sheet, int m)
             const SectionTimes times = TimesOf(*section);
             out.Phases(row, times.minutes, times.total);
             Add(all, times.minutes);
-            sectionCosts += times.cost;
         }
         ++row;
     }
     out.Text(row, 3, UiText(txt::Minutes));
     out.Phases(row, all);
-    const Phases costs = Costs(own, rates);
     out.Text(row + 1, 3, UiText(txt::TotalCost));
-    out.Phases(row + 1, costs, Sum(costs) + sectionCosts);
+    out.Phases(row + 1, Costs(all, rates));
 }
 
 } // namespace

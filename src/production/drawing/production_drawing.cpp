@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/paths.h"
+#include "core/texts.h"
 #include "model/offer/offer.h"
 #include "production/drawing/drawing_files.h"
 #include "production/drawing/structure_drawing.h"
@@ -11,11 +12,51 @@
 #include "production/panel/view_choices.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
 const QString kTemplateName = QStringLiteral("Esecutivo.dxf");
 const QString kTitleBlock = QStringLiteral("Cartiglio");
+/// The layers that the drawing fills: a DXF without them is some other drawing.
+const char* const kTemplateLayers[] = {"quote", "TABELLA", "PROFILI"};
+
+constexpr TextId kTemplateMissing{935601};
+constexpr TextId kTemplateEmpty{935602};
+constexpr TextId kTemplateNotDxf{935603};
+constexpr TextId kTemplateOtherDrawing{935604};
+constexpr TextId kRemoveOwnTemplate{935605};
+constexpr TextId kReinstallTemplate{935606};
+
+bool IsTemplate(const cad::Drawing& drawing)
+{
+    return std::ranges::all_of(kTemplateLayers, [&](const char* layer) { return drawing.FindLayer(layer); });
+}
+
+/// What is wrong with a template that cannot serve, and what the user does about it.
+QString TemplateFault(const QString& path, const cad::Drawing* opened)
+{
+    const QFileInfo file(path);
+    const QString shown = QDir::toNativeSeparators(path);
+    QString fault;
+    if (!file.isFile())
+        fault = Format(UiText(kTemplateMissing), shown);
+    else if (file.size() == 0)
+        fault = Format(UiText(kTemplateEmpty), shown);
+    else if (!opened || opened->Layers().empty()) // every DXF drawing has at least layer 0
+        fault = Format(UiText(kTemplateNotDxf), shown);
+    else
+        fault = Format(UiText(kTemplateOtherDrawing), shown,
+                       QStringList(std::begin(kTemplateLayers), std::end(kTemplateLayers)).join(", "));
+    // The installation's own copy hides the one supplied with the program.
+    const bool own = file.isFile() && path.startsWith(ProductionDrawing::DrawingsFolder());
+    return fault + "\n\n" +
+           (own ? Format(UiText(kRemoveOwnTemplate), QDir::toNativeSeparators(file.absolutePath()))
+                : UiText(kReinstallTemplate));
+}
 
 /// Where the rows of dimensions along the symbols stand: the first above them, the others below, 50 apart.
 double SymbolRowHeight(int row)
@@ -51,12 +92,10 @@ bool ProductionDrawing::StartCadEngine()
     if (path.isEmpty())
         path = DrawingsFolder() + kTemplateName;
     cad::Drawing* opened = m_drawings.OpenOnce(path);
-    const bool usable =
-        opened && opened->FindLayer("quote") && opened->FindLayer("TABELLA") && opened->FindLayer("PROFILI");
-    if (!usable) {
+    if (!opened || !IsTemplate(*opened)) {
+        ShowError(TemplateFault(path, opened));
         if (opened)
             m_drawings.Close(opened);
-        ShowError(QDir::toNativeSeparators(path));
         return false;
     }
     opened->properties["TileMode"] = short(1);

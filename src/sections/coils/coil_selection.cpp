@@ -14,6 +14,7 @@
 #include "model/pricing/multipliers.h"
 #include "model/pricing/offer_currency.h"
 #include "sections/coils/builtin_coil.h"
+#include "sections/coils/held_coil_messages.h"
 #include "sections/coils/tps_coil.h"
 
 #include <algorithm>
@@ -382,8 +383,7 @@ void CoilSelection::ResetStatus()
 
 bool CoilSelection::Refuse(const QString& message) const
 {
-    if (!Offer().session.quiet)
-        ShowWarning(message);
+    ShowOrHold(m_coil, message);
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include "model/sections/accessory_list.h"
 #include "physics/gas.h"
 #include "sections/coils/electric_heater.h"
+#include "sections/coils/held_coil_messages.h"
 
 namespace {
 
@@ -351,8 +352,7 @@ bool ElectricHeaterSelection::CheckOutletLimit()
     // The standard-unit table tries sizes whose heaters are not yet sized for them; any other run refuses too hot air.
     if (m_heater.Tgout <= limit || Offer().session.selectingStandardUnit)
         return true;
-    if (!Offer().session.quiet)
-        ShowWarning(UiText(kOutletTooHot).replace("(V1)", Format("%.0f", limit)));
+    ShowOrHold(m_heater, UiText(kOutletTooHot).replace("(V1)", Format("%.0f", limit)));
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include "model/offer/offer.h"
 #include "sections/coils/coil_humidity.h"
 #include "sections/coils/coil_section.h"
+#include "sections/coils/held_coil_messages.h"
 
 #include <exception>
 
@@ -212,14 +213,11 @@ PriceOutcome Price(CBatteriaSect& coil)
     if (price >= 0)
         return PriceOutcome::Priced;
     coil.coilPrice = coil.Ranghi = -1;
-    const bool quiet = coil.Offer().session.quiet;
     if (price == kNoPrice) {
-        if (!quiet)
-            ShowWarning(UiText(kNoPriceForCoil), kCaption);
+        ShowOrHold(coil, UiText(kNoPriceForCoil), kCaption);
         return PriceOutcome::NoPrice;
     }
-    if (!quiet)
-        ShowWarning(Format("%s. Descr: %s", UiText(kPriceRefused), description), kCaption);
+    ShowOrHold(coil, Format("%s. Descr: %s", UiText(kPriceRefused), description), kCaption);
     return PriceOutcome::Refused;
 }
 

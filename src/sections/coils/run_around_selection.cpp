@@ -1,7 +1,11 @@
 #include "sections/coils/run_around_selection.h"
 
 #include "core/config.h"
+#include "core/format.h"
+#include "core/numbers.h"
 #include "model/offer/offer.h"
+#include "model/pricing/multipliers.h"
+#include "model/pricing/offer_currency.h"
 #include "sections/coils/run_around_lists.h"
 #include "sections/coils/tps_coil.h"
 
@@ -387,4 +391,15 @@ QString RunAroundSelection::PairNote() const
         m_pair.GetRecoveryEfficiency() >= kLeastEfficiency)
         return {};
     return UiText(kBelowEcodesign).replace("(V1)", QString::number(kLeastEfficiency));
+}
+
+QString RunAroundSelection::PairPriceText() const
+{
+    if (PriceText().isEmpty())
+        return {};
+    const double listed =
+        RoundDecimals(pricing::GetMoltiplicatore(Offer(), pricing::Multiplier::List) * m_pair.coilPrice, 0);
+    const QString symbol = GetValuta(Offer()).symbol;
+    return Format("%s %.0f", symbol.isEmpty() ? QString("€") : symbol,
+                  ToOfferCurrency(Offer(), Money::FromDouble(listed)).ToDouble());
 }

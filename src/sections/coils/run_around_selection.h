@@ -62,6 +62,8 @@ public:
     bool OffersPairSeparator() const;
     /// Why the two sections make no pair, and whether it misses the Ecodesign limit; mostly empty.
     QString PairNote() const;
+    /// The currency's symbol and the price in whole units, for those who may see it; empty for others.
+    QString PairPriceText() const;
     /// A coil's code as the form shows it, marked as that of the heating or the cooling coil; empty before a pair.
     QString ShownCode(Side side) const;
 

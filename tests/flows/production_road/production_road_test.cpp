@@ -405,6 +405,7 @@ protected:
 
         // The job order, and the offer shared with a second office.
         messages.Expect(m_italian ? "Inserimento completato" : "Entry completed");
+        messages.Allow(m_italian ? "Articoli nuovi inseriti" : "New articles entered");
         TransferOrder();
         EXPECT_EQ(orders.Sql("SELECT count(*) FROM dbo_COMTESTA").toInt(), 1);
         const int offerId = Offer().header.IDOffer;

@@ -137,8 +137,8 @@ protected:
         Reopen(language, offerId);
         EXPECT_EQ(Offer().totals.m_price, price);
         // The summary of the opened unit gives the water of the cooling coil in summer, of the heating coil in winter.
-        // In the window's decimal sign.
-        const bool italian = m_language == "it";
+        // In the window's own language: a decimal comma in Italian.
+        const bool italian = m_language == QLatin1String("it");
         EXPECT_EQ(ui::TextOf(View(), "summerLiquid"), italian ? "7,0 °C - 12,0 °C" : "7.0 °C - 12.0 °C");
         EXPECT_EQ(ui::TextOf(View(), "winterLiquid"), italian ? "70,0 °C - 60,0 °C" : "70.0 °C - 60.0 °C");
         const QString printed = Print(language);

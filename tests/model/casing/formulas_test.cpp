@@ -93,7 +93,7 @@ TEST_F(UnitFormulas, SheetCodesNameTheUnitsOwnSheets)
               casing::GetPGLamiera(offer, 1.2, offer.unit.matBacinella));
     EXPECT_GT(casing::GetPGLamiera(offer, sheet_code::BaseFrame, sheet_code::BaseFrame),
               casing::GetPGLamiera(offer, sheet_code::OuterSkin, sheet_code::OuterSkin));
-    messages.Expect("SHEET METAL INFO NOT FOUND MAT 1 TCKN7.00");
+    messages.Expect("la lamiera di materiale 1 e spessore 7.00 mm");
     EXPECT_EQ(casing::GetPGLamiera(offer, 7, 1), 0);
 }
 

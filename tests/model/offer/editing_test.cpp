@@ -51,6 +51,8 @@ TEST_F(UnitEditingTest, Moves)
         {"coil fan silencer", 0, 1, "fan plenum coil silencer"},
         {"fan coil silencer", 3, 1, "fan plenum silencer coil"},
         {"fan coil", 0, 1, "fan plenum coil"},
+        {"coil fan silencer", 0, 2, "fan plenum silencer coil"},
+        {"coil fan silencer box", 4, 2, "coil fan plenum box silencer"},
         {"filter box coil", 2, 0, "coil filter box"},
         {"^filter wheel coil fan", 3, 0, "^fan ^plenum ^filter wheel coil"},
         {"^filter wheel coil", 1, 0, "wheel ^filter coil"},

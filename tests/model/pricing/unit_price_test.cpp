@@ -164,9 +164,21 @@ TEST_F(SmallUnit, ABaseFrameByThePieceWithoutItsSheetIsStillPriced)
     module.basamento[0].btelaio = module.basamento[1].btelaio = 1000;
     module.basamento[0].ntelaio = module.basamento[1].ntelaio = 1;
     module.basamento[1].brinforzo = true;
-    messages.Expect("SHEET METAL INFO NOT FOUND");
+    messages.Expect("Il catalogo non ha la lamiera di materiale");
     EXPECT_GT(offer.GetPrice(), Money());
     EXPECT_EQ(Run().Amount(CostKind::BaseFrame), Euros(5 * 12 + 4 * 5.5 + 2 * 1.4)); // pieces, corners, brackets
+}
+
+// A unit saved before the catalogue dropped its skin's sheet: each pricing finds it missing, the user is told once.
+TEST_F(SmallUnit, ASheetThatTheCatalogueLacksIsToldOnceAndLeavesTheUnitUnpriced)
+{
+    ASSERT_GT(offer.GetPrice(), Money());
+    offer.unit.MatEsterno = 77;
+    messages.Expect("Il catalogo non ha la lamiera di materiale 77");
+    for (int run = 0; run < 3; ++run) {
+        offer.GetPrice();
+        EXPECT_FALSE(offer.HasPrice()) << run;
+    }
 }
 
 TEST_F(SmallUnit, ARoofInOneSheetOrOnlyFitted)
@@ -285,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
         Gap{"Corner", CDBPrezzi, "DELETE FROM [COMPONENTI STRUTTURA] WHERE TIPOCOMP = 3", "ANG50", -1.0001},
         Gap{"Components", CDBPrezzi, "DROP TABLE [COMPONENTI STRUTTURA]", "struttura non caricati", -1.0001},
         Gap{"Insulation", CDBPrezzi, "DELETE FROM PREZZI WHERE CODINTERNO = 'LANA50'", ": LANA50", -1},
-        Gap{"Sheet", CDBMacchine, "DELETE FROM [INFO LAMIERE] WHERE IDMAT = 3", "NOT FOUND MAT 3 TCKN0.60", -1},
+        Gap{"Sheet", CDBMacchine, "DELETE FROM [INFO LAMIERE] WHERE IDMAT = 3", "di materiale 3 e spessore 0.60 mm", -1},
         Gap{"Packing", CDBPrezzi, "DELETE FROM [PREZZI IMBALLO] WHERE VAL > 0.5", "0.88 m³", -1},
         Gap{"Multipliers", CDBPrezzi, "DROP TABLE MOLTIPLICATORI", "MOLTIPLICATORI", -1},
         Gap{"MultiplierRow", CDBPrezzi, "DELETE FROM MOLTIPLICATORI", "oltiplicatore", -1}),

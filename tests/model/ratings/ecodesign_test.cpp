@@ -6,6 +6,7 @@
 #include "output/printing/print_fields.h"
 #include "output/printing/print_grid.h"
 #include "output/printing/print_settings.h"
+#include "support/pdf_text.h"
 
 #include <gmock/gmock.h>
 
@@ -127,4 +128,37 @@ TEST_F(Ecodesign, TheDriveOfTheFirstEcFanOfEachLineIsPrinted)
     ASSERT_TRUE(ec.IsECFan());
     EXPECT_EQ(drive(9126), "");
     EXPECT_NE(drive(9127), "");
+}
+
+TEST_F(Ecodesign, TheDataSheetAsksForAnInverterWhereAFanHasNoDriveOfItsOwn)
+{
+    offer.unit.ECODESIGN = true;
+    const QString rule = PrintText(TextId{30320});
+    const struct {
+        const char* unit;
+        bool supplyEc, returnEc, ruleShown;
+    } cases[] = {{"induction motors only", false, false, true},
+                 {"an EC fan beside an induction fan", true, false, true},
+                 {"EC fans only", true, true, false}};
+    ASSERT_FALSE(FansOf(offer).front()->IsECFan());
+    const FanRequest induction = FansOf(offer).front()->request;
+    for (const auto& each : cases) {
+        for (CVentMandata* fan : FansOf(offer)) {
+            const bool ec = fan->duty.ripresa ? each.returnEc : each.supplyEc;
+            fan->request.marca = ec ? FanMaker::ZiehlAbegg : induction.marca;
+            fan->request.serie = ec ? 1 : induction.serie;
+            if (ec) // the class that has no standard motor's price code
+                fan->Selection().ChooseAccessory(acc::FanMotorClass, val::MotorIe3);
+            ASSERT_TRUE(fan->Selection().OnCalcola()) << each.unit;
+            ASSERT_EQ(fan->IsECFan(), ec) << each.unit;
+        }
+        OfferPrinter printer(unit.document);
+        const std::optional<PagedDocument> pages = printer.PrintUnit();
+        ASSERT_TRUE(pages) << each.unit;
+        QFile::remove(printer.OutputFilePath()); // each case its own file
+        const QString page = PdfText(printer.WriteFile(*pages), {}).simplified();
+        EXPECT_EQ(page.contains(rule), each.ruleShown) << each.unit;
+        // The application and the kind of unit, as the regulation's declaration writes them.
+        EXPECT_TRUE(page.contains("UVNR;UVB")) << each.unit;
+    }
 }

@@ -68,6 +68,42 @@ TEST_F(DamagedFile, RowsOfValuesGivenToAnotherSectionAreRefusedByName)
                   "la tabella SEZIONE_VENTILATORI ha due righe per la sezione in posizione 2 dell'unità 1");
 }
 
+TEST_F(DamagedFile, TheSmallestWholeNumberAsTheKeyOfASectionIsRefusedByName)
+{
+    // Keys are written negated: this one's opposite is no 32-bit number.
+    ExpectRefused(WithRows(sound, "SEZIONE_VENTILATORI", OfSection(58, "IDSEZOFFERTA", "-2147483648")),
+                  "la colonna IDSezOfferta ha il valore -2147483648");
+}
+
+TEST_F(DamagedFile, ACodeThatTheCatalogueLacksIsRefusedNamingTheUnitTheFieldAndTheCode)
+{
+    const struct {
+        const char* column;
+        const char* field;
+    } cases[] = {
+        {"Costruzione", "costruzione (tetto)"},
+        {"MatInterno", "materiale della lamiera interna dei pannelli"},
+        {"MatEsterno", "materiale della lamiera esterna dei pannelli"},
+        {"Viteria", "materiale della carpenteria e della viteria"},
+        {"matBacinella", "materiale della bacinella"},
+        {"SERIEMAC", "serie"},
+        {"IDMacchina", "grandezza della serie"},
+        {"SpessViteria", "lamiera esterna dei pannelli"},
+        {"Basamento", "basamento"},
+    };
+    for (const auto& [column, field] : cases) {
+        SCOPED_TRACE(column);
+        ExpectRefused(WithColumn(sound, "OFFERTE_RIGHE", column, "77"),
+                      Format("l'unità 1 (UTA 1 - Area vendita) ha come %s (colonna %s) il codice 77, che il catalogo di questa "
+                             "installazione non ha",
+                             field, column));
+    }
+    ExpectRefused(WithRows(sound, "SEZIONE_ACCESSORI", OfSection(58, "IDValAccessorio", "999999")),
+                  "la sezione in posizione 2 dell'unità 1 (UTA 1 - Area vendita) ha per l'accessorio");
+    ExpectRefused(WithRows(sound, "SEZIONE_ACCESSORI", OfSection(0, "IDValAccessorio", "999999")),
+                  "il valore 999999, che il catalogo di questa installazione non ha per quell'accessorio");
+}
+
 TEST_F(DamagedFile, AColumnNamedTwiceIsRefusedByName)
 {
     for (const auto& [from, to, named] :

@@ -4,6 +4,7 @@
 #include "model/pricing/multipliers.h"
 #include "model/pricing/price_run.h"
 #include "office/orders/order_lines.h"
+#include "output/reports/bill_of_materials.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
 
@@ -35,7 +36,10 @@ TEST_F(OrderLines, TransportAndExtraItemsFollowTheStructure)
     offer.extraPrices = {{"Quadro elettrico", Money::FromDouble(300), 3}};
     orders::ord line = orders::MakeOrderLine(offer);
     EXPECT_EQ(Line(line, "TRASPORTO"), nullptr);
-    EXPECT_EQ(line.bomLines.size(), offer.UnitState<PriceRun>().m_bomLines.size());
+    const std::vector<BillRow> bill = MakeBillOfMaterials(offer);
+    EXPECT_EQ(line.bomLines.size(), std::ranges::count_if(bill, [](const BillRow& row) {
+                  return row.source == BillRow::Source::Part || row.source == BillRow::Source::Section;
+              }));
     EXPECT_EQ(line.price, offer.totals.m_price);
     const orders::infoCompStrut& extra = line.components.back();
     EXPECT_EQ(extra.description, QString("Quadro elettrico UNIT %1 - 1").arg(offer.unit.IDOfferRighe));
@@ -69,8 +73,13 @@ TEST_F(OrderLines, AUnitAssembledByTheDealerCarriesItsOwnCosts)
     line = orders::MakeOrderLine(offer);
     EXPECT_EQ(Line(line, "COSTOGESTIONE"), nullptr);
     EXPECT_EQ(Line(line, "TOTALEALTRICOMP") != nullptr, run.reducedCost > Money());
-    ASSERT_FALSE(line.bomLines.empty());
-    EXPECT_EQ(line.bomLines.front().price, run.m_bomLines.front().price * run.m_bomLines.front().factor);
+    // The materials at the bill's cost: a section's line at its price times its factor.
+    const std::vector<BillRow> bill = MakeBillOfMaterials(offer);
+    const auto section = std::ranges::find(bill, BillRow::Source::Section, &BillRow::source);
+    ASSERT_NE(section, bill.end());
+    const auto ordered = std::ranges::find(line.bomLines, section->orderCode, &elemdistbase::articleCode);
+    ASSERT_NE(ordered, line.bomLines.end());
+    EXPECT_EQ(ordered->price, section->cost / section->quantity);
 }
 
 } // namespace

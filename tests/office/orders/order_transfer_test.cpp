@@ -13,6 +13,9 @@
 #include "support/sample_test.h"
 
 #include <QDate>
+#include <QScopeGuard>
+
+#include <map>
 
 namespace {
 
@@ -25,6 +28,7 @@ protected:
     {
         SetConfigString("ORDERDATABASE", server.Connection());
         WriteProfileString("Options", "UserName", "Rossi");
+        messages.Allow("Articoli nuovi inseriti: "); // the counts that follow the box of a completed entry
     }
 
     /// Ticks the first two units and takes the proposed number.
@@ -50,7 +54,8 @@ protected:
 TEST_F(OrderTransfer, TwoPricedUnitsBecomeAJobOrderWithTheirMaterialsAndTheProceduresRun)
 {
     ASSERT_EQ(offer.units.size(), 2u);
-    messages.Expect("Inserimento completato\n\nArticoli nuovi inseriti:");
+    messages.Expect("Inserimento completato");
+    messages.Expect("Articoli non codificati inseriti: ");
     int proposed = 0;
     ASSERT_EQ(Transfer(&proposed), TransferResult::Written);
     EXPECT_EQ(proposed, 1); // the year had no job order
@@ -192,71 +197,129 @@ TEST_F(OrderTransfer, TheOverheadOfAnAssembledUnitIsAnArticleCountedByThePiece)
               "COSTOGESTIONE 2");
 }
 
-/// The reference unit's job order, read back through psql, against the bill of materials that the office prints.
-TEST_F(OrderTransfer, TheReferenceUnitsArticlesAreThoseOfItsBillEachWithAUnitOfMeasure)
+/// What a job order asks of an article, or what a bill lists of it.
+struct Ordered {
+    double quantity = 0;
+    double amount = 0;
+};
+using Articles = std::map<QString, Ordered>;
+
+/// The bill of the unit that is open, by article.
+Articles BilledArticles(COffer& offer)
 {
-    const int referenceId = ImportSampleOffer(document, kReferenceUnitOffer);
-    ASSERT_TRUE(document.Editor().OpenOffer(referenceId));
-    messages.Expect("Inserimento completato");
-    ASSERT_EQ(orders::TransferOrder(document,
-                                    [](COffer& offer, int number) {
-                                        for (RigheOffertaS& unit : offer.units)
-                                            unit.selectedForOrder = true;
-                                        return std::optional(orders::OrderRequest{QDate::currentDate().year(), number});
-                                    }),
-              TransferResult::Written);
-    ASSERT_EQ(offer.units.size(), 1u);
-
-    EXPECT_EQ(server.Sql("SELECT string_agg(descr, ' | ') FROM dbo_ARTICOLO WHERE descr LIKE '%(V%'"), "");
-    EXPECT_EQ(server.Sql("SELECT string_agg(DISTINCT a.descr, ' | ') FROM dbo_DBASE d JOIN dbo_ARTICOLO a ON "
-                         "a.idarticolo = d.idarticolo WHERE a.unitaprezzo = 0"),
-              "");
-
-    // Each of the bill's rows of the sections and the modules' parts is a material row of its article, with the
-    // bill's text, quantity and price; the casing's components are rows of their own, and the bill leaves out what
-    // costs nothing.
-    const QString structure = UiText(TextId{79210});
-    const QString otherComponents = UiText(TextId{79220});
-    const QString transport = UiText(TextId{79200});
-    QStringList ordered = server
-                              .Sql("SELECT a.descr || ' / ' || round(d.qtarichiesta::numeric, 2)::float8 || ' / ' || "
-                                   "round(d.prezzocompnostd::numeric, 2)::float8 FROM dbo_DBASE d JOIN dbo_ARTICOLO a "
-                                   "ON a.idarticolo = d.idarticolo WHERE d.componentestd <> 3")
-                              .split('\n');
-    QStringList missing;
-    int compared = 0;
+    Articles articles;
     for (const BillRow& row : MakeBillOfMaterials(offer)) {
-        if (row.group == structure || row.group == otherComponents || row.group == transport)
-            continue;
-        const QString text = QString("%1 / %2 / %3")
-                                 .arg(row.description.front())
-                                 .arg(RoundDecimals(row.quantity, 2))
-                                 .arg(RoundDecimals(CurrencyToDouble(row.unitPrice), 2));
-        ++compared;
-        if (!ordered.removeOne(text))
-            missing << text;
+        Ordered& article = articles[row.orderCode];
+        article.quantity += row.quantity;
+        article.amount += CurrencyToDouble(row.total);
     }
-    EXPECT_GT(compared, 20);
-    EXPECT_THAT(missing, testing::IsEmpty()) << "left in the order: " << ordered.join(", ").toStdString();
+    return articles;
+}
 
-    // The casing's components are bought as the bill lists them: the profiles with their offcuts, the base frame's
-    // sheet with its loss. (The panels go as the unit's panel, which the bill lists module by module without a code.)
-    std::map<QString, double> billed;
-    for (const BillRow& row : MakeBillOfMaterials(offer))
-        if ((row.group == structure || row.group == otherComponents) && !row.articleCode.isEmpty())
-            billed[row.articleCode] += row.quantity;
-    EXPECT_GE(billed.size(), 5u);
-    for (const auto& [code, quantity] : billed)
-        EXPECT_EQ(server.Sql(QString("SELECT round(sum(d.qtarichiesta)::numeric, 2)::float8 FROM dbo_DBASE d JOIN "
-                                     "dbo_ARTICOLO a ON a.idarticolo = d.idarticolo WHERE d.componentestd = 3 AND "
-                                     "a.codiceint = '%1'")
-                                 .arg(code)),
-                  QString::number(RoundDecimals(quantity, 2)))
-            << code.toStdString();
-    EXPECT_EQ(server.Sql("SELECT string_agg(descr || ' ' || prezzo::float8, ', ' ORDER BY descr) FROM dbo_ARTICOLO "
-                         "WHERE descr LIKE 'Pacco alettato%'"),
-              "Pacco alettato, ranghi: 1 148, Pacco alettato, ranghi: 6 157")
-        << "two packs, two articles";
+/// Every unit of the offer ticked, under the proposed number or the one given.
+TransferResult TransferAll(CZELDoc& document, int number = 0)
+{
+    return orders::TransferOrder(document, [number](COffer& offer, int proposed) {
+        for (RigheOffertaS& unit : offer.units)
+            unit.selectedForOrder = true;
+        return std::optional(orders::OrderRequest{QDate::currentDate().year(), number > 0 ? number : proposed});
+    });
+}
+
+class SampleJobOrders : public OrderTransfer {
+protected:
+    /// The job order's lines as psql reads them back: each line's articles by their code, in the order of the units.
+    std::vector<Articles> OrderedArticles() const
+    {
+        std::map<int, Articles> lines;
+        const QString rows = server.Sql("SELECT d.idcomm23, a.codiceint, d.qtarichiesta, d.importo FROM dbo_DBASE d "
+                                        "JOIN dbo_ARTICOLO a ON a.idarticolo = d.idarticolo ORDER BY d.indice");
+        for (const QString& row : rows.split('\n', Qt::SkipEmptyParts)) {
+            const QStringList values = row.split('|');
+            Ordered& article = lines[values[0].toInt()][values[1]];
+            article.quantity += values[2].toDouble();
+            article.amount += values[3].toDouble();
+        }
+        std::vector<Articles> ordered;
+        for (auto& [line, articles] : lines)
+            ordered.push_back(std::move(articles));
+        return ordered;
+    }
+
+    /// Each unit's bill, in the order of the units.
+    std::vector<Articles> Bills()
+    {
+        std::vector<Articles> bills;
+        for (const RigheOffertaS& unit : std::vector(offer.units)) {
+            EXPECT_TRUE(unit.IDOFFERRIGHE == offer.unit.IDOfferRighe || document.Editor().OpenUnit(unit.IDOFFERRIGHE));
+            EXPECT_GT(offer.GetPrice(), Money());
+            bills.push_back(BilledArticles(offer));
+        }
+        return bills;
+    }
+};
+
+// The job order is what the bill of materials lists, article by article: the casing's panels as the unit's panel
+// article in square metres, the screws as theirs, the profiles with their offcuts.
+TEST_F(SampleJobOrders, EachArticleOfEverySampleOfferIsOrderedAsItsBillListsIt)
+{
+    for (const char* sample : {kSupplyUnitOffer, kReferenceUnitOffer, kWheelUnitsOffer}) {
+        SCOPED_TRACE(sample);
+        server.Sql("DELETE FROM dbo_FABBISOGNO; DELETE FROM dbo_DBASE; DELETE FROM dbo_COMRIGHE; "
+                   "DELETE FROM dbo_COMTESTA");
+        ASSERT_TRUE(document.Editor().OpenOffer(ImportSampleOffer(document, sample)));
+        messages.Expect("Inserimento completato");
+        ASSERT_EQ(TransferAll(document), TransferResult::Written);
+        const std::vector<Articles> ordered = OrderedArticles();
+        const std::vector<Articles> bills = Bills();
+        ASSERT_EQ(ordered.size(), bills.size());
+        for (size_t n = 0; n < bills.size(); ++n) {
+            double billTotal = 0, orderTotal = 0;
+            for (const auto& [code, billed] : bills[n]) {
+                billTotal += billed.amount;
+                ASSERT_TRUE(ordered[n].contains(code)) << code.toStdString();
+                const Ordered& article = ordered[n].at(code);
+                EXPECT_NEAR(article.quantity, billed.quantity, 0.005 * billed.quantity + 0.05) << code.toStdString();
+                EXPECT_NEAR(article.amount, billed.amount, 0.005 * billed.amount + 0.05) << code.toStdString();
+            }
+            for (const auto& [code, article] : ordered[n]) {
+                EXPECT_TRUE(bills[n].contains(code)) << "ordered beyond the bill: " << code.toStdString();
+                orderTotal += article.amount;
+            }
+            EXPECT_NEAR(orderTotal, billTotal, 0.005 * billTotal) << "unit " << n + 1;
+        }
+        // The reference unit's panels: 64.88 m² of its one panel article, at 25.60 EUR a square metre, in all
+        // 13,220.95 EUR of materials.
+        if (sample == std::string_view(kReferenceUnitOffer)) {
+            ASSERT_TRUE(ordered.front().contains("LAM-ZN-06"));
+            EXPECT_NEAR(ordered.front().at("LAM-ZN-06").quantity, 64.88, 0.01);
+            EXPECT_NEAR(ordered.front().at("LAM-ZN-06").amount, 1660.81, 0.005 * 1660.81);
+            EXPECT_NEAR(server.Sql("SELECT sum(importo) FROM dbo_DBASE").toDouble(), 13220.95, 0.005 * 13220.95);
+        }
+    }
+}
+
+// The register knows an article by its code: a job order written again from an English window finds the articles of
+// the Italian one, and the job order has the same lines.
+TEST_F(SampleJobOrders, WritingAgainInAnotherLanguageLeavesTheSameArticlesAndLines)
+{
+    ASSERT_TRUE(document.Editor().OpenOffer(ImportSampleOffer(document, kReferenceUnitOffer)));
+    messages.Expect("Inserimento completato");
+    ASSERT_EQ(TransferAll(document, 1), TransferResult::Written);
+    const QString lines = "SELECT string_agg(a.codiceint || ' ' || round(d.qtarichiesta::numeric, 2), ', ' "
+                          "ORDER BY d.indice) FROM dbo_DBASE d JOIN dbo_ARTICOLO a ON a.idarticolo = d.idarticolo";
+    const QString italian = server.Sql(lines);
+    const int articles = Count("dbo_ARTICOLO");
+
+    InterfaceLanguage().SetLanguage(kEnglish);
+    const auto backToItalian = qScopeGuard([] { InterfaceLanguage().SetLanguage(kItalian); });
+    messages.Expect("Commessa già presente", Answer::Yes);
+    messages.Expect("Entry completed");
+    ASSERT_EQ(TransferAll(document, 1), TransferResult::Written);
+    EXPECT_EQ(messages.All().back().text, "Entry completed") << "no new article";
+    EXPECT_EQ(Count("dbo_ARTICOLO"), articles);
+    EXPECT_EQ(server.Sql(lines), italian);
+    EXPECT_EQ(Count("dbo_COMTESTA"), 1);
 }
 
 class OrderSetting : public SampleTest {};

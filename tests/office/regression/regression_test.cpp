@@ -31,11 +31,42 @@ protected:
         CZELDoc document;
         const QString verdict = check.RunTest(document, request, false);
         completed = request.completed;
+        held = request.heldMessages;
         return verdict;
     }
 
     bool completed = false;
+    QStringList held;
 };
+
+// A run shows no message while it calculates: a coil of a test offer that refuses its water is told at the run's end,
+// with its unit and section, and kept in the run's result.
+TEST_F(RegressionTest, AnInputThatACoilRefusesIsShownAtTheRunsEndAndKeptInItsResult)
+{
+    RegressionCheck check;
+    CDBCmdBase offers;
+    ASSERT_TRUE(OpenTestOffers(offers, CustomerFolder("TEST/")));
+    const Row heater = offers.QueryRow("SELECT S.IDOfferRighe, S.Posizione, R.RIFERIMENTO FROM SEZIONE_BATTERIE B "
+                                       "JOIN OFFERTA_SEZIONI S ON S.IDSezOfferta = B.IDSezOfferta "
+                                       "JOIN OFFERTE_RIGHE R ON R.IDOfferRighe = S.IDOfferRighe "
+                                       "ORDER BY B.IDSezOfferta LIMIT 1");
+    ASSERT_TRUE(heater);
+    // A coil with no circuit for its water.
+    Edit(offers,
+         Format("UPDATE SEZIONE_BATTERIE SET CIRCUITIDPMAX = 0 WHERE IDOffer = %d", heater.Int("IDOfferRighe")));
+    offers.Close();
+
+    TestRunRequest request = FullTest();
+    request.saveResults = false;
+    request.unitId = heater.Int("IDOfferRighe");
+    const QString unitAndSection =
+        Format("Unità %s, sezione %d (", heater.Text("RIFERIMENTO"), heater.Int("Posizione"));
+    messages.Expect("Messaggi che i calcoli hanno trattenuto durante la prova e che si vedono solo ora (1):\n\n" +
+                    unitAndSection);
+    Run(check, request);
+    ASSERT_EQ(held.size(), 1);
+    EXPECT_TRUE(held[0].startsWith(unitAndSection)) << held[0].toStdString();
+}
 
 TEST_F(RegressionTest, ARunStoresEveryUnitOfTheTestOffersWithItsFigures)
 {

@@ -3,6 +3,8 @@
 // program is this test program again, started with the variables below against the test's server.
 
 #include "cloud_fixture.h"
+#include "office/sharing/cloud_tables.h"
+#include "office/sharing/storage/blob_client.h"
 #include "support/started_program.h"
 
 #include <QElapsedTimer>
@@ -110,6 +112,15 @@ protected:
         EXPECT_TRUE(content == VersionFile(listed.customer.front().toLatin1()))
             << "listed " << listed.customer.toStdString() << ", file of " << content.size() << " bytes starting with "
             << content.left(1).toStdString() << ": not the listed version whole";
+
+        // An installation that reads the file under the row key finds one version whole too: the listed one, or,
+        // where the kill came between the listing and that file, the one before.
+        QByteArray underRowKey;
+        ASSERT_FALSE(
+            BlobClient(server.Account()).Get(kOffersContainerPrefix + second.CompanyKey(), listed.rowKey, underRowKey));
+        EXPECT_TRUE(underRowKey == VersionFile('A') || underRowKey == VersionFile('B'))
+            << "under the row key a file of " << underRowKey.size() << " bytes starting with "
+            << underRowKey.left(1).toStdString();
     }
 
     std::mt19937 random{37};
@@ -120,7 +131,7 @@ TEST_F(UploadSafety, AProgramKilledWhileUploadingLeavesTheOldSharedOfferOrTheNew
     infoRemoteOffer first = SharedOffer('A');
     ASSERT_TRUE(this->first.UploadRemoteOffer(first, OfferFile("A.zip", VersionFile('A'))));
     // Between each two of the upload's writes, and then wherever the kill lands.
-    for (const char* step : {"fetched", "blob", "entity"}) {
+    for (const char* step : {"fetched", "blob", "entity", "row key"}) {
         SCOPED_TRACE(step);
         ASSERT_TRUE(KillUploading(step));
         ExpectOneWholeVersion();

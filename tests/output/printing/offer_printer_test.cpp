@@ -8,11 +8,13 @@
 #include "model/pricing/price_steps.h"
 #include "output/printing/print_fields.h"
 #include "output/printing/report_templates.h"
+#include "support/pdf_text.h"
 #include "support/sample_test.h"
 #include "support/test_unit.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <gmock/gmock.h>
 
 using testing::AllOf;
@@ -164,6 +166,58 @@ TEST_F(OfferPrinting, ThePicturesThatALayoutMayNameExist)
         // 50 mm panels on 50 mm profiles.
         EXPECT_THAT(Pictures(pages->grid),
                     AllOf(IsSupersetOf({"logoPrn", unitPicture, "PROF50-50"}), Not(Contains(other))));
+    }
+}
+
+/// Where pdftotext finds each word of a page, in points from the sheet's top.
+struct PlacedWord {
+    QString text;
+    double top = 0, bottom = 0;
+};
+
+std::vector<std::vector<PlacedWord>> PlacedWords(const QString& pdf)
+{
+    std::vector<std::vector<PlacedWord>> pages;
+    static const QRegularExpression word(
+        R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)<)re");
+    for (const QString& page : PdfText(pdf, {"-bbox"}).split("<page ").mid(1)) {
+        pages.emplace_back();
+        for (auto match = word.globalMatch(page); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            pages.back().push_back({found.captured(3), found.captured(1).toDouble(), found.captured(2).toDouble()});
+        }
+    }
+    return pages;
+}
+
+// A page holds rows 1,020 high, as the layouts are drawn for, and its footer below them and within what a printer
+// reaches.
+TEST_F(OfferPrinting, APageHoldsItsRowsAndBelowThemItsFooter)
+{
+    constexpr int kRows = 51;
+    constexpr double kSheetHeight = 841.89;             // A4, in points
+    constexpr double kUnprintableEdge = 14 * 72 / 96.0; // points
+    SetConfigValue("PRINTHEADEALLPAGES", 0);            // no heading above the rows
+    QByteArray layout = "use house.ogs\n";
+    for (int row = 1; row <= kRows; ++row)
+        layout += "row 20 | 48: Riga" + QByteArray::number(row) + "\n";
+    Drop("Prezzo.ogl", layout);
+    const PagedDocument pages = printer.PrintUnit().value();
+    const std::vector<std::vector<PlacedWord>> placed = PlacedWords(printer.WriteFile(pages));
+    const auto find = [](const std::vector<PlacedWord>& page, const QString& text) {
+        const auto word = std::ranges::find(page, text, &PlacedWord::text);
+        return word == page.end() ? nullptr : &*word;
+    };
+    const auto page = std::ranges::find_if(placed, [&](const auto& words) { return find(words, "Riga1"); });
+    ASSERT_NE(page, placed.end());
+    const PlacedWord* last = find(*page, "Riga" + QString::number(kRows));
+    ASSERT_TRUE(last) << "the rows run over onto the next page";
+    ASSERT_TRUE(find(*page, "Pagina"));
+    for (const PlacedWord& word : *page) {
+        if (!word.text.startsWith("Riga")) { // the footer's
+            EXPECT_GT(word.top, last->bottom) << word.text;
+            EXPECT_LT(word.bottom, kSheetHeight - kUnprintableEdge) << word.text;
+        }
     }
 }
 

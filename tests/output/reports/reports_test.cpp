@@ -309,6 +309,27 @@ TEST_F(Reports, ADealerSeesWhatTheFactorySuppliesAsOneLine)
     EXPECT_EQ(costs.excluded, euros(60));
     EXPECT_EQ(costs.dealerCost, euros(45 + 50));
 
+    // The lines of one kind, flagged or not, make one line, which keeps the flag of the first of them; every other
+    // unflagged line joins the first unflagged line.
+    const struct {
+        const char* order;
+        std::vector<elemdistbase> lines;
+        size_t summaryLines;
+        int excluded;
+    } merges[] = {{"unflagged first", {item(CostKind::Roof, 10, 0), item(CostKind::Roof, 20, 1)}, 1, 0},
+                  {"flagged first", {item(CostKind::Panels, 40, 1), item(CostKind::Panels, 30, 0)}, 1, 60 + 45},
+                  {"another kind between",
+                   {item(CostKind::Roof, 10, 0), item(CostKind::Panels, 40, 1), item(CostKind::Panels, 30, 0)},
+                   2,
+                   60}};
+    run.m_riepilogo.clear();
+    for (const auto& each : merges) {
+        run.m_bomLines = each.lines;
+        costs = pricing::CalcolaCostoRidotto(offer);
+        EXPECT_EQ(costs.lines.size(), each.summaryLines) << each.order;
+        EXPECT_EQ(costs.excluded, euros(each.excluded)) << each.order;
+    }
+
     Edit(CDBMacchine(), "DROP TABLE RIEPILOGOECO");
     messages.Expect("REDUCED COST TABLE");
     EXPECT_EQ(pricing::CalcolaCostoRidotto(offer).cost, Money());

@@ -120,6 +120,50 @@ TEST_F(SheetExports, ProductionTimesHaveASheetForEachModuleAndASummary)
     EXPECT_NEAR(phases, values[QString("K%1").arg(totals)].toDouble(), 0.05);
 }
 
+/// Each cost row of a times workbook against the minutes above it and the hourly rates of its block, as openpyxl reads
+/// them: a row of what does not agree, "sheet cell: written, expected".
+constexpr char kTimesCostsReader[] = R"(
+import json, sys, openpyxl
+rate_label, cost_labels = sys.argv[2], sys.argv[3].split("|")
+wrong, checked = [], 0
+for ws in openpyxl.load_workbook(sys.argv[1]).worksheets:
+    rates = None
+    for r in range(1, ws.max_row + 1):
+        label = ws.cell(r, 3).value
+        if label == rate_label:
+            rates = [ws.cell(r, c).value or 0 for c in range(4, 11)]
+        if label not in cost_labels or rates is None:
+            continue
+        costs = [ws.cell(r, c).value or 0 for c in range(4, 11)]
+        for c in range(4, 11):
+            minutes = ws.cell(r - 1, c).value or 0
+            expected = minutes * rates[c - 4] / 60
+            checked += 1
+            if abs(costs[c - 4] - expected) > 0.011:
+                wrong.append(f"{ws.title} {ws.cell(r, c).coordinate}: {costs[c - 4]}, {expected:.2f}")
+        total = ws.cell(r, 11).value or 0
+        if abs(total - sum(costs)) > 0.02:
+            wrong.append(f"{ws.title} {ws.cell(r, 11).coordinate}: {total}, {sum(costs):.2f}")
+print(json.dumps({"wrong": wrong, "checked": checked}))
+)";
+
+// Every cost of the workbook is its column's minutes at the rate that heads the column, sections' minutes included,
+// and the row's total is the sum of its columns.
+TEST_F(SheetExports, EachTimesCostIsItsMinutesAtItsPhasesRate)
+{
+    messages.Expect("Esportazione completata!");
+    const QString path = Target("TIMES.xlsx");
+    ASSERT_TRUE(sheet_exports::ExportTempiExcel(unit.offer, path));
+    const QJsonObject result = RunPythonReader(
+        kTimesCostsReader, {path, UiText(TextId{154000}), UiText(TextId{153980}) + "|" + UiText(TextId{153990})});
+    const int costRows = std::ssize(unit.offer.Casing().m_moduli) + 3; // one a module's sheet, three of the summary
+    EXPECT_EQ(result["checked"].toInt(), 7 * costRows);
+    QStringList wrong;
+    for (const auto& each : result["wrong"].toArray())
+        wrong << each.toString();
+    EXPECT_THAT(wrong, testing::IsEmpty());
+}
+
 TEST_F(SheetExports, TheCostSummaryAddsUpItsGroupsWithASumFormula)
 {
     unit.offer.header.Cliente = "=2+2";

@@ -1,8 +1,13 @@
+#include "core/format.h"
 #include "core/profile.h"
 #include "drawing_fixture.h"
 #include "production/drawing/drawing_files.h"
 
 #include <QDir>
+#include <QFile>
+#include <gmock/gmock.h>
+
+#include <functional>
 
 namespace {
 
@@ -87,22 +92,39 @@ TEST_F(DrawingFiles, WithoutAStartedDrawingNothingIsWritten)
     EXPECT_FALSE(QFile::exists(TemporaryDrawingPath(unit.offer)));
 }
 
-TEST_F(DrawingFiles, AFailedTemplateIsTriedAgainAtTheNextStart)
+TEST_F(DrawingFiles, ATemplateThatCannotServeIsToldWhatIsWrongAndTriedAgainAtTheNextStart)
 {
-    const QString broken = FolderPath(Folder::Cad) + "Esecutivo.dxf";
-    CreateFolderIfMissing(FolderPath(Folder::Cad));
-    QFile file(broken);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not a drawing");
-    file.close();
+    const QString folder = FolderPath(Folder::Cad);
+    const QString broken = folder + "Esecutivo.dxf";
+    CreateFolderIfMissing(folder);
+    const auto write = [&](const QByteArray& content) {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    };
+    cad::Drawing other(broken);
+    other.AddLayer("0");
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { write({}); }, "è vuoto"},
+        {[&] { write("not a drawing"); }, "non è un disegno DXF leggibile"},
+        {[&] { ASSERT_TRUE(cad::WriteDxf(other, broken)); },
+         "è un disegno DXF, ma non ha i layer quote, TABELLA, PROFILI"},
+    };
+    for (const auto& [make, fault] : cases) {
+        SCOPED_TRACE(fault);
+        make();
+        ProductionDrawing engine;
+        messages.Expect(Format("Il modello del disegno di produzione %s %s", QDir::toNativeSeparators(broken), fault));
+        EXPECT_FALSE(engine.StartCadEngine());
+        EXPECT_THAT(messages.All().back().text.toStdString(),
+                    testing::HasSubstr(
+                        ("Toglierlo dalla cartella " + QDir::toNativeSeparators(folder.chopped(1))).toStdString()));
+        EXPECT_FALSE(engine.IsStarted());
+        messages.Expect("Esecutivo.dxf");
+        EXPECT_FALSE(engine.OnStartCadEngine() && engine.Template()) << "no template, no start";
+    }
 
     ProductionDrawing engine;
-    messages.Expect("Esecutivo.dxf");
-    EXPECT_FALSE(engine.StartCadEngine());
-    EXPECT_FALSE(engine.IsStarted());
-    EXPECT_FALSE(engine.OnStartCadEngine() && engine.Template()) << "no template, no start";
-    messages.Take();
-
     QFile::remove(broken);
     EXPECT_TRUE(engine.StartCadEngine());
     ASSERT_TRUE(engine.Template());

@@ -7,6 +7,7 @@
 #include "core/profile.h"
 #include "core/text_tools.h"
 #include "core/user.h"
+#include "model/offer/transfer/catalogue_codes.h"
 #include "model/offer/transfer/transfer_ranges.h"
 #include "model/offer/transfer/transfer_reader.h"
 #include "model/offer/transfer/transfer_tables.h"
@@ -136,6 +137,8 @@ public:
         RequireFewEnoughRows();
         if (const std::optional<QString> fault = WholeUnitsFault(m_file))
             throw Refusal{*fault};
+        if (const std::optional<QString> missing = MissingCatalogueCode(m_file))
+            throw Refusal{*missing};
         Transaction transaction(m_archive);
         Require(transaction.IsActive(), Failure::NoTransaction);
         m_result.offerId = m_request.intoOfferId != kNotSaved ? m_request.intoOfferId : InsertOffer(path);

@@ -79,9 +79,9 @@ void RequireColumnsOnce(const TransferBlock& block)
 }
 
 /// The unit's sections by their key in the file: each of a type that is made, each part at the place of its owner.
-std::map<int, FileSection> RequireWholeSections(const TransferBlock& block, int unit)
+std::map<qint64, FileSection> RequireWholeSections(const TransferBlock& block, int unit)
 {
-    std::map<int, FileSection> sections;
+    std::map<qint64, FileSection> sections;
     for (const TransferRow& row : block.rows) {
         sections[row.id] = {static_cast<SectionType>(block.Value(row, "IDSEZIONE").toInt()),
                             block.Value(row, "POSIZIONE").toInt(), block.Value(row, "CREA").toInt() != 0};
@@ -101,14 +101,16 @@ std::map<int, FileSection> RequireWholeSections(const TransferBlock& block, int 
 }
 
 /// The rows of a section's own values belong to a section of their kind, one each.
-void RequireRowsOfTheirSections(const TransferBlock& block, const std::map<int, FileSection>& sections, int unit)
+void RequireRowsOfTheirSections(const TransferBlock& block, const std::map<qint64, FileSection>& sections, int unit)
 {
     const SectionRows* kind = RowsOfSections(block.table);
     if (!kind)
         return;
-    QSet<int> given;
+    QSet<qint64> given;
     for (const TransferRow& row : block.rows) {
-        const int key = -block.Value(row, "IDSEZOFFERTA").toInt();
+        // Keys are written negated; widened first, so that the smallest whole number of a hostile file has its
+        // opposite.
+        const qint64 key = -qint64{block.Value(row, "IDSEZOFFERTA").toInt()};
         const auto section = sections.find(key);
         if (section == sections.end())
             continue; // the importer refuses a row of no section of the unit
@@ -132,8 +134,9 @@ std::optional<QString> WholeUnitsFault(const TransferFile& file)
             std::ranges::for_each(blocks, RequireColumnsOnce);
             const auto sectionBlock = std::ranges::find_if(
                 blocks, [](const TransferBlock& b) { return EqualsNoCase(b.table, kSectionTable); });
-            const std::map<int, FileSection> sections =
-                sectionBlock == blocks.end() ? std::map<int, FileSection>{} : RequireWholeSections(*sectionBlock, unit);
+            const std::map<qint64, FileSection> sections = sectionBlock == blocks.end()
+                                                               ? std::map<qint64, FileSection>{}
+                                                               : RequireWholeSections(*sectionBlock, unit);
             for (const TransferBlock& block : blocks)
                 RequireRowsOfTheirSections(block, sections, unit);
         }

@@ -31,16 +31,18 @@ std::unique_ptr<QProgressDialog> MakeOrderProgress(const orders::OrderRequest& r
 
 void OnTransferOrder(CZELDoc& document, QWidget* parent)
 {
-    std::unique_ptr<QProgressDialog> progress;
+    std::optional<orders::OrderRequest> asked;
     const auto ask = [&](COffer& offer, int proposed) -> std::optional<orders::OrderRequest> {
         CDlgCommessa dialog(offer, proposed, parent);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
-        const orders::OrderRequest request{dialog.Year(), dialog.Number()};
-        progress = MakeOrderProgress(request, parent);
-        return request;
+        return asked = orders::OrderRequest{dialog.Year(), dialog.Number()};
     };
+    // The wait opens only once the questions about the job order are answered, so that none stands behind it.
+    std::unique_ptr<QProgressDialog> progress;
     const auto goOn = [&] {
+        if (!progress && asked)
+            progress = MakeOrderProgress(*asked, parent);
         QApplication::processEvents();
         return !progress || !progress->wasCanceled();
     };

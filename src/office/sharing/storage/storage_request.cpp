@@ -87,8 +87,10 @@ QByteArray BlobStringToSign(const StorageAccount& account, const StorageRequest&
                             const QByteArray& date)
 {
     const QByteArray length = request.body.isEmpty() ? QByteArray() : QByteArray::number(request.body.size());
+    // Content-Encoding, -Language, -Length, -MD5, -Type, Date, If-Modified-Since, If-Match, If-None-Match,
+    // If-Unmodified-Since and Range, each on its line.
     QByteArray text = request.verb + "\n\n\n" + length + "\n\n" + request.contentType + "\n\n\n" +
-                      HeaderValue(request, "If-Match") + "\n\n\n\n";
+                      HeaderValue(request, "If-Match") + "\n" + HeaderValue(request, "If-None-Match") + "\n\n\n";
     std::map<QByteArray, QByteArray> headers{{"x-ms-date", date}, {"x-ms-version", kServiceVersion}};
     for (const auto& [name, value] : request.headers)
         if (name.toLower().startsWith("x-ms-"))

@@ -253,8 +253,8 @@ Form& CBatteriaRecuperoView::MakePairResultsForm()
         return m_pair.IsCooling();
     });
     Result(form, "surface", kSurface, m_pair.Superficie, "m²", 1);
-    AddFigure(m_binder, form, "price", kPrice, [this] { return m_selection.PriceText(); }).VisibleIf([this] {
-        return !m_selection.PriceText().isEmpty();
+    AddFigure(m_binder, form, "price", kPrice, [this] { return m_pairSelection.PairPriceText(); }).VisibleIf([this] {
+        return !m_pairSelection.PairPriceText().isEmpty();
     });
     return form;
 }

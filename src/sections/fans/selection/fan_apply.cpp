@@ -33,6 +33,16 @@ bool IsInHouse(const COffer& offer)
     return IsInternalUser() || offer.unit.USOINTERNO;
 }
 
+/// Two impellers on one shaft: the maker's twin models, and Gebhardt's explosion-proof scroll fans, which are made
+/// only as a pair of half-width impellers. The ATEX class is the motor's, as everywhere else.
+bool IsBuiltAsTwin(const CVentMandata& fan, const RISVENT& candidate)
+{
+    if (candidate.modelName.contains("G2L"))
+        return true;
+    const bool inScroll = fan.Has(acc::FanType, val::ForwardFan) || fan.Has(acc::FanType, val::BackwardFan);
+    return fan.IsMadeBy(FanMaker::Gebhardt) && inScroll && fan.Has(acc::FanMotorKind, val::AtexMotor);
+}
+
 QString WithValue(TextId id, int value)
 {
     QString text = UiText(id);
@@ -232,7 +242,7 @@ void FanSelection::OnApplicaVentilatore(const FanRow& row)
     m_fan.m_RisVent = row.fan;
     m_fan.diametro = row.fan.fanSize;
     m_fan.nVentTot = m_fan.IsFanWall() ? WholePart(row.fan.fanCount) : 1;
-    m_fan.tipoGemello = row.fan.modelName.contains("G2L") ? CVentMandata::kTwinFan : 0;
+    m_fan.tipoGemello = IsBuiltAsTwin(m_fan, row.fan) ? CVentMandata::kTwinFan : 0;
     TakeDimensions(m_fan, row.drawing);
     TakeSpectra(m_fan);
     SelezionaMotore();

@@ -332,3 +332,36 @@ TEST_F(GebhardtEdition, TheCurvePageShowsTheWorkingPointOnTheFansSpeed)
         EXPECT_TRUE(WritePdf(*pages, ArtifactPath(QString("fan-gebhardt-%1.pdf").arg(range.name)), range.name));
     }
 }
+
+TEST_F(GebhardtEdition, AnExplosionProofScrollFanIsBuiltAsATwinAndCountedOnce)
+{
+    struct Case {
+        const char* name;
+        int type;
+        int motor;
+        bool doubleFan;
+        bool twin;
+    };
+    const Case cases[] = {
+        {"ATEX backward", val::BackwardFan, val::AtexMotor, false, true},
+        {"ATEX forward, two drives", val::ForwardFan, val::AtexMotor, true, true},
+        {"standard backward", val::BackwardFan, val::StandardMotor, false, false},
+        {"ATEX plug", val::PlugFan, val::AtexMotor, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FanUnit unit;
+        unit.Fan().request.doppio = c.doubleFan;
+        ASSERT_TRUE(unit.Select({c.name, FanMaker::Gebhardt, c.type}));
+        unit.Selection().ChooseAccessory(acc::FanMotorKind, c.motor);
+        ASSERT_FALSE(unit.Selection().Rows().empty());
+        unit.Selection().ChooseRow(0);
+        CVentMandata& fan = unit.Fan();
+        ASSERT_TRUE(fan.Has(acc::FanMotorKind, c.motor));
+        EXPECT_EQ(fan.IsTwinFan(), c.twin);
+        // A twin is two impellers in one casing: two fans and two doors, never four.
+        const int fans = c.twin || c.doubleFan ? 2 : 1;
+        EXPECT_EQ(fan.GetVariable("NVENT"), fans);
+        EXPECT_EQ(fan.GetVariable("NPORTEVENT"), fans);
+    }
+}
