@@ -149,6 +149,9 @@ bool CZELDoc::QuerySaveOffer()
 {
     if (!m_modified || m_offer.session.unattended)
         return true;
+    // A unit never saved that has no section yet holds nothing that the user would lose: a size is chosen again.
+    if (m_offer.unit.IDOfferRighe == kNotSaved && m_offer.Sections().empty())
+        return true;
     // After No the mark stays until the unit is really left: the caller may yet be cancelled.
     const Answer answer = AskYesNoCancel(UiText(kSaveQuestion));
     return answer == Answer::No || (answer == Answer::Yes && SaveOffer());

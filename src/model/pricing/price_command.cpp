@@ -28,8 +28,10 @@ bool OnCalcoloPrezzo(CZELDoc& document, const std::function<bool()>& priceSheet)
         document.UpdateAllViews({Hint::PriceComputed});
     }
 
-    // A price that fails does not clear the mark: the edits before it would then go unsaved without a question.
-    if (offer.HasPrice() || !offer.extraPrices.empty())
+    // A price that fails does not clear the mark: the edits before it would then go unsaved without a question. A
+    // saved unit priced again as it was saved has nothing new to save.
+    const bool asSaved = offer.unit.IDOfferRighe != kNotSaved && offer.totals.m_price == offer.unit.PREZZOPREC;
+    if ((offer.HasPrice() || !offer.extraPrices.empty()) && !asSaved)
         document.SetModifiedFlag();
     document.NotifyUnitChanged();
     return true;

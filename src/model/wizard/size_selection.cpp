@@ -113,7 +113,9 @@ void SizeSelection::FillSizeGrid()
     if (flows.supply <= 0)
         return;
     const catalogue::Series& series = casing.Series();
-    const int checked = std::exchange(m_checkedRow, -1);
+    const ProposedSize* before = CheckedSize();
+    const int checkedSize = before ? before->machine.NumeroMacchina : -1;
+    m_checkedRow = -1;
     m_sizes.clear();
     if (catalogue::MachinesOfSeries(series.id).empty()) {
         ShowWarning("There are no available size for this range of units");
@@ -135,8 +137,10 @@ void SizeSelection::FillSizeGrid()
     ShowModelReturnSide();
     if (m_sizes.empty())
         ShowWarning(UiText(kNoSuitableSize));
-    else if (checked >= 0)
-        OnSizeChecked(std::min<int>(checked, std::ssize(m_sizes) - 1));
+    else if (const auto kept = std::ranges::find(m_sizes, checkedSize,
+                                                 [](const ProposedSize& size) { return size.machine.NumeroMacchina; });
+             kept != m_sizes.end())
+        OnSizeChecked(static_cast<int>(kept - m_sizes.begin()));
 }
 
 // A model of two decks, such as a compact unit with its plates, takes back as much air as it supplies, against the

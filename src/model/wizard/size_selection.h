@@ -96,7 +96,8 @@ public:
     const std::vector<ProposedSize>& Sizes() const { return m_sizes; }
     int CheckedRow() const { return m_checkedRow; }
     const ProposedSize* CheckedSize() const;
-    /// Proposes sizes for the supply flow. The same row is checked again, whatever size it now holds.
+    /// Proposes sizes for the supply flow. The size that was checked stays checked where it is proposed again, in
+    /// whichever row; else none is.
     void RefreshSizes();
     void OnSizeChecked(int row);
 

@@ -24,6 +24,8 @@ namespace {
 
 constexpr TextId kExportFailed{968001};
 constexpr TextId kExportCompleted{968002};
+constexpr TextId kExportCaption{968005};
+constexpr TextId kTooManyColumns{968006};
 
 constexpr double kHeadingHeight = 35; // points
 
@@ -37,7 +39,7 @@ std::optional<Workbook> OpenTemplate(const QString& name)
     QString error;
     std::optional<Workbook> workbook = ReadTemplateWorkbook(path, &error);
     if (!workbook)
-        ShowError(Format(UiText(kExportFailed), error), "Error");
+        ShowError(Format(UiText(kExportFailed), error), UiText(kExportCaption));
     return workbook;
 }
 
@@ -45,11 +47,11 @@ bool Save(const Workbook& workbook, const QString& path, bool tellCompletion)
 {
     QString error;
     if (!WriteXlsx(workbook, path, &error)) {
-        ShowError(Format(UiText(kExportFailed), error), "Error");
+        ShowError(Format(UiText(kExportFailed), error), UiText(kExportCaption));
         return false;
     }
     if (tellCompletion)
-        ShowInformation(UiText(kExportCompleted), "Export");
+        ShowInformation(UiText(kExportCompleted), UiText(kExportCaption));
     return true;
 }
 
@@ -368,7 +370,7 @@ bool ExportDistintaBaseExcel(COffer& offer, const QString& path)
     const BillTable table = MakeBillTable(offer);
     constexpr int kLastColumn = 26; // Z: the template's columns
     if (std::ssize(table.columns) > kLastColumn) {
-        ShowError("Export failed!\nError: the bill has more columns than the sheet", "Error");
+        ShowError(UiText(kTooManyColumns), UiText(kExportCaption));
         return false;
     }
     Worksheet& sheet = workbook->sheets.front();
@@ -434,7 +436,7 @@ bool ExportCsv(const BillTable& table, const QString& path)
     QByteArray bytes(reinterpret_cast<const char*>(csv.utf16()), csv.size() * 2);
     QString error;
     if (!WriteFileAtomically(path, bytes, &error)) {
-        ShowError(Format(UiText(kExportFailed), error), "Error");
+        ShowError(Format(UiText(kExportFailed), error), UiText(kExportCaption));
         return false;
     }
     return true;

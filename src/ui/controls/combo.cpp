@@ -34,12 +34,12 @@ void CFlatComboBox::SetBackgroundColor(const QColor& colour)
 
 QSize CFlatComboBox::sizeHint() const
 {
-    return AtMost(QComboBox::sizeHint(), kLongestWidth, fontMetrics());
+    return m_whole ? QComboBox::sizeHint() : AtMost(QComboBox::sizeHint(), kLongestWidth, fontMetrics());
 }
 
 QSize CFlatComboBox::minimumSizeHint() const
 {
-    return m_whole ? sizeHint() : AtMost(QComboBox::sizeHint(), kShortestWidth, fontMetrics());
+    return m_whole ? QComboBox::sizeHint() : AtMost(QComboBox::sizeHint(), kShortestWidth, fontMetrics());
 }
 
 void CFlatComboBox::showPopup()

@@ -17,8 +17,8 @@ public:
     int GetSelectedID() const { return currentIndex() < 0 ? -1 : currentData().toInt(); }
     QString GetSelectedText() const { return currentText(); }
 
-    /// A choice that stands as a field's caption is read as one: a crowded form gives it the width of its longest
-    /// entry, as it gives a label, where it would cut other choices down.
+    /// Gives the choice the width of its longest entry, as a label has: one that stands as a field's caption, where a
+    /// crowded form would cut other choices down, or one whose entries are told apart only by their whole text.
     void KeepWhole() { m_whole = true; }
 
     QSize sizeHint() const override;

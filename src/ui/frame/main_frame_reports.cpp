@@ -49,6 +49,9 @@ void CMainFrame::ShowBill(BillKind kind)
             m_wndWorkspace->ShowBillView().OnFillReport();
     };
     view.Show(kind);
+    // In production the section pane lies under the production panel's tab: the bill is brought in sight.
+    m_wndWorkspace->show();
+    m_wndWorkspace->raise();
 }
 
 void CMainFrame::OnFilePrint()

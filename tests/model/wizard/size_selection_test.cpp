@@ -58,15 +58,20 @@ TEST_F(SizeChoice, AGuidedSeriesListsOnlyTheSizesWhoseFanDeliversTheAskedPressur
     EXPECT_THAT(Ranks(selection.Sizes()), ElementsAre(801, 802));
 }
 
-TEST_F(SizeChoice, ARefillChecksTheSameRowAndFindsAProfileForItsSize)
+TEST_F(SizeChoice, ARefillKeepsTheCheckedSizeAndALargerOneFindsAProfileForItsSize)
 {
     unit.Serie = unit.SpessorePannelli = 1;
     SizeSelection selection(offer);
     Choose(selection);
     EXPECT_EQ(selection.dimensions.base.external, 1575 + 2 * 25);
-
-    selection.flows.supply = 40000;
+    selection.flows.supply = 7000;
     selection.RefreshSizes();
+    ASSERT_TRUE(selection.CheckedSize());
+    EXPECT_EQ(selection.CheckedSize()->machine.Sigla, "131") << "the ZM131 stays checked, in another row";
+    EXPECT_NE(selection.CheckedRow(), 2);
+
+    // The ZM131 is not among the sizes for 40,000 m³/h: none is checked until the user checks one.
+    Choose(selection, 40000, 2);
     EXPECT_EQ(unit.IDMacchina, 14);
     EXPECT_EQ(unit.Serie, 2) << "the light frame does not span this size";
     EXPECT_EQ(selection.dimensions.base.external, 2490 + 2 * 50);

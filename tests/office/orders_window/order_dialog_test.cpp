@@ -1,8 +1,12 @@
 #include "model/offer/offer.h"
+#include "office/orders/ui/order_commands.h"
 #include "office/orders/ui/order_dialog.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
+#include "support/ui/driver.h"
 
+#include <QCoreApplication>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -46,3 +50,19 @@ TEST_F(OrderDialog, ListsTheUnitsByTheirOrderCodeAndTicksThem)
 }
 
 } // namespace
+
+// While the job order is written its window says so, in the window's language, under its own title.
+TEST_F(OrderDialog, TheProgressWindowSaysWhatItDoes)
+{
+    const std::pair<const char*, const char*> languages[] = {{kItalian, "Inserimento della commessa n. 58 del 2026"},
+                                                             {kEnglish, "Entering job order no. 58 of 2026"}};
+    for (const auto& [language, text] : languages) {
+        InterfaceLanguage().SetLanguage(language);
+        const std::unique_ptr<QProgressDialog> progress = MakeOrderProgress({.year = 2026, .number = 58}, nullptr);
+        EXPECT_EQ(progress->windowTitle(), UiText(TextId{12697}));
+        EXPECT_NE(progress->windowTitle(), QCoreApplication::applicationName());
+        EXPECT_TRUE(progress->labelText().startsWith(text)) << progress->labelText().toStdString();
+        EXPECT_TRUE(progress->isVisible());
+        ui::Screenshot(*progress, QString("order_progress_%1").arg(language));
+    }
+}

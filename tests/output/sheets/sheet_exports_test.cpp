@@ -49,6 +49,7 @@ TEST_F(SheetExports, TheBillOfMaterialsGoesIntoItsTemplateAsTheReportShowsIt)
     messages.Expect("Esportazione completata!");
     const QString path = Target("DB.xlsx");
     ASSERT_TRUE(sheet_exports::ExportDistintaBaseExcel(unit.offer, path));
+    EXPECT_EQ(messages.All().back().caption, "Esportazione") << "the box's title in the window's language";
     const QJsonObject sheet = Read(path).first().toObject();
     const QJsonObject values = sheet["values"].toObject();
     EXPECT_EQ(values["A1"].toString(), "Descrizione"); // the template's own

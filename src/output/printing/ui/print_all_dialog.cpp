@@ -7,6 +7,7 @@
 #include "output/printing/offer_numbers.h"
 #include "output/printing/print_choices.h"
 #include "output/printing/ui/export_choices.h"
+#include "ui/controls/combo.h"
 #include "ui/controls/form.h"
 #include "ui/controls/layouts.h"
 
@@ -108,8 +109,10 @@ Form* CDlgStampaTutti::MakePriceForm()
 Form* CDlgStampaTutti::MakePagesForm(bool preview)
 {
     auto* form = new Form(m_binder, txt::Pages);
-    form->Choice("firstUnit", txt::FirstUnit, m_firstUnit);
-    form->Choice("lastUnit", txt::LastUnit, m_lastUnit);
+    // A unit is named by its offer, its place and its reference: the user picks the range by the whole name.
+    for (auto [name, caption, units] :
+         {std::tuple{"firstUnit", txt::FirstUnit, &m_firstUnit}, std::tuple{"lastUnit", txt::LastUnit, &m_lastUnit}})
+        form->Choice(name, caption, *units).Widget<CDAOCombo>()->KeepWhole();
     form->Number("firstPageNumber", txt::FirstPageNumber, m_print.firstPageNumber);
     form->Text("suffix", txt::Suffix, m_print.suffix);
     form->Check("append", txt::Append, m_print.append);

@@ -194,3 +194,19 @@ TEST_F(ProductionPanelWindow, TheCasingWorkedOutAgainKeepsTheOmegaGridAndRebuild
 }
 
 } // namespace
+
+// In production the section pane lies under the production panel's tab; a bill's command brings it in sight.
+TEST_F(ProductionPanelWindow, TheBillsCommandsShowWhatTheyFilled)
+{
+    EnterProduction(false, kItalian);
+    for (const char* command : {"billOfMaterials", "reducedCost"}) {
+        ASSERT_TRUE(ui::IsShown(Frame(), "productionPanel"));
+        ui::Trigger(Frame(), command);
+        QApplication::processEvents();
+        // Under a tab the bill's view counts as visible, but no part of it is in sight.
+        EXPECT_FALSE(ui::FindWidget(Frame(), "bill").visibleRegion().isEmpty()) << command;
+        ui::Screenshot(Frame(), QString("production_%1").arg(command));
+        ui::FindWidget(Frame(), "productionPanel").raise(); // the user clicks the panel's tab again
+        QApplication::processEvents();
+    }
+}

@@ -1,0 +1,42 @@
+// The forms and dialogs that a sales engineer fills show each text whole, in either language: a choice, an
+// accessory, a unit's name, the sketch's dimensions.
+
+#include "support/sample_offers.h"
+#include "support/ui/cut_texts.h"
+#include "support/ui/driver.h"
+#include "support/ui/flow_test.h"
+
+using enum SectionType;
+
+namespace {
+
+class WholeTexts : public FlowTest, public testing::WithParamInterface<const char*> {};
+
+} // namespace
+
+TEST_P(WholeTexts, TheFormsOfTheSectionsShowTheirChoicesWhole)
+{
+    StartAsUser(GetParam());
+    NewUnit(10000);
+    for (const SectionType type : {ColdWaterCoil, PackHumidifier}) {
+        AddSection(type);
+        ui::Click(View(), "calculate");
+        const QString shot = QString("whole_%1_%2").arg(static_cast<int>(type)).arg(GetParam());
+        ui::Screenshot(Frame(), shot);
+        EXPECT_EQ(ui::CutIn(Frame()), QStringList()) << shot.toStdString();
+    }
+}
+
+TEST_P(WholeTexts, ThePrintDialogShowsTheUnitsWhole)
+{
+    StartAsUser(GetParam());
+    ImportThroughWindow(kWheelUnitsOffer);
+    const ui::WhenDialogOpens print("printAllDialog", [](QWidget& dialog) {
+        ui::Screenshot(dialog, QString("whole_print_%1").arg(GetParam()));
+        EXPECT_EQ(ui::CutIn(dialog, ui::Choices::Every), QStringList());
+        ui::Click(dialog, "cancel");
+    });
+    ui::Trigger(Frame(), "printOffer");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, WholeTexts, testing::Values(kItalian, kEnglish));
