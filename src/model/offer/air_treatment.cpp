@@ -36,10 +36,15 @@ DesignAir DesignAirOf(const UnitRow& u)
 void UpdateTreatmentInlet(COffer& offer)
 {
     const UnitRow& u = offer.unit;
-    offer.air.winterInlet =
-        MixAir({u.TEMPINVESTERNA, u.UMINVESTERNA}, u.PORTINVESTERNA, {u.TEMPINVRICIR, u.UMINVRICIR}, u.PORTINVRICIR);
-    offer.air.summerInlet =
-        MixAir({u.TEMPESTESTERNA, u.UMESTESTERNA}, u.PORTESTESTERNA, {u.TEMPESTRICIR, u.UMESTRICIR}, u.PORTESTRICIR);
+    // The outdoor air reaches the mix as it leaves a heat recovery that treats it.
+    const auto* recovery = u.CALCOLOREC ? dynamic_cast<const AirOutletRole*>(offer.GetReturnSection()) : nullptr;
+    const auto outdoor = [recovery](bool summer, AirCondition air) {
+        return (recovery ? recovery->OutletAir(summer) : std::nullopt).value_or(air);
+    };
+    offer.air.winterInlet = MixAir(outdoor(false, {u.TEMPINVESTERNA, u.UMINVESTERNA}), u.PORTINVESTERNA,
+                                   {u.TEMPINVRICIR, u.UMINVRICIR}, u.PORTINVRICIR);
+    offer.air.summerInlet = MixAir(outdoor(true, {u.TEMPESTESTERNA, u.UMESTESTERNA}), u.PORTESTESTERNA,
+                                   {u.TEMPESTRICIR, u.UMESTRICIR}, u.PORTESTRICIR);
 }
 
 void HandOnOutletAir(const CBaseSect& section)

@@ -143,6 +143,8 @@ void AddRecoveryAndFilters(FieldTable& t)
     });
     t.Add(9132, [](S) { return Text(168033); });
     t.Add(9133, [](S s) { return TextIf(s.HasReturnPart(), 168031); });
+    // The regulation counts a unit with a heat recovery as bidirectional, even where the unit moves no exhaust air.
+    t.Add(911120, [](S s) { return TextIf(Exchanger(s) && FanOn(s, false) && !FanOn(s, true), 911120); });
 }
 
 void AddEnergyClass(FieldTable& t)

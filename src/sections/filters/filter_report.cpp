@@ -3,12 +3,15 @@
 #include "sections/filters/filter_section.h"
 
 #include "core/format.h"
+#include "core/numbers.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/section_report.h"
 #include "sections/filters/filter_fields.h"
 
 #include <QScopeGuard>
+
+#include <algorithm>
 
 using namespace cell_group;
 using namespace filter_fields;
@@ -147,16 +150,25 @@ std::optional<QString> CFiltri::PressureDropField(int field)
     }
 }
 
-QString CFiltri::FaceAreaText() const
+double CFiltri::FaceArea() const
 {
-    // A standard unit's bank is not laid out: it fills the casing's cross-section, through which the unit's face
-    // velocity is reckoned.
+    // Through a standard unit's cross-section the unit's face velocity is reckoned.
     if (Offer().modes.m_isTemplateUnit) {
         constexpr double kSecondsPerHour = 3600;
-        const double velocity = Offer().unit.Velgas;
-        return If(velocity > 0, Format("%.2f", Offer().GetPortata(GetPosition()) / (kSecondsPerHour * velocity)));
+        return SafeDivide(Offer().GetPortata(GetPosition()), kSecondsPerHour * Offer().unit.Velgas);
     }
-    return If(AreaFiltri > 0, Format("%.2f", AreaFiltri));
+    return std::max(AreaFiltri, 0.0);
+}
+
+double CFiltri::FaceVelocity()
+{
+    GetPressureDrop();
+    return Offer().modes.m_isTemplateUnit ? std::max(Offer().unit.Velgas, 0.0) : m_faceVelocity;
+}
+
+QString CFiltri::FaceAreaText() const
+{
+    return If(FaceArea() > 0, Format("%.2f", FaceArea()));
 }
 
 QString CFiltri::CommonReportField(int field)

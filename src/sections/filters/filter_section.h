@@ -102,6 +102,11 @@ public:
     virtual int GetMinTampFiltroY();
     /// The section is in a return row that is made no higher than it needs to be.
     bool IsInOptimisedRow() const;
+    /// The face of the bank, m²: a standard unit's is not laid out in cells, and fills the casing's cross-section.
+    /// 0 while no bank is chosen.
+    double FaceArea() const;
+    /// m/s, across `FaceArea`.
+    double FaceVelocity();
     bool IsHigherThanReturnRow() const;
     bool CanEndModule(double moduleLength, int sectionCount) override;
     void BuildWalls(infoPannelliSezione& module) override;

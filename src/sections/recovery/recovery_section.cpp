@@ -144,14 +144,25 @@ bool CRecuperatoreSect::TakesOutdoorAirAtFirstDamper() const
     return IsPlate() && GetValAccessorio(acc::PlatePacks) != val::PacksInSeries;
 }
 
+double CRecuperatoreSect::RecirculatedAfter() const
+{
+    const COffer& offer = Offer();
+    for (int n = 1; const CBaseSect* after = offer.GetNextSection(GetPosition(), n); ++n)
+        if (after->Is(SectionType::OneWayMixingBox) || after->Is(SectionType::TwoWayMixingBox))
+            return std::max(offer.unit.PORTINVRICIR, 0.0);
+    return 0;
+}
+
 double CRecuperatoreSect::UnitOutdoorFlow() const
 {
-    return Offer().GetPortata(Offer().unit.INVERTIMANDATA ? kReturnSide : kWholeUnit);
+    const double flow = Offer().GetPortata(Offer().unit.INVERTIMANDATA ? kReturnSide : kWholeUnit);
+    return std::max(flow - RecirculatedAfter(), 0.0);
 }
 
 double CRecuperatoreSect::UnitExhaustFlow() const
 {
-    return Offer().GetPortata(Offer().unit.INVERTIMANDATA ? kWholeUnit : kReturnSide);
+    const double flow = Offer().GetPortata(Offer().unit.INVERTIMANDATA ? kWholeUnit : kReturnSide);
+    return std::max(flow - RecirculatedAfter(), 0.0);
 }
 
 bool CRecuperatoreSect::TakeWinterConditions()

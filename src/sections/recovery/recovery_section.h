@@ -75,6 +75,8 @@ public:
 
     // Air
 
+    /// The room's air that a mixing box after the exchanger takes back into the supply, m³/h: it crosses neither side.
+    double RecirculatedAfter() const;
     /// The unit's flows that belong to the two streams, m³/h.
     double UnitOutdoorFlow() const;
     double UnitExhaustFlow() const;

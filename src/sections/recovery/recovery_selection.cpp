@@ -1,6 +1,7 @@
 #include "sections/recovery/recovery_selection.h"
 
 #include "core/numbers.h"
+#include "model/offer/air_treatment.h"
 #include "model/offer/offer.h"
 #include "model/pricing/multipliers.h"
 #include "model/sections/accessory_ids.h"
@@ -54,7 +55,8 @@ void RecoverySelection::OnUpdate(const HintMessage& message)
 
 RecoverySelection::Outlet RecoverySelection::CurrentOutlet() const
 {
-    return {m_recovery.OutletAir(false), m_recovery.OutletAir(true)};
+    const UnitAir& air = Offer().air;
+    return {m_recovery.OutletAir(false), m_recovery.OutletAir(true), air.winterInlet, air.summerInlet};
 }
 
 void RecoverySelection::KeepCoilsOnOutlet(const Outlet& before)
@@ -65,6 +67,11 @@ void RecoverySelection::KeepCoilsOnOutlet(const Outlet& before)
     if (offer.modes.m_bLoading || !offer.unit.CALCOLATRATTAMENTI ||
         (IsSame(before.winter, now.winter) && IsSame(before.summer, now.summer)))
         return;
+    if (m_recovery.RecirculatedAfter() > 0) {
+        if (!IsSame(before.mixedWinter, now.mixedWinter) || !IsSame(before.mixedSummer, now.mixedSummer))
+            HandOnOutletAir(m_recovery);
+        return;
+    }
     for (int index = m_recovery.GetPosition(); index < offer.GetSectionCount(); ++index) {
         auto* coil = dynamic_cast<CBatteriaSect*>(offer.GetSection(index));
         if (!coil || !(HasTaken(*coil, before.winter) || HasTaken(*coil, before.summer)))

@@ -17,13 +17,16 @@ public:
     void OnUpdate(const HintMessage& message) override;
 
 protected:
-    /// The air that leaves the exchanger towards the supply, in winter and in summer.
+    /// The air that leaves the exchanger towards the supply, in winter and in summer, and the air that the unit's
+    /// treatment gets once the recirculated air is mixed into it.
     struct Outlet {
         std::optional<AirCondition> winter, summer;
+        AirCondition mixedWinter, mixedSummer;
     };
     Outlet CurrentOutlet() const;
     /// The coils that had taken the air of `before` take the exchanger's air again, as "from unit" does, and are
-    /// calculated again. An inlet that the user has typed stays.
+    /// calculated again. An inlet that the user has typed stays. Behind a mixing box every section after the
+    /// exchanger takes the new mix.
     void KeepCoilsOnOutlet(const Outlet& before);
     /// A maker's price, in euros, as the candidates' list shows it: at list price, in the price list's currency, as
     /// the section's price line is, whatever the offer's own currency.

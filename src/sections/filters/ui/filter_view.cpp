@@ -53,8 +53,9 @@ CFiltriView::CFiltriView(CFiltri& section) : CBaseGrid(section)
 
     auto* bank = new Form(m_binder, kFilterBank);
     bank->Result(
-        "faceArea", kFaceArea, [&section] { return section.AreaFiltri; }, "m²", 2);
-    bank->Result("faceVelocity", kFaceVelocity, current(&CFiltri::m_faceVelocity), "m/s", 2);
+        "faceArea", kFaceArea, [&section] { return section.FaceArea(); }, "m²", 2);
+    bank->Result(
+        "faceVelocity", kFaceVelocity, [&section] { return section.FaceVelocity(); }, "m/s", 2);
     bank->Result(
         "pressureDrop", kPressureDrop, [&section] { return std::max(section.GetPressureDrop(), 0.0); }, "Pa", 1);
     bank->Number("extraHeight", kExtraHeight, section.ExtraAltezza, "mm")
@@ -74,6 +75,9 @@ CFiltriView::CFiltriView(CFiltri& section) : CBaseGrid(section)
     addDrop("finalDrop", kFinalDrop, &CFiltri::DpFinaleFiltro, &CFiltri::DpFinalePrefiltro);
 
     auto* cells = new ResultTable("cells", {{kCells}, {kQuantity, {}, 0}, {kSize, "mm"}});
-    m_binder.Show(cells, [cells, &section] { cells->SetRows(CellLines(section)); });
+    // A standard unit's bank is not laid out in cells.
+    m_binder.Show(cells, [cells, &section] { cells->SetRows(CellLines(section)); }).VisibleIf([&section] {
+        return !section.Offer().modes.m_isTemplateUnit;
+    });
     AddColumn(VBox({{cells, 1}, drops}), 1);
 }

@@ -9,6 +9,8 @@
 #include "model/sections/damper.h"
 #include "sections/recovery/plate/selection/standard_unit_recovery.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kGrilleCurve = 234;
 } // namespace
@@ -34,6 +36,13 @@ int CRecupStaticoSect::PackDrop(AirLine line) const
     return options + WholePart(TemplatePlatesDrop(line));
 }
 
+int CRecupStaticoSect::SizingPackDrop(AirLine line) const
+{
+    const SRecuResult& other = m_risultatoEstivo;
+    const int otherSeason = line == AirLine::Supply ? other.supplyPressureDrop : other.exhaustPressureDrop;
+    return std::max(PackDrop(line), otherSeason + WholePart(TemplatePlatesDrop(line)));
+}
+
 double CRecupStaticoSect::GetPressureDrop(AirLine line)
 {
     if (!IsInitialized())
@@ -46,10 +55,10 @@ double CRecupStaticoSect::GetPressureDrop(AirLine line)
     if (damper.Has(acc::RecoveryDamperGrille, val::RecoveryDamperGrille))
         opening += GetDamperDrop(damper, kGrilleCurve);
     if (!outdoor)
-        return PackDrop(AirLine::Return) + GetEliminatorDrop() + opening;
+        return SizingPackDrop(AirLine::Return) + GetEliminatorDrop() + opening;
 
     m_dpFiltro = RecirculationDamper().Exists() ? GetDamperDrop(RecirculationDamper()) : 0;
-    return PackDrop(AirLine::Supply) + (HasInnerFilter() ? m_filtroRec.GetPressureDrop() : 0) + opening +
+    return SizingPackDrop(AirLine::Supply) + (HasInnerFilter() ? m_filtroRec.GetPressureDrop() : 0) + opening +
            (GetConfigValue("CONSIDERADPSERRIC") == 1 ? m_dpFiltro : 0);
 }
 

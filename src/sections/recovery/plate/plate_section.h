@@ -164,8 +164,10 @@ public:
     /// What the plates of a unit from the catalogue take of the air of the line, Pa, from the size's tests. Its
     /// candidate counts only the options around them, but the fan of each line moves its air through them.
     double TemplatePlatesDrop(AirLine line) const;
-    /// The drop of the plates and of the options around them, as each line's fan counts it and the page prints it.
+    /// The drop of the plates and of the options around them in the design season, as the page prints it.
     int PackDrop(AirLine line) const;
+    /// The larger of the seasons' pack drops: each line's fan must give its pressure all year.
+    int SizingPackDrop(AirLine line) const;
     double GetTechSheetValue() override;
     double GetWeight() override;
     QString ResolvePriceCode(const QString& placeholder) override;

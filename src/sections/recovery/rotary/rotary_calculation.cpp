@@ -7,6 +7,7 @@
 #include "core/log.h"
 #include "core/numbers.h"
 #include "core/prices.h"
+#include "model/offer/air_treatment.h"
 #include "model/offer/offer.h"
 #include "sections/filters/value_table.h"
 #include "sections/recovery/standard_unit_heaters.h"
@@ -42,6 +43,7 @@ void ShareConditions(const CRecupRotativoSect& wheel)
     unit.UMINVRICIR = wheel.m_urEspulsa;
     unit.PORTINVESTERNA = unit.PORTESTESTERNA = wheel.m_portEsterna;
     unit.PORTINVRICIR = unit.PORTESTRICIR = std::max(wheel.Offer().GetPortata(kWholeUnit) - wheel.m_portEsterna, 0.0);
+    UpdateTreatmentInlet(wheel.Offer());
 }
 
 SRecuResult DesignResult(const SRecRotResult& c)

@@ -12,6 +12,8 @@
 #include "model/sections/offer_lines.h"
 #include "model/sections/price_lines.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr TextId kWheel{13189};
@@ -37,15 +39,18 @@ double CRecupRotativoSect::GetPressureDrop(AirLine line)
     if (!IsInitialized())
         return -1;
     const auto dropOf = [&](const CSerrandeSect& damper) { return damper.Exists() ? GetDamperDrop(damper) : 0; };
+    // The fans must give their pressure all year: each side counts the larger of the wheel's seasons' drops.
+    const SRecuResult& otherSeason = m_risultatoEstivo;
     if ((line == AirLine::Supply) == Offer().unit.INVERTIMANDATA) {
         m_dpEspulsa = dropOf(FirstDamper());
-        return m_dpRuotaEspulsa + m_dpEspulsa;
+        return std::max<double>(m_dpRuotaEspulsa, otherSeason.exhaustPressureDrop) + m_dpEspulsa;
     }
     m_dpEsterna = dropOf(ThirdDamper());
     m_dpFiltro = dropOf(RecirculationDamper());
     // The cells' drop is their catalogue's at their own flow: they take the class chosen for them, so no curve is
     // picked by where an option stands in its list.
-    return m_dpRuotaEsterna + (HasInnerFilter() ? m_filtroRec.GetPressureDrop() : 0) + m_dpEsterna +
+    return std::max<double>(m_dpRuotaEsterna, otherSeason.supplyPressureDrop) +
+           (HasInnerFilter() ? m_filtroRec.GetPressureDrop() : 0) + m_dpEsterna +
            (GetConfigInt("CONSIDERADPSERRIC") == 1 ? m_dpFiltro : 0);
 }
 

@@ -9,6 +9,8 @@
 #include "output/printing/offer_printer.h"
 #include "sections/coils/water_coil_selection.h"
 
+#include <algorithm>
+
 using testing::HasSubstr;
 
 namespace {
@@ -111,11 +113,16 @@ TEST_F(WheelSection, SectionsAheadOfARowTakeThePlaceOfItsDamper)
     EXPECT_FALSE(unit.offer.unit.Verticale);
     EXPECT_FALSE(WheelOf(unit).FirstDamper().Exists());
     EXPECT_TRUE(WheelOf(unit).ThirdDamper().Exists());
-    EXPECT_EQ(WheelOf(unit).GetPressureDrop(AirLine::Return), WheelOf(unit).m_dpRuotaEspulsa);
+    // The fan counts the wheel's larger drop of the two seasons, and no damper.
+    const auto wheelDrop = [&unit] {
+        const CRecupRotativoSect& wheel = WheelOf(unit);
+        return std::max<double>(wheel.m_dpRuotaEspulsa, wheel.m_risultatoEstivo.exhaustPressureDrop);
+    };
+    EXPECT_EQ(WheelOf(unit).GetPressureDrop(AirLine::Return), wheelDrop());
 
     SelectionOf(unit).ChooseAccessory(acc::WheelArrangement, val::WheelStacked);
     EXPECT_TRUE(WheelOf(unit).FirstDamper().Exists());
-    EXPECT_GT(WheelOf(unit).GetPressureDrop(AirLine::Return), WheelOf(unit).m_dpRuotaEspulsa);
+    EXPECT_GT(WheelOf(unit).GetPressureDrop(AirLine::Return), wheelDrop());
 
     // Only a stacked wheel has the middle wall that a recirculation damper is built into.
     CSerrandeSect& recirculation = WheelOf(unit).RecirculationDamper();

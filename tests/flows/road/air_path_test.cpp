@@ -1,0 +1,241 @@
+#include "formats/pages/grid_document.h"
+#include "model/offer/offer.h"
+#include "model/wizard/plant_choices.h"
+#include "output/printing/offer_printer.h"
+#include "sections/coils/coil_section.h"
+#include "sections/fans/fan_section.h"
+#include "sections/filters/filter_section.h"
+#include "sections/humidifiers/humidifier.h"
+#include "sections/recovery/plate/plate_section.h"
+#include "support/hand_air.h"
+#include "support/page_figures.h"
+#include "support/ui/driver.h"
+#include "support/ui/flow_test.h"
+
+#include <QTableWidget>
+
+#include <gmock/gmock.h>
+
+using enum SectionType;
+
+using namespace hand_air;
+
+namespace {
+
+/// The sections that the fan's air crosses: those of its line, and those that both lines cross.
+std::vector<CBaseSect*> PathOf(const CVentMandata& fan)
+{
+    std::vector<CBaseSect*> path;
+    const COffer& offer = fan.Offer();
+    for (CBaseSect* section : offer.Sections(true)) {
+        const bool ownLine = (offer.LineAt(section->GetPosition()) == AirLine::Return) == fan.duty.ripresa;
+        if (!offer.HasReturnLine() || ownLine || CountsOnBothLines(*section))
+            path.push_back(section);
+    }
+    return path;
+}
+
+/// Pa. A heat exchanger counts the larger of its seasons' drops, in which the fan has to give its pressure.
+double DropOf(CBaseSect& section, AirLine line)
+{
+    if (auto* coil = dynamic_cast<CBatteriaSect*>(&section))
+        return coil->PressureDropWithSeparator(line);
+    return section.GetPressureDrop(line);
+}
+
+class AirPathFlow : public FlowTest {
+protected:
+    template <class Section>
+    Section& Find(SectionType type) const
+    {
+        return dynamic_cast<Section&>(*Offer().FindSection(type));
+    }
+
+    CBaseSect* m_box = nullptr;
+};
+
+} // namespace
+
+// The walk's unit with a plate exchanger at its intake, through which only its 3,000 m³/h of outdoor air pass: the
+// exchanger treats the outdoor air, and the mixing box after it mixes the 7,000 m³/h of room air into its outlet. Each
+// section after it is rated on that mix, and the supply fan overcomes the drops of every section on its way, the
+// box's too.
+TEST_F(AirPathFlow, TheCoilsBehindARecoveryAndAMixingBoxTreatTheMixOfItsOutlet)
+{
+    StartAsUser(kEnglish);
+    NewUnit(10000);
+    auto& plate = dynamic_cast<CRecupStaticoSect&>(AddSection(PlateExchanger));
+    m_box = &AddSection(TwoWayMixingBox);
+    for (const SectionType type : {BagFilter, ColdWaterCoil, HotWaterCoil, PackHumidifier, Fan}) {
+        AddSection(type);
+        if (type != BagFilter)
+            ui::Click(View(), "calculate");
+    }
+    // The coils have been calculated on the outdoor air that leaves the exchanger; now the room air is mixed in.
+    QWidget& form = OpenView(plate);
+    ui::Enter(form, "outdoorFlow", "3000");
+    ui::Enter(form, "exhaustFlow", "3000");
+    ui::Click(form, "calculate");
+    ASSERT_EQ(plate.GetPosition(), 1);
+    EXPECT_FALSE(m_box->m_returnLine) << "the box mixes the supply air";
+    ui::Screenshot(Frame(), "recovery_before_mixing_box");
+
+    // The exchanger passes the 3,000 m³/h of outdoor air both ways; the 7,000 of room air stay recirculated.
+    const UnitRow& unit = Offer().unit;
+    EXPECT_EQ(plate.m_portEsterna, 3000);
+    EXPECT_EQ(plate.m_portEspulsa, 3000);
+    EXPECT_EQ(unit.PORTINVRICIR, 7000);
+    EXPECT_EQ(unit.PORTESTRICIR, 7000);
+
+    // Rated on the outdoor air: its effectiveness is the temperature change over the difference of the two inlets.
+    const SRecuResult& winter = plate.m_risultato;
+    EXPECT_EQ(plate.m_tempEsterna, -5);
+    EXPECT_EQ(plate.m_urEsterna, 80);
+    EXPECT_NEAR((winter.supplyOutletTemp + 5) / (20 + 5) * 100, winter.efficiency, 0.5);
+    const SRecuResult& summer = plate.m_risultatoEstivo;
+    ASSERT_NE(summer.supplyOutletTemp, 0);
+    EXPECT_LT(summer.supplyOutletTemp, 32) << "the room air cools it";
+
+    // The coils take the exchanger's outlet mixed with the room air, 30 % to 70 % by mass.
+    const auto& cooler = Find<CBatteriaSect>(ColdWaterCoil);
+    const auto& heater = Find<CBatteriaSect>(HotWaterCoil);
+    const auto& pack = Find<CUmidificatore>(PackHumidifier);
+    const HandAir summerMix =
+        Mix(HandAir::Of(summer.supplyOutletTemp, summer.supplyOutletRH), 0.3, HandAir::Of(26, 50));
+    EXPECT_NEAR(cooler.Tgin, summerMix.t, 0.05);
+    EXPECT_NEAR(cooler.Umgin, summerMix.RelHumidity(), 0.5);
+    const HandAir winterMix =
+        Mix(HandAir::Of(winter.supplyOutletTemp, winter.supplyOutletRH), 0.3, HandAir::Of(20, 50));
+    EXPECT_NEAR(heater.Tgin, winterMix.t, 0.05);
+    EXPECT_NEAR(heater.Umgin, winterMix.RelHumidity(), 0.5);
+    EXPECT_NEAR(pack.TempIn, heater.Tgout, 0.01);
+    EXPECT_NEAR(pack.UmRel, (HandAir{heater.Tgout, winterMix.x}.RelHumidity()), 0.5);
+
+    // The supply fan overcomes every drop of the supply path: the exchanger's outdoor side, the box and the rest.
+    const auto& fan = Find<CVentMandata>(Fan);
+    double drops = 0;
+    for (CBaseSect* section : PathOf(fan))
+        drops += DropOf(*section, AirLine::Supply);
+    EXPECT_NEAR(fan.GetPerditeInterne(), drops, 1);
+    EXPECT_GT(DropOf(*m_box, AirLine::Supply), 0);
+
+    Price();
+    ASSERT_TRUE(Offer().HasPrice());
+    Save();
+    messages.Allow("already exists", Answer::Yes);
+    for (const char* language : {kItalian, kEnglish}) {
+        SCOPED_TRACE(language);
+        const QString pdf = PrintOfferToPdf(QString("recovery_before_mixing_box_%1").arg(language), language);
+        const bool italian = language == kItalian;
+        // One row of sections, all of them supply; the exchanger's exhaust side has no fan, and the page says so.
+        EXPECT_TRUE(pdf.contains(italian ? "Sezioni di mandata" : "Supply-air sections"));
+        EXPECT_FALSE(pdf.contains(italian ? "Sezioni di ripresa" : "Return-air sections"));
+        EXPECT_TRUE(pdf.contains(italian ? "non ha un ventilatore di ripresa" : "has no return fan"))
+            << pdf.toStdString();
+        const QRegularExpression fanPressure(italian ? R"(Pressione utile \+ perdite interne\s+150\+(\d+)\s+Pa)"
+                                                     : R"(External \+ internal pressure\s+150\+(\d+)\s+Pa)");
+        EXPECT_EQ(fanPressure.match(pdf).captured(1).toInt(), fan.GetPerditeInterne()) << pdf.toStdString();
+    }
+}
+
+// A ducted unit's filter bank is not laid out in cells: its form shows the casing's face, at the unit's face velocity.
+TEST_F(AirPathFlow, ADuctedUnitsFilterShowsTheFaceThatItsAirCrosses)
+{
+    for (const char* language : {kEnglish, kItalian}) {
+        SCOPED_TRACE(language);
+        StartAsUserOnGuidedUnit("series9", 3000, language,
+                                [](QWidget& wizard) { ui::Choose(wizard, "coilType", plant::kFourPipes); });
+        {
+            const ui::WhenDialogOpens table("standardUnits", [](QWidget& dialog) {
+                auto& rows = ui::Find<QTableWidget>(dialog, "standardUnitTable");
+                const auto found = rows.findItems("ZD30", Qt::MatchExactly);
+                ASSERT_FALSE(found.isEmpty());
+                ui::ClickRow(dialog, "standardUnitTable", found.front()->row());
+                ui::Click(dialog, "ok");
+            });
+            ui::Click(Frame(), "results");
+        }
+        ASSERT_EQ(Offer().unit.sigla, "ZD30");
+        const UnitRow& unit = Offer().unit;
+        ASSERT_GT(unit.Velgas, 0);
+        QWidget& form = OpenView(*Offer().FindSection(CellFilter));
+        ui::Screenshot(Frame(), QString("ducted_filter_%1").arg(language));
+        // 3,000 m³/h at the unit's face velocity.
+        EXPECT_NEAR(ui::NumberIn(form, "faceArea"), 3000 / 3600.0 / unit.Velgas, 0.01);
+        EXPECT_NEAR(ui::NumberIn(form, "faceVelocity"), unit.Velgas, 0.01);
+        EXPECT_FALSE(ui::IsShown(form, "cells"));
+        const QString page = OfferPrinter(*Offer().Document()).PrintUnit().value().grid.ToPlainText();
+        EXPECT_EQ(Figures(page, "Superficie frontale", "m²").at(0), ui::NumberIn(form, "faceArea"));
+    }
+}
+
+#include "sections/recovery/rotary/rotary_section.h"
+#include "support/sample_offers.h"
+#include "support/sample_test.h"
+
+namespace {
+
+/// Pa, the larger of the seasons' drops of the exchanger's own pack or wheel on a line.
+double LargerSeasonDrop(CRecuperatoreSect& exchanger, AirLine line)
+{
+    const bool supply = line == AirLine::Supply;
+    const SRecuResult& other = exchanger.m_risultatoEstivo;
+    const double otherSeason = supply ? other.supplyPressureDrop : other.exhaustPressureDrop;
+    if (auto* wheel = dynamic_cast<CRecupRotativoSect*>(&exchanger))
+        return std::max(supply ? wheel->m_dpRuotaEsterna : wheel->m_dpRuotaEspulsa, otherSeason);
+    auto& plate = dynamic_cast<CRecupStaticoSect&>(exchanger);
+    return std::max<double>(plate.PackDrop(line), otherSeason);
+}
+
+} // namespace
+
+using SampleAirPath = SampleTest;
+
+// Each fan of the sample units overcomes the drops of its path, with each exchanger at its larger season's drop, and
+// the page prints that pressure. The wheel of "UTA 1 - Area vendita" loses 214 Pa in winter and 256 in summer.
+TEST_F(SampleAirPath, EveryFanOvercomesItsPathInTheSeasonThatSizesIt)
+{
+    int summerSized = 0;
+    bool wheelSeen = false;
+    for (const char* sample : {kSupplyUnitOffer, kReferenceUnitOffer, kWheelUnitsOffer}) {
+        CZELDoc document;
+        ASSERT_TRUE(document.Editor().OpenOffer(ImportSampleOffer(document, sample)));
+        for (const RigheOffertaS& saved : std::vector(document.Offer().units)) {
+            ASSERT_TRUE(document.Editor().OpenUnit(saved.IDOFFERRIGHE));
+            COffer& offer = document.Offer();
+            SCOPED_TRACE(offer.unit.RIFERIMENTO.toStdString());
+            const QString page = OfferPrinter(document).PrintUnit().value().grid.ToPlainText();
+            const std::vector<double> printed = Figures(page, "Pressione utile + perdite interne", "Pa");
+            std::vector<double> internal;
+            for (CBaseSect* section : offer.Sections(true)) {
+                auto* fan = dynamic_cast<CVentMandata*>(section);
+                if (!fan)
+                    continue;
+                const AirLine line = fan->duty.ripresa ? AirLine::Return : AirLine::Supply;
+                double drops = 0;
+                for (CBaseSect* crossed : PathOf(*fan)) {
+                    drops += DropOf(*crossed, line);
+                    if (auto* exchanger = dynamic_cast<CRecuperatoreSect*>(crossed)) {
+                        const double larger = LargerSeasonDrop(*exchanger, line);
+                        EXPECT_GE(DropOf(*exchanger, line), larger);
+                        summerSized += larger > (line == AirLine::Supply ? exchanger->m_risultato.supplyPressureDrop
+                                                                         : exchanger->m_risultato.exhaustPressureDrop);
+                    }
+                }
+                EXPECT_NEAR(fan->GetPerditeInterne(), drops, 1) << fan->GetSectionName().toStdString();
+                internal.push_back(fan->GetPerditeInterne());
+            }
+            // Each fan's line prints its external pressure, then its internal drops.
+            for (const double pressure : internal)
+                EXPECT_NE(std::ranges::find(printed, pressure), printed.end()) << page.toStdString();
+            if (offer.unit.RIFERIMENTO == "UTA 1 - Area vendita") {
+                auto& wheel = dynamic_cast<CRecupRotativoSect&>(*offer.FindSection(RotaryExchanger));
+                EXPECT_NEAR(wheel.m_dpRuotaEsterna, 214, 1);
+                EXPECT_EQ(wheel.m_risultatoEstivo.supplyPressureDrop, 256);
+                wheelSeen = true;
+            }
+        }
+    }
+    EXPECT_TRUE(wheelSeen);
+    EXPECT_GT(summerSized, 0) << "a sample exchanger loses more in summer";
+}
