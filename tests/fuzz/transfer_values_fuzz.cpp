@@ -12,6 +12,7 @@
 
 #include "core/data_faults.h"
 #include "core/database.h"
+#include "core/format.h"
 #include "core/installation/installation.h"
 #include "core/messages.h"
 #include "core/paths.h"
@@ -63,11 +64,20 @@ const QStringList kDecimalLimits{
     "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
     "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000.0"};
 
+/// Answers nothing, and counts what it is shown.
 class Silent : public Messages {
 public:
-    Answer Show(const Message& message) override { return DecliningAnswer(message.buttons); }
+    Answer Show(const Message& message) override
+    {
+        ++shown;
+        return DecliningAnswer(message.buttons);
+    }
     std::optional<QString> AskText(const QString&, const QString&) override { return std::nullopt; }
+
+    int shown = 0;
 };
+
+Silent g_silent;
 
 QString Decoded(const QByteArray& content)
 {
@@ -154,9 +164,13 @@ QString Mutated(const QString& seed, const SeedCells& cells, std::mt19937& rando
 }
 
 /// Imports the file and opens, prices and prints each unit of the offer, which then goes. False when it is refused.
-bool Try(const QString& path)
+/// Imports the file and opens, prices and prints each of its units. A file that is refused says why in one message:
+/// `refusalMessages` is how many came.
+bool Try(const QString& path, int& refusalMessages)
 {
+    g_silent.shown = 0;
     const std::optional<ImportResult> imported = ImportOfferta(CDBOfferte(), path, {});
+    refusalMessages = imported ? 1 : g_silent.shown;
     if (!imported)
         return false;
     CZELDoc document;
@@ -189,8 +203,7 @@ int main(int argc, char* argv[])
     const QTemporaryDir home;
     std::filesystem::copy(argv[2], home.path().toStdString(), std::filesystem::copy_options::recursive);
     qputenv("ZELNOR_HOME", home.path().toUtf8());
-    Silent silent;
-    SetMessages(&silent);
+    SetMessages(&g_silent);
     if (!OpenConfiguration() || !OpenDatabases())
         return 2;
     LoadSharedTables();
@@ -198,8 +211,11 @@ int main(int argc, char* argv[])
         for (int n = 3; n < argc; ++n) {
             QElapsedTimer timer;
             timer.start();
-            const bool taken = Try(QDir(argv[n]).absolutePath());
-            std::printf("%s: %s in %lld ms\n", argv[n], taken ? "taken" : "refused", timer.elapsed());
+            int messages = 0;
+            const bool taken = Try(QDir(argv[n]).absolutePath(), messages);
+            std::printf("%s: %s in %lld ms\n", argv[n],
+                        taken ? "taken" : Format("refused, %d messages", messages).toUtf8().constData(),
+                        timer.elapsed());
         }
         CloseInstallation();
         return 0;
@@ -227,6 +243,7 @@ int main(int argc, char* argv[])
     QElapsedTimer clock;
     clock.start();
     int hangs = 0;
+    int manyMessages = 0; ///< refused files that said why in other than one message
     std::thread watchdog([&] {
         while (!done) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -251,8 +268,13 @@ int main(int argc, char* argv[])
             break;
         }
         startedMs = clock.elapsed();
-        taken += Try(current) ? 1 : 0;
+        int messages = 0;
+        taken += Try(current, messages) ? 1 : 0;
         const qint64 took = clock.elapsed() - startedMs;
+        if (messages != 1) {
+            QFile::copy(current, findings.filePath(QString("messages-%1.txp").arg(++manyMessages)));
+            std::fprintf(stderr, "fuzz_transfer_values: a refused file gave %d messages\n", messages);
+        }
         startedMs = -1;
         slowest = std::max(slowest, took);
         if (took > longestMs) {
@@ -265,7 +287,8 @@ int main(int argc, char* argv[])
     watchdog.join();
     QFile::remove(current);
     CloseInstallation();
-    std::printf("fuzz_transfer_values: %ld files in %lld s, %ld of them taken, the slowest %lld ms, %d over %lld ms\n",
-                runs, seconds, taken, slowest, hangs, longestMs);
-    return hangs == 0 ? 0 : 1;
+    std::printf("fuzz_transfer_values: %ld files in %lld s, %ld of them taken, the slowest %lld ms, %d over %lld ms, "
+                "%d refused in other than one message\n",
+                runs, seconds, taken, slowest, hangs, longestMs, manyMessages);
+    return hangs == 0 && manyMessages == 0 ? 0 : 1;
 }

@@ -2,32 +2,16 @@
 
 #include "core/config.h"
 #include "core/format.h"
-#include "core/messages.h"
 #include "core/texts.h"
 #include "model/catalogue/construction.h"
 #include "model/catalogue/panels.h"
+#include "model/offer/catalogue_gaps.h"
 #include "model/offer/offer.h"
-
-#include <set>
-#include <utility>
 
 namespace casing {
 namespace {
 
 constexpr TextId kSheetNotInCatalogue{931637};
-
-/// The sheets that the open unit's calculations found missing from the catalogue: each is told once.
-struct MissingSheets {
-    std::set<std::pair<int, double>> told;
-};
-
-void TellMissingSheet(const COffer& offer, int material, double thickness)
-{
-    // No offer is made a constant object: only this record of what the user has been told changes.
-    std::set<std::pair<int, double>>& told = const_cast<COffer&>(offer).UnitState<MissingSheets>().told;
-    if (told.insert({material, thickness}).second)
-        ShowWarning(Format(UiText(kSheetNotInCatalogue), material, thickness, offer.unit.RIFERIMENTO));
-}
 
 constexpr double kDefaultThickness = 1.5;
 constexpr double kAluminiumThickness = 2;
@@ -86,7 +70,7 @@ const catalogue::SheetMetal* FindSheet(const COffer& offer, int material, double
     thickness = ResolveThickness(offer, thickness);
     const catalogue::SheetMetal* sheet = catalogue::FindSheetMetal(material, thickness);
     if (!sheet)
-        TellMissingSheet(offer, material, thickness);
+        TellCatalogueGapOnce(offer, Format(UiText(kSheetNotInCatalogue), material, thickness));
     return sheet;
 }
 

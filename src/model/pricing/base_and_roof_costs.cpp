@@ -10,6 +10,7 @@
 #include "model/casing/roof_price.h"
 #include "model/casing/roof_sheets.h"
 #include "model/casing/sheet_parts.h"
+#include "model/offer/catalogue_gaps.h"
 #include "model/offer/offer.h"
 #include "model/pricing/price_steps.h"
 #include "model/pricing/production_times.h"
@@ -110,7 +111,7 @@ std::optional<Roof> PriceBoughtRoof(Pricing& pricing)
             roof.exclusion = article->exclusionGroup;
         } else {
             // The price fails rather than leave the part out: a roof without it would be priced too low.
-            ShowWarning(Format("MISSING PRICE CODE : %s", part.testo));
+            TellMissingPriceCode(pricing.offer, part.testo);
             return std::nullopt;
         }
     }

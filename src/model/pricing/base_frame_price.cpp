@@ -5,6 +5,7 @@
 #include "model/casing/casing_state.h"
 #include "model/casing/casing_steps.h"
 #include "model/casing/component_costs.h"
+#include "model/offer/catalogue_gaps.h"
 #include "model/offer/offer.h"
 #include "model/pricing/production_times.h"
 #include "model/pricing/sheet_prices.h"
@@ -88,7 +89,7 @@ private:
     {
         const infoCompStrut& item = m_items[kind];
         if (count > 0 && (item.codice.isEmpty() || item.prezzo.IsNegative())) {
-            ShowWarning(Format("MISSING PRICE CODE : %s", code));
+            TellMissingPriceCode(m_offer, code);
             return std::nullopt;
         }
         m_result.price += item.prezzo * count;

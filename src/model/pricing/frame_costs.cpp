@@ -6,6 +6,7 @@
 #include "core/user.h"
 #include "model/casing/casing_state.h"
 #include "model/catalogue/panels.h"
+#include "model/offer/catalogue_gaps.h"
 #include "model/offer/offer.h"
 #include "model/pricing/price_steps.h"
 #include "model/pricing/structure_prices.h"
@@ -109,11 +110,16 @@ private:
         return m_pricing.Fail(kBadPrice);
     }
 
+    bool MissingCode(const QString& code)
+    {
+        TellMissingPriceCode(m_pricing.offer, code);
+        return m_pricing.Fail(kBadPrice);
+    }
+
     /// Corners, end pieces and gaskets, which a profile series may do without.
     bool AddFitting(int kind, const QString& code, double amount)
     {
-        return code.isEmpty() || amount == 0 || Add(kind, code, amount) ||
-               Missing(Format("MISSING PRICE CODE : %s", code));
+        return code.isEmpty() || amount == 0 || Add(kind, code, amount) || MissingCode(code);
     }
 
     bool PriceFrameProfile(const ProfiliDim& profile)

@@ -10,6 +10,7 @@
 #include "core/text_tools.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/sheet_parts.h"
+#include "model/offer/catalogue_gaps.h"
 #include "model/offer/offer.h"
 #include "model/pricing/price_steps.h"
 #include "model/pricing/production_times.h"
@@ -60,7 +61,7 @@ PartPrice PricePart(Pricing& pricing, CQuotaLamiera& part, CostKind kind, const 
         if (code.isEmpty() || code == kNoPriceCode || part.area == 0 || !IsCharged(part, kind))
             return PartPrice::NotPriced;
         // Told and failed, not left out: the unit would be priced without the part.
-        ShowWarning(Format("MISSING PRICE CODE : %s", code));
+        TellMissingPriceCode(offer, code);
         return PartPrice::Missing;
     }
 

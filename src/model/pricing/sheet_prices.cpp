@@ -6,6 +6,7 @@
 #include "core/prices.h"
 #include "model/casing/sheet_metal.h"
 #include "model/catalogue/panels.h"
+#include "model/offer/catalogue_gaps.h"
 #include "model/offer/offer.h"
 #include "model/pricing/structure_prices.h"
 
@@ -18,7 +19,7 @@ std::optional<PricedSheet> GetDatoLamiera(const COffer& offer, int material, dou
         return std::nullopt;
     const CPrezziAccessor* article = CPrezzi::Find(sheet->code);
     if (!article || article->price.IsNegative()) {
-        ShowWarning(Format("MISSING PRICE CODE : %s", sheet->code));
+        TellMissingPriceCode(offer, sheet->code);
         return std::nullopt;
     }
     return PricedSheet{*sheet, article->price};

@@ -1,5 +1,6 @@
 // The price of a section, its bill of materials and its labour.
 
+#include "model/offer/catalogue_gaps.h"
 #include "model/sections/base_sect.h"
 
 #include "core/format.h"
@@ -91,7 +92,7 @@ priceInfo CBaseSect::LookUpPrice(const QString& code)
     line.code = code;
     const CPrezziAccessor* article = CPrezzi::Find(code);
     if (!article) {
-        ShowWarning(Format("MISSING PRICE CODE : %s", code));
+        TellMissingPriceCode(m_offer, code);
         Prices().incomplete = true;
         line.price = kNoPrice;
         return line;

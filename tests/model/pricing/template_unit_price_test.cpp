@@ -81,7 +81,7 @@ TEST_F(TemplateUnitPrice, InEnglishAPartIsSoughtUnderItsEnglishCode)
     Edit(CDBPrezzi(), "DELETE FROM PREZZI WHERE CODINTERNO = 'POSTAC-ZC_ENG'");
     ASSERT_GT(offer.GetPrice(), Money());
     InterfaceLanguage().SetLanguage(kEnglish);
-    messages.Expect("MISSING PRICE CODE : POSTAC-ZC_ENG");
+    messages.Expect("The price list lacks the price code POSTAC-ZC_ENG");
     EXPECT_LT(offer.GetPrice(), Money());
 }
 

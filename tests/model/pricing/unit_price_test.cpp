@@ -250,9 +250,10 @@ TEST_F(SmallUnit, ABoughtPartWithoutAPriceLeavesNoPrice)
     offer.unit.Costruzione = 1;
     Edit(CDBMacchine(), "INSERT INTO LAMIERATI (IDSEZIONE, TIPO, CODICE, [ORDER], Q15, MATERIALE, SPESSORE) "
                         "VALUES (0, 1, 'UNLISTED', 1, 1, -1, -1)");
+    // Told once while the unit is open, however many parts and pricings need the code.
+    messages.Expect("Il listino non ha il codice di prezzo UNLISTED");
     for (const int family : {11000, 13000, 20000}) {
         Edit(CDBMacchine(), QString("UPDATE LAMIERATI SET IDSEZIONE = %1").arg(family));
-        messages.Expect("MISSING PRICE CODE : UNLISTED");
         EXPECT_EQ(offer.GetPrice(), Euros(-1)) << family;
     }
     TakeDataFaults();
@@ -297,7 +298,8 @@ INSTANTIATE_TEST_SUITE_P(
         Gap{"Corner", CDBPrezzi, "DELETE FROM [COMPONENTI STRUTTURA] WHERE TIPOCOMP = 3", "ANG50", -1.0001},
         Gap{"Components", CDBPrezzi, "DROP TABLE [COMPONENTI STRUTTURA]", "struttura non caricati", -1.0001},
         Gap{"Insulation", CDBPrezzi, "DELETE FROM PREZZI WHERE CODINTERNO = 'LANA50'", ": LANA50", -1},
-        Gap{"Sheet", CDBMacchine, "DELETE FROM [INFO LAMIERE] WHERE IDMAT = 3", "di materiale 3 e spessore 0.60 mm", -1},
+        Gap{"Sheet", CDBMacchine, "DELETE FROM [INFO LAMIERE] WHERE IDMAT = 3", "di materiale 3 e spessore 0.60 mm",
+            -1},
         Gap{"Packing", CDBPrezzi, "DELETE FROM [PREZZI IMBALLO] WHERE VAL > 0.5", "0.88 m³", -1},
         Gap{"Multipliers", CDBPrezzi, "DROP TABLE MOLTIPLICATORI", "MOLTIPLICATORI", -1},
         Gap{"MultiplierRow", CDBPrezzi, "DELETE FROM MOLTIPLICATORI", "oltiplicatore", -1}),

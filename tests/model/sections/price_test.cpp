@@ -45,7 +45,7 @@ TEST_F(SectionPrice, SumsBothListsAfreshEachTime)
 TEST_F(SectionPrice, IsNeverAPartialSum)
 {
     section.compute = [&](SectionPrices& prices) { prices.own = section.LoadPriceLines({"OBLO", "NOSUCH"}); };
-    messages.Expect("MISSING PRICE CODE : NOSUCH");
+    messages.Expect("Il listino non ha il codice di prezzo NOSUCH");
     messages.Expect("codart NOSUCH");
     EXPECT_TRUE(section.GetPrice().IsNegative());
 
