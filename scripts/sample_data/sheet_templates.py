@@ -21,8 +21,8 @@ VALUE = Font(name=FONT, size=9)
 TITLE = Font(name=FONT, size=13, bold=True, color="FF1F3A5F")
 
 
-# The casing bills' templates come in each print language: the first language's under the plain name, English's with
-# "_en" after it. The office's other workbooks are in the first language only.
+# The templates come in each language of the window: the first language's under the plain name, English's with "_en"
+# after it.
 ENGLISH = {
     "Pannelli": "Panels", "Profili": "Profiles", "Riepilogo": "Summary", "Lamierati": "Sheet metal",
     "Basamento": "Base frame", "Copertura": "Roof",
@@ -37,6 +37,8 @@ ENGLISH = {
     "Lunghezza": "Length", "Pezzi": "Pieces", "Sezione": "Section", "Descrizione": "Description", "Quota A": "Height",
     "Quota L": "Length", "Sviluppo L": "Flat L", "Sviluppo H": "Flat H", "Disegno": "Drawing", "Elemento": "Piece",
     "Altezza": "Height", "Modulo": "Module", "Lamiera": "Sheet", "Larghezza": "Width",
+    "Distinta": "Bill", "Tempi": "Times", "TEMPI DI PRODUZIONE": "PRODUCTION TIMES", "Riepilogo costi": "Cost summary",
+    "RIEPILOGO COSTI": "COST SUMMARY",
 }
 language = "it"
 
@@ -82,7 +84,11 @@ def header(ws, title, labels, row_offset=0):
         value_box(ws, ws.cell(row_offset + row, column).coordinate)
 
 
-def item_rows(ws, headings, first, last, columns, total_row=None, height=None):
+# The figures of the item rows, as the bills round them.
+WHOLE, ONE_DECIMAL, TWO_DECIMALS = "0", "0.0", "0.00"
+
+
+def item_rows(ws, headings, first, last, columns, total_row=None, height=None, formats=None):
     for column, text in headings.items():
         cell = ws.cell(first - 1, column, words(text))
         cell.font = LABEL
@@ -96,6 +102,8 @@ def item_rows(ws, headings, first, last, columns, total_row=None, height=None):
             cell.border = BOX
             cell.font = VALUE
             cell.alignment = Alignment(vertical="top")
+            if formats and column in formats:
+                cell.number_format = formats[column]
         if height:
             ws.row_dimensions[row].height = height
     if total_row:
@@ -108,21 +116,27 @@ def panels():
     # C holds the customer and the unit's reference as well as a sheet's height.
     book, ws = sheet("Pannelli", {"A": 4, "B": 11, "C": 20, "D": 3, "E": 11, "F": 11, "G": 12, "H": 18, "I": 11,
                                   "J": 11})
-    header(ws, "DISTINTA PANNELLI", {(2, 3): "Data", (5, 3): "Cliente", (6, 3): "Unità", (7, 3): "Riferimento",
+    header(ws, "DISTINTA PANNELLI", {(2, 3): "Data", (3, 3): "Offerta", (5, 3): "Cliente", (6, 3): "Unità",
+                                     (7, 3): "Riferimento",
                                      (2, 8): "Utente", (3, 8): "Profilo", (4, 8): "Parete mm", (5, 8): "Esterno",
                                      (6, 8): "Interno", (7, 8): "Isolante"})
+    for cell in ("H3", "H4"):
+        ws[cell].number_format = WHOLE
     item_rows(ws, {2: "L lamiera 1", 3: "H lamiera 1", 5: "L lamiera 2", 6: "H lamiera 2", 7: "Q.tà", 8: "Porta",
-                   9: "Taglio L", 10: "Taglio H"}, 15, 32, 10)
+                   9: "Taglio L", 10: "Taglio H"}, 15, 32, 10,
+              formats={2: ONE_DECIMAL, 3: ONE_DECIMAL, 5: ONE_DECIMAL, 6: ONE_DECIMAL, 7: WHOLE, 9: ONE_DECIMAL,
+                       10: ONE_DECIMAL})
     save(book, "input")
 
 
 def profiles():
     # C and I hold the customer and the unit's reference as well as the material.
     book, ws = sheet("Profili", {c: w for c, w in zip("ABCDEFGHIJK", (10, 12, 20, 7, 10, 3, 10, 12, 20, 7, 10))})
-    header(ws, "DISTINTA PROFILI", {(2, 3): "Data", (4, 3): "Cliente", (2, 9): "Utente", (4, 9): "Unità",
-                                    (5, 9): "Riferimento"})
+    header(ws, "DISTINTA PROFILI", {(2, 3): "Data", (3, 3): "Offerta", (4, 3): "Cliente", (2, 9): "Utente",
+                                    (4, 9): "Unità", (5, 9): "Riferimento"})
     headings = {1: "Tipo", 2: "Codice", 3: "Materiale", 4: "Q.tà", 5: "Lunghezza"}
-    item_rows(ws, headings | {k + 6: v for k, v in headings.items()}, 13, 30, 11)
+    item_rows(ws, headings | {k + 6: v for k, v in headings.items()}, 13, 30, 11,
+              formats={4: WHOLE, 5: ONE_DECIMAL, 10: WHOLE, 11: ONE_DECIMAL})
     save(book, "profili")
 
 
@@ -140,7 +154,8 @@ def sheet_metal():
                                       (6, 9): "Unità", (7, 9): "Riferimento", (2, 12): "Utente",
                                       (3, 12): "Materiale", (4, 12): "Spessore"})
     item_rows(ws, {1: "Pezzi", 2: "Sezione", 4: "Codice", 6: "Descrizione", 7: "Quota A", 8: "Quota L",
-                   9: "Sviluppo L", 10: "Sviluppo H", 11: "Disegno", 12: ""}, 15, 16, 12, total_row=17, height=145)
+                   9: "Sviluppo L", 10: "Sviluppo H", 11: "Disegno", 12: ""}, 15, 16, 12, total_row=17, height=145,
+              formats={1: WHOLE, 7: TWO_DECIMALS, 8: TWO_DECIMALS, 9: ONE_DECIMAL, 10: ONE_DECIMAL})
     save(book, "lamierati")
 
 
@@ -150,7 +165,8 @@ def base_frame():
                                       (6, 8): "Unità", (7, 8): "Riferimento", (2, 12): "Utente",
                                       (3, 12): "Spessore", (4, 12): "Materiale"})
     item_rows(ws, {1: "Pezzi", 6: "Elemento", 7: "Lunghezza", 8: "Altezza", 9: "Sviluppo L", 10: "Sviluppo H"},
-              15, 16, 12, total_row=17, height=145)
+              15, 16, 12, total_row=17, height=145,
+              formats={1: WHOLE, 7: ONE_DECIMAL, 8: ONE_DECIMAL, 9: ONE_DECIMAL, 10: ONE_DECIMAL})
     save(book, "basamento")
 
 
@@ -160,41 +176,43 @@ def roof():
                                       (6, 4): "Unità", (7, 4): "Riferimento", (2, 8): "Utente",
                                       (3, 8): "Spessore", (4, 8): "Materiale"})
     item_rows(ws, {1: "Pezzi", 4: "Modulo", 7: "Lamiera", 8: "Lunghezza", 9: "Larghezza"}, 15, 17, 10,
-              total_row=18)
+              total_row=18, formats={1: WHOLE, 8: ONE_DECIMAL, 9: ONE_DECIMAL})
     save(book, "copertura")
 
 
 def bill_of_materials():
     book, ws = sheet("Distinta", {"A": 44, "B": 14, "C": 14, "D": 8, "E": 10, "F": 12, "G": 12, "H": 16})
-    ws["A1"] = "Descrizione"
+    ws["A1"] = words("Descrizione")
     for column in range(1, 17):
         cell = ws.cell(1, column)
         cell.font = LABEL
         cell.fill = HEADING_FILL
         cell.border = BOX
         cell.alignment = Alignment(vertical="center", wrap_text=True)
-    book.save(SHEETS / "inputDBase.xlsx")
+    save(book, "inputDBase")
 
 
 def times():
     book, ws = sheet("Tempi", {"A": 3, "B": 18, "C": 30} | {c: 11 for c in "DEFGHIJ"} | {"K": 12})
-    ws["B1"] = "TEMPI DI PRODUZIONE"
+    ws["B1"] = words("TEMPI DI PRODUZIONE")
     ws["B1"].font = TITLE
+    label(ws, "I1", words("Offerta"))
+    value_box(ws, "J1")
     for column in range(4, 12):
         ws.cell(2, column).font = LABEL
         ws.cell(2, column).fill = HEADING_FILL
         ws.cell(2, column).alignment = Alignment(horizontal="center", wrap_text=True)
     ws.row_dimensions[2].height = 30
-    book.save(SHEETS / "inputTime.xlsx")
+    save(book, "inputTime")
 
 
 def cost_summary():
     book, ws = sheet("Riepilogo costi", {"A": 46, "B": 16})
-    ws["A1"] = "RIEPILOGO COSTI"
+    ws["A1"] = words("RIEPILOGO COSTI")
     ws["A1"].font = TITLE
     for row, text in ((2, "Cliente"), (3, "Riferimento"), (4, "Offerta"), (6, "Data")):
-        label(ws, f"A{row}", text)
-    book.save(SHEETS / "inputRiepCosti.xlsx")
+        label(ws, f"A{row}", words(text))
+    save(book, "inputRiepCosti")
 
 
 def write_bmp(path, width, height, pixel):
@@ -253,5 +271,6 @@ if __name__ == "__main__":
                  cost_summary, base_frame_pictures, section_part_pictures):
         make()
     language = "en"
-    for make in (panels, profiles, economic_summary, sheet_metal, base_frame, roof):
+    for make in (panels, profiles, economic_summary, sheet_metal, base_frame, roof, bill_of_materials, times,
+                 cost_summary):
         make()

@@ -2,7 +2,11 @@
 
 #include "core/cached.h"
 #include "core/installation/source_files.h"
+#include "core/paths.h"
 #include "formats/sheets/xlsx_reader.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <map>
 #include <mutex>
@@ -37,4 +41,14 @@ std::optional<Workbook> ReadTemplateWorkbook(const QString& path, QString* error
     else
         kept.erase(path);
     return workbook;
+}
+
+QString FindTemplate(const QString& name, const QString& languageCode)
+{
+    const QString found = FindFile(Folder::Spreadsheets, name);
+    if (found.isEmpty())
+        return found;
+    const QFileInfo plain(found);
+    const QString own = plain.dir().filePath(plain.completeBaseName() + "_" + languageCode + "." + plain.suffix());
+    return QFileInfo::exists(own) ? own : found;
 }

@@ -22,14 +22,12 @@ bool IsOwnBrand()
 
 bool ShowsRevision(S s)
 {
-    return !IsNumberedByJobOrder(s.header) && !s.header.REVISIONE.isEmpty();
+    return ShowsRevision(s.header);
 }
 
 QString OfferNumber(S s)
 {
-    if (IsNumberedByJobOrder(s.header))
-        return Format("%s-%02d", s.header.COMMESSAS, ShortYear(s.header));
-    return ShortOfferNumber(s.header);
+    return PrintedOfferNumber(s.header);
 }
 
 QString DrawingTitle(S s)

@@ -218,11 +218,10 @@ std::vector<BillRow> MakeBillOfMaterials(COffer& offer)
 QStringList BillHeadings()
 {
     QStringList headings;
-    for (const int text :
-         {79110, 921030, 921031, 79120, 79130, 921032, 79150, 79160, 79170, 79180, 79190, 79171, 921033})
+    for (const int text : {79110, 921030, 921031, 79120, 79130, 921032, 79150, 79160, 79170, 79180, 79190, 79171,
+                           921033, 921039, 921040, 79172})
         headings << UiText(TextId{text});
-    return headings << "Group"
-                    << "N° Sections" << UiText(TextId{79172});
+    return headings;
 }
 
 QStringList ModuleLabels(const COffer& offer)

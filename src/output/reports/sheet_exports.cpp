@@ -14,6 +14,7 @@
 #include "model/pricing/price_run.h"
 #include "model/pricing/production_times.h"
 #include "model/sections/base_sect.h"
+#include "output/printing/offer_numbers.h"
 #include "output/reports/bill_of_materials.h"
 
 #include <QFile>
@@ -31,7 +32,7 @@ constexpr double kHeadingHeight = 35; // points
 
 std::optional<Workbook> OpenTemplate(const QString& name)
 {
-    const QString path = FindFile(Folder::Spreadsheets, name);
+    const QString path = FindTemplate(name, InterfaceLanguage().Code());
     if (path.isEmpty()) {
         ShowError(Format("Excel source file not found: %s", name));
         return std::nullopt;
@@ -55,14 +56,25 @@ bool Save(const Workbook& workbook, const QString& path, bool tellCompletion)
     return true;
 }
 
-void SetValue(Worksheet& sheet, int row, int column, const QVariant& value)
+/// A figure in the currency of the price lists, with two decimals.
+QString CurrencyFormat(const COffer& offer)
+{
+    return Format("\"%s\" #,##0.00", offer.GetSiglaValutaPrezzi());
+}
+constexpr char kTwoDecimals[] = "#,##0.00";
+constexpr char kWhole[] = "0";
+
+void SetValue(Worksheet& sheet, int row, int column, const QVariant& value, const QString& numberFormat)
 {
     if (!value.isValid() || value.isNull())
         return;
-    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int)
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int) {
         sheet.grid.SetNumber(row, column, value.toDouble());
-    else
+        if (!numberFormat.isEmpty())
+            sheet.Format(row, column).numberFormat = numberFormat;
+    } else {
         sheet.grid.SetText(row, column, value.toString());
+    }
 }
 
 // Production times
@@ -71,6 +83,7 @@ constexpr int kPhases = 7;
 constexpr int kComponents = 12;
 constexpr int kFirstPhaseColumn = 4; // D
 constexpr int kTotalColumn = 11;     // K
+constexpr int kOfferColumn = 10;     // J, on the title's row
 
 namespace txt {
 constexpr int PhaseBase = 154000; ///< plus the phase
@@ -137,21 +150,18 @@ Phases Costs(const Phases& minutes, const Phases& rates)
     return costs;
 }
 
+/// Minutes and costs with two decimals, costs and rates in the currency of the price lists.
 class TimesSheet {
 public:
-    explicit TimesSheet(Worksheet& sheet) : m_sheet(sheet) {}
+    TimesSheet(const COffer& offer, Worksheet& sheet) : m_sheet(sheet), m_currency(CurrencyFormat(offer)) {}
 
     void Text(int row, int column, const QString& text) { m_sheet.grid.SetText(row, column, text); }
     /// D to J, and their sum in K unless told otherwise.
-    void Phases(int row, const sheet_exports::Phases& values, std::optional<double> total = {})
+    void Minutes(int row, const sheet_exports::Phases& values, std::optional<double> total = {})
     {
-        double sum = 0;
-        for (int p = 0; p < kPhases; ++p) {
-            m_sheet.grid.SetNumber(row, kFirstPhaseColumn + p, RoundDecimals(values[p], 2));
-            sum += values[p];
-        }
-        m_sheet.grid.SetNumber(row, kTotalColumn, RoundDecimals(total.value_or(sum), 2));
+        Figures(row, values, total, kTwoDecimals);
     }
+    void Costs(int row, const sheet_exports::Phases& values) { Figures(row, values, {}, m_currency); }
     void Headings()
     {
         for (int p = 0; p < kPhases; ++p)
@@ -162,11 +172,27 @@ public:
     {
         Text(row, 3, UiText(txt::HourlyRate));
         for (int p = 0; p < kPhases; ++p)
-            m_sheet.grid.SetNumber(row, kFirstPhaseColumn + p, rates[p]);
+            Number(row, kFirstPhaseColumn + p, rates[p], m_currency);
     }
 
 private:
+    void Number(int row, int column, double value, const QString& format)
+    {
+        m_sheet.grid.SetNumber(row, column, RoundDecimals(value, 2));
+        m_sheet.Format(row, column).numberFormat = format;
+    }
+    void Figures(int row, const sheet_exports::Phases& values, std::optional<double> total, const QString& format)
+    {
+        double sum = 0;
+        for (int p = 0; p < kPhases; ++p) {
+            Number(row, kFirstPhaseColumn + p, values[p], format);
+            sum += values[p];
+        }
+        Number(row, kTotalColumn, total.value_or(sum), format);
+    }
+
     Worksheet& m_sheet;
+    QString m_currency;
 };
 
 void Add(Phases& sum, const Phases& more)
@@ -207,7 +233,7 @@ void FillSummary(COffer& offer, Worksheet& sheet, const std::vector<ModuleName>&
 {
     const PriceRun& run = offer.UnitState<PriceRun>();
     const Phases rates = HourlyRates();
-    TimesSheet out(sheet);
+    TimesSheet out(offer, sheet);
     out.Headings();
 
     // Block 1: the structure's components.
@@ -217,13 +243,13 @@ void FillSummary(COffer& offer, Worksheet& sheet, const std::vector<ModuleName>&
     for (int k = 0; k < kComponents; ++k) {
         const Phases minutes = k < std::ssize(run.m_tempiStruttura) ? ByPhase(run.m_tempiStruttura[k]) : Phases{};
         out.Text(5 + k, 3, UiText(TextId{txt::ComponentBase + 10 * k}));
-        out.Phases(5 + k, minutes);
+        out.Minutes(5 + k, minutes);
         Add(structure, minutes);
     }
     out.Text(17, 3, UiText(txt::Minutes));
-    out.Phases(17, structure);
+    out.Minutes(17, structure);
     out.Text(18, 3, UiText(txt::Cost));
-    out.Phases(18, Costs(structure, rates));
+    out.Costs(18, Costs(structure, rates));
 
     // Block 2: the modules.
     const int modules = static_cast<int>(names.size());
@@ -239,34 +265,34 @@ void FillSummary(COffer& offer, Worksheet& sheet, const std::vector<ModuleName>&
             label += " VTEC";
         const Phases minutes = m < std::ssize(run.moduleTimes) ? ByPhase(run.moduleTimes[m]) : Phases{};
         out.Text(22 + m, 3, label);
-        out.Phases(22 + m, minutes);
+        out.Minutes(22 + m, minutes);
         Add(allModules, minutes);
     }
     out.Text(22 + modules, 3, UiText(txt::Minutes));
-    out.Phases(22 + modules, allModules);
+    out.Minutes(22 + modules, allModules);
     out.Text(23 + modules, 3, UiText(txt::Cost));
-    out.Phases(23 + modules, Costs(allModules, rates));
+    out.Costs(23 + modules, Costs(allModules, rates));
 
     // Block 3: the structure and every section, with the unit's extra time of the last phase.
     const int top = 26 + modules;
     out.Text(top, 2, UiText(txt::StructureAndSections));
     out.Rates(top, rates);
     out.Text(top + 1, 3, UiText(txt::Structure));
-    out.Phases(top + 1, structure);
+    out.Minutes(top + 1, structure);
     Phases all = structure;
     const std::vector<CBaseSect*> sections = offer.Sections();
     for (int s = 0; s < std::ssize(sections); ++s) {
         const SectionTimes times = TimesOf(*sections[s]);
         out.Text(top + 2 + s, 3, times.name);
-        out.Phases(top + 2 + s, times.minutes, times.total);
+        out.Minutes(top + 2 + s, times.minutes, times.total);
         Add(all, times.minutes);
     }
     all[kPhases - 1] += run.m_tempoExtra;
     const int totals = top + 2 + static_cast<int>(sections.size());
     out.Text(totals, 3, UiText(txt::Minutes));
-    out.Phases(totals, all);
+    out.Minutes(totals, all);
     out.Text(totals + 1, 3, UiText(txt::TotalCost));
-    out.Phases(totals + 1, Costs(all, rates));
+    out.Costs(totals + 1, Costs(all, rates));
 }
 
 void FillModule(COffer& offer, Worksheet& sheet, int m)
@@ -274,13 +300,13 @@ void FillModule(COffer& offer, Worksheet& sheet, int m)
     const PriceRun& run = offer.UnitState<PriceRun>();
     const infoPannelliSezione& module = offer.Casing().m_moduli[m];
     const Phases rates = HourlyRates();
-    TimesSheet out(sheet);
+    TimesSheet out(offer, sheet);
     out.Headings();
     out.Rates(4, rates);
     const Phases own = m < std::ssize(run.moduleTimes) ? ByPhase(run.moduleTimes[m]) : Phases{};
     out.Text(5, 2, UiText(txt::Modules));
     out.Text(5, 3, UiText(txt::Structure));
-    out.Phases(5, own);
+    out.Minutes(5, own);
     Phases all = own;
     int row = 6;
     for (CBaseSect* section : module.sezioni) {
@@ -289,15 +315,15 @@ void FillModule(COffer& offer, Worksheet& sheet, int m)
         // The further parts of a section shipped in parts list it without its times: the first part has them.
         if (module.tipoModulo == 0) {
             const SectionTimes times = TimesOf(*section);
-            out.Phases(row, times.minutes, times.total);
+            out.Minutes(row, times.minutes, times.total);
             Add(all, times.minutes);
         }
         ++row;
     }
     out.Text(row, 3, UiText(txt::Minutes));
-    out.Phases(row, all);
+    out.Minutes(row, all);
     out.Text(row + 1, 3, UiText(txt::TotalCost));
-    out.Phases(row + 1, Costs(all, rates));
+    out.Costs(row + 1, Costs(all, rates));
 }
 
 } // namespace
@@ -326,6 +352,11 @@ BillTable MakeBillTable(COffer& offer)
         table.columns[column].visible = madeToMeasure;
     table.columns[kSupplier].visible = offer.unit.ASSEMBLEDUNIT && !IsDealerMode();
     table.columns[kModuleNumber].visible = false;
+    table.columns[kQuantity].numberFormat = kTwoDecimals;
+    for (const int column : {kUnitPrice, kTotal, kMadeToMeasurePrice, kCost})
+        table.columns[column].numberFormat = CurrencyFormat(offer);
+    for (const int column : {kNeedsCode, kMadeToMeasure, kGroupNumber, kModuleNumber, kDealerFlag})
+        table.columns[column].numberFormat = kWhole;
 
     QString module, group;
     for (const BillRow& row : rows) {
@@ -389,7 +420,7 @@ bool ExportDistintaBaseExcel(COffer& offer, const QString& path)
         }
         for (int c = 0; c < std::ssize(row.cells); ++c)
             if (table.columns[c].visible)
-                SetValue(sheet, r + 2, c + 1, row.cells[c]);
+                SetValue(sheet, r + 2, c + 1, row.cells[c], table.columns[c].numberFormat);
     }
     return Save(*workbook, path, true);
 }
@@ -404,6 +435,8 @@ bool ExportTempiExcel(COffer& offer, const QString& path)
     for (int m = modules - 1; m >= 0; --m)
         workbook->CopySheet(modules - 1 - m, 0); // each copy of the first, before it
     workbook->Rename(modules, UiText(txt::Summary));
+    for (Worksheet& sheet : workbook->sheets)
+        sheet.grid.SetText(1, kOfferColumn, OfferNumberAndRevision(offer.header));
     FillSummary(offer, workbook->sheets[modules], names);
     for (int m = modules - 1; m >= 0; --m) {
         const ModuleName& name = names[m];
@@ -475,7 +508,7 @@ bool ExportRiepilogoCostiExcel(COffer& offer, std::vector<CostEntry> entries, co
     // Texts stay texts: a customer that begins with "=" is no formula.
     sheet.grid.SetText(2, 2, offer.header.Cliente);
     sheet.grid.SetText(3, 2, offer.header.Riferimento);
-    sheet.grid.SetNumber(4, 2, offer.header.IDOffer);
+    sheet.grid.SetText(4, 2, OfferNumberAndRevision(offer.header));
     sheet.grid.SetText(6, 2, offer.header.DataOfferta.toString("dd-MM-yyyy"));
     QStringList terms;
     double total = 0;
@@ -486,7 +519,7 @@ bool ExportRiepilogoCostiExcel(COffer& offer, std::vector<CostEntry> entries, co
         sheet.grid.SetText(row, 1, entry.id > 0 ? UiText(TextId{entry.id}) : QString("N.A."));
         const double amount = RoundDecimals(entry.amount, 2);
         sheet.grid.SetNumber(row, 2, amount);
-        sheet.Format(row, 2).numberFormat = "#,##0.00";
+        sheet.Format(row, 2).numberFormat = CurrencyFormat(offer);
         terms << CellName(row, 2);
         total += amount;
         row += 2;
@@ -498,7 +531,7 @@ bool ExportRiepilogoCostiExcel(COffer& offer, std::vector<CostEntry> entries, co
         sheet.grid.SetNumber(row, 2, 0);
     else
         sheet.SetFormula(row, 2, terms.join('+'), total);
-    sheet.Format(row, 2).numberFormat = "#,##0.00";
+    sheet.Format(row, 2).numberFormat = CurrencyFormat(offer);
     return Save(*workbook, path, false);
 }
 

@@ -24,6 +24,7 @@ struct BillTable {
     struct Column {
         QString name;
         bool visible = true;
+        QString numberFormat; ///< of its figures in a spreadsheet; empty for texts
     };
     struct Row {
         QString caption;             ///< of a group row, which has no cells

@@ -13,7 +13,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 
 namespace bills {
@@ -116,6 +115,15 @@ void PlacePictures(Worksheet& sheet, const std::vector<PartPictures>& parts, cha
     }
 }
 
+/// Each figure reads as the number it is: in the format that the template gives its cell, else with the decimals that
+/// the bill rounds it to, "0", "0.0", "0.00".
+void ShowDecimals(Worksheet& sheet, const std::map<std::pair<int, int>, int>& decimals)
+{
+    for (const auto& [cell, count] : decimals)
+        if (QString& format = sheet.Format(cell.first, cell.second).numberFormat; format.isEmpty())
+            format = count > 0 ? "0." + QString(count, '0') : "0";
+}
+
 std::optional<GridDocument> LoadBillLayout()
 {
     QString path = FindFile(Folder::Reports, QString("EXTRARPT/") + kLayout);
@@ -127,20 +135,6 @@ std::optional<GridDocument> LoadBillLayout()
         return std::nullopt;
     }
     return std::move(layout.grid);
-}
-
-/// The template in the print language, "lamierati_en.xlsx", where the folder of the template "lamierati.xlsx" has one:
-/// a template of one's own comes before the supplied ones in every language. Else the template itself, in which the
-/// rows are then written too.
-QString FindTemplate(const QString& name)
-{
-    const QString found = FindFile(Folder::Spreadsheets, name);
-    if (found.isEmpty())
-        return found;
-    const QFileInfo plain(found);
-    const QString own =
-        plain.dir().filePath(plain.completeBaseName() + "_" + PrintLanguage().Code() + "." + plain.suffix());
-    return QFileInfo::exists(own) ? own : found;
 }
 
 } // namespace
@@ -172,7 +166,7 @@ QString ExportDistintaExcel(COffer& offer, BillKind kind)
     if (!names)
         return {};
 
-    const QString templatePath = FindTemplate(names->templateName);
+    const QString templatePath = FindTemplate(names->templateName, InterfaceLanguage().Code());
     if (templatePath.isEmpty()) {
         ShowError(Format("Excel source file not found: %s", QString(names->templateName)));
         return {};
@@ -193,16 +187,17 @@ QString ExportDistintaExcel(COffer& offer, BillKind kind)
         if (pages >= 2)
             RepeatPage(*workbook, page, pages);
     }
-    std::vector<PartPictures> pictures;
-    const int count = FillBill(offer, kind, &*grid, &pictures);
+    BillExtras extras;
+    const int count = FillBill(offer, kind, &*grid, &extras);
     if (count < 1)
         return {};
     if (FillsPagesOfItsTemplate(kind))
         RepeatPage(*workbook, kFilledPage, PagesFilled(*grid, kFilledPage));
 
     CExcelExchange(*grid, *workbook).WriteGridColumns();
+    ShowDecimals(workbook->sheets.front(), extras.decimals);
     if (names->firstPictureColumn)
-        PlacePictures(workbook->sheets.front(), pictures, names->firstPictureColumn);
+        PlacePictures(workbook->sheets.front(), extras.pictures, names->firstPictureColumn);
 
     const QString path = OutputPath(Folder::Spreadsheets, BillFileName(offer, kind));
     if (!WriteXlsx(*workbook, path, &error)) {

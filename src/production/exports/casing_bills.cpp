@@ -15,6 +15,7 @@
 #include "model/offer/offer.h"
 #include "model/pricing/sheet_prices.h"
 #include "model/sections/base_sect.h"
+#include "output/printing/offer_numbers.h"
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ namespace bills {
 
 namespace {
 
-// A bill is written in the print language, as its template is chosen.
+// A bill is written in the language of the window that asks for it, as its template is chosen.
 namespace txt {
 constexpr int MaterialBase = 136000;      ///< plus the material
 constexpr int SkinMaterialBase = 136040;  ///< plus the material of a panel's skin
@@ -48,7 +49,7 @@ constexpr int kTenths = 10;
 /// The values that every page header repeats.
 struct HeaderValues {
     QString date;
-    QString orderNumber;
+    QString offerNumber; ///< and its revision
     QString user;
     QString customer;
     QString serialNumber;
@@ -57,18 +58,18 @@ struct HeaderValues {
     int units = 1;
 
     explicit HeaderValues(const COffer& offer)
-        : date(offer.header.DataOfferta.toString("dd-MM-yyyy")), orderNumber(offer.header.COMMESSAS), user(UserName()),
-          customer(offer.header.Cliente), serialNumber(offer.unit.NUMEROSERIE),
+        : date(offer.header.DataOfferta.toString("dd-MM-yyyy")), offerNumber(OfferNumberAndRevision(offer.header)),
+          user(UserName()), customer(offer.header.Cliente), serialNumber(offer.unit.NUMEROSERIE),
           unitCode(offer.unit.PosRipresa > 99 ? offer.unit.siglaRip : offer.unit.sigla),
           reference(offer.unit.RIFERIMENTO), units(std::max(1, offer.unit.NMACCHINE))
     {
     }
 };
 
-/// The columns of a page header's values, on its rows 2 to 7: the date and the user on row 2, the order, the serial
+/// The columns of a page header's values, on its rows 2 to 7: the date and the user on row 2, the offer, the serial
 /// number, the customer, the unit and its reference on rows 3 to 7.
 struct HeaderColumns {
-    int date, user, order, serial, customer, unit, reference;
+    int date, user, offer, serial, customer, unit, reference;
 };
 
 constexpr HeaderColumns kSheetMetalHeader{8, 12, 9, 9, 9, 9, 9};
@@ -78,7 +79,7 @@ constexpr HeaderColumns kRoofHeader{3, 8, 4, 4, 2, 4, 4};
 /// Writes into a grid, or only counts when there is none.
 class Writer {
 public:
-    Writer(GridDocument* grid, std::vector<PartPictures>* pictures) : m_grid(grid), m_pictures(pictures) {}
+    Writer(GridDocument* grid, BillExtras* extras) : m_grid(grid), m_extras(extras) {}
     bool Counting() const { return m_grid == nullptr; }
 
     void Text(int row, int column, const QString& text)
@@ -89,8 +90,11 @@ public:
     /// A figure that the spreadsheet should add up: a number, rounded as the bill shows it.
     void Number(int row, int column, double value, int decimals)
     {
-        if (m_grid)
-            m_grid->SetNumber(row, column, RoundDecimals(value, decimals));
+        if (!m_grid)
+            return;
+        m_grid->SetNumber(row, column, RoundDecimals(value, decimals));
+        if (m_extras)
+            m_extras->decimals[{row, column}] = decimals;
     }
     int RowCount() const { return m_grid ? m_grid->RowCount() : 0; }
     /// The header of a page whose first row is `top` + 1.
@@ -98,7 +102,7 @@ public:
     {
         Text(top + 2, columns.date, values.date);
         Text(top + 2, columns.user, values.user);
-        Text(top + 3, columns.order, values.orderNumber);
+        Text(top + 3, columns.offer, values.offerNumber);
         Text(top + 4, columns.serial, values.serialNumber);
         Text(top + 5, columns.customer, values.customer);
         Text(top + 6, columns.unit, values.unitCode);
@@ -106,18 +110,18 @@ public:
     }
     void Pictures(int row, const QString& files)
     {
-        if (m_pictures && m_grid && !files.isEmpty())
-            m_pictures->push_back({row, files});
+        if (m_extras && m_grid && !files.isEmpty())
+            m_extras->pictures.push_back({row, files});
     }
 
 private:
     GridDocument* m_grid;
-    std::vector<PartPictures>* m_pictures;
+    BillExtras* m_extras;
 };
 
 QString MaterialText(int material)
 {
-    return PrintText(TextId{txt::MaterialBase + material});
+    return UiText(TextId{txt::MaterialBase + material});
 }
 
 // Panels
@@ -149,6 +153,7 @@ int DistintaPannelli(COffer& offer, Writer& out)
         const int line = i % kPerPage;
         if (line == 0) {
             out.Text(offset + 2, 3, values.date);
+            out.Text(offset + 3, 3, values.offerNumber);
             out.Text(offset + 2, 8, values.user);
             out.Number(offset + 3, 8, offer.GetProf(), 0);
             out.Number(offset + 4, 8, panel ? panel->thickness : 0, 0);
@@ -156,9 +161,8 @@ int DistintaPannelli(COffer& offer, Writer& out)
             out.Text(offset + 5, 8, skin(OuterSkinMaterial(offer.unit.MatEsterno), outer));
             out.Text(offset + 6, 8, skin(InnerSkinMaterial(offer.unit.MatInterno), inner));
             out.Text(offset + 7, 8,
-                     PrintText(insulation && insulation->kind == catalogue::Insulation::Polyurethane
-                                   ? txt::Polyurethane
-                                   : txt::MineralWool));
+                     UiText(insulation && insulation->kind == catalogue::Insulation::Polyurethane ? txt::Polyurethane
+                                                                                                  : txt::MineralWool));
             out.Text(offset + 6, 3, values.unitCode);
             out.Text(offset + 7, 3, values.reference);
         }
@@ -167,7 +171,7 @@ int DistintaPannelli(COffer& offer, Writer& out)
         const double length = row.taglio1 > 0 ? row.taglio1 : row.x;
         const double width = row.taglio2 > 0 ? row.taglio2 : row.y;
         if (row.bDoor >= 1)
-            out.Text(r, 8, PrintText(txt::Door));
+            out.Text(r, 8, UiText(txt::Door));
         out.Number(r, 9, length, 1);
         out.Number(r, 10, width, 1);
         out.Number(r, 7, row.quantita, 0);
@@ -198,6 +202,7 @@ int DistintaProfili(COffer& offer, Writer& out)
         const int block = kBlockColumns * (i / kLines % kBlocks);
         if (i % (kLines * kBlocks) == 0) {
             out.Text(offset + 2, 3, values.date);
+            out.Text(offset + 3, 3, values.offerNumber);
             out.Text(offset + 4, 3, values.customer);
             out.Text(offset + 2, 9, values.user);
             out.Text(offset + 4, 9, values.unitCode);
@@ -206,7 +211,7 @@ int DistintaProfili(COffer& offer, Writer& out)
         const int r = offset + 13 + line;
         const bool frame = profile.tipo == summary_kind::FrameProfile;
         const bool omega = profile.tipo == summary_kind::Omega;
-        out.Text(r, block + 1, frame ? PrintText(txt::FrameProfile) : omega ? PrintText(txt::Omega) : "NN");
+        out.Text(r, block + 1, frame ? UiText(txt::FrameProfile) : omega ? UiText(txt::Omega) : "NN");
         if (frame || omega)
             out.Text(r, block + 2, profile.codice);
         out.Text(r, block + 3, MaterialText(kAluminium));
@@ -263,7 +268,7 @@ int DistintaLamierati(COffer& offer, Writer& out)
     const auto writeTotal = [&] {
         if (total > 0)
             out.Text(lastOffset + 17, 1,
-                     Format("%s %.0f/10 kg %.2f", PrintText(txt::Total), previousThickness * kTenths, total));
+                     Format("%s %.0f/10 kg %.2f", UiText(txt::Total), previousThickness * kTenths, total));
         total = 0;
     };
     for (const ListedPart& listed : parts) {
@@ -378,7 +383,7 @@ int DistintaBasamento(COffer& offer, Writer& out)
         }
         const int r = place.offset + 14 + place.line;
         out.Number(r, 1, values.units * entry.quantita, 0);
-        out.Text(r, 6, PrintText(entry.brinforzo ? txt::Reinforcement : entry.subase ? txt::CrossBeam : txt::Frame));
+        out.Text(r, 6, UiText(entry.brinforzo ? txt::Reinforcement : entry.subase ? txt::CrossBeam : txt::Frame));
         out.Text(r, 4, QString());
         out.Number(r, 8, entry.atelaio, 1);
         out.Number(r, 7, entry.lunghezza, 1);
@@ -388,7 +393,7 @@ int DistintaBasamento(COffer& offer, Writer& out)
     }
     if (!entries.empty())
         out.Text(pages.TotalRow(), 1,
-                 Format("%s %.0f/10 kg %.1f", PrintText(txt::Weight), entries.front().spess * kTenths, total));
+                 Format("%s %.0f/10 kg %.1f", UiText(txt::Weight), entries.front().spess * kTenths, total));
     return out.Counting() ? pageCount : static_cast<int>(entries.size());
 }
 
@@ -429,7 +434,7 @@ int DistintaCopertura(COffer& offer, Writer& out)
                      std::max(0.0, pricing::GetPesoLamiera(offer, roof.lamiera.tipoTetto, roof.lamiera.fattore));
             out.Number(r, 1, values.units * share.quantita, 0);
             out.Text(r, 2, QString());
-            out.Text(r, 4, Format(PrintText(txt::Module), share.modulo));
+            out.Text(r, 4, Format(UiText(txt::Module), share.modulo));
             out.Text(r, 6, QString());
             if (const infoPannelliSezione* module = offer.Casing().Module(share.modulo - 1)) {
                 const auto& sheets = module->copertura;
@@ -446,7 +451,7 @@ int DistintaCopertura(COffer& offer, Writer& out)
         const double thickness =
             roofs.front().lamiera.fattore > 0 ? roofs.front().lamiera.fattore : casing::GetSpessoreTetto(offer);
         out.Text(lastOffset + places + 14, 1,
-                 Format("%s %.0f/10 kg %.2f", PrintText(txt::Weight), thickness * kTenths, values.units * total));
+                 Format("%s %.0f/10 kg %.2f", UiText(txt::Weight), thickness * kTenths, values.units * total));
     }
     return out.Counting() ? pageCount : roofs.empty() ? 0 : 1;
 }
@@ -463,9 +468,9 @@ PageSize PageOf(BillKind kind)
     }
 }
 
-int FillBill(COffer& offer, BillKind kind, GridDocument* grid, std::vector<PartPictures>* pictures)
+int FillBill(COffer& offer, BillKind kind, GridDocument* grid, BillExtras* extras)
 {
-    Writer out(grid, pictures);
+    Writer out(grid, extras);
     switch (kind) {
     case BillKind::Panels: return DistintaPannelli(offer, out);
     case BillKind::Profiles: return DistintaProfili(offer, out);
@@ -500,7 +505,7 @@ double GetCorrezioneLamiera(COffer& offer, int part, bool lengthwise)
 
 QString OuterSkinMaterial(int material)
 {
-    return material >= 1 && material <= 5 ? PrintText(TextId{txt::SkinMaterialBase + material}) : QString();
+    return material >= 1 && material <= 5 ? UiText(TextId{txt::SkinMaterialBase + material}) : QString();
 }
 
 QString InnerSkinMaterial(int material)
@@ -510,7 +515,7 @@ QString InnerSkinMaterial(int material)
 
 QString SheetMetalMaterial(int material)
 {
-    return material >= 1 && material <= 7 ? PrintText(TextId{txt::SheetMaterialBase + material}) : QString();
+    return material >= 1 && material <= 7 ? UiText(TextId{txt::SheetMaterialBase + material}) : QString();
 }
 
 } // namespace bills

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <map>
+#include <utility>
 #include <vector>
 
 class COffer;
@@ -26,9 +28,16 @@ struct PartPictures {
     QString files;
 };
 
+/// What a bill writes beside its grid: the pictures of its parts, and the decimals that each figure is shown with, by
+/// its row and column.
+struct BillExtras {
+    std::vector<PartPictures> pictures;
+    std::map<std::pair<int, int>, int> decimals;
+};
+
 /// Writes the bill into `grid`, or with a null grid only counts. Gives the pages when counting; else the items
 /// written (the rows of the grid for panels and profiles, 1 for a roof); below 1 there is nothing to export.
-int FillBill(COffer& offer, BillKind kind, GridDocument* grid, std::vector<PartPictures>* pictures = nullptr);
+int FillBill(COffer& offer, BillKind kind, GridDocument* grid, BillExtras* extras = nullptr);
 
 /// How much longer (lengthwise) or wider a panel skin of the first (0) or second (1) of the unit's own skin parts is
 /// cut than its panel. 0 when there are no panels, no such part, or the part is not made.

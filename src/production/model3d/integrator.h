@@ -30,7 +30,6 @@ public:
     // Options of the export dialog.
     bool assemblaLamiere = true;
     bool assemblaComponenti = true;
-    bool modelliSemplificati = true;
     bool assemblaPannelli = true;
     bool assemblaOmega = true;
     bool lavorazioniLamiere = true;

@@ -7,6 +7,7 @@
 #include "model/pricing/price_run.h"
 #include "output/reports/bill_of_materials.h"
 #include "output/reports/sheet_exports.h"
+#include "production/exports/bill_export.h"
 #include "support/files.h"
 #include "support/python_reader.h"
 #include "support/sample_offers.h"
@@ -162,6 +163,70 @@ TEST_F(SheetExports, EachTimesCostIsItsMinutesAtItsPhasesRate)
     for (const auto& each : result["wrong"].toArray())
         wrong << each.toString();
     EXPECT_THAT(wrong, testing::IsEmpty());
+}
+
+/// What openpyxl reads of a workbook: its figures that show as "General", how many figures it has, every text, and the
+/// value of the cell named on the first sheet.
+constexpr char kFiguresReader[] = R"(
+import json, sys, openpyxl
+book = openpyxl.load_workbook(sys.argv[1])
+cells = [(ws, c) for ws in book.worksheets for row in ws.iter_rows() for c in row if c.value is not None]
+figures = [(ws, c) for ws, c in cells if isinstance(c.value, (int, float))]
+print(json.dumps({"general": [f"{ws.title} {c.coordinate}" for ws, c in figures if c.number_format == "General"],
+                  "figures": len(figures), "texts": [c.value for ws, c in cells if isinstance(c.value, str)],
+                  "cell": str(book.worksheets[0][sys.argv[2]].value)}))
+)";
+
+// Each bill and workbook of the production office names the offer and its revision, writes every figure as a number
+// with its format, and speaks the window's language alone, whatever language the offer prints in.
+TEST_F(SheetExports, EveryBillAndWorkbookNamesItsOfferAndShowsItsFiguresInTheWindowsLanguage)
+{
+    unit.offer.header.REVISIONE = "B";
+    const QString offer = "0002-26 rev. B";
+    struct Case {
+        const char* language;
+        QStringList foreign; ///< words of the other language that no file may hold
+    };
+    const Case cases[] = {{kItalian, {"Description", "Customer", "PRODUCTION TIMES", "Hourly rate", "GALVANISED"}},
+                          {kEnglish, {"Descrizione", "Cliente", "TEMPI DI PRODUZIONE", "Costo orario", "ZINCATO"}}};
+    for (const Case& each : cases) {
+        InterfaceLanguage().SetLanguage(each.language);
+        PrintLanguage().SetLanguage(kItalian);
+        unit.editor.RecalcUnit();
+        ASSERT_GT(unit.offer.GetPrice(), Money());
+        // The path, and the cell that names the offer. (The unit has no roof to bill.)
+        std::vector<std::pair<QString, QString>> files;
+        for (const auto& [kind, cell] : {std::pair{bills::BillKind::Panels, "C3"},
+                                         {bills::BillKind::Profiles, "C3"},
+                                         {bills::BillKind::SheetMetal, "I3"},
+                                         {bills::BillKind::BaseFrame, "H3"}}) {
+            messages.Expect(UiText(TextId{968000}).section('%', 0, 0));
+            files.emplace_back(bills::ExportDistintaExcel(unit.offer, kind), cell);
+        }
+        messages.Expect(UiText(TextId{968002}));
+        ASSERT_TRUE(sheet_exports::ExportDistintaBaseExcel(unit.offer, Target("DB.xlsx")));
+        files.emplace_back(Target("DB.xlsx"), "");
+        messages.Expect(UiText(TextId{968002}));
+        ASSERT_TRUE(sheet_exports::ExportTempiExcel(unit.offer, Target("TIMES.xlsx")));
+        files.emplace_back(Target("TIMES.xlsx"), "J1");
+        ASSERT_TRUE(sheet_exports::ExportRiepilogoCostiExcel(unit.offer, sheet_exports::CostList(unit.offer),
+                                                             Target("RIEP.xlsx")));
+        files.emplace_back(Target("RIEP.xlsx"), "B4");
+        for (const auto& [path, cell] : files) {
+            SCOPED_TRACE(testing::Message() << each.language << " " << path.toStdString());
+            ASSERT_FALSE(path.isEmpty());
+            const QJsonObject read = RunPythonReader(kFiguresReader, {path, cell.isEmpty() ? "A1" : cell});
+            if (!cell.isEmpty()) {
+                EXPECT_EQ(read["cell"].toString(), offer);
+            }
+            EXPECT_GT(read["figures"].toInt(), 0);
+            EXPECT_EQ(read["general"].toArray(), QJsonArray());
+            for (const auto& text : read["texts"].toArray())
+                for (const QString& word : each.foreign)
+                    EXPECT_FALSE(text.toString().contains(word)) << text.toString().toStdString();
+        }
+    }
+    InterfaceLanguage().SetLanguage(kItalian);
 }
 
 TEST_F(SheetExports, TheCostSummaryAddsUpItsGroupsWithASumFormula)

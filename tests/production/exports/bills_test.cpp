@@ -65,7 +65,7 @@ protected:
     /// Exports the bill and reads it back; the cells named get their look read too.
     QJsonObject Export(BillKind kind, const QStringList& look = {})
     {
-        messages.Expect("Esportazione completata in");
+        messages.Expect(UiText(TextId{968000}).section('%', 0, 0)); // "Export completed in", in the window's words
         const QString path = bills::ExportDistintaExcel(unit.offer, kind);
         EXPECT_FALSE(path.isEmpty());
         EXPECT_TRUE(path.endsWith(".xlsx"));
@@ -159,7 +159,7 @@ TEST_F(Bills, SheetMetalPartsFillPagesOfTheTemplateWithTheirGroupsWeights)
 
 TEST_F(Bills, BaseFramePiecesComeWithTheirPicturesAndTheirWeight)
 {
-    unit.offer.header.COMMESSAS = "C-2026/118";
+    unit.offer.header.REVISIONE = "B";
     unit.offer.unit.NUMEROSERIE = "ZM-0042";
     const CSortingBasamentoArray& pieces = unit.offer.Casing().m_basamenti;
     ASSERT_GE(pieces.size(), 3u);
@@ -188,7 +188,7 @@ TEST_F(Bills, BaseFramePiecesComeWithTheirPicturesAndTheirWeight)
     for (int top = 0; top < rows[pieces.size() - 1]; top += 17) {
         SCOPED_TRACE(top + 1);
         EXPECT_EQ(cell('H', top + 2).toString(), "02-03-2026");
-        EXPECT_EQ(cell('H', top + 3).toString(), "C-2026/118");
+        EXPECT_EQ(cell('H', top + 3).toString(), "0002-26 rev. B"); // the offer that the unit is of
         EXPECT_EQ(cell('H', top + 4).toString(), "ZM-0042");
         EXPECT_EQ(cell('H', top + 5).toString(), unit.offer.header.Cliente);
         EXPECT_EQ(cell('L', top + 3).toString(), "2.00 mm");
@@ -346,7 +346,7 @@ TEST_F(Bills, TheFrameProfilesAreListedUnderTheirCode)
 }
 
 // A bill is written in the print language from its template to its rows, whatever the window speaks.
-TEST_F(Bills, EachBillIsInThePrintLanguageAlone)
+TEST_F(Bills, EachBillIsInTheWindowsLanguageAlone)
 {
     struct Case {
         const char* language;
@@ -372,8 +372,11 @@ TEST_F(Bills, EachBillIsInThePrintLanguageAlone)
           {BillKind::Profiles, {"Profilo", "Alluminio"}},
           {BillKind::Panels, {"POLIURETANO", "Cliente"}}}},
     };
+    // Offers print in their customer's language; the workshop reads the window's.
     for (const Case& each : cases) {
-        PrintLanguage().SetLanguage(each.language);
+        InterfaceLanguage().SetLanguage(each.language);
+        PrintLanguage().SetLanguage(each.language == std::string_view(kItalian) ? kEnglish : kItalian);
+        Price(); // the rows' own texts come with the price
         for (const auto& [kind, words] : each.own) {
             SCOPED_TRACE(testing::Message() << each.language << " bill " << static_cast<int>(kind));
             QStringList texts;
@@ -389,6 +392,7 @@ TEST_F(Bills, EachBillIsInThePrintLanguageAlone)
                     << word.toStdString() << " in " << all.toStdString();
         }
     }
+    InterfaceLanguage().SetLanguage(kItalian);
     PrintLanguage().SetLanguage(kItalian);
 }
 

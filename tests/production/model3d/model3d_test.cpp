@@ -56,9 +56,9 @@ TEST_F(CopyPartFileTest, AnswersWhatWasCopied)
 TEST(Model3dOptions, NewExportHasEveryOptionButTheBase)
 {
     const C3DSolidExporter exporter;
-    for (const bool option : {exporter.assemblaLamiere, exporter.assemblaComponenti, exporter.modelliSemplificati,
-                              exporter.assemblaPannelli, exporter.assemblaOmega, exporter.lavorazioniLamiere,
-                              exporter.lavorazioniPannelli, exporter.lavorazioniProfili})
+    for (const bool option :
+         {exporter.assemblaLamiere, exporter.assemblaComponenti, exporter.assemblaPannelli, exporter.assemblaOmega,
+          exporter.lavorazioniLamiere, exporter.lavorazioniPannelli, exporter.lavorazioniProfili})
         EXPECT_TRUE(option);
     EXPECT_FALSE(exporter.assemblaBasamento);
     EXPECT_EQ(exporter.moduleIndex, -1);

@@ -1,5 +1,5 @@
-// The reference unit's model as a workshop reads it: written with every option of the export dialog but the simplified
-// models, read back through the modelling kernel's own reader, and held against the bills that the same unit prints.
+// The reference unit's model as a workshop reads it: written with every option of the export dialog, read back through
+// the modelling kernel's own reader, and held against the bills that the same unit prints.
 
 #include "model/casing/casing_state.h"
 #include "model/casing/structure_items.h"
@@ -46,7 +46,6 @@ protected:
     }
 
     ReferenceModel model{[](C3DSolidExporter& exporter) {
-        exporter.modelliSemplificati = false;
         exporter.assemblaBasamento = true;
     }};
     ReferenceUnit& unit = model.unit;

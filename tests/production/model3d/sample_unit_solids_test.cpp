@@ -27,7 +27,6 @@ TEST_F(SampleUnitSolids, NoTwoPartsOfAnyUnitStandInOneAnother)
             ASSERT_GT(document.Offer().GetPrice(), Money());
             QTemporaryDir output;
             C3DSolidExporter exporter;
-            exporter.modelliSemplificati = false;
             exporter.assemblaBasamento = true;
             ASSERT_TRUE(ExportAndReadBack(exporter, output.path(), document.Offer()));
             EXPECT_TRUE(PartsStandClear(exporter.StepFile()));

@@ -28,7 +28,6 @@ constexpr TextId Title{939010};
 constexpr TextId Engine{939011};
 constexpr TextId Modules{939012};
 constexpr TextId CompleteUnit{939013};
-constexpr TextId Simplified{939014};
 constexpr TextId Omega{939015};
 constexpr TextId ProfileMachining{939016};
 constexpr TextId Panels{939017};
@@ -77,7 +76,7 @@ CDlg3DIntegration::CDlg3DIntegration(COffer& offer, QWidget* parent) : QDialog(p
     form->addRow(UiText(txt::Modules), m_modules);
     layout->addLayout(form);
     auto* boxes = new QVBoxLayout;
-    m_simplified = Box(boxes, txt::Simplified, "simplified");
+    // Every part is built whole: no builder has a simpler model of its own, so none is offered.
     m_omega = Box(boxes, txt::Omega, "omega");
     m_profileMachining = Box(boxes, txt::ProfileMachining, "profileMachining");
     m_panels = Box(boxes, txt::Panels, "panels");
@@ -99,7 +98,6 @@ CDlg3DIntegration::CDlg3DIntegration(COffer& offer, QWidget* parent) : QDialog(p
 
 void CDlg3DIntegration::CopyOptions(C3DIntegrator& exporter) const
 {
-    exporter.modelliSemplificati = m_simplified->isChecked();
     exporter.assemblaOmega = m_omega->isChecked();
     exporter.lavorazioniProfili = m_profileMachining->isChecked();
     exporter.assemblaPannelli = m_panels->isChecked();

@@ -22,7 +22,7 @@ private:
     COffer& m_offer;
     QComboBox* m_engine;
     QComboBox* m_modules;
-    QCheckBox *m_simplified, *m_omega, *m_profileMachining, *m_panels, *m_panelMachining, *m_components, *m_sheets,
+    QCheckBox *m_omega, *m_profileMachining, *m_panels, *m_panelMachining, *m_components, *m_sheets,
         *m_sheetMachining, *m_base;
 };
 

@@ -34,8 +34,14 @@ TEST_F(ExportDialogTest, BuildsTheChosenModuleWithWhatIsChecked)
     ASSERT_EQ(modules.count(), static_cast<int>(unit.offer.Casing().m_moduli.size()) + 1);
     EXPECT_EQ(modules.itemText(0), "Macchina completa");
     EXPECT_EQ(modules.itemText(2), "Modulo 2");
-    for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+    // Each option adds or machines parts of the model; simplified models, which no part has, are not offered.
+    QStringList options;
+    for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
         EXPECT_FALSE(box->isChecked()) << box->text().toStdString();
+        options << box->objectName();
+    }
+    EXPECT_THAT(options, testing::UnorderedElementsAre("omega", "profileMachining", "panels", "panelMachining",
+                                                       "components", "sheets", "sheetMachining", "base"));
     dialog.resize(dialog.sizeHint());
     dialog.grab().save(ArtifactPath("model3d/export_dialog.png"));
 
