@@ -130,6 +130,25 @@ TEST_F(MainWindow, SectionsGoAfterTheSelectedOneAndTheContextMenuEditsThem)
     EXPECT_LT(Frame().Strip().SectionRect(filter).top(), Frame().Strip().SectionRect(coil).top());
 }
 
+// Behind a calculated fan whose plenum would become a chamber, a new section goes between the fan and its plenum, and
+// the unit grows by that section alone.
+TEST_F(MainWindow, BehindAFanASectionGoesWhereItLeavesThePlenumAsItWas)
+{
+    StartAsUser(kEnglish);
+    NewUnit(10000);
+    AddSection(BagFilter);
+    CBaseSect& fan = AddSection(Fan);
+    ui::Click(View(), "calculate");
+    const CBaseSect& plenum = *Offer().GetSection(2);
+    ASSERT_TRUE(plenum.Is(Plenum));
+    const int length = Offer().CalcolaLunghezzaMacchina();
+    OpenView(fan);
+    CBaseSect& filter = AddSection(CellFilter);
+    EXPECT_THAT(Types(), ElementsAre(BagFilter, Fan, CellFilter, Plenum));
+    EXPECT_EQ(Offer().CalcolaLunghezzaMacchina(), length + filter.GetLength());
+    EXPECT_TRUE(messages.Complaints().isEmpty());
+}
+
 TEST_F(MainWindow, TheSummaryAndThePropertiesShowTheCalculatedSections)
 {
     struct RatedFan : StandInFan, Summarised<FanResults> {

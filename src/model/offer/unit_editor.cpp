@@ -91,6 +91,18 @@ void MoveBeside(COffer& offer, const CBaseSect& section, const CBaseSect& anchor
     offer.SetSectionAt(anchorIndex + (after ? 1 : 0), IndexOf(section));
 }
 
+/// A section added behind a fan goes after the fan's plenum only while the plenum stays a spacer; where it would make
+/// the plenum a chamber of its own, it goes between the fan and the plenum.
+void PlaceAfterFan(COffer& offer, const CBaseSect& fan, CBaseSect& added)
+{
+    constexpr int kSpacerLength = 20; // mm
+    CBaseSect* plenum = PlenumOf(offer, fan);
+    if (!plenum || added.Is(Fan) || added.Is(Plenum) || IndexOf(added) != IndexOf(*plenum) + 1 ||
+        plenum->GetLength() <= kSpacerLength)
+        return;
+    MoveBeside(offer, added, fan, true);
+}
+
 /// What a section dragged further along the unit goes after. Dropped onto a plenum it also passes the section after
 /// the plenum, and nothing goes between a fan and its plenum.
 const CBaseSect& DownstreamAnchor(const COffer& offer, const CBaseSect& moved, CBaseSect& target)
@@ -148,6 +160,8 @@ CBaseSect* UnitEditor::OnAddSection(SectionType type, const SectionPlacement& pl
     CBaseSect* section = m_document.AddSection(type, afterCurrent ? IndexAfterCurrent(offer, type) : placement.index);
     if (!section)
         return nullptr;
+    if (current)
+        PlaceAfterFan(offer, *current, *section);
     CBaseSect* plenum = type == Fan ? m_document.AddSection(Plenum, IndexOf(*section) + 1) : nullptr;
     if (offer.modes.m_isTemplateUnit)
         section->IDACCHRH = placement.accessoryCode;
