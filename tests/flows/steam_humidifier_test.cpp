@@ -24,9 +24,12 @@ TEST_F(SteamHumidifierFlow, SelectsProducersThenPressurisedWaterInItsDialog)
         return pages.grid.ToPlainText();
     };
 
+    EXPECT_EQ(ui::TextOf(View(), "outletTemperature"), "–") << "no outlet before the first calculation";
+    EXPECT_EQ(ui::TextOf(View(), "outletHumidity"), "–");
     ui::Enter(View(), "moisture", "4.5");
     EXPECT_EQ(ui::NumberIn(View(), "steamFlow"), 135);
     ui::Click(View(), "calculate");
+    EXPECT_NEAR(ui::NumberIn(View(), "outletTemperature"), steam.TempOut, 0.01);
     EXPECT_TRUE(ui::TextOf(View(), "model").endsWith("VE120 + VE015"));
     ui::Choose(View(), "accessory80", 713);
     ui::Screenshot(Frame(), "steam_humidifier");

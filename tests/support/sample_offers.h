@@ -16,6 +16,11 @@ QString SampleOfferPath(const QString& fileName);
 /// Answers the new offer's key, and throws when the offer is refused or does not open.
 int ImportSampleOffer(CZELDoc& document, const QString& fileName);
 
+/// Adds a section after the current one and calculates it, as the user does. A section that the new one leaves to be
+/// calculated again, such as a re-heater that a humidifier after it makes the winter heater, is calculated first.
+/// False when a calculation fails.
+bool AddAndCalculate(CZELDoc& document, SectionType type);
+
 /// The reference unit: two decks with plate exchanger, mixing box, filters, coils, steam humidifier, silencer and two
 /// fans, open in its own document. Within a SampleTest, which gives it a fresh installation:
 ///

@@ -12,6 +12,7 @@
 #include "output/printing/report_templates.h"
 #include "sections/coils/coil_materials.h"
 #include "sections/coils/coil_section.h"
+#include "sections/coils/water_coil_selection.h"
 
 namespace {
 
@@ -224,7 +225,7 @@ Field ConstructionField(Coil& coil, int field)
     case 104:
         if (const std::optional<double> asked = coil.MissedOutletTarget())
             return Filled(92335, Fixed(coil.Tgout, 1)).replace("(V2)", Fixed(*asked, 1));
-        return kBlank;
+        return TextIf(WaterCoilSelection::ShowsWaterHeldBack(coil), 92330);
     case 103: return QString();
     case 370: return coil_text::Frame(coil, language, Wording::Sentence);
     case 371: return coil_text::Tube(coil, language, Wording::Sentence);

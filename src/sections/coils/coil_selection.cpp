@@ -64,11 +64,11 @@ void CoilSelection::OnUpdate(const HintMessage& message)
     case Hint::DimensionsChanged: OnDimensionsChanged(); break;
     case Hint::Recalculated: m_wasOverall = m_coil.DIMFT; break;
     case Hint::SectionPlaced:
-        // Behind a heat recovery or a mixing box, the outdoor air that a new coil starts with would make it far too
-        // large.
-        if (const auto* placed = message.As<SectionHint>();
-            placed && placed->section == &m_coil && (Offer().unit.CALCOLOREC || IsBehindMixingBox(m_coil)) &&
-            !m_coil.IsInitialized() && !m_coil.Is(SectionType::RunAroundCoil))
+        // A new coil starts from the air that reaches it, not from the outdoor air that it was made with: behind a
+        // heat recovery, a mixing box or a calculated section, whose outlet it takes.
+        if (const auto* placed = message.As<SectionHint>(); placed && placed->section == &m_coil &&
+                                                            TakesAirOfSectionsBefore() && !m_coil.IsInitialized() &&
+                                                            !m_coil.Is(SectionType::RunAroundCoil))
             RefreshInletConditions();
         else
             FollowRole();
@@ -77,6 +77,12 @@ void CoilSelection::OnUpdate(const HintMessage& message)
     }
     verification.OnUpdate(message);
     SectionSelection::OnUpdate(message);
+}
+
+bool CoilSelection::TakesAirOfSectionsBefore() const
+{
+    CBaseSect* before = m_coil.Prev();
+    return Offer().unit.CALCOLOREC || IsBehindMixingBox(m_coil) || (before && before->IsInitialized());
 }
 
 void CoilSelection::OnShown()
@@ -98,6 +104,25 @@ void CoilSelection::OnInputChanged()
     m_coil.Ranghi = 0;
     Offer().ResetPrice();
     PublishChange();
+}
+
+void CoilSelection::ChangeTargetKind(int kind)
+{
+    if (kind == m_coil.TipoPotenza)
+        return;
+    m_coil.TipoPotenza = kind;
+    if (!m_coil.IsInitialized()) {
+        m_coil.target = 0; // a number of the other kind would mean nothing
+        NotifyChanged();
+        return;
+    }
+    switch (m_coil.TargetKind()) {
+    case coil_target::Kcal: m_coil.target = m_coil.Potenza; break;
+    case coil_target::Kilowatt: m_coil.target = m_coil.Potenza / kKcalPerKw; break;
+    case coil_target::OutletTemperature: m_coil.target = m_coil.Tgout; break;
+    default: m_coil.target = m_coil.Ranghi; break;
+    }
+    NotifyChanged();
 }
 
 void CoilSelection::OnGeometryChanged()
@@ -281,11 +306,45 @@ void CoilSelection::FollowRole()
         Offer().modes.m_bLoading)
         return;
     // The target was the role's: the unit gives the other one.
+    const std::optional<double> summerReheat = SummerReheat();
     m_coil.target = 0;
     RefreshInletConditions();
-    if (m_coil.IsInitialized())
+    if (!m_coil.IsInitialized()) {
+        NotifyChanged();
+        return;
+    }
+    // A re-heater that becomes the winter heater loses the summer re-heat asked of it, for which its rows and price
+    // were chosen: the user is told, and calculates it again.
+    if (wasReheater) {
+        TellSummerReheatGone(summerReheat);
+        m_coil.VERIFICA = m_coil.STAMPAVERIFICA = 0;
+        OnInputChanged();
+    } else {
         OnCalcola();
+    }
     NotifyChanged();
+}
+
+std::optional<double> CoilSelection::SummerReheat()
+{
+    if (!m_coil.IsInitialized())
+        return std::nullopt;
+    // A re-heater sized for the winter gives its summer re-heat in its check.
+    if (!Offer().unit.CALCOLOPOST)
+        return m_coil.Potenza / kKcalPerKw;
+    return m_coil.VERIFICA ? std::optional(m_coil.POTENZAVER / kKcalPerKw) : std::nullopt;
+}
+
+void CoilSelection::TellSummerReheatGone(std::optional<double> summerReheat)
+{
+    constexpr TextId kSummerReheatGone{913030};
+    constexpr TextId kNoLongerReheater{913032};
+    const QString name = m_coil.GetSectionName();
+    if (summerReheat)
+        ShowWarning(
+            Format(UiText(kSummerReheatGone), name, InterfaceLanguage().Locale().toString(*summerReheat, 'f', 2)));
+    else
+        ShowWarning(Format(UiText(kNoLongerReheater), name));
 }
 
 void CoilSelection::OnUpstreamAirChanged()

@@ -43,6 +43,9 @@ public:
     virtual void OnInputChanged();
     /// Takes a candidate of the last calculation, from 1, which `SELPOS` already names.
     virtual void ApplyResult(int number) = 0;
+    /// The kind of the third figure of the duty: a capacity, an outlet temperature or rows. A calculated coil takes its
+    /// own figure of the new kind as the target, and keeps its result.
+    void ChangeTargetKind(int kind);
     virtual void OnGeometryChanged();
     /// The user chose a tube, a fin or a pitch.
     void OnConstructionChanged();
@@ -91,6 +94,11 @@ protected:
     /// A heater becomes the re-heater when a cooler comes before it, and stops being one when a humidifier comes
     /// after it: it then serves the other season, with the unit's target for that.
     void FollowRole();
+    /// A new coil has air of its own to start from, and not the outdoor air.
+    bool TakesAirOfSectionsBefore() const;
+    /// kW of the summer re-heat that a calculated re-heater gives, where it gives one.
+    std::optional<double> SummerReheat();
+    void TellSummerReheatGone(std::optional<double> summerReheat);
     void SetStatus(TextId message);
     void ResetStatus();
     /// Brings the construction lists to the section's values.

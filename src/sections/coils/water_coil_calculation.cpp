@@ -13,6 +13,7 @@ constexpr TextId kNoCoilFits{30315};
 /// Its units have one coil each, whatever that gives.
 constexpr int kStandardSeries = 9;
 constexpr int kBestGeometry = 1;
+constexpr double kTargetTolerance = 0.05; // K, as the calculation rounds
 
 int PriceClass(const COffer& offer)
 {
@@ -210,36 +211,31 @@ std::optional<dbm::Output> WaterCoilSelection::DesignCheapestGeometry()
     return best;
 }
 
-// A heater chosen for its outlet temperature rarely lands on it: it is rated at the coil flow that heats the air just
-// so far. The circuit still runs between the two water temperatures asked, its valve sending past the coil what the
-// coil does not take: the circuit's flow follows from the duty and that drop, and the coil's water drop is at that
-// flow.
+// A heater chosen for its outlet temperature rarely lands on it: its valve holds the water back to the least flow that
+// heats the air just so far. The coil is shown as it then performs, at that flow and with the water leaving it cooler
+// than the circuit's outlet asked, as its check at that flow gives it.
 void WaterCoilSelection::HeatJustToTarget()
 {
-    constexpr double kTolerance = 0.05; // K above the target
-    if (!m_coil.IsHeating() || m_coil.COSTRUTTORE != coil_maker::Dbm ||
-        m_coil.TipoPotenza != coil_target::OutletTemperature || m_coil.TipoPortLiq != 0 ||
-        m_coil.UsesPerformanceTable() || m_coil.Tgout <= m_coil.target + kTolerance || m_coil.PortataLiq <= 0)
+    if (!HoldsWaterBack(m_coil) || m_coil.Tgout <= m_coil.target + kTargetTolerance || m_coil.PortataLiq <= 0)
         return;
-    const double fullCapacity = m_coil.Potenza;
-    const double fullFlow = m_coil.PortataLiq;
     CoilOperatingPoint point = DesignPoint(m_coil);
-    point.liquidOut = fullFlow;
+    point.liquidOut = m_coil.PortataLiq;
     const std::optional<ReachingFlow> reaching = LeastFlowReaching(point, m_coil.target);
     if (!reaching)
         return;
-    BuiltInCoil calculation(m_coil, m_coefficients);
-    calculation.StorePerformance(reaching->output);
-    // The same water and the same drop: the flow goes with the duty.
-    point.liquidKind = dbm::LiquidInput::LitresPerHour;
-    point.liquidOut = fullFlow * m_coil.Potenza / fullCapacity;
-    if (const std::optional<dbm::Output> circuit = calculation.Rate(point)) {
-        m_coil.PortataLiq = RoundDecimals((*circuit)[dbm::out::LiquidFlow], 2);
-        m_coil.PORTATALIQKG = (*circuit)[dbm::out::LiquidMassFlow];
-        m_coil.DpLiq = RoundDecimals((*circuit)[dbm::out::LiquidDrop], 2);
-        m_coil.Velliq = RoundDecimals((*circuit)[dbm::out::LiquidVelocity], 2);
-    }
-    m_coil.TLOUT1 = m_coil.Tlout;
+    BuiltInCoil(m_coil, m_coefficients).StorePerformance(reaching->output);
+    m_coil.PORTATALIQKG = reaching->output[dbm::out::LiquidMassFlow];
+}
+
+bool WaterCoilSelection::HoldsWaterBack(const CBatteriaSect& coil)
+{
+    return coil.IsHeating() && coil.COSTRUTTORE == coil_maker::Dbm &&
+           coil.TipoPotenza == coil_target::OutletTemperature && coil.TipoPortLiq == 0 && !coil.UsesPerformanceTable();
+}
+
+bool WaterCoilSelection::ShowsWaterHeldBack(const CBatteriaSect& coil)
+{
+    return coil.Ranghi > 0 && HoldsWaterBack(coil) && coil.TLOUT1 < coil.Tlout - kTargetTolerance;
 }
 
 void WaterCoilSelection::AcceptCoil()

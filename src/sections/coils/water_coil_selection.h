@@ -36,6 +36,11 @@ public:
     bool TakesGlycol() const { return m_coil.COSTRUTTORE != coil_maker::Intersam; }
 
     void OnAutoCoilChanged();
+    /// A hot water heater asked for an outlet temperature, whose valve gives the coil no more water than that needs.
+    static bool HoldsWaterBack(const CBatteriaSect& coil);
+    /// Such a heater is shown at the flow that its valve lets through, which is less than the circuit's: the water
+    /// leaves it cooler than the outlet asked.
+    static bool ShowsWaterHeldBack(const CBatteriaSect& coil);
     bool OffersAutoCoil() const;
     bool OffersCalculationMode() const;
 

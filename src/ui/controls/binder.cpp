@@ -32,7 +32,8 @@ QList<QPointer<Binder>>& LivingBinders()
 /// Names the field, where its form gives it a caption, and the limits that it applies.
 QString Binder::RangeMessage(const Binding& binding, const CEditHNum& edit)
 {
-    const QString low = edit.TextOf(binding.m_minimum), high = edit.TextOf(binding.m_maximum);
+    const auto [minimum, maximum] = binding.Limits();
+    const QString low = edit.TextOf(minimum), high = edit.TextOf(maximum);
     QString name = binding.m_caption.Text().trimmed();
     if (name.endsWith(':'))
         name.chop(1);
@@ -70,9 +71,18 @@ Binding& Binding::VisibleIf(std::function<bool()> condition)
 
 Binding& Binding::Range(double minimum, double maximum)
 {
-    m_minimum = minimum;
-    m_maximum = maximum;
+    return Range([minimum, maximum] { return std::pair(minimum, maximum); });
+}
+
+Binding& Binding::Range(std::function<std::pair<double, double>()> limits)
+{
+    m_limits = std::move(limits);
     return *this;
+}
+
+std::pair<double, double> Binding::Limits() const
+{
+    return m_limits ? m_limits() : std::pair(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
 }
 
 Binding& Binding::MaxLength(int characters)
@@ -138,7 +148,8 @@ Binding& Binder::Bind(CEditHNum* edit, Field<double> field)
             return Outcome::Unchanged;
         }
         const std::optional<double> value = edit->Value();
-        if (value && *value >= binding.m_minimum && *value <= binding.m_maximum) {
+        const auto [minimum, maximum] = binding.Limits();
+        if (value && *value >= minimum && *value <= maximum) {
             if (*value == field.get())
                 return Outcome::Unchanged;
             field.set(*value);

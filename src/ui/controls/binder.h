@@ -34,6 +34,8 @@ public:
     Binding& VisibleIf(std::function<bool()> condition);
     /// A number outside the limits is refused with a message.
     Binding& Range(double minimum, double maximum);
+    /// Limits that depend on what the number is, such as a humidity given in one of several ways.
+    Binding& Range(std::function<std::pair<double, double>()> limits);
     /// A longer text is refused as it is typed, and the edit says so there.
     Binding& MaxLength(int characters);
     /// What the control is called in messages about it, such as its form's caption.
@@ -53,6 +55,8 @@ private:
     friend class Binder;
     enum class Outcome { Unchanged, Stored, Refused };
 
+    std::pair<double, double> Limits() const;
+
     QPointer<QWidget> m_control;
     std::vector<QPointer<QWidget>> m_companions;
     std::function<void()> m_show;
@@ -62,8 +66,7 @@ private:
     std::function<bool()> m_enabled;
     std::function<bool()> m_visible;
     Caption m_caption;
-    double m_minimum = std::numeric_limits<double>::lowest();
-    double m_maximum = std::numeric_limits<double>::max();
+    std::function<std::pair<double, double>()> m_limits;
     bool m_live = false;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/controls/form.h"
 
+#include "core/format.h"
+
 #include "ui/controls/combo.h"
 #include "ui/controls/edits.h"
 #include "ui/controls/label.h"
@@ -26,6 +28,17 @@ Control* Named(const QString& name, Control* control)
 {
     control->setObjectName(name);
     return control;
+}
+
+/// "Outdoor air (Humidity)" for a field without a caption of its own, beside the first of its row.
+Caption BesideCaption(const Caption& row, const Caption& heading)
+{
+    return [row, heading] {
+        QString name = row.Text().trimmed();
+        if (name.endsWith(':'))
+            name.chop(1);
+        return heading.IsSet() ? Format("%s (%s)", name, heading.Text()) : name;
+    };
 }
 
 } // namespace
@@ -70,6 +83,7 @@ void Form::Headings(const std::vector<Caption>& headings)
 {
     ++m_row;
     m_set = 0;
+    m_headings = headings;
     for (const Caption& heading : headings) {
         AddLabel(heading, kControlColumn)->SetTextColor(look::kMutedText).setAlignment(Qt::AlignCenter);
         ++m_set;
@@ -205,6 +219,10 @@ Binding& Form::Place(Binding& binding, const Caption& caption, const Caption& un
     if (width != Width::Row)
         m_grid->setColumnStretch(m_set * kColumnsPerSet + kControlColumn, 1);
 
+    if (m_set == 0)
+        m_rowCaption = caption;
+    if (!caption.IsSet() && m_set > 0 && m_rowCaption.IsSet())
+        binding.Called(BesideCaption(m_rowCaption, m_set < std::ssize(m_headings) ? m_headings[m_set] : Caption()));
     if (caption.IsSet()) {
         binding.Called(caption);
         CLabel* label = AddLabel(caption, kCaptionColumn);

@@ -30,6 +30,7 @@ public:
     QSize minimumSizeHint() const override;
 
     /// Puts the next field on the same row, in the next set of columns: `form.Beside().Number("rh", {}, rh, "%")`.
+    /// Messages call such a field by its row's caption and its column's heading: "Outdoor air (Humidity)".
     Form& Beside();
     /// A row of headings over the fields of the first, second ... set of columns.
     void Headings(const std::vector<Caption>& headings);
@@ -68,6 +69,8 @@ private:
     bool m_beside = false;
     QWidget* m_wideControl = nullptr; ///< The last control, when it reaches to the right edge.
     int m_wideColumn = 0;
+    std::vector<Caption> m_headings; ///< Over the sets of columns of the rows that follow.
+    Caption m_rowCaption;            ///< Of the first control of the present row.
 };
 
 /// A push button with an icon (or none, for an empty name).

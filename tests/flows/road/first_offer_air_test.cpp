@@ -108,10 +108,11 @@ TEST_F(FirstOfferAirFlow, TheCoilsTreatTheAirOfTheSectionsBeforeThemHoweverTheUs
     const double heating = Duty(kDryAirOf10000, cooled, {heater.Tgout, cooled.x});
     EXPECT_NEAR(reference.heater.printedDuty, heating, 0.01 * heating);
     EXPECT_NEAR(heater.Tgout, Offer().unit.TEMPPOST, 0.1);
-    // Its circuit's water returns at the 60 °C asked, and carries the duty.
+    // Its valve holds the 70 °C water back to what the duty takes: the coil's water leaves below the 60 °C asked, and
+    // the flow shown carries the duty.
     EXPECT_EQ(std::pair(heater.Tlin, heater.Tlout), std::pair(70.0, 60.0));
-    EXPECT_NEAR(heater.TLOUT1, heater.Tlout, 0.1);
-    const double water = heater.PortataLiq / 3600 * 0.978 * 4.19 * (heater.Tlin - heater.Tlout); // kW at 65 °C
+    EXPECT_LT(heater.TLOUT1, heater.Tlout);
+    const double water = heater.PortataLiq / 3600 * 0.978 * 4.19 * (heater.Tlin - heater.TLOUT1); // kW
     EXPECT_NEAR(water, heating, 0.02 * heating);
 
     const auto same = [](double figure, double expected) { return std::abs(figure - expected) <= 0.005 * expected; };

@@ -24,7 +24,14 @@ TEST_F(MixedAirFlow, CoilsAndHumidifierBehindAMixingBoxTreatTheMixedAir)
     AddSection(ThreeWayMixingBox);
     std::vector<CBaseSect*> treatment;
     for (const SectionType type : {ColdWaterCoil, HotWaterCoil, SteamHumidifier, Fan}) {
+        // The humidifier makes the re-heater the winter heater, which the user is told to calculate again.
+        if (type == SteamHumidifier)
+            messages.Expect(treatment[1]->GetSectionName());
         treatment.push_back(&AddSection(type));
+        if (type == SteamHumidifier) {
+            ui::Click(OpenView(*treatment[1]), "calculate");
+            OpenView(*treatment.back());
+        }
         ui::Click(View(), "calculate");
     }
     const auto& cooler = dynamic_cast<const CBatteriaSect&>(*treatment[0]);
@@ -51,14 +58,14 @@ TEST_F(MixedAirFlow, CoilsAndHumidifierBehindAMixingBoxTreatTheMixedAir)
     EXPECT_LE(cooler.Tgout, unit.TEMPESTRICIR - 10) << "cooled to the unit's target of 16 °C";
 
     // Winter: -5 °C 80 % with 20 °C 50 % mix to 12.5 °C; with a humidifier after it the heater serves the winter,
-    // heating the mix to the 20 °C asked, not beyond, with its circuit's water from 70 to 60 °C.
+    // heating the mix to the 20 °C asked, not beyond: its valve holds the 70 °C water back, which leaves below 60 °C.
     const HandAir winter = Mix(HandAir::Of(-5, 80), kOutdoorShare, HandAir::Of(20, 50));
     EXPECT_NEAR(heater.Tgin, winter.t, 0.05);
     EXPECT_GE(heater.Tgout, 20);
     EXPECT_LT(heater.Tgout, 20.1);
     const double heating = kDryAir * (1.006 + 1.86 * winter.x) * (heater.Tgout - heater.Tgin);
     EXPECT_NEAR(heater.Potenza / kKcalPerKw / heating, 1, 0.01);
-    EXPECT_NEAR(heater.TLOUT1, heater.Tlout, 0.1);
+    EXPECT_LT(heater.TLOUT1, heater.Tlout);
     const double water = heater.PortataLiq / 3600 * 0.978 * 4.19 * (heater.Tlin - heater.TLOUT1); // kW
     EXPECT_NEAR(water / heating, 1, 0.02);
 

@@ -64,13 +64,16 @@ TEST_F(ReheaterFlow, ReheaterIsRatedInBothSeasonsAtTheWaterThatReachesEachTarget
     ASSERT_TRUE(heater.reheater);
     const UnitRow& unit = Offer().unit;
 
-    // Summer: from the cooler's outlet to the 22 °C of the re-heat, its circuit's water from 70 to 60 °C.
+    // Summer: from the cooler's outlet to the 22 °C of the re-heat, its valve holding the 70 °C water back to that: the
+    // water leaves the coil below the circuit's 60 °C, and carries the duty.
     EXPECT_NEAR(heater.Tgin, cooler.Tgout, 0.01);
     EXPECT_GE(heater.Tgout, unit.TEMPPOST);
     EXPECT_LT(heater.Tgout, unit.TEMPPOST + 0.1);
-    EXPECT_NEAR(heater.TLOUT1, heater.Tlout, 0.1);
+    EXPECT_LT(heater.TLOUT1, heater.Tlout);
     const double summer = Heating(HumidityRatio(cooler.Tgout, cooler.Umgout), heater.Tgin, heater.Tgout);
     EXPECT_NEAR(heater.Potenza / kKcalPerKw / summer, 1, 0.01);
+    const double summerWater = heater.PortataLiq / 3600 * 0.978 * 4.19 * (heater.Tlin - heater.TLOUT1);
+    EXPECT_NEAR(summerWater / summer, 1, 0.03);
 
     // Winter: 30 % of -5 °C 80 % outdoor air in 20 °C 50 % room air mix to 12.5 °C, 5.67 g/kg, which the coil heats
     // to the unit's 20 °C; the valve holds the water back to that, and the water carries that duty.
@@ -80,7 +83,7 @@ TEST_F(ReheaterFlow, ReheaterIsRatedInBothSeasonsAtTheWaterThatReachesEachTarget
     EXPECT_NEAR(heater.TGOUTVER, Offer().air.heating.temperature, 0.05);
     const double winter = Heating(ratio, heater.TGINVER, heater.TGOUTVER);
     EXPECT_NEAR(heater.POTENZAVER / kKcalPerKw / winter, 1, 0.01);
-    EXPECT_LT(heater.verification.liquidFlow, heater.PortataLiq);
+    EXPECT_GT(heater.verification.liquidFlow, heater.PortataLiq) << "the winter's larger duty takes more water";
     EXPECT_TRUE(heater.verification.heldBack);
     const double water = heater.verification.liquidFlow / 3600 * 0.978 * 4.19 * (heater.TLINVER - heater.TLOUTVER);
     EXPECT_NEAR(water / winter, 1, 0.03);

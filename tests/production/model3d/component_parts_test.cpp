@@ -35,11 +35,10 @@ protected:
     void SetUp() override
     {
         ImportSampleOffer(document, kWheelUnitsOffer);
-        for (const SectionType type : {SectionType::GasHeater, SectionType::PackHumidifier}) {
-            CBaseSect* section = document.Editor().OnAddSection(type);
-            ASSERT_TRUE(section) << Code(type);
-            ASSERT_TRUE(section->Selection().OnCalcola()) << Code(type);
-        }
+        // The humidifier makes the unit's re-heater its winter heater, which is calculated again.
+        messages.Expect(UiText(TextId{913030}).section(' ', 1, 3));
+        for (const SectionType type : {SectionType::GasHeater, SectionType::PackHumidifier})
+            ASSERT_TRUE(AddAndCalculate(document, type)) << Code(type);
     }
 
     /// Exports the unit and answers its parts whose names start with one of the prefixes, each checked to lie in

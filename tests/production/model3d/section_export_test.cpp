@@ -107,12 +107,11 @@ TEST_F(SectionModel, TheWheelUnitAddsItsWheelAndTheAddedSectionsTheirs)
 {
     CZELDoc document;
     ImportSampleOffer(document, kWheelUnitsOffer);
+    // The humidifier makes the unit's re-heater its winter heater, which is calculated again.
+    messages.Expect(UiText(TextId{913030}).section(' ', 1, 3));
     for (const SectionType type :
-         {SectionType::ElectricHeater, SectionType::PackHumidifier, SectionType::GasHeater, SectionType::Multizone}) {
-        CBaseSect* section = document.Editor().OnAddSection(type);
-        ASSERT_TRUE(section) << Code(type);
-        EXPECT_TRUE(section->Selection().OnCalcola()) << Code(type);
-    }
+         {SectionType::ElectricHeater, SectionType::PackHumidifier, SectionType::GasHeater, SectionType::Multizone})
+        EXPECT_TRUE(AddAndCalculate(document, type)) << Code(type);
     document.Editor().RecalcUnit();
     for (CBaseSect* section : document.Offer().Sections())
         EXPECT_TRUE(section->IsInitialized()) << Code(section->GetSectType());

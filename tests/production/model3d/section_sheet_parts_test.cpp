@@ -269,12 +269,11 @@ TEST_F(SectionSheetParts, AWorkshopFindsTheSameOfTheWheelUnit)
 {
     CZELDoc document;
     ImportSampleOffer(document, kWheelUnitsOffer);
+    // The humidifier makes the unit's re-heater its winter heater, which is calculated again.
+    messages.Expect(UiText(TextId{913030}).section(' ', 1, 3));
     for (const SectionType type :
-         {SectionType::ElectricHeater, SectionType::PackHumidifier, SectionType::GasHeater, SectionType::Multizone}) {
-        CBaseSect* section = document.Editor().OnAddSection(type);
-        ASSERT_TRUE(section) << Code(type);
-        EXPECT_TRUE(section->Selection().OnCalcola()) << Code(type);
-    }
+         {SectionType::ElectricHeater, SectionType::PackHumidifier, SectionType::GasHeater, SectionType::Multizone})
+        EXPECT_TRUE(AddAndCalculate(document, type)) << Code(type);
     document.Editor().RecalcUnit();
     EXPECT_GT(document.Offer().GetPrice(), Money());
     const Weights weights = CheckAsAWorkshop(document.Offer(), exporter);

@@ -68,6 +68,20 @@ TEST_F(UnitDialogs, AUserTakesAProposedSize)
     EXPECT_EQ(offer.m_accessori[21].value, 1);
 }
 
+// A humidity beside a temperature has no caption of its own: its message calls it by its row and its column.
+TEST_F(UnitDialogs, TheDesignPagesHumidityMessageNamesTheField)
+{
+    const ui::WhenDialogOpens user("unitWizard", [this](QWidget& wizard) {
+        ChooseSize(wizard);
+        Pages(wizard).setCurrentIndex(1);
+        messages.Expect(UiText(TextId{400002}) + " (" + UiText(TextId{905241}) + "): ");
+        ui::Enter(wizard, "summerOutdoorHumidity", "150");
+        ui::Click(wizard, "ok");
+    });
+    RunUnitWizard(offer, nullptr);
+    EXPECT_LE(offer.unit.UMESTESTERNA, 100);
+}
+
 // The page proposes the water that a new coil would take, and the water typed there is what the coils added after
 // it take.
 TEST_F(UnitDialogs, TheWaterTypedForTheCoilsReachesTheCoilsAddedAfterwards)

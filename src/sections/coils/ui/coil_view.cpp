@@ -33,6 +33,7 @@ constexpr TextId kPlaceOnly{105810};
 constexpr TextId kNoCoilSupplied{167670};
 constexpr TextId kNotCertified{65530};
 constexpr TextId kOverallSize{47805};
+constexpr TextId kWetBulbKind{47150};
 constexpr TextId kThermostat{47806};
 constexpr TextId kNotCalculated{913011};
 constexpr TextId kRowsAndCircuits{913012};
@@ -49,6 +50,13 @@ constexpr TextId kPrice{913017};
 constexpr char kNoFigure[] = "–";
 constexpr int kLargestSize = 32767;
 
+/// The text of the kind with this id, which a number's message calls it by.
+QString KindText(const ChoiceList& kinds, int id)
+{
+    const int place = kinds.IndexOf(id);
+    return place < 0 ? QString() : kinds[place].text;
+}
+
 } // namespace
 
 CoilView::CoilView(CoilSelection& selection)
@@ -64,7 +72,10 @@ Binding& CoilView::Input(Binding& binding)
 Binding& CoilView::NumberOfKind(Form& form, const QString& name, ChoiceList& kinds, Field<int> kind,
                                 Field<double> value, int decimals)
 {
-    Binding& number = Input(form.Number(name, {}, value, " ", decimals));
+    // Messages call the number by the kind chosen in place of its caption.
+    Binding& number = Input(form.Number(name, {}, value, " ", decimals)).Called([&kinds, kind] {
+        return KindText(kinds, kind.get());
+    });
     Input(form.ChoiceAsCaption(name + "Kind", kinds, kind));
     return number;
 }
@@ -94,8 +105,21 @@ Form& CoilView::MakeAirForm()
         .Range(limited ? type.TMIN : kColdestAir, limited ? type.TMAX : kHottestAir);
     const Field<int> humidityKind{[this] { return m_coil.TipoUmgin - 1; },
                                   [this](int index) { m_coil.TipoUmgin = index + 1; }};
-    NumberOfKind(form, "humidity", m_selection.humidityKinds, humidityKind, m_coil.Umgin, 1).Range(-60, 100);
-    NumberOfKind(form, "target", m_selection.requirements, m_coil.TipoPotenza, m_coil.target, 1);
+    // A relative humidity is a share and a humidity ratio a mass; a wet bulb is a temperature like the inlet's.
+    NumberOfKind(form, "humidity", m_selection.humidityKinds, humidityKind, m_coil.Umgin, 1)
+        .Range([this, type, limited] {
+            constexpr double kMostMoisture = 100; // % or g/kg
+            if (KindText(m_selection.humidityKinds, m_coil.TipoUmgin - 1) == UiText(kWetBulbKind))
+                return std::pair(limited ? type.TMIN : kColdestAir, limited ? type.TMAX : kHottestAir);
+            return std::pair(0.0, kMostMoisture);
+        });
+    // Another kind of target takes the coil's own figure of that kind, which the coil found meets.
+    Input(form.Number("target", {}, m_coil.target, " ", 1)).Called([this] {
+        return KindText(m_selection.requirements, m_coil.TipoPotenza);
+    });
+    const Field<int> targetKind{[this] { return m_coil.TipoPotenza; },
+                                [this](int kind) { m_selection.ChangeTargetKind(kind); }};
+    form.ChoiceAsCaption("targetKind", m_selection.requirements, targetKind);
     return form;
 }
 

@@ -11,6 +11,7 @@ constexpr TextId kCheapestGeometry{913021};
 constexpr TextId kCalculationMode{168140};
 constexpr TextId kOutletHumidity{80850};
 constexpr TextId kConnectionSize{912015};
+constexpr TextId kFlowHeldBack{92330};
 
 } // namespace
 
@@ -42,6 +43,8 @@ CBatteriaBaseView::CBatteriaBaseView(WaterCoilSelection& selection) : CoilView(s
     Result(results.Beside(), "liquidVelocity", {}, m_coil.Velliq, "m/s", 2);
     Result(results, "liquidOutlet", coil_caption::LiquidOutlet, m_coil.TLOUT1, "°C", 2);
     Result(results, "liquidDrop", coil_caption::LiquidDrop, m_coil.DpLiq, "kPa", 1);
+    results.Note("flowHeldBack",
+                 [this] { return WaterCoilSelection::ShowsWaterHeldBack(m_coil) ? UiText(kFlowHeldBack) : QString(); });
     Arrange(air, liquid, construction, options, results);
 }
 

@@ -95,17 +95,43 @@ bool FanSelection::Calculate(bool verifyUnit)
             FillResultList(candidates);
         }
         m_chosenOnEstimates = !m_fan.duty.estimatedDrops.empty() && ChosenRow() >= 0;
+        KeepSettledChoice();
         if (m_rows.empty())
             ShowMessage(
                 QStringList{m_fan.noFanReason, UiText(txt::NoFanFound)}.filter(QRegularExpression(".")).join(' '));
         else if (!m_fan.duty.estimatedDrops.empty())
             ShowMessage(EstimatedDropsText(m_fan.duty.estimatedDrops));
         m_bRefreshing = false;
+    } else {
+        m_unsettled = true; // nothing chosen on drops that are not known
     }
     Offer().ResetPrice();
     m_fan.RequestUnitRefresh();
     NotifyChanged();
     return m_fan.IsInitialized();
+}
+
+void FanSelection::KeepSettledChoice()
+{
+    const int row = ChosenRow();
+    if (!m_fan.duty.estimatedDrops.empty() || row < 0) {
+        m_unsettled = true;
+        return;
+    }
+    m_settled = SettledChoice{m_rows[static_cast<size_t>(row)].name, m_fan.duty.perditeInterne, m_fan.duty.portata};
+    m_unsettled = false;
+}
+
+bool FanSelection::ReturnsToSettledChoice()
+{
+    if (!m_unsettled || !m_settled || !m_fan.duty.estimatedDrops.empty() ||
+        m_fan.duty.perditeInterne != m_settled->pressure || m_fan.duty.portata != m_settled->flow)
+        return false;
+    const auto same = std::ranges::find(m_rows, m_settled->name, &FanRow::name);
+    if (same == m_rows.end())
+        return false;
+    m_fan.request.selPos = static_cast<int>(same - m_rows.begin()) + 1;
+    return true;
 }
 
 bool FanSelection::UpdateDuty(bool verifyUnit)

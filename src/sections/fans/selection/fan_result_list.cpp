@@ -97,6 +97,8 @@ void FanSelection::FillResultList(const std::vector<RISVENT>& candidates)
     }
     std::ranges::stable_sort(m_rows, std::greater(), &FanRow::efficiency);
 
+    if (ChosenRow() < 0)
+        ReturnsToSettledChoice();
     if (ChosenRow() >= 0) {
         ApplyRow(ChosenRow());
     } else if (m_rows.empty() || Offer().modes.m_bLoading) {

@@ -120,6 +120,9 @@ private:
 
     // The result list (fan_result_list.cpp)
     void FillResultList(const std::vector<RISVENT>& candidates);
+    void KeepSettledChoice();
+    /// Chooses the settled fan again, where the fan is unsettled and back on that fan's duty.
+    bool ReturnsToSettledChoice();
     bool IsWithinLimits(const RISVENT& candidate) const;
     bool FitsInCasing(const RISVENT& candidate) const;
     /// False for an impeller outside those that the catalogue allows in the unit's size, where that is checked.
@@ -176,6 +179,16 @@ private:
     bool m_keepMotorType = false;     ///< The user did not ask for this calculation.
     bool m_fromCoefficients = false;  ///< The one result comes from the unit's stored curves.
     bool m_chosenOnEstimates = false; ///< On drops that the catalogue lists for sections not yet calculated.
+    /// The last fan chosen on known drops, with the duty that it was chosen for. A choice made on estimated drops, or
+    /// none made while a drop was unknown, leaves the fan unsettled: back on that duty it is that fan again, whatever
+    /// was estimated in between, so that the same unit gives the same fan.
+    struct SettledChoice {
+        QString name;
+        int pressure = 0;
+        double flow = 0;
+    };
+    std::optional<SettledChoice> m_settled;
+    bool m_unsettled = false;
 };
 
 /// Of air at 20 °C, m/s.

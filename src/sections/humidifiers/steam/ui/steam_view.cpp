@@ -114,12 +114,14 @@ QWidget* CUmidifVaporeView::MakeDutyForm()
 QWidget* CUmidifVaporeView::MakeOutletForm()
 {
     CUmidifVapore& section = m_selection.Steam();
-    const auto temperature = [&section] { return section.TempOut; };
-    const auto humidity = [&section] { return section.UmOut; };
+    // Air that leaves a humidifier holds some moisture: a dry outlet is one not worked out yet.
+    const auto figure = [&section](const double& value) {
+        return [&section, &value] { return section.UmOut > 0 ? DisplayNumber(value, 2) : QStringLiteral("–"); };
+    };
     const auto drop = [&section] { return section.GetPressureDrop(); };
     auto* form = new Form(m_binder, txt::Outlet);
-    form->Result("outletTemperature", txt::Temperature, temperature, "°C", 2);
-    form->Result("outletHumidity", txt::Humidity, humidity, "%", 2);
+    form->ResultText("outletTemperature", txt::Temperature, figure(section.TempOut), "°C");
+    form->ResultText("outletHumidity", txt::Humidity, figure(section.UmOut), "%");
     form->Result("pressureDrop", txt::PressureDrop, drop, "Pa");
     return form;
 }

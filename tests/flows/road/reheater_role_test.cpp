@@ -1,0 +1,57 @@
+#include "model/offer/offer.h"
+#include "sections/coils/coil_section.h"
+#include "support/ui/flow_test.h"
+
+#include <QLocale>
+
+using enum SectionType;
+
+using ReheaterRoleFlow = FlowTest;
+
+// A new heater after a cooling coil is its re-heater, and its form starts from the air that the cooler gives.
+TEST_F(ReheaterRoleFlow, ANewReheaterStartsFromTheCoolersOutlet)
+{
+    StartAsUser(kEnglish);
+    NewUnit(6000);
+    const auto& cooler = dynamic_cast<const CBatteriaSect&>(AddSection(ColdWaterCoil));
+    ui::Click(View(), "calculate");
+    ASSERT_LT(cooler.Tgout, 20);
+    const auto& heater = dynamic_cast<const CBatteriaSect&>(AddSection(HotWaterCoil));
+    ASSERT_TRUE(heater.reheater);
+    EXPECT_NEAR(ui::NumberIn(View(), "airInlet"), cooler.Tgout, 0.05);
+    EXPECT_NEAR(ui::NumberIn(View(), "humidity"), cooler.Umgout, 0.05);
+}
+
+// A humidifier after a calculated re-heater makes it the unit's winter heater. The user is told which coil it is and
+// which summer duty it no longer gives, and the coil waits to be calculated again in its new role, in either language.
+TEST_F(ReheaterRoleFlow, AHumidifierAfterAReheaterSaysThatItsSummerDutyIsGone)
+{
+    const std::pair<const char*, SectionType> roads[] = {{kEnglish, SteamHumidifier}, {kItalian, PackHumidifier}};
+    for (const auto& [language, humidifier] : roads) {
+        SCOPED_TRACE(language);
+        StartAsUser(language);
+        NewUnit(6000);
+        AddSection(ColdWaterCoil);
+        ui::Click(View(), "calculate");
+        auto& heater = dynamic_cast<CBatteriaSect&>(AddSection(HotWaterCoil));
+        ui::Click(View(), "calculate");
+        ASSERT_TRUE(heater.reheater && heater.IsInitialized());
+        const QString summer =
+            QLocale(language == kEnglish ? "en" : "it").toString(heater.Potenza / kKcalPerKw, 'f', 2);
+
+        messages.Expect(heater.GetSectionName());
+        const size_t before = messages.All().size();
+        AddSection(humidifier);
+        ASSERT_EQ(messages.All().size(), before + 1);
+        EXPECT_TRUE(messages.All().back().text.contains(summer)) << messages.All().back().text.toStdString();
+        EXPECT_FALSE(heater.reheater) << "a heater before a humidifier serves the winter";
+        EXPECT_FALSE(heater.IsInitialized()) << "its rows were chosen for the summer";
+        EXPECT_NEAR(heater.Tgin, Offer().air.winterInlet.temperature, 0.05);
+
+        OpenView(heater);
+        EXPECT_EQ(ui::TextOf(View(), "capacity"), "–");
+        ui::Click(View(), "calculate");
+        EXPECT_TRUE(heater.IsInitialized());
+        EXPECT_NEAR(heater.Tgout, Offer().air.heating.temperature, 0.1);
+    }
+}
