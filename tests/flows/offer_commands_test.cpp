@@ -74,7 +74,7 @@ TEST_F(OfferCommands, ANewOfferIsOfThePresetSeries)
     // A series picked in the start dialog stays preset for the next new offer.
     NewUnit();
     EXPECT_EQ(Offer().unit.SERIEMAC, catalogue::kModularSeries);
-    messages.Expect(kSaveQuestion, Answer::No);
+    // A unit only sized holds nothing to save: the new offer is started without a question.
     {
         const ui::WhenDialogOpens size("unitWizard", [](QWidget& wizard) { wizard.close(); });
         ui::Trigger(Frame(), "newOffer");

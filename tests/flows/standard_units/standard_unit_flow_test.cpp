@@ -215,8 +215,7 @@ namespace {
 TEST_F(StandardUnitFlow, AUnitIsCopiedFromATemplateOfTheModularSeries)
 {
     StartAsUser();
-    NewUnit(10000);
-    messages.Expect("Save the changes?", Answer::No);
+    NewUnit(10000); // only sized: it is left without a question
     const ui::WhenDialogOpens dialog("templateDialog", [](QWidget& dialog) {
         auto& tree = ui::Find<QTreeWidget>(dialog, "templates");
         const QList<QTreeWidgetItem*> found = tree.findItems("ZM mandata con batterie", Qt::MatchRecursive);
