@@ -49,12 +49,13 @@ TEST_F(SectionPrice, IsNeverAPartialSum)
     messages.Expect("codart NOSUCH");
     EXPECT_TRUE(section.GetPrice().IsNegative());
 
+    // The two formulas that need the missing code say so in one more message between them.
+    messages.Expect("NOSUCH");
     for (const QString formula : {"=100 + ?NOSUCH?", "=100 + NOSUCH"}) {
         section.compute = [&](SectionPrices& prices) {
             prices.own.emplace_back(Money::FromDouble(section.EvalFormula(formula)));
         };
-        messages.Expect("NOSUCH");
-        EXPECT_TRUE(section.GetPrice().IsNegative());
+        EXPECT_TRUE(section.GetPrice().IsNegative()) << formula.toStdString();
     }
     TakeDataFaults();
 

@@ -93,10 +93,11 @@ TEST_F(DamagedFile, ACodeThatTheCatalogueLacksIsRefusedNamingTheUnitTheFieldAndT
     };
     for (const auto& [column, field] : cases) {
         SCOPED_TRACE(column);
-        ExpectRefused(WithColumn(sound, "OFFERTE_RIGHE", column, "77"),
-                      Format("l'unità 1 (UTA 1 - Area vendita) ha come %s (colonna %s) il codice 77, che il catalogo di questa "
-                             "installazione non ha",
-                             field, column));
+        ExpectRefused(
+            WithColumn(sound, "OFFERTE_RIGHE", column, "77"),
+            Format("l'unità 1 (UTA 1 - Area vendita) ha come %s (colonna %s) il codice 77, che il catalogo di questa "
+                   "installazione non ha",
+                   field, column));
     }
     ExpectRefused(WithRows(sound, "SEZIONE_ACCESSORI", OfSection(58, "IDValAccessorio", "999999")),
                   "la sezione in posizione 2 dell'unità 1 (UTA 1 - Area vendita) ha per l'accessorio");
