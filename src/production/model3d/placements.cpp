@@ -158,9 +158,8 @@ SolidPlacement PanelPlacement(const MyModule::Panel& panel, const MyModule& reco
     case 0: set(x0 + t - P, y0 + t + hm, -d), at.Rotate(kQuarter, Axis::X).Rotate(-kQuarter, Axis::Z); break;
     case 1: set(F ? L - x0 - lo - t : x0 + wm + t, F ? y0 + t : y0 + t + hm, -d), at.Rotate(kQuarter, Axis::X); break;
     case 2: set(x0 + wm + t, y0 + hm + t, L - d), at.Rotate(kQuarter, Axis::X).Rotate(kQuarter, Axis::Z); break;
-    case 3: // turned over, the panel's far end is its start along the unit: centred in its opening as on wall 1
-        set(F ? x0 - L + t : -(x0 + wm + t + panel.x), y0 + t + hm, P - c),
-            at.Rotate(kQuarter, Axis::X).Rotate(kHalf, Axis::Z);
+    case 3: // turned over: the far end of its opening is its start along the unit
+        set(F ? x0 - L + t : -(x0 + t + lo), y0 + t, P - c), at.Rotate(kQuarter, Axis::X).Rotate(kHalf, Axis::Z);
         break;
     case 4: set(F ? L - x0 - lo - t : x0 + t, y0 + t, H - d); break;
     case 5:

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <map>
 #include <numbers>
+#include <tuple>
 
 // The reference unit's panels and doors read back from its STEP file as a workshop checks them: each on its own wall
 // of its module, as large as the casing cut it, none over another, and a cut-out taking its material away.
@@ -74,12 +75,15 @@ TEST_F(PanelWalls, EachPanelStandsOnItsWallAsCutAndACutOutTakesItsMaterial)
                                                                        : record.info.pannello;
             codes[QFileInfo(exporter.PanelFileName(name, panel)).completeBaseName()] << panel.codice;
         }
-    int checked = 0, cutOut = 0;
+    int checked = 0, cutOut = 0, facing = 0;
     for (size_t m = 0; m < exporter.modules.size(); ++m) {
         const MyModule& record = exporter.modules[m];
         const StepNode& module = root->children[m];
         const StepBounds box = BoxOf(record);
         std::vector<std::pair<int, StepBounds>> placed; // wall, bounds
+        // The side panels by their openings (along, its length, up, its height), on the near and the far side.
+        using Opening = std::tuple<double, double, double, double>;
+        std::map<Opening, std::pair<MyModule::Panel, StepBounds>> openings[2];
         for (const StepNode& part : module.children) {
             const bool door = part.name.startsWith(record.info.porta1) || part.name.startsWith(record.info.porta2);
             if (!door && !part.name.startsWith(record.info.pannello))
@@ -113,6 +117,11 @@ TEST_F(PanelWalls, EachPanelStandsOnItsWallAsCutAndACutOutTakesItsMaterial)
                 EXPECT_NEAR(sizes[0], cut[0], kTolerance);
                 EXPECT_NEAR(sizes[1], cut[1], kTolerance);
             }
+            // A side's panel is smaller than its opening by a margin all round: the near side's stands in the middle
+            // of its opening, the far side's, turned over, from the far corner of its own.
+            if (!record.vano && !door && (panel.parete == wall::SideB || panel.parete == wall::SideD))
+                openings[panel.parete == wall::SideB ? 0 : 1][{panel.posx, panel.lucex, panel.posy, panel.lucey}] = {
+                    panel, part.bounds};
             for (const auto& [wall, other] : placed)
                 EXPECT_FALSE(wall == panel.parete && Overlap(part.bounds, other)) << "over another panel";
             placed.emplace_back(panel.parete, part.bounds);
@@ -129,8 +138,20 @@ TEST_F(PanelWalls, EachPanelStandsOnItsWallAsCutAndACutOutTakesItsMaterial)
             ++checked;
         }
         EXPECT_EQ(placed.size(), record.pannelli.size()) << "every panel of the module is in its assembly";
+        for (const auto& [opening, far] : openings[1]) {
+            const auto near = openings[0].find(opening);
+            if (near == openings[0].end())
+                continue;
+            const MyModule::Panel& panel = far.first;
+            SCOPED_TRACE(testing::Message() << module.name.toStdString() << " opening at " << panel.posx);
+            constexpr double kClose = 0.25; // mm
+            EXPECT_NEAR(std::abs(far.second.min[0] - near->second.second.min[0]), (panel.lucex - panel.x) / 2, kClose);
+            EXPECT_NEAR(std::abs(far.second.min[2] - near->second.second.min[2]), (panel.lucey - panel.y) / 2, kClose);
+            ++facing;
+        }
     }
     EXPECT_GT(checked, 50);
+    EXPECT_GT(facing, 5) << "openings that both sides have";
     EXPECT_GE(cutOut, 3) << "the reference unit's panels with cut-outs";
 }
 
