@@ -45,9 +45,7 @@ protected:
         return sizes;
     }
 
-    ReferenceModel model{[](C3DSolidExporter& exporter) {
-        exporter.assemblaBasamento = true;
-    }};
+    ReferenceModel model{[](C3DSolidExporter& exporter) { exporter.assemblaBasamento = true; }};
     ReferenceUnit& unit = model.unit;
     C3DSolidExporter& exporter = model.exporter;
     std::optional<StepNode>& root = model.root;

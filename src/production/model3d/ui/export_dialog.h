@@ -22,8 +22,8 @@ private:
     COffer& m_offer;
     QComboBox* m_engine;
     QComboBox* m_modules;
-    QCheckBox *m_omega, *m_profileMachining, *m_panels, *m_panelMachining, *m_components, *m_sheets,
-        *m_sheetMachining, *m_base;
+    QCheckBox *m_omega, *m_profileMachining, *m_panels, *m_panelMachining, *m_components, *m_sheets, *m_sheetMachining,
+        *m_base;
 };
 
 /// The production command: shows the dialog for the open unit.
