@@ -67,9 +67,15 @@ TEST_F(AirPathFlow, TheCoilsBehindARecoveryAndAMixingBoxTreatTheMixOfItsOutlet)
     auto& plate = dynamic_cast<CRecupStaticoSect&>(AddSection(PlateExchanger));
     m_box = &AddSection(TwoWayMixingBox);
     for (const SectionType type : {BagFilter, ColdWaterCoil, HotWaterCoil, PackHumidifier, Fan}) {
+        if (type == PackHumidifier) // the re-heater becomes the winter heater, which the user is told of
+            messages.Expect("no longer gives its summer re-heat");
         AddSection(type);
         if (type != BagFilter)
             ui::Click(View(), "calculate");
+        if (type == PackHumidifier) { // and calculates again in its new role
+            OpenView(Find<CBatteriaSect>(HotWaterCoil));
+            ui::Click(View(), "calculate");
+        }
     }
     // The coils have been calculated on the outdoor air that leaves the exchanger; now the room air is mixed in.
     QWidget& form = OpenView(plate);
