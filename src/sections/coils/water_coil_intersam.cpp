@@ -173,8 +173,7 @@ void WaterCoilSelection::ImpostaListeIntersam()
     if (!Offer().modes.m_bLoading)
         m_coil.PassoAlette = 2.5;
     circuitModes = ListOfTexts({47270});
-    requirements = {{coil_target::Kilowatt, TextId{47240}},
-                    {coil_target::OutletTemperature, TextId{47250}}};
+    requirements = {{coil_target::Kilowatt, TextId{47240}}, {coil_target::OutletTemperature, TextId{47250}}};
     // A coil saved by its capacity keeps it, so that reopening it selects the same coil.
     if (m_coil.TipoPotenza != coil_target::Kilowatt)
         m_coil.TipoPotenza = coil_target::OutletTemperature;

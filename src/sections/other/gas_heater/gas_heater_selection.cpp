@@ -62,7 +62,8 @@ GasHeaterSelection::Mode GasHeaterSelection::CurrentMode()
 
 GasHeaterSelection::GasHeaterSelection(CGasHeater& section)
     : SectionSelection(section), requestKinds{{static_cast<int>(CGasHeater::Request::Power), txt::Power},
-                                              {static_cast<int>(CGasHeater::Request::OutletTemperature), txt::OutletTemperature}},
+                                              {static_cast<int>(CGasHeater::Request::OutletTemperature),
+                                               txt::OutletTemperature}},
       m_heater(section)
 {
 }
