@@ -52,6 +52,10 @@ constexpr Mapping<UnitRow> kUnitColumns[] = {
     COLUMN(ASSEMBLEDUNIT), COLUMN(TIPODEALER), COLUMN(MDPDEALER), COLUMN(COSTOCOMMESSA), COLUMN(RICARICOCOMM),
     COLUMN(RICARICOSTOCK), COLUMN(RICARICOGABBIA), COLUMN(UTILE), COLUMN(PREZZOPREC), COLUMN(STAMPABMP),
     COLUMN(PrintScaledPrn), COLUMN(ZOOMDISEGNO), COLUMN(SCALAYDISEGNO),
+    // The workshop's casing choices, in the spare columns that every archive and transfer file already has.
+    {"RISERVA1", &UnitRow::DOORPANELS}, {"RISERVA2", &UnitRow::CELLSONOMEGA}, {"RISERVA3", &UnitRow::UPPERLINEMODE},
+    {"RISERVA4", &UnitRow::UPPERLINEHEIGHT1}, {"RISERVA5", &UnitRow::UPPERLINEHEIGHT2},
+    {"RISERVA6", &UnitRow::DIVIDEDUNIT}, {"RISERVA7", &UnitRow::DIVISIONPOSITION},
 };
 #undef COLUMN
 // clang-format on

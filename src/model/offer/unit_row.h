@@ -153,5 +153,20 @@ struct UnitRow {
     int ZOOMDISEGNO = 100; ///< %
     double SCALAYDISEGNO = 1;
 
+    // Workshop choices of the casing, which no form of the sales road offers: all off in a new unit.
+    bool DOORPANELS = false;   ///< A door set in the production panel is a door panel of its own.
+    bool CELLSONOMEGA = false; ///< Filter cells are centred on the frame's height, not on the module's.
+    int UPPERLINEMODE = 0;     ///< 1: the upper line stands raised by its two heights below.
+    double UPPERLINEHEIGHT1 = 0;
+    double UPPERLINEHEIGHT2 = 0;
+    bool DIVIDEDUNIT = false; ///< Shipped in two along its length, after the section at `DIVISIONPOSITION`.
+    int DIVISIONPOSITION = 0; ///< 1-based; 0 none
+
+    /// Whether the section at that position is shipped in the unit's second part.
+    bool IsDividedBefore(int position) const
+    {
+        return DIVIDEDUNIT && DIVISIONPOSITION > 0 && position > DIVISIONPOSITION;
+    }
+
     bool operator==(const UnitRow&) const = default;
 };

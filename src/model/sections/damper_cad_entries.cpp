@@ -110,8 +110,11 @@ void CBaseSect::AddCadSerrandaFrontale(infoPannelliSezione& module, CBaseSect& D
             }
             if (IsFirst())
                 R.x1 += internal ? gap + wall : -box;
+        } else if (IsLast() && offer.unit.IsDividedBefore(p)) {
+            // The last section of a divided unit's second part stands its damper at its end, in a box, as an outlet.
+            inlet = false;
+            R.x1 -= box;
         } else {
-            // No unit here is divided along its length, which would drop the inlet of its last section.
             mark = true;
             R.x1 = module.lunghezza + R.x2 - (D.Is(TwoWayMixingBox) ? 0 : prof);
             if (internal) {

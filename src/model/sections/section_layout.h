@@ -71,6 +71,8 @@ struct SectionDoor {
     bool removable = false; ///< A removable panel in place of a hinged door.
     int inc = -1;           ///< Hinge side.
     int side = -1;
+    /// Set in the production panel on a unit whose doors are door panels of their own (UnitRow::DOORPANELS).
+    std::array<bool, 2> doorPanels{};
 
     // Hardware
     bool priceHandles = false;

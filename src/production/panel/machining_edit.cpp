@@ -133,16 +133,22 @@ bool MachiningEditor::ApplyKind(int kind, bool swapHinge)
         return true;
     m_panel.oblo = kind != panel_door::Plain && m_section->HasDoorAccessory() ? 1 : 0;
     SectionDoor& door = m_section->Door();
-    // The hardware flags stay the section's own: by them it charges no hinge or handle (it counts none, see
-    // SetDoorHardware), and no choice of the unit asks a door made here to set them.
+    // The hardware price flags stay the section's own: by them it charges no hinge or handle (it counts none, see
+    // SetDoorHardware). The door-panel marks follow the unit's choice.
+    const bool doorPanels = m_offer.unit.DOORPANELS;
     door.removable = kind == panel_door::Removable;
     if (kind == panel_door::Door) {
         if (swapHinge)
             door.inc = door.inc == 0 ? 1 : 0;
+        if (doorPanels)
+            door.doorPanels = {true, true};
     } else {
         door.inc = -1;
-        if (kind == panel_door::Plain)
+        if (kind == panel_door::Plain) {
             door.width = door.height = door.offset = 0;
+            if (doorPanels)
+                door.doorPanels = {false, false};
+        }
     }
     if (before == panel_door::Plain && kind != panel_door::Plain) {
         door.width = m_panel.lucex;

@@ -18,6 +18,7 @@ using namespace cell_group;
 constexpr double kNoFrame = -1;
 constexpr double kUnset = -1;
 constexpr int kAcross = 1, kUp = 2; // the module's axes
+constexpr int kRaisedUpperLine = 1; ///< UnitRow::UPPERLINEMODE
 
 } // namespace
 
@@ -66,6 +67,10 @@ void CFiltri::Export3D(C3DIntegrator& exporter, int module, double offset)
     nr += addedRow ? 1 : 0;
     ++offer.Casing().drawingObjects;
 
+    // An upper line that stands raised lifts the cells of its sections with it.
+    const UnitRow& row = offer.unit;
+    const double upperLineRaise =
+        IsOnTop() && row.UPPERLINEMODE == kRaisedUpperLine ? row.UPPERLINEHEIGHT1 / 2 + row.UPPERLINEHEIGHT2 : 0;
     const double storedY = turnedCells ? r1 : r2;
     const double y0 = manualCellShift[0] + (storedY != kUnset ? storedY : PosYCelle);
     double z0 = manualCellShift[1] + PosXCelle;
@@ -133,6 +138,7 @@ void CFiltri::Export3D(C3DIntegrator& exporter, int module, double offset)
             else
                 cell.Y = r2 != kUnset ? y : (h - hc) / 2 + y + yb + dy - (framed ? g / 2 : 0);
             y += AdjustRowGap(g) + h;
+            cell.Y += upperLineRaise;
             double base = at.base, alt = at.alt;
             const double bare[2] = {base, alt};
             // The builder places a cell by its downstream face; the drawing's x is its upstream one.

@@ -82,7 +82,10 @@ struct CFiltri::CellView {
 
 double CFiltri::GetCellsRefHeight(const infoPannelliSezione& module) const
 {
-    return module.altezza > 0 ? module.altezza - Offer().GetSpessPannPos() : 0;
+    const COffer& offer = Offer();
+    if (offer.unit.CELLSONOMEGA)
+        return offer.GetAltOmega(GetPosition());
+    return module.altezza > 0 ? module.altezza - offer.GetSpessPannPos() : 0;
 }
 
 double CFiltri::GetCellsPosX()

@@ -368,3 +368,36 @@ TEST_F(Transfer, OnlyTheExtensionOfAZippedFileChanges)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Transfer, TheWorkshopsCasingChoicesAreKeptAndTravelWithTheUnit)
+{
+    const UnitRow plain = offer.unit;
+    EXPECT_FALSE(plain.DOORPANELS || plain.CELLSONOMEGA || plain.DIVIDEDUNIT) << "off in a new unit";
+    EXPECT_EQ(std::tuple(plain.UPPERLINEMODE, plain.DIVISIONPOSITION), std::tuple(0, 0));
+    UnitRow& row = offer.unit;
+    row.DOORPANELS = row.CELLSONOMEGA = row.DIVIDEDUNIT = true;
+    row.UPPERLINEMODE = 1;
+    row.UPPERLINEHEIGHT1 = 320.5;
+    row.UPPERLINEHEIGHT2 = 60;
+    row.DIVISIONPOSITION = 1;
+    const auto expectChosen = [&] {
+        EXPECT_EQ(std::tuple(row.DOORPANELS, row.CELLSONOMEGA, row.DIVIDEDUNIT, row.DIVISIONPOSITION),
+                  std::tuple(true, true, true, 1));
+        EXPECT_EQ(std::tuple(row.UPPERLINEMODE, row.UPPERLINEHEIGHT1, row.UPPERLINEHEIGHT2),
+                  std::tuple(1, 320.5, 60.0));
+    };
+    unit.SaveAndReopen();
+    expectChosen();
+
+    Exported();
+    const ImportResult imported = ImportOfferta(archive, path, {.number = 78}).value();
+    ASSERT_TRUE(unit.editor.OpenOffer(imported.offerId));
+    ASSERT_EQ(offer.units.size(), 2u);
+    EXPECT_FALSE(offer.unit.DOORPANELS) << "the first unit keeps its own";
+    ASSERT_TRUE(unit.editor.OpenUnit(offer.units.at(1).IDOFFERRIGHE));
+    expectChosen();
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "support/sample_test.h"
 #include "support/test_unit.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -244,6 +245,69 @@ TEST_F(DamperObjectsTest, TwoDampersOneAboveTheOtherAreDimensionedBesideTheSecti
     box->AddCadQuoteSerranda(0, cad_view::Plan, *box, &other, module);
     EXPECT_EQ(module.oggettiCad.size(), 1u);
     EXPECT_EQ(module.oggettiCad.front().vista, cad_view::Plan);
+}
+
+} // namespace
+
+namespace {
+
+/// Units shipped in two along their length.
+class DividedUnitDampers : public SampleTest {};
+
+TEST_F(DividedUnitDampers, TheSecondPartsBoxesAreDrawnFromTheirOutletEnd)
+{
+    TestUnit unit{6, 0, {CellFilter, TwoWayMixingBox, Fan}};
+    COffer& offer = unit.offer;
+    CBaseSect& box = unit.At(1);
+    ASSERT_EQ(box.GetSectType(), TwoWayMixingBox);
+    box.SetValAccessorio(acc::DamperPosition, val::DamperOnEnd);
+    const auto placedStart = [&] {
+        infoPannelliSezione module;
+        module.lunghezza = 700;
+        box.DrawProduction(module);
+        return box.Damper().placed[0];
+    };
+    EXPECT_EQ(placedStart(), 0);
+    offer.unit.DIVIDEDUNIT = true;
+    EXPECT_EQ(placedStart(), 0) << "no division position: not divided";
+    offer.unit.DIVISIONPOSITION = 1;
+    EXPECT_EQ(placedStart(), 700 + box.GetLength() + 2 * offer.GetProf());
+    offer.unit.DIVISIONPOSITION = 2;
+    EXPECT_EQ(placedStart(), 0) << "the box ends the first part";
+}
+
+TEST_F(DividedUnitDampers, TheLastSectionsInletDamperStandsInItsBoxOnceTheUnitIsDivided)
+{
+    TestUnit unit{6, 0, {CellFilter, Fan, OneWayMixingBox}};
+    COffer& offer = unit.offer;
+    CBaseSect& box = unit.At(unit.offer.GetSectionCount() - 1);
+    infoSerranda& damper = box.Damper();
+    damper.width = 800;
+    damper.height = 500;
+    damper.count = 1;
+    damper.posX = {100};
+    damper.posY = {60};
+    const double depth = offer.build.CASSASERRANDA;
+    const auto sideOutlines = [&] {
+        damper.placed = {0, 0, 60, 0};
+        box.m_damperInlet = true;
+        infoPannelliSezione module;
+        module.lunghezza = 1500;
+        box.AddCadSerrandaFrontale(module, box, 0, false);
+        std::vector<double> starts;
+        for (const infoOggettiCad& o : module.oggettiCad)
+            if (o.vista == cad_view::Side && o.tipo == cad_kind::Rectangle)
+                starts.push_back(o.x1);
+        return starts;
+    };
+    ASSERT_TRUE(box.IsLast());
+    ASSERT_EQ(offer.unit.PosRipresa, -1);
+    ASSERT_FALSE(offer.IsStacked());
+    const std::vector<double> whole = sideOutlines();
+    EXPECT_THAT(whole, testing::Not(testing::Contains(-depth)));
+    offer.unit.DIVIDEDUNIT = true;
+    offer.unit.DIVISIONPOSITION = 2;
+    EXPECT_THAT(sideOutlines(), testing::Contains(-depth)) << "one box depth before the section's end";
 }
 
 } // namespace

@@ -105,3 +105,31 @@ TEST_F(FilterHooksDrawingTest, AKindChangesTheRailsOutlinesDimensionsAndRowsOfIt
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FilterHooksDrawingTest, CellsAreCentredOnTheFramesHeightWhenTheUnitAsksIt)
+{
+    COffer& offer = unit.offer;
+    const int position = filter.GetPosition();
+    const int height = offer.GetAlt(position) + 400; // a module taller than the frame, as over a raised deck
+    const auto lowestCell = [&] {
+        infoPannelliSezione module;
+        module.altezza = height;
+        filter.DrawProduction(module);
+        double lowest = 1e9;
+        for (const infoDwg& block : module.disegno)
+            if (block.posizione == cad_view::Side)
+                lowest = std::min(lowest, block.y);
+        return lowest;
+    };
+    const double onModule = lowestCell();
+    offer.unit.CELLSONOMEGA = true;
+    const double onFrame = lowestCell();
+    // The bank moves by half the difference of the two heights it is centred on.
+    const double moduleInside = height - offer.GetSpessPannPos();
+    EXPECT_DOUBLE_EQ(onModule - onFrame, (moduleInside - offer.GetAltOmega(position)) / 2);
+    EXPECT_GT(onModule - onFrame, 100);
+}
+
+} // namespace

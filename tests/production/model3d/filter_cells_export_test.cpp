@@ -13,6 +13,8 @@
 
 #include <QTemporaryDir>
 
+#include <set>
+
 namespace {
 
 using namespace cell_group;
@@ -182,6 +184,43 @@ TEST_F(FilterCellsModel, AWheelsCellsAreModelledWhereItsDrawingPutThem)
             heights.push_back(cell.Y);
     ASSERT_GE(std::ssize(heights), own.Gruppi[Whole].Righe * own.Gruppi[Whole].Colonne);
     EXPECT_DOUBLE_EQ(std::ranges::min(heights), 200);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FilterCellsModel, TheCellsOfARaisedUpperLineRiseWithIt)
+{
+    // A filter on each line of a unit whose two lines meet at a plate exchanger.
+    TestUnit twoLines(6, 0);
+    twoLines.Add(SectionType::CellFilter, true);
+    twoLines.Add(SectionType::Fan, true);
+    twoLines.Add(SectionType::PlateExchanger);
+    twoLines.Add(SectionType::CellFilter);
+    twoLines.Add(SectionType::Fan);
+    COffer& offer = twoLines.offer;
+    ASSERT_GT(offer.GetPrice(), Money());
+    const auto heights = [&] {
+        std::vector<double> y;
+        for (const C3DComponent& cell : Export(offer))
+            y.push_back(cell.Y);
+        return y;
+    };
+    const std::vector<double> level = heights();
+    ASSERT_FALSE(level.empty());
+    offer.unit.UPPERLINEHEIGHT1 = 300;
+    offer.unit.UPPERLINEHEIGHT2 = 50;
+    EXPECT_EQ(heights(), level) << "heights alone raise nothing";
+
+    offer.unit.UPPERLINEMODE = 1;
+    const std::vector<double> raised = heights();
+    ASSERT_EQ(raised.size(), level.size());
+    std::set<double> rises;
+    for (size_t i = 0; i < raised.size(); ++i)
+        rises.insert(raised[i] - level[i]);
+    EXPECT_EQ(rises, (std::set<double>{0, 300 / 2 + 50})) << "the upper line's cells, and only they";
+    EXPECT_TRUE(root) << "the model is read back";
 }
 
 } // namespace

@@ -55,6 +55,8 @@ const TransferMeaning kMeanings[] = {
       "OFFERTE_RIGHE.BVANO",
       "OFFERTE_RIGHE.HVANO",
       "OFFERTE_RIGHE.LVANO",
+      "OFFERTE_RIGHE.RISERVA4",
+      "OFFERTE_RIGHE.RISERVA5",
       "OFFERTA_SEZIONI.LENCUSTOM",
       "TELAIO",
       "telaioRec",

@@ -95,9 +95,9 @@ void CCamereMiscela::DrawDamperProduction(CCamereMiscela& D, infoPannelliSezione
     case Face::End: {
         double x1 = 0;
         double x2 = D.m_damperInlet ? 0 : X;
-        // Only a line's last box is drawn from its outlet end: no unit here is divided along its length other than at
-        // its return section, which the host's damper entry places.
-        if (IsLast() && position > 1)
+        // A line's last box, and a box in the second part of a unit divided along its length, is drawn from its
+        // outlet end.
+        if ((IsLast() && position > 1) || offer.unit.IsDividedBefore(position))
             x1 = X + length + 2 * P;
         damper.placed[2] = P + damper.posY.front();
         if (I) {

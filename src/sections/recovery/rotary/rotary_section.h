@@ -86,6 +86,8 @@ public:
     double GetDoorOpeningWidth(const infoPannelliSezione& module) override;
     /// The upper row travels as a module of its own.
     bool IsShippedInTiers();
+    /// Not stacked, and longer than the factory makes a module: shipped in two along the unit.
+    bool IsLongerThanModule();
     double DrawSymbol(const SymbolCell& cell) override;
 
     // Air, weight and price (rotary_price.cpp)

@@ -225,10 +225,19 @@ bool CRecupRotativoSect::IsShippedInTiers()
     return !offer.IsMonoblock() && GetHeight() > offer.build.ALTMONOBLOCCO;
 }
 
+bool CRecupRotativoSect::IsLongerThanModule()
+{
+    const COffer& offer = Offer();
+    return !offer.IsStacked() && !offer.unit.Verticale && GetLength() > GetMaxLenModulo();
+}
+
 void CRecupRotativoSect::BuildWalls(infoPannelliSezione& module)
 {
     const int part = module.tipoModulo;
-    module.inUso = part == 0 || (part == 1 && IsInitialized() && IsShippedInTiers());
+    const bool tiers = IsInitialized() && IsShippedInTiers();
+    // A wheel longer than a module is shipped in two parts, neither with a floor panel of its own.
+    const bool halves = IsInitialized() && IsLongerThanModule() && GetHeight() <= Offer().build.ALTMONOBLOCCO;
+    module.inUso = part == 0 || (part == 1 && (tiers || halves));
     if (!module.inUso || !IsInitialized())
         return;
     if (part == 0) {
@@ -237,8 +246,18 @@ void CRecupRotativoSect::BuildWalls(infoPannelliSezione& module)
         Door().width = Door().height = 0;
     }
     WheelWalls(*this, module).Build();
-    if (part == 0)
+    if (halves)
+        module.pareteAttiva[wall::Bottom] = false;
+    if (part == 0) {
         CBaseSect::BuildWalls(module);
-    else
-        module.lunghezza = GetWallLength();
+        if (halves)
+            module.lunghezza = GetWallLength() - Offer().GetProf();
+        return;
+    }
+    if (halves && !tiers) {
+        // The split height of a section no taller than a module is 0: the part takes the section's height.
+        module.altezza = GetSplitHeight();
+        module.superiore = false;
+    }
+    module.lunghezza = GetWallLength();
 }

@@ -4,6 +4,9 @@
 #include "model/casing/casing_state.h"
 #include "model/casing/roof_and_base.h"
 #include "model/offer/offer.h"
+#include "model/sections/base_sect.h"
+#include "model/sections/section_layout.h"
+#include "production/panel/ui/machining_dialog.h"
 #include "production/panel/ui/production_panel_view.h"
 #include "production/panel/ui/sheet_metal_bar.h"
 #include "support/ui/driver.h"
@@ -149,6 +152,44 @@ TEST_F(PanelMenu, TheMachiningDialogOpensForThePanelAndItsCutOutStays)
     for (const PannelliDim& row : Offer().Casing().m_pannelli)
         listed |= !row.lavorazioni.empty();
     EXPECT_TRUE(listed);
+}
+
+TEST_F(PanelMenu, OkOnADoorMarksTheSectionsDoorPanelsWhenTheUnitMakesThem)
+{
+    EnterProduction();
+    struct Case {
+        const char* name;
+        bool unitMakesDoorPanels;
+        const char* kind;
+        bool marked; ///< The section's marks before
+        bool expected;
+    };
+    const Case cases[] = {
+        {"door, door panels", true, "doorPanel", false, true},
+        {"plain panel, door panels", true, "plainPanel", true, false},
+        {"door, no door panels", false, "doorPanel", false, false},
+        {"plain panel, no door panels", false, "plainPanel", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Offer().unit.DOORPANELS = c.unitMakesDoorPanels;
+        QTreeWidgetItem* item = PanelItem(wall::SideB);
+        ASSERT_NE(item, nullptr);
+        CBaseSect* section = nullptr;
+        {
+            const ui::WhenDialogOpens dialog("machiningDialog", [&](QWidget& window) {
+                section = static_cast<CDlgLavorazioni&>(window).Section();
+                if (section)
+                    section->Door().doorPanels = {c.marked, c.marked};
+                ui::Click(window, c.kind);
+                ui::Click(window, "ok");
+            });
+            RightClick(*item, "panelMachining");
+        }
+        ASSERT_NE(section, nullptr);
+        const std::array<bool, 2> expected{c.expected, c.expected};
+        EXPECT_EQ(section->Door().doorPanels, expected);
+    }
 }
 
 TEST_F(PanelMenu, AReinforcementAddedToTheBaseFrameRunsBesideItsChannelAndJoinsTheBaseFrameList)

@@ -99,6 +99,9 @@ TEST_F(WheelSection, AFlatWheelTakesItsAirThroughTheRoof)
     const TestUnit unit(6, 5000, {CellFilter, RotaryExchanger, BagFilter});
     CRecupRotativoSect& wheel = WheelOf(unit);
     ASSERT_TRUE(wheel.IsRuotaOrizzontale());
+    std::cerr << wheel.GetLength() << " " << wheel.GetMaxLenModulo() << " " << wheel.IsShippedInTiers() << " "
+              << int(wheel.GetMonoblocco()) << " " << wheel.GetHeight() << " " << unit.offer.build.ALTMONOBLOCCO << " "
+              << wheel.IsLongerThanModule() << "\n";
     const auto parts = PartsOf(unit);
     EXPECT_GT(wheel.GetLength(), wheel.m_latoSelRot);
     EXPECT_EQ((wheel.GetHeight() - 2 * unit.offer.GetProf()) % 100, 0);
@@ -252,5 +255,26 @@ TEST_F(WheelSection, TakesAsManyDrainTraysAsItsFloorFillsAndNoSpareOne)
     for (const auto& [shortBy, trays] : {std::pair{0, 1}, std::pair{1, 2}}) {
         build.maxTrayLength = WholePart(wheel.GetLenBac()) - shortBy;
         EXPECT_EQ(wheel.GetVariable("NUMBAC"), trays) << "sheet short by " << shortBy;
+    }
+}
+
+TEST_F(WheelSection, AWheelLongerThanAModuleIsShippedInTwoOpenTowardsEachOtherBelow)
+{
+    // Laid flat, a wheel of 2,300 mm makes a section 2,500 long, more than a module of a heat recovery may be.
+    SetConfigValue("RECUPROT_RUOTA_ORIZZ", 1);
+    const TestUnit unit(10, 0, {CellFilter, RotaryExchanger, BagFilter});
+    CRecupRotativoSect& wheel = WheelOf(unit);
+    ASSERT_EQ(wheel.WheelHeight(), 2300);
+    ASSERT_GT(wheel.GetLength(), wheel.GetMaxLenModulo());
+    ASSERT_LE(wheel.GetHeight(), unit.offer.build.ALTMONOBLOCCO);
+    const auto parts = PartsOf(unit);
+    ASSERT_EQ(parts.size(), 2u);
+    // The lower part stops a profile short of the upper one, and neither closes its floor: they stand one on the
+    // other.
+    const double wallLength = wheel.GetWallLength(), P = unit.offer.GetProf();
+    for (const infoPannelliSezione& part : parts) {
+        SCOPED_TRACE(part.tipoModulo);
+        EXPECT_FALSE(part.pareteAttiva[wall::Bottom]);
+        EXPECT_EQ(part.lunghezza, part.tipoModulo == 0 ? wallLength - P : wallLength);
     }
 }
