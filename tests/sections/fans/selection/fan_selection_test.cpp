@@ -426,3 +426,18 @@ TEST_F(FanSelectionTest, StoredCurvesGiveVoltagePowerAndSound)
     EXPECT_FALSE(unit.Selection().OnCalcola());
     EXPECT_EQ(messages.Take().size(), 1);
 }
+
+TEST_F(FanSelectionTest, TheBuiltInFamilysDynamicPressureIsThatOfTheAirAtTheOutlet)
+{
+    FanUnit unit;
+    CVentMandata& fan = unit.Fan();
+    ASSERT_TRUE(unit.Select(kRanges[std::size(kRanges) - 1]));
+    const RISVENT& chosen = fan.m_RisVent;
+    ASSERT_GT(chosen.outletVelocity, 1);
+    // The air's own density, from the unit's pressure and the duty's temperature.
+    constexpr double kGasConstantOfAir = 287.05;
+    const double density = fan.Offer().unit.ATMPRESSSTD / (kGasConstantOfAir * (fan.duty.tempAria + 273.15));
+    const double velocity = chosen.outletVelocity;
+    EXPECT_NEAR(chosen.dynamicPressure, density / 2 * velocity * velocity, 0.005 * chosen.dynamicPressure);
+    EXPECT_NEAR(chosen.totalPressure, chosen.staticPressure + chosen.dynamicPressure, 0.01);
+}
