@@ -1,6 +1,7 @@
 #include "core/config.h"
 #include "core/profile.h"
 #include "model/sections/accessory_list.h"
+#include "model/sections/price_lines.h"
 #include "sections/fans/fan_unit.h"
 #include "sections/fans/selection/motor_choice.h"
 #include "support/printers.h"
@@ -440,4 +441,19 @@ TEST_F(FanSelectionTest, TheBuiltInFamilysDynamicPressureIsThatOfTheAirAtTheOutl
     const double velocity = chosen.outletVelocity;
     EXPECT_NEAR(chosen.dynamicPressure, density / 2 * velocity * velocity, 0.005 * chosen.dynamicPressure);
     EXPECT_NEAR(chosen.totalPressure, chosen.staticPressure + chosen.dynamicPressure, 0.01);
+}
+
+// An EC fan's motor is in the fan's own price, whatever efficiency class the form asks for.
+TEST_F(FanSelectionTest, AnEcFanIsPricedWithItsMotorInEitherClass)
+{
+    for (const int motorClass : {val::MotorIe2, val::MotorIe3}) {
+        SCOPED_TRACE(motorClass);
+        FanUnit unit;
+        ASSERT_TRUE(unit.Select(kEcFan));
+        unit.Selection().ChooseAccessory(acc::FanMotorClass, motorClass);
+        ASSERT_TRUE(unit.Fan().IsECFan());
+        EXPECT_EQ(unit.Fan().GetCodiceMotore(), kNoPriceCode);
+        unit.editor.RicomponiModuli();
+        EXPECT_GT(unit.offer.GetPrice(), Money());
+    }
 }
