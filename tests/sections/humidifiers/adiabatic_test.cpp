@@ -211,6 +211,24 @@ TEST_F(AdiabaticTest, TheTableHasNoPackOfAnOddDepth)
     EXPECT_EQ(pack.PesoPacco, -1);
 }
 
+// The maker's table: each depth saturates slow air to its own figure, its class's upper end.
+TEST_F(AdiabaticTest, SlowAirIsWettedToTheFigureOfItsPacksDepth)
+{
+    SetConfigValue("UMIDIF_PACCO_TIPO_CALCOLO", 2);
+    for (const auto& [depth, saturation] :
+         {std::pair{val::Pack100, 0.64}, {val::Pack200, 0.86}, {val::Pack300, 0.94}}) {
+        SCOPED_TRACE(testing::Message() << "depth value " << depth);
+        TestUnit unit(8, 3000);
+        auto& pack = AddHeated<CUmidifPacco>(unit);
+        pack.Selection().ChooseAccessory(acc::PackDepth, depth);
+        ASSERT_TRUE(pack.IsInitialized());
+        ASSERT_LE(pack.VelocitaPacco, 2);
+        EXPECT_NEAR(pack.Efficienza, saturation, 1e-9);
+        const double wetBulb = CGas::GetWetBulbTemperature(pack.TempIn, pack.UmRel, 1.013);
+        EXPECT_NEAR(pack.TempOut, pack.TempIn - saturation * (pack.TempIn - wetBulb), 0.05);
+    }
+}
+
 TEST_F(AdiabaticTest, AFaultyCalculatorGivesAMessageAndNoResult)
 {
     TestUnit unit;

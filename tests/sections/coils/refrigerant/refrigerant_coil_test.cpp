@@ -114,9 +114,13 @@ TEST_F(RefrigerantCoilTest, ANewCondenserIsHeatingSteamAndAChangeOfFluidTakesTha
     EXPECT_EQ(heater.Tlin, 120);
     EXPECT_NEAR(heater.Tlout, 1.99, 0.01) << "bar absolute, about 1 bar gauge";
 
+    // The page's title field names a steam coil as such.
+    constexpr int kKindField = 332;
+    EXPECT_EQ(heater.GetReportField(kKindField), PrintText(TextId{10210}));
     SelectionOf(heater).SetFluid(kR410A);
     EXPECT_EQ(heater.Tlin, 45);
     EXPECT_TRUE(heater.Selection().OnCalcola());
+    EXPECT_EQ(heater.GetReportField(kKindField), PrintText(TextId{10213}));
     SelectionOf(heater).SetFluid(kSteam);
     EXPECT_EQ(heater.Tlin, 120) << "not steam at the refrigerant's 45 °C";
     EXPECT_TRUE(heater.Selection().OnCalcola());

@@ -1,6 +1,7 @@
 #include "core/config.h"
 #include "core/profile.h"
 #include "model/sections/accessory_list.h"
+#include "model/sections/price_lines.h"
 #include "sections/fans/fan_unit.h"
 #include "sections/fans/selection/motor_choice.h"
 #include "support/printers.h"
@@ -425,4 +426,34 @@ TEST_F(FanSelectionTest, StoredCurvesGiveVoltagePowerAndSound)
     fan.request.staUtile = 900;
     EXPECT_FALSE(unit.Selection().OnCalcola());
     EXPECT_EQ(messages.Take().size(), 1);
+}
+
+TEST_F(FanSelectionTest, TheBuiltInFamilysDynamicPressureIsThatOfTheAirAtTheOutlet)
+{
+    FanUnit unit;
+    CVentMandata& fan = unit.Fan();
+    ASSERT_TRUE(unit.Select(kRanges[std::size(kRanges) - 1]));
+    const RISVENT& chosen = fan.m_RisVent;
+    ASSERT_GT(chosen.outletVelocity, 1);
+    // The air's own density, from the unit's pressure and the duty's temperature.
+    constexpr double kGasConstantOfAir = 287.05;
+    const double density = fan.Offer().unit.ATMPRESSSTD / (kGasConstantOfAir * (fan.duty.tempAria + 273.15));
+    const double velocity = chosen.outletVelocity;
+    EXPECT_NEAR(chosen.dynamicPressure, density / 2 * velocity * velocity, 0.005 * chosen.dynamicPressure);
+    EXPECT_NEAR(chosen.totalPressure, chosen.staticPressure + chosen.dynamicPressure, 0.01);
+}
+
+// An EC fan's motor is in the fan's own price, whatever efficiency class the form asks for.
+TEST_F(FanSelectionTest, AnEcFanIsPricedWithItsMotorInEitherClass)
+{
+    for (const int motorClass : {val::MotorIe2, val::MotorIe3}) {
+        SCOPED_TRACE(motorClass);
+        FanUnit unit;
+        ASSERT_TRUE(unit.Select(kEcFan));
+        unit.Selection().ChooseAccessory(acc::FanMotorClass, motorClass);
+        ASSERT_TRUE(unit.Fan().IsECFan());
+        EXPECT_EQ(unit.Fan().GetCodiceMotore(), kNoPriceCode);
+        unit.editor.RicomponiModuli();
+        EXPECT_GT(unit.offer.GetPrice(), Money());
+    }
 }

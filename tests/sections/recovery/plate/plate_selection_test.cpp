@@ -161,6 +161,20 @@ TEST_F(PlateSelectionTest, LimitsAndOptionsChangeTheList)
     EXPECT_LT(unit.Result().bypassTemperature, unit.Result().supplyOutletTemp);
 }
 
+// A supplier that quotes its own packs.
+TEST_F(PlateSelectionTest, ExtraSealingMakesTheSamePackDearer)
+{
+    TwoDecks unit;
+    unit.Use(Heatex);
+    const SRecuResult plain = unit.Result();
+    ASSERT_GT(plain.unitPrice, 0);
+    unit.Selection().ChooseAccessory(acc::PlateSealing, val::ExtraSealing);
+    EXPECT_EQ(unit.Result().modelName, plain.modelName);
+    EXPECT_GT(unit.Result().unitPrice, plain.unitPrice);
+    unit.Selection().ChooseAccessory(acc::PlateSealing, val::StandardSealing);
+    EXPECT_EQ(unit.Result().unitPrice, plain.unitPrice);
+}
+
 TEST_F(PlateSelectionTest, ARefusedRunLeavesNoResultBehind)
 {
     using S = CRecupStaticoSect;
