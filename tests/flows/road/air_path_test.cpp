@@ -1,4 +1,5 @@
 #include "formats/pages/grid_document.h"
+#include "model/catalogue/series.h"
 #include "model/offer/offer.h"
 #include "model/sections/section_kinds.h"
 #include "model/wizard/plant_choices.h"
@@ -55,13 +56,16 @@ void ExpectSameAir(const AirCondition& taken, const AirCondition& left, const ch
     EXPECT_NEAR(taken.humidity, left.humidity, 0.5) << what;
 }
 
-/// Walks the supply path from the outdoor intake: every calculated section takes, in the season that it is rated in,
-/// the air that the section before it leaves, and every coil's duty is what its air takes or gives, Q = m·Δh. A mixing
-/// box mixes in the room air; a heat recovery hands on the outdoor air that it has treated. Returns the coils walked.
+/// Walks the supply path from the intake: every calculated section takes, in the season that it is rated in, the air
+/// that the section before it leaves, and every coil's duty is what its air takes or gives, Q = m·Δh. A mixing box
+/// mixes in the room air; a heat recovery hands on the outdoor air that it has treated. A ducted unit takes in the
+/// room's air only, so that its heater heats that in winter and re-heats nothing. Returns the coils walked.
 int WalkSupplyPath(const COffer& offer)
 {
     const UnitRow& u = offer.unit;
-    SeasonsAir air{{u.TEMPESTESTERNA, u.UMESTESTERNA}, {u.TEMPINVESTERNA, u.UMINVESTERNA}};
+    const bool ducted = u.SERIEMAC == catalogue::kDuctedSeries;
+    SeasonsAir air = ducted ? SeasonsAir{{u.TEMPESTRICIR, u.UMESTRICIR}, {u.TEMPINVRICIR, u.UMINVRICIR}}
+                            : SeasonsAir{{u.TEMPESTESTERNA, u.UMESTESTERNA}, {u.TEMPINVESTERNA, u.UMINVESTERNA}};
     int coils = 0;
     for (CBaseSect* section : offer.Sections(true)) {
         const bool returnLine = offer.LineAt(section->GetPosition()) == AirLine::Return;
@@ -76,7 +80,7 @@ int WalkSupplyPath(const COffer& offer)
             air.summer = recovery->OutletAir(true).value_or(air.summer);
             air.winter = recovery->OutletAir(false).value_or(air.winter);
         } else if (auto* coil = dynamic_cast<CBatteriaSect*>(section)) {
-            const bool winter = coil->IsHeating() && !coil->reheater;
+            const bool winter = coil->IsHeating() && (!coil->reheater || ducted);
             AirCondition& season = winter ? air.winter : air.summer;
             ExpectSameAir({coil->Tgin, coil->Umgin}, season, "the coil's inlet");
             const HandAir in = HandAir::Of(coil->Tgin, coil->Umgin), out = HandAir::Of(coil->Tgout, coil->Umgout);
@@ -233,6 +237,7 @@ TEST_F(AirPathFlow, ADuctedUnitsFilterShowsTheFaceThatItsAirCrosses)
         EXPECT_NEAR(ui::NumberIn(form, "faceArea"), 3000 / 3600.0 / unit.Velgas, 0.01);
         EXPECT_NEAR(ui::NumberIn(form, "faceVelocity"), unit.Velgas, 0.01);
         EXPECT_FALSE(ui::IsShown(form, "cells"));
+        EXPECT_EQ(WalkSupplyPath(Offer()), 2);
         const QString page = OfferPrinter(*Offer().Document()).PrintUnit().value().grid.ToPlainText();
         EXPECT_EQ(Figures(page, "Superficie frontale", "m²").at(0), ui::NumberIn(form, "faceArea"));
     }
