@@ -55,6 +55,7 @@ TEST_F(MainWindow, ANewUserComposesAUnitSavesItAndFindsItAgain)
     EXPECT_EQ(Shown("statusUser"), "Verdi");
     EXPECT_EQ(Shown("infoModel"), "ZM131");
     EXPECT_EQ(Shown("infoAirFlow"), "10000 m³/h");
+    EXPECT_EQ(Shown("infoDimensions"), "") << "a unit without sections has no length to show";
 
     const CBaseSect& empty = AddSection(EmptySection);
     AddSection(Separator);

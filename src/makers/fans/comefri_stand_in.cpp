@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -170,22 +171,30 @@ public:
     }
 
 private:
+    /// A selection asks for each candidate's model some ten times: the range is looked up by its codes.
     Row Find(const QString& fanCode)
     {
-        const auto found =
-            std::ranges::find(Range(), fanCode.trimmed(), [](const Row& row) { return row.Text("CODE"); });
-        return found == Range().end() ? Row() : *found;
+        Range();
+        const auto found = m_byCode.constFind(fanCode.trimmed());
+        return found == m_byCode.constEnd() ? Row() : m_range[*found];
     }
 
     const std::vector<Row>& Range()
     {
-        std::call_once(m_read, [this] { m_range = ReadRange("comefri"); });
+        std::call_once(m_read, [this] {
+            m_range = ReadRange("comefri");
+            // The first model of a code answers for it, as a search from the top would find it.
+            for (size_t index = 0; index < m_range.size(); ++index)
+                if (const QString code = m_range[index].Text("CODE"); !m_byCode.contains(code))
+                    m_byCode.insert(code, index);
+        });
         return m_range;
     }
 
     bool m_opened = false;
     std::once_flag m_read;
     std::vector<Row> m_range;
+    QHash<QString, size_t> m_byCode;
     std::vector<RISVENT> m_results;
 };
 

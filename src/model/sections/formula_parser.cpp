@@ -63,17 +63,28 @@ std::optional<double> CFormulaParser::Evaluate(const QString& formula)
 
 std::optional<QString> CFormulaParser::Substitute(const QString& formula, QChar marker, const Lookup& lookup)
 {
-    if (!formula.contains(marker))
+    // A repricing substitutes some thousands of formulas: they are read in place rather than split into pieces.
+    const qsizetype markers = formula.count(marker);
+    if (markers == 0)
         return formula;
-    const QStringList pieces = formula.split(marker);
-    if (pieces.size() % 2 == 0)
+    if (markers % 2 != 0)
         return std::nullopt;
 
-    QString result = pieces.front();
-    for (qsizetype i = 1; i < pieces.size(); i += 2) {
-        const double value = lookup(pieces[i]);
+    const QStringView text(formula);
+    QString result;
+    result.reserve(formula.size() + markers * kSubstitutedDecimals);
+    qsizetype from = 0;
+    for (qsizetype open = formula.indexOf(marker); open >= 0; open = formula.indexOf(marker, from)) {
+        const qsizetype close = formula.indexOf(marker, open + 1);
+        result += text.sliced(from, open - from);
+        const double value = lookup(formula.sliced(open + 1, close - open - 1));
         const QString number = FormatNumber(value, kSubstitutedDecimals);
-        result += (value < 0 ? u'(' + number + u')' : number) + pieces[i + 1];
+        if (value < 0)
+            result += u'(' + number + u')';
+        else
+            result += number;
+        from = close + 1;
     }
+    result += text.sliced(from);
     return result;
 }

@@ -86,7 +86,8 @@ void CMyDialogBar::Show(const COffer& offer)
     m_captions.Refresh();
     m_model->setText(sized ? offer.GetSigla(kWholeUnit) : QString());
     m_airFlow->setText(AirFlowText(offer));
-    m_dimensions->setText(sized ? DimensionsText(offer) : QString());
+    // A unit without sections has no length yet: its casing is not one to quote.
+    m_dimensions->setText(sized && offer.layout.length > 0 ? DimensionsText(offer) : QString());
     m_weight->setText(totals.m_peso > 0 ? DisplayNumber(totals.m_peso, 1) + " kg" : QString());
     m_area->setText(totals.area > 0 ? DisplayText(Format(UiText(kSquareMetres), totals.area)) : QString());
 }

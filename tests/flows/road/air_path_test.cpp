@@ -1,5 +1,7 @@
 #include "formats/pages/grid_document.h"
+#include "model/catalogue/series.h"
 #include "model/offer/offer.h"
+#include "model/sections/section_kinds.h"
 #include "model/wizard/plant_choices.h"
 #include "output/printing/offer_printer.h"
 #include "sections/coils/coil_section.h"
@@ -43,6 +45,57 @@ double DropOf(CBaseSect& section, AirLine line)
     return section.GetPressureDrop(line);
 }
 
+/// The air that leaves the section before, in each season.
+struct SeasonsAir {
+    AirCondition summer, winter;
+};
+
+void ExpectSameAir(const AirCondition& taken, const AirCondition& left, const char* what)
+{
+    EXPECT_NEAR(taken.temperature, left.temperature, 0.05) << what;
+    EXPECT_NEAR(taken.humidity, left.humidity, 0.5) << what;
+}
+
+/// Walks the supply path from the intake: every calculated section takes, in the season that it is rated in, the air
+/// that the section before it leaves, and every coil's duty is what its air takes or gives, Q = m·Δh. A mixing box
+/// mixes in the room air; a heat recovery hands on the outdoor air that it has treated. A ducted unit takes in the
+/// room's air only, so that its heater heats that in winter and re-heats nothing. Returns the coils walked.
+int WalkSupplyPath(const COffer& offer)
+{
+    const UnitRow& u = offer.unit;
+    const bool ducted = u.SERIEMAC == catalogue::kDuctedSeries;
+    SeasonsAir air = ducted ? SeasonsAir{{u.TEMPESTRICIR, u.UMESTRICIR}, {u.TEMPINVRICIR, u.UMINVRICIR}}
+                            : SeasonsAir{{u.TEMPESTESTERNA, u.UMESTESTERNA}, {u.TEMPINVESTERNA, u.UMINVESTERNA}};
+    int coils = 0;
+    for (CBaseSect* section : offer.Sections(true)) {
+        const bool returnLine = offer.LineAt(section->GetPosition()) == AirLine::Return;
+        if ((offer.HasReturnLine() && returnLine && !CountsOnBothLines(*section)) || !section->IsInitialized())
+            continue;
+        SCOPED_TRACE(section->GetSectionName().toStdString());
+        const SectionType type = section->GetSectType();
+        if (IsMixingBox(type) && (u.PORTESTRICIR > 0 || u.PORTINVRICIR > 0)) {
+            air = {offer.air.summerInlet, offer.air.winterInlet};
+        } else if (auto* recovery = dynamic_cast<CRecuperatoreSect*>(section)) {
+            EXPECT_NEAR(recovery->m_tempEsterna, air.winter.temperature, 0.05) << "the exchanger's winter inlet";
+            air.summer = recovery->OutletAir(true).value_or(air.summer);
+            air.winter = recovery->OutletAir(false).value_or(air.winter);
+        } else if (auto* coil = dynamic_cast<CBatteriaSect*>(section)) {
+            const bool winter = coil->IsHeating() && (!coil->reheater || ducted);
+            AirCondition& season = winter ? air.winter : air.summer;
+            ExpectSameAir({coil->Tgin, coil->Umgin}, season, "the coil's inlet");
+            const HandAir in = HandAir::Of(coil->Tgin, coil->Umgin), out = HandAir::Of(coil->Tgout, coil->Umgout);
+            const double duty = coil->Potenza / kKcalPerKw;
+            EXPECT_NEAR(Duty(coil->PORT * kStandardDryAir, in, out), duty, 0.01 * duty) << "Q = m·Δh";
+            season = {coil->Tgout, coil->Umgout};
+            ++coils;
+        } else if (auto* humidifier = dynamic_cast<CUmidificatore*>(section)) {
+            ExpectSameAir({humidifier->TempIn, humidifier->UmRel}, air.winter, "the humidifier's inlet");
+            air.winter = {humidifier->TempOut, humidifier->UmOut};
+        }
+    }
+    return coils;
+}
+
 class AirPathFlow : public FlowTest {
 protected:
     template <class Section>
@@ -66,6 +119,7 @@ TEST_F(AirPathFlow, TheCoilsBehindARecoveryAndAMixingBoxTreatTheMixOfItsOutlet)
     NewUnit(10000);
     auto& plate = dynamic_cast<CRecupStaticoSect&>(AddSection(PlateExchanger));
     m_box = &AddSection(TwoWayMixingBox);
+    messages.Expect("now heats the unit's air in winter");
     for (const SectionType type : {BagFilter, ColdWaterCoil, HotWaterCoil, PackHumidifier, Fan}) {
         if (type == PackHumidifier) // the re-heater becomes the winter heater, which the user is told of
             messages.Expect("no longer gives its summer re-heat");
@@ -77,6 +131,9 @@ TEST_F(AirPathFlow, TheCoilsBehindARecoveryAndAMixingBoxTreatTheMixOfItsOutlet)
             ui::Click(View(), "calculate");
         }
     }
+    // The humidifier after it makes the re-heater the winter heater, which the user calculates again.
+    auto& heater = Find<CBatteriaSect>(HotWaterCoil);
+    ui::Click(OpenView(heater), "calculate");
     // The coils have been calculated on the outdoor air that leaves the exchanger; now the room air is mixed in.
     QWidget& form = OpenView(plate);
     ui::Enter(form, "outdoorFlow", "3000");
@@ -104,7 +161,6 @@ TEST_F(AirPathFlow, TheCoilsBehindARecoveryAndAMixingBoxTreatTheMixOfItsOutlet)
 
     // The coils take the exchanger's outlet mixed with the room air, 30 % to 70 % by mass.
     const auto& cooler = Find<CBatteriaSect>(ColdWaterCoil);
-    const auto& heater = Find<CBatteriaSect>(HotWaterCoil);
     const auto& pack = Find<CUmidificatore>(PackHumidifier);
     const HandAir summerMix =
         Mix(HandAir::Of(summer.supplyOutletTemp, summer.supplyOutletRH), 0.3, HandAir::Of(26, 50));
@@ -124,6 +180,7 @@ TEST_F(AirPathFlow, TheCoilsBehindARecoveryAndAMixingBoxTreatTheMixOfItsOutlet)
         drops += DropOf(*section, AirLine::Supply);
     EXPECT_NEAR(fan.GetPerditeInterne(), drops, 1);
     EXPECT_GT(DropOf(*m_box, AirLine::Supply), 0);
+    EXPECT_EQ(WalkSupplyPath(Offer()), 2);
 
     Price();
     ASSERT_TRUE(Offer().HasPrice());
@@ -142,6 +199,22 @@ TEST_F(AirPathFlow, TheCoilsBehindARecoveryAndAMixingBoxTreatTheMixOfItsOutlet)
                                                      : R"(External \+ internal pressure\s+150\+(\d+)\s+Pa)");
         EXPECT_EQ(fanPressure.match(pdf).captured(1).toInt(), fan.GetPerditeInterne()) << pdf.toStdString();
     }
+}
+
+// The walk's unit with a cooling coil, a re-heater and a steam humidifier after it: the humidifier makes the re-heater
+// the winter heater, which the user calculates again, and each section takes the air that leaves the one before it.
+TEST_F(AirPathFlow, AReheaterTurnedWinterHeaterHandsItsAirToTheHumidifier)
+{
+    StartAsUser(kEnglish);
+    NewUnit(6000);
+    messages.Expect("now heats the unit's air in winter");
+    for (const SectionType type : {ColdWaterCoil, HotWaterCoil, SteamHumidifier, Fan}) {
+        AddSection(type);
+        ui::Click(View(), "calculate");
+    }
+    ui::Click(OpenView(Find<CBatteriaSect>(HotWaterCoil)), "calculate");
+    ui::Click(OpenView(*Offer().FindSection(SteamHumidifier)), "calculate");
+    EXPECT_EQ(WalkSupplyPath(Offer()), 2);
 }
 
 // A ducted unit's filter bank is not laid out in cells: its form shows the casing's face, at the unit's face velocity.
@@ -170,6 +243,7 @@ TEST_F(AirPathFlow, ADuctedUnitsFilterShowsTheFaceThatItsAirCrosses)
         EXPECT_NEAR(ui::NumberIn(form, "faceArea"), 3000 / 3600.0 / unit.Velgas, 0.01);
         EXPECT_NEAR(ui::NumberIn(form, "faceVelocity"), unit.Velgas, 0.01);
         EXPECT_FALSE(ui::IsShown(form, "cells"));
+        EXPECT_EQ(WalkSupplyPath(Offer()), 2);
         const QString page = OfferPrinter(*Offer().Document()).PrintUnit().value().grid.ToPlainText();
         EXPECT_EQ(Figures(page, "Superficie frontale", "m²").at(0), ui::NumberIn(form, "faceArea"));
     }
@@ -244,4 +318,21 @@ TEST_F(SampleAirPath, EveryFanOvercomesItsPathInTheSeasonThatSizesIt)
     }
     EXPECT_TRUE(wheelSeen);
     EXPECT_GT(summerSized, 0) << "a sample exchanger loses more in summer";
+}
+
+// Every sample unit's supply path hands each section the air that leaves the one before it, and its coils' duties are
+// what their air takes or gives.
+TEST_F(SampleAirPath, EachSampleSectionTakesTheAirThatLeavesTheOneBeforeIt)
+{
+    int coils = 0;
+    for (const char* sample : {kSupplyUnitOffer, kReferenceUnitOffer, kWheelUnitsOffer}) {
+        CZELDoc document;
+        ASSERT_TRUE(document.Editor().OpenOffer(ImportSampleOffer(document, sample)));
+        for (const RigheOffertaS& saved : std::vector(document.Offer().units)) {
+            ASSERT_TRUE(document.Editor().OpenUnit(saved.IDOFFERRIGHE));
+            SCOPED_TRACE(document.Offer().unit.RIFERIMENTO.toStdString());
+            coils += WalkSupplyPath(document.Offer());
+        }
+    }
+    EXPECT_GT(coils, 0);
 }

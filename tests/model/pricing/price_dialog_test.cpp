@@ -39,8 +39,15 @@ TEST_F(PriceDialog, TheTermsActOnThePrice)
         ui::Enter(dialog, "discount", "100");
         EXPECT_FALSE(ui::IsEnabled(dialog, "price")) << "it is the price of other terms";
         ui::Click(dialog, "calculate");
-        EXPECT_EQ(ui::TextOf(dialog, "listPrice"), Shown("€", 543)) << "the discount leaves the list price";
+        EXPECT_EQ(ui::TextOf(dialog, "listPrice"), Shown("€", 542.32)) << "the discount leaves the list price";
         EXPECT_EQ(offer.unit.Sconto, 100);
+
+        // With a discount the list price keeps its cents, so that the price is seen to be the discount taken off it,
+        // rounded up: 542.32 × 0.9 = 488.09.
+        ui::Enter(dialog, "discount", "10");
+        ui::Click(dialog, "calculate");
+        EXPECT_EQ(ui::TextOf(dialog, "listPrice"), Shown("€", 542.32));
+        EXPECT_EQ(ui::TextOf(dialog, "price"), Shown("€", 489));
 
         ui::Enter(dialog, "discount", "50");
         ui::Enter(dialog, "margin", "0");

@@ -317,8 +317,8 @@ QString CDlgPrezziSheet::PriceText() const
 
 QString CDlgPrezziSheet::ListPriceText() const
 {
-    // Rounded up as the unit's price is at the end of the pricing, so that without a discount the list price is the
-    // price that the offer prints; the discount leaves it as it is.
+    // Without a discount it is rounded up as the unit's price is at the end of the pricing, so that it is the price
+    // that the offer prints. With one it keeps its cents: the price is the discount taken off that figure, rounded.
     const Money list = std::max(m_offer.totals.m_listPrice, Money());
-    return FormatPrice(m_offer.GetSiglaValutaPrezzi(), pricing::RoundUpPrice(list));
+    return FormatPrice(m_offer.GetSiglaValutaPrezzi(), m_offer.unit.Sconto > 0 ? list : pricing::RoundUpPrice(list));
 }
