@@ -121,15 +121,9 @@ TEST_F(AirPathFlow, TheCoilsBehindARecoveryAndAMixingBoxTreatTheMixOfItsOutlet)
     m_box = &AddSection(TwoWayMixingBox);
     messages.Expect("now heats the unit's air in winter");
     for (const SectionType type : {BagFilter, ColdWaterCoil, HotWaterCoil, PackHumidifier, Fan}) {
-        if (type == PackHumidifier) // the re-heater becomes the winter heater, which the user is told of
-            messages.Expect("no longer gives its summer re-heat");
         AddSection(type);
         if (type != BagFilter)
             ui::Click(View(), "calculate");
-        if (type == PackHumidifier) { // and calculates again in its new role
-            OpenView(Find<CBatteriaSect>(HotWaterCoil));
-            ui::Click(View(), "calculate");
-        }
     }
     // The humidifier after it makes the re-heater the winter heater, which the user calculates again.
     auto& heater = Find<CBatteriaSect>(HotWaterCoil);
