@@ -21,8 +21,6 @@ namespace {
 constexpr double kTableX = -2.35;
 constexpr double kTableY = 36.95;
 const QString kTableLayer = QStringLiteral("TABELLA");
-/// The print field of the drawing's scale.
-constexpr int kScaleField = 889;
 
 namespace txt {
 constexpr TextId DrainTray{935016};
@@ -110,12 +108,11 @@ void AddSectionTableBlock(ProductionDrawing& drawing, COffer& offer, cad::Graphi
         InsertTableBlock(drawing, offer, group, &section, name, x, y, row);
 }
 
-/// The title block's print fields: the scale until the sheet is fitted around the drawing, and the sheet that the
-/// production panel has chosen for the offer.
-PrintContext TitleContext(COffer& offer, int scale)
+/// The title block's print fields: the scale and the sheet that the production panel has chosen for the offer.
+PrintContext TitleContext(COffer& offer)
 {
     PrintContext context{.offer = &offer};
-    context.drawingScale = scale;
+    context.drawingScale = panel::ChosenScale(offer);
     context.sheetFormat = panel::ChosenSheetFormat(offer);
     return context;
 }
@@ -145,18 +142,7 @@ QString FillCode(PrintContext context, CBaseSect* section, const QString& code, 
 
 QString FillInfoCode(COffer& offer, CBaseSect* section, const QString& code, const QString& accessory)
 {
-    return FillCode(TitleContext(offer, panel::ChosenScale(offer)), section, code, accessory);
-}
-
-void FillDrawnScale(COffer& offer, cad::Graphic& group, int scale)
-{
-    const PrintContext context = TitleContext(offer, scale);
-    for (const auto& child : group.children) {
-        const QString code = child->kind == cad::Kind::Text ? child->Property("Info").toString() : QString();
-        const qsizetype at = code.indexOf(QLatin1String("/v"));
-        if (at >= 0 && NumberAfter(code, at) == kScaleField)
-            child->text = FillCode(context, nullptr, code, {});
-    }
+    return FillCode(TitleContext(offer), section, code, accessory);
 }
 
 void FillTitleTable(ProductionDrawing& drawing, COffer& offer, cad::Graphic& titleBlock, cad::Graphic& group)

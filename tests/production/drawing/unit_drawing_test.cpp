@@ -1,3 +1,4 @@
+#include "core/paths.h"
 #include "drawing_fixture.h"
 #include "formats/cad/drawing_painter.h"
 #include "production/drawing/drawing_files.h"
@@ -78,14 +79,9 @@ TEST(ReferenceUnitDrawing, WrittenByTheBatchRunAndReadByAnOutsideReader)
     // The title block with the offer's number, customer and air flow; the table with the sections' numbers.
     EXPECT_THAT(texts, testing::IsSupersetOf({QString("0002-26"), QString("Ospedale San Marco"), QString("10000 m³/h"),
                                               QString("Offerta n."), QString("Ventilatore")}));
-    // The sheet, A3 by the settings, is drawn at the scale that the title block states, the sheet's 420 mm that many
-    // times over; too large a unit for the settings' 1:20 takes the list's first scale that holds it.
+    // The title block states the settings' scale and sheet, A3 at 1:20.
     EXPECT_TRUE(texts.contains("A3"));
-    const std::array<double, 4> sheet = SheetOf(entities);
-    const int stated = StatedScale(texts);
-    EXPECT_GT(stated, 20);
-    EXPECT_NEAR((sheet[2] - sheet[0]) / 420, stated, 1e-6 * stated);
-    EXPECT_NEAR((sheet[3] - sheet[1]) / 297, stated, 2e-3 * stated) << "the template's sheet is of the A series";
+    EXPECT_EQ(StatedScale(texts), 20);
 
     const auto inserts = EntitiesOfType(entities, "INSERT");
     QStringList symbols, posts;
@@ -217,31 +213,56 @@ TEST_F(UnitDrawing, TheTitleBlockIsFilledFromTheOfferAndFittedAroundTheDrawing)
     EXPECT_GT(sheet.top, symbols.top);
 }
 
-TEST_F(UnitDrawing, TheSheetIsDrawnAtTheChosenScaleWhereItHoldsTheDrawing)
+TEST_F(UnitDrawing, TheSheetIsFittedAboutTheDrawingsCentreTwiceItsSizeWithATenthToSpare)
 {
-    TestUnit unit(6, 0, {SectionType::CellFilter, SectionType::Fan});
-    struct Case {
-        int chosen;
-        int format;
-        int drawn;
-    };
-    // The unit is some 2.5 m long: twice over it wants more than 1:10 on A3 and less than 1:50 on A4.
-    const Case cases[] = {{50, 4, 50}, {100, 3, 100}, {5, 3, 20}, {5, 0, 5}};
+    // The template's sheet, as its outside reader measures it: its frame is the whole title block.
+    const std::array<double, 4> frame =
+        SheetOf(ReadWithOutsideReader(FindFile(Folder::Cad, "Esecutivo.dxf"))["entities"].toArray());
+    const double sheetWidth = frame[2] - frame[0], sheetHeight = frame[3] - frame[1];
+    ASSERT_NEAR(sheetWidth, 841, 1e-6);
+    constexpr double kMargin = 10;
+    // A long unit, whose length decides, and a single fan with a tall mark beside it, whose height decides.
+    bool byHeight = false, byWidth = false;
     QTemporaryDir folder;
-    for (const Case& each : cases) {
-        SCOPED_TRACE(testing::Message() << "1:" << each.chosen << " on A" << each.format);
-        panel::ChoicesOf(unit.offer) = {.titleScale = each.chosen, .sheetFormat = each.format};
-        drawing.Redraw(unit.offer);
+    for (const bool longUnit : {true, false}) {
+        SCOPED_TRACE(longUnit ? "long unit" : "single fan");
+        const auto made = longUnit
+                              ? std::make_unique<TestUnit>(
+                                    6, 0,
+                                    std::initializer_list<SectionType>{SectionType::CellFilter, SectionType::Fan,
+                                                                       SectionType::CellFilter, SectionType::Fan})
+                              : std::make_unique<TestUnit>(6, 0, std::initializer_list<SectionType>{SectionType::Fan});
+        TestUnit& unit = *made;
+        panel::ChoicesOf(unit.offer) = {.titleScale = 50, .sheetFormat = 3};
+        drawing.BuildDrawing(unit.offer);
+        if (!longUnit) {
+            const Extents drawn = drawing.Current()->ExtentsOf();
+            drawing.Current()->AddLine(drawn.left, drawn.bottom, drawn.left, drawn.bottom + 3 * drawn.Width());
+        }
+        const Extents box = drawing.Current()->ExtentsOf();
+        const double widthRatio = box.Width() / (sheetWidth - kMargin);
+        const double heightRatio = box.Height() / (sheetHeight - kMargin);
+        (heightRatio > widthRatio ? byHeight : byWidth) = true;
+        const double s = (std::max(widthRatio, heightRatio) + 0.1) * 2;
+
+        drawing.FitTitleBlock(unit.offer);
         ASSERT_TRUE(WriteDxf(*drawing.Current(), folder.filePath("unit.dxf")));
         const QJsonObject read = ReadWithOutsideReader(folder.filePath("unit.dxf"));
+        EXPECT_TRUE(OpensClean(read));
+        const std::array<double, 4> sheet = SheetOf(read["entities"].toArray());
+        EXPECT_NEAR(sheet[2] - sheet[0], s * sheetWidth, 1e-5 * sheetWidth * s);
+        EXPECT_NEAR(sheet[3] - sheet[1], s * sheetHeight, 1e-5 * sheetHeight * s);
+        // Centred on the drawing, then moved by half the margins, right and down, at the sheet's scale.
+        EXPECT_NEAR((sheet[0] + sheet[2]) / 2, box.CentreX() + s * kMargin / 2, 1e-5 * s * sheetWidth);
+        EXPECT_NEAR((sheet[1] + sheet[3]) / 2, box.CentreY() - s * kMargin / 2, 1e-5 * s * sheetHeight);
+        // The title block states the scale chosen on the production panel, not one of its own.
         QStringList texts;
         for (const QJsonObject& text : EntitiesOfType(read["entities"].toArray(), "TEXT"))
             texts << text["text"].toString();
-        EXPECT_EQ(StatedScale(texts), each.drawn);
-        const std::array<double, 4> sheet = SheetOf(read["entities"].toArray());
-        constexpr double kPaperWidths[] = {1189, 841, 594, 420, 297};
-        EXPECT_NEAR(sheet[2] - sheet[0], each.drawn * kPaperWidths[each.format], 1e-6 * sheet[2]);
+        EXPECT_EQ(StatedScale(texts), 50);
+        EXPECT_TRUE(texts.contains("A3"));
     }
+    EXPECT_TRUE(byHeight && byWidth) << "each ratio decides for one of the units";
 }
 
 struct CodeCase {
