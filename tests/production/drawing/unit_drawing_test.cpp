@@ -1,4 +1,6 @@
 #include "core/paths.h"
+#include "core/profile.h"
+#include "core/user.h"
 #include "drawing_fixture.h"
 #include "formats/cad/drawing_painter.h"
 #include "production/drawing/drawing_files.h"
@@ -263,6 +265,70 @@ TEST_F(UnitDrawing, TheSheetIsFittedAboutTheDrawingsCentreTwiceItsSizeWithATenth
         EXPECT_TRUE(texts.contains("A3"));
     }
     EXPECT_TRUE(byHeight && byWidth) << "each ratio decides for one of the units";
+}
+
+TEST_F(UnitDrawing, ALongDrawersNameIsNarrowedToStayWithinItsCell)
+{
+    TestUnit unit(6, 0, {SectionType::Fan});
+    const QString before = UserName();
+    const QString name = QStringLiteral("Maria Giovanna Santangelo Bartolomucci");
+    WriteProfileString("Options", "UserName", name);
+    drawing.Redraw(unit.offer);
+    WriteProfileString("Options", "UserName", before);
+    QTemporaryDir folder;
+    ASSERT_TRUE(WriteDxf(*drawing.Current(), folder.filePath("unit.dxf")));
+
+    // The outside reader's extents of the name and of the cell it stands in, the smallest rectangle of the title
+    // block's lines around the text's point.
+    QProcess python;
+    python.start("/usr/bin/python3", {"-c", R"(
+import ezdxf, sys
+from ezdxf import bbox
+doc = ezdxf.readfile(sys.argv[1])
+ms = doc.modelspace()
+text = [t for t in ms.query('TEXT') if t.dxf.text == sys.argv[2]][0]
+x, y = text.dxf.insert.x, text.dxf.insert.y
+ups, flats = [], []
+for e in ms.query('LINE LWPOLYLINE'):
+    points = [(e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)] if e.dxftype() == 'LINE' else \
+        [(p[0], p[1]) for p in e.get_points()]
+    pairs = list(zip(points, points[1:] + points[:1])) if e.dxftype() == 'LWPOLYLINE' else [tuple(points)]
+    for a, b in pairs:
+        if abs(a[0] - b[0]) < 1e-9 and min(a[1], b[1]) <= y <= max(a[1], b[1]):
+            ups.append(a[0])
+        if abs(a[1] - b[1]) < 1e-9 and min(a[0], b[0]) <= x <= max(a[0], b[0]):
+            flats.append(a[1])
+box = bbox.extents([text])
+cell = (max(u for u in ups if u <= x), max(f for f in flats if f <= y), min(u for u in ups if u > x),
+        min(f for f in flats if f > y))
+print(box.extmin.x, box.extmin.y, box.extmax.x, box.extmax.y, *cell, text.dxf.width)
+)",
+                                      folder.filePath("unit.dxf"), name});
+    ASSERT_TRUE(python.waitForFinished(60000)) << python.readAllStandardError().toStdString();
+    const QStringList figures = QString::fromUtf8(python.readAllStandardOutput()).split(' ', Qt::SkipEmptyParts);
+    ASSERT_EQ(figures.size(), 9) << python.readAllStandardError().toStdString();
+    const auto at = [&](int index) { return figures[index].toDouble(); };
+    SCOPED_TRACE(figures.join(' ').toStdString());
+    EXPECT_GE(at(0), at(4));
+    EXPECT_LE(at(2), at(6));
+    EXPECT_GE(at(1), at(5));
+    EXPECT_LE(at(3), at(7));
+    EXPECT_LT(at(8), 1) << "narrowed by its width factor, its height kept";
+
+    // For people to look at: the title block's corner around the cell, as our reader and painter show it.
+    const double cellWidth = at(6) - at(4), cellHeight = at(7) - at(5);
+    Extents corner;
+    corner.Add(at(4) - 2 * cellWidth, at(5) - 2 * cellHeight);
+    corner.Add(at(6) + cellWidth / 10, at(7) + 2 * cellHeight);
+    const std::unique_ptr<Drawing> read = ReadDxf(folder.filePath("unit.dxf"));
+    ASSERT_TRUE(read);
+    QImage picture(1500, 700, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    PaintDrawing(painter, *read, FitTransform(corner, QRectF(10, 10, 1480, 680)));
+    painter.end();
+    picture.save(ArtifactPath("production_drawing/title_block_corner.png"));
+    EXPECT_TRUE(OpensClean(ReadWithOutsideReader(folder.filePath("unit.dxf"))));
 }
 
 struct CodeCase {
