@@ -42,9 +42,10 @@ double Distance(const Vertex& a, const Vertex& b)
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
-void OutlineText(std::vector<Vertex>& points, const Vertex& at, const QString& text, double height, double rotation)
+void OutlineText(std::vector<Vertex>& points, const Vertex& at, const QString& text, double height, double rotation,
+                 double widthFactor = 1)
 {
-    const double width = kCharacterWidth * height * std::max<qsizetype>(1, text.size());
+    const double width = kCharacterWidth * height * widthFactor * std::max<qsizetype>(1, text.size());
     const double c = std::cos(rotation), s = std::sin(rotation);
     for (const auto& [x, y] : {std::pair{0.0, 0.0}, {width, 0.0}, {width, height}, {0.0, height}})
         points.push_back({at.x + x * c - y * s, at.y + x * s + y * c});
@@ -74,7 +75,7 @@ std::vector<Vertex> Outline(const Graphic& graphic)
         break;
     case Kind::Text:
         if (!v.empty())
-            OutlineText(points, v[0], graphic.text, graphic.textHeight, graphic.rotation);
+            OutlineText(points, v[0], graphic.text, graphic.textHeight, graphic.rotation, graphic.widthFactor);
         break;
     case Kind::Dimension:
         if (v.size() >= dimension_point::Count) {

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -61,7 +62,7 @@ public:
         case Kind::DoubleLine: Outline(graphic); break;
         case Kind::Text:
             if (!v.empty())
-                Text(v[0], graphic.text, graphic.textHeight, graphic.rotation, graphic.centred);
+                Text(v[0], graphic.text, graphic.textHeight, graphic.rotation, graphic.centred, graphic.widthFactor);
             break;
         case Kind::Dimension:
         case Kind::Leader: Dimension(graphic); break;
@@ -93,14 +94,16 @@ private:
             m_painter.drawPolygon(polygon);
     }
 
-    /// `centred`: the point is the middle of the text's baseline.
-    void Text(const Vertex& at, const QString& text, double height, double rotation, bool centred)
+    /// `centred`: the point is the middle of the text's baseline; `widthFactor` narrows or widens its characters.
+    void Text(const Vertex& at, const QString& text, double height, double rotation, bool centred,
+              double widthFactor = 1)
     {
         const double pixels = height * Scale();
         if (text.isEmpty() || pixels < 1)
             return;
         QFont font(QStringLiteral("Arial"));
         font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+        font.setStretch(std::clamp(static_cast<int>(std::lround(widthFactor * 100)), 1, 4000));
         m_painter.save();
         m_painter.setFont(font);
         const QPointF origin = Map(at);

@@ -134,6 +134,7 @@ public:
             text->AddVertex(data.ipx, data.ipy);
         text->text = FromUtf8(data.text);
         text->textHeight = data.height;
+        text->widthFactor = data.xScaleFactor > 0 ? data.xScaleFactor : 1;
         text->rotation = data.angle * kRadians;
         Place(std::move(text));
     }

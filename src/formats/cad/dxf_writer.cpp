@@ -230,8 +230,8 @@ void Writer::WriteText(const Graphic& text, const DL_Attributes& attributes)
 {
     const Vertex& at = text.vertices[0];
     m_dxf.writeText(m_out,
-                    DL_TextData(at.x, at.y, 0, at.x, at.y, 0, text.textHeight, 1, 0, text.centred ? 1 : 0, 0,
-                                Utf8(text.text), "Standard", text.rotation * kDegrees),
+                    DL_TextData(at.x, at.y, 0, at.x, at.y, 0, text.textHeight, text.widthFactor, 0,
+                                text.centred ? 1 : 0, 0, Utf8(text.text), "Standard", text.rotation * kDegrees),
                     attributes);
 }
 

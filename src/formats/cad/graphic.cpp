@@ -28,9 +28,9 @@ void Extents::Add(const Extents& other)
 
 Graphic::Graphic(const Graphic& other)
     : kind(other.kind), layer(other.layer), vertices(other.vertices), style(other.style), dimension(other.dimension),
-      text(other.text), textHeight(other.textHeight), centred(other.centred), block(other.block), scaleX(other.scaleX),
-      scaleY(other.scaleY), rotation(other.rotation), properties(other.properties), attributes(other.attributes),
-      flag(other.flag)
+      text(other.text), textHeight(other.textHeight), widthFactor(other.widthFactor), centred(other.centred),
+      block(other.block), scaleX(other.scaleX), scaleY(other.scaleY), rotation(other.rotation),
+      properties(other.properties), attributes(other.attributes), flag(other.flag)
 {
     for (const auto& child : other.children)
         children.push_back(std::make_unique<Graphic>(*child));

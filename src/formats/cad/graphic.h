@@ -65,6 +65,7 @@ public:
     DimensionKind dimension = DimensionKind::Aligned; ///< of a dimension
     QString text;                                     ///< of a text
     double textHeight = 2.5;                          ///< of a text, mm
+    double widthFactor = 1;                           ///< of a text: its characters' width against its style's
     bool centred = false;                             ///< of a text: its point is the middle of its baseline
     QString block;                                    ///< of a block reference
     double scaleX = 1, scaleY = 1;                    ///< of a block reference

@@ -9,7 +9,6 @@
 #include "production/drawing/structure_drawing.h"
 #include "production/drawing/title_block.h"
 #include "production/drawing/unit_symbols.h"
-#include "production/panel/view_choices.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -148,35 +147,21 @@ void ProductionDrawing::FitTitleBlock(COffer& offer)
     const cad::Extents box = drawing.ExtentsOf();
     const double width = box.Width(), height = box.Height();
 
-    const double sheet = SheetWidth();
     cad::Graphic* filled = DrawTitleBlock(offer);
-    if (!filled || sheet <= 0)
+    if (!filled)
         return;
     cad::Graphic& group = *filled;
 
-    // The sheet holds the drawing twice over at least, and is drawn at a scale of the list where it can.
+    // The sheet, less its margins, holds the drawing twice over with a tenth to spare; the title block states the
+    // scale that the production panel has chosen, whatever the sheet is drawn at.
     const cad::Extents title = drawing.ExtentsOf(group);
-    const double least =
+    const double scale =
         (std::max(height / (title.Height() - titleMargins[1]), width / (title.Width() - titleMargins[0])) + 0.1) * 2;
-    const double paper = panel::ChosenSheetWidth(offer);
-    const int drawn = panel::DrawnScale(offer, least * sheet / paper);
-    drawing::FillDrawnScale(offer, group, drawn);
-    const double scale = drawn * paper / sheet;
     group.Move(box.CentreX() - title.CentreX(), box.CentreY() - title.CentreY());
     const cad::Extents moved = drawing.ExtentsOf(group);
     group.Scale(scale, scale, moved.CentreX(), moved.CentreY());
     group.Move(scale * titleMargins[0] / 2, -scale * titleMargins[1] / 2);
     drawing.ClearSelection();
-}
-
-double ProductionDrawing::SheetWidth()
-{
-    cad::Graphic* sheet = m_current->AddBlockReference(m_titleBlock, 0, 0);
-    if (!sheet)
-        return 0;
-    const double width = m_current->ExtentsOf(*sheet).Width();
-    m_current->Remove(sheet);
-    return width;
 }
 
 cad::Graphic* ProductionDrawing::DrawTitleBlock(COffer& offer)

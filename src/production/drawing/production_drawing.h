@@ -48,13 +48,11 @@ public:
     /// Empties the current drawing and draws the unit's section symbols with their rows of dimensions, and below them
     /// the unit's structure in its side elevation and, with `withPlan`, its plan.
     void BuildDrawing(COffer& offer, bool withPlan = true);
-    /// Builds the title block around the finished drawing, its sheet drawn at the scale that its texts state.
+    /// Builds the title block around the finished drawing, about the drawing's centre.
     void FitTitleBlock(COffer& offer);
     /// Inserts the title block at the origin and fills it and the table of the sections' blocks from the offer, into
     /// a new group of the current drawing; null when there is no drawing or no title block.
     cad::Graphic* DrawTitleBlock(COffer& offer);
-    /// The width of the title block's sheet as the template draws it; 0 without a title block.
-    double SheetWidth();
     /// BuildDrawing and FitTitleBlock, as the view's redraw does, showing what `shown` asks for.
     void Redraw(COffer& offer);
     /// Opens a saved drawing to be shown and printed; an empty path means the unit's temporary drawing.

@@ -13,6 +13,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
+
 namespace drawing {
 
 namespace {
@@ -21,8 +24,6 @@ namespace {
 constexpr double kTableX = -2.35;
 constexpr double kTableY = 36.95;
 const QString kTableLayer = QStringLiteral("TABELLA");
-/// The print field of the drawing's scale.
-constexpr int kScaleField = 889;
 
 namespace txt {
 constexpr TextId DrainTray{935016};
@@ -57,19 +58,73 @@ QString TrayRowText(CBaseSect& section, const QString& code)
     return QStringLiteral(" ");
 }
 
-/// Takes the graphics of the reference's block, placed as it places them, into the group with their codes filled;
-/// the reference leaves the drawing.
+/// The widest that a character of the blocks' style runs, in text heights, as the readers of the drawing measure it.
+constexpr double kWidestCharacter = 1.0;
+
+/// The upright edges of a block's lines and outlines: x, and the bottom and top of the edge.
+struct UprightEdge {
+    double x, bottom, top;
+};
+
+std::vector<UprightEdge> UprightEdges(const std::vector<std::unique_ptr<cad::Graphic>>& graphics)
+{
+    std::vector<UprightEdge> edges;
+    const auto add = [&edges](const cad::Vertex& a, const cad::Vertex& b) {
+        if (std::abs(a.x - b.x) < 1e-9)
+            edges.push_back({a.x, std::min(a.y, b.y), std::max(a.y, b.y)});
+    };
+    for (const auto& graphic : graphics) {
+        const std::vector<cad::Vertex>& v = graphic->vertices;
+        if (graphic->kind == cad::Kind::Line && v.size() >= 2)
+            add(v[0], v[1]);
+        else if (graphic->kind == cad::Kind::Rectangle && v.size() >= 2) // two opposite corners
+            for (const cad::Vertex& corner : {v[0], v[1]})
+                add({corner.x, v[0].y}, {corner.x, v[1].y});
+    }
+    return edges;
+}
+
+/// Narrows a filled text that would run past the right side of its cell, the upright edges nearest its point on
+/// either hand, so that it keeps the margin on the right that it has on the left.
+void FitInCell(cad::Graphic& text, const std::vector<UprightEdge>& edges)
+{
+    if (text.centred || text.vertices.empty() || text.text.isEmpty() || text.rotation != 0)
+        return;
+    const cad::Vertex& at = text.vertices[0];
+    double left = -1e300, right = 1e300;
+    for (const UprightEdge& edge : edges) {
+        if (at.y < edge.bottom || at.y > edge.top)
+            continue;
+        if (edge.x <= at.x)
+            left = std::max(left, edge.x);
+        else
+            right = std::min(right, edge.x);
+    }
+    if (left < -1e299 || right > 1e299)
+        return;
+    const double room = right - at.x - (at.x - left);
+    const double width = kWidestCharacter * text.textHeight * text.widthFactor * text.text.size();
+    if (room > 0 && width > room)
+        text.widthFactor *= room / width;
+}
+
+/// Takes the graphics of the reference's block, placed as it places them, into the group with their codes filled,
+/// each within its cell; the reference leaves the drawing.
 void FillInfoTexts(cad::Drawing& drawing, COffer& offer, const cad::Graphic& reference, CBaseSect* section,
                    cad::Graphic& group, Row row = Row::Section)
 {
-    for (auto& copy : drawing.Explode(reference)) {
+    std::vector<std::unique_ptr<cad::Graphic>> copies = drawing.Explode(reference);
+    const std::vector<UprightEdge> edges = UprightEdges(copies);
+    for (auto& copy : copies) {
         // What a block keeps on layer 0 takes the layer of its reference.
         if (copy->layer == QLatin1String("0"))
             copy->layer = reference.layer;
         if (copy->kind == cad::Kind::Text) {
             const QString code = copy->Property("Info").toString();
-            if (!code.isEmpty())
+            if (!code.isEmpty()) {
                 copy->text = row == Row::Tray ? TrayRowText(*section, code) : FillInfoCode(offer, section, code);
+                FitInCell(*copy, edges);
+            }
         }
         copy->flag = false;
         group.AddChild(std::move(copy));
@@ -110,12 +165,11 @@ void AddSectionTableBlock(ProductionDrawing& drawing, COffer& offer, cad::Graphi
         InsertTableBlock(drawing, offer, group, &section, name, x, y, row);
 }
 
-/// The title block's print fields: the scale until the sheet is fitted around the drawing, and the sheet that the
-/// production panel has chosen for the offer.
-PrintContext TitleContext(COffer& offer, int scale)
+/// The title block's print fields: the scale and the sheet that the production panel has chosen for the offer.
+PrintContext TitleContext(COffer& offer)
 {
     PrintContext context{.offer = &offer};
-    context.drawingScale = scale;
+    context.drawingScale = panel::ChosenScale(offer);
     context.sheetFormat = panel::ChosenSheetFormat(offer);
     return context;
 }
@@ -145,18 +199,7 @@ QString FillCode(PrintContext context, CBaseSect* section, const QString& code, 
 
 QString FillInfoCode(COffer& offer, CBaseSect* section, const QString& code, const QString& accessory)
 {
-    return FillCode(TitleContext(offer, panel::ChosenScale(offer)), section, code, accessory);
-}
-
-void FillDrawnScale(COffer& offer, cad::Graphic& group, int scale)
-{
-    const PrintContext context = TitleContext(offer, scale);
-    for (const auto& child : group.children) {
-        const QString code = child->kind == cad::Kind::Text ? child->Property("Info").toString() : QString();
-        const qsizetype at = code.indexOf(QLatin1String("/v"));
-        if (at >= 0 && NumberAfter(code, at) == kScaleField)
-            child->text = FillCode(context, nullptr, code, {});
-    }
+    return FillCode(TitleContext(offer), section, code, accessory);
 }
 
 void FillTitleTable(ProductionDrawing& drawing, COffer& offer, cad::Graphic& titleBlock, cad::Graphic& group)

@@ -18,9 +18,6 @@ namespace drawing {
 /// gathered into `group`; the title block's reference leaves the drawing.
 void FillTitleTable(ProductionDrawing& drawing, COffer& offer, cad::Graphic& titleBlock, cad::Graphic& group);
 
-/// Writes the scale at which the sheet is drawn, 1:`scale`, into the title block's texts that state it.
-void FillDrawnScale(COffer& offer, cad::Graphic& group, int scale);
-
 /// The text of a code: `section` null for the offer's own fields.
 QString FillInfoCode(COffer& offer, CBaseSect* section, const QString& code, const QString& accessory = {});
 

@@ -6,7 +6,6 @@
 #include "model/offer/offer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
 namespace panel {
@@ -82,20 +81,6 @@ int ChosenScale(COffer& offer)
 int ChosenSheetFormat(COffer& offer)
 {
     return ChoicesOf(offer).sheetFormat = Chosen(ChoicesOf(offer).sheetFormat, SheetFormats(), "FORMATOCARTIGLIO");
-}
-
-double ChosenSheetWidth(COffer& offer)
-{
-    return kSheetSizes[ChosenSheetFormat(offer)].width;
-}
-
-int DrawnScale(COffer& offer, double least)
-{
-    const int chosen = ChosenScale(offer);
-    if (chosen >= least)
-        return chosen;
-    const auto* larger = std::ranges::find_if(kScales, [least](int scale) { return scale >= least; });
-    return larger != std::end(kScales) ? *larger : static_cast<int>(std::ceil(least));
 }
 
 } // namespace panel

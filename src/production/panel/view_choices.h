@@ -37,10 +37,4 @@ std::vector<ChoiceItem> SolidEngines();
 int ChosenScale(COffer& offer);
 int ChosenSheetFormat(COffer& offer);
 
-/// The width of the sheet of the offer's format, mm.
-double ChosenSheetWidth(COffer& offer);
-/// The N of the 1:N at which the sheet is drawn, when it holds the drawing only from 1:`least` on: the offer's scale
-/// where it is that large, else the first larger one of the list, else the whole N next above `least`.
-int DrawnScale(COffer& offer, double least);
-
 } // namespace panel

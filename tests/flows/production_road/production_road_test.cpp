@@ -43,7 +43,7 @@
 namespace {
 
 constexpr double kProfileMove = 100; ///< mm, along the unit
-constexpr int kTitleScale = 100;     ///< the 1:N that the production office chooses, at which A3 holds the drawing
+constexpr int kTitleScale = 50;      ///< the 1:N that the production office chooses for the title block
 
 /// The files of a folder, at any depth, whose names match, newest last.
 QStringList FilesIn(const QString& folder, const QStringList& patterns)

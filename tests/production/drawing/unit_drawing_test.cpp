@@ -1,3 +1,6 @@
+#include "core/paths.h"
+#include "core/profile.h"
+#include "core/user.h"
 #include "drawing_fixture.h"
 #include "formats/cad/drawing_painter.h"
 #include "production/drawing/drawing_files.h"
@@ -78,14 +81,9 @@ TEST(ReferenceUnitDrawing, WrittenByTheBatchRunAndReadByAnOutsideReader)
     // The title block with the offer's number, customer and air flow; the table with the sections' numbers.
     EXPECT_THAT(texts, testing::IsSupersetOf({QString("0002-26"), QString("Ospedale San Marco"), QString("10000 m³/h"),
                                               QString("Offerta n."), QString("Ventilatore")}));
-    // The sheet, A3 by the settings, is drawn at the scale that the title block states, the sheet's 420 mm that many
-    // times over; too large a unit for the settings' 1:20 takes the list's first scale that holds it.
+    // The title block states the settings' scale and sheet, A3 at 1:20.
     EXPECT_TRUE(texts.contains("A3"));
-    const std::array<double, 4> sheet = SheetOf(entities);
-    const int stated = StatedScale(texts);
-    EXPECT_GT(stated, 20);
-    EXPECT_NEAR((sheet[2] - sheet[0]) / 420, stated, 1e-6 * stated);
-    EXPECT_NEAR((sheet[3] - sheet[1]) / 297, stated, 2e-3 * stated) << "the template's sheet is of the A series";
+    EXPECT_EQ(StatedScale(texts), 20);
 
     const auto inserts = EntitiesOfType(entities, "INSERT");
     QStringList symbols, posts;
@@ -217,31 +215,120 @@ TEST_F(UnitDrawing, TheTitleBlockIsFilledFromTheOfferAndFittedAroundTheDrawing)
     EXPECT_GT(sheet.top, symbols.top);
 }
 
-TEST_F(UnitDrawing, TheSheetIsDrawnAtTheChosenScaleWhereItHoldsTheDrawing)
+TEST_F(UnitDrawing, TheSheetIsFittedAboutTheDrawingsCentreTwiceItsSizeWithATenthToSpare)
 {
-    TestUnit unit(6, 0, {SectionType::CellFilter, SectionType::Fan});
-    struct Case {
-        int chosen;
-        int format;
-        int drawn;
-    };
-    // The unit is some 2.5 m long: twice over it wants more than 1:10 on A3 and less than 1:50 on A4.
-    const Case cases[] = {{50, 4, 50}, {100, 3, 100}, {5, 3, 20}, {5, 0, 5}};
+    // The template's sheet, as its outside reader measures it: its frame is the whole title block.
+    const std::array<double, 4> frame =
+        SheetOf(ReadWithOutsideReader(FindFile(Folder::Cad, "Esecutivo.dxf"))["entities"].toArray());
+    const double sheetWidth = frame[2] - frame[0], sheetHeight = frame[3] - frame[1];
+    ASSERT_NEAR(sheetWidth, 841, 1e-6);
+    constexpr double kMargin = 10;
+    // A long unit, whose length decides, and a single fan with a tall mark beside it, whose height decides.
+    bool byHeight = false, byWidth = false;
     QTemporaryDir folder;
-    for (const Case& each : cases) {
-        SCOPED_TRACE(testing::Message() << "1:" << each.chosen << " on A" << each.format);
-        panel::ChoicesOf(unit.offer) = {.titleScale = each.chosen, .sheetFormat = each.format};
-        drawing.Redraw(unit.offer);
+    for (const bool longUnit : {true, false}) {
+        SCOPED_TRACE(longUnit ? "long unit" : "single fan");
+        const auto made = longUnit
+                              ? std::make_unique<TestUnit>(
+                                    6, 0,
+                                    std::initializer_list<SectionType>{SectionType::CellFilter, SectionType::Fan,
+                                                                       SectionType::CellFilter, SectionType::Fan})
+                              : std::make_unique<TestUnit>(6, 0, std::initializer_list<SectionType>{SectionType::Fan});
+        TestUnit& unit = *made;
+        panel::ChoicesOf(unit.offer) = {.titleScale = 50, .sheetFormat = 3};
+        drawing.BuildDrawing(unit.offer);
+        if (!longUnit) {
+            const Extents drawn = drawing.Current()->ExtentsOf();
+            drawing.Current()->AddLine(drawn.left, drawn.bottom, drawn.left, drawn.bottom + 3 * drawn.Width());
+        }
+        const Extents box = drawing.Current()->ExtentsOf();
+        const double widthRatio = box.Width() / (sheetWidth - kMargin);
+        const double heightRatio = box.Height() / (sheetHeight - kMargin);
+        (heightRatio > widthRatio ? byHeight : byWidth) = true;
+        const double s = (std::max(widthRatio, heightRatio) + 0.1) * 2;
+
+        drawing.FitTitleBlock(unit.offer);
         ASSERT_TRUE(WriteDxf(*drawing.Current(), folder.filePath("unit.dxf")));
         const QJsonObject read = ReadWithOutsideReader(folder.filePath("unit.dxf"));
+        EXPECT_TRUE(OpensClean(read));
+        const std::array<double, 4> sheet = SheetOf(read["entities"].toArray());
+        EXPECT_NEAR(sheet[2] - sheet[0], s * sheetWidth, 1e-5 * sheetWidth * s);
+        EXPECT_NEAR(sheet[3] - sheet[1], s * sheetHeight, 1e-5 * sheetHeight * s);
+        // Centred on the drawing, then moved by half the margins, right and down, at the sheet's scale.
+        EXPECT_NEAR((sheet[0] + sheet[2]) / 2, box.CentreX() + s * kMargin / 2, 1e-5 * s * sheetWidth);
+        EXPECT_NEAR((sheet[1] + sheet[3]) / 2, box.CentreY() - s * kMargin / 2, 1e-5 * s * sheetHeight);
+        // The title block states the scale chosen on the production panel, not one of its own.
         QStringList texts;
         for (const QJsonObject& text : EntitiesOfType(read["entities"].toArray(), "TEXT"))
             texts << text["text"].toString();
-        EXPECT_EQ(StatedScale(texts), each.drawn);
-        const std::array<double, 4> sheet = SheetOf(read["entities"].toArray());
-        constexpr double kPaperWidths[] = {1189, 841, 594, 420, 297};
-        EXPECT_NEAR(sheet[2] - sheet[0], each.drawn * kPaperWidths[each.format], 1e-6 * sheet[2]);
+        EXPECT_EQ(StatedScale(texts), 50);
+        EXPECT_TRUE(texts.contains("A3"));
     }
+    EXPECT_TRUE(byHeight && byWidth) << "each ratio decides for one of the units";
+}
+
+TEST_F(UnitDrawing, ALongDrawersNameIsNarrowedToStayWithinItsCell)
+{
+    TestUnit unit(6, 0, {SectionType::Fan});
+    const QString before = UserName();
+    const QString name = QStringLiteral("Maria Giovanna Santangelo Bartolomucci");
+    WriteProfileString("Options", "UserName", name);
+    drawing.Redraw(unit.offer);
+    WriteProfileString("Options", "UserName", before);
+    QTemporaryDir folder;
+    ASSERT_TRUE(WriteDxf(*drawing.Current(), folder.filePath("unit.dxf")));
+
+    // The outside reader's extents of the name and of the cell it stands in, the smallest rectangle of the title
+    // block's lines around the text's point.
+    QProcess python;
+    python.start("/usr/bin/python3", {"-c", R"(
+import ezdxf, sys
+from ezdxf import bbox
+doc = ezdxf.readfile(sys.argv[1])
+ms = doc.modelspace()
+text = [t for t in ms.query('TEXT') if t.dxf.text == sys.argv[2]][0]
+x, y = text.dxf.insert.x, text.dxf.insert.y
+ups, flats = [], []
+for e in ms.query('LINE LWPOLYLINE'):
+    points = [(e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)] if e.dxftype() == 'LINE' else \
+        [(p[0], p[1]) for p in e.get_points()]
+    pairs = list(zip(points, points[1:] + points[:1])) if e.dxftype() == 'LWPOLYLINE' else [tuple(points)]
+    for a, b in pairs:
+        if abs(a[0] - b[0]) < 1e-9 and min(a[1], b[1]) <= y <= max(a[1], b[1]):
+            ups.append(a[0])
+        if abs(a[1] - b[1]) < 1e-9 and min(a[0], b[0]) <= x <= max(a[0], b[0]):
+            flats.append(a[1])
+box = bbox.extents([text])
+cell = (max(u for u in ups if u <= x), max(f for f in flats if f <= y), min(u for u in ups if u > x),
+        min(f for f in flats if f > y))
+print(box.extmin.x, box.extmin.y, box.extmax.x, box.extmax.y, *cell, text.dxf.width)
+)",
+                                      folder.filePath("unit.dxf"), name});
+    ASSERT_TRUE(python.waitForFinished(60000)) << python.readAllStandardError().toStdString();
+    const QStringList figures = QString::fromUtf8(python.readAllStandardOutput()).split(' ', Qt::SkipEmptyParts);
+    ASSERT_EQ(figures.size(), 9) << python.readAllStandardError().toStdString();
+    const auto at = [&](int index) { return figures[index].toDouble(); };
+    SCOPED_TRACE(figures.join(' ').toStdString());
+    EXPECT_GE(at(0), at(4));
+    EXPECT_LE(at(2), at(6));
+    EXPECT_GE(at(1), at(5));
+    EXPECT_LE(at(3), at(7));
+    EXPECT_LT(at(8), 1) << "narrowed by its width factor, its height kept";
+
+    // For people to look at: the title block's corner around the cell, as our reader and painter show it.
+    const double cellWidth = at(6) - at(4), cellHeight = at(7) - at(5);
+    Extents corner;
+    corner.Add(at(4) - 2 * cellWidth, at(5) - 2 * cellHeight);
+    corner.Add(at(6) + cellWidth / 10, at(7) + 2 * cellHeight);
+    const std::unique_ptr<Drawing> read = ReadDxf(folder.filePath("unit.dxf"));
+    ASSERT_TRUE(read);
+    QImage picture(1500, 700, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    PaintDrawing(painter, *read, FitTransform(corner, QRectF(10, 10, 1480, 680)));
+    painter.end();
+    picture.save(ArtifactPath("production_drawing/title_block_corner.png"));
+    EXPECT_TRUE(OpensClean(ReadWithOutsideReader(folder.filePath("unit.dxf"))));
 }
 
 struct CodeCase {

@@ -52,11 +52,10 @@ TEST_F(ProductionPanelTitle, TheTitleBlockPrintsTheScaleAndSheetChosenOnThePanel
 {
     EnterProduction();
     ASSERT_NE(ProductionDrawing::Instance().Current(), nullptr);
-    // The settings' preset until the user chooses: A3 at 1:20, which does not hold this unit's drawing, so its sheet
-    // is drawn at the list's first scale that does, and the title block says so.
+    // The settings' preset until the user chooses.
     EXPECT_EQ(panel::ChosenScale(Offer()), 20);
     const QStringList preset = DrawingTexts();
-    EXPECT_TRUE(preset.contains("1:100")) << preset.join('|').toStdString();
+    EXPECT_TRUE(preset.contains("1:20")) << preset.join('|').toStdString();
 
     HintRecorder hints(*Offer().Document());
     ui::Choose(Frame(), "titleScale", 50);
