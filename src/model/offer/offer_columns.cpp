@@ -56,6 +56,9 @@ constexpr Mapping<UnitRow> kUnitColumns[] = {
     {"RISERVA1", &UnitRow::DOORPANELS}, {"RISERVA2", &UnitRow::CELLSONOMEGA}, {"RISERVA3", &UnitRow::UPPERLINEMODE},
     {"RISERVA4", &UnitRow::UPPERLINEHEIGHT1}, {"RISERVA5", &UnitRow::UPPERLINEHEIGHT2},
     {"RISERVA6", &UnitRow::DIVIDEDUNIT}, {"RISERVA7", &UnitRow::DIVISIONPOSITION},
+    // The mixing boxes' inlet nozzles and hoods, in spare columns too.
+    {"RISERVA8", &UnitRow::BOCCAGLIOACC4}, {"RISERVA9", &UnitRow::BOCCAGLIOACC5}, {"RISERVA10", &UnitRow::BOCCAGLIOACC6},
+    {"RISERVA11", &UnitRow::BOCCAGLIOACC7}, {"RISERVA12", &UnitRow::CUFFIAACC4}, {"RISERVA13", &UnitRow::CUFFIAACC7},
 };
 #undef COLUMN
 // clang-format on

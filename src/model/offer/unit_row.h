@@ -168,5 +168,13 @@ struct UnitRow {
         return DIVIDEDUNIT && DIVISIONPOSITION > 0 && position > DIVISIONPOSITION;
     }
 
+    // Inlet nozzles and hoods of the mixing boxes, by the unit accessory type that made the box.
+    bool BOCCAGLIOACC4 = false;
+    bool BOCCAGLIOACC5 = false;
+    bool BOCCAGLIOACC6 = false;
+    bool BOCCAGLIOACC7 = false;
+    bool CUFFIAACC4 = false; ///< and the types 41 and 42
+    bool CUFFIAACC7 = false;
+
     bool operator==(const UnitRow&) const = default;
 };

@@ -38,16 +38,24 @@ public:
     {
     }
 
-    void Add(const char* name)
+    void Add(const char* name) { Place(name, true); }
+
+    /// A picture drawn for the side it stands on, never mirrored.
+    void AddAsDrawn(const char* name) { Place(name, false); }
+
+private:
+    void Place(const char* name, bool mirroredRightwards)
     {
         CEMF picture = Picture(name);
         const double width = SafeDivide(m_height, picture.GetAspectRatio());
         const double outer = m_edge + (m_rightwards ? width : -width);
-        picture.Draw(m_painter, outer, m_top, m_edge, m_top + m_height);
+        if (m_rightwards && !mirroredRightwards)
+            picture.Draw(m_painter, m_edge, m_top, outer, m_top + m_height);
+        else
+            picture.Draw(m_painter, outer, m_top, m_edge, m_top + m_height);
         m_edge = outer;
     }
 
-private:
     QPainter& m_painter;
     double m_edge;
     bool m_rightwards;
@@ -88,6 +96,12 @@ void DrawSimboliSerrandaFrontale(QPainter& painter, const QRectF& casing, bool a
         outside.Add("grigliap.emf");
     if (parts.joint)
         outside.Add("giuntov.emf");
+    // These two have a picture for each way they face.
+    const bool facingRight = parts.endsRow && (atRight || parts.turnedBack);
+    if (parts.nozzle)
+        outside.AddAsDrawn(facingRight ? "boccaglio1v_HRH.emf" : "boccagliov_HRH.emf");
+    if (parts.inletHood)
+        outside.AddAsDrawn(facingRight ? "cuffia1v_HRH.emf" : "cuffiav_HRH.emf");
 }
 
 void DrawSimboliSerrandaInferiore(QPainter& painter, const QRectF& casing, bool onBaseFrame, const OpeningParts& parts)

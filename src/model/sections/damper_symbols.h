@@ -19,6 +19,13 @@ struct OpeningParts {
     bool grille = false; ///< Or a bird screen.
     bool hood = false;
     bool joint = false;
+    /// The inlet nozzle and the hood of the unit accessory that made a mixing box.
+    bool nozzle = false;
+    bool inletHood = false;
+    /// The opening ends a row of the unit: its nozzle and hood face outwards, or rightwards when the box is drawn
+    /// turned back.
+    bool endsRow = true;
+    bool turnedBack = false;
 };
 
 /// Lines the parts up outwards from the left or the right end.

@@ -35,6 +35,7 @@ protected:
         offer.header.Cliente = "L'Aria, S.r.l.";
         offer.header.DataOfferta = {2026, 3, 9};
         offer.unit.IMBALLAGGIO = true;
+        offer.unit.CUFFIAACC7 = true;
         offer.extraPrices = {{"Quadro", Money::FromDouble(12.3456), 2}};
         offer.glossary = {{1, "Titolo", kNote}};
         unit.At(1).NOTE = kNote;
@@ -62,6 +63,7 @@ protected:
         EXPECT_EQ(offer.glossary.at(0).text, kNote);
         EXPECT_EQ(offer.extraPrices.at(0).price, Money::FromDouble(12.3456));
         EXPECT_TRUE(offer.unit.IMBALLAGGIO);
+        EXPECT_TRUE(offer.unit.CUFFIAACC7);
     }
 
     StandInSections standIns;

@@ -72,13 +72,48 @@ int PositionAsDrawn(const CCamereMiscela& box)
                                            : position;
 }
 
+/// Where the box's end opening meets the outside air, at the end of one of the unit's rows.
+bool EndsRow(const CCamereMiscela& box)
+{
+    const COffer& offer = box.Offer();
+    const UnitLayout& layout = offer.layout;
+    const int position = box.GetPosition();
+    if (IsOneOf(position, offer.GetSectionCount(), layout.topAfter.last + 1, layout.lowerAfter.last + 1))
+        return true;
+    if (!box.Is(ThreeWayMixingBox) && offer.unit.Verticale)
+        return true;
+    return box.Is(OneWayMixingBox) && box.IsOnTop() && offer.unit.PosRipresa == kNoSection &&
+           position == layout.topBefore.last + 1;
+}
+
+/// A three-way box of a vertical unit, or a two-way box that is the whole unit.
+bool IsTurnedBack(const CCamereMiscela& box)
+{
+    const int count = box.Offer().GetSectionCount();
+    return (box.Is(ThreeWayMixingBox) && box.Offer().unit.Verticale) ||
+           (box.Is(TwoWayMixingBox) && box.GetPosition() == count && count == 1);
+}
+
+/// The inlet nozzle and the hood that the offer fits to the boxes of the unit accessory that made this one.
+OpeningParts WithNozzleAndHood(const CCamereMiscela& box, OpeningParts parts)
+{
+    const UnitRow& unit = box.Offer().unit;
+    const int type = box.IDACCHRH;
+    parts.nozzle = (type == 4 && unit.BOCCAGLIOACC4) || (type == 5 && unit.BOCCAGLIOACC5) ||
+                   (type == 6 && unit.BOCCAGLIOACC6) || (type == 7 && unit.BOCCAGLIOACC7);
+    parts.inletHood = (IsOneOf(type, 4, 41, 42) && unit.CUFFIAACC4) || (type == 7 && unit.CUFFIAACC7);
+    parts.endsRow = EndsRow(box);
+    parts.turnedBack = IsTurnedBack(box);
+    return parts;
+}
+
 void DrawOneOrTwoOpenings(QPainter& painter, CCamereMiscela& box)
 {
     for (const CCamereMiscela* holder : box.Dampers()) {
         // A damper across the inside of the unit is part of the box's picture.
         if (OpensInEnd(*holder) && !IsEndBox(box))
             continue;
-        OpeningParts parts = OpeningParts::Of(*holder);
+        OpeningParts parts = WithNozzleAndHood(box, OpeningParts::Of(*holder));
         if (OpensInEnd(*holder) && parts.internal && box.Is(OneWayMixingBox))
             parts.damper = false;
         DrawOpening(painter, *holder, PositionAsDrawn(*holder), box.Symbol().box, OpensRight(box), parts);
@@ -112,7 +147,8 @@ void DrawThreeOpenings(QPainter& painter, CCamereMiscela& box)
         const int position = holder->DamperPosition();
         const bool hidden = stacked ? holder != &box && position == val::SecondDamperOnTop : OpensInEnd(*holder);
         if (!hidden)
-            DrawOpening(painter, *holder, position, casing, OpensRight(box), OpeningParts::Of(*holder));
+            DrawOpening(painter, *holder, position, casing, OpensRight(box),
+                        WithNozzleAndHood(box, OpeningParts::Of(*holder)));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "support/printers.h"
 
 #include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -182,4 +183,75 @@ TEST_F(MixingOfferTest, TheDamperPicturesAtTheUnitsEndsBelongToTheirBox)
     EXPECT_EQ(drawing.SectionAt(middle(last, (last.reach.right() + last.box.right()) / 2)), last.section);
     EXPECT_EQ(drawing.SectionAt(middle(places[1], places[1].box.center().x())), places[1].section);
     EXPECT_EQ(drawing.SectionAt(middle(first, first.reach.left() - 1)), nullptr);
+}
+
+TEST_F(MixingOfferTest, TheOffersNozzlesAndHoodsStandOutsideTheEndBoxesOfTheirAccessoryTypes)
+{
+    // Pictures of 14 and 20 by 50 in a row of half a deck's height: drawn as wide as they are.
+    constexpr double kNozzle = 14;
+    constexpr double kHood = 20;
+    const struct {
+        int firstType;
+        int lastType;
+        std::vector<bool UnitRow::*> flags;
+        double left; ///< how much further out the first box's pictures reach
+        double right;
+    } cases[] = {
+        {4, 42, {&UnitRow::BOCCAGLIOACC4, &UnitRow::CUFFIAACC4}, kNozzle + kHood, kHood},
+        {7, 5, {&UnitRow::BOCCAGLIOACC7, &UnitRow::CUFFIAACC7, &UnitRow::BOCCAGLIOACC5}, kNozzle + kHood, kNozzle},
+        {6, 41, {&UnitRow::BOCCAGLIOACC6}, kNozzle, 0},
+        {5, 7, {&UnitRow::BOCCAGLIOACC4, &UnitRow::CUFFIAACC4, &UnitRow::BOCCAGLIOACC6}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstType);
+        TestUnit unit(8, 9000, {OneWayMixingBox, Silencer, OneWayMixingBox});
+        for (const int n : {0, 1})
+            Choose(unit.Find<CCamereMiscela>(n), acc::DamperPosition, val::DamperOnEnd);
+        unit.Find<CCamereMiscela>(0).IDACCHRH = c.firstType;
+        unit.Find<CCamereMiscela>(1).IDACCHRH = c.lastType;
+        const auto reach = [&] {
+            const UnitDrawing drawing(unit.offer);
+            return std::pair(drawing.Places().front().reach, drawing.Places().back().reach);
+        };
+        const auto [firstBefore, lastBefore] = reach();
+        for (bool UnitRow::*flag : c.flags)
+            unit.offer.unit.*flag = true;
+        const auto [first, last] = reach();
+        EXPECT_NEAR(firstBefore.left() - first.left(), c.left, 1);
+        EXPECT_NEAR(last.right() - lastBefore.right(), c.right, 1);
+
+        unit.SaveAndReopen();
+        const auto [firstAgain, lastAgain] = reach();
+        EXPECT_EQ(firstAgain, first);
+        EXPECT_EQ(lastAgain, last);
+    }
+}
+
+TEST_F(MixingOfferTest, AHoodSlopesDownAwayFromTheCasingAtEitherEnd)
+{
+    TestUnit unit(8, 9000, {OneWayMixingBox, Silencer, OneWayMixingBox});
+    for (const int n : {0, 1}) {
+        Choose(unit.Find<CCamereMiscela>(n), acc::DamperPosition, val::DamperOnEnd);
+        unit.Find<CCamereMiscela>(n).IDACCHRH = 4;
+    }
+    unit.offer.unit.CUFFIAACC4 = true;
+    const UnitDrawing drawing(unit.offer);
+    QImage image(drawing.Bounds().size().toSize() + QSize(2, 2), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(-drawing.Bounds().topLeft());
+    drawing.DrawUnit(painter);
+    painter.end();
+    image.save(ArtifactPath("mixing_hoods.png"));
+
+    // The hood hangs from the casing's side of its picture, 20 wide, in the band from a fifth of the deck down.
+    const auto filled = [&](double x, double y) {
+        return image.pixelColor((QPointF(x, y) - drawing.Bounds().topLeft()).toPoint()) != Qt::white;
+    };
+    const UnitDrawing::Place &first = drawing.Places().front(), &last = drawing.Places().back();
+    const double top = first.box.top() + 0.2 * UnitDrawing::kDeckHeight;
+    EXPECT_TRUE(filled(first.reach.left() + 17, top + 8));
+    EXPECT_FALSE(filled(first.reach.left() + 3, top + 8));
+    EXPECT_TRUE(filled(last.reach.right() - 17, top + 8));
+    EXPECT_FALSE(filled(last.reach.right() - 3, top + 8));
 }
