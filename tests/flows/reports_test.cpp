@@ -93,6 +93,25 @@ TEST_F(ReportsFlow, TheStaffSeeTheDetailAndTheBills)
         Offer().modes.production = false;
     }
 
+    {
+        // A dealer's ordinary user is shown the reduced cost only of a unit that the dealer assembles himself.
+        const QString user = GetConfigString("USOINTERNO");
+        const int level = GetProfileInt("Options", user);
+        WriteProfileInt("Options", user, 0);
+        SetConfigValue("DEALER", 1);
+        const QAction& reducedCost = *Frame().findChild<QAction*>("reducedCost");
+        for (const bool assembled : {false, true}) {
+            Offer().unit.ASSEMBLEDUNIT = assembled;
+            Frame().Document().NotifyUnitChanged();
+            EXPECT_TRUE(reducedCost.isVisible()) << assembled;
+            EXPECT_EQ(reducedCost.isEnabled(), assembled);
+        }
+        Offer().unit.ASSEMBLEDUNIT = false;
+        RemoveConfigValue("DEALER");
+        WriteProfileInt("Options", user, level);
+        Frame().Document().NotifyUnitChanged();
+    }
+
     Offer().MarkEdited();
     Frame().Document().NotifyUnitChanged();
     EXPECT_NE(View().objectName(), "DistBase") << "a bill goes with the price";

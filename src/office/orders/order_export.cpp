@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/profile.h"
+#include "core/texts.h"
 #include "core/user.h"
 #include "model/offer/offer.h"
 #include "office/orders/order_database.h"
@@ -17,6 +18,9 @@ constexpr int kCustomerLength = 50;
 constexpr int kDeliveryDays = 15;
 constexpr int kCasingComponent = 3;
 constexpr int kOrderedForEachJob = 2;
+
+constexpr TextId kJobOrderAtWork{968007};
+constexpr TextId kReplaceJobOrder{968008};
 
 void ShowDbErrors(const OrderDatabase& database)
 {
@@ -164,10 +168,10 @@ int CheckCommessa(OrderDatabase& database, int number, int year)
         return kRefused;
     }
     if (!active->isNull() && active->toBool()) {
-        ShowWarning("Commessa già attiva, impossibile sovrascrivere. Inserire un diverso numero di commessa");
+        ShowWarning(UiText(kJobOrderAtWork));
         return kRefused;
     }
-    if (!AskBeforeDestroying("Commessa già presente. Si desidera sostituire l'ordine esistente?"))
+    if (!AskBeforeDestroying(UiText(kReplaceJobOrder)))
         return kRefused;
     return id->toInt();
 }

@@ -27,6 +27,7 @@ constexpr TextId kExportFailed{968001};
 constexpr TextId kExportCompleted{968002};
 constexpr TextId kExportCaption{968005};
 constexpr TextId kTooManyColumns{968006};
+constexpr TextId kOfferLabel{904020}; // "Offer"
 
 constexpr double kHeadingHeight = 35; // points
 
@@ -405,6 +406,10 @@ bool ExportDistintaBaseExcel(COffer& offer, const QString& path)
         return false;
     }
     Worksheet& sheet = workbook->sheets.front();
+    // The headings' row names the offer past the grid's last column, as every bill does.
+    const int offerLabelColumn = static_cast<int>(table.columns.size()) + 1;
+    sheet.grid.SetText(1, offerLabelColumn, UiText(kOfferLabel));
+    sheet.grid.SetText(1, offerLabelColumn + 1, OfferNumberAndRevision(offer.header));
     for (int c = 1; c < std::ssize(table.columns); ++c) {
         sheet.SetRowHeightPoints(1, kHeadingHeight);
         if (!table.columns[c].visible)

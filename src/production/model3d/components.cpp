@@ -170,13 +170,12 @@ QString SizedName(const C3DComponent& c)
 
 } // namespace
 
-// The record stands one frame width before the separator's pack across the unit and below it; the part is the pack,
-// which the placement brings back by that one width on each, where the production drawing draws it.
+// Across the unit the part's near side is the record's Z and its two frames past it; up, its bottom frame above Y.
 ComponentPart Separator(const C3DComponent& c, const MyModule&)
 {
     return {"SEPARATORI", Clean(c.model), SizedName(c),
             Parameters(c, {"TELR", "TELL", "TELUP", "TELDOWN", "PASSO", "SPESSORE", "ALT", "BASE"}),
-            AcrossTheAir(c, c["TELL"], c["TELDOWN"])};
+            AcrossTheAir(c, c["TELL"] + c["TELR"], c["TELDOWN"])};
 }
 
 ComponentPart Humidifier(const C3DComponent& c, const MyModule&)

@@ -313,7 +313,7 @@ TEST_F(SampleJobOrders, WritingAgainInAnotherLanguageLeavesTheSameArticlesAndLin
 
     InterfaceLanguage().SetLanguage(kEnglish);
     const auto backToItalian = qScopeGuard([] { InterfaceLanguage().SetLanguage(kItalian); });
-    messages.Expect("Commessa già presente", Answer::Yes);
+    messages.Expect("Job order already present. Do you want to replace the existing order?", Answer::Yes);
     messages.Expect("Entry completed");
     ASSERT_EQ(TransferAll(document, 1), TransferResult::Written);
     EXPECT_EQ(messages.All().back().text, "Entry completed") << "no new article";

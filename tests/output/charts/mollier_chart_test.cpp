@@ -35,6 +35,26 @@ TEST_F(MollierChart, JoinsEachSeasonsStatesAndDrawsThemWhereTheyBelong)
     EXPECT_LT(qGray(image.pixel(20 + 14 * 52, 580 - qRound(20 * 14.96))), 60) << "32 °C and 50 % is 14.96 g/kg";
 }
 
+TEST_F(MollierChart, AWideChartDrawsAnIsothermForEachDegreeANarrowOneForEachFifth)
+{
+    const CGXMollierControl chart({{20, 50, true, true, "E"}});
+    for (const auto& [plotWidth, eachDegree] : {std::pair{980, true}, {345, true}, {340, false}}) {
+        QImage image(plotWidth + 70, 560 + 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            chart.Draw(painter, image.rect());
+        }
+        // Any tint on the isotherm of 1 °C just above the axis (the plot runs from -20 to 50 °C, 20 pixels in).
+        const int x = qRound(20 + plotWidth * 21.0 / 70);
+        int darkest = 255;
+        for (int column = x - 2; column <= x + 2; ++column)
+            darkest = std::min(darkest, qGray(image.pixel(column, 570)));
+        EXPECT_EQ(darkest < 255, eachDegree) << plotWidth;
+    }
+}
+
 TEST_F(MollierChart, TheStatesMoveWithTheDesignConditions)
 {
     using enum SectionType;

@@ -205,7 +205,9 @@ TEST_F(SheetExports, EveryBillAndWorkbookNamesItsOfferAndShowsItsFiguresInTheWin
         }
         messages.Expect(UiText(TextId{968002}));
         ASSERT_TRUE(sheet_exports::ExportDistintaBaseExcel(unit.offer, Target("DB.xlsx")));
-        files.emplace_back(Target("DB.xlsx"), "");
+        // past the headings of the grid's columns and the offer's label
+        files.emplace_back(Target("DB.xlsx"),
+                           QString(QChar(static_cast<char16_t>('A' + BillHeadings().size() + 1))) + "1");
         messages.Expect(UiText(TextId{968002}));
         ASSERT_TRUE(sheet_exports::ExportTempiExcel(unit.offer, Target("TIMES.xlsx")));
         files.emplace_back(Target("TIMES.xlsx"), "J1");
@@ -215,10 +217,8 @@ TEST_F(SheetExports, EveryBillAndWorkbookNamesItsOfferAndShowsItsFiguresInTheWin
         for (const auto& [path, cell] : files) {
             SCOPED_TRACE(testing::Message() << each.language << " " << path.toStdString());
             ASSERT_FALSE(path.isEmpty());
-            const QJsonObject read = RunPythonReader(kFiguresReader, {path, cell.isEmpty() ? "A1" : cell});
-            if (!cell.isEmpty()) {
-                EXPECT_EQ(read["cell"].toString(), offer);
-            }
+            const QJsonObject read = RunPythonReader(kFiguresReader, {path, cell});
+            EXPECT_EQ(read["cell"].toString(), offer);
             EXPECT_GT(read["figures"].toInt(), 0);
             EXPECT_EQ(read["general"].toArray(), QJsonArray());
             for (const auto& text : read["texts"].toArray())

@@ -62,8 +62,10 @@ protected:
     std::optional<StepNode> root;
 };
 
-// The separator's pack stands across the unit and up where the drawing's plan and side views draw it, behind the
-// coil's block and clear of it.
+constexpr double kSeparatorFrame = 30; // mm, the separator's frame on each side
+
+// The separator's pack stands up where the drawing's side view draws it, across the unit as its record and frames
+// place it, behind the coil's block and clear of it.
 TEST_F(ComponentFit, CoilSeparatorStandsWhereTheDrawingDrawsIt)
 {
     ASSERT_TRUE(root);
@@ -84,8 +86,10 @@ TEST_F(ComponentFit, CoilSeparatorStandsWhereTheDrawingDrawsIt)
             ASSERT_TRUE(plan && side);
             const MyModule& record = exporter.modules[m];
             const StepBounds& b = separator->bounds;
-            EXPECT_NEAR(b.min[1] - record.y, std::min(plan->y1, plan->y2), 1) << "across the unit";
-            EXPECT_NEAR(b.max[1] - record.y, std::max(plan->y1, plan->y2), 1) << "across the unit";
+            // Across the unit the record stands one frame width before the drawn pack, and the part's near side is
+            // its left and right frames, TELL + TELR, past the record: one frame width past the drawing's.
+            EXPECT_NEAR(b.min[1] - record.y, std::min(plan->y1, plan->y2) + kSeparatorFrame, 1) << "across the unit";
+            EXPECT_NEAR(b.max[1] - record.y, std::max(plan->y1, plan->y2) + kSeparatorFrame, 1) << "across the unit";
             EXPECT_NEAR(b.min[2] - record.z, std::min(side->y1, side->y2), 1) << "up";
             EXPECT_NEAR(b.max[2] - record.z, std::max(side->y1, side->y2), 1) << "up";
             EXPECT_NEAR(b.max[0] - b.min[0], depth, 1);

@@ -46,6 +46,21 @@ TEST_F(RunAroundUnits, ALoneCoilCalculatesAtEverySize)
     }
 }
 
+TEST_F(RunAroundUnits, InAUnitWithAReturnLineACoilTakesTheRoleOfItsAir)
+{
+    // Where the unit has a return line, the coil in it gives up the exhaust's heat, whichever coil comes first.
+    TestUnit unit(6, 0, {});
+    auto& exhaust = dynamic_cast<Coil&>(unit.Add(RunAroundCoil, true));
+    auto& supply = dynamic_cast<Coil&>(unit.Add(RunAroundCoil));
+    ASSERT_TRUE(unit.offer.HasReturnLine());
+    ASSERT_EQ(std::pair(supply.TipoRecupero, exhaust.TipoRecupero), std::pair(pair_role::Supply, pair_role::Exhaust));
+    // The supply coil heats the winter's outdoor air; the exhaust coil cools the room's air and wants a drip tray.
+    EXPECT_EQ(std::tuple(supply.TRATINVERNO, supply.CONVASCA, exhaust.TRATINVERNO, exhaust.CONVASCA),
+              std::tuple(1, 0, 0, 1));
+    EXPECT_EQ(std::pair(supply.Tgin, supply.Umgin), std::pair(unit.offer.unit.TEMPINVESTERNA, 80.0));
+    EXPECT_EQ(std::pair(exhaust.Tgin, exhaust.Umgin), std::pair(20.0, 50.0));
+}
+
 TEST_F(RunAroundTest, EitherCoilFillsBothAndBothComeBack)
 {
     ASSERT_EQ(std::pair(supply.TipoRecupero, exhaust.TipoRecupero), std::pair(0, 1));

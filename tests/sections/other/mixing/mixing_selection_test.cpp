@@ -126,6 +126,29 @@ TEST_F(MixingSelectionTest, AccessoriesExcludeEachOtherAndTwoDampersNeverShareAF
     EXPECT_FALSE(unit.Find<CCamereMiscela>().m_pCamera2->Accessories().IsAccessorioEnabled(acc::SecondDamperServo));
 }
 
+TEST_F(MixingSelectionTest, OfTwoDampersPutOnTheRoofTheOneTheUserMovedStaysThere)
+{
+    // The other one goes to the end.
+    for (const bool ownMoved : {true, false}) {
+        SCOPED_TRACE(ownMoved ? "return air damper moved" : "outdoor damper moved");
+        TestUnit unit(8, 9000, {TwoWayMixingBox, Silencer});
+        CCamereMiscela& box = unit.Find<CCamereMiscela>();
+        CCamereMiscela& outdoor = *box.m_pCamera2;
+        box.Selection().ChooseAccessory(acc::DamperPosition, ownMoved ? val::DamperOnEnd : val::DamperOnTop);
+        outdoor.Selection().ChooseAccessory(acc::SecondDamperPosition,
+                                            ownMoved ? val::SecondDamperOnTop : val::SecondDamperOnEnd);
+        ASSERT_NE(box.DamperPosition() == val::DamperOnTop, outdoor.DamperPosition() == val::SecondDamperOnTop);
+
+        if (ownMoved)
+            box.Selection().ChooseAccessory(acc::DamperPosition, val::DamperOnTop);
+        else
+            outdoor.Selection().ChooseAccessory(acc::SecondDamperPosition, val::SecondDamperOnTop);
+        EXPECT_EQ(std::pair(box.DamperPosition(), outdoor.DamperPosition()),
+                  ownMoved ? std::pair(val::DamperOnTop, val::SecondDamperOnEnd)
+                           : std::pair(val::DamperOnEnd, val::SecondDamperOnTop));
+    }
+}
+
 TEST_F(MixingSelectionTest, TheOuterDampersFollowTheArrangementOfTheUnit)
 {
     TestUnit unit(6, 0, {Silencer, ThreeWayMixingBox, Silencer});
