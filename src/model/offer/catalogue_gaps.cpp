@@ -32,3 +32,8 @@ void TellMissingPriceCode(const COffer& offer, const QString& code)
 {
     TellCatalogueGapOnce(offer, Format(UiText(kPriceCodeMissing), code));
 }
+
+bool CatalogueGapTold(const COffer& offer)
+{
+    return !const_cast<COffer&>(offer).UnitState<ToldGaps>().texts.isEmpty();
+}

@@ -11,3 +11,5 @@ class COffer;
 void TellCatalogueGapOnce(const COffer& offer, const QString& text);
 /// The same for a price code that the price list lacks.
 void TellMissingPriceCode(const COffer& offer, const QString& code);
+/// Whether the open unit's calculations have told a missing row already: what failed for want of it says no more.
+bool CatalogueGapTold(const COffer& offer);

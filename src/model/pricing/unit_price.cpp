@@ -10,6 +10,7 @@
 #include "core/profile.h"
 #include "core/user.h"
 #include "model/casing/casing_state.h"
+#include "model/offer/catalogue_gaps.h"
 #include "model/offer/offer.h"
 #include "model/pricing/multipliers.h"
 #include "model/pricing/offer_currency.h"
@@ -26,6 +27,7 @@ namespace pricing {
 namespace {
 
 constexpr TextId kRateNotPositive{906007};
+constexpr TextId kSectionUnpriced{931641};
 constexpr TextId kNoMultiplier{906011};
 constexpr int kUnitTimes = 9090; ///< in [TEMPI MANODOPERA]
 
@@ -80,7 +82,9 @@ bool PriceSections(Pricing& pricing, const PriceRequest& request)
 
         const SectionPrices& lines = section->Prices();
         if (price.IsNegative() || lines.incomplete) {
-            ShowWarning(Format("Warning! Bad price in section %s\n", section->GetSectionName()));
+            // A missing row has been told by the step that needed it; the section is named only where none was.
+            if (!CatalogueGapTold(pricing.offer))
+                TellCatalogueGapOnce(pricing.offer, Format(UiText(kSectionUnpriced), section->GetSectionName()));
             if (pricing.detail)
                 pricing.detail->Save();
             return pricing.Fail(kBadPrice);

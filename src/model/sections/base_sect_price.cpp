@@ -19,17 +19,20 @@
 namespace {
 
 constexpr TextId kSheetMetal{901001};
+constexpr TextId kPartUnpriced{931640};
 constexpr Money kNoPrice = Money::FromUnits(-1);
 
 /// Nothing, after a message, when a line has no price.
-std::optional<Money> SumLines(const std::vector<priceInfo>& lines)
+std::optional<Money> SumLines(const CBaseSect& section, const std::vector<priceInfo>& lines)
 {
     Money total;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const priceInfo& line = lines[i];
+    for (const priceInfo& line : lines) {
         if (line.IsMissing()) {
-            ShowWarning(
-                Format("MISSING PRICE %s x %.2f (qta)  %d codart %s\n", line.description, line.quantity, i, line.code));
+            if (!line.code.isEmpty())
+                TellMissingPriceCode(section.Offer(), line.code);
+            else if (!CatalogueGapTold(section.Offer()))
+                TellCatalogueGapOnce(section.Offer(), Format(UiText(kPartUnpriced), section.GetSectionName(),
+                                                             line.description, line.quantity));
             return std::nullopt;
         }
         total += line.Total();
@@ -76,8 +79,8 @@ Money CBaseSect::GetPrice()
     casing::CalcolaQuoteLamiera(*this);
     BuildPriceLines();
     ComputePrice();
-    const std::optional<Money> base = SumLines(prices.base);
-    const std::optional<Money> own = base ? SumLines(prices.own) : std::nullopt;
+    const std::optional<Money> base = SumLines(*this, prices.base);
+    const std::optional<Money> own = base ? SumLines(*this, prices.own) : std::nullopt;
     if (own && !prices.incomplete)
         prices.total = *base + *own;
     return prices.total;

@@ -1,6 +1,7 @@
 #include "core/format.h"
 #include "model/pricing/small_unit.h"
 #include "model/pricing/structure_prices.h"
+#include "support/sample_offers.h"
 
 namespace {
 
@@ -178,6 +179,37 @@ TEST_F(SmallUnit, ASheetThatTheCatalogueLacksIsToldOnceAndLeavesTheUnitUnpriced)
     for (int run = 0; run < 3; ++run) {
         offer.GetPrice();
         EXPECT_FALSE(offer.HasPrice()) << run;
+    }
+}
+
+using InnerParts = SampleTest;
+
+// The sections of a unit whose inner parts are of a material that the catalogue lacks: every pricing fails, and the
+// user is told once of each sheet missing, in the window's language, and of nothing else.
+TEST_F(InnerParts, OfASheetThatTheCatalogueLacksAreToldOnceAndLeaveTheUnitUnpriced)
+{
+    for (const char* language : {kItalian, kEnglish}) {
+        SCOPED_TRACE(language);
+        InterfaceLanguage().SetLanguage(language);
+        ReferenceUnit unit;
+        unit.editor.RecalcUnit();
+        ASSERT_GT(unit.offer.GetPrice(), Money());
+        unit.offer.unit.Viteria = 77;
+        const QString missing = language == kItalian ? "Il catalogo non ha la lamiera di materiale 77"
+                                                     : "The catalogue has no sheet of material 77";
+        for (int run = 0; run < 3; ++run) {
+            unit.offer.GetPrice();
+            EXPECT_FALSE(unit.offer.HasPrice()) << run;
+            const QStringList told = messages.Take();
+            if (run > 0) {
+                EXPECT_TRUE(told.isEmpty()) << run << told.join('\n').toStdString();
+                continue;
+            }
+            ASSERT_FALSE(told.isEmpty());
+            EXPECT_EQ(QSet<QString>(told.begin(), told.end()).size(), told.size());
+            for (const QString& text : told)
+                EXPECT_TRUE(text.startsWith(missing)) << text.toStdString();
+        }
     }
 }
 

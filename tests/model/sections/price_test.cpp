@@ -46,7 +46,6 @@ TEST_F(SectionPrice, IsNeverAPartialSum)
 {
     section.compute = [&](SectionPrices& prices) { prices.own = section.LoadPriceLines({"OBLO", "NOSUCH"}); };
     messages.Expect("Il listino non ha il codice di prezzo NOSUCH");
-    messages.Expect("codart NOSUCH");
     EXPECT_TRUE(section.GetPrice().IsNegative());
 
     // The two formulas that need the missing code say so in one more message between them.

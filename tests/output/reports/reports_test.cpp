@@ -185,9 +185,7 @@ TEST_F(Reports, AFailedPricingShowsNoEarlierDetail)
 
     // A bad section price leaves the lines up to that section, where the user can look for it.
     Edit(CDBPrezzi(), "DELETE FROM PREZZI WHERE UM = 'NR'");
-    messages.Allow("MISSING PRICE");
     messages.Allow("The price list lacks the price code");
-    messages.Expect("Bad price in section");
     const Detail detail = MakeDetail();
     EXPECT_TRUE(detail.Row("1 - "));
     EXPECT_FALSE(detail.Row("Net price"));

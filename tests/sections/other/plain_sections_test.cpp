@@ -158,7 +158,7 @@ TEST_F(PlainSections, AUserDefinedSectionCountsOnceItIsApplied)
 {
     auto& custom = dynamic_cast<CCustomSect&>(unit.Add(Custom));
     auto& selection = dynamic_cast<CustomSelection&>(custom.Selection());
-    messages.Expect("MISSING PRICE");
+    messages.Expect("resta senza prezzo, e con essa l'unità: la sua parte");
     EXPECT_TRUE(custom.GetPrice().IsNegative());
 
     custom.m_length = 9000;

@@ -216,7 +216,7 @@ TEST_F(PlateSection, IsPricedByThePackOrAsAWhole)
     EXPECT_DOUBLE_EQ(plates.GetWeight(), weighed + plates.m_risultato.packWeight / 2);
 
     plates.m_risultato.unitPrice = -1;
-    messages.Expect("MISSING PRICE");
+    messages.Expect("resta senza prezzo, e con essa l'unità: la sua parte");
     EXPECT_TRUE(plates.GetPrice().IsNegative());
 }
 
