@@ -1,5 +1,6 @@
 #include "model/ratings/unit_sound.h"
 
+#include "core/database.h"
 #include "core/numbers.h"
 #include "model/ratings/rated_sections.h"
 #include "model/sections/section_selection.h"
@@ -86,4 +87,25 @@ TEST_F(UnitSoundTest, TheCasingLetsThroughWhatItsPanelsDoNotStop)
     EXPECT_THAT(casing[8], testing::AllOf(testing::Gt(50), testing::Lt(70)));
     PrintContext context{.offer = &unit.offer};
     EXPECT_EQ(GetPrintFieldValue(context, 684), "39") << "the panels' weighted reduction";
+}
+
+TEST_F(UnitSoundTest, ACoolersSeparatorTakesTheCoilsPlaceAndWithoutASoundRowLeavesTheCoilsOwn)
+{
+    // The cooler's row stops 1, 1, 2, 2, 3, 4, 5, 6 dB, the separator's 0, 1, 1, 1, 2, 2, 3, 3: the separator's takes
+    // its place, so the fan's inlet is louder by the difference. A catalogue without the separator's row keeps the
+    // cooler's own attenuation.
+    CBatteriaSect& cooler = unit.Find<CBatteriaSect>(1);
+    ASSERT_TRUE(cooler.Is(ColdWaterCoil));
+    cooler.Separatore = 0;
+    const std::vector<double> withoutSeparator = Printed(631, 671);
+    cooler.Separatore = 1;
+    const std::vector<double> withSeparator = Printed(631, 671);
+    constexpr double kLouder[] = {1, 0, 1, 1, 1, 2, 2, 3};
+    for (int band = 0; band < 8; ++band)
+        EXPECT_NEAR(withSeparator[band] - withoutSeparator[band], kLouder[band], 0.11) << band;
+
+    Edit(CDBMacchine(), "DELETE FROM ATTENUAZIONI_SEZ WHERE CODICE = 100");
+    const std::vector<double> withoutItsRow = Printed(631, 671);
+    for (int band = 0; band < 8; ++band)
+        EXPECT_NEAR(withoutItsRow[band], withoutSeparator[band], 0.11) << band;
 }

@@ -294,6 +294,9 @@ TEST_F(TemplateUnits, ANewUnitTakesTheTemplatesSectionsInTheChosenSize)
     EXPECT_THAT(types, testing::ElementsAre(CellFilter, ColdWaterCoil, HotWaterCoil, Fan));
     EXPECT_EQ(unit.sigla, "ZM131");
     EXPECT_EQ(unit.Portata, 10000);
+    const double passage = unit.Alt1 / 1000.0 * (unit.Base1 / 1000.0);
+    // The sections are rated at the flow over the passage as it is, not rounded to two decimals.
+    EXPECT_NEAR(offer.GetVelAria(kWholeUnit), 10000 / 3600.0 / passage, 1e-9);
     EXPECT_EQ(offer.session.m_idOfferRighePrev, 4);
 }
 

@@ -1,3 +1,4 @@
+#include "core/texts.h"
 #include "sections/other/custom_section.h"
 #include "support/sample_test.h"
 #include "support/stand_in_sections.h"
@@ -5,6 +6,8 @@
 #include "support/ui/driver.h"
 #include "ui/controls/tab_form_view.h"
 #include "ui/controls/view_factory.h"
+
+#include <QTabBar>
 
 namespace {
 
@@ -53,6 +56,25 @@ TEST_F(PlainViews, APlenumShowsTheLengthChosenAndAMultiSectionHasATabForEachPart
     ASSERT_EQ(multi->GetTabCount(), 3); // with the advanced options
     EXPECT_TRUE(multi->GetTabView(1)->Section().Is(HotWaterCoil));
     ui::Screenshot(*multi, "multi_view");
+}
+
+TEST_F(PlainViews, AMixingBoxIsNamedByTheLineItStandsOn)
+{
+    // The return line runs up to the plate: the box before it is the return line's damper, the one after it the
+    // supply's, when the view opens and after the unit changes.
+    const StandInSections standIns{PlateExchanger};
+    TestUnit unit(8, 0);
+    CBaseSect& before = unit.Add(OneWayMixingBox);
+    unit.Add(PlateExchanger);
+    CBaseSect& after = unit.Add(OneWayMixingBox);
+    ASSERT_EQ(before.GetPosition(), unit.offer.unit.PosRipresa);
+    const auto label = [](CTabFormView& view) { return view.findChild<QTabBar*>()->tabText(0); };
+    for (const auto& [box, text] : {std::pair{&before, TextId{15010}}, std::pair{&after, TextId{15025}}}) {
+        const auto view = Open(*box);
+        EXPECT_EQ(label(*view), UiText(text)) << box->GetPosition();
+        view->OnUnitChanged();
+        EXPECT_EQ(label(*view), UiText(text)) << box->GetPosition();
+    }
 }
 
 } // namespace
