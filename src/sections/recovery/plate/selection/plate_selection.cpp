@@ -154,11 +154,9 @@ void PlateSelection::OnTrattamento()
     OnCalcola();
 }
 
-/// A value that the selection cannot take is named as soon as it is left, not only at the next calculation.
 void PlateSelection::OnInputEdited()
 {
-    const QString fault = CheckInput().value_or(QString());
-    Refuse(fault.isEmpty() ? Run::Following : Run::Commanded, fault);
+    Refuse(Run::Following, {});
 }
 
 void PlateSelection::OnSummerEdited()
