@@ -16,7 +16,43 @@
 #include <QFile>
 
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
+
+namespace {
+
+// Each side by a name of its own, so that a profiler can count them apart, and the timed rounds apart from the one
+// that reads the libraries: valgrind --tool=callgrind --collect-atstart=no --zero-before='*TimedRounds*'
+// --toggle-collect='*DrawAndWrite*' (or '*WriteAlone*').
+
+/// One unit drawn and written by the program; its milliseconds.
+[[gnu::noinline]] double DrawAndWrite(ProductionDrawing& drawing, COffer& offer, const QString& path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    drawing.Redraw(offer);
+    QString error;
+    if (!drawing::SaveDrawingAs(drawing, path, &error))
+        throw std::runtime_error(qPrintable(path + ": " + error));
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+/// The same drawing by dxflib alone; its milliseconds.
+[[gnu::noinline]] double WriteAlone(const cad::Drawing& drawing, const QString& path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    WriteWithDxflibAlone(drawing, path);
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+[[gnu::noinline]] void TimedRounds(int rounds, const std::function<void()>& round)
+{
+    for (int run = 0; run < rounds; ++run)
+        round();
+}
+
+} // namespace
 
 int RunDrawingBench(const QString& transferFile, const QString& folder)
 {
@@ -36,32 +72,25 @@ int RunDrawingBench(const QString& transferFile, const QString& folder)
         if (!opened.back()->Editor().OpenOffer(offerId, unit.IDOFFERRIGHE))
             throw std::runtime_error("a unit of the offer does not open");
     }
+    const QString alonePath = QDir(folder).filePath(QStringLiteral("dxflib-alone.dxf"));
     // One round: each unit drawn and written by the program, then the same drawing by dxflib alone.
     const auto round = [&](double* ours, double* alone) {
         *ours = *alone = 0;
         for (std::size_t index = 0; index < opened.size(); ++index) {
-            QElapsedTimer timer;
-            timer.start();
-            drawing.Redraw(opened[index]->Offer());
-            QString error;
-            const QString path = QDir(folder).filePath(QString("%1.dxf").arg(index + 1));
-            if (!drawing::SaveDrawingAs(drawing, path, &error))
-                throw std::runtime_error(qPrintable(path + ": " + error));
-            *ours += static_cast<double>(timer.nsecsElapsed()) / 1e6;
-            timer.restart();
-            WriteWithDxflibAlone(*drawing.Current(), QDir(folder).filePath(QStringLiteral("dxflib-alone.dxf")));
-            *alone += static_cast<double>(timer.nsecsElapsed()) / 1e6;
+            *ours +=
+                DrawAndWrite(drawing, opened[index]->Offer(), QDir(folder).filePath(QString("%1.dxf").arg(index + 1)));
+            *alone += WriteAlone(*drawing.Current(), alonePath);
         }
     };
     double ours = 0, alone = 0;
     round(&ours, &alone);
     std::vector<double> oursTimes, aloneTimes;
-    for (int run = 0; run < 5; ++run) {
+    TimedRounds(5, [&] {
         round(&ours, &alone);
         oursTimes.push_back(ours);
         aloneTimes.push_back(alone);
-    }
-    QFile::remove(QDir(folder).filePath(QStringLiteral("dxflib-alone.dxf")));
+    });
+    QFile::remove(alonePath);
     std::printf("drawing_ms %.1f\n", Median(oursTimes));
     std::printf("drawing_ratio %.2f\n", Median(oursTimes) / Median(aloneTimes));
     return 0;

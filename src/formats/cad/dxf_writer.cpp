@@ -10,6 +10,7 @@
 
 #include <dl_dxf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -21,19 +22,37 @@ using namespace dxf;
 
 constexpr double kDegrees = 180 / std::numbers::pi;
 
-/// DXF 2000 is read in the drawing's code page, Windows' Western one: what it shares with Latin-1 goes as such, and
-/// anything else beyond ASCII as \U+XXXX.
+/// What the drawing's code page, Windows' Western one, shares with Latin-1.
+constexpr bool SharedWithLatin1(char32_t code)
+{
+    return code < 0x80 || (code >= 0xA0 && code < 0x100);
+}
+
+/// DXF 2000 is read in the drawing's code page: what it shares with Latin-1 goes as such, and anything else beyond
+/// ASCII as \U+XXXX.
 std::string Utf8(const QString& text)
 {
     std::string out;
     out.reserve(text.size());
+    // Most texts hold nothing else, and need no decoding.
+    if (std::ranges::all_of(text, [](QChar c) { return SharedWithLatin1(c.unicode()); })) {
+        for (const QChar c : text)
+            out += static_cast<char>(c.unicode());
+        return out;
+    }
     for (const char32_t code : text.toUcs4()) {
-        if (code < 0x80 || (code >= 0xA0 && code < 0x100))
+        if (SharedWithLatin1(code))
             out += static_cast<char>(code);
         else
             out += QStringLiteral("\\U+%1").arg(static_cast<uint>(code), 4, 16, QChar('0')).toUpper().toStdString();
     }
     return out;
+}
+
+/// A tag of our extended data followed by a name.
+std::string Tagged(const char* tag, const QString& name)
+{
+    return tag + Utf8(name);
 }
 
 int ColourNumber(int rgb)
@@ -155,7 +174,7 @@ void Writer::DimensionStyles()
         if (!style.properties.empty()) {
             m_out.dxfString(kApplicationName, kApplication);
             for (const auto& [name, value] : style.properties) {
-                m_out.dxfString(kText, Utf8(kPropertyTag + name));
+                m_out.dxfString(kText, Tagged(kPropertyTag, name));
                 Value(value);
             }
         }
@@ -262,7 +281,7 @@ void Writer::Value(const QVariant& value)
     case QMetaType::Long:
     case QMetaType::LongLong: m_out.dxfInt(kLong, value.toInt()); break;
     case QMetaType::Double:
-    case QMetaType::Float: m_out.dxfReal(kReal, value.toDouble()); break;
+    case QMetaType::Float: WriteReal(m_out, kReal, value.toDouble()); break;
     default: m_out.dxfString(kText, Utf8(value.toString().left(255))); break;
     }
 }
@@ -283,18 +302,18 @@ void Writer::ExtendedData(const Graphic& graphic, const char* kind, bool withVer
     if (withVertices) {
         for (const Vertex& vertex : graphic.vertices) {
             m_out.dxfString(kText, kVertexTag);
-            m_out.dxfReal(kReal, vertex.x);
-            m_out.dxfReal(kReal, vertex.y);
-            m_out.dxfReal(kReal, vertex.z);
+            WriteReal(m_out, kReal, vertex.x);
+            WriteReal(m_out, kReal, vertex.y);
+            WriteReal(m_out, kReal, vertex.z);
             m_out.dxfInt(kShort, static_cast<int>(vertex.flags));
         }
     }
     for (const auto& [name, value] : graphic.properties) {
-        m_out.dxfString(kText, Utf8(kPropertyTag + name));
+        m_out.dxfString(kText, Tagged(kPropertyTag, name));
         Value(value);
     }
     for (const auto& [name, value] : graphic.attributes) {
-        m_out.dxfString(kText, Utf8(kAttributeTag + name));
+        m_out.dxfString(kText, Tagged(kAttributeTag, name));
         m_out.dxfString(kText, Utf8(value.left(255)));
     }
 }

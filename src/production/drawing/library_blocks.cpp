@@ -126,7 +126,8 @@ cad::Graphic* ProductionDrawing::InsertLibraryBlock(const QString& name, double 
     QString onLayer = layer;
     ResolveBlockFile(name, file, onLayer);
     cad::Graphic* reference = nullptr;
-    if (ImportBlock(LibraryPath(file), name, m_current))
+    // A block that the drawing has already needs no library.
+    if (m_current->FindBlock(name) || ImportBlock(LibraryPath(file), name, m_current))
         reference = m_current->AddBlockReference(name, x, y, scaleX, scaleY, rotation);
     if (!reference) {
         ShowError(Format("Errore nell'inserimento del blocco %s", name));

@@ -201,6 +201,8 @@ void ProductionDrawing::PrepareDrawing()
 
 void ProductionDrawing::Redraw(COffer& offer)
 {
+    // The title block inserts library blocks of its own: the files found for the drawing serve it too.
+    const FileLookupScope sameFiles;
     BuildDrawing(offer, shown.plan);
     if (shown.titleBlock)
         FitTitleBlock(offer);

@@ -1,13 +1,19 @@
 #include "formats/cad/drawing_painter.h"
 #include "formats/cad/dxf_file.h"
+#include "formats/cad/dxf_objects.h"
 #include "formats/cad/open_drawings.h"
 #include "support/files.h"
 #include "support/outside_dxf_reader.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
+
+#include <dl_writer_ascii.h>
+
+#include <random>
 
 #include <numbers>
 #include <vector>
@@ -281,6 +287,61 @@ int DarkPixels(const QImage& image, QRect area)
         for (int x = area.left(); x <= area.right(); ++x)
             count += qGray(image.pixel(x, y)) < 200;
     return count;
+}
+
+TEST_F(CadDrawing, OurRealsAreWrittenAsDxflibWritesThem)
+{
+    std::vector<double> values{0.0,
+                               -0.0,
+                               1.0,
+                               -1.0,
+                               0.5,
+                               0.1,
+                               1.0 / 3,
+                               -2.0 / 3,
+                               1e-17,
+                               -1e-20,
+                               1e-16,
+                               5e-17,
+                               0.05,
+                               0.125,
+                               123456.789,
+                               1e15 + 0.3,
+                               2.5e-9,
+                               6.02e23,
+                               -4.5e21,
+                               1202.0000000000002,
+                               std::numbers::pi * 1000,
+                               9.99999999999999999,
+                               0.99999999999999995,
+                               1.5e-16,
+                               0.00000000000000015};
+    std::mt19937_64 random(63);
+    std::uniform_real_distribution<double> coordinates(-20000, 20000);
+    for (int n = 0; n < 500; ++n)
+        values.push_back(coordinates(random));
+    for (int n = 0; n < 100; ++n)
+        values.push_back(std::round(coordinates(random)) / 10);
+
+    const auto written = [&](const QString& name, bool ours) {
+        {
+            DL_WriterA out(QFile::encodeName(Path(name)).constData(), DL_Codes::AC1015);
+            for (const double value : values) {
+                if (ours)
+                    dxf::WriteReal(out, 1040, value);
+                else
+                    out.dxfReal(1040, value);
+            }
+        }
+        QFile file(Path(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll().split('\n');
+    };
+    const QList<QByteArray> theirs = written("dxflib.txt", false);
+    const QList<QByteArray> ours = written("ours.txt", true);
+    ASSERT_EQ(ours.size(), theirs.size());
+    for (qsizetype line = 0; line < ours.size(); ++line)
+        EXPECT_EQ(ours[line], theirs[line]) << values[line / 2];
 }
 
 TEST(CadDrawingPainter, PaintsVisibleLayersOnlyAndFitsTheDrawing)
