@@ -81,13 +81,17 @@ void CRecuperatoreSect::ComputePrice()
     m_casingLine = {};
 
     for (size_t index = 0; CSerrandeSect * damper : m_serrande.All()) {
-        const ServoCodes codes = StandardServoCodes(damper->Damper().Area());
-        if (damper->Exists() && codes.lever == kNoPriceCode &&
-            (damper->IsManual() || damper->Servo() != ServoKind::None)) {
+        ServoCodes codes = StandardServoCodes(damper->Damper().Area());
+        // The recirculation and the third damper are charged one hand lever each, whatever their pieces; the first
+        // damper none.
+        const bool chargesLever = damper != &FirstDamper() && damper->IsManual();
+        if (damper->Exists() && codes.lever == kNoPriceCode && (chargesLever || damper->Servo() != ServoKind::None)) {
             ShowWarning(Format(UiText(kNoDriveFits), damper->Damper().sizeText));
             Prices().incomplete = true;
         }
-        const DamperLines& priced = m_damperLines[index] = PriceDamper(*this, *damper, codes);
+        if (!chargesLever)
+            codes.lever = kNoPriceCode;
+        const DamperLines& priced = m_damperLines[index] = PriceDamper(*this, *damper, codes, LeverCount::One);
         priceInfo& blades = own[kFirstDamperLine + index++] = priced.damper;
         if (blades.IsMissing()) {
             Prices().incomplete = true;
