@@ -81,16 +81,12 @@ void CRecuperatoreSect::ComputePrice()
     m_casingLine = {};
 
     for (size_t index = 0; CSerrandeSect * damper : m_serrande.All()) {
-        ServoCodes codes = StandardServoCodes(damper->Damper().Area());
-        // The recirculation and the third damper are charged one hand lever each, whatever their pieces; the first
-        // damper none.
-        const bool chargesLever = damper != &FirstDamper() && damper->IsManual();
-        if (damper->Exists() && codes.lever == kNoPriceCode && (chargesLever || damper->Servo() != ServoKind::None)) {
+        const ServoCodes codes = m_serrande.ChargedDrives(*damper);
+        const bool driven = m_serrande.ChargesLever(*damper) || damper->Servo() != ServoKind::None;
+        if (damper->Exists() && driven && codes.onOff == kNoPriceCode) {
             ShowWarning(Format(UiText(kNoDriveFits), damper->Damper().sizeText));
             Prices().incomplete = true;
         }
-        if (!chargesLever)
-            codes.lever = kNoPriceCode;
         const DamperLines& priced = m_damperLines[index] = PriceDamper(*this, *damper, codes, LeverCount::One);
         priceInfo& blades = own[kFirstDamperLine + index++] = priced.damper;
         if (blades.IsMissing()) {
