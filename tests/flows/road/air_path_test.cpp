@@ -46,6 +46,23 @@ double DropOf(CBaseSect& section, AirLine line)
     return section.GetPressureDrop(line);
 }
 
+/// Pa, the drops of every section on the fan's way.
+double PathDrops(const CVentMandata& fan)
+{
+    double drops = 0;
+    for (CBaseSect* section : PathOf(fan))
+        drops += DropOf(*section, AirLine::Supply);
+    return drops;
+}
+
+/// Pa, the internal pressure that the page prints after the fan's external 150.
+int PrintedInternalPressure(const QString& pdf, bool italian)
+{
+    const QRegularExpression fanPressure(italian ? R"(Pressione utile \+ perdite interne\s+150\+(\d+)\s+Pa)"
+                                                 : R"(External \+ internal pressure\s+150\+(\d+)\s+Pa)");
+    return fanPressure.match(pdf).captured(1).toInt();
+}
+
 /// The air that leaves the section before, in each season.
 struct SeasonsAir {
     AirCondition summer, winter;
@@ -103,6 +120,14 @@ protected:
     Section& Find(SectionType type) const
     {
         return dynamic_cast<Section&>(*Offer().FindSection(type));
+    }
+
+    void PriceAndSave()
+    {
+        Price();
+        ASSERT_TRUE(Offer().HasPrice());
+        Save();
+        messages.Allow("already exists", Answer::Yes);
     }
 
     CBaseSect* m_box = nullptr;
@@ -170,17 +195,11 @@ TEST_F(AirPathFlow, TheCoilsBehindARecoveryAndAMixingBoxTreatTheMixOfItsOutlet)
 
     // The supply fan overcomes every drop of the supply path: the exchanger's outdoor side, the box and the rest.
     const auto& fan = Find<CVentMandata>(Fan);
-    double drops = 0;
-    for (CBaseSect* section : PathOf(fan))
-        drops += DropOf(*section, AirLine::Supply);
-    EXPECT_NEAR(fan.GetPerditeInterne(), drops, 1);
+    EXPECT_NEAR(fan.GetPerditeInterne(), PathDrops(fan), 1);
     EXPECT_GT(DropOf(*m_box, AirLine::Supply), 0);
     EXPECT_EQ(WalkSupplyPath(Offer()), 2);
 
-    Price();
-    ASSERT_TRUE(Offer().HasPrice());
-    Save();
-    messages.Allow("already exists", Answer::Yes);
+    PriceAndSave();
     for (const char* language : {kItalian, kEnglish}) {
         SCOPED_TRACE(language);
         const QString pdf = PrintOfferToPdf(QString("recovery_before_mixing_box_%1").arg(language), language);
@@ -190,9 +209,7 @@ TEST_F(AirPathFlow, TheCoilsBehindARecoveryAndAMixingBoxTreatTheMixOfItsOutlet)
         EXPECT_FALSE(pdf.contains(italian ? "Sezioni di ripresa" : "Return-air sections"));
         EXPECT_TRUE(pdf.contains(italian ? "non ha un ventilatore di ripresa" : "has no return fan"))
             << pdf.toStdString();
-        const QRegularExpression fanPressure(italian ? R"(Pressione utile \+ perdite interne\s+150\+(\d+)\s+Pa)"
-                                                     : R"(External \+ internal pressure\s+150\+(\d+)\s+Pa)");
-        EXPECT_EQ(fanPressure.match(pdf).captured(1).toInt(), fan.GetPerditeInterne()) << pdf.toStdString();
+        EXPECT_EQ(PrintedInternalPressure(pdf, italian), fan.GetPerditeInterne()) << pdf.toStdString();
     }
 }
 
@@ -243,16 +260,10 @@ TEST_F(AirPathFlow, AMixingBoxThatARecoveryPutsOnTheReturnLineIsToldOfAndStaysIn
     ui::Click(OpenView(fan), "calculate");
     const std::vector<CBaseSect*> path = PathOf(fan);
     EXPECT_NE(std::ranges::find(path, m_box), path.end()) << "the recirculated air crosses the box";
-    double drops = 0;
-    for (CBaseSect* section : path)
-        drops += DropOf(*section, AirLine::Supply);
     EXPECT_GT(DropOf(*m_box, AirLine::Supply), 0);
-    EXPECT_NEAR(fan.GetPerditeInterne(), drops, 1);
+    EXPECT_NEAR(fan.GetPerditeInterne(), PathDrops(fan), 1);
 
-    Price();
-    ASSERT_TRUE(Offer().HasPrice());
-    Save();
-    messages.Allow("already exists", Answer::Yes);
+    PriceAndSave();
     for (const char* language : {kItalian, kEnglish}) {
         SCOPED_TRACE(language);
         const bool italian = language == kItalian;
@@ -261,9 +272,7 @@ TEST_F(AirPathFlow, AMixingBoxThatARecoveryPutsOnTheReturnLineIsToldOfAndStaysIn
         ASSERT_GT(returnSections, pdf.indexOf(italian ? "Sezioni di mandata" : "Supply-air sections"));
         const QRegularExpression firstModule(R"(Modul[eo]\s+1\s)");
         EXPECT_GT(pdf.indexOf(firstModule, returnSections), returnSections) << "module 1, the box";
-        const QRegularExpression fanPressure(italian ? R"(Pressione utile \+ perdite interne\s+150\+(\d+)\s+Pa)"
-                                                     : R"(External \+ internal pressure\s+150\+(\d+)\s+Pa)");
-        EXPECT_EQ(fanPressure.match(pdf).captured(1).toInt(), fan.GetPerditeInterne());
+        EXPECT_EQ(PrintedInternalPressure(pdf, italian), fan.GetPerditeInterne());
     }
 }
 
