@@ -53,7 +53,9 @@ COMPONENTS = {
     },
     "FILTRI": {model: ("box", "BASE ALT SPESSORE", "BASE ALT SPESSORE TELX TELY TELZ", "#e8e2c8", 0.1)
                for model in ("PIEG", "FTR", "TASCHE", "COMPATTO", "ONDULATO")},
-    "SEPARATORI": {model: ("box", "BASE ALT SPESSORE", "TELR TELL TELUP TELDOWN PASSO SPESSORE ALT BASE",
+    # A separator is its pack within its frame, the part's origin at the frame's outer edge beside the pack and at the
+    # pack's foot.
+    "SEPARATORI": {model: ("framed", "", "TELR TELL TELUP TELDOWN PASSO SPESSORE ALT BASE",
                            COMPONENT_COLOUR, 0.2) for model in ("SepPVC", "SepALU")},
     "UMIDIFICATORI": {model: ("box", "BASE ALT SPESSORE", "BASE ALT SPESSORE TELUP TELDOWN TELL TELR",
                               COMPONENT_COLOUR, 0.2) for model in ("PACCO", "UmPacco")},
@@ -92,6 +94,8 @@ def component(generator, envelope, parameters, colour, density):
     if generator == "box" and envelope.split()[:2] == ["ALT", "LARG"]:
         values.update(ALT=300, LARG=300)
     text = part(generator, values, colour, density)
+    if not envelope:
+        return text
     return text.replace("generator " + generator + "\n", f"generator {generator}\nenvelope {envelope}\n")
 
 

@@ -6,6 +6,7 @@
 #include "ui/frame/offer_number_dialog.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace {
@@ -84,4 +85,18 @@ std::optional<QString> MessageBoxes::AskText(const QString& prompt, const QStrin
     // The offer number is the one text that the engine asks for.
     CDlgNumeroOfferta dialog(prompt, proposal.toInt(), Owner());
     return dialog.exec() == QDialog::Accepted ? std::optional(QString::number(dialog.Number())) : std::nullopt;
+}
+
+std::optional<QString> MessageBoxes::AskFileToSave(const FileToSave& request)
+{
+    HideSplash();
+    QFileDialog dialog(Owner(), request.caption.isEmpty() ? ProductTitle() : request.caption,
+                       request.folder + '/' + request.proposedName, request.filters.join(";;"));
+    dialog.setObjectName("saveFile");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(request.suffix);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front();
 }

@@ -12,6 +12,7 @@ public:
 
     Answer Show(const Message& message) override;
     std::optional<QString> AskText(const QString& prompt, const QString& proposal) override;
+    std::optional<QString> AskFileToSave(const FileToSave& request) override;
 
 private:
     Messages* m_previous;

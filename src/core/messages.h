@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -16,6 +17,18 @@ struct Message {
     std::optional<Answer> defaultAnswer; ///< the button that Enter presses, when not the first
 };
 
+/// A file that the user is asked to name before the program writes it.
+struct FileToSave {
+    QString caption;
+    QString folder;       ///< where the dialog starts
+    QString proposedName; ///< without its folder
+    QStringList filters;  ///< such as "Text File (*.txt)"; the first is chosen
+    QString suffix;       ///< given to a name typed without one
+};
+
+/// The filters of a dialog that saves a plain text file.
+inline const QStringList kTextFileFilters{QStringLiteral("Text File (*.txt)"), QStringLiteral("All Files (*.*)")};
+
 /// How any layer talks to the user. The window shows boxes; tests record; with neither, messages go to the standard
 /// error stream and every question is declined.
 class Messages {
@@ -25,6 +38,9 @@ public:
     virtual Answer Show(const Message& message) = 0;
     /// Asks for one line of text, such as an offer number. Nothing when the user cancels.
     virtual std::optional<QString> AskText(const QString& prompt, const QString& proposal) = 0;
+    /// The path chosen for the file, the user having agreed to replace one already there. Nothing when the user
+    /// cancels, and nothing without a user.
+    virtual std::optional<QString> AskFileToSave(const FileToSave&) { return std::nullopt; }
 };
 
 Messages& CurrentMessages();

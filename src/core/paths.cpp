@@ -229,6 +229,15 @@ QString OutputPath(Folder folder, const QString& fileName)
     return path + CleanFileName(fileName);
 }
 
+QString ChosenSavePath(const QString& chosen, Folder fallback)
+{
+    const QString path = QString(chosen).replace('\\', '/');
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return OutputPath(fallback, path);
+    return path.left(slash + 1) + CleanFileName(path.mid(slash + 1));
+}
+
 bool CommitWrittenFile(QSaveFile& file, QString* error)
 {
     // The last buffered write (up to 16 KiB) reaches the disk only at the commit, which does not look at how it went:

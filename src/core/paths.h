@@ -77,6 +77,10 @@ QString JoinNameFields(std::initializer_list<QString> fields);
 /// Where to write a file of that name: the name is cleaned and the folder is created.
 QString OutputPath(Folder folder, const QString& fileName);
 
+/// Where to write the file that the user named in a save dialog: its name cleaned, in the folder chosen, or in
+/// `fallback` when the choice names none.
+QString ChosenSavePath(const QString& chosen, Folder fallback);
+
 /// Replaces the file whole or leaves it as it was; `error` then tells why.
 bool WriteFileAtomically(const QString& path, const QByteArray& content, QString* error = nullptr);
 /// The same for a file that only its user may read, such as a key: it is created so, and never open to others.

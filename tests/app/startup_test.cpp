@@ -10,7 +10,9 @@
 #include "support/files.h"
 #include "support/ui/app_test.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QTemporaryDir>
 
 using StartupTest = AppTest;
 
@@ -144,6 +146,27 @@ TEST_F(StartupTest, MessageBoxesSpeakItalianAndEscapeDeclines)
         });
         EXPECT_EQ(AskYesNo("Salvare?"), key == Qt::Key_Return);
     }
+}
+
+TEST_F(StartupTest, AFileToSaveIsNamedInASaveDialogForItsKind)
+{
+    Start();
+    MessageBoxes boxes;
+    const QTemporaryDir folder;
+    ui::WhenDialogOpens user("saveFile", [](QWidget& widget) {
+        auto& dialog = dynamic_cast<QFileDialog&>(widget);
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog.nameFilters(), (QStringList{"Text File (*.txt)", "All Files (*.*)"}));
+        EXPECT_EQ(dialog.windowTitle(), "Test prezzi");
+        dialog.selectFile("motors");
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
+    const std::optional<QString> chosen = CurrentMessages().AskFileToSave({.caption = "Test prezzi",
+                                                                           .folder = folder.path(),
+                                                                           .proposedName = "Missing price list",
+                                                                           .filters = kTextFileFilters,
+                                                                           .suffix = "txt"});
+    EXPECT_EQ(chosen, folder.filePath("motors.txt"));
 }
 
 TEST_F(StartupTest, AboutBoxNamesTheManufacturer)

@@ -85,6 +85,30 @@ TEST_F(PlateExchangerFlow, AnEditedDesignCaseWaitsForTheCalculation)
     ui::Screenshot(Frame(), "plate_exchanger_it");
 }
 
+TEST_F(PlateExchangerFlow, AValueThatTheSelectionCannotTakeIsNamedAsItIsLeft)
+{
+    StartAsUser(kItalian);
+    NewUnit(6000);
+    AddSection(PlateExchanger);
+    ui::Click(View(), "addSections");
+    QWidget& view = OpenView(Plate());
+    const struct {
+        const char* field;
+        QString value;
+        TextId fault;
+    } cases[] = {{"exhaustTemperature", QString::number(Plate().m_tempEsterna), TextId{30070}},
+                 {"maxDrop", "500", TextId{30150}},
+                 {"minEfficiency", "0", TextId{30100}}};
+    for (const auto& each : cases) {
+        const QString before = ui::TextOf(view, each.field);
+        messages.Expect(UiText(each.fault));
+        ui::Enter(view, each.field, each.value);
+        EXPECT_TRUE(messages.Complaints().isEmpty()) << each.field;
+        EXPECT_FALSE(Plate().IsInitialized()) << each.field;
+        ui::Enter(view, each.field, before);
+    }
+}
+
 // The brand's pack sizing decides which sizes the user may fix: those it fixes itself are shown checked and locked, and
 // a width that the room gives is shown, not edited.
 TEST_F(PlateExchangerFlow, ThePackSizesThatTheBrandFixesAreShownLocked)

@@ -58,3 +58,9 @@ std::optional<QString> RecordingMessages::AskText(const QString& prompt, const Q
     m_replies.erase(m_replies.begin());
     return reply;
 }
+
+std::optional<QString> RecordingMessages::AskFileToSave(const FileToSave& request)
+{
+    m_files.push_back(request);
+    return AskText(request.caption.isEmpty() ? request.proposedName : request.caption, request.proposedName);
+}

@@ -41,8 +41,8 @@ double SolidPart::Parameter(const QString& name, double fallback) const
 
 QStringList SolidGenerators()
 {
-    return {"panel", "door",     "profile", "corner", "omega",
-            "box",   "cylinder", "sheet",   "diamond"}; // a plate pack standing on an edge
+    // The diamond is a plate pack standing on an edge, the framed a droplet separator's pack in its frame.
+    return {"panel", "door", "profile", "corner", "omega", "box", "cylinder", "sheet", "diamond", "framed"};
 }
 
 std::optional<SolidPart> ReadSolidPart(const QString& path, QString* error)

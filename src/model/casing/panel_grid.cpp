@@ -182,15 +182,17 @@ void FitProfiles(QSizeF wall, std::vector<infoOmega>& profiles, double profileWi
 {
     if (wall.isEmpty())
         return;
-    const auto common = [profileWidth](const infoOmega& profile, const QRectF& area) {
-        const QRectF part = FootprintOf(profile, profileWidth) & area;
+    const auto common = [](const infoOmega& profile, double breadth, const QRectF& area) {
+        const QRectF part = FootprintOf(profile, breadth) & area;
         return profile.orizzontale ? part : QRectF(part.y(), part.x(), part.height(), part.width());
     };
 
+    // A frame without breadth still divides its wall along a line, which an intersection of rectangles would lose.
+    const double breadth = profileWidth > 0 ? profileWidth : kTouching;
     for (infoOmega& profile : profiles) {
         if (!IsReal(profile))
             continue;
-        const QRectF inside = common(profile, QRectF({}, wall));
+        const QRectF inside = common(profile, breadth, QRectF({}, wall));
         if (inside.height() < profileWidth / 2)
             profile.lunghezza = 0;
         else if (inside.width() <= profile.lunghezza - kTouching)
@@ -204,7 +206,7 @@ void FitProfiles(QSizeF wall, std::vector<infoOmega>& profiles, double profileWi
             if (!IsReal(profile) || !IsReal(through) || profile.orizzontale == through.orizzontale ||
                 through.lunghezza < profile.lunghezza)
                 continue;
-            const QRectF crossing = common(profile, FootprintOf(through, profileWidth));
+            const QRectF crossing = common(profile, profileWidth, FootprintOf(through, profileWidth));
             if (crossing.width() < kTouching || crossing.height() < profileWidth - kTouching)
                 continue;
             profiles[index] = PieceOf(profile, StartOf(profile), crossing.left());

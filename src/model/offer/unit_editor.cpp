@@ -1,7 +1,10 @@
 #include "model/offer/unit_editor.h"
 
 #include "core/config.h"
+#include "core/format.h"
+#include "core/messages.h"
 #include "core/program_state.h"
+#include "core/texts.h"
 #include "model/catalogue/series.h"
 #include "model/offer/air_treatment.h"
 #include "model/offer/document.h"
@@ -25,6 +28,30 @@ constexpr int kDefaultPackWater = 179;
 constexpr SectionType kTemplateOrder[] = {
     EmptySection,    CellFilter,     BagFilter,    Fan,    Plenum,         ColdWaterCoil, HotWaterCoil,
     SteamHumidifier, PackHumidifier, HotWaterCoil, Custom, ElectricHeater, Silencer};
+
+constexpr TextId kBoxOnReturnLine{914018};
+
+/// The two-damper boxes that a heat recovery after them on a single deck puts on the return line.
+std::vector<const CBaseSect*> BoxesBeforeRecovery(const COffer& offer)
+{
+    std::vector<const CBaseSect*> boxes;
+    for (const CBaseSect* section : offer.Sections())
+        if (IsBoxBeforeRecoveryOnOneDeck(*section))
+            boxes.push_back(section);
+    return boxes;
+}
+
+/// The user's edit has put a box on the return line, where it takes the room air that leaves the unit; a box that was
+/// there before is not told of again.
+void TellOfBoxesPutOnReturnLine(const COffer& offer, const std::vector<const CBaseSect*>& before)
+{
+    if (offer.modes.m_bLoading || offer.session.quiet)
+        return;
+    for (const CBaseSect* box : BoxesBeforeRecovery(offer))
+        if (std::ranges::find(before, box) == before.end())
+            ShowWarning(
+                Format(UiText(kBoxOnReturnLine), box->GetSectionName(), offer.GetReturnSection()->GetSectionName()));
+}
 
 int IndexOf(const CBaseSect& section)
 {
@@ -151,6 +178,7 @@ CBaseSect* UnitEditor::OnAddSection(SectionType type, const SectionPlacement& pl
 {
     COffer& offer = Offer();
     const QScopedValueRollback paused(g_bRecalcEnabled, false);
+    const std::vector<const CBaseSect*> boxesBefore = BoxesBeforeRecovery(offer);
     const bool afterCurrent = placement.index < 0;
     if (afterCurrent && offer.modes.m_isTemplateUnit)
         ChooseTemplatePlace(offer, type);
@@ -181,6 +209,8 @@ CBaseSect* UnitEditor::OnAddSection(SectionType type, const SectionPlacement& pl
     if (!offer.modes.m_bLoading)
         m_document.UpdateAllViews({Hint::SectionPlaced, SectionHint{section}});
     RecomputeDimensions();
+    if (placement.byUser)
+        TellOfBoxesPutOnReturnLine(offer, boxesBefore);
     return section;
 }
 
@@ -243,6 +273,7 @@ bool UnitEditor::OnMoveSection(int destination, int source)
         return false;
     CBaseSect& moved = *offer.GetSection(source);
     CBaseSect& target = *offer.GetSection(destination);
+    const std::vector<const CBaseSect*> boxesBefore = BoxesBeforeRecovery(offer);
     CBaseSect* plenum = PlenumOf(offer, moved);
     const bool downstream = destination > source;
     if (&target == &moved || &target == plenum ||
@@ -260,6 +291,7 @@ bool UnitEditor::OnMoveSection(int destination, int source)
     if (!keepsRow)
         SetRow(offer, {&moved, plenum}, target.IsOnTop());
     AfterMove(moved, source);
+    TellOfBoxesPutOnReturnLine(offer, boxesBefore);
     return true;
 }
 
@@ -270,8 +302,10 @@ bool UnitEditor::SetSectionOnTop(int index, bool onTop)
     if (!section || section == offer.GetReturnSection() || (onTop && offer.unit.Verticale))
         return false;
     if (section->IsOnTop() != onTop) {
+        const std::vector<const CBaseSect*> boxesBefore = BoxesBeforeRecovery(offer);
         SetRow(offer, {section, PlenumOf(offer, *section)}, onTop);
         AfterMove(*section, index);
+        TellOfBoxesPutOnReturnLine(offer, boxesBefore);
     }
     return true;
 }

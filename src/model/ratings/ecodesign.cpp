@@ -10,6 +10,7 @@
 #include "sections/filters/cell_filter.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace {
@@ -114,9 +115,9 @@ bool ReturnFeedsSupply(const COffer& offer)
     return box && box->Is(SectionType::ThreeWayMixingBox) && box->m_portata == 0;
 }
 
-/// With the clean drop of the supply side's reference filter, which a tier's check has worked out already: each drop
-/// selects a filter anew.
-InternalSfp InternalSfpWith(COffer& offer, double supplyFilter)
+/// Each line's fan with the drops of the line's recovery and of its reference filter, which `filterDrop` gives for a
+/// line that has a fan.
+InternalSfp TakeFans(COffer& offer, const std::function<double(AirLine)>& filterDrop)
 {
     InternalSfp sfp;
     TakeRecoveryDrops(offer, sfp);
@@ -124,12 +125,20 @@ InternalSfp InternalSfpWith(COffer& offer, double supplyFilter)
         if (!fan->IsInitialized())
             continue;
         if (fan->duty.ripresa)
-            TakeFan(sfp.exhaust, *fan, FlowPerSecond(offer, kReturnSide), GetPerditaFiltroRipresa(offer));
+            TakeFan(sfp.exhaust, *fan, FlowPerSecond(offer, kReturnSide), filterDrop(AirLine::Return));
         else
-            TakeFan(sfp.supply, *fan, FlowPerSecond(offer, kWholeUnit), supplyFilter,
+            TakeFan(sfp.supply, *fan, FlowPerSecond(offer, kWholeUnit), filterDrop(AirLine::Supply),
                     ReturnFeedsSupply(offer) ? sfp.exhaust : SfpSide());
     }
+    return sfp;
+}
 
+/// With the clean drop of the supply side's reference filter, which a tier's check has worked out already: each drop
+/// selects a filter anew.
+InternalSfp InternalSfpWith(COffer& offer, double supplyFilter)
+{
+    InternalSfp sfp = TakeFans(
+        offer, [&](AirLine line) { return line == AirLine::Supply ? supplyFilter : GetPerditaFiltroRipresa(offer); });
     if (sfp.supply.fanPower > 0 && supplyFilter <= 0 && sfp.exhaust.fanPower <= 0)
         sfp.value = InternalSfp::kNotApplicable;
     // A compact unit's fan selection gives no figure of its own: its SFPint is its fans' parts, as any other unit's.
@@ -283,6 +292,12 @@ TierCheck VerificaEcodesign2018(COffer& offer)
     return CheckTier(offer, kTier2018);
 }
 
+FanEfficiencyCheck VerificaEfficienzaVentilatore(COffer& offer)
+{
+    // A fan's power and efficiency are its own: the reference filters, each selected anew, would change neither.
+    return VerificaEfficienzaVentilatore(TakeFans(offer, [](AirLine) { return 0.0; }).supply);
+}
+
 FanEfficiencyCheck VerificaEfficienzaVentilatore(const SfpSide& supply)
 {
     constexpr double kLargeFanPower = 30;
@@ -315,7 +330,7 @@ ErpTier ErpTierMet(COffer& offer)
                                                                : ErpTier::None;
     if (IsUnitaBidirezionale(offer))
         return tier;
-    return std::min(tier, VerificaEfficienzaVentilatore(CalcolaSFPint(offer).supply).grade);
+    return std::min(tier, VerificaEfficienzaVentilatore(offer).grade);
 }
 
 TierInForce CurrentErpTier()
@@ -351,7 +366,7 @@ QString ErpShortfall(COffer& offer, const CLanguage& language)
                 .arg(year, number(check.recoveryEfficiency, 1), number(minimum, 0));
         return language.GetText(kSfpShortfall).arg(year, number(CalcolaSFPint(offer).value, 0), number(check.limit, 0));
     }
-    const FanEfficiencyCheck fan = VerificaEfficienzaVentilatore(CalcolaSFPint(offer).supply);
+    const FanEfficiencyCheck fan = VerificaEfficienzaVentilatore(offer);
     if (fan.grade == ErpTier::Of2018 || fan.efficiency <= 0)
         return DriveShortfall(offer, language);
     return language.GetText(kFanShortfall).arg(year, number(fan.efficiency, 1), number(fan.minimum2018, 1));

@@ -93,6 +93,8 @@ struct FanEfficiencyCheck {
 
 /// The supply fan's efficiency against what a unidirectional unit must reach.
 FanEfficiencyCheck VerificaEfficienzaVentilatore(const SfpSide& supply);
+/// Of the unit's supply fan as it is chosen.
+FanEfficiencyCheck VerificaEfficienzaVentilatore(COffer& offer);
 
 /// A fan for the mains, to which the offer gives neither an inverter nor an EC motor. The regulation asks every unit
 /// for a variable speed drive from its first tier, so a unit with such a fan meets none, whatever its figures.

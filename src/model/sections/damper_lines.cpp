@@ -56,7 +56,7 @@ public:
     {
     }
 
-    DamperLines Price(const ServoCodes& codes)
+    DamperLines Price(const ServoCodes& codes, LeverCount levers)
     {
         m_damper.weight = 0;
         m_damper.meshText.clear();
@@ -65,9 +65,8 @@ public:
             lines.damper = Blades();
             if (lines.damper.IsMissing())
                 return lines;
-            // Each piece has its own spindle.
             if (m_set.manual.IsChosenIn(m_holder))
-                lines.lever = Drive(codes.lever, lines.damper.quantity);
+                lines.lever = Drive(codes.lever, levers == LeverCount::EachPiece ? lines.damper.quantity : 1);
             if (const ServoKind kind = ServoOf(m_holder); IsOneOf(kind, ServoKind::OnOff, ServoKind::Modulating))
                 lines.servo = Drive(kind == ServoKind::OnOff ? codes.onOff : codes.modulating, lines.damper.quantity);
         }
@@ -227,9 +226,9 @@ QString ServoCodeOf(const CBaseSect& holder)
     return size == 0 ? QString() : Format("%s%d", ServoPrefix(ServoOf(holder)), size);
 }
 
-DamperLines PriceDamper(CBaseSect& owner, CBaseSect& holder, const ServoCodes& codes)
+DamperLines PriceDamper(CBaseSect& owner, CBaseSect& holder, const ServoCodes& codes, LeverCount levers)
 {
-    return DamperPricer(owner, holder).Price(codes);
+    return DamperPricer(owner, holder).Price(codes, levers);
 }
 
 void WriteDamperOptionLines(OfferLines& lines, const CBaseSect& holder, const DamperLines& priced)

@@ -32,9 +32,14 @@ struct DamperLines {
     std::array<priceInfo, 5> All() const { return {damper, lever, servo, screen, grille}; }
 };
 
+/// How many hand levers a damper of several pieces is charged: one on each piece's spindle, or one for the damper.
+enum class LeverCount { EachPiece, One };
+
 /// Prices what the holder's accessories fit, and puts it on the owner's bill, where equal articles share a line. Sets
-/// the weight and the screen's text in the damper's record. The caller adds the lines to its own.
-DamperLines PriceDamper(CBaseSect& owner, CBaseSect& holder, const ServoCodes& codes);
+/// the weight and the screen's text in the damper's record. The caller adds the lines to its own. A lever code of
+/// `kNoPriceCode` charges no hand lever.
+DamperLines PriceDamper(CBaseSect& owner, CBaseSect& holder, const ServoCodes& codes,
+                        LeverCount levers = LeverCount::EachPiece);
 
 /// The rows of the price detail for everything but the damper itself.
 void WriteDamperOptionLines(OfferLines& lines, const CBaseSect& holder, const DamperLines& priced);

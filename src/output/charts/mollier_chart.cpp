@@ -25,13 +25,15 @@ constexpr QMarginsF kMargins(20, 20, 50, 20);
 constexpr double kScaleStartRatio = 2;
 constexpr double kScaleEndTemperature = 28;
 
-constexpr QRgb kInk = 0x1f2933;
-constexpr QRgb kMainGrid = 0x9aa5b1;
-constexpr QRgb kFineGrid = 0xdfe3e8;
-constexpr QRgb kHumidityColor = 0x14507a;
+// Black scales, grey lines between them, navy curves of relative humidity; the winter treatment red, the summer
+// one blue.
+constexpr QRgb kInk = 0x000000;
+constexpr QRgb kMainGrid = kInk;
+constexpr QRgb kFineGrid = 0x808080;
+constexpr QRgb kHumidityColor = 0x000080;
 constexpr QRgb kEnthalpyColor = 0xdaaba5;
-constexpr QRgb kWinterColor = 0xd32f2f;
-constexpr QRgb kSummerColor = 0x1565d8;
+constexpr QRgb kWinterColor = 0xff0000;
+constexpr QRgb kSummerColor = 0x0000ff;
 
 constexpr double kSmallText = 7;
 constexpr double kLargeText = 10;
@@ -103,7 +105,7 @@ public:
                 Line(At(std::max<double>(CGas::GetDewPoint(ratio, kPressure), kTempMin), ratio),
                      At(kTempMax + 0.3, ratio), kMainGrid, 0.5);
             else
-                Line(edge - QPointF(2, 0), edge + QPointF(2, 0), kMainGrid, 0.5);
+                Line(edge - QPointF(2, 0), edge + QPointF(2, 0), kFineGrid, 0.5);
         }
     }
 

@@ -43,9 +43,9 @@ SolidPlacement DamperPlacement(const C3DComponent& c, const Module& m, int face,
     const double W = c["LSERR"], H = c["HSERR"], D = c["CASSA"], A = c.A, B = c.B;
     switch (face) {
     case 0: return At(m.M2 - W - m.M8 - A, m.M7 + B, x).Rotate(q, Axis::X).Rotate(q, Axis::Z);
-    // The template is the damper's box without its flanges: at the far end it stands in its opening as at the start,
-    // across and along, where a flange counted in and the far end's profile left out would put it off the opening.
-    case 2: return At(m.M2 - W - m.M8 - A, m.M7 + B, 2 * m.M6 + x).Rotate(q, Axis::X).Rotate(q, Axis::Z);
+    // The template is the damper's box without its flanges: at the far end it stands across in its opening as at the
+    // start, where the left flange counted in would put it that much into the joint beside the opening.
+    case 2: return At(m.M2 - W - m.M8 - A, m.M7 + B, m.M6 + x).Rotate(q, Axis::X).Rotate(q, Axis::Z);
     case 1:
         if (c.given)
             return At(m.M6 + x, m.M7 + y, c.outside ? -(m.U + D) : 0).Rotate(q, Axis::X);
@@ -56,10 +56,10 @@ SolidPlacement DamperPlacement(const C3DComponent& c, const Module& m, int face,
         if (c.given)
             return At(m.M6 + x, m.M7 + y, c.outside ? -m.M2 : -(m.U + m.M2 + D)).Rotate(q, Axis::X);
         return SolidPlacement{}.Rotate(q, Axis::X);
-    // In the roof and the floor a damper stands past the start's profile, in its opening, and as high as its own module
-    // is: the module's place across the unit is no height in it.
-    case 4: return At(m.M6 + y, -(m.M6 + x + H), m.M1 - (c.outside ? D + m.U : 0)).Rotate(q, Axis::Z);
-    case 5: return At(m.M6 + y, -(m.M6 + x + H), c.outside ? m.U : 0).Rotate(q, Axis::Z);
+    // A roof damper stands as high as its own module is: the module's place across the unit, which a module widened
+    // past the others takes out of line, is no height in it.
+    case 4: return At(m.M6 + y, -(x + H), m.M1 - (c.outside ? D + m.U : 0)).Rotate(q, Axis::Z);
+    case 5: return At(m.M6 + y, -(x + H), c.outside ? m.U : 0).Rotate(q, Axis::Z);
     default: return {};
     }
 }

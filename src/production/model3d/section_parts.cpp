@@ -32,13 +32,16 @@ C3DComponent DamperRecord(const CBaseSect& holder, const infoSerranda& damper)
     return record;
 }
 
-// The end faces take the damper's offsets across and up from its record; the sides and the top take the position
-// along the module in `x` and the other offset in `y`, the box standing inside the casing.
+// The end faces take the damper's offsets across and up from its record, the sides and the top the position along the
+// module in `x` and the other offset in `y`, the box standing inside the casing. The sides count `x` from inside the
+// module's start profile; the far end, the roof and the floor from the module's start face, the far end's box ending
+// where the section does.
 void ExportSectionDampers(C3DIntegrator& exporter, int module, CBaseSect& section, const CBaseSect& holder,
                           const infoSerranda& damper, int face, double start, double raise)
 {
     if (damper.posX.empty() || damper.posY.empty())
         return; // a damper that was never laid out has no place on its face
+    const double startProfile = exporter.modules.at(module).profili[0];
     const int count = std::max(damper.count, 1);
     for (int i = 0; i < count; ++i) {
         const size_t across = std::min<size_t>(i, damper.posX.size() - 1),
@@ -51,7 +54,7 @@ void ExportSectionDampers(C3DIntegrator& exporter, int module, CBaseSect& sectio
         double x = start, y = part.B;
         switch (face) {
         case damper_face::End: // the end's placement takes the height from the record
-            x += section.GetLength() - part["CASSA"];
+            x += startProfile + section.GetLength() - part["CASSA"];
             part.B += raise;
             y = part.B;
             break;
@@ -59,7 +62,7 @@ void ExportSectionDampers(C3DIntegrator& exporter, int module, CBaseSect& sectio
         case damper_face::FarSide: x += part.A; break;
         case damper_face::Top:
         case damper_face::Bottom:
-            x += part.B;
+            x += startProfile + part.B;
             y = part.A;
             break;
         default: break;

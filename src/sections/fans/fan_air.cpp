@@ -71,9 +71,20 @@ int CasingSoundRow(double area)
 
 } // namespace
 
+bool IsBoxBeforeRecoveryOnOneDeck(const CBaseSect& section)
+{
+    const COffer& offer = section.Offer();
+    const CBaseSect* recovery = offer.GetReturnSection();
+    return section.Is(SectionType::TwoWayMixingBox) && recovery && IsHeatRecovery(recovery->GetSectType()) &&
+           !offer.layout.onTop && !offer.unit.Verticale && offer.LineAt(section.GetPosition()) == AirLine::Return;
+}
+
 bool CountsOnBothLines(const CBaseSect& section)
 {
-    return section.Is(SectionType::ThreeWayMixingBox) || IsHeatRecovery(section.GetSectType());
+    const UnitRow& unit = section.Offer().unit;
+    const bool recirculates = unit.PORTESTRICIR > 0 || unit.PORTINVRICIR > 0;
+    return section.Is(SectionType::ThreeWayMixingBox) || IsHeatRecovery(section.GetSectType()) ||
+           (recirculates && IsBoxBeforeRecoveryOnOneDeck(section));
 }
 
 double CVentMandata::GetPressureDrop(AirLine)

@@ -83,16 +83,21 @@ std::optional<Pulley> FindSecondPulley(const CVentMandata& fan, const Pulley& fi
                                                                   {first.grooves, RoundDecimals(target, 0)})
                                         : CDBMacchine().OpenQuery(query.arg("IDPULEGGIA >= ? AND MODELLO = ?"),
                                                                   {first.grooves, first.id, first.model});
-    std::optional<Pulley> closest;
+    // Only the pulley taken is read whole: the list runs through every size below it.
+    const bool profileA = first.code.contains('A');
+    const Row* closest = nullptr;
+    int closestDiameter = 0;
     for (const Row& row : rows) {
-        const Pulley pulley(row);
-        if (pulley.code.contains('A') != first.code.contains('A')) // another belt profile
+        if (row.Text("SIGLA").contains('A') != profileA) // another belt profile
             continue;
-        if (!closest || std::abs(pulley.diameter - target) < std::abs(closest->diameter - target))
-            closest = pulley;
+        const int diameter = row.Int("DIAMETRO");
+        if (!closest || std::abs(diameter - target) < std::abs(closestDiameter - target)) {
+            closest = &row;
+            closestDiameter = diameter;
+        }
         // An adjustable pulley makes up for the next larger size; fixed ones must come as near as they can.
-        if (pulley.diameter >= target)
-            return IsAdjustable(fan) ? pulley : closest;
+        if (diameter >= target)
+            return Pulley(IsAdjustable(fan) ? row : *closest);
     }
     return std::nullopt;
 }

@@ -312,7 +312,12 @@ public:
     bool curveLogScale = true; ///< Of the map on the screen, while `curveRefresh` is set.
 };
 
-/// A mixing box of three dampers and a heat recovery lie in both air lines: the fans of both overcome their drop.
+/// A two-damper mixing box that a heat recovery after it on a single deck has put on the return line: it takes the
+/// room air where the user has it take in the outdoor air.
+bool IsBoxBeforeRecoveryOnOneDeck(const CBaseSect& section);
+
+/// A mixing box of three dampers and a heat recovery lie in both air lines: the fans of both overcome their drop. So
+/// does a two-damper box before a heat recovery on a single deck that recirculates room air into the supply.
 bool CountsOnBothLines(const CBaseSect& section);
 
 /// The key under which the catalogue lists a Gebhardt plug fan with its motor, and the price list prices it: the

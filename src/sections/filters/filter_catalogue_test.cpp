@@ -15,7 +15,7 @@
 namespace {
 
 constexpr TextId kMissingCodesFile{945001};
-const QString kMissingCodesName = QStringLiteral("Missing price list.txt");
+const QString kMissingCodesName = QStringLiteral("Missing price list");
 /// The grid of the test drawing, mm: a cell a step along, a row up after the last that fits.
 constexpr double kStepX = 700;
 constexpr double kStepY = 650;
@@ -23,14 +23,18 @@ constexpr double kRowLength = 20000;
 
 void WriteMissingCodes(const QStringList& codes)
 {
-    const std::optional<QString> name = CurrentMessages().AskText(UiText(kMissingCodesFile), kMissingCodesName);
-    if (!name || CleanFileName(*name).isEmpty())
+    const std::optional<QString> name = CurrentMessages().AskFileToSave({.caption = UiText(kMissingCodesFile),
+                                                                         .folder = FolderPath(Folder::Work),
+                                                                         .proposedName = kMissingCodesName,
+                                                                         .filters = kTextFileFilters,
+                                                                         .suffix = "txt"});
+    if (!name || name->trimmed().isEmpty())
         return;
     QByteArray content;
     for (const QString& code : codes)
         content += code.toUtf8() + '\n';
     QString error;
-    if (!WriteFileAtomically(OutputPath(Folder::Work, CleanFileName(*name)), content, &error))
+    if (!WriteFileAtomically(ChosenSavePath(*name, Folder::Work), content, &error))
         ShowError(error);
 }
 

@@ -5,6 +5,7 @@
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/accessory_list.h"
+#include "model/sections/damper.h"
 #include "model/sections/section_selection.h"
 #include "model/sections/section_storage.h"
 
@@ -87,6 +88,19 @@ TextId DamperSet::Title(const CSerrandeSect& damper) const
     if (m_modo == Mode::Multizone)
         return &damper == &m_serranda1 ? kHotDeck : kColdDeck;
     return (&damper == &m_serranda1) != m_titlesSwapped ? kOutdoorDamper : kExhaustDamper;
+}
+
+bool DamperSet::ChargesLever(const CSerrandeSect& damper) const
+{
+    return &damper != &m_serranda1 && damper.IsManual();
+}
+
+ServoCodes DamperSet::ChargedDrives(const CSerrandeSect& damper) const
+{
+    ServoCodes codes = StandardServoCodes(damper.Damper().Area());
+    if (!ChargesLever(damper))
+        codes.lever = kNoPriceCode;
+    return codes;
 }
 
 void DamperSet::InitMachine(int machineId)

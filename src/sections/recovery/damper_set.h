@@ -17,6 +17,11 @@ public:
     /// Whether the brand lets the user choose this damper, and under which title.
     bool IsOffered(const CSerrandeSect& damper) const;
     TextId Title(const CSerrandeSect& damper) const;
+    /// Whether a hand lever is charged on the damper: once on the recirculation and on the third damper, whatever
+    /// their pieces, and never on the first.
+    bool ChargesLever(const CSerrandeSect& damper) const;
+    /// The articles that drive the damper, sized by its face, as it is charged.
+    ServoCodes ChargedDrives(const CSerrandeSect& damper) const;
 
     /// Sets the dampers up for a size: labour, position and sheet-metal parts.
     void InitMachine(int machineId);

@@ -9,6 +9,8 @@
 #include "sections/recovery/recovery_groups.h"
 #include "sections/recovery/recovery_section.h"
 
+#include <algorithm>
+
 int CRecuperatoreSect::Export3DSerranda(double x, int module, C3DIntegrator& exporter, CSerrandeSect& damper,
                                         bool forceSide)
 {
@@ -48,6 +50,9 @@ int CRecuperatoreSect::Export3DSerranda(double x, int module, C3DIntegrator& exp
         part && IsOneOf(face, damper_face::Start, damper_face::End))
         for (double& across : placed.posX)
             across += casing::WideningMargin(offer, *part);
+    // The plate exchanger's casing opens the roof for its first damper from the section's start: there it stands.
+    if (face == damper_face::Top && IsPlate() && &damper == &FirstDamper())
+        std::ranges::fill(placed.posY, 0.0);
     ExportSectionDampers(exporter, module, *this, damper, placed, face, x);
     return face;
 }

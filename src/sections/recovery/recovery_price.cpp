@@ -81,13 +81,13 @@ void CRecuperatoreSect::ComputePrice()
     m_casingLine = {};
 
     for (size_t index = 0; CSerrandeSect * damper : m_serrande.All()) {
-        const ServoCodes codes = StandardServoCodes(damper->Damper().Area());
-        if (damper->Exists() && codes.lever == kNoPriceCode &&
-            (damper->IsManual() || damper->Servo() != ServoKind::None)) {
+        const ServoCodes codes = m_serrande.ChargedDrives(*damper);
+        const bool driven = m_serrande.ChargesLever(*damper) || damper->Servo() != ServoKind::None;
+        if (damper->Exists() && driven && codes.onOff == kNoPriceCode) {
             ShowWarning(Format(UiText(kNoDriveFits), damper->Damper().sizeText));
             Prices().incomplete = true;
         }
-        const DamperLines& priced = m_damperLines[index] = PriceDamper(*this, *damper, codes);
+        const DamperLines& priced = m_damperLines[index] = PriceDamper(*this, *damper, codes, LeverCount::One);
         priceInfo& blades = own[kFirstDamperLine + index++] = priced.damper;
         if (blades.IsMissing()) {
             Prices().incomplete = true;

@@ -13,6 +13,7 @@
 #include "support/page_figures.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
+#include "ui/controls/tab_form_view.h"
 
 #include <QTableWidget>
 
@@ -43,6 +44,23 @@ double DropOf(CBaseSect& section, AirLine line)
     if (auto* coil = dynamic_cast<CBatteriaSect*>(&section))
         return coil->PressureDropWithSeparator(line);
     return section.GetPressureDrop(line);
+}
+
+/// Pa, the drops of every section on the fan's way.
+double PathDrops(const CVentMandata& fan)
+{
+    double drops = 0;
+    for (CBaseSect* section : PathOf(fan))
+        drops += DropOf(*section, AirLine::Supply);
+    return drops;
+}
+
+/// Pa, the internal pressure that the page prints after the fan's external 150.
+int PrintedInternalPressure(const QString& pdf, bool italian)
+{
+    const QRegularExpression fanPressure(italian ? R"(Pressione utile \+ perdite interne\s+150\+(\d+)\s+Pa)"
+                                                 : R"(External \+ internal pressure\s+150\+(\d+)\s+Pa)");
+    return fanPressure.match(pdf).captured(1).toInt();
 }
 
 /// The air that leaves the section before, in each season.
@@ -102,6 +120,14 @@ protected:
     Section& Find(SectionType type) const
     {
         return dynamic_cast<Section&>(*Offer().FindSection(type));
+    }
+
+    void PriceAndSave()
+    {
+        Price();
+        ASSERT_TRUE(Offer().HasPrice());
+        Save();
+        messages.Allow("already exists", Answer::Yes);
     }
 
     CBaseSect* m_box = nullptr;
@@ -169,17 +195,11 @@ TEST_F(AirPathFlow, TheCoilsBehindARecoveryAndAMixingBoxTreatTheMixOfItsOutlet)
 
     // The supply fan overcomes every drop of the supply path: the exchanger's outdoor side, the box and the rest.
     const auto& fan = Find<CVentMandata>(Fan);
-    double drops = 0;
-    for (CBaseSect* section : PathOf(fan))
-        drops += DropOf(*section, AirLine::Supply);
-    EXPECT_NEAR(fan.GetPerditeInterne(), drops, 1);
+    EXPECT_NEAR(fan.GetPerditeInterne(), PathDrops(fan), 1);
     EXPECT_GT(DropOf(*m_box, AirLine::Supply), 0);
     EXPECT_EQ(WalkSupplyPath(Offer()), 2);
 
-    Price();
-    ASSERT_TRUE(Offer().HasPrice());
-    Save();
-    messages.Allow("already exists", Answer::Yes);
+    PriceAndSave();
     for (const char* language : {kItalian, kEnglish}) {
         SCOPED_TRACE(language);
         const QString pdf = PrintOfferToPdf(QString("recovery_before_mixing_box_%1").arg(language), language);
@@ -189,9 +209,70 @@ TEST_F(AirPathFlow, TheCoilsBehindARecoveryAndAMixingBoxTreatTheMixOfItsOutlet)
         EXPECT_FALSE(pdf.contains(italian ? "Sezioni di ripresa" : "Return-air sections"));
         EXPECT_TRUE(pdf.contains(italian ? "non ha un ventilatore di ripresa" : "has no return fan"))
             << pdf.toStdString();
-        const QRegularExpression fanPressure(italian ? R"(Pressione utile \+ perdite interne\s+150\+(\d+)\s+Pa)"
-                                                     : R"(External \+ internal pressure\s+150\+(\d+)\s+Pa)");
-        EXPECT_EQ(fanPressure.match(pdf).captured(1).toInt(), fan.GetPerditeInterne()) << pdf.toStdString();
+        EXPECT_EQ(PrintedInternalPressure(pdf, italian), fan.GetPerditeInterne()) << pdf.toStdString();
+    }
+}
+
+// The walk's unit as the user first composed it, the box at the intake with its 7,000 m³/h of room air, and the plate
+// exchanger put after the box: on a single deck the exchanger makes the box a return section. The user is told so at
+// the moment it happens, the page lists the box under the return sections, and the supply fan still overcomes the
+// drop of the box through which its recirculated air comes.
+TEST_F(AirPathFlow, AMixingBoxThatARecoveryPutsOnTheReturnLineIsToldOfAndStaysInTheSupplyFansDrop)
+{
+    StartAsUser(kEnglish);
+    NewUnit(10000);
+    m_box = &AddSection(TwoWayMixingBox);
+    auto& tabs = dynamic_cast<CTabFormView&>(View());
+    tabs.SetActiveTab(1);
+    ui::Enter(*tabs.GetTabView(1), "mixingFlow", "3000");
+    messages.Expect("now heats the unit's air in winter");
+    for (const SectionType type : {BagFilter, ColdWaterCoil, HotWaterCoil, PackHumidifier, Fan}) {
+        AddSection(type);
+        if (type != BagFilter)
+            ui::Click(View(), "calculate");
+    }
+    ui::Click(OpenView(Find<CBatteriaSect>(HotWaterCoil)), "calculate");
+    ASSERT_EQ(Offer().unit.PORTINVRICIR, 7000);
+
+    OpenView(*m_box);
+    messages.Expect("stands before");
+    const size_t before = messages.All().size();
+    auto& plate = AddSection(PlateExchanger);
+    ASSERT_EQ(plate.GetPosition(), 2);
+    ASSERT_EQ(messages.All().size(), before + 1);
+    EXPECT_TRUE(messages.All().back().text.contains(m_box->GetSectionName()));
+    EXPECT_TRUE(m_box->m_returnLine);
+    ui::Screenshot(Frame(), "mixing_box_on_return_line");
+
+    // Another section added elsewhere does not repeat it.
+    OpenView(Find<CBaseSect>(BagFilter));
+    AddSection(Silencer);
+    EXPECT_EQ(messages.All().size(), before + 1);
+
+    // The exchanger takes the whole flow both ways until its form says otherwise; with 3,000 m³/h through it, the
+    // 7,000 of room air are recirculated through the box into the supply.
+    QWidget& form = OpenView(plate);
+    ui::Enter(form, "outdoorFlow", "3000");
+    ui::Enter(form, "exhaustFlow", "3000");
+    ui::Click(form, "calculate");
+    ASSERT_EQ(Offer().unit.PORTINVRICIR, 7000);
+    const auto& fan = Find<CVentMandata>(Fan);
+    ui::Click(OpenView(fan), "calculate");
+    const std::vector<CBaseSect*> path = PathOf(fan);
+    EXPECT_NE(std::ranges::find(path, m_box), path.end()) << "the recirculated air crosses the box";
+    EXPECT_GT(DropOf(*m_box, AirLine::Supply), 0);
+    EXPECT_NEAR(fan.GetPerditeInterne(), PathDrops(fan), 1);
+
+    PriceAndSave();
+    for (const char* language : {kItalian, kEnglish}) {
+        SCOPED_TRACE(language);
+        const bool italian = language == kItalian;
+        const QString pdf = PrintOfferToPdf(QString("mixing_box_on_return_line_%1").arg(language), language);
+        const qsizetype returnSections = pdf.indexOf(italian ? "Sezioni di ripresa" : "Return-air sections");
+        ASSERT_GT(returnSections, pdf.indexOf(italian ? "Sezioni di mandata" : "Supply-air sections"));
+        const QRegularExpression firstModule(R"(Modul[eo]\s+1\s)");
+        EXPECT_GT(pdf.indexOf(firstModule, returnSections), returnSections) << "module 1, the box";
+        EXPECT_EQ(PrintedInternalPressure(pdf, italian), fan.GetPerditeInterne());
     }
 }
 

@@ -2,6 +2,7 @@
 // after a restart and printed, once in Italian and once in English. Each form and each printed page is kept among the
 // artifacts, to be looked at.
 
+#include "core/texts.h"
 #include "model/casing/casing_state.h"
 #include "model/offer/document.h"
 #include "support/ui/driver.h"
@@ -33,6 +34,8 @@ protected:
         NewUnit(10000);
         const std::vector<SectionType> strip{TwoWayMixingBox, BagFilter,    PlateExchanger,  Fan, CellFilter,
                                              ColdWaterCoil,   HotWaterCoil, SteamHumidifier, Fan, Silencer};
+        // Until the box goes up, the exchanger after it makes it a return section, and the user is told.
+        messages.Expect(UiText(TextId{914018}).section("%s", 1, 1).trimmed());
         for (const SectionType type : strip)
             sections.push_back(&AddSection(type));
         for (const int upper : {0, 1, 3, 4})

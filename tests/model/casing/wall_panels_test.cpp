@@ -60,6 +60,24 @@ TEST(PanelGrid, FillsWhateverTheProfilesLeave)
     EXPECT_EQ(FindOpenings({2000, 1000}, {O::Vertical(500, 0, 998)}, 50).size(), 3);
 }
 
+TEST(PanelGrid, AFrameWithoutBreadthStillDividesItsWall)
+{
+    // Where the catalogue's frame has no omegas, panels meet along its lines: they stay on the wall and divide it,
+    // but one that lies outside the wall goes.
+    using O = infoOmega;
+    std::vector<infoOmega> profiles{O::Horizontal(0, 400, 2000), O::Vertical(800, 400, 600),
+                                    O::Vertical(2500, 0, 1000)};
+    FitProfiles({2000, 1000}, profiles, 0);
+    ASSERT_EQ(profiles.size(), 2u);
+    EXPECT_EQ(profiles[0].lunghezza, 2000);
+    EXPECT_EQ(profiles[1].lunghezza, 600);
+    double area = 0;
+    for (const QRectF& opening : FindOpenings({2000, 1000}, profiles, 0))
+        area += AreaOf(opening);
+    EXPECT_EQ(FindOpenings({2000, 1000}, profiles, 0).size(), 3u);
+    EXPECT_DOUBLE_EQ(area, 2000 * 1000);
+}
+
 TEST_F(WallPanels, CoverEveryWallOfEverySizeWithinThePanelLimits)
 {
     for (int size = 1; size <= 16; ++size) {

@@ -110,6 +110,21 @@ TEST_F(SizeChoice, FaceVelocityIsZeroWithoutAnAirPassage)
     EXPECT_EQ(unit.VelgasRip, 0);
 }
 
+TEST_F(SizeChoice, TheReturnSidesFaceVelocityIsKeptToTwoDecimalsAndTheSupplysWhole)
+{
+    // 10,000 m³/h in, 8,000 m³/h back, through the ZM131's passage of 1,080 x 1,350 mm: 1.905 m/s and 1.524 m/s.
+    SizeSelection selection(offer);
+    Choose(selection);
+    selection.flows.extract = 8000;
+    ASSERT_EQ(selection.dimensions.height.passage, 1080);
+    ASSERT_EQ(selection.dimensions.base.passage, 1350);
+    const double supply = selection.GetFaceVelocity();
+    ASSERT_NEAR(supply, 1.905, 0.001);
+    selection.OnOK();
+    EXPECT_DOUBLE_EQ(unit.Velgas, supply);
+    EXPECT_DOUBLE_EQ(unit.VelgasRip, 1.52);
+}
+
 TEST_F(SizeChoice, TheCasingFollowsTheAirPassageUnlessItIsFixed)
 {
     SizeSelection selection(offer);

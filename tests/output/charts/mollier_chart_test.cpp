@@ -3,6 +3,7 @@
 #include "model/sections/section_selection.h"
 #include "output/printing/offer_printer.h"
 #include "output/printing/print_settings.h"
+#include "physics/gas.h"
 #include "sections/coils/coil_section.h"
 #include "sections/coils/coil_selection.h"
 #include "support/sample_test.h"
@@ -10,6 +11,9 @@
 
 #include <QImage>
 #include <QPainter>
+
+#include <algorithm>
+#include <array>
 
 using MollierChart = SampleTest;
 
@@ -53,6 +57,54 @@ TEST_F(MollierChart, AWideChartDrawsAnIsothermForEachDegreeANarrowOneForEachFift
             darkest = std::min(darkest, qGray(image.pixel(column, 570)));
         EXPECT_EQ(darkest < 255, eachDegree) << plotWidth;
     }
+}
+
+TEST_F(MollierChart, TheWinterTreatmentIsRedTheSummerOneBlueAndTheHumidityCurvesNavy)
+{
+    const CGXMollierControl chart({{-5, 80, true, true, "E"},
+                                   {16, 18.6, true, false, "S"},
+                                   {32, 50, false, true, "E"},
+                                   {14, 95, false, false, "S"}});
+    // Drawn without smoothing, so that a line's pixels are its colour; the plot is 14 pixels a degree, 20 a g/kg.
+    QImage image(980 + 70, 560 + 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        chart.Draw(painter, image.rect());
+    }
+    const auto pixelAt = [](double t, double relHumidity) {
+        const double ratio = CGas::GetHumidityRatio(t, relHumidity, CGas::kRoundedPressure);
+        return QPointF(20 + 14 * (t + 20), 580 - 20 * ratio);
+    };
+    // A line thinner than a pixel is its colour laid over the white at part strength.
+    const auto isColourOverWhite = [](QRgb pixel, QRgb colour) {
+        const auto clear = [](QRgb rgb) { return std::array{255 - qRed(rgb), 255 - qGreen(rgb), 255 - qBlue(rgb)}; };
+        const std::array seen = clear(pixel), full = clear(colour);
+        const double strength = 1.0 * std::ranges::max(seen) / std::ranges::max(full);
+        return strength > 0.2 && std::ranges::all_of(std::array{0, 1, 2}, [&](int c) {
+                   return std::abs(seen[c] - strength * full[c]) <= 3;
+               });
+    };
+    const auto colourNear = [&](QPointF at, QRgb colour) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                if (isColourOverWhite(image.pixel(qRound(at.x()) + dx, qRound(at.y()) + dy), colour))
+                    return true;
+            }
+        }
+        return false;
+    };
+    const auto midway = [](QPointF a, QPointF b) { return (a + b) / 2; };
+    struct Case {
+        const char* what;
+        QPointF at;
+        QRgb colour;
+    };
+    for (const auto& [what, at, colour] :
+         {Case{"winter", midway(pixelAt(-5, 80), pixelAt(16, 18.6)), 0xff0000},
+          Case{"summer", midway(pixelAt(32, 50), pixelAt(14, 95)), 0x0000ff},
+          Case{"50 % curve", pixelAt(-10.5, 50), 0x000080}, Case{"saturation", pixelAt(-12.5, 100), 0x000000}})
+        EXPECT_TRUE(colourNear(at, colour)) << what;
 }
 
 TEST_F(MollierChart, TheStatesMoveWithTheDesignConditions)

@@ -64,8 +64,8 @@ protected:
 
 constexpr double kSeparatorFrame = 30; // mm, the separator's frame on each side
 
-// The separator's pack stands up where the drawing's side view draws it, across the unit as its record and frames
-// place it, behind the coil's block and clear of it.
+// The separator's pack stands where the drawing's plan and side view draw it, its frame round it, behind the coil's
+// block and clear of it.
 TEST_F(ComponentFit, CoilSeparatorStandsWhereTheDrawingDrawsIt)
 {
     ASSERT_TRUE(root);
@@ -86,12 +86,11 @@ TEST_F(ComponentFit, CoilSeparatorStandsWhereTheDrawingDrawsIt)
             ASSERT_TRUE(plan && side);
             const MyModule& record = exporter.modules[m];
             const StepBounds& b = separator->bounds;
-            // Across the unit the record stands one frame width before the drawn pack, and the part's near side is
-            // its left and right frames, TELL + TELR, past the record: one frame width past the drawing's.
-            EXPECT_NEAR(b.min[1] - record.y, std::min(plan->y1, plan->y2) + kSeparatorFrame, 1) << "across the unit";
+            // The part is the pack with its frame, as wide on each side as the frame is.
+            EXPECT_NEAR(b.min[1] - record.y, std::min(plan->y1, plan->y2) - kSeparatorFrame, 1) << "across the unit";
             EXPECT_NEAR(b.max[1] - record.y, std::max(plan->y1, plan->y2) + kSeparatorFrame, 1) << "across the unit";
-            EXPECT_NEAR(b.min[2] - record.z, std::min(side->y1, side->y2), 1) << "up";
-            EXPECT_NEAR(b.max[2] - record.z, std::max(side->y1, side->y2), 1) << "up";
+            EXPECT_NEAR(b.min[2] - record.z, std::min(side->y1, side->y2) - kSeparatorFrame, 1) << "up";
+            EXPECT_NEAR(b.max[2] - record.z, std::max(side->y1, side->y2) + kSeparatorFrame, 1) << "up";
             EXPECT_NEAR(b.max[0] - b.min[0], depth, 1);
             EXPECT_GE(b.min[0], block->bounds.max[0] - 1) << "behind the coil's block";
             const StepBounds room{{record.x, record.y, record.z},

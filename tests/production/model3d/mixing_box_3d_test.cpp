@@ -1,4 +1,6 @@
 #include "core/paths.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -99,6 +102,68 @@ TEST_F(MixingBox3D, TheDamperAndTheJointComeEachWithItsOwnAccessory)
         const std::vector<StepNode> parts = Export();
         EXPECT_EQ(Named(parts, "SERRANDA").size(), test.dampers);
         EXPECT_EQ(Named(parts, "GIUNTOAV").size(), test.joints);
+    }
+}
+
+// A box's damper on the far end, the roof or the floor, placed by its face's rule from the module's sizes and the
+// record's places: the far end's box ends in the module's far face, its places across counted from the far side as at
+// the start; the roof's and the floor's stand from the module's start face along, from inside the side profile
+// across, and under the roof's frame or on the floor's. Each stands in its opening, clear of every other part.
+using MixingBoxFaces3D = SampleTest;
+
+TEST_F(MixingBoxFaces3D, ADamperOnTheFarEndTheRoofOrTheFloorStandsInItsOpening)
+{
+    const struct {
+        const char* name;
+        std::initializer_list<SectionType> sections;
+        int position;
+    } cases[] = {
+        {"far end", {CellFilter, Fan, OneWayMixingBox}, val::DamperOnEnd},
+        {"roof", {OneWayMixingBox, CellFilter, Fan}, val::DamperOnTop},
+        {"floor", {OneWayMixingBox, CellFilter, Fan}, val::DamperOnBottom},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        TestUnit unit{6, 5400, test.sections};
+        auto& box = unit.Find<CCamereMiscela>();
+        box.SetValAccessorio(acc::DamperPosition, test.position);
+        for (int index = 0; index < unit.offer.GetSectionCount(); ++index)
+            unit.At(index).Selection().OnCalcola();
+        ASSERT_GT(unit.offer.GetPrice(), Money());
+        QTemporaryDir output;
+        C3DSolidExporter exporter;
+        const auto root = ExportAndReadBack(exporter, output.path(), unit.offer);
+        ASSERT_TRUE(root);
+        const std::vector<infoPannelliSezione>& casing = unit.offer.Casing().m_moduli;
+        size_t module = 0;
+        while (module < casing.size() && !casing[module].Holds(&box))
+            ++module;
+        ASSERT_LT(module, casing.size());
+        std::vector<StepBounds> dampers;
+        for (const StepNode& part : root->children.at(module).children)
+            if (part.name.startsWith("SERRANDA"))
+                dampers.push_back(part.bounds);
+        ASSERT_EQ(dampers.size(), 1u);
+        const StepBounds& b = dampers[0];
+        const MyModule& m = exporter.modules.at(module);
+        const infoSerranda& record = box.Damper();
+        const double t = m.profili[0], U = m.info.offsetTelaio, D = unit.offer.build.CASSASERRANDA;
+        const double W = record.width, H = record.height, A = record.posX.front(), B = record.posY.front();
+        std::array<double, 3> low{}, high{};
+        if (test.position == val::DamperOnEnd) {
+            low = {m.L - D, m.P - t - A - W, t + B};
+            high = {m.L, m.P - t - A, t + B + H};
+        } else {
+            const double up = test.position == val::DamperOnTop ? m.H - U - D : U;
+            low = {t + B, t + A, up};
+            high = {t + B + H, t + A + W, up + D};
+        }
+        const std::array<double, 3> origin{m.x, m.y, m.z};
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(b.min[axis] - origin[axis], low[axis], 0.5) << axis;
+            EXPECT_NEAR(b.max[axis] - origin[axis], high[axis], 0.5) << axis;
+        }
+        EXPECT_TRUE(PartsStandClear(exporter.StepFile()));
     }
 }
 

@@ -3,6 +3,8 @@
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
 #include "model/offer/offer.h"
+#include "model/sections/accessory_ids.h"
+#include "model/sections/damper.h"
 #include "production/model3d/solid_exporter.h"
 #include "sections/recovery/plate/plate_test.h"
 #include "support/model_export.h"
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -152,6 +155,50 @@ TEST_F(PlateInARow3D, ItsFilterCellsLeanOnThePacksInletFace)
     EXPECT_TRUE(PartsStandClear(exporter.StepFile(), [](const StepOverlap& pair) {
         return pair.first.contains("PIEG") || pair.second.contains("PIEG");
     }));
+}
+
+} // namespace
+namespace {
+
+// A roof damper of the exchanger stands in the roof's opening over the section, from the section's start along the
+// module and from inside its side profile across, under the roof's frame: the opening's place, not the damper's own
+// offset within its record, which would stand it past the opening into the joint beyond.
+TEST_F(PlateInARow3D, ARoofDamperStandsInTheRoofsOpeningOverTheSection)
+{
+    TestUnit unit(6);
+    CRecupStaticoSect& plates = Build(unit);
+    plates.FirstDamper().SetValAccessorio(acc::RecoveryDamperPosition, val::RecoveryDamperOnTop);
+    Settle(unit);
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    QTemporaryDir output;
+    C3DSolidExporter exporter;
+    const auto root = ExportAndReadBack(exporter, output.path(), unit.offer);
+    ASSERT_TRUE(root);
+    const std::vector<infoPannelliSezione>& casing = unit.offer.Casing().m_moduli;
+    size_t index = 0;
+    while (index < casing.size() && !casing[index].Holds(&plates))
+        ++index;
+    ASSERT_LT(index, casing.size());
+    double start = 0; // the section's place in its module, inside the start profile
+    for (CBaseSect* section : casing[index].sezioni) {
+        if (section == &plates)
+            break;
+        start += section->GetLength();
+    }
+    const infoSerranda& record = plates.FirstDamper().Damper();
+    const MyModule& m = exporter.modules.at(index);
+    const double t = m.profili[0], U = m.info.offsetTelaio, D = unit.offer.build.CASSASERRANDA;
+    std::optional<StepBounds> roof; // the damper that lies flat: the other stands up in the far end wall
+    for (const StepNode& part : root->children.at(index).children)
+        if (part.name.startsWith("SERRANDA") && part.bounds.max[2] - part.bounds.min[2] < record.height / 2)
+            roof = part.bounds;
+    ASSERT_TRUE(roof);
+    EXPECT_NEAR(roof->min[0] - m.x, t + start, 0.5) << "along";
+    EXPECT_NEAR(roof->max[0] - roof->min[0], record.height, 0.5);
+    EXPECT_NEAR(roof->min[1] - m.y, t + record.posX.front(), 0.5) << "across";
+    EXPECT_NEAR(roof->max[2] - m.z, m.H - U, 0.5) << "under the roof's frame";
+    EXPECT_NEAR(roof->max[2] - roof->min[2], D, 0.5);
+    EXPECT_TRUE(PartsStandClear(exporter.StepFile()));
 }
 
 } // namespace

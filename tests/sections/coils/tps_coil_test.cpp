@@ -127,6 +127,28 @@ TEST_F(TpsCoilTest, APickedCandidateIsTheCoilThatCalculatingItWouldGive)
     EXPECT_NEAR(rows[0].capacity, cooler.Potenza / kKcalPerKw, 0.01);
 }
 
+TEST_F(TpsCoilTest, ACoilPickedAmongSeveralGivesWayToTheOneCoilOfRowsAndCircuitsGiven)
+{
+    SetConfigValue("SHOWADVOPTION", 2);
+    WaterCoilSelection& selection = SwitchToTps(cooler);
+    ASSERT_TRUE(selection.OnCalcola());
+    ASSERT_GE(cooler.candidateCount, 3);
+    CoilAdvancedOptions options(selection);
+    options.FillResults();
+    options.OnResultChosen(2);
+    ASSERT_EQ(cooler.SELPOS, 2);
+
+    // With its rows and circuits given the maker finds one coil, and that is the coil.
+    cooler.TipoPotenza = coil_target::Rows;
+    cooler.target = cooler.Ranghi;
+    cooler.TipoCircuiti = 1;
+    cooler.CIRCUITIDPMAX = cooler.NCircuiti;
+    selection.OnInputChanged();
+    ASSERT_TRUE(selection.OnCalcola());
+    EXPECT_EQ(std::pair(cooler.candidateCount, cooler.chosenCandidate), std::pair(1, 1));
+    EXPECT_GT(cooler.Potenza, 0);
+}
+
 TEST_F(TpsCoilTest, SplitCoilIsHalvedOnceAndVerifiedAsItIs)
 {
     cooler.TipoPotenza = coil_target::Rows;

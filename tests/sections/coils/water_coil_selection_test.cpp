@@ -230,6 +230,24 @@ TEST_F(WaterCoilSelectionTest, BestCoilIsTheCheapestOfThreeGeometries)
     EXPECT_EQ(heater.TipoBatt, byPrice.begin()->second);
 }
 
+TEST_F(WaterCoilSelectionTest, FromThePerformanceTableTheSixthTubeTakesTheSecondFrameExceptOnTheSmallGeometry)
+{
+    unit.offer.m_accessori[unit_option::kChangeOverCoil].value = 1;
+    WaterCoilSelection& selection = SelectionOf(cooler);
+    for (const auto& [shape, frame] : {std::pair<int, int>{dbm::geometry::P60, 2}, {dbm::geometry::P3012, 0}}) {
+        cooler.TipoBatt = shape;
+        selection.OnGeometryChanged();
+        cooler.TELAIO = 0;
+        ASSERT_GT(selection.construction.tubes.Count(), 5);
+        selection.construction.tubes.SelectIndex(5);
+        selection.OnConstructionChanged();
+        ASSERT_EQ(std::pair(cooler.TipoBatt, cooler.TipoTubo), std::pair(shape, 6));
+        cooler.TELAIO = 0;
+        EXPECT_TRUE(Ask(cooler, coil_target::Rows, 4)) << shape;
+        EXPECT_EQ(cooler.TELAIO, frame) << shape;
+    }
+}
+
 TEST_F(WaterCoilSelectionTest, HighCoilIsSplitOrCutForTheTable)
 {
     const CoilCoefficients none;

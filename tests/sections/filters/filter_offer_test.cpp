@@ -1,9 +1,11 @@
 #include "filter_test.h"
 
 #include "core/database.h"
+#include "core/format.h"
 #include "core/prices.h"
 #include "formats/pages/grid_document.h"
 #include "formats/pages/page_files.h"
+#include "model/casing/sheet_part.h"
 #include "model/sections/offer_lines.h"
 #include "model/sections/price_lines.h"
 #include "output/printing/offer_printer.h"
@@ -248,5 +250,30 @@ TEST_F(FilterOffer, EveryKindPrintsItsCellsAndPressureDrop)
             for (const GruppoCelle& cells : filter->Gruppi)
                 EXPECT_THAT(pages->grid.ToPlainText().toStdString(), HasSubstr(cells.Dimensioni().toStdString()));
         }
+    }
+}
+
+TEST_F(FilterOffer, ACatalogueThatCutsBracesForTheFilterDoorCutsTwoUpTo1300MmOfWidthAndMoreBeyond)
+{
+    // The sample catalogue has no brace; this one cuts them from sheet, as many as the door needs.
+    Edit(CDBMacchine(), Format("INSERT INTO LAMIERATI (IDSEZIONE, TIPO, CODICE, [ORDER], Q1, Q2, Q7, Q9, Q15, "
+                               "MATERIALE, SPESSORE) VALUES (%d, 2, 'BRACE', 1, '1200', '60', '10', '10', "
+                               "'@QTASUPPORTI@', -1, -1)",
+                               static_cast<int>(BagFilter)));
+    std::optional<double> pricePerBrace;
+    // Inner widths 1,270, 1,575 and 3,100 mm, less the play of 2 mm.
+    for (const auto& [size, braces] : {std::pair{4, 2}, {7, 3}, {15, 4}}) {
+        TestUnit unit(size);
+        CFiltri& filter = AddFilter(unit, BagFilter, {5, 3270});
+        ASSERT_TRUE(filter.HasInspectionDoor());
+        filter.GetPrice();
+        const auto brace = std::ranges::find(filter.SheetParts(), QString("BRACE"), &CQuotaLamiera::testo);
+        ASSERT_NE(brace, filter.SheetParts().end());
+        EXPECT_EQ(brace->Dimension(part_dim::Pieces), braces) << size;
+        // Each brace is priced as the sheet it is cut from.
+        ASSERT_GT(brace->prezzo, Money());
+        if (!pricePerBrace)
+            pricePerBrace = brace->prezzo.ToDouble() / braces;
+        EXPECT_NEAR(brace->prezzo.ToDouble(), *pricePerBrace * braces, 0.02) << size;
     }
 }

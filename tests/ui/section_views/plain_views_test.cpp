@@ -77,4 +77,27 @@ TEST_F(PlainViews, AMixingBoxIsNamedByTheLineItStandsOn)
     }
 }
 
+TEST_F(PlainViews, AThreeWayBoxAsksForTheDesignAirOnlyOnTheSupplyLine)
+{
+    // The box just before the plate is still on the return line: its recirculation and outdoor tabs ask for no design
+    // air. The box past the plate asks for both.
+    const StandInSections standIns{PlateExchanger};
+    TestUnit unit(8, 0);
+    unit.offer.unit.CALCOLATRATTAMENTI = true;
+    CBaseSect& before = unit.Add(ThreeWayMixingBox);
+    unit.Add(PlateExchanger);
+    CBaseSect& after = unit.Add(ThreeWayMixingBox);
+    ASSERT_EQ(before.GetPosition(), unit.offer.unit.PosRipresa);
+    for (const auto& [box, asks] : {std::pair{&before, false}, std::pair{&after, true}}) {
+        const auto view = Open(*box);
+        for (const auto& [tab, text] : {std::pair{1, TextId{15015}}, std::pair{2, TextId{15000}}}) {
+            ui::ClickTab(*view, "tabs", tab);
+            ASSERT_EQ(view->findChild<QTabBar*>()->tabText(tab), UiText(text));
+            for (const QString name : {"winterTemperature", "winterHumidity", "summerTemperature", "summerHumidity"})
+                EXPECT_EQ(ui::IsShown(*view->GetTabView(tab), name), asks)
+                    << box->GetPosition() << ' ' << tab << ' ' << name.toStdString();
+        }
+    }
+}
+
 } // namespace

@@ -243,6 +243,17 @@ TopoDS_Shape Diamond(const SolidPart& part)
     return Extrusion(section, {{0, 0}, {half, -half}, {2 * half, 0}, {half, half}}, {}, len);
 }
 
+// A droplet separator's pack in its frame: BASE wide along x, ALT high along y and SPESSORE deep along z, with the
+// frame's sides TELR and TELL beside it along x and TELDOWN and TELUP below and above it. The part's x starts at the
+// frame's outer edge on the TELR side, its y at the pack's foot.
+TopoDS_Shape FramedPack(const SolidPart& part)
+{
+    const double base = Required(part, "BASE"), height = Required(part, "ALT"), depth = Required(part, "SPESSORE");
+    const double right = part.Parameter("TELR"), left = part.Parameter("TELL");
+    const double below = part.Parameter("TELDOWN"), above = part.Parameter("TELUP");
+    return Box(0, -below, 0, right + base + left, below + height + above, depth);
+}
+
 // A sheet-metal part: a plate LEN x ALT, SP thick, on 0..LEN, 0..ALT, 0..SP, with up to two flanges on each edge.
 // The first flange of an edge bends off the plate, the second off the first's far edge: P2 and P1 on the edge at
 // x = 0, P3 and P4 at x = LEN, H1 and H2 at y = ALT, H3 and H4 at y = 0. Each is a feature that may be suppressed,
@@ -438,7 +449,7 @@ const std::map<QString, std::function<TopoDS_Shape(const SolidPart&)>>& Generato
 {
     static const std::map<QString, std::function<TopoDS_Shape(const SolidPart&)>> generators = {
         {"panel", Panel},  {"door", Door},         {"profile", Profile}, {"corner", Corner},   {"omega", Omega},
-        {"box", Envelope}, {"cylinder", Cylinder}, {"sheet", Sheet},     {"diamond", Diamond},
+        {"box", Envelope}, {"cylinder", Cylinder}, {"sheet", Sheet},     {"diamond", Diamond}, {"framed", FramedPack},
     };
     return generators;
 }

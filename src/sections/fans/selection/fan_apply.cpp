@@ -343,7 +343,7 @@ void FanSelection::ShowEcodesignNote()
     if (!offer.unit.ECODESIGN || !offer.CheckSezioni())
         return;
     const bool fanComplies = m_fan.m_RisVent.erpYear >= kCurrentErpTier;
-    if (fanComplies && VerificaEfficienzaVentilatore(CalcolaSFPint(offer).supply).grade != ErpTier::None)
+    if (fanComplies && VerificaEfficienzaVentilatore(offer).grade != ErpTier::None)
         return;
     const QString note = WithValue(txt::BelowErpTier, fanComplies ? kUnitErpTier : kCurrentErpTier);
     ShowMessage(m_fan.GetMessage().isEmpty() ? note : m_fan.GetMessage() + "\n\n" + note);

@@ -14,6 +14,7 @@
 #include "sections/fans/fan_section.h"
 #include "sections/fans/selection/motor_choice.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QScopedValueRollback>
 
@@ -49,16 +50,17 @@ void ShowTally(const Tally& tally, const QString& proposedName)
                     kCaption);
     if (tally.missing.isEmpty())
         return;
-    const std::optional<QString> chosen = CurrentMessages().AskText("Text File (*.txt)", proposedName + ".txt");
+    const std::optional<QString> chosen = CurrentMessages().AskFileToSave({.caption = kCaption,
+                                                                           .folder = FolderPath(Folder::Export),
+                                                                           .proposedName = proposedName,
+                                                                           .filters = kTextFileFilters,
+                                                                           .suffix = "txt"});
     if (!chosen || chosen->trimmed().isEmpty())
         return;
-    QString path = QString(*chosen).replace('\\', '/');
-    const qsizetype slash = path.lastIndexOf('/');
-    const QString folder = slash < 0 ? FolderPath(Folder::Export) : path.left(slash);
-    QString name = CleanFileName(path.mid(slash + 1));
-    if (!name.contains('.'))
-        name += ".txt";
-    QSaveFile file(folder + '/' + name);
+    QString path = ChosenSavePath(*chosen, Folder::Export);
+    if (!QFileInfo(path).fileName().contains('.'))
+        path += ".txt";
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         ShowWarning(Format("Impossibile scrivere %s", file.fileName()), kCaption);
         return;

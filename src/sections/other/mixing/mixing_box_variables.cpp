@@ -336,10 +336,15 @@ std::optional<double> HoodVariable(Box& box, const QString& name)
 
 double CCamereMiscela::GetVariable(const QString& name)
 {
-    for (const std::optional<double>& value :
-         {Variables().Find(*this, name), SubDamperAccessory(*this, name), HoodVariable(*this, name.toUpper()),
-          BoughtPartVariable(*this, name.toUpper())})
-        if (value)
-            return *value;
+    // The first that knows the name answers; those after it are not asked, as some ask the other boxes in turn.
+    if (const std::optional<double> value = Variables().Find(*this, name))
+        return *value;
+    if (const std::optional<double> value = SubDamperAccessory(*this, name))
+        return *value;
+    const QString upper = name.toUpper();
+    if (const std::optional<double> value = HoodVariable(*this, upper))
+        return *value;
+    if (const std::optional<double> value = BoughtPartVariable(*this, upper))
+        return *value;
     return CBaseSect::GetVariable(name);
 }

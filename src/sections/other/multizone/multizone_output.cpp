@@ -69,7 +69,7 @@ void CMultizonaSect::ComputePrice()
     SetDoorHardware();
     std::vector<priceInfo>& own = Prices().own = {GetListPrice(Offer().unit.Viteria)};
     for (size_t index = 0; CSerrandeSect * damper : m_serrande.Outer()) {
-        m_damperLines[index] = PriceDamper(*this, *damper, StandardServoCodes(damper->Damper().Area()));
+        m_damperLines[index] = PriceDamper(*this, *damper, m_serrande.ChargedDrives(*damper), LeverCount::One);
         std::ranges::copy(m_damperLines[index++].All(), std::back_inserter(own));
     }
     for (CBaseSect* part : SubSections()) {

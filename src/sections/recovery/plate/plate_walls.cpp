@@ -42,6 +42,9 @@ private:
     double UpperHeight() const;
     double ClearWidth() const { return m_module.larghezza > 0 ? m_module.larghezza : m_offer.GetBaseOmega(kWholeUnit); }
     double ClearHeight() const;
+    /// Where the upper row begins: over the profile between the rows, or over a frame profile where the unit's frame
+    /// has no omegas between its panels.
+    double UpperRowFloor() const { return m_row + (m_omega > 0 ? m_omega : m_frame / 2.0); }
     bool IsTooLongForPanels() const { return m_sideBySide && m_length > m_offer.build.maxPanelHeight; }
     /// The two walls that face the corners of the pack.
     std::array<wall::Index, 2> PackWalls() const;
@@ -207,7 +210,7 @@ void PlateWalls::FrameDampers()
         if (damper->PositionValue() == val::RecoveryDamperOnTop)
             FrameInRoof(*damper);
         else if (damper->PositionValue() == val::RecoveryDamperOnEnd && m_vertical)
-            FrameInEnd(*damper, first ? kSecondSide : kFirstSide, first && !m_tiers ? m_row + m_omega : 0);
+            FrameInEnd(*damper, first ? kSecondSide : kFirstSide, first && !m_tiers ? UpperRowFloor() : 0);
         else if (damper->PositionValue() == val::RecoveryDamperOnEnd)
             FrameInEnd(*damper, first || inLowerRow ? kFirstSide : kSecondSide, 0);
     }
@@ -240,7 +243,7 @@ void PlateWalls::FrameFilterDoor()
     infoPareteSezione& side = m_module.pareti[m_sideBySide ? wall::SideD : wall::OfSide(m_offer.unit.latoispezione)];
     const double x = m_part == 0 ? m_start : 0;
     const double width = GetConfigValue("LENTAPPO");
-    const double sill = m_tiers || m_sideBySide ? 0 : m_row + m_omega;
+    const double sill = m_tiers || m_sideBySide ? 0 : UpperRowFloor();
     side.AddOmega(infoOmega::Vertical(x + width, sill, ClearHeight() - sill));
     if (ClearHeight() - sill > m_section.GetMaxDoorHeight())
         side.AddOmega(infoOmega::Horizontal(x, sill + m_section.GetAltezzaIspezione(), width));

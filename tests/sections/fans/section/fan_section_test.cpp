@@ -7,6 +7,9 @@
 #include "model/sections/price_lines.h"
 #include "model/sections/section_layout.h"
 #include "model/sections/section_symbol.h"
+#include "production/model3d/model_records.h"
+#include "production/model3d/solid_exporter.h"
+#include "support/model_export.h"
 #include "support/printers.h"
 #include "support/sample_test.h"
 #include "support/stand_in_sections.h"
@@ -14,6 +17,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -298,6 +302,56 @@ TEST_F(FanSection, OpensItsOutletInEveryWayOfFramingIt)
         EXPECT_NEAR(endWall ? all.center().x() : all.center().y(), unit.offer.GetBaseOmega(kWholeUnit) / 2.0, 1);
         EXPECT_NEAR(endWall ? holes[0].width() : holes[0].height(), fan.dimensions.lBocca + 10, 10);
         EXPECT_NEAR(endWall ? holes[0].height() : holes[0].width(), fan.dimensions.aBocca + 40, 40);
+    }
+}
+
+TEST_F(FanSection, AVerticalBlocksUpperFanCutsItsOutletInTheUpperHalfOfTheSharedEnd)
+{
+    // One block of two rows, the upper one ending at the plate: the fan just before it is on the upper row, and with
+    // the rows sharing their end walls its outlet is cut in the upper half, raised by half the unit's height. The
+    // workshop's model shows it in the panel above the rows' joint. Framed by two uprights alone, the outlet is cut out
+    // of a panel.
+    SetConfigValue("TIPOCOSTRUZIONE", 1);
+    SetConfigValue("PANNVERTVENTBOCCA", 100);
+    for (const bool shared : {false, true}) {
+        SCOPED_TRACE(shared);
+        TestUnit unit(6, 0);
+        unit.offer.unit.Verticale = true;
+        for (const SectionType type : {HotWaterCoil, Fan, PlateExchanger})
+            unit.Add(type);
+        ASSERT_TRUE(unit.editor.DeleteSection(2)); // its plenum
+        unit.offer.build.MONOGIUNZIONE = shared;
+        CVentMandata& fan = ChooseHoused(unit.Find<CVentMandata>(), 315);
+        ASSERT_EQ(fan.GetPosition(), unit.offer.unit.PosRipresa);
+
+        const std::vector<QRectF> holes = Holes(fan, wall::Outlet);
+        ASSERT_EQ(holes.size(), 1u);
+        const double height = unit.offer.unit.AltezzaMacchina;
+        ASSERT_EQ(unit.offer.Casing().m_moduli.front().altezza, height) << "one module holds both rows";
+        const QRectF& hole = holes.front();
+        EXPECT_NEAR(hole.height(), fan.dimensions.aBocca + 40, 40);
+        EXPECT_EQ(hole.top() >= height / 2, shared) << hole.top();
+        EXPECT_LT(hole.bottom(), shared ? height : height / 2);
+
+        QTemporaryDir output;
+        C3DSolidExporter exporter;
+        const std::optional<StepNode> root = ExportAndReadBack(exporter, output.path(), unit.offer);
+        ASSERT_TRUE(root);
+        ASSERT_EQ(root->children.size(), 1u);
+        const MyModule& record = exporter.modules.front();
+        int cut = 0;
+        for (const StepNode& part : root->children.front().children) {
+            if (!part.name.startsWith(record.info.pannello))
+                continue;
+            const MyModule::Panel& panel = record.pannelli.at(part.name.section(':', -1).toInt() - 1);
+            const double slab = panel.x * panel.y * panel.spessoreExport;
+            if (panel.parete != wall::Outlet || part.volume > slab - 100 * panel.spessoreExport)
+                continue;
+            ++cut;
+            EXPECT_NEAR(slab - part.volume, hole.width() * hole.height() * panel.spessoreExport, 0.01 * slab);
+            EXPECT_EQ(part.bounds.min[2] - record.z >= height / 2 - 1, shared) << part.bounds.min[2];
+        }
+        EXPECT_EQ(cut, 1);
     }
 }
 

@@ -98,6 +98,12 @@ TEST_F(FanPriceTest, TheMotorTestLooksUpEveryMotorOfTheMaker)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_FALSE(QString::fromUtf8(written.readAll()).isEmpty());
     EXPECT_EQ(unit.Fan().infoMotore.motorId, motor);
+    // The list is saved through a dialog for text files, not asked for as a line of text.
+    ASSERT_EQ(messages.FileRequests().size(), 1u);
+    const FileToSave& request = messages.FileRequests().front();
+    EXPECT_EQ(request.proposedName, "Missing motor price list");
+    EXPECT_EQ(request.filters, (QStringList{"Text File (*.txt)", "All Files (*.*)"}));
+    EXPECT_EQ(request.suffix, "txt");
 
     // Declining both runs the calculation as usual.
     WriteProfileInt("Options", "KEYTESTPRICEFAN", 1);

@@ -1,8 +1,12 @@
 #include "sections/other/multizone/multizone.h"
 
+#include "core/config.h"
 #include "core/database.h"
+#include "core/prices.h"
 #include "formats/pages/page_files.h"
 #include "model/casing/casing_state.h"
+#include "model/sections/accessory_ids.h"
+#include "model/sections/damper.h"
 #include "output/printing/offer_printer.h"
 #include "sections/coils/coil_selection.h"
 #include "sections/humidifiers/steam/steam_humidifier.h"
@@ -202,4 +206,26 @@ TEST_F(Multizones, ItsCoilPagesTitleEachCoilAsTheMultizones)
     CBatteriaSect& own = unit.Find<CBatteriaSect>();
     ASSERT_FALSE(own.m_owner && own.m_owner->Is(Multizone));
     EXPECT_EQ(own.GetReportField(36), own.GetReportField(49));
+}
+
+// As at a heat recovery: the cold deck's hand lever is charged once, the hot deck's not on its own.
+TEST_F(Multizones, OnlyItsColdDeckDamperIsChargedAHandLever)
+{
+    TestUnit unit(5, 0, {Multizone});
+    auto& zone = unit.Find<CMultizonaSect>();
+    Calculate(unit);
+    const Money withoutLevers = unit.offer.GetPrice();
+    for (CSerrandeSect* damper : {&zone.HotDamper(), &zone.ColdDamper()})
+        damper->Selection().ChooseAccessory(acc::RecoveryDamperControl, val::RecoveryDamperManual);
+    ASSERT_GT(unit.offer.GetPrice(), withoutLevers);
+
+    std::vector<priceInfo> levers;
+    std::ranges::copy_if(zone.Prices().own, std::back_inserter(levers),
+                         [](const priceInfo& line) { return line.code.startsWith("ACC05"); });
+    ASSERT_EQ(levers.size(), 1);
+    const double area = zone.ColdDamper().Damper().Area();
+    ASSERT_LE(area, GetConfigValue("AREASERRSERVO1"));
+    EXPECT_EQ(levers.front().code, "ACC05A");
+    EXPECT_EQ(levers.front().quantity, 1);
+    EXPECT_EQ(levers.front().price, CPrezzi::Find("ACC05A")->price);
 }

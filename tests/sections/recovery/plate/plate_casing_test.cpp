@@ -1,12 +1,15 @@
 #include "sections/recovery/plate/plate_test.h"
 
 #include "core/config.h"
+#include "core/database.h"
 #include "model/casing/casing_state.h"
 #include "model/offer/unit_drawing.h"
 #include "model/sections/damper.h"
 
 #include <QImage>
 #include <QPainter>
+
+#include <cmath>
 
 namespace {
 
@@ -234,5 +237,36 @@ TEST_F(PlateCasing, TheThirdDamperLeavesItsEndOnlyWhereASectionStandsInFrontOfIt
         Choose(plates.ThirdDamper(), acc::RecoveryDamperPosition, val::RecoveryDamperOnEnd);
         Settle(unit);
         EXPECT_EQ(plates.ThirdDamper().PositionValue(), position);
+    }
+}
+
+TEST_F(PlateCasing, TheOutdoorDampersPostsInAVerticalUnitStartOverTheProfileBetweenTheRows)
+{
+    // In the end wall the upper row begins over the omega between the rows, or over a frame profile where the
+    // catalogue's frame has no omegas: the posts beside the outdoor-air damper start there, 50 mm over the divider.
+    for (const bool omegas : {true, false}) {
+        SCOPED_TRACE(omegas);
+        if (!omegas)
+            Edit(CDBMacchine(), "UPDATE PROFILI SET OMEGA = 0");
+        TestUnit unit(6);
+        unit.offer.unit.Verticale = true;
+        CRecupStaticoSect& plates = Build(unit);
+        Choose(plates.FirstDamper(), acc::RecoveryDamperPosition, val::RecoveryDamperOnEnd);
+        Settle(unit);
+        ASSERT_EQ(unit.offer.GetOmega(), omegas ? 50 : 0);
+        ASSERT_EQ(unit.offer.GetProf(), 50);
+
+        const auto parts = PartsOf(plates);
+        ASSERT_EQ(parts.size(), 1u);
+        const double divider = std::floor(plates.GetAltOmegaRec());
+        std::vector<double> starts;
+        for (const infoOmega& profile : parts.front().pareti[wall::Inlet]) {
+            if (!profile.orizzontale && profile.posy > 0)
+                starts.push_back(profile.posy);
+            if (profile.orizzontale && profile.posy == divider) {
+                EXPECT_EQ(profile.lunghezza, parts.front().larghezza) << "the divider crosses the wall";
+            }
+        }
+        EXPECT_THAT(starts, testing::ElementsAre(divider + 50, divider + 50));
     }
 }

@@ -154,9 +154,11 @@ void PlateSelection::OnTrattamento()
     OnCalcola();
 }
 
+/// A value that the selection cannot take is named as soon as it is left, not only at the next calculation.
 void PlateSelection::OnInputEdited()
 {
-    Refuse(Run::Following, {});
+    const QString fault = CheckInput().value_or(QString());
+    Refuse(fault.isEmpty() ? Run::Following : Run::Commanded, fault);
 }
 
 void PlateSelection::OnSummerEdited()

@@ -118,6 +118,8 @@ Form* CRecupStaticoView::MakeDesignCase()
 {
     auto* form = new Form(m_binder);
     UnitRow& unit = m_plate.Offer().unit;
+    // A handler that calls through a member function pointer holds the selection itself, never `this`: built with
+    // GCC 12's undefined-behaviour checks, `(m_selection.*handler)()` in a lambda takes a stack address for the view.
     const auto addPair = [&](const QString& name, TextId caption, double& outdoor, double& exhaust, const char* symbol,
                              void (PlateSelection::*edited)()) {
         const bool percent = *symbol == '%';
@@ -125,7 +127,7 @@ Form* CRecupStaticoView::MakeDesignCase()
                                &form->Beside().Number("exhaust" + name, {}, exhaust, symbol, 1)})
             field->Range(percent ? 0 : -100, percent ? 100 : 200)
                 .EnabledIf([this] { return !m_template; })
-                .OnChange([this, edited] { (m_selection.*edited)(); });
+                .OnChange([&selection = m_selection, edited] { (selection.*edited)(); });
     };
     form->Headings({kOutdoor, kExhaust});
     AddFlows(*form);
@@ -164,14 +166,15 @@ void CRecupStaticoView::AddFlows(Form& form)
 
 void CRecupStaticoView::AddPackSizes(Form& form)
 {
-    // A size that the brand's sizing fixes keeps its box checked; a width that the room gives is only shown.
+    // A size that the brand's sizing fixes keeps its box checked; a width that the room gives is only shown. The
+    // handlers hold the selection, as in MakeDesignCase().
     const auto add = [&](const QString& name, TextId caption, bool& fixed, int& size, bool byBrand, bool byRoom,
                          void (PlateSelection::*toggled)()) {
         auto* box = new QCheckBox;
         box->setObjectName(name + "Fixed");
-        form.Add(m_binder.Bind(box, fixed).EnabledIf([byBrand] { return !byBrand; }).OnChange([this, toggled] {
-            (m_selection.*toggled)();
-        }),
+        form.Add(m_binder.Bind(box, fixed)
+                     .EnabledIf([byBrand] { return !byBrand; })
+                     .OnChange([&selection = m_selection, toggled] { (selection.*toggled)(); }),
                  caption);
         form.Beside()
             .Number(name, {}, size, "mm")
