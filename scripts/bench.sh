@@ -38,6 +38,25 @@ start_ratio() {
     'BEGIN { printf "start_ratio %.2f\n", program / empty }'
 }
 
+# The same two starts counted in instructions, which the load of the machine does not move: one warm run of each under
+# callgrind, each a whole process from the loader to its exit. Valgrind is one of scripts/packages-extra.txt.
+start_instructions() {
+  if ! command -v valgrind >/dev/null; then
+    echo "bench: valgrind is not installed, the start's instructions are not counted" >&2
+    return
+  fi
+  local program empty
+  program=$(ZELNOR_HOME=$home instructions "$bench/zelnor_start_bench" start)
+  empty=$(instructions "$bench/bench_empty_window")
+  awk -v program="$program" -v empty="$empty" 'BEGIN {
+    printf "start_instructions_m %.1f\nempty_window_instructions_m %.1f\nstart_instructions_ratio %.2f\n",
+      program / 1e6, empty / 1e6, program / empty }'
+}
+instructions() {
+  valgrind --tool=callgrind --callgrind-out-file="$home/callgrind.out" "$@" >/dev/null 2>&1
+  sed -n 's/^summary: //p' "$home/callgrind.out"
+}
+
 home=$(mktemp -d)
 servers=$(mktemp -d)
 chmod 755 "$servers" # the database server runs as its own user under root
@@ -53,6 +72,7 @@ ZELNOR_HOME=$home "$bench/zelnor_start_bench" prepare
 # two quick writes apart: the warm starts come once the installation has settled.
 sleep 3
 start_ratio
+start_instructions
 
 "$bench/zelnor_bench" engine 2>/dev/null
 "$bench/zelnor_bench" peak-memory 2>/dev/null

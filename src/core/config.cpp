@@ -22,6 +22,13 @@ QString ReportFieldKey(const QString& block, int field)
     return kReportFieldPrefix + block.toUpper() + '_' + QString::number(field);
 }
 
+/// A setting as written, and as a number where it reads as one.
+void StoreString(const QString& upperName, const QString& value, const std::optional<double>& number)
+{
+    ConfigValueMap.insert(upperName, number.value_or(kAbsent));
+    ConfigStringMap.insert(upperName, value);
+}
+
 } // namespace
 
 double GetConfigValue(const QString& name)
@@ -60,8 +67,7 @@ void SetConfigValue(const QString& name, double value)
 
 void SetConfigString(const QString& name, const QString& value)
 {
-    ConfigValueMap.insert(name.toUpper(), ParseNumber(value).value_or(kAbsent));
-    ConfigStringMap.insert(name.toUpper(), value);
+    StoreString(name.toUpper(), value, ParseNumber(value));
 }
 
 void RemoveConfigValue(const QString& name)
@@ -97,9 +103,11 @@ ConfigStatus LoadBrandConfiguration(const QString& path)
     if (!config.badLines.empty() || config.entries.empty())
         return ConfigStatus::NotValid;
 
+    // Some four hundred settings at every start, each read as a number once; the file gives their names upper case.
     for (const ConfigEntry& entry : config.entries) {
-        SetConfigString(entry.key, entry.value);
-        if (const std::optional<double> number = ParseNumber(entry.value))
+        const std::optional<double> number = ParseNumber(entry.value);
+        StoreString(entry.key, entry.value, number);
+        if (number)
             ConfigListMap[entry.key].append(WholePart(*number));
     }
     return ConfigStatus::Loaded;
