@@ -53,8 +53,8 @@ COMPONENTS = {
     },
     "FILTRI": {model: ("box", "BASE ALT SPESSORE", "BASE ALT SPESSORE TELX TELY TELZ", "#e8e2c8", 0.1)
                for model in ("PIEG", "FTR", "TASCHE", "COMPATTO", "ONDULATO")},
-    # A separator is its pack within its frame, the part's origin at the frame's outer edge beside the pack and at the
-    # pack's foot.
+    # A separator is its pack in the place of its frame, the part's origin at the frame's outer edge beside the pack
+    # and at the pack's foot.
     "SEPARATORI": {model: ("framed", "", "TELR TELL TELUP TELDOWN PASSO SPESSORE ALT BASE",
                            COMPONENT_COLOUR, 0.2) for model in ("SepPVC", "SepALU")},
     "UMIDIFICATORI": {model: ("box", "BASE ALT SPESSORE", "BASE ALT SPESSORE TELUP TELDOWN TELL TELR",

@@ -1,6 +1,8 @@
 #include "support/model_export.h"
 
 #include "core/paths.h"
+#include "model/casing/casing_state.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 
 #include <gtest/gtest.h>
@@ -42,4 +44,13 @@ testing::AssertionResult PartsStandClear(const QString& stepFile, const std::fun
                    << pair.shared / 1000 << " cm3";
         }
     return result;
+}
+
+size_t ModuleHolding(const COffer& offer, const CBaseSect& section)
+{
+    const std::vector<infoPannelliSezione>& casing = offer.Casing().m_moduli;
+    size_t index = 0;
+    while (index < casing.size() && !casing[index].Holds(&section))
+        ++index;
+    return index;
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class CBaseSect;
 class COffer;
 class QString;
 
@@ -19,6 +20,9 @@ void UseSampleTemplates(C3DSolidExporter& exporter, const QString& outputFolder)
 /// Writes the unit's 3-D model with the sample's templates into the folder and reads its STEP file back: nothing when
 /// the export wrote none.
 std::optional<StepNode> ExportAndReadBack(C3DSolidExporter& exporter, const QString& outputFolder, COffer& offer);
+
+/// The index of the offer's casing module that holds the section, or the number of modules when none does.
+size_t ModuleHolding(const COffer& offer, const CBaseSect& section);
 
 /// Whether no two of the STEP file's parts stand in one another as a workshop reads them: none shares more than 1 cm3,
 /// or 0.1 % of the smaller part where that is more. `counts`, when given, picks the pairs that matter. The failure

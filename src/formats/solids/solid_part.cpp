@@ -41,7 +41,8 @@ double SolidPart::Parameter(const QString& name, double fallback) const
 
 QStringList SolidGenerators()
 {
-    // The diamond is a plate pack standing on an edge, the framed a droplet separator's pack in its frame.
+    // The diamond is a plate pack standing on an edge, the framed a droplet separator's pack in the place of its
+    // frame.
     return {"panel", "door", "profile", "corner", "omega", "box", "cylinder", "sheet", "diamond", "framed"};
 }
 

@@ -62,10 +62,7 @@ protected:
     std::optional<StepNode> root;
 };
 
-constexpr double kSeparatorFrame = 30; // mm, the separator's frame on each side
-
-// The separator's pack stands where the drawing's plan and side view draw it, its frame round it, behind the coil's
-// block and clear of it.
+// The separator's pack stands where the drawing's plan and side view draw it, behind the coil's block and clear of it.
 TEST_F(ComponentFit, CoilSeparatorStandsWhereTheDrawingDrawsIt)
 {
     ASSERT_TRUE(root);
@@ -86,11 +83,10 @@ TEST_F(ComponentFit, CoilSeparatorStandsWhereTheDrawingDrawsIt)
             ASSERT_TRUE(plan && side);
             const MyModule& record = exporter.modules[m];
             const StepBounds& b = separator->bounds;
-            // The part is the pack with its frame, as wide on each side as the frame is.
-            EXPECT_NEAR(b.min[1] - record.y, std::min(plan->y1, plan->y2) - kSeparatorFrame, 1) << "across the unit";
-            EXPECT_NEAR(b.max[1] - record.y, std::max(plan->y1, plan->y2) + kSeparatorFrame, 1) << "across the unit";
-            EXPECT_NEAR(b.min[2] - record.z, std::min(side->y1, side->y2) - kSeparatorFrame, 1) << "up";
-            EXPECT_NEAR(b.max[2] - record.z, std::max(side->y1, side->y2) + kSeparatorFrame, 1) << "up";
+            EXPECT_NEAR(b.min[1] - record.y, std::min(plan->y1, plan->y2), 1) << "across the unit";
+            EXPECT_NEAR(b.max[1] - record.y, std::max(plan->y1, plan->y2), 1) << "across the unit";
+            EXPECT_NEAR(b.min[2] - record.z, std::min(side->y1, side->y2), 1) << "up";
+            EXPECT_NEAR(b.max[2] - record.z, std::max(side->y1, side->y2), 1) << "up";
             EXPECT_NEAR(b.max[0] - b.min[0], depth, 1);
             EXPECT_GE(b.min[0], block->bounds.max[0] - 1) << "behind the coil's block";
             const StepBounds room{{record.x, record.y, record.z},

@@ -1,6 +1,4 @@
 #include "core/paths.h"
-#include "model/casing/casing_state.h"
-#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
@@ -134,11 +132,8 @@ TEST_F(MixingBoxFaces3D, ADamperOnTheFarEndTheRoofOrTheFloorStandsInItsOpening)
         C3DSolidExporter exporter;
         const auto root = ExportAndReadBack(exporter, output.path(), unit.offer);
         ASSERT_TRUE(root);
-        const std::vector<infoPannelliSezione>& casing = unit.offer.Casing().m_moduli;
-        size_t module = 0;
-        while (module < casing.size() && !casing[module].Holds(&box))
-            ++module;
-        ASSERT_LT(module, casing.size());
+        const size_t module = ModuleHolding(unit.offer, box);
+        ASSERT_LT(module, root->children.size());
         std::vector<StepBounds> dampers;
         for (const StepNode& part : root->children.at(module).children)
             if (part.name.startsWith("SERRANDA"))

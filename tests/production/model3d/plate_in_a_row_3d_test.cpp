@@ -174,13 +174,10 @@ TEST_F(PlateInARow3D, ARoofDamperStandsInTheRoofsOpeningOverTheSection)
     C3DSolidExporter exporter;
     const auto root = ExportAndReadBack(exporter, output.path(), unit.offer);
     ASSERT_TRUE(root);
-    const std::vector<infoPannelliSezione>& casing = unit.offer.Casing().m_moduli;
-    size_t index = 0;
-    while (index < casing.size() && !casing[index].Holds(&plates))
-        ++index;
-    ASSERT_LT(index, casing.size());
+    const size_t index = ModuleHolding(unit.offer, plates);
+    ASSERT_LT(index, root->children.size());
     double start = 0; // the section's place in its module, inside the start profile
-    for (CBaseSect* section : casing[index].sezioni) {
+    for (CBaseSect* section : unit.offer.Casing().m_moduli[index].sezioni) {
         if (section == &plates)
             break;
         start += section->GetLength();

@@ -243,15 +243,13 @@ TopoDS_Shape Diamond(const SolidPart& part)
     return Extrusion(section, {{0, 0}, {half, -half}, {2 * half, 0}, {half, half}}, {}, len);
 }
 
-// A droplet separator's pack in its frame: BASE wide along x, ALT high along y and SPESSORE deep along z, with the
-// frame's sides TELR and TELL beside it along x and TELDOWN and TELUP below and above it. The part's x starts at the
-// frame's outer edge on the TELR side, its y at the pack's foot.
+// A droplet separator's pack, BASE wide along x, ALT high along y and SPESSORE deep along z, in the place of its frame:
+// the part's x starts at the frame's outer edge on its TELR side, its y at the pack's foot. The frame itself, which
+// may stand in the casing's walls, is not drawn.
 TopoDS_Shape FramedPack(const SolidPart& part)
 {
     const double base = Required(part, "BASE"), height = Required(part, "ALT"), depth = Required(part, "SPESSORE");
-    const double right = part.Parameter("TELR"), left = part.Parameter("TELL");
-    const double below = part.Parameter("TELDOWN"), above = part.Parameter("TELUP");
-    return Box(0, -below, 0, right + base + left, below + height + above, depth);
+    return Box(part.Parameter("TELR"), 0, 0, base, height, depth);
 }
 
 // A sheet-metal part: a plate LEN x ALT, SP thick, on 0..LEN, 0..ALT, 0..SP, with up to two flanges on each edge.
