@@ -291,3 +291,28 @@ TEST_F(StructureDrawingTest, ACutSideJointIsDrawnInThePiecesOfTheBill)
 }
 
 } // namespace
+
+TEST_F(StructureDrawingTest, TheFlapsOfEachDamperMakeOneGroupNamedAfterItsNumber)
+{
+    ReferenceUnit unit;
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    DrawStructure(unit.offer);
+    // What the sections left to be grouped: the flaps of their dampers, by the damper's group number.
+    std::map<QString, int> expected;
+    for (const infoPannelliSezione& module : unit.offer.Casing().m_moduli)
+        for (const infoDwg& record : module.disegno)
+            if (record.gruppo >= 0)
+                ++expected[QString("Gruppo%1").arg(record.gruppo + 1)];
+    ASSERT_GE(expected.size(), 2u) << "the reference unit's dampers have flaps";
+    EXPECT_EQ(OfKind(Kind::Group).size(), expected.size()) << "a number that no flap has makes no group";
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("structure.dxf");
+    ASSERT_TRUE(cad::WriteDxf(*drawing.Current(), path));
+    const QJsonObject read = ReadWithOutsideReader(path);
+    EXPECT_TRUE(OpensClean(read));
+    std::map<QString, int> found;
+    for (const QJsonValue group : read["groups"].toArray())
+        found[group["name"].toString()] = static_cast<int>(group["entities"].toArray().size());
+    EXPECT_EQ(found, expected);
+}
