@@ -1,7 +1,7 @@
 // The office's spreadsheets of every unit of an offer: zelnor_bench sheets TRANSFER FOLDER imports the transfer file
 // (a path, or the name of a file of data/offers), and for each unit writes into FOLDER its casing bills, its bill of
 // materials, its production times and its cost summary, and tells how long each unit took. It prints `sheets_ms`,
-// writing them all, and `sheets_ratio`, that time over libxlsxwriter alone writing the same cells: the medians of
+// writing them all, and `sheets_ratio`, that time over libxlsxwriter alone writing the same workbooks: the medians of
 // five rounds after one.
 
 #include "bench/bench_installation.h"
@@ -65,10 +65,13 @@ int RunSheetsBench(const QString& transferFile, const QString& folder)
     const auto writeUnit = [&](const RigheOffertaS& unit) {
         QStringList written;
         using bills::BillKind;
-        for (const BillKind kind :
-             {BillKind::Panels, BillKind::Profiles, BillKind::SheetMetal, BillKind::BaseFrame, BillKind::Roof})
-            if (const QString path = bills::ExportDistintaExcel(offer, kind); !path.isEmpty())
-                written << path;
+        {
+            const FileLookupScope sameFiles; // as the office's command exports the bills
+            for (const BillKind kind :
+                 {BillKind::Panels, BillKind::Profiles, BillKind::SheetMetal, BillKind::BaseFrame, BillKind::Roof})
+                if (const QString path = bills::ExportDistintaExcel(offer, kind); !path.isEmpty())
+                    written << path;
+        }
         const QString name = Format("%s-%d", CleanFileName(unit.RIFERIMENTO), unit.POSMACCHINA);
         const QStringList others{target + "DB_" + name + ".xlsx", target + "TIMES_" + name + ".xlsx",
                                  target + "RIEPCOSTI_" + name + ".xlsx"};

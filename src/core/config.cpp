@@ -3,6 +3,7 @@
 #include "core/cipher.h"
 #include "core/config_file.h"
 #include "core/numbers.h"
+#include "core/text_tools.h"
 
 #include <QFile>
 #include <QHash>
@@ -33,7 +34,7 @@ void StoreString(const QString& upperName, const QString& value, const std::opti
 
 double GetConfigValue(const QString& name)
 {
-    return ConfigValueMap.value(name.toUpper(), kAbsent);
+    return ConfigValueMap.value(InCapitals(name), kAbsent);
 }
 
 int GetConfigInt(const QString& name)
@@ -43,12 +44,12 @@ int GetConfigInt(const QString& name)
 
 QString GetConfigString(const QString& name)
 {
-    return ConfigStringMap.value(name.toUpper());
+    return ConfigStringMap.value(InCapitals(name));
 }
 
 QList<int> GetConfigList(const QString& name)
 {
-    return ConfigListMap.value(name.toUpper());
+    return ConfigListMap.value(InCapitals(name));
 }
 
 std::optional<int> ReportFieldMap(const QString& block, int field)

@@ -108,7 +108,7 @@ struct CDBCmdBase::Session {
     /// Fetch, through the results kept where the database keeps them.
     Rows FetchOrRecall(const QString& sql, const SqlValues& values)
     {
-        if (!keepResults || !sql.trimmed().startsWith("SELECT", Qt::CaseInsensitive))
+        if (!keepResults || !QStringView(sql).trimmed().startsWith(u"SELECT", Qt::CaseInsensitive))
             return Fetch(sql, values);
         // A bound in the thousands keeps the memory small where a loop asks for ever new values.
         constexpr qsizetype kMostKept = 5000;
@@ -116,9 +116,14 @@ struct CDBCmdBase::Session {
             kept.clear();
             keptGeneration = CacheGeneration();
         }
+        // The statement, then each value's type and text after a separator that no statement holds.
         QString key = sql;
-        for (const SqlValue& value : values)
-            key += QString("\x1f%1:%2").arg(value.value.typeId()).arg(value.value.toString());
+        for (const SqlValue& value : values) {
+            key += u'\x1f';
+            key += QString::number(value.value.typeId());
+            key += u':';
+            key += value.value.toString();
+        }
         if (const auto found = kept.constFind(key); found != kept.constEnd())
             return *found;
         Rows rows = Fetch(sql, values);

@@ -7,13 +7,15 @@
 #include <QRegularExpression>
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include <cmath>
 
 namespace {
 
 struct Field {
-    QByteArray flagsAndSize; ///< "-08.2"
+    std::string flagsAndSize; ///< "-08.2", short enough to need no allocation
     bool leftAligned = false;
     int width = 0;
     int precision = -1;
@@ -56,13 +58,13 @@ QString FormatField(const Field& field, const FormatArgument& argument)
         return field.leftAligned ? text.leftJustified(field.width) : text.rightJustified(field.width);
     }
     if (std::string_view("diuxX").find(field.conversion) != std::string_view::npos)
-        return QString::asprintf(('%' + field.flagsAndSize + "ll" + field.conversion).constData(), AsWhole(argument));
+        return QString::asprintf(('%' + field.flagsAndSize + "ll" + field.conversion).c_str(), AsWhole(argument));
 
     double value = AsDouble(argument);
     // Nobody wants to read "-0.00".
     if (field.conversion == 'f' && field.precision >= 0 && RoundDecimals(value, field.precision) == 0)
         value = 0;
-    return QString::asprintf(('%' + field.flagsAndSize + field.conversion).constData(), value);
+    return QString::asprintf(('%' + field.flagsAndSize + field.conversion).c_str(), value);
 }
 
 /// The pieces of a printf field, as views of the format: "%%", or
@@ -106,6 +108,8 @@ std::optional<FieldSpec> ReadField(const QString& format, qsizetype start)
         at = precisionEnd;
     }
     for (const QStringView length : {u"ll", u"l", u"h", u"L", u"I64"}) {
+        if (at >= text.size() || !QStringView(u"lhLI").contains(text[at]))
+            break; // no length modifier starts here
         if (text.mid(at).startsWith(length)) {
             at += length.size();
             break;
@@ -117,6 +121,16 @@ std::optional<FieldSpec> ReadField(const QString& format, qsizetype start)
     spec.conversion = static_cast<char>(text[at].unicode());
     spec.end = at + 1;
     return spec;
+}
+
+/// A field's flags, width and precision, which the grammar above keeps to ASCII.
+std::string Ascii(QStringView text)
+{
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(text.size()));
+    for (const QChar character : text)
+        bytes += static_cast<char>(character.unicode());
+    return bytes;
 }
 
 } // namespace
@@ -143,14 +157,21 @@ QString FormatArguments(const QString& format, std::initializer_list<FormatArgum
             ReportDataFault(DataFault::Format, "too few values for \"" + format + '"');
             continue;
         }
-        const QString precision = takesPrecision ? AsText(*argument++, 'd').left(2) : spec->precision.mid(1).toString();
-        const Field field{
-            .flagsAndSize = spec->flagsAndSize.toString().replace('*', QString::number(precision.toUInt())).toLatin1(),
-            .leftAligned = spec->flags.contains(u'-'),
-            .width = spec->width.toInt(),
-            .precision = spec->precision.isNull() ? -1 : precision.toInt(),
-            .conversion = spec->conversion};
-        if (std::holds_alternative<QString>(argument->value) && !QLatin1String("sSc").contains(QChar(field.conversion)))
+        Field field{.leftAligned = spec->flags.contains(u'-'),
+                    .width = spec->width.toInt(),
+                    .precision = spec->precision.isNull() ? -1 : spec->precision.mid(1).toInt(),
+                    .conversion = spec->conversion};
+        field.flagsAndSize = Ascii(spec->flagsAndSize);
+        if (takesPrecision) {
+            const QString precision = AsText(*argument++, 'd').left(2);
+            const std::string digits = std::to_string(precision.toUInt());
+            for (size_t star = field.flagsAndSize.find('*'); star != std::string::npos;
+                 star = field.flagsAndSize.find('*', star))
+                field.flagsAndSize.replace(star, 1, digits);
+            field.precision = precision.toInt();
+        }
+        if (std::holds_alternative<QString>(argument->value) &&
+            std::string_view("sSc").find(field.conversion) == std::string_view::npos)
             ReportDataFault(DataFault::Format, "a text for a number in \"" + format + '"');
         result += FormatField(field, *argument++);
     }

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 bool ReplacePlaceholder(const QString& placeholder, QString& text, const QString& value)
 {
     if (placeholder.isEmpty() || !text.contains(placeholder))
@@ -13,6 +15,14 @@ bool ReplacePlaceholder(const QString& placeholder, QString& text, const QString
 bool EqualsNoCase(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString InCapitals(const QString& text)
+{
+    const auto lowerOrOther = [](QChar character) {
+        return character.unicode() >= 0x80 || (character >= u'a' && character <= u'z');
+    };
+    return std::ranges::any_of(text, lowerOrOther) ? text.toUpper() : text;
 }
 
 QChar FromWindows1252(int code)

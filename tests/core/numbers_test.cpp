@@ -38,6 +38,7 @@ TEST(Numbers, MoneyKeepsFourDecimalsExceptWhereCutToCents)
 TEST_F(NumbersTest, FormatFollowsPrintfAndSurvivesAWrongFormat)
 {
     EXPECT_EQ(Format("%.*f m", 2, 1.5), "1.50 m");
+    EXPECT_EQ(Format("%-7.*f|%+.*d|%#x|%5.1e", 1, 2.26, 3, 7, 255, 12345.0), "2.3    |+007|0xff|1.2e+04");
     EXPECT_EQ(Format("%03d|%-4s|%6.2f|%ld%%|%c|%.2s", 7, "àb", 3.14159, 12LL, 'x', QString("long")),
               "007|àb  |  3.14|12%|x|lo");
     EXPECT_EQ(Format("%d %.1f %s %.1f %.0f", 2.9, 3, 1.5, -0.04, std::nan("")), "2 3.0 1.5 0.0 0");

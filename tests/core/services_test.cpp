@@ -69,6 +69,10 @@ TEST_F(ServicesTest, ProfileAndSettingNamesHaveNoCase)
     EXPECT_EQ(GetConfigValue("ValutaPrezzi"), 11);
     EXPECT_EQ(GetConfigValue("absent"), -1);
     EXPECT_EQ(GetConfigString("AGENZIA"), "0000");
+    SetConfigValue("PortataCittà", 3);
+    EXPECT_EQ(GetConfigValue("PORTATACITTÀ"), 3);
+    EXPECT_EQ(GetConfigValue("portatacittà"), 3);
+    RemoveConfigValue("PORTATACITTÀ");
 }
 
 TEST_F(ServicesTest, TheProfileIsWrittenOnlyWhenAValueChanges)

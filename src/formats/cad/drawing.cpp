@@ -174,8 +174,7 @@ Style& Drawing::AddStyle(const QString& name)
 
 Block* Drawing::FindBlock(const QString& name)
 {
-    const auto found = std::ranges::find_if(m_blocks, [&](const auto& block) { return SameName(block->name, name); });
-    return found == m_blocks.end() ? nullptr : found->get();
+    return m_blockNames.value(name.toCaseFolded());
 }
 
 const Block* Drawing::FindBlock(const QString& name) const
@@ -186,8 +185,10 @@ const Block* Drawing::FindBlock(const QString& name) const
 Block& Drawing::AddBlock(const QString& name, double baseX, double baseY, GraphicList graphics)
 {
     Block* block = FindBlock(name);
-    if (!block)
+    if (!block) {
         block = m_blocks.emplace_back(std::make_unique<Block>()).get();
+        m_blockNames.insert(name.toCaseFolded(), block);
+    }
     block->name = name;
     block->baseX = baseX;
     block->baseY = baseY;
@@ -197,6 +198,7 @@ Block& Drawing::AddBlock(const QString& name, double baseX, double baseY, Graphi
 
 void Drawing::RemoveBlock(const QString& name)
 {
+    m_blockNames.remove(name.toCaseFolded());
     std::erase_if(m_blocks, [&](const auto& block) { return SameName(block->name, name); });
 }
 

@@ -2,6 +2,8 @@
 
 #include "formats/cad/graphic.h"
 
+#include <QHash>
+
 #include <functional>
 
 /// A 2-D drawing of our own, in mm: layers, named styles, blocks and graphics, with a selection.
@@ -122,6 +124,8 @@ private:
     std::vector<Layer> m_layers;
     std::vector<Style> m_styles;
     std::vector<std::unique_ptr<Block>> m_blocks;
+    /// The blocks by their names in one case: a drawing looks for its blocks tens of thousands of times.
+    QHash<QString, Block*> m_blockNames;
     GraphicList m_graphics;
     std::vector<Graphic*> m_selection;
 };

@@ -18,6 +18,7 @@ enum class CellVAlign { Top, Middle, Bottom };
 struct CellBorder {
     double width = 0;
     QRgb color = 0xff000000;
+    bool operator==(const CellBorder&) const = default;
 };
 
 struct CellStyle {
@@ -32,6 +33,7 @@ struct CellStyle {
     double padding = 4;           ///< left and right of the content
     bool keepProportions = false; ///< a picture is otherwise stretched over its cell
     CellBorder top, bottom, left, right;
+    bool operator==(const CellStyle&) const = default;
 };
 
 /// A stretch of a cell's text that stands out from the rest.

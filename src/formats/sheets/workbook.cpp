@@ -58,6 +58,8 @@ void Worksheet::CopyRange(const CellRange& source, int row, int column)
         std::optional<QString> formula;
     };
     std::vector<Copied> block;
+    block.reserve(static_cast<std::size_t>(std::max(0, source.bottom - source.top + 1)) *
+                  static_cast<std::size_t>(std::max(0, source.right - source.left + 1)));
     std::vector<std::pair<int, double>> heights;
     for (int r = source.top; r <= source.bottom; ++r) {
         if (r <= grid.RowCount())

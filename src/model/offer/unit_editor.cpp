@@ -320,6 +320,7 @@ void UnitEditor::AfterMove(CBaseSect& moved, int source)
         for (Hint hint : HintsAfterMove(offer, moved, source))
             m_document.UpdateAllViews(hint);
     }
+    m_document.UpdateAllViews(Hint::SectionMoved);
     SettleAfterEdit();
 }
 

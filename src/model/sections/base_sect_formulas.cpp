@@ -160,6 +160,9 @@ std::optional<double> AccessoryVariable(const CBaseSect& section, const QString&
 {
     static const QRegularExpression pattern(R"(^(?:ACC\D*|VAL([123])_)(\d+)$)",
                                             QRegularExpression::CaseInsensitiveOption);
+    // Most names are no accessory's, and need not be matched.
+    if (!name.startsWith(u"ACC", Qt::CaseInsensitive) && !name.startsWith(u"VAL", Qt::CaseInsensitive))
+        return std::nullopt;
     const QRegularExpressionMatch match = pattern.match(name);
     if (!match.hasMatch())
         return std::nullopt;
@@ -178,6 +181,8 @@ std::optional<double> AccessoryVariable(const CBaseSect& section, const QString&
 std::optional<double> SheetPartVariable(const CBaseSect& section, const QString& name)
 {
     static const QRegularExpression pattern(R"(^LAM\((.+);(\w+)\)$)", QRegularExpression::CaseInsensitiveOption);
+    if (!name.startsWith(u"LAM(", Qt::CaseInsensitive))
+        return std::nullopt;
     const QRegularExpressionMatch match = pattern.match(name);
     if (!match.hasMatch())
         return std::nullopt;

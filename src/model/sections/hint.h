@@ -58,6 +58,7 @@ enum class Hint {
     ModulesBuilt = 1225,
     PairGeometryChanged = 1229, ///< With a `CBattRecHint`.
     SectionBuilt = 1230,        ///< With a `SectionHint`.
+    SectionMoved = 1231,        ///< The user has moved a section to another place or row.
 
     // The production panel's choices for the title block and the 3-D model, each with a `ValueHint`.
     EstimateDimensionsSwitched = 1067, ///< the panel's view flags (`panel::ViewFlagsValue`)

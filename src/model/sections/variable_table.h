@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text_tools.h"
+
 #include <QHash>
 #include <QString>
 
@@ -29,7 +31,7 @@ public:
 
     std::optional<double> Find(Owner& owner, const QString& name) const
     {
-        const auto found = m_getters.constFind(name.toUpper());
+        const auto found = m_getters.constFind(InCapitals(name));
         if (found == m_getters.constEnd())
             return std::nullopt;
         return (*found)(owner);

@@ -19,6 +19,8 @@
 
 #include <QFile>
 
+#include <utility>
+
 namespace sheet_exports {
 
 namespace {
@@ -154,7 +156,7 @@ Phases Costs(const Phases& minutes, const Phases& rates)
 /// Minutes and costs with two decimals, costs and rates in the currency of the price lists.
 class TimesSheet {
 public:
-    TimesSheet(const COffer& offer, Worksheet& sheet) : m_sheet(sheet), m_currency(CurrencyFormat(offer)) {}
+    TimesSheet(Worksheet& sheet, QString currency) : m_sheet(sheet), m_currency(std::move(currency)) {}
 
     void Text(int row, int column, const QString& text) { m_sheet.grid.SetText(row, column, text); }
     /// D to J, and their sum in K unless told otherwise.
@@ -230,11 +232,11 @@ std::vector<ModuleName> ModuleNames(const COffer& offer)
     return names;
 }
 
-void FillSummary(COffer& offer, Worksheet& sheet, const std::vector<ModuleName>& names)
+void FillSummary(COffer& offer, Worksheet& sheet, const std::vector<ModuleName>& names, const QString& currency)
 {
     const PriceRun& run = offer.UnitState<PriceRun>();
     const Phases rates = HourlyRates();
-    TimesSheet out(offer, sheet);
+    TimesSheet out(sheet, currency);
     out.Headings();
 
     // Block 1: the structure's components.
@@ -296,12 +298,12 @@ void FillSummary(COffer& offer, Worksheet& sheet, const std::vector<ModuleName>&
     out.Costs(totals + 1, Costs(all, rates));
 }
 
-void FillModule(COffer& offer, Worksheet& sheet, int m)
+void FillModule(COffer& offer, Worksheet& sheet, int m, const QString& currency)
 {
     const PriceRun& run = offer.UnitState<PriceRun>();
     const infoPannelliSezione& module = offer.Casing().m_moduli[m];
     const Phases rates = HourlyRates();
-    TimesSheet out(offer, sheet);
+    TimesSheet out(sheet, currency);
     out.Headings();
     out.Rates(4, rates);
     const Phases own = m < std::ssize(run.moduleTimes) ? ByPhase(run.moduleTimes[m]) : Phases{};
@@ -354,8 +356,9 @@ BillTable MakeBillTable(COffer& offer)
     table.columns[kSupplier].visible = offer.unit.ASSEMBLEDUNIT && !IsDealerMode();
     table.columns[kModuleNumber].visible = false;
     table.columns[kQuantity].numberFormat = kTwoDecimals;
+    const QString currency = CurrencyFormat(offer);
     for (const int column : {kUnitPrice, kTotal, kMadeToMeasurePrice, kCost})
-        table.columns[column].numberFormat = CurrencyFormat(offer);
+        table.columns[column].numberFormat = currency;
     for (const int column : {kNeedsCode, kMadeToMeasure, kGroupNumber, kModuleNumber, kDealerFlag})
         table.columns[column].numberFormat = kWhole;
 
@@ -442,12 +445,13 @@ bool ExportTempiExcel(COffer& offer, const QString& path)
     workbook->Rename(modules, UiText(txt::Summary));
     for (Worksheet& sheet : workbook->sheets)
         sheet.grid.SetText(1, kOfferColumn, OfferNumberAndRevision(offer.header));
-    FillSummary(offer, workbook->sheets[modules], names);
+    const QString currency = CurrencyFormat(offer);
+    FillSummary(offer, workbook->sheets[modules], names, currency);
     for (int m = modules - 1; m >= 0; --m) {
         const ModuleName& name = names[m];
         workbook->Rename(m, name.parts > 1 ? Format("%s %c %d", UiText(txt::Module), name.letter, name.part + 1)
                                            : Format("%s %c", UiText(txt::Module), name.letter));
-        FillModule(offer, workbook->sheets[m], m);
+        FillModule(offer, workbook->sheets[m], m, currency);
     }
     return Save(*workbook, path, true);
 }
@@ -515,6 +519,7 @@ bool ExportRiepilogoCostiExcel(COffer& offer, std::vector<CostEntry> entries, co
     sheet.grid.SetText(3, 2, offer.header.Riferimento);
     sheet.grid.SetText(4, 2, OfferNumberAndRevision(offer.header));
     sheet.grid.SetText(6, 2, offer.header.DataOfferta.toString("dd-MM-yyyy"));
+    const QString currency = CurrencyFormat(offer);
     QStringList terms;
     double total = 0;
     int row = 8;
@@ -524,7 +529,7 @@ bool ExportRiepilogoCostiExcel(COffer& offer, std::vector<CostEntry> entries, co
         sheet.grid.SetText(row, 1, entry.id > 0 ? UiText(TextId{entry.id}) : QString("N.A."));
         const double amount = RoundDecimals(entry.amount, 2);
         sheet.grid.SetNumber(row, 2, amount);
-        sheet.Format(row, 2).numberFormat = CurrencyFormat(offer);
+        sheet.Format(row, 2).numberFormat = currency;
         terms << CellName(row, 2);
         total += amount;
         row += 2;
@@ -536,7 +541,7 @@ bool ExportRiepilogoCostiExcel(COffer& offer, std::vector<CostEntry> entries, co
         sheet.grid.SetNumber(row, 2, 0);
     else
         sheet.SetFormula(row, 2, terms.join('+'), total);
-    sheet.Format(row, 2).numberFormat = CurrencyFormat(offer);
+    sheet.Format(row, 2).numberFormat = currency;
     return Save(*workbook, path, false);
 }
 

@@ -199,7 +199,8 @@ QString FillCode(PrintContext context, CBaseSect* section, const QString& code, 
 
 QString FillInfoCode(COffer& offer, CBaseSect* section, const QString& code, const QString& accessory)
 {
-    return FillCode(TitleContext(offer), section, code, accessory);
+    // A section's row fills its codes from the section: only the title block's own fields ask the offer's.
+    return FillCode(section ? PrintContext{.offer = &offer} : TitleContext(offer), section, code, accessory);
 }
 
 void FillTitleTable(ProductionDrawing& drawing, COffer& offer, cad::Graphic& titleBlock, cad::Graphic& group)

@@ -1,6 +1,7 @@
 #include "production/exports/bill_export.h"
 
 #include "core/format.h"
+#include "core/installation/source_files.h"
 #include "core/messages.h"
 #include "core/paths.h"
 #include "core/texts.h"
@@ -14,6 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+
+#include <map>
+#include <mutex>
 
 namespace bills {
 
@@ -76,6 +80,33 @@ QString FindPicture(const QString& name)
     return {};
 }
 
+/// The bytes of a picture of the catalogue, read once while its file stays as it is: every bill of sheet metal and of
+/// base frames places the same few, and the spreadsheet writer knows a picture again by the bytes it was handed.
+QByteArray PictureFileBytes(const QString& path)
+{
+    struct Kept {
+        FileMark file;
+        QByteArray bytes;
+    };
+    static std::mutex guard;
+    static std::map<QString, Kept> kept;
+    const FileMark file = MarkOf(path);
+    {
+        const std::scoped_lock lock(guard);
+        if (const auto found = kept.find(path);
+            found != kept.end() && found->second.file.size == file.size && found->second.file.modified == file.modified)
+            return found->second.bytes;
+    }
+    QFile reader(path);
+    const QByteArray bytes = reader.open(QIODevice::ReadOnly) ? reader.readAll() : QByteArray();
+    const std::scoped_lock lock(guard);
+    if (!bytes.isEmpty() && file.IsSettled())
+        kept[path] = {file, bytes};
+    else
+        kept.erase(path);
+    return bytes;
+}
+
 /// Places the pictures of each part beside its row, one after the other from the kind's column. A picture that is
 /// missing is only told.
 void PlacePictures(Worksheet& sheet, const std::vector<PartPictures>& parts, char firstColumn)
@@ -93,9 +124,7 @@ void PlacePictures(Worksheet& sheet, const std::vector<PartPictures>& parts, cha
             auto data = read.constFind(files[j]);
             if (data == read.constEnd()) {
                 const QString path = FindPicture(files[j]);
-                QFile file(path);
-                data = read.insert(files[j],
-                                   !path.isEmpty() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+                data = read.insert(files[j], path.isEmpty() ? QByteArray() : PictureFileBytes(path));
             }
             if (data->isEmpty()) {
                 CurrentMessages().Show({.text = Format("File %s not found!", FolderPath(Folder::Pictures) + files[j]),
@@ -181,16 +210,13 @@ QString ExportDistintaExcel(COffer& offer, BillKind kind)
     if (!grid)
         return {};
 
-    // A bill of several pages gets the template's page once for each; the template itself stays as it is.
-    if (const PageSize page = PageOf(kind); page.rows > 0) {
-        const int pages = FillBill(offer, kind, nullptr);
-        if (pages >= 2)
-            RepeatPage(*workbook, page, pages);
-    }
     BillExtras extras;
     const int count = FillBill(offer, kind, &*grid, &extras);
     if (count < 1)
         return {};
+    // A bill of several pages gets the template's page once for each; the template itself stays as it is.
+    if (const PageSize page = PageOf(kind); page.rows > 0 && extras.pages >= 2)
+        RepeatPage(*workbook, page, extras.pages);
     if (FillsPagesOfItsTemplate(kind))
         RepeatPage(*workbook, kFilledPage, PagesFilled(*grid, kFilledPage));
 

@@ -97,6 +97,12 @@ public:
             m_extras->decimals[{row, column}] = decimals;
     }
     int RowCount() const { return m_grid ? m_grid->RowCount() : 0; }
+    /// The pages that the bill takes, told to whoever fills it too.
+    void Pages(int count)
+    {
+        if (m_extras)
+            m_extras->pages = count;
+    }
     /// The header of a page whose first row is `top` + 1.
     void Header(int top, const HeaderValues& values, const HeaderColumns& columns)
     {
@@ -316,6 +322,7 @@ int DistintaLamierati(COffer& offer, Writer& out)
     }
     if (!out.Counting())
         writeTotal();
+    out.Pages(pages);
     return out.Counting() ? pages : static_cast<int>(parts.size());
 }
 
@@ -394,6 +401,7 @@ int DistintaBasamento(COffer& offer, Writer& out)
     if (!entries.empty())
         out.Text(pages.TotalRow(), 1,
                  Format("%s %.0f/10 kg %.1f", UiText(txt::Weight), entries.front().spess * kTenths, total));
+    out.Pages(pageCount);
     return out.Counting() ? pageCount : static_cast<int>(entries.size());
 }
 
@@ -453,6 +461,7 @@ int DistintaCopertura(COffer& offer, Writer& out)
         out.Text(lastOffset + places + 14, 1,
                  Format("%s %.0f/10 kg %.2f", UiText(txt::Weight), thickness * kTenths, values.units * total));
     }
+    out.Pages(pageCount);
     return out.Counting() ? pageCount : roofs.empty() ? 0 : 1;
 }
 

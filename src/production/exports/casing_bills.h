@@ -33,6 +33,7 @@ struct PartPictures {
 struct BillExtras {
     std::vector<PartPictures> pictures;
     std::map<std::pair<int, int>, int> decimals;
+    int pages = 0; ///< of a bill laid out on pages of its template, as counting gives them
 };
 
 /// Writes the bill into `grid`, or with a null grid only counts. Gives the pages when counting; else the items

@@ -17,6 +17,8 @@
 #include "sections/coils/held_coil_messages.h"
 #include "sections/coils/tps_coil.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -63,6 +65,9 @@ void CoilSelection::OnUpdate(const HintMessage& message)
     switch (message.hint) {
     case Hint::DimensionsChanged: OnDimensionsChanged(); break;
     case Hint::Recalculated: m_wasOverall = m_coil.DIMFT; break;
+    // A move or a deletion may put a cooler or a humidifier before or after a heater, or take one away.
+    case Hint::SectionMoved:
+    case Hint::SectionDeleted: FollowRole(); break;
     case Hint::SectionPlaced:
         // A new coil starts from the air that reaches it, not from the outdoor air that it was made with: behind a
         // heat recovery, a mixing box or a calculated section, whose outlet it takes.
@@ -317,10 +322,11 @@ void CoilSelection::FollowRole()
     // were chosen: the user is told, and calculates it again.
     if (wasReheater) {
         TellSummerReheatGone(summerReheat);
+        m_userCalculatedRole.reset();
         m_coil.VERIFICA = m_coil.STAMPAVERIFICA = 0;
         OnInputChanged();
     } else {
-        OnCalcola();
+        RecalculateInItsRole();
     }
     NotifyChanged();
 }
@@ -355,8 +361,34 @@ void CoilSelection::OnUpstreamAirChanged()
         return;
     RefreshInletConditions();
     if (m_coil.IsInitialized())
-        OnCalcola();
+        RecalculateInItsRole();
     NotifyChanged();
+}
+
+void CoilSelection::RecalculateInItsRole()
+{
+    // A heater that the user calculated for the winter and that the unit has made its re-heater is chosen again for
+    // the summer, and the user is told which duty it gave up. The program's own builds only place the coils it chooses.
+    const bool wasUsersHeater = m_userCalculatedRole == false;
+    const double winterDuty = m_coil.Potenza / kKcalPerKw;
+    OnCalcola();
+    if (wasUsersHeater && m_coil.reheater) {
+        m_userCalculatedRole.reset();
+        TellWinterDutyGone(winterDuty);
+    }
+}
+
+void CoilSelection::TellWinterDutyGone(double winterDuty)
+{
+    constexpr TextId kNowReheater{913034};
+    constexpr TextId kNowReheaterUncalculated{913036};
+    const QLocale locale = InterfaceLanguage().Locale();
+    const QString name = m_coil.GetSectionName();
+    const QString winter = locale.toString(winterDuty, 'f', 2);
+    if (m_coil.IsInitialized())
+        ShowWarning(Format(UiText(kNowReheater), name, winter, locale.toString(m_coil.Potenza / kKcalPerKw, 'f', 2)));
+    else
+        ShowWarning(Format(UiText(kNowReheaterUncalculated), name, winter));
 }
 
 void CoilSelection::OnInletFromUnit()

@@ -27,6 +27,11 @@ public:
     void OnUpdate(const HintMessage& message) override;
     void OnShown() override;
     void OnUpstreamAirChanged() override;
+    /// The user has calculated the coil with the form's button: a later change of its role is told of.
+    void MarkCalculatedByUser()
+    {
+        m_userCalculatedRole = m_coil.IsInitialized() ? std::optional(m_coil.reheater != 0) : std::nullopt;
+    }
 
     /// Fills the lists for the section's maker.
     virtual void ImpostaListe() = 0;
@@ -99,6 +104,9 @@ protected:
     /// kW of the summer re-heat that a calculated re-heater gives, where it gives one.
     std::optional<double> SummerReheat();
     void TellSummerReheatGone(std::optional<double> summerReheat);
+    void TellWinterDutyGone(double winterDuty);
+    /// Calculates the coil again where the air before it or its role has changed.
+    void RecalculateInItsRole();
     void SetStatus(TextId message);
     void ResetStatus();
     /// Brings the construction lists to the section's values.
@@ -124,4 +132,7 @@ private:
 
     bool m_overallEnabled = false;
     bool m_wasOverall = false; ///< `DIMFT` when the unit was last recalculated.
+    /// Whether the coil was a re-heater when the user last calculated it with the form's button; nothing when the
+    /// program has chosen it since in another role.
+    std::optional<bool> m_userCalculatedRole;
 };

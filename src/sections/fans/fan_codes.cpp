@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "core/numbers.h"
 #include "core/prices.h"
+#include "core/text_tools.h"
 #include "model/offer/offer.h"
 #include "model/sections/price_lines.h"
 #include "sections/fans/fan_section.h"
@@ -154,7 +155,7 @@ QString CVentMandata::GetSwitchCode() const
 
 QString CVentMandata::ResolvePriceCode(const QString& name)
 {
-    const QString key = name.toUpper();
+    const QString key = InCapitals(name);
     const int unitSize = Offer().unit.IDMacchina;
     const QString model = m_RisVent.description.trimmed();
     const QHash<QString, QString> codes{{"@PRICEGSMM@", Format("FANSECTAHU%d", unitSize)},

@@ -81,15 +81,17 @@ bool TakesCutOut(const CVentMandata& fan, int face)
 }
 
 /// Where the first fan's outlet starts on an end wall.
-QPointF EndOutletCorner(const CVentMandata& fan, int face)
+QPointF EndOutletCorner(const CVentMandata& fan, const infoPannelliSezione& module, int face)
 {
     const COffer& offer = fan.Offer();
     QPointF corner(fan.outlet.posXBocca + fan.GetOutletPlay().width() + offer.GetOmega(),
                    fan.outlet.posYBocca - fan.dimensions.aBocca - offer.GetProf());
     // In a unit of one block the two rows share their end walls.
     if (offer.build.MONOGIUNZIONE) {
-        // A vertical unit's upper row ends just before the return section, PosRipresa counting from 0.
-        if (offer.unit.Verticale && fan.GetPosition() <= offer.unit.PosRipresa && face == wall::Outlet)
+        // A vertical unit's upper row ends just before the return section, PosRipresa counting from 0. Built in
+        // modules, each row has an end wall of its own, and the outlet stays in it.
+        const bool sharedEnd = module.altezza >= offer.unit.AltezzaMacchina;
+        if (offer.unit.Verticale && fan.GetPosition() <= offer.unit.PosRipresa && face == wall::Outlet && sharedEnd)
             corner.ry() += offer.unit.AltezzaMacchina / 2.0;
         if (offer.unit.FIANCO && (fan.IsOnTop() ? fan.IsLast() : fan.IsPrima()))
             corner.rx() += offer.GetBaseOmega(fan.GetPosition()) + offer.GetProf();
@@ -110,7 +112,7 @@ std::vector<QRectF> OutletOpenings(CVentMandata& fan, const infoPannelliSezione&
     if (!openings.empty())
         return openings;
 
-    const QPointF corner = EndOutletCorner(fan, face);
+    const QPointF corner = EndOutletCorner(fan, module, face);
     const double play = fan.GetOutletPlay().width();
     const double along = fan.Layout().start + fan.GetOutletOmegaX() + (fan.request.inv ? -play : play);
     const auto add = [&](double across) {

@@ -3,6 +3,7 @@
 #include "sections/recovery/recovery_section.h"
 
 #include "core/numbers.h"
+#include "core/text_tools.h"
 #include "model/casing/sheet_part.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
@@ -158,7 +159,7 @@ double CRecuperatoreSect::GetVariable(const QString& name)
 
     if (const auto value = Variables().Find(*this, name))
         return *value;
-    const QString upper = name.toUpper();
+    const QString upper = InCapitals(name);
     for (const auto& [prefix, which] : accessoryPrefixes)
         if (upper.contains(prefix))
             return DamperOf(*this, which).GetVariable("ACC" + upper.mid(4));

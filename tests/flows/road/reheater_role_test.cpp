@@ -55,3 +55,50 @@ TEST_F(ReheaterRoleFlow, AHumidifierAfterAReheaterSaysThatItsSummerDutyIsGone)
         EXPECT_NEAR(heater.Tgout, Offer().air.heating.temperature, 0.1);
     }
 }
+
+// A heater that the user has calculated for the winter becomes the re-heater when the humidifier after it is deleted,
+// or when a cooling coil is moved before it: it is chosen again for the summer re-heat, and the user is told which
+// winter duty it gave up and what it now gives, in either language.
+TEST_F(ReheaterRoleFlow, AHeaterTurnedReheaterSaysWhichWinterDutyItGaveUp)
+{
+    for (const char* language : {kItalian, kEnglish}) {
+        SCOPED_TRACE(language);
+        const bool byDeleting = language == kItalian;
+        StartAsUser(language);
+        NewUnit(6000);
+        const QLocale locale(byDeleting ? "it" : "en");
+        const CBaseSect* cooler = byDeleting ? &AddSection(ColdWaterCoil) : nullptr;
+        if (cooler)
+            ui::Click(View(), "calculate");
+        auto& heater = dynamic_cast<CBatteriaSect&>(AddSection(HotWaterCoil));
+        ui::Click(View(), "calculate");
+        const CBaseSect* humidifier = nullptr;
+        if (byDeleting) {
+            messages.Expect(heater.GetSectionName());
+            humidifier = &AddSection(SteamHumidifier);
+            ui::Click(OpenView(heater), "calculate");
+        } else {
+            cooler = &AddSection(ColdWaterCoil);
+            ui::Click(View(), "calculate");
+        }
+        ASSERT_TRUE(!heater.reheater && heater.IsInitialized());
+        const QString winter = locale.toString(heater.Potenza / kKcalPerKw, 'f', 2);
+
+        messages.Allow("?", Answer::Yes);
+        messages.Expect(heater.GetSectionName());
+        const size_t before = messages.All().size();
+        if (byDeleting)
+            UseContextMenu(*humidifier, "deleteSection");
+        else
+            Drag(*cooler, heater);
+        ASSERT_LT(cooler->GetPosition(), heater.GetPosition());
+        EXPECT_TRUE(heater.reheater);
+        ASSERT_TRUE(heater.IsInitialized());
+        ASSERT_GT(messages.All().size(), before);
+        const QString told = messages.All().back().text;
+        EXPECT_TRUE(told.contains(winter)) << told.toStdString();
+        EXPECT_TRUE(told.contains(locale.toString(heater.Potenza / kKcalPerKw, 'f', 2))) << told.toStdString();
+        EXPECT_LT(heater.Tgin, 20) << "it takes the cooler's outlet";
+        ui::Screenshot(Frame(), QString("heater_turned_reheater_%1").arg(language));
+    }
+}

@@ -291,3 +291,60 @@ TEST_F(StructureDrawingTest, ACutSideJointIsDrawnInThePiecesOfTheBill)
 }
 
 } // namespace
+
+TEST_F(StructureDrawingTest, TheFlapsOfEachDamperMakeOneGroupNamedAfterItsNumber)
+{
+    ReferenceUnit unit;
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    DrawStructure(unit.offer);
+    // What the sections left to be grouped: the flaps of their dampers, by the damper's group number.
+    std::map<QString, int> expected;
+    for (const infoPannelliSezione& module : unit.offer.Casing().m_moduli)
+        for (const infoDwg& record : module.disegno)
+            if (record.gruppo >= 0)
+                ++expected[QString("Gruppo%1").arg(record.gruppo + 1)];
+    ASSERT_GE(expected.size(), 2u) << "the reference unit's dampers have flaps";
+    EXPECT_EQ(OfKind(Kind::Group).size(), expected.size()) << "a number that no flap has makes no group";
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("structure.dxf");
+    ASSERT_TRUE(cad::WriteDxf(*drawing.Current(), path));
+    const QJsonObject read = ReadWithOutsideReader(path);
+    EXPECT_TRUE(OpensClean(read));
+    std::map<QString, int> found;
+    for (const QJsonValue group : read["groups"].toArray())
+        found[group["name"].toString()] = static_cast<int>(group["entities"].toArray().size());
+    EXPECT_EQ(found, expected);
+}
+
+TEST_F(StructureDrawingTest, TheTotalLengthStandsBelowAUnitOfModulesAndRisesWhenThePanelSizesAreHidden)
+{
+    const auto rowsOfLength = [&](const COffer& offer) {
+        std::vector<double> rows;
+        for (const Graphic* dimension : OfKind(Kind::Dimension)) {
+            const Vertex& a = dimension->vertices[dimension_point::First];
+            const Vertex& b = dimension->vertices[dimension_point::Second];
+            if (dimension->dimension == DimensionKind::Horizontal && a.y < 0 &&
+                std::lround(b.x - a.x) == offer.layout.length)
+                rows.push_back(a.y);
+        }
+        return rows;
+    };
+    constexpr double S = 110; // the spacing of the dimension rows
+    ReferenceUnit unit;
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    ASSERT_GT(unit.offer.Casing().m_moduli.size(), 1u);
+    // Below the side elevation, under the panel sizes; hidden, they give up their row.
+    drawing.BuildDrawing(unit.offer, true);
+    const std::vector<double> shown = rowsOfLength(unit.offer);
+    ASSERT_EQ(shown.size(), 1u);
+    drawing.ToggleLayer(unit.offer, ProductionDrawing::kPanelDimensions, ProductionDrawing::kWithPlan);
+    EXPECT_EQ(rowsOfLength(unit.offer), std::vector{shown.front() + S});
+
+    // One module is as long as the unit: its own sizes say it.
+    TestUnit one(6, 0, {SectionType::CellFilter});
+    ASSERT_GT(one.offer.GetPrice(), Money());
+    ASSERT_EQ(one.offer.Casing().m_moduli.size(), 1u);
+    drawing.BuildDrawing(one.offer, true);
+    EXPECT_EQ(rowsOfLength(one.offer), std::vector<double>());
+}

@@ -10,7 +10,9 @@
 #include "model/sections/tray_and_separator.h"
 #include "output/printing/offer_printer.h"
 #include "physics/gas.h"
+#include "sections/coils/coil_options.h"
 #include "sections/coils/coil_section.h"
+#include "sections/coils/water_coil_selection.h"
 #include "sections/humidifiers/steam/steam_selection.h"
 #include "support/printers.h"
 #include "support/sample_test.h"
@@ -394,3 +396,26 @@ TEST_F(SteamHumidifierTest, AnInvalidSectionKeepsItsInputsWhenSaved)
 }
 
 } // namespace
+
+TEST_F(SteamHumidifierTest, ASeparatorBehindACoilWiderThanThePassageTakesModulesAcrossTheCoil)
+{
+    Build(6, 0);
+    CBatteriaSect& coil = unit->Find<CBatteriaSect>();
+    coil.COSTRUTTORE = coil_maker::Tps;
+    auto& selection = dynamic_cast<WaterCoilSelection&>(coil.Selection());
+    selection.OnSelchangeCostruttore();
+    Selection().ChooseAccessory(acc::SteamSeparator, 216);
+    ASSERT_EQ(unit->offer.unit.Base1, 1050);
+    // The passage and its frame, 1,130 mm, take one module of the separator (up to 1,400 mm); 60 mm of sheet each.
+    EXPECT_EQ(Steam().GetVariable("INFOSEPGOCCE"), 60);
+
+    // A coil of 1,400 mm of fins and its frame, 1,480 mm, take two.
+    CoilAdvancedOptions options(selection);
+    coil.customFinnedSize = true;
+    options.OnFinnedSizeToggled();
+    coil.customFinnedLength = 1400;
+    options.OnOptionChanged();
+    ASSERT_TRUE(selection.OnCalcola());
+    ASSERT_EQ(coil.BASEBATT, 1400);
+    EXPECT_EQ(Steam().GetVariable("INFOSEPGOCCE"), 120);
+}

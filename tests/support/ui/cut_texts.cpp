@@ -1,5 +1,8 @@
 #include "support/ui/cut_texts.h"
 
+#include "support/ui/driver.h"
+
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -79,15 +82,34 @@ void AddCutColumns(const QWidget& window, QStringList& cut)
     }
 }
 
+// A box or a label that reaches past the group that holds it is cut by the group's border, however wide it is itself.
+// The page of a scroll area is larger than its viewport on purpose, and is left out.
+void AddWidgetsPastTheirGroup(const QWidget& window, QStringList& cut)
+{
+    const auto reachesPast = [](const QWidget& widget) {
+        const QWidget* group = widget.parentWidget();
+        return widget.isVisible() && group && !qobject_cast<const QAbstractScrollArea*>(group->parentWidget()) &&
+               !group->rect().contains(widget.geometry());
+    };
+    for (const QComboBox* choice : window.findChildren<QComboBox*>())
+        if (reachesPast(*choice))
+            cut << choice->currentText();
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (reachesPast(*label) && !label->text().isEmpty())
+            cut << label->text();
+}
+
 } // namespace
 
 QStringList CutIn(const QWidget& window, Choices choices)
 {
+    SettleLayouts();
     QStringList cut;
     AddCutLabels(window, cut);
     AddCutChoices(window, choices, cut);
     AddCutFields(window, cut);
     AddCutColumns(window, cut);
+    AddWidgetsPastTheirGroup(window, cut);
     return cut;
 }
 

@@ -154,9 +154,18 @@ bool IsEnabled(const QWidget& root, const QString& name)
     return Find(root, name).isEnabled();
 }
 
+void SettleLayouts()
+{
+    // A nested layout asks its parent's again only when it has run itself.
+    constexpr int kNestingDepth = 8;
+    for (int level = 0; level < kNestingDepth; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QApplication::processEvents();
+}
+
 void Screenshot(QWidget& window, const QString& name)
 {
-    QApplication::processEvents();
+    SettleLayouts();
     EXPECT_TRUE(window.grab().save(ArtifactPath(name + ".png")));
 }
 

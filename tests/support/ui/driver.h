@@ -47,7 +47,10 @@ QString TextOf(const QWidget& root, const QString& name);
 bool IsShown(const QWidget& root, const QString& name);
 bool IsEnabled(const QWidget& root, const QString& name);
 
-/// Saves "<name>.png" among the artifacts.
+/// Lays out whatever a change of contents has left to lay out, a group's layout and then its parent's, as the
+/// window's own event loop does before it paints.
+void SettleLayouts();
+/// Saves "<name>.png" among the artifacts, once the layouts are settled.
 void Screenshot(QWidget& window, const QString& name);
 
 /// Acts as the user in the modal dialog of that object name (empty: any) when it opens. Make it before the call that

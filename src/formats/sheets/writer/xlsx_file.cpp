@@ -60,6 +60,17 @@ public:
 
     lxw_format* Of(const CellStyle& style, const SheetCellFormat& sheet)
     {
+        // A row of a table has mostly one look, which is told apart from the last one without making a key.
+        if (m_last.format && style == m_last.style && sheet == m_last.sheet)
+            return m_last.format;
+        lxw_format* format = Find(style, sheet);
+        m_last = {style, sheet, format};
+        return format;
+    }
+
+private:
+    lxw_format* Find(const CellStyle& style, const SheetCellFormat& sheet)
+    {
         Key key = KeyOf(style, sheet);
         if (const auto known = m_formats.find(key); known != m_formats.end())
             return known->second;
@@ -94,7 +105,6 @@ public:
         return format;
     }
 
-private:
     static void SetBorders(lxw_format* format, const CellStyle& style, const SheetCellFormat& sheet)
     {
         struct Edge {
@@ -143,8 +153,15 @@ private:
                  edge(style.right, sheet.right)}};
     }
 
+    struct Look {
+        CellStyle style;
+        SheetCellFormat sheet;
+        lxw_format* format = nullptr;
+    };
+
     lxw_workbook* m_workbook;
     std::map<Key, lxw_format*> m_formats;
+    Look m_last;
 };
 
 /// PNG and JPEG go in as they are; anything else that Qt reads (BMP above all) as PNG.
@@ -167,28 +184,40 @@ QByteArray ConvertedPicture(const QByteArray& data, QSize* size)
 }
 
 /// The same few pictures (a logo, a unit's sketch) go into every workbook of an export: each is read and converted
-/// once a run.
+/// once a run. A bill hands the same bytes to all the parts that share a picture, which are found by their buffer
+/// before their content is hashed: the buffer kept here cannot change or be freed while it is known.
 QByteArray PictureBytes(const QByteArray& data, QSize* size)
 {
     struct Converted {
+        QByteArray source;
         QByteArray bytes;
         QSize size;
     };
     constexpr qsizetype kKept = 32;
     static std::mutex guard;
     static QHash<QByteArray, Converted> known;
+    static QHash<const char*, Converted> byBuffer;
     {
         const std::lock_guard lock(guard);
+        if (const auto found = byBuffer.constFind(data.constData());
+            found != byBuffer.constEnd() && found->source.size() == data.size()) {
+            *size = found->size;
+            return found->bytes;
+        }
         if (const auto found = known.constFind(data); found != known.constEnd()) {
             *size = found->size;
+            byBuffer.insert(data.constData(), {data, found->bytes, found->size});
             return found->bytes;
         }
     }
     const QByteArray bytes = ConvertedPicture(data, size);
     const std::lock_guard lock(guard);
-    if (known.size() >= kKept)
+    if (known.size() >= kKept || byBuffer.size() >= kKept) {
         known.clear();
-    known.insert(data, {bytes, *size});
+        byBuffer.clear();
+    }
+    known.insert(data, {data, bytes, *size});
+    byBuffer.insert(data.constData(), {data, bytes, *size});
     return bytes;
 }
 

@@ -101,6 +101,8 @@ void OnCasingBills(COffer& offer, QWidget* parent)
     dialog.setLayout(layout);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // The bills share their layout and many pictures: each file is looked for once.
+    const FileLookupScope sameFiles;
     for (int n = 0; n < std::ssize(boxes); ++n)
         if (boxes[n]->isChecked() && boxes[n]->isEnabled()) {
             QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -231,6 +231,7 @@ void CoilView::Arrange(Form& air, Form& fluid, Form& construction, Form& options
 
     QPushButton* calculate = MakeCalculateButton();
     m_binder.Show(calculate).EnabledIf([this] { return m_coil.m_initialised; });
+    connect(calculate, &QPushButton::clicked, this, [this] { m_selection.MarkCalculatedByUser(); });
     QPushButton* fromUnit = MakeButton("inletFromUnit", coil_caption::FromUnit, "refresh");
     const auto takeInlet = [this] {
         m_coil.Offer().MarkEdited();

@@ -4,6 +4,7 @@
 #include "sections/other/mixing/mixing_box.h"
 
 #include "core/numbers.h"
+#include "core/text_tools.h"
 #include "model/casing/sheet_part.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
@@ -267,7 +268,7 @@ std::optional<double> SubDamperAccessory(Box& box, const QString& name)
         return holder ? holder->GetValAccessorio(name.mid(3).toInt()) : kNoAccessory;
     };
     const auto forward = [&](Box* holder) { return holder ? holder->GetVariable("ACC" + name.mid(4)) : kNoAccessory; };
-    const QString upper = name.toUpper();
+    const QString upper = InCapitals(name);
     if (upper.startsWith("ACE"))
         return valueOf(Outdoor(box));
     if (upper.startsWith("ACR"))
@@ -341,7 +342,7 @@ double CCamereMiscela::GetVariable(const QString& name)
         return *value;
     if (const std::optional<double> value = SubDamperAccessory(*this, name))
         return *value;
-    const QString upper = name.toUpper();
+    const QString upper = InCapitals(name);
     if (const std::optional<double> value = HoodVariable(*this, upper))
         return *value;
     if (const std::optional<double> value = BoughtPartVariable(*this, upper))

@@ -355,6 +355,27 @@ TEST_F(FanSection, AVerticalBlocksUpperFanCutsItsOutletInTheUpperHalfOfTheShared
     }
 }
 
+TEST_F(FanSection, AVerticalUnitBuiltInModulesCutsTheOutletInTheFansOwnRow)
+{
+    // Built in modules, the upper row has an end wall of its own: the outlet is cut in it, from that row's floor,
+    // whatever the setting for units of one block says.
+    SetConfigValue("PANNVERTVENTBOCCA", 100);
+    TestUnit unit(6, 0);
+    unit.offer.unit.Verticale = true;
+    for (const SectionType type : {HotWaterCoil, Fan, PlateExchanger})
+        unit.Add(type);
+    ASSERT_TRUE(unit.editor.DeleteSection(2)); // its plenum
+    unit.offer.build.MONOGIUNZIONE = true;
+    CVentMandata& fan = ChooseHoused(unit.Find<CVentMandata>(), 315);
+
+    const std::vector<QRectF> holes = Holes(fan, wall::Outlet);
+    ASSERT_EQ(holes.size(), 1u);
+    const infoPannelliSezione& row = unit.offer.Casing().m_moduli.front();
+    ASSERT_TRUE(row.Holds(&fan));
+    ASSERT_EQ(row.altezza, unit.offer.unit.AltezzaMacchina / 2.0);
+    EXPECT_LT(holes.front().bottom(), row.altezza - 2 * unit.offer.GetProf());
+}
+
 TEST_F(FanSection, AFanWallHasOneOpeningForEachFanOrNoLayout)
 {
     TestUnit unit(12, 0, {HotWaterCoil, Fan});

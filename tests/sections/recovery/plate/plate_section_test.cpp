@@ -318,3 +318,21 @@ TEST_F(PlateSection, TakesAsManyDrainTraysAsItsFloorFillsAndNoSpareOne)
         EXPECT_EQ(plates.GetVariable("NUMBAC"), trays) << "sheet short by " << shortBy;
     }
 }
+
+TEST_F(PlateSection, TwoDampersInTheRoofMakeItLongEnoughForBothAndAPanelBetween)
+{
+    side = 800;
+    TestUnit unit(10);
+    CRecupStaticoSect& plates = Build(unit);
+    const int aroundPack = plates.GetLength();
+    Choose(plates.FirstDamper(), acc::RecoveryDamperPosition, val::RecoveryDamperOnTop);
+    Settle(unit);
+    EXPECT_EQ(plates.GetLength(), aroundPack) << "one damper in the roof fits over the pack";
+
+    Choose(plates.ThirdDamper(), acc::RecoveryDamperPosition, val::RecoveryDamperOnTop);
+    Settle(unit);
+    const double both =
+        plates.FirstDamper().Damper().height + plates.ThirdDamper().Damper().height + unit.offer.build.PANNMINIMO;
+    ASSERT_GT(both, aroundPack);
+    EXPECT_EQ(plates.GetLength(), both); // 810 + 810 + 100 mm
+}
