@@ -123,10 +123,13 @@ bool CVentMandata::HasPricedArticle()
 
 QString CVentMandata::GetCodiceMotore() const
 {
-    if (IsPlugFan() && !IsMotorBoughtApart())
-        return kNoPriceCode;
+    return IsPlugFan() && !IsMotorBoughtApart() ? kNoPriceCode : MotorArticle().value_or(kNoCode);
+}
+
+std::optional<QString> CVentMandata::MotorArticle() const
+{
     const std::optional<QString> suffix = MotorSuffix(*this);
-    return suffix ? infoMotore.priceCode + *suffix : kNoCode;
+    return suffix ? std::optional(infoMotore.priceCode + *suffix) : std::nullopt;
 }
 
 QString CVentMandata::GetCodiceBussola(int which) const

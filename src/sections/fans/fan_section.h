@@ -10,6 +10,7 @@
 #include <QSizeF>
 
 #include <functional>
+#include <optional>
 
 /// The section that holds a unit's fan, or its wall of fans, with motor, drive and base frame.
 ///
@@ -235,7 +236,10 @@ public:
     bool IsTrasmissioneDiretta() const;
     /// Cuts the power of a Comefri plug fan's motor to the two decimals of its code.
     QString GetCodiceVentilatore();
+    /// "-1" when the motor is in the fan's price.
     QString GetCodiceMotore() const;
+    /// The motor's article as it is bought apart, whatever the fan; nothing for a kind of motor that has none.
+    std::optional<QString> MotorArticle() const;
     /// The price list has the fan's own article; true while the fan has none yet (a plug fan without its motor).
     bool HasPricedArticle();
     /// `which` is 1 for the motor's pulley, 2 for the fan's.

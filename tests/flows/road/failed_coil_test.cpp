@@ -66,3 +66,32 @@ TEST_F(FailedCoilFlow, TheSavedInputsAfterAFailedCalculationGiveTheSameUnit)
     EXPECT_EQ(again.fanPower, saved.fanPower);
     EXPECT_EQ(again.fanPressure, saved.fanPressure);
 }
+
+// A maker chosen for the fan while the coil is uncalculated is the user's new choice: once the coil is calculated
+// again, the fan is that maker's, not the one last chosen on known drops.
+TEST_F(FailedCoilFlow, AnotherMakerChosenMeanwhileGivesThatMakersFan)
+{
+    StartAsUser(kEnglish);
+    SetConfigValue("MODDIMMAC", 1);
+    ImportThroughWindow(kSupplyUnitOffer);
+    auto& cooler = dynamic_cast<CBatteriaSect&>(*Offer().FindSection(ColdWaterCoil));
+    auto& fan = dynamic_cast<CVentMandata&>(*Offer().FindSection(Fan));
+    ui::Click(OpenView(cooler), "calculate");
+    const QString savedFan = fan.GetCodiceVentilatore();
+    const FanMaker savedMaker = fan.request.marca;
+    const QString flow = ui::TextOf(View(), "airFlow");
+    ui::Enter(View(), "airFlow", "600000");
+    ui::Click(View(), "calculate");
+    ASSERT_FALSE(cooler.IsInitialized());
+
+    const FanMaker other = savedMaker == FanMaker::ZiehlAbegg ? FanMaker::Nicotra : FanMaker::ZiehlAbegg;
+    OpenView(fan);
+    ui::Choose(View(), "maker", static_cast<int>(other));
+    OpenView(cooler);
+    ui::Enter(View(), "airFlow", flow);
+    ui::Click(View(), "calculate");
+    ASSERT_TRUE(cooler.IsInitialized());
+    EXPECT_EQ(fan.request.marca, other);
+    EXPECT_TRUE(fan.IsInitialized());
+    EXPECT_NE(fan.GetCodiceVentilatore(), savedFan);
+}

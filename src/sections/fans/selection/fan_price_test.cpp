@@ -9,7 +9,6 @@
 #include "core/messages.h"
 #include "core/paths.h"
 #include "core/prices.h"
-#include "model/sections/price_lines.h"
 #include "sections/fans/adapters/fan_adapters.h"
 #include "sections/fans/fan_section.h"
 #include "sections/fans/selection/motor_choice.h"
@@ -168,8 +167,9 @@ void FanSelection::TestMotorPrices()
         m_fan.infoMotore.priceCode = row.Text("CODICEPREZZO");
         m_fan.infoMotore.kw = row.Double("KW");
         m_fan.infoMotore.motorType = row.Int("TIPO");
-        if (const QString code = m_fan.GetCodiceMotore(); code != kNoPriceCode)
-            tally.LookUp(code);
+        // The maker's motors are tested whatever the fan on the form: a plug fan's motor is in its price.
+        if (const std::optional<QString> code = m_fan.MotorArticle())
+            tally.LookUp(*code);
     }
     ShowTally(tally, "Missing motor price list");
 }

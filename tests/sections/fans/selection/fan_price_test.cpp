@@ -112,3 +112,20 @@ TEST_F(FanPriceTest, TheMotorTestLooksUpEveryMotorOfTheMaker)
     EXPECT_TRUE(unit.Selection().OnCalcola());
     TakeDataFaults();
 }
+
+TEST_F(FanPriceTest, WithAPlugFanOnTheFormTheMotorTestStillLooksUpTheMakersMotors)
+{
+    // The plug fan's own motor is in its price; the maker's motors have their articles all the same.
+    FanUnit unit;
+    unit.Fan().SetValAccessorio(acc::FanType, val::PlugFan);
+    ASSERT_TRUE(unit.Select(Range{"RLM", FanMaker::Gebhardt, val::PlugFan}));
+    ASSERT_EQ(unit.Fan().GetCodiceMotore(), "-1");
+    const int motors =
+        CDBMacchine().QueryRow("SELECT COUNT(*) AS N FROM MOTORI WHERE ATTIVO <> 0 AND DITTA = 1").Int("N");
+    ASSERT_GT(motors, 0);
+    messages.Expect("test dei prezzi per i ventilatori", Answer::No);
+    messages.Expect("test dei prezzi dei motori", Answer::Yes);
+    messages.Expect(Format("Numero risultati: %d\nNumero prezzi non trovati: 0", motors));
+    EXPECT_TRUE(unit.Selection().TestPrezzi());
+    EXPECT_TRUE(messages.FileRequests().empty());
+}
