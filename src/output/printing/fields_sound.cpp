@@ -21,7 +21,7 @@ QString Level(double level)
 /// Supply inlet and outlet, return inlet and outlet, casing.
 OctaveBands Spectrum(S s, int index)
 {
-    UnitSound sound = CalcolaRumore(s.offer);
+    UnitSound sound = s.context.Sound();
     if (s.unit.INVERTIMANDATA)
         std::swap(sound.supply, sound.exhaust);
     return std::array{sound.supply.inlet, sound.supply.outlet, sound.exhaust.inlet, sound.exhaust.outlet,

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <map>
+#include <unordered_map>
 
 namespace {
 
@@ -48,6 +49,17 @@ Tokens ReadTokens(const QString& source)
         }
     }
     return tokens;
+}
+
+/// A layout's cells hold the same few hundred texts at every print, and reading their tokens is most of filling them
+/// in: each text is read once.
+const Tokens& TokensOf(const QString& source)
+{
+    thread_local std::unordered_map<QString, Tokens> read;
+    auto found = read.find(source);
+    if (found == read.end())
+        found = read.emplace(source, ReadTokens(source)).first;
+    return found->second;
 }
 
 bool IsBlank(const QString& text)
@@ -99,7 +111,7 @@ private:
 
     void FillCell(int column)
     {
-        const Tokens tokens = ReadTokens(m_grid.Text(m_row, column));
+        const Tokens& tokens = TokensOf(m_grid.Text(m_row, column));
         if (tokens.fill)
             m_grid.Cell(m_row, column).style.fill = tokens.fill;
         if (tokens.startsCloseUp)

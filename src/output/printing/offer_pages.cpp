@@ -6,7 +6,6 @@
 #include "model/pricing/offer_currency.h"
 #include "model/pricing/price_run.h"
 #include "model/pricing/price_steps.h"
-#include "model/ratings/unit_sound.h"
 #include "model/sections/base_sect.h"
 #include "output/printing/print_grid.h"
 #include "output/printing/section_pages.h"
@@ -82,7 +81,7 @@ void AppendReportFooter(CPrnGridView& view)
     const bool isByPrintOrder = SectionOrderOfBrand() == SectionOrder::ByPrintOrder;
     const bool isWanted = offer.unit.EUROVENT || (GetConfigInt("SOUNDPOWERSTAMPA") != 0 && !isByPrintOrder);
     // A unit without a working fan has no sound power: a table of panel reductions alone would mislead.
-    if (!isWanted || offer.GetSectionCount() == 0 || CalcolaRumore(offer).IsSilent())
+    if (!isWanted || offer.GetSectionCount() == 0 || view.Context().Sound().IsSilent())
         return;
     GridDocument footer = view.FillTemplate("repFoot.ogl");
     if (!footer.IsEmpty())

@@ -2,8 +2,10 @@
 
 #include "formats/pages/grid_document.h"
 #include "model/offer/offer_header.h"
+#include "model/ratings/unit_sound.h"
 #include "output/printing/print_settings.h"
 
+#include <optional>
 #include <vector>
 
 class COffer;
@@ -47,12 +49,17 @@ struct PrintContext {
     int drawingScale = 0;    ///< n of a production drawing at 1:n
     int sheetFormat = kNone; ///< n of the An sheet of a production drawing
 
+    /// The unit's sound, which its pages state in many fields but cannot change: worked out at the first of them.
+    /// Cleared when another unit is printed.
+    std::optional<UnitSound> sound;
+
     /// The user may see prices.
     bool HasPriceRights() const;
     /// And has asked for them.
     bool IsPriced() const { return settings.prices && HasPriceRights(); }
     /// The discount that the unit is printed with, %.
     double Discount() const;
+    const UnitSound& Sound();
 };
 
 /// The element at a cursor, or null.

@@ -66,6 +66,13 @@ double PrintContext::Discount() const
     return settings.discount > 0 ? settings.discount : offer->unit.Sconto;
 }
 
+const UnitSound& PrintContext::Sound()
+{
+    if (!sound)
+        sound = CalcolaRumore(*offer);
+    return *sound;
+}
+
 QString GetPrintFieldValue(PrintContext& context, int field)
 {
     using namespace print_fields;

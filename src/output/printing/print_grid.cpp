@@ -68,6 +68,7 @@ CPrnGridView::CPrnGridView(COffer& offer, const PrintSettings& settings)
 void CPrnGridView::SetOffer(COffer& offer)
 {
     m_context.offer = &offer;
+    m_context.sound.reset();
     offer.OfferState<PrintSettings>() = m_context.settings;
 }
 

@@ -2,12 +2,16 @@
 
 #include "core/config.h"
 #include "core/database.h"
+#include "core/format.h"
+#include "core/numbers.h"
 #include "core/paths.h"
 #include "core/profile.h"
 #include "core/texts.h"
 #include "model/pricing/price_steps.h"
+#include "model/ratings/unit_sound.h"
 #include "output/printing/print_fields.h"
 #include "output/printing/report_templates.h"
+#include "sections/fans/fan_unit.h"
 #include "support/pdf_text.h"
 #include "support/sample_test.h"
 #include "support/test_unit.h"
@@ -263,6 +267,33 @@ TEST_F(OfferPrinting, AUnitWithoutFansStatesNoSoundPowerAndNoInverter)
     EXPECT_THAT(page, HasSubstr(PrintText(TextId{911082}).toStdString())) << "the Ecodesign page is there";
     for (const int text : {920501, 920507, 30320})
         EXPECT_THAT(page, Not(HasSubstr(PrintText(TextId{text}).toStdString()))) << text;
+}
+
+// The sound is worked out once for each unit's pages: a unit without fans states none, though one before it has.
+class OfferSound : public SampleTest {};
+
+TEST_F(OfferSound, EachUnitStatesTheSoundOfItsOwnFans)
+{
+    FanUnit fans;
+    ASSERT_TRUE(fans.Select(kBackward));
+    ASSERT_GT(fans.offer.GetPrice(), Money());
+    const double level = AWeightedTotal(CalcolaRumore(fans.offer).supply.inlet);
+    ASSERT_GT(level, 0);
+    fans.Save();
+    fans.NewUnit(9, 0, {SectionType::Inspection});
+    ASSERT_GT(fans.offer.GetPrice(), Money());
+    fans.Save();
+
+    QDir().mkpath(FolderPath(Folder::Reports) + "EXTRARPT");
+    ASSERT_TRUE(
+        WriteFileAtomically(FolderPath(Folder::Reports) + "EXTRARPT/Prezzo.ogl", "row | 10: suono | 38: /v671"));
+    const std::string text = OfferPrinter(fans.document).PrintOffer().value().grid.ToPlainText().toStdString();
+    const QString figure = WithDecimalSignOf(PrintLanguage().Locale(), FormatNumber(RoundDecimals(level, 1), 1));
+    const std::string stated = "suono\t" + figure.toStdString() + "\n";
+    const auto first = text.find(stated);
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(text.find(stated, first + 1), std::string::npos) << "only the unit with the fan has a sound";
+    EXPECT_THAT(text, HasSubstr("suono\n"));
 }
 
 TEST_F(OfferPrinting, LayoutsAreReplacedByFamilyAndVariant)
