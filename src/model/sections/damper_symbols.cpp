@@ -15,10 +15,22 @@ namespace {
 constexpr double kEndTop = 0.2;
 constexpr double kEndHeight = 0.5;
 constexpr double kFullFaceMargin = 0.1;
-constexpr double kInternalInset = 0.07;
 constexpr double kSideTop = 0.16;
 constexpr double kSideHeight = 0.56;
-/// Of the casing's length.
+/// A joint without a damper keeps to the middle of its row: a fifth of the row is cut from the top, then two fifths
+/// of what is left from the bottom.
+constexpr double kJointBandTop = 0.2;
+constexpr double kJointBandBottom = 0.4;
+/// How far an internal damper stands in from the edge of the box, in parts of the box's length: from the left edge of
+/// a box that begins a row, from the right edge of one that ends it.
+struct Inset {
+    double fromLeft;
+    double fromRight;
+};
+constexpr Inset kOneWayInset{0.2, 0.12};
+constexpr Inset kInset{0.1, 0.06};
+/// Of the casing's length: the floor opening's pictures start a tenth in and are this long.
+constexpr double kFloorInset = 0.1;
 constexpr double kFloorWidth = 0.65;
 /// The span that centres the pictures of a roof opening on the casing.
 constexpr double kRoofSpan = 1 / 0.85;
@@ -30,7 +42,7 @@ CEMF Picture(const char* name)
     return picture;
 }
 
-/// Puts upright pictures side by side, starting at an edge. They are drawn for the left end, and mirrored rightwards.
+/// Puts upright pictures side by side, starting at an edge.
 class PictureRow {
 public:
     PictureRow(QPainter& painter, double edge, bool rightwards, double top, double height)
@@ -38,10 +50,18 @@ public:
     {
     }
 
-    void Add(const char* name) { Place(name, true); }
+    /// A picture that is drawn as it is on either side.
+    void Add(const char* name) { Place(name, false); }
 
-    /// A picture drawn for the side it stands on, never mirrored.
-    void AddAsDrawn(const char* name) { Place(name, false); }
+    /// A picture drawn for the left end, and mirrored rightwards.
+    void AddFacingOut(const char* name) { Place(name, true); }
+
+    /// The pictures still to come keep to the middle band of the row.
+    void ShrinkToMiddleBand()
+    {
+        m_top += kJointBandTop * m_height;
+        m_height *= (1 - kJointBandTop) * (1 - kJointBandBottom);
+    }
 
 private:
     void Place(const char* name, bool mirroredRightwards)
@@ -82,36 +102,50 @@ void DrawSimboliSerrandaFrontale(QPainter& painter, const QRectF& casing, bool a
     const double deck = casing.height();
     const double top = casing.top() + deck * (parts.fullFace ? kFullFaceMargin : kEndTop);
     const double height = deck * (parts.fullFace ? 1 - 2 * kFullFaceMargin : kEndHeight);
-    const double edge = atRight ? casing.right() : casing.left();
-    PictureRow outside(painter, edge, atRight, top, height);
-    PictureRow inside(painter, edge + (atRight ? -deck : deck) * kInternalInset, !atRight, top, height);
+    PictureRow outside(painter, atRight ? casing.right() : casing.left(), atRight, top, height);
+    // An internal damper and its flange stand inside the casing and leave the row outside where it was.
+    const auto inside = [&] {
+        const Inset inset = parts.oneWay ? kOneWayInset : kInset;
+        if (parts.startsRow.value_or(!atRight))
+            return PictureRow(painter, casing.left() + inset.fromLeft * casing.width(), true, top, height);
+        if (parts.alone)
+            return PictureRow(painter, casing.right(), true, top, height);
+        return PictureRow(painter, casing.right() - inset.fromRight * casing.width(), false, top, height);
+    };
 
-    if (parts.damper)
-        (parts.internal ? inside : outside).Add(parts.fullFace ? "salorizzontaleTot.emf" : "salorizzontale.emf");
-    if (parts.flange)
-        outside.Add(parts.fullFace ? "flangiatot.emf" : "flangiav.emf");
+    if (parts.damper && !parts.damperInPicture) {
+        const char* damper = parts.fullFace ? "salorizzontaleTot.emf" : "salorizzontale.emf";
+        parts.internal ? inside().Add(damper) : outside.Add(damper);
+    }
+    if (parts.flange) {
+        const char* flange = parts.fullFace ? "flangiatot.emf" : "flangiav.emf";
+        parts.internal ? inside().Add(flange) : outside.AddFacingOut(flange);
+    }
     if (parts.grille)
         outside.Add("grigliav.emf");
     if (parts.hood)
-        outside.Add("grigliap.emf");
-    if (parts.joint)
+        outside.AddFacingOut("grigliap.emf");
+    if (parts.joint) {
+        if (!parts.damper && !(parts.endsRow && parts.turnedBack))
+            outside.ShrinkToMiddleBand();
         outside.Add("giuntov.emf");
+    }
     // These two have a picture for each way they face.
     const bool facingRight = parts.endsRow && (atRight || parts.turnedBack);
     if (parts.nozzle)
-        outside.AddAsDrawn(facingRight ? "boccaglio1v_HRH.emf" : "boccagliov_HRH.emf");
+        outside.Add(facingRight ? "boccaglio1v_HRH.emf" : "boccagliov_HRH.emf");
     if (parts.inletHood)
-        outside.AddAsDrawn(facingRight ? "cuffia1v_HRH.emf" : "cuffiav_HRH.emf");
+        outside.Add(facingRight ? "cuffia1v_HRH.emf" : "cuffiav_HRH.emf");
 }
 
 void DrawSimboliSerrandaInferiore(QPainter& painter, const QRectF& casing, bool onBaseFrame, const OpeningParts& parts)
 {
     const double width = kFloorWidth * casing.width();
-    const double left = casing.center().x() - width / 2;
+    const double left = casing.left() + kFloorInset * casing.width();
     double below = casing.bottom();
-    const auto draw = [&](const char* name, bool onFloor) {
+    const auto draw = [&](const char* name, bool onFloor, bool asLoaded = false) {
         CEMF picture = Picture(name);
-        const double height = width * picture.GetAspectRatio();
+        const double height = asLoaded ? picture.GetHeight() : width * picture.GetAspectRatio();
         picture.Draw(painter, QRectF(left, onFloor ? casing.bottom() - height : below, width, height));
         below += onFloor ? 0 : height;
     };
@@ -119,8 +153,9 @@ void DrawSimboliSerrandaInferiore(QPainter& painter, const QRectF& casing, bool 
         draw("salverticale.emf", onBaseFrame || parts.internal);
     if (parts.joint)
         draw("Giuntoh.emf", !parts.damper);
+    // On an opening without damper the grille keeps the height it was drawn with.
     if (parts.grille)
-        draw("Grigliahi.emf", !parts.damper);
+        draw("Grigliahi.emf", !parts.damper, !parts.damper);
 }
 
 void DrawSideOpening(QPainter& painter, const QRectF& casing, bool farSide, const OpeningParts& parts)

@@ -5,6 +5,8 @@
 
 #include <QRectF>
 
+#include <optional>
+
 class CBaseSect;
 class QPainter;
 
@@ -13,7 +15,8 @@ struct OpeningParts {
     static OpeningParts Of(const CBaseSect& holder);
 
     bool damper = true;
-    bool internal = false; ///< The damper is inside the casing.
+    bool internal = false;        ///< The damper is inside the casing.
+    bool damperInPicture = false; ///< The section's own picture shows it.
     bool fullFace = false;
     bool flange = false;
     bool grille = false; ///< Or a bird screen.
@@ -26,6 +29,13 @@ struct OpeningParts {
     /// turned back.
     bool endsRow = true;
     bool turnedBack = false;
+    /// The box begins a row, so that an internal damper stands in from its left edge; unset for a section that is
+    /// not a mixing box, whose internal damper stands in from the end it opens in.
+    std::optional<bool> startsRow;
+    /// A two-way box that is the whole unit: its internal damper stands outside, on the right.
+    bool alone = false;
+    /// A one-way box stands its internal damper further in.
+    bool oneWay = false;
 };
 
 /// Lines the parts up outwards from the left or the right end.

@@ -86,12 +86,26 @@ bool EndsRow(const CCamereMiscela& box)
            position == layout.topBefore.last + 1;
 }
 
+/// An end box that no row ends at: it begins one.
+bool StartsRow(const CCamereMiscela& box)
+{
+    const COffer& offer = box.Offer();
+    const UnitLayout& layout = offer.layout;
+    return !IsOneOf(box.GetPosition(), offer.GetSectionCount(), layout.topAfter.last + 1, layout.lowerAfter.last + 1) &&
+           (box.Is(ThreeWayMixingBox) || !offer.unit.Verticale);
+}
+
+/// A two-way box that is the whole unit.
+bool IsAlone(const CCamereMiscela& box)
+{
+    const int count = box.Offer().GetSectionCount();
+    return box.Is(TwoWayMixingBox) && box.GetPosition() == count && count == 1;
+}
+
 /// A three-way box of a vertical unit, or a two-way box that is the whole unit.
 bool IsTurnedBack(const CCamereMiscela& box)
 {
-    const int count = box.Offer().GetSectionCount();
-    return (box.Is(ThreeWayMixingBox) && box.Offer().unit.Verticale) ||
-           (box.Is(TwoWayMixingBox) && box.GetPosition() == count && count == 1);
+    return (box.Is(ThreeWayMixingBox) && box.Offer().unit.Verticale) || IsAlone(box);
 }
 
 /// The inlet nozzle and the hood that the offer fits to the boxes of the unit accessory that made this one.
@@ -104,6 +118,9 @@ OpeningParts WithNozzleAndHood(const CCamereMiscela& box, OpeningParts parts)
     parts.inletHood = (IsOneOf(type, 4, 41, 42) && unit.CUFFIAACC4) || (type == 7 && unit.CUFFIAACC7);
     parts.endsRow = EndsRow(box);
     parts.turnedBack = IsTurnedBack(box);
+    parts.startsRow = StartsRow(box);
+    parts.alone = IsAlone(box);
+    parts.oneWay = box.Is(OneWayMixingBox);
     return parts;
 }
 
@@ -114,8 +131,7 @@ void DrawOneOrTwoOpenings(QPainter& painter, CCamereMiscela& box)
         if (OpensInEnd(*holder) && !IsEndBox(box))
             continue;
         OpeningParts parts = WithNozzleAndHood(box, OpeningParts::Of(*holder));
-        if (OpensInEnd(*holder) && parts.internal && box.Is(OneWayMixingBox))
-            parts.damper = false;
+        parts.damperInPicture = OpensInEnd(*holder) && parts.internal && box.Is(OneWayMixingBox);
         DrawOpening(painter, *holder, PositionAsDrawn(*holder), box.Symbol().box, OpensRight(box), parts);
     }
 }

@@ -68,6 +68,20 @@ protected:
         return fan;
     }
 
+    /// A vertical unit's upper row of a coil and a fan without its plenum, ending at the plate: the fan stands just
+    /// before the return section.
+    static CVentMandata& AddUpperRowEndingAtThePlate(TestUnit& unit, bool rowsShareTheirEnds)
+    {
+        unit.offer.unit.Verticale = true;
+        for (const SectionType type : {HotWaterCoil, Fan, PlateExchanger})
+            unit.Add(type);
+        EXPECT_TRUE(unit.editor.DeleteSection(2));
+        unit.offer.build.MONOGIUNZIONE = rowsShareTheirEnds;
+        CVentMandata& fan = ChooseHoused(unit.Find<CVentMandata>(), 315);
+        EXPECT_EQ(fan.GetPosition(), unit.offer.unit.PosRipresa);
+        return fan;
+    }
+
     /// The holes in a wall of the fan's module, whether panels left out or cut-outs.
     static std::vector<QRectF> Holes(CVentMandata& fan, int face)
     {
@@ -316,13 +330,7 @@ TEST_F(FanSection, AVerticalBlocksUpperFanCutsItsOutletInTheUpperHalfOfTheShared
     for (const bool shared : {false, true}) {
         SCOPED_TRACE(shared);
         TestUnit unit(6, 0);
-        unit.offer.unit.Verticale = true;
-        for (const SectionType type : {HotWaterCoil, Fan, PlateExchanger})
-            unit.Add(type);
-        ASSERT_TRUE(unit.editor.DeleteSection(2)); // its plenum
-        unit.offer.build.MONOGIUNZIONE = shared;
-        CVentMandata& fan = ChooseHoused(unit.Find<CVentMandata>(), 315);
-        ASSERT_EQ(fan.GetPosition(), unit.offer.unit.PosRipresa);
+        CVentMandata& fan = AddUpperRowEndingAtThePlate(unit, shared);
 
         const std::vector<QRectF> holes = Holes(fan, wall::Outlet);
         ASSERT_EQ(holes.size(), 1u);
@@ -361,12 +369,7 @@ TEST_F(FanSection, AVerticalUnitBuiltInModulesCutsTheOutletInTheFansOwnRow)
     // whatever the setting for units of one block says.
     SetConfigValue("PANNVERTVENTBOCCA", 100);
     TestUnit unit(6, 0);
-    unit.offer.unit.Verticale = true;
-    for (const SectionType type : {HotWaterCoil, Fan, PlateExchanger})
-        unit.Add(type);
-    ASSERT_TRUE(unit.editor.DeleteSection(2)); // its plenum
-    unit.offer.build.MONOGIUNZIONE = true;
-    CVentMandata& fan = ChooseHoused(unit.Find<CVentMandata>(), 315);
+    CVentMandata& fan = AddUpperRowEndingAtThePlate(unit, true);
 
     const std::vector<QRectF> holes = Holes(fan, wall::Outlet);
     ASSERT_EQ(holes.size(), 1u);

@@ -227,6 +227,113 @@ TEST_F(MixingOfferTest, TheOffersNozzlesAndHoodsStandOutsideTheEndBoxesOfTheirAc
     }
 }
 
+TEST_F(MixingOfferTest, AnOpeningWithoutDamperKeepsItsJointAndWhatFollowsToTheMiddleOfTheRow)
+{
+    // Pictures 10 (damper), 9 (joint), 14 (nozzle) and 20 (hood) wide in a row 50 high; without a damper the joint's
+    // band is 0.8 x 0.6 of the row.
+    constexpr double kBand = 0.48;
+    const struct {
+        int kind;
+        bool joint;
+        bool nozzleAndHood;
+        double out; ///< how far the pictures stand out from each end box
+    } cases[] = {
+        {val::WithDamper, true, false, 10 + 9},
+        {val::NoDamper, true, false, 9 * kBand},
+        {val::NoDamper, true, true, (9 + 14 + 20) * kBand},
+        {val::NoDamper, false, true, 14 + 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.joint << " " << c.nozzleAndHood);
+        TestUnit unit(8, 9000, {OneWayMixingBox, Silencer, OneWayMixingBox});
+        for (const int n : {0, 1}) {
+            CCamereMiscela& box = unit.Find<CCamereMiscela>(n);
+            Choose(box, acc::DamperPosition, val::DamperOnEnd);
+            Choose(box, acc::DamperKind, c.kind);
+            if (c.joint)
+                Choose(box, acc::DamperJoint, val::DamperJoint);
+            box.IDACCHRH = 4;
+        }
+        unit.offer.unit.BOCCAGLIOACC4 = unit.offer.unit.CUFFIAACC4 = c.nozzleAndHood;
+        const UnitDrawing drawing(unit.offer);
+        const UnitDrawing::Place &first = drawing.Places().front(), &last = drawing.Places().back();
+        // The ink is counted in whole units.
+        EXPECT_NEAR(first.box.left() - first.reach.left(), c.out, 1.5);
+        EXPECT_NEAR(last.reach.right() - last.box.right(), c.out, 1.5);
+    }
+}
+
+/// Where drawing the unit changes when one of its boxes changes, in the drawing's units.
+QRectF InkChange(TestUnit& unit, const std::function<void(bool)>& change)
+{
+    std::array<QImage, 2> images;
+    change(false);
+    const QRectF frame = UnitDrawing(unit.offer).Bounds().adjusted(-50, -50, 50, 100);
+    for (const bool changed : {false, true}) {
+        change(changed);
+        const UnitDrawing drawing(unit.offer);
+        QImage& image = images[changed];
+        image = QImage(frame.size().toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(-frame.topLeft());
+        drawing.DrawUnit(painter);
+    }
+    QRect changed;
+    for (int y = 0; y < images[0].height(); ++y)
+        for (int x = 0; x < images[0].width(); ++x)
+            if (images[0].pixel(x, y) != images[1].pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    return QRectF(changed).translated(frame.topLeft());
+}
+
+TEST_F(MixingOfferTest, AnInternalDamperStandsInFromTheEndsOfItsBoxAndAFloorDamperStartsATenthIn)
+{
+    // Where the damper's picture begins and ends: a part of the box's length from its left edge, and drawing units
+    // more (the end damper's picture is 10 wide).
+    struct Edge {
+        double ofBox;
+        double more;
+    };
+    const struct {
+        const char* what;
+        SectionType type;
+        int position;
+        int with;
+        int box; ///< 0 the first, 1 the last
+        Edge left;
+        Edge right;
+    } cases[] = {
+        {"two-way box beginning the unit",
+         TwoWayMixingBox,
+         val::DamperOnEnd,
+         val::InternalDamper,
+         0,
+         {0.1, 0},
+         {0.1, 10}},
+        {"two-way box ending the unit",
+         TwoWayMixingBox,
+         val::DamperOnEnd,
+         val::InternalDamper,
+         1,
+         {0.94, -10},
+         {0.94, 0}},
+        {"damper in the floor", OneWayMixingBox, val::DamperOnBottom, val::WithDamper, 0, {0.1, 0}, {0.75, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestUnit unit(8, 9000, {c.type, Silencer, c.type});
+        CCamereMiscela& box = unit.Find<CCamereMiscela>(c.box);
+        Choose(box, acc::DamperPosition, c.position);
+        const QRectF ink =
+            InkChange(unit, [&](bool with) { Choose(box, acc::DamperKind, with ? c.with : val::NoDamper); });
+        const QRectF casing = UnitDrawing(unit.offer).Places()[c.box == 0 ? 0 : 2].box;
+        const auto at = [&](Edge edge) { return casing.left() + edge.ofBox * casing.width() + edge.more; };
+        EXPECT_NEAR(ink.left(), at(c.left), 1.5);
+        EXPECT_NEAR(ink.right(), at(c.right), 1.5);
+    }
+}
+
 TEST_F(MixingOfferTest, AHoodSlopesDownAwayFromTheCasingAtEitherEnd)
 {
     TestUnit unit(8, 9000, {OneWayMixingBox, Silencer, OneWayMixingBox});
