@@ -2,6 +2,7 @@
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
+#include "output/reports/price_detail_report.h"
 #include "sections/recovery/recovery_section.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
@@ -27,6 +28,19 @@ QString PrintedUnitPrice(const QString& text)
 {
     static const QRegularExpression price("Prezzo unitario di listino\\s+(€ [0-9.,]+)");
     return price.match(text).captured(1);
+}
+
+/// The amount cells of the price detail's rows whose text starts so, in their order.
+QStringList DetailAmounts(COffer& offer, const QString& text)
+{
+    constexpr int kText = 2;
+    constexpr int kAmount = 23;
+    const GridDocument grid = MakePriceDetail(offer, DetailKind::Preview).value().grid;
+    QStringList amounts;
+    for (int row = 1; row <= grid.RowCount(); ++row)
+        if (grid.Text(row, kText).startsWith(text))
+            amounts << grid.Text(row, kAmount);
+    return amounts;
 }
 
 } // namespace
@@ -132,4 +146,28 @@ TEST_F(RecoveryDampersFlow, AHandLeverIsChargedOnceOnTheRecirculationAndTheThird
     ASSERT_EQ(actuators.size(), 1);
     EXPECT_EQ(actuators.front().quantity, 2);
     EXPECT_TRUE(messages.Complaints().isEmpty()) << messages.Complaints().join('\n').toStdString();
+}
+
+// The rows of a damper's hand lever and actuator give the price of one; the damper's own row gives what its pieces
+// cost together.
+TEST_F(RecoveryDampersFlow, ThePriceDetailShowsTheActuatorsOfATwoPieceDamperAtThePriceOfOne)
+{
+    StartAsUser(kItalian);
+    SetConfigValue("MAXALTSERR", 1200);
+    NewUnit(50000);
+    auto& recovery = dynamic_cast<CRecuperatoreSect&>(AddSection(SectionType::PlateExchanger));
+    auto& tabs = dynamic_cast<CTabFormView&>(OpenView(recovery));
+    ui::Click(*tabs.GetTabView(0), "calculate");
+    tabs.SetActiveTab(1);
+    ui::Choose(*tabs.GetTabView(1)->findChild<QWidget*>("damper1"), "accessory222", kOnOffServo);
+    Price();
+    ASSERT_EQ(recovery.FirstDamper().Damper().height, 1310) << "two pieces, each turned by its own actuator";
+
+    // By hand: the first damper's 2.62 m² take the on/off actuator of the third size, at 96 in the price list; two
+    // are charged, 192.
+    const std::vector<priceInfo> actuators = LinesOf(recovery, "SRVONOFF3");
+    ASSERT_EQ(actuators.size(), 1);
+    EXPECT_EQ(actuators.front().quantity, 2);
+    EXPECT_EQ(DetailAmounts(Offer(), UiText(TextId{12245})), QStringList{"€ 96,00"});
+    EXPECT_EQ(DetailAmounts(Offer(), UiText(TextId{15010})).value(0), "€ 475,40") << "the damper's two pieces";
 }
