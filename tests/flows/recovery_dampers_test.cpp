@@ -8,8 +8,6 @@
 #include "support/ui/flow_test.h"
 #include "ui/controls/tab_form_view.h"
 
-using RecoveryDampersFlow = FlowTest;
-
 namespace {
 
 constexpr int kOnOffServo = 631;
@@ -45,6 +43,28 @@ QStringList DetailAmounts(COffer& offer, const QString& text)
 
 } // namespace
 
+class RecoveryDampersFlow : public FlowTest {
+protected:
+    /// A plate recovery for 50,000 m³/h, calculated and open on its dampers' tab. Dampers taller than 1200 mm are
+    /// built of two pieces.
+    CRecuperatoreSect& OpenTallDampers()
+    {
+        StartAsUser(kItalian);
+        SetConfigValue("MAXALTSERR", 1200);
+        NewUnit(50000);
+        auto& recovery = dynamic_cast<CRecuperatoreSect&>(AddSection(SectionType::PlateExchanger));
+        auto& tabs = dynamic_cast<CTabFormView&>(OpenView(recovery));
+        ui::Click(*tabs.GetTabView(0), "calculate");
+        tabs.SetActiveTab(1);
+        m_dampersTab = tabs.GetTabView(1);
+        return recovery;
+    }
+    QWidget& DamperGrid(const char* name) { return *m_dampersTab->findChild<QWidget*>(name); }
+
+private:
+    QWidget* m_dampersTab = nullptr;
+};
+
 TEST_F(RecoveryDampersFlow, TheDampersAreChosenOnTheSecondTab)
 {
     StartAsUser(kItalian);
@@ -77,19 +97,11 @@ TEST_F(RecoveryDampersFlow, TheDampersAreChosenOnTheSecondTab)
 // charged once on the recirculation and on the third damper, and never on its own for the first one.
 TEST_F(RecoveryDampersFlow, AHandLeverIsChargedOnceOnTheRecirculationAndTheThirdDamperAndNotOnTheFirst)
 {
-    StartAsUser(kItalian);
-    SetConfigValue("MAXALTSERR", 1200);
-    NewUnit(50000);
-    auto& recovery = dynamic_cast<CRecuperatoreSect&>(AddSection(SectionType::PlateExchanger));
-    auto& tabs = dynamic_cast<CTabFormView&>(OpenView(recovery));
-    ui::Click(*tabs.GetTabView(0), "calculate");
-    tabs.SetActiveTab(1);
-    QWidget& tab = *tabs.GetTabView(1);
-    const auto damper = [&](const char* name) -> QWidget& { return *tab.findChild<QWidget*>(name); };
-    ui::Choose(damper("damper2"), "accessory121", val::WithRecirculation);
-    ui::Choose(damper("damper2"), "accessory158", val::RecirculationManual);
+    CRecuperatoreSect& recovery = OpenTallDampers();
+    ui::Choose(DamperGrid("damper2"), "accessory121", val::WithRecirculation);
+    ui::Choose(DamperGrid("damper2"), "accessory158", val::RecirculationManual);
     for (const char* outer : {"damper1", "damper3"})
-        ui::Choose(damper(outer), "accessory157", val::RecoveryDamperManual);
+        ui::Choose(DamperGrid(outer), "accessory157", val::RecoveryDamperManual);
     Price();
     Save();
     // Each print takes the place of the one before.
@@ -128,11 +140,11 @@ TEST_F(RecoveryDampersFlow, AHandLeverIsChargedOnceOnTheRecirculationAndTheThird
     };
     const double allLevers = printedPrice();
     const Money sectionPrice = recovery.Prices().total;
-    ui::Choose(damper("damper1"), "accessory157", val::NoRecoveryManual);
+    ui::Choose(DamperGrid("damper1"), "accessory157", val::NoRecoveryManual);
     Price();
     EXPECT_EQ(recovery.Prices().total, sectionPrice);
     const double firstOff = printedPrice();
-    ui::Choose(damper("damper3"), "accessory157", val::NoRecoveryManual);
+    ui::Choose(DamperGrid("damper3"), "accessory157", val::NoRecoveryManual);
     Price();
     EXPECT_EQ(LinesOf(recovery, "ACC05C").size(), 1);
     EXPECT_NEAR((sectionPrice - recovery.Prices().total).ToDouble(), 13, 0.005);
@@ -140,7 +152,7 @@ TEST_F(RecoveryDampersFlow, AHandLeverIsChargedOnceOnTheRecirculationAndTheThird
     EXPECT_GT(firstOff - thirdOff, allLevers - firstOff + 13);
 
     // An actuator turns each piece's spindle.
-    ui::Choose(damper("damper1"), "accessory222", kOnOffServo);
+    ui::Choose(DamperGrid("damper1"), "accessory222", kOnOffServo);
     Price();
     const std::vector<priceInfo> actuators = LinesOf(recovery, "SRVONOFF3");
     ASSERT_EQ(actuators.size(), 1);
@@ -152,14 +164,8 @@ TEST_F(RecoveryDampersFlow, AHandLeverIsChargedOnceOnTheRecirculationAndTheThird
 // cost together.
 TEST_F(RecoveryDampersFlow, ThePriceDetailShowsTheActuatorsOfATwoPieceDamperAtThePriceOfOne)
 {
-    StartAsUser(kItalian);
-    SetConfigValue("MAXALTSERR", 1200);
-    NewUnit(50000);
-    auto& recovery = dynamic_cast<CRecuperatoreSect&>(AddSection(SectionType::PlateExchanger));
-    auto& tabs = dynamic_cast<CTabFormView&>(OpenView(recovery));
-    ui::Click(*tabs.GetTabView(0), "calculate");
-    tabs.SetActiveTab(1);
-    ui::Choose(*tabs.GetTabView(1)->findChild<QWidget*>("damper1"), "accessory222", kOnOffServo);
+    CRecuperatoreSect& recovery = OpenTallDampers();
+    ui::Choose(DamperGrid("damper1"), "accessory222", kOnOffServo);
     Price();
     ASSERT_EQ(recovery.FirstDamper().Damper().height, 1310) << "two pieces, each turned by its own actuator";
 
