@@ -2,12 +2,11 @@
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
+#include "output/reports/price_detail_report.h"
 #include "sections/recovery/recovery_section.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
 #include "ui/controls/tab_form_view.h"
-
-using RecoveryDampersFlow = FlowTest;
 
 namespace {
 
@@ -29,7 +28,42 @@ QString PrintedUnitPrice(const QString& text)
     return price.match(text).captured(1);
 }
 
+/// The amount cells of the price detail's rows whose text starts so, in their order.
+QStringList DetailAmounts(COffer& offer, const QString& text)
+{
+    constexpr int kText = 2;
+    constexpr int kAmount = 23;
+    const GridDocument grid = MakePriceDetail(offer, DetailKind::Preview).value().grid;
+    QStringList amounts;
+    for (int row = 1; row <= grid.RowCount(); ++row)
+        if (grid.Text(row, kText).startsWith(text))
+            amounts << grid.Text(row, kAmount);
+    return amounts;
+}
+
 } // namespace
+
+class RecoveryDampersFlow : public FlowTest {
+protected:
+    /// A plate recovery for 50,000 m³/h, calculated and open on its dampers' tab. Dampers taller than 1200 mm are
+    /// built of two pieces.
+    CRecuperatoreSect& OpenTallDampers()
+    {
+        StartAsUser(kItalian);
+        SetConfigValue("MAXALTSERR", 1200);
+        NewUnit(50000);
+        auto& recovery = dynamic_cast<CRecuperatoreSect&>(AddSection(SectionType::PlateExchanger));
+        auto& tabs = dynamic_cast<CTabFormView&>(OpenView(recovery));
+        ui::Click(*tabs.GetTabView(0), "calculate");
+        tabs.SetActiveTab(1);
+        m_dampersTab = tabs.GetTabView(1);
+        return recovery;
+    }
+    QWidget& DamperGrid(const char* name) { return *m_dampersTab->findChild<QWidget*>(name); }
+
+private:
+    QWidget* m_dampersTab = nullptr;
+};
 
 TEST_F(RecoveryDampersFlow, TheDampersAreChosenOnTheSecondTab)
 {
@@ -63,19 +97,11 @@ TEST_F(RecoveryDampersFlow, TheDampersAreChosenOnTheSecondTab)
 // charged once on the recirculation and on the third damper, and never on its own for the first one.
 TEST_F(RecoveryDampersFlow, AHandLeverIsChargedOnceOnTheRecirculationAndTheThirdDamperAndNotOnTheFirst)
 {
-    StartAsUser(kItalian);
-    SetConfigValue("MAXALTSERR", 1200);
-    NewUnit(50000);
-    auto& recovery = dynamic_cast<CRecuperatoreSect&>(AddSection(SectionType::PlateExchanger));
-    auto& tabs = dynamic_cast<CTabFormView&>(OpenView(recovery));
-    ui::Click(*tabs.GetTabView(0), "calculate");
-    tabs.SetActiveTab(1);
-    QWidget& tab = *tabs.GetTabView(1);
-    const auto damper = [&](const char* name) -> QWidget& { return *tab.findChild<QWidget*>(name); };
-    ui::Choose(damper("damper2"), "accessory121", val::WithRecirculation);
-    ui::Choose(damper("damper2"), "accessory158", val::RecirculationManual);
+    CRecuperatoreSect& recovery = OpenTallDampers();
+    ui::Choose(DamperGrid("damper2"), "accessory121", val::WithRecirculation);
+    ui::Choose(DamperGrid("damper2"), "accessory158", val::RecirculationManual);
     for (const char* outer : {"damper1", "damper3"})
-        ui::Choose(damper(outer), "accessory157", val::RecoveryDamperManual);
+        ui::Choose(DamperGrid(outer), "accessory157", val::RecoveryDamperManual);
     Price();
     Save();
     // Each print takes the place of the one before.
@@ -114,11 +140,11 @@ TEST_F(RecoveryDampersFlow, AHandLeverIsChargedOnceOnTheRecirculationAndTheThird
     };
     const double allLevers = printedPrice();
     const Money sectionPrice = recovery.Prices().total;
-    ui::Choose(damper("damper1"), "accessory157", val::NoRecoveryManual);
+    ui::Choose(DamperGrid("damper1"), "accessory157", val::NoRecoveryManual);
     Price();
     EXPECT_EQ(recovery.Prices().total, sectionPrice);
     const double firstOff = printedPrice();
-    ui::Choose(damper("damper3"), "accessory157", val::NoRecoveryManual);
+    ui::Choose(DamperGrid("damper3"), "accessory157", val::NoRecoveryManual);
     Price();
     EXPECT_EQ(LinesOf(recovery, "ACC05C").size(), 1);
     EXPECT_NEAR((sectionPrice - recovery.Prices().total).ToDouble(), 13, 0.005);
@@ -126,10 +152,28 @@ TEST_F(RecoveryDampersFlow, AHandLeverIsChargedOnceOnTheRecirculationAndTheThird
     EXPECT_GT(firstOff - thirdOff, allLevers - firstOff + 13);
 
     // An actuator turns each piece's spindle.
-    ui::Choose(damper("damper1"), "accessory222", kOnOffServo);
+    ui::Choose(DamperGrid("damper1"), "accessory222", kOnOffServo);
     Price();
     const std::vector<priceInfo> actuators = LinesOf(recovery, "SRVONOFF3");
     ASSERT_EQ(actuators.size(), 1);
     EXPECT_EQ(actuators.front().quantity, 2);
     EXPECT_TRUE(messages.Complaints().isEmpty()) << messages.Complaints().join('\n').toStdString();
+}
+
+// The rows of a damper's hand lever and actuator give the price of one; the damper's own row gives what its pieces
+// cost together.
+TEST_F(RecoveryDampersFlow, ThePriceDetailShowsTheActuatorsOfATwoPieceDamperAtThePriceOfOne)
+{
+    CRecuperatoreSect& recovery = OpenTallDampers();
+    ui::Choose(DamperGrid("damper1"), "accessory222", kOnOffServo);
+    Price();
+    ASSERT_EQ(recovery.FirstDamper().Damper().height, 1310) << "two pieces, each turned by its own actuator";
+
+    // By hand: the first damper's 2.62 m² take the on/off actuator of the third size, at 96 in the price list; two
+    // are charged, 192.
+    const std::vector<priceInfo> actuators = LinesOf(recovery, "SRVONOFF3");
+    ASSERT_EQ(actuators.size(), 1);
+    EXPECT_EQ(actuators.front().quantity, 2);
+    EXPECT_EQ(DetailAmounts(Offer(), UiText(TextId{12245})), QStringList{"€ 96,00"});
+    EXPECT_EQ(DetailAmounts(Offer(), UiText(TextId{15010})).value(0), "€ 475,40") << "the damper's two pieces";
 }

@@ -231,16 +231,17 @@ DamperLines PriceDamper(CBaseSect& owner, CBaseSect& holder, const ServoCodes& c
     return DamperPricer(owner, holder).Price(codes, levers);
 }
 
-void WriteDamperOptionLines(OfferLines& lines, const CBaseSect& holder, const DamperLines& priced)
+void WriteDamperOptionLines(OfferLines& lines, const CBaseSect& holder, const DamperLines& priced,
+                            OfferLines::Amount drives)
 {
     const DamperAccessories& set = AccessoriesOfDamper(holder.GetSectType());
     const infoSerranda& damper = holder.Damper();
     if (set.openingOnly.IsChosenIn(holder))
         lines.Add(UiText(kOpeningOnly));
     if (!priced.lever.code.isEmpty())
-        lines.Add(UiText(kHandLever), priced.lever);
+        lines.Add(UiText(kHandLever), priced.lever, drives);
     if (!priced.servo.code.isEmpty())
-        lines.Add(UiText(ServoOf(holder) == ServoKind::OnOff ? kOnOffServo : kModulatingServo), priced.servo);
+        lines.Add(UiText(ServoOf(holder) == ServoKind::OnOff ? kOnOffServo : kModulatingServo), priced.servo, drives);
     if (set.mesh.IsChosenIn(holder))
         lines.Add(UiText(kScreen) + ' ' + damper.meshText, priced.screen);
     if (set.grille.IsChosenIn(holder))

@@ -4,9 +4,8 @@
 // The `holder` is the section or sub-section with the damper's record and accessories.
 
 #include "model/sections/damper_accessories.h"
+#include "model/sections/offer_lines.h"
 #include "model/sections/price_lines.h"
-
-class OfferLines;
 
 /// The articles that drive a damper of a given size.
 struct ServoCodes {
@@ -41,5 +40,7 @@ enum class LeverCount { EachPiece, One };
 DamperLines PriceDamper(CBaseSect& owner, CBaseSect& holder, const ServoCodes& codes,
                         LeverCount levers = LeverCount::EachPiece);
 
-/// The rows of the price detail for everything but the damper itself.
-void WriteDamperOptionLines(OfferLines& lines, const CBaseSect& holder, const DamperLines& priced);
+/// The rows of the price detail for everything but the damper itself. The lever's and the actuator's rows show the
+/// amount that `drives` asks for; the screen's and the grille's always show their line's total.
+void WriteDamperOptionLines(OfferLines& lines, const CBaseSect& holder, const DamperLines& priced,
+                            OfferLines::Amount drives = OfferLines::Amount::Total);

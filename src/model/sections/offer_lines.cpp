@@ -26,11 +26,12 @@ OfferLines& OfferLines::Add(const QString& text, Money amount)
     return Add(text).Set(kAmountColumn, amount);
 }
 
-OfferLines& OfferLines::Add(const QString& text, const priceInfo& line)
+OfferLines& OfferLines::Add(const QString& text, const priceInfo& line, Amount shown)
 {
     // The article that the price comes from, so that whoever keeps the price list knows which row to change.
     const bool namesCode = line.code.isEmpty() || text.contains(line.code, Qt::CaseInsensitive);
-    return Add(namesCode ? text : QString("%1 [%2]").arg(text, line.code), line.price * line.quantity);
+    return Add(namesCode ? text : QString("%1 [%2]").arg(text, line.code),
+               shown == Amount::Unit ? line.price : line.price * line.quantity);
 }
 
 OfferLines& OfferLines::AddHeading(const QString& text)

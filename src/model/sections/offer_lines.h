@@ -19,8 +19,14 @@ public:
 
     OfferLines& Add(const QString& text = {});
     OfferLines& Add(const QString& text, Money amount);
-    /// With the line's price times its quantity.
-    OfferLines& Add(const QString& text, const priceInfo& line);
+    /// Which amount of a price line a row shows.
+    enum class Amount {
+        Total, ///< the price times the quantity
+        Unit,  ///< the price of one, where the row above gives the count
+    };
+
+    /// With the line's price times its quantity, or its price alone.
+    OfferLines& Add(const QString& text, const priceInfo& line, Amount shown = Amount::Total);
     OfferLines& AddHeading(const QString& text);
 
     // These write into the row added last.

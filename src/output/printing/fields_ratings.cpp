@@ -130,7 +130,7 @@ void AddRecoveryAndFilters(FieldTable& t)
     t.Add(9106, [](S s) {
         if (!IsUnitaBidirezionale(s.offer))
             return QString("-");
-        return Exchanger(s) ? PrintText(SectionTypeInfo(Exchanger(s)->GetSectType()).IDDESCR) : Text(911108);
+        return Exchanger(s) ? Exchanger(s)->GetSectionName(true) : Text(911108);
     });
     t.Add(9103,
           [](S s) { return Format("%s;%s", Text(911101), Text(IsUnitaBidirezionale(s.offer) ? 911103 : 911102)); });

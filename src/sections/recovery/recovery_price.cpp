@@ -39,9 +39,10 @@ void CSerrandeSect::WriteDamperLines(OfferLines& lines, TextId title, double air
         if (AccessoriesOfDamper(GetSectType()).tight.IsChosenIn(*this))
             lines.Add(PrintText(kTightDamper));
     }
-    // An opening without a damper may still carry a screen, a louvre or a hood.
+    // An opening without a damper may still carry a screen, a louvre or a hood. The lever and the actuator show the
+    // price of one, as the casing does below: the damper's row carries the count.
     if (Exists() || !priced.screen.code.isEmpty() || !priced.grille.code.isEmpty())
-        WriteDamperOptionLines(lines, *this, priced);
+        WriteDamperOptionLines(lines, *this, priced, OfferLines::Amount::Unit);
     WriteCommonOfferLines(lines);
 }
 
@@ -162,7 +163,8 @@ void CRecuperatoreSect::WriteOfferLines(OfferLines& lines)
 
     if (Offer().build.STAMPAMQCARPENTERIA) {
         const double area = GetPanelArea();
-        lines.Add(Format("%s mq %.2f", PrintText(kCasing), area - m_areaFiltro), m_casingLine);
+        lines.Add(Format("%s mq %.2f", PrintText(kCasing), area - m_areaFiltro), m_casingLine,
+                  OfferLines::Amount::Unit);
     }
     if (HasInnerFilter())
         m_filtroRec.WriteOfferLines(lines);

@@ -162,3 +162,21 @@ TEST_F(Ecodesign, TheDataSheetAsksForAnInverterWhereAFanHasNoDriveOfItsOwn)
         EXPECT_TRUE(page.contains("UVNR;UVB")) << each.unit;
     }
 }
+
+// The data sheet's recovery system is the heat recovery as the unit names it, by a name of its own where it has one.
+TEST_F(Ecodesign, TheSheetNamesTheHeatRecoveryByItsSectionsName)
+{
+    offer.unit.ECODESIGN = true;
+    ASSERT_GT(offer.GetPrice(), Money());
+    auto& wheel = unit.Find<CRecuperatoreSect>();
+    static const QRegularExpression system("Sistema di recupero +([^\n]+)");
+    for (const QString& name : {QString(), QString("Ruota entalpica RX-2")}) {
+        wheel.m_name = name;
+        OfferPrinter printer(unit.document);
+        const std::optional<PagedDocument> pages = printer.PrintUnit();
+        ASSERT_TRUE(pages);
+        QFile::remove(printer.OutputFilePath());
+        const QString page = PdfText(printer.WriteFile(*pages));
+        EXPECT_EQ(system.match(page).captured(1).trimmed(), name.isEmpty() ? "Recuperatore rotativo" : name);
+    }
+}
