@@ -2,6 +2,7 @@
 
 #include <QRgb>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -10,9 +11,12 @@ class QPainter;
 class QRectF;
 
 // Lengths on a page are in dots of 1/96 inch, whatever the device; font sizes are in points.
+//
+// A printed offer holds tens of thousands of cells, so their members are ordered to leave no gaps between them and
+// the kinds take a byte each.
 
-enum class CellAlign { Left, Center, Right };
-enum class CellVAlign { Top, Middle, Bottom };
+enum class CellAlign : std::uint8_t { Left, Center, Right };
+enum class CellVAlign : std::uint8_t { Top, Middle, Bottom };
 
 /// A line along one edge of a cell; none while its width is 0.
 struct CellBorder {
@@ -26,12 +30,12 @@ struct CellStyle {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    bool keepProportions = false; ///< a picture is otherwise stretched over its cell
     QRgb color = 0xff1f2933;
     std::optional<QRgb> fill;
     CellAlign align = CellAlign::Left;
     CellVAlign valign = CellVAlign::Middle;
-    double padding = 4;           ///< left and right of the content
-    bool keepProportions = false; ///< a picture is otherwise stretched over its cell
+    double padding = 4; ///< left and right of the content
     CellBorder top, bottom, left, right;
     bool operator==(const CellStyle&) const = default;
 };
@@ -49,19 +53,19 @@ struct TextEmphasis {
 /// output, so it must own what it shows: capture by value.
 using CellDrawing = std::function<void(QPainter&, const QRectF&)>;
 
-enum class CellKind {
+enum class CellKind : std::uint8_t {
     Text,
     Picture, ///< `text` is the path of a picture file; with "#N" after it, the picture keeps its own size
     Drawing,
 };
 
 struct GridCell {
-    CellKind kind = CellKind::Text;
     QString text;
     std::optional<double> number; ///< what `text` was written from, if it was a number
     std::vector<TextEmphasis> emphasis;
     CellDrawing drawing;
     CellStyle style;
+    CellKind kind = CellKind::Text;
     /// The text is still the layout's own. Only such a text holds tokens: values and paths contain slashes too.
     bool fromLayout = false;
     int rowSpan = 1;

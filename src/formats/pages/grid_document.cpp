@@ -130,7 +130,7 @@ QString GridDocument::Text(int row, int column) const
 GridCell& GridDocument::EmptiedCell(int row, int column, CellKind kind)
 {
     GridCell& cell = Cell(row, column);
-    cell = {.kind = kind, .style = cell.style, .rowSpan = cell.rowSpan, .columnSpan = cell.columnSpan};
+    cell = {.style = cell.style, .kind = kind, .rowSpan = cell.rowSpan, .columnSpan = cell.columnSpan};
     return cell;
 }
 
