@@ -151,6 +151,11 @@ void ResultTable::ShowCell(int row, int column)
     const QColor colour = line.cellColours.value(column).isValid() ? line.cellColours.value(column) : line.colour;
     cell.setData(Qt::ForegroundRole, colour.isValid() ? QVariant(colour) : QVariant());
     cell.setData(Qt::BackgroundRole, line.background.isValid() ? QVariant(line.background) : QVariant());
+    // Set before the columns are fitted, which measure the box with the text.
+    if (column == 0 && line.checked) {
+        cell.setFlags(cell.flags() & ~Qt::ItemIsUserCheckable);
+        cell.setCheckState(*line.checked ? Qt::Checked : Qt::Unchecked);
+    }
 }
 
 // Every column gets the width of its content, and what is left of the table is shared among them. A column whose

@@ -4,6 +4,7 @@
 #include "ui/controls/grid_window.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
         QColor colour;      ///< Of the text; invalid for the usual one.
         QColor background;
         QList<QColor> cellColours; ///< Of the text of single cells, by column, where valid; they take over `colour`.
+        /// A check box before the first cell's text, ticked or not; none without a value. It shows which row the list
+        /// stands by, and ticks with the row's choice, not by itself.
+        std::optional<bool> checked;
         bool operator==(const Line&) const = default;
     };
 

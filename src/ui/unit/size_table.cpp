@@ -35,17 +35,11 @@ void SizeTable::ShowSizes(const SizeSelection& selection)
     std::vector<Line> lines;
     for (const ProposedSize& size : selection.Sizes()) {
         const bool tooFast = selection.IsVisible(SizeField::MaxVelocity) && size.faceVelocity > selection.maxVelocity;
-        lines.push_back({{size.description, size.faceVelocity, size.externalBase, size.externalHeight},
-                         tooFast ? look::kAlert : QColor()});
+        lines.push_back({.cells = {size.description, size.faceVelocity, size.externalBase, size.externalHeight},
+                         .colour = tooFast ? look::kAlert : QColor(),
+                         .checked = std::ssize(lines) == selection.CheckedRow()});
     }
     SetRows(lines, selection.CheckedRow());
-
-    const QSignalBlocker byTheProgram(this);
-    for (int row = 0; row < rowCount(); ++row) {
-        QTableWidgetItem& model = *item(row, kModelColumn);
-        model.setFlags(model.flags() & ~Qt::ItemIsUserCheckable);
-        model.setCheckState(row == selection.CheckedRow() ? Qt::Checked : Qt::Unchecked);
-    }
 }
 
 QSize SizeTable::sizeHint() const

@@ -236,18 +236,24 @@ TEST_F(AirPathFlow, AMixingBoxThatARecoveryPutsOnTheReturnLineIsToldOfAndStaysIn
 
     OpenView(*m_box);
     messages.Expect("stands before");
+    messages.Expect("no longer recirculates");
     const size_t before = messages.All().size();
     auto& plate = AddSection(PlateExchanger);
     ASSERT_EQ(plate.GetPosition(), 2);
-    ASSERT_EQ(messages.All().size(), before + 1);
-    EXPECT_TRUE(messages.All().back().text.contains(m_box->GetSectionName()));
+    // The exchanger takes the whole 10,000 m³/h as outdoor air: the 7,000 of room air are gone, and the user is told.
+    EXPECT_EQ(Offer().unit.PORTINVRICIR, 0);
+    ASSERT_EQ(messages.All().size(), before + 2);
+    EXPECT_TRUE(messages.All()[before].text.contains(m_box->GetSectionName()));
+    const QString taken = messages.All().back().text;
+    EXPECT_TRUE(taken.contains(plate.GetSectionName()) && taken.contains("10,000") && taken.contains("7,000"))
+        << taken.toStdString();
     EXPECT_TRUE(m_box->m_returnLine);
     ui::Screenshot(Frame(), "mixing_box_on_return_line");
 
     // Another section added elsewhere does not repeat it.
     OpenView(Find<CBaseSect>(BagFilter));
     AddSection(Silencer);
-    EXPECT_EQ(messages.All().size(), before + 1);
+    EXPECT_EQ(messages.All().size(), before + 2);
 
     // The exchanger takes the whole flow both ways until its form says otherwise; with 3,000 m³/h through it, the
     // 7,000 of room air are recirculated through the box into the supply.

@@ -34,8 +34,10 @@ protected:
         NewUnit(10000);
         const std::vector<SectionType> strip{TwoWayMixingBox, BagFilter,    PlateExchanger,  Fan, CellFilter,
                                              ColdWaterCoil,   HotWaterCoil, SteamHumidifier, Fan, Silencer};
-        // Until the box goes up, the exchanger after it makes it a return section, and the user is told.
+        // Until the box goes up, the exchanger after it makes it a return section, and the user is told; told too that
+        // the exchanger, through which the whole flow now passes as outdoor air, ends the box's recirculation.
         messages.Expect(UiText(TextId{914018}).section("%s", 1, 1).trimmed());
+        messages.Expect(UiText(TextId{914019}).section("%s", 1, 1).trimmed());
         for (const SectionType type : strip)
             sections.push_back(&AddSection(type));
         for (const int upper : {0, 1, 3, 4})

@@ -58,7 +58,7 @@ QStringList ChoicesOf(const QComboBox& list)
 
 } // namespace
 
-// With the sizes proposed and one of them checked, as the user has the page before going on.
+// With the sizes proposed, and with one of them checked as the user has the page before going on.
 TEST_P(SizePageFit, EveryChoiceAndSizeIsWhole)
 {
     StartAsUser(GetParam().language);
@@ -68,6 +68,8 @@ TEST_P(SizePageFit, EveryChoiceAndSizeIsWhole)
             opened = true;
             ui::Enter(dialog, "supplyFlow", "10000");
             ui::Click(dialog, "select");
+            // The proposed sizes as they first come, none ticked yet: each model's name beside its box.
+            EXPECT_EQ(ui::CutIn(dialog), QStringList()) << "first proposed";
             ui::ClickRow(dialog, "sizes", 0);
             // The panels offered depend on the profile.
             const QStringList profiles = ChoicesOf(ui::Find<QComboBox>(dialog, "profile"));

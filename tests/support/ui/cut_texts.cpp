@@ -3,11 +3,14 @@
 #include "support/ui/driver.h"
 
 #include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTableWidget>
@@ -40,6 +43,21 @@ void AddCutChoices(const QWidget& window, Choices choices, QStringList& cut)
         for (const QString& text : texts)
             if (field.width() < choice->fontMetrics().horizontalAdvance(text))
                 cut << text;
+    }
+}
+
+// A check box paints its text beside the box, in what the style leaves of the widget.
+void AddCutCheckBoxes(const QWidget& window, QStringList& cut)
+{
+    for (const QCheckBox* box : window.findChildren<QCheckBox*>()) {
+        if (!box->isVisible() || box->text().isEmpty())
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        const QString text = QString(box->text()).remove(QRegularExpression("&(?!&)"));
+        if (contents.width() < box->fontMetrics().horizontalAdvance(text))
+            cut << text;
     }
 }
 
@@ -107,6 +125,7 @@ QStringList CutIn(const QWidget& window, Choices choices)
     QStringList cut;
     AddCutLabels(window, cut);
     AddCutChoices(window, choices, cut);
+    AddCutCheckBoxes(window, cut);
     AddCutFields(window, cut);
     AddCutColumns(window, cut);
     AddWidgetsPastTheirGroup(window, cut);

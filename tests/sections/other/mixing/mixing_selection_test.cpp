@@ -70,7 +70,9 @@ TEST_F(MixingSelectionTest, ATwoWayBoxExchangesItsAirWithTheDesignConditions)
 
 TEST_F(MixingSelectionTest, ABoxOnTheReturnLineLeavesTheDesignConditionsAlone)
 {
-    // The plate exchanger joins the lines; the three-way box just before it takes return air.
+    // The plate exchanger joins the lines; the three-way box just before it takes return air. Put in at the whole flow,
+    // the exchanger ends the box's recirculation, as the user is told.
+    messages.Expect(UiText(TextId{914019}).section("%s", 1, 1).trimmed());
     TestUnit unit(8, 10000, {Silencer, ThreeWayMixingBox, PlateExchanger, Fan});
     unit.offer.unit.CALCOLATRATTAMENTI = true;
     ASSERT_EQ(unit.offer.unit.PosRipresa, 2);
