@@ -1,5 +1,7 @@
 #include "bench/xlsx_baseline.h"
 
+#include "formats/sheets/writer/xlsx_borders.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -16,23 +18,6 @@ namespace {
 
 constexpr double kPointsPerDot = 0.75;
 constexpr double kPixelsPerPoint = 96.0 / 72;
-
-uint8_t Border(SheetLine line)
-{
-    switch (line) {
-    case SheetLine::None: return LXW_BORDER_NONE;
-    case SheetLine::Thin: return LXW_BORDER_THIN;
-    case SheetLine::Medium: return LXW_BORDER_MEDIUM;
-    case SheetLine::Thick: return LXW_BORDER_THICK;
-    case SheetLine::Dashed: return LXW_BORDER_DASHED;
-    case SheetLine::Dotted: return LXW_BORDER_DOTTED;
-    case SheetLine::DashDot: return LXW_BORDER_DASH_DOT;
-    case SheetLine::DashDotDot: return LXW_BORDER_DASH_DOT_DOT;
-    case SheetLine::Double: return LXW_BORDER_DOUBLE;
-    case SheetLine::Hair: return LXW_BORDER_HAIR;
-    }
-    return LXW_BORDER_NONE;
-}
 
 /// The workbook's format of a cell's look, made the first time that look is met, as a program that writes with the
 /// library would keep them; the look of the cell before is known without a key.
@@ -86,19 +71,19 @@ private:
             format_set_text_wrap(format);
         if (!sheet.numberFormat.isEmpty())
             format_set_num_format(format, sheet.numberFormat.toUtf8().constData());
-        if (const uint8_t line = Border(sheet.top)) {
+        if (const uint8_t line = XlsxBorder(sheet.top)) {
             format_set_top(format, line);
             format_set_top_color(format, style.top.color & 0xffffff);
         }
-        if (const uint8_t line = Border(sheet.bottom)) {
+        if (const uint8_t line = XlsxBorder(sheet.bottom)) {
             format_set_bottom(format, line);
             format_set_bottom_color(format, style.bottom.color & 0xffffff);
         }
-        if (const uint8_t line = Border(sheet.left)) {
+        if (const uint8_t line = XlsxBorder(sheet.left)) {
             format_set_left(format, line);
             format_set_left_color(format, style.left.color & 0xffffff);
         }
-        if (const uint8_t line = Border(sheet.right)) {
+        if (const uint8_t line = XlsxBorder(sheet.right)) {
             format_set_right(format, line);
             format_set_right_color(format, style.right.color & 0xffffff);
         }

@@ -3,6 +3,8 @@
 
 #include "formats/sheets/writer/xlsx_writer_entry.h"
 
+#include "formats/sheets/writer/xlsx_borders.h"
+
 #include "core/replace_file.h"
 
 #include <QBuffer>
@@ -33,24 +35,13 @@ lxw_color_t Rgb(QRgb color)
 
 uint8_t BorderOf(SheetLine line, double width)
 {
-    switch (line) {
-    case SheetLine::None:
-        // A style of our own grid says only how wide its line is.
-        return width <= 0  ? LXW_BORDER_NONE
-               : width < 2 ? LXW_BORDER_THIN
-               : width < 3 ? LXW_BORDER_MEDIUM
-                           : LXW_BORDER_THICK;
-    case SheetLine::Thin: return LXW_BORDER_THIN;
-    case SheetLine::Medium: return LXW_BORDER_MEDIUM;
-    case SheetLine::Thick: return LXW_BORDER_THICK;
-    case SheetLine::Dashed: return LXW_BORDER_DASHED;
-    case SheetLine::Dotted: return LXW_BORDER_DOTTED;
-    case SheetLine::DashDot: return LXW_BORDER_DASH_DOT;
-    case SheetLine::DashDotDot: return LXW_BORDER_DASH_DOT_DOT;
-    case SheetLine::Double: return LXW_BORDER_DOUBLE;
-    case SheetLine::Hair: return LXW_BORDER_HAIR;
-    }
-    return LXW_BORDER_NONE;
+    if (line != SheetLine::None)
+        return XlsxBorder(line);
+    // A style of our own grid says only how wide its line is.
+    return width <= 0  ? LXW_BORDER_NONE
+           : width < 2 ? LXW_BORDER_THIN
+           : width < 3 ? LXW_BORDER_MEDIUM
+                       : LXW_BORDER_THICK;
 }
 
 /// One format of the workbook for each different look of a cell.
