@@ -42,3 +42,31 @@ TEST_F(MixingFlow, AUnitWithMixingBoxesIsConfiguredPricedAndSaved)
     Save();
     EXPECT_TRUE(Offer().IsSaved());
 }
+
+// A damper's size typed into its form and not yet confirmed is taken before the print prices the unit: the page states
+// the price of the damper that the unit is left with.
+TEST_F(MixingFlow, ASizeTypedAndNotConfirmedIsPrintedAtItsPrice)
+{
+    StartAsUser(kItalian);
+    WriteProfileInt("Options", GetConfigString("USOINTERNO"), 11);
+    NewUnit(10000);
+    CBaseSect& box = AddSection(ThreeWayMixingBox);
+    AddSection(BagFilter);
+    Price();
+    Save();
+    messages.Allow("Sostituirlo?", Answer::Yes); // each print writes the same file
+    const QString calculated = PrintedUnitPrice(PrintOfferToPdf("mixing_calculated_damper"));
+
+    auto& tabs = dynamic_cast<CTabFormView&>(OpenView(box));
+    tabs.SetActiveTab(2);
+    QWidget& outdoor = *tabs.GetTabView(2);
+    ui::Click(outdoor, "manualSizes");
+    ui::Enter(outdoor, "width", "1200");
+    ui::Enter(outdoor, "height", "900");
+    const QString printed = PrintedUnitPrice(PrintOfferToPdf("mixing_typed_damper"));
+    EXPECT_EQ(ui::NumberIn(outdoor, "width"), 1200);
+    EXPECT_NE(printed, calculated);
+
+    Price();
+    EXPECT_EQ(printed, PrintedUnitPrice(PrintOfferToPdf("mixing_typed_damper_priced")));
+}

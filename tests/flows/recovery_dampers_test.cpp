@@ -21,13 +21,6 @@ std::vector<priceInfo> LinesOf(const CBaseSect& section, const QString& code)
     return lines;
 }
 
-/// The unit's price as the printed offer states it, "€ 31.711,00".
-QString PrintedUnitPrice(const QString& text)
-{
-    static const QRegularExpression price("Prezzo unitario di listino\\s+(€ [0-9.,]+)");
-    return price.match(text).captured(1);
-}
-
 /// The amount cells of the price detail's rows whose text starts so, in their order.
 QStringList DetailAmounts(COffer& offer, const QString& text)
 {

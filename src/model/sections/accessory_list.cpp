@@ -1,6 +1,7 @@
 #include "model/sections/accessory_list.h"
 
 #include "core/numbers.h"
+#include "model/offer/offer.h"
 #include "model/sections/accessory_catalogue.h"
 #include "model/sections/base_sect.h"
 
@@ -76,10 +77,13 @@ void AccessoryList::LoadAccessori(bool keep)
             value = current;
         TakeValue(row, value);
 
-        if (AccessoryRow* place = FindRow(entry.id))
+        if (AccessoryRow* place = FindRow(entry.id)) {
+            KeepPriceIfSame(place->info, row.info);
             *place = std::move(row);
-        else
+        } else {
+            KeepPriceIfSame({}, row.info);
             m_rows.push_back(std::move(row));
+        }
     }
 }
 
@@ -171,6 +175,14 @@ void AccessoryList::TakeValue(AccessoryRow& row, int value) const
     row.info.VAL1 = record.VAL1;
 }
 
+void AccessoryList::KeepPriceIfSame(const CAccessorioInfo& before, const CAccessorioInfo& after) const
+{
+    // A section that is no part of the unit, as a reference filter of the ratings, has no price in it.
+    COffer& offer = m_section.Offer();
+    if (after != before && std::ranges::count(offer.Sections(true), &m_section) > 0)
+        offer.ResetPrice();
+}
+
 void AccessoryList::Store(int accessory, int value)
 {
     AccessoryRow* row = FindRow(accessory);
@@ -179,7 +191,9 @@ void AccessoryList::Store(int accessory, int value)
         row->id = accessory;
         row->info.available = false;
     }
+    const CAccessorioInfo before = row->info;
     TakeValue(*row, value);
+    KeepPriceIfSame(before, row->info);
 }
 
 void AccessoryList::Choose(int accessory, int value)
@@ -196,7 +210,9 @@ void AccessoryList::SetAccessorioValue(int accessory, int value)
     AccessoryRow* row = FindRow(accessory);
     if (!row || std::ranges::count(m_applying, accessory) > 0)
         return;
+    const CAccessorioInfo before = row->info;
     TakeValue(*row, value);
+    KeepPriceIfSame(before, row->info);
 
     const CValAccessorioInfo& record = ValueOrEmpty(value);
     if (!record.active)

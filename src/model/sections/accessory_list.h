@@ -20,6 +20,8 @@ struct CAccessorioInfo {
     QString priceCode;
     double minutes = 0;
     double VAL1 = 0;
+
+    bool operator==(const CAccessorioInfo&) const = default;
 };
 
 /// One value of an accessory.
@@ -98,6 +100,8 @@ private:
     AccessoryRow* FindRow(int accessory);
     AccessoryRow ListAccessory(const CatalogueAccessory& entry);
     void TakeValue(AccessoryRow& row, int value) const;
+    /// What a row holds of its value is an input of the unit's price, which a change of it takes away.
+    void KeepPriceIfSame(const CAccessorioInfo& before, const CAccessorioInfo& after) const;
     const CValAccessorioInfo& ValueOrEmpty(int value) const;
 
     CBaseSect& m_section;

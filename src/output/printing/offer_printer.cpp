@@ -106,7 +106,7 @@ PrintSettings OfferPrinter::StartRun(bool wholeOffer)
     return settings;
 }
 
-bool OfferPrinter::AppendPricedUnit(CPrnGridView& view, COffer& offer, int index, bool pricedByLoad)
+bool OfferPrinter::AppendPricedUnit(CPrnGridView& view, COffer& offer, int index)
 {
     const double discount = view.Context().settings.discount;
     view.SetOffer(offer);
@@ -116,15 +116,16 @@ bool OfferPrinter::AppendPricedUnit(CPrnGridView& view, COffer& offer, int index
             offer.GetPrice();
     });
 
-    // A unit that its load has just priced keeps that price, unless the print grants a discount of its own: the same
-    // inputs would only give the same price again.
-    const bool priced = pricedByLoad && discount <= 0 && offer.HasPrice();
+    // The forms first store what is typed in them and not yet taken, which may change the price.
+    offer.SendHint({Hint::BeforePrint});
+    // A unit keeps the price it has, unless the print grants a discount of its own: whatever changes an input of the
+    // price takes the price away, and the same inputs would only give the same price again.
+    const bool priced = discount <= 0 && offer.HasPrice();
     if (!priced && offer.GetPrice({.discountOverride = discount}).IsNegative()) {
         const QString unit = Format("%s/%s", ShortOfferNumber(offer.header), UnitLetters(offer.unit.POSMACCHINA));
         ShowError(Format(UiText(txt::UnitHasNoPrice), unit));
         return false;
     }
-    offer.SendHint({Hint::BeforePrint});
     // The CAD sheet shows the drawing that is written here.
     if (view.Context().settings.cadSheet && !drawing::SaveProductionDrawings(offer))
         return false;
@@ -138,8 +139,7 @@ bool OfferPrinter::AppendSavedUnit(CPrnGridView& view, int index)
     const COffer& open = m_document.Offer();
     WriteLog(Format("PrintOffer: riga: %d - LoadInfoSezioni", index + 1));
     CZELDoc other;
-    return OpenUnitBeside(open, open.units[index].IDOFFERRIGHE, other) &&
-           AppendPricedUnit(view, other.Offer(), index, true);
+    return OpenUnitBeside(open, open.units[index].IDOFFERRIGHE, other) && AppendPricedUnit(view, other.Offer(), index);
 }
 
 std::optional<PagedDocument> OfferPrinter::Finish(CPrnGridView& view)

@@ -33,7 +33,7 @@ public:
 
 private:
     PrintSettings StartRun(bool wholeOffer);
-    bool AppendPricedUnit(CPrnGridView& view, COffer& offer, int index, bool pricedByLoad = false);
+    bool AppendPricedUnit(CPrnGridView& view, COffer& offer, int index);
     bool AppendSavedUnit(CPrnGridView& view, int index);
     std::optional<PagedDocument> Finish(CPrnGridView& view);
     bool GoOn(const QString& step, int done, int count) const;

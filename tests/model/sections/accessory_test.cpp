@@ -111,6 +111,34 @@ TEST_F(Accessories, AReloadKeepsOnlyWhatIsStillOffered)
     EXPECT_EQ(section.GetValAccessorio(kGuard), Value(kGuard, 1));
 }
 
+// What a section's rules or a reload change in a row changes the price as the grid's choice does; a reload that
+// changes nothing, or a section that is no part of the unit, leaves the price standing.
+TEST_F(Accessories, WhatChangesARowTakesTheUnitsPriceAway)
+{
+    Set("ACCESSORI_LOC", "VISIBILE = '=@ONTOP@'", Value(kServo, 2));
+    CBaseSect& section = Put();
+    const auto priced = [&] {
+        offer.totals.m_price = Money::FromUnits(100);
+        return offer.HasPrice();
+    };
+
+    ASSERT_TRUE(priced());
+    section.Accessories().SetAccessorioValue(kServo, Value(kServo, 2));
+    EXPECT_FALSE(offer.HasPrice()) << "a rule's choice";
+    ASSERT_TRUE(priced());
+    section.Selection().OnUpdate(Hint::ReloadAccessories);
+    EXPECT_TRUE(offer.HasPrice()) << "a reload that keeps every row";
+    section.SetOnTop(true);
+    section.Selection().OnUpdate(Hint::ReloadAccessories);
+    EXPECT_EQ(section.GetValAccessorio(kServo), Value(kServo, 1));
+    EXPECT_FALSE(offer.HasPrice()) << "a reload that puts a row back to its default";
+
+    ASSERT_TRUE(priced());
+    CBaseSect reference(offer, kSpareType);
+    reference.Accessories().SetAccessorioValue(kServo, Value(kServo, 3));
+    EXPECT_TRUE(offer.HasPrice()) << "a section of no unit";
+}
+
 TEST_F(Accessories, AStoredSectionComesBackWithItsChoicesAndTheirEffects)
 {
     constexpr int kUnitId = 77;

@@ -131,6 +131,7 @@ TEST_F(OfferPrinting, SummaryRowsAddUpWithExtraLinesDiscountsAndCurrencies)
 
     Settings().discount = 0;
     offer.unit.IDValuta = kDollar;
+    offer.MarkEdited(); // as the price dialog does
     EXPECT_THAT(OfferText(), HasSubstr(" + " + Euro(prices[0] * 3)));
 }
 

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace {
 
@@ -196,4 +197,10 @@ QString FlowTest::PrintOfferToPdf(const QString& name, const char* language, boo
     reader.start("pdftotext", {"-layout", kept, "-"});
     EXPECT_TRUE(reader.waitForFinished());
     return reader.readAllStandardOutput();
+}
+
+QString FlowTest::PrintedUnitPrice(const QString& text)
+{
+    static const QRegularExpression price("Prezzo unitario di listino\\s+(€ [0-9.,]+)");
+    return price.match(text).captured(1);
 }

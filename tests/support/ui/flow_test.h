@@ -54,6 +54,8 @@ protected:
     /// psychrometric chart when asked; keeps the file among the artifacts as `name`.pdf and answers its text as
     /// pdftotext reads it, the pages parted by form feeds.
     QString PrintOfferToPdf(const QString& name, const char* language = nullptr, bool chart = false);
+    /// The unit's price as the text of an Italian print states it, "€ 31.711,00".
+    static QString PrintedUnitPrice(const QString& text);
 
 private:
     QPoint CentreOf(const CBaseSect& section) const;

@@ -11,6 +11,9 @@
 
 #include <QScopedValueRollback>
 
+#include <tuple>
+#include <vector>
+
 namespace {
 
 constexpr TextId kSizeRefused{130405};
@@ -182,7 +185,16 @@ void MixingSelection::Resize(const std::function<void()>& change)
     const auto drops = [&] {
         return std::pair{box.GetPressureDrop(AirLine::Supply), box.GetPressureDrop(AirLine::Return)};
     };
+    // A damper's size is an input of its price.
+    const auto sizes = [&] {
+        std::vector<std::tuple<double, double, int, bool>> all;
+        for (CCamereMiscela* damper : box.Dampers())
+            all.emplace_back(damper->Damper().width, damper->Damper().height, damper->Damper().count,
+                             damper->DamperState().MANUALE);
+        return all;
+    };
     const auto before = drops();
+    const auto sizesBefore = sizes();
     change();
     for (CCamereMiscela* damper : box.Dampers()) {
         // The form offers no way to place a damper by hand.
@@ -191,6 +203,8 @@ void MixingSelection::Resize(const std::function<void()>& change)
             damper->DamperState().MANUALE = damper->DamperState().fixedSizeAvailable;
     }
     box.Recalculate();
+    if (sizes() != sizesBefore)
+        Offer().ResetPrice();
     if (drops() != before)
         UpdateFans();
     box.RequestUnitRefresh();
