@@ -151,6 +151,7 @@ QString ResolvePath(const QString& path, const QString& base)
 
 struct FileLookupScope::Found {
     std::map<std::pair<Folder, QString>, QString> paths;
+    std::map<Folder, QStringList> places; ///< each folder's places, as they are named on disk
     Listings listings; ///< a name that is missing lists its folder, where the next one is looked for too
 };
 
@@ -158,17 +159,26 @@ namespace {
 
 thread_local FileLookupScope::Found* t_found = nullptr;
 
-QString LookUp(Folder folder, const QString& name, Listings* listings = nullptr)
+/// Where a folder's files are looked for, the user's place before the supplied one, each as it is named on disk.
+QStringList PlacesOf(Folder folder, Listings* listings)
+{
+    QStringList places{FolderPath(folder)};
+    if (const char* supplied = InfoOf(folder).suppliedPath)
+        places << SuppliedDataFolder() + supplied;
+    for (QString& place : places)
+        place = Resolve(place, {}, listings);
+    return places;
+}
+
+QString LookUp(const QStringList& places, const QString& name, Listings* listings = nullptr)
 {
     const QString relative = Normalised(name);
     if (relative.isEmpty() || QDir::isAbsolutePath(relative) || relative.startsWith("../"))
         return {};
 
-    QStringList places{FolderPath(folder)};
-    if (const char* supplied = InfoOf(folder).suppliedPath)
-        places << SuppliedDataFolder() + supplied;
     for (const QString& place : places) {
-        if (const QString path = Resolve(relative, place, listings); QFileInfo(path).isFile())
+        const QString path = WithCaseOnDisk(QDir::cleanPath(QDir(place).filePath(relative)), listings);
+        if (QFileInfo(path).isFile())
             return path;
     }
     return {};
@@ -192,11 +202,14 @@ FileLookupScope::~FileLookupScope()
 QString FindFile(Folder folder, const QString& name)
 {
     if (!t_found || !InfoOf(folder).suppliedPath)
-        return LookUp(folder, name);
+        return LookUp(PlacesOf(folder, nullptr), name);
     auto key = std::pair(folder, name);
     if (const auto known = t_found->paths.find(key); known != t_found->paths.end())
         return known->second;
-    return t_found->paths.emplace(std::move(key), LookUp(folder, name, &t_found->listings)).first->second;
+    auto places = t_found->places.find(folder);
+    if (places == t_found->places.end())
+        places = t_found->places.emplace(folder, PlacesOf(folder, &t_found->listings)).first;
+    return t_found->paths.emplace(std::move(key), LookUp(places->second, name, &t_found->listings)).first->second;
 }
 
 QString JoinNameFields(std::initializer_list<QString> fields)
