@@ -4,8 +4,66 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
+
+namespace {
+
+constexpr int kSignificantDigits = 10;
+
+/// A number's text with at most ten significant digits, as QString::number(value, 'g', 10) writes it, which a sheet
+/// full of figures spent most of its filling on. The shortest digits that read back as the value are those of its
+/// rounding to ten, wherever they are ten or fewer for a normal number; any other value is left to Qt.
+QString NumberText(double value)
+{
+    char shortest[32];
+    const char* end = std::to_chars(std::begin(shortest), std::end(shortest), value, std::chars_format::scientific).ptr;
+    const char* e = std::find(std::cbegin(shortest), end, 'e');
+    const bool negative = shortest[0] == '-';
+    char digits[24];
+    int count = 0;
+    for (const char* c = shortest + negative; c != e; ++c)
+        if (*c != '.')
+            digits[count++] = *c;
+    if (!std::isnormal(value) || count > kSignificantDigits)
+        return QString::number(value, 'g', kSignificantDigits);
+
+    int exponent = 0;
+    std::from_chars(e + 1 + (e[1] == '+'), end, exponent);
+    char text[40];
+    char* out = text;
+    const auto put = [&out](const char* from, int length) { out = std::copy_n(from, length, out); };
+    if (negative)
+        *out++ = '-';
+    if (exponent < -4 || exponent >= kSignificantDigits) {
+        *out++ = digits[0];
+        if (count > 1) {
+            *out++ = '.';
+            put(digits + 1, count - 1);
+        }
+        *out++ = 'e';
+        *out++ = exponent < 0 ? '-' : '+';
+        if (std::abs(exponent) < 10)
+            *out++ = '0';
+        out = std::to_chars(out, std::end(text), std::abs(exponent)).ptr;
+    } else if (exponent < 0) {
+        put("0.", 2);
+        out = std::fill_n(out, -exponent - 1, '0');
+        put(digits, count);
+    } else if (count <= exponent + 1) {
+        put(digits, count);
+        out = std::fill_n(out, exponent + 1 - count, '0');
+    } else {
+        put(digits, exponent + 1);
+        *out++ = '.';
+        put(digits + exponent + 1, count - exponent - 1);
+    }
+    return QString::fromLatin1(text, out - text);
+}
+
+} // namespace
 
 void GridDocument::GrowTo(int rowCount)
 {
@@ -147,8 +205,7 @@ void GridDocument::SetNumber(int row, int column, double value)
     GridCell& cell = EmptiedCell(row, column, CellKind::Text);
     if (!std::isfinite(value))
         return;
-    constexpr int kSignificantDigits = 10;
-    cell.text = QString::number(value, 'g', kSignificantDigits);
+    cell.text = NumberText(value);
     cell.number = value;
 }
 

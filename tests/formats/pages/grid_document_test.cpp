@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+
 namespace {
 
 TEST(GridDocument, MergesAndBreaksFollowTheirRows)
@@ -31,6 +36,51 @@ TEST(GridDocument, RtfBecomesTextWithEmphasis)
     const auto& emphasis = grid.Find(1, 1)->emphasis;
     ASSERT_EQ(emphasis.size(), 1u);
     EXPECT_TRUE(emphasis[0].bold && emphasis[0].start == 6 && emphasis[0].length == 4);
+}
+
+// A number's text is Qt's with ten significant digits: the fixed and the exponent forms and the edges between them,
+// halves that round away from zero, signed zeros, subnormals, and values drawn at random, whole and in bits.
+TEST(GridDocument, ANumbersTextHasTenSignificantDigitsAsQtWritesThem)
+{
+    std::vector<double> values{0.0,
+                               -0.0,
+                               1,
+                               -1,
+                               0.1,
+                               1e-4,
+                               1.5e-5,
+                               1e9,
+                               1e10,
+                               -1e10,
+                               1e21,
+                               1e100,
+                               1e-300,
+                               5e-324,
+                               2.5e-310,
+                               1234.5678,
+                               -42.125,
+                               0.3,
+                               0.1 + 0.2,
+                               9999999999,
+                               99999999995,
+                               -3166473662.5,
+                               1.7976931348623157e308};
+    std::mt19937_64 random(63);
+    std::uniform_real_distribution<double> spread(-1e6, 1e6);
+    std::uniform_int_distribution<int> power(-30, 30);
+    std::uniform_int_distribution<int> cents(-10'000'000, 10'000'000);
+    for (int draw = 0; draw < 20'000; ++draw) {
+        values.push_back(std::ldexp(spread(random), power(random)));
+        values.push_back(cents(random) / 100.0);
+        if (const double bits = std::bit_cast<double>(random()); std::isfinite(bits))
+            values.push_back(bits);
+    }
+    GridDocument grid;
+    for (const double value : values) {
+        grid.SetNumber(1, 1, value);
+        ASSERT_EQ(grid.Text(1, 1), QString::number(value, 'g', 10)) << value;
+        ASSERT_EQ(grid.Find(1, 1)->number, value);
+    }
 }
 
 } // namespace
