@@ -22,8 +22,12 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QLibrary>
 #include <QTimer>
+
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -76,6 +80,17 @@ void LoadDatabaseDriver()
 #endif
 }
 
+/// Qt reads the list of the system's fonts, with fontconfig's configuration and caches, before the first text that it
+/// draws: a sixth of a start. Read on a thread of its own while the databases open, it is ready for the splash. Qt
+/// keeps one font list for all threads under a lock, so a text drawn sooner waits for it rather than reading it again.
+class FontListReader {
+public:
+    FontListReader() : m_thread([] { QFontDatabase::families(); }) {}
+
+private:
+    std::jthread m_thread;
+};
+
 void RegisterRecoveryServers()
 {
     const bool wanted = MakerFlag(MakerColumn::Recuperator) == 1 && GetProfileInt("Settings", "RecuperatorVer", 1) == 1;
@@ -101,12 +116,20 @@ int CZELApp::Run()
 
 bool CZELApp::InitInstance()
 {
-    CSplashWnd splash;
-    splash.show();
-    QApplication::processEvents();
+    const FontListReader fonts;
+    // The splash comes once the databases are open, the font list read beside them, or at once when there is
+    // something to install.
+    std::optional<CSplashWnd> splash;
+    const auto showSplash = [&splash] {
+        if (splash)
+            return;
+        splash.emplace();
+        splash->show();
+        QApplication::processEvents();
+    };
 
     LoadDatabaseDriver();
-    if (!InstallAndOpen()) {
+    if (!InstallAndOpen(showSplash)) {
         CloseInstallation();
         return false;
     }
@@ -124,9 +147,10 @@ bool CZELApp::InitInstance()
     RegisterRecoveryServers();
     ConnectToCloud(CloudManager());
 
+    showSplash();
     m_frame = std::make_unique<CMainFrame>();
     m_frame->showMaximized();
-    splash.close();
+    splash->close();
     WriteLog("Main window shown");
     WarmUpFanLibraryLater(m_frame.get());
 
@@ -134,10 +158,10 @@ bool CZELApp::InitInstance()
     return true;
 }
 
-bool CZELApp::InstallAndOpen()
+bool CZELApp::InstallAndOpen(const std::function<void()>& beforeInstalling)
 {
     constexpr int kMostErrorsShown = 10;
-    if (const QStringList errors = InstallSampleData(); !errors.isEmpty()) {
+    if (const QStringList errors = InstallSampleData(beforeInstalling); !errors.isEmpty()) {
         ShowError("Unable to install the program's data.\n" + errors.mid(0, kMostErrorsShown).join('\n') +
                   "\nProgram stops now.");
         return false;
