@@ -227,16 +227,18 @@ TEST_F(InstallerTest, AnArchiveFoundUpToDateIsComparedAgainWhenItsStructureChang
 
 TEST_F(InstallerTest, ADamagedPageIsFoundAtTheNextStartThoughTheFileKeepsItsSizeAndTime)
 {
-    {
+    // The catalogue is read before the archive; each file's pages are summed apart from the others'.
+    for (CDBCmdBase& (*damaged)() : {CDBMacchine, CDBOfferte}) {
         ASSERT_TRUE(Start());
-        const QString path = CDBMacchine().Path();
+        const QString path = damaged().Path();
         CloseInstallation();
         Age(path, 2);
         ASSERT_TRUE(Start());
 
         CloseInstallation();
         const QDateTime modified = QFileInfo(path).lastModified();
-        QByteArray content = ReadFile(path);
+        const QByteArray whole = ReadFile(path);
+        QByteArray content = whole;
         const int pageSize = (static_cast<uchar>(content[16]) << 8) | static_cast<uchar>(content[17]);
         for (qsizetype page = pageSize; page < content.size(); page += pageSize)
             content.replace(page, 8, QByteArray(8, '\xff')); // the header of every page but the first
@@ -246,5 +248,7 @@ TEST_F(InstallerTest, ADamagedPageIsFoundAtTheNextStartThoughTheFileKeepsItsSize
         file.close();
         messages.Expect("The file is damaged.");
         EXPECT_FALSE(Start()) << path.toStdString();
+        CloseInstallation();
+        WriteFile(path, whole);
     }
 }
