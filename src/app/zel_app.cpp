@@ -8,6 +8,7 @@
 #include "core/maker_flags.h"
 #include "core/messages.h"
 #include "core/paths.h"
+#include "core/product.h"
 #include "core/profile.h"
 #include "core/texts.h"
 #include "core/thread_job.h"
@@ -22,12 +23,11 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QLibrary>
 #include <QTimer>
 
+#include <future>
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -80,17 +80,6 @@ void LoadDatabaseDriver()
 #endif
 }
 
-/// Qt reads the list of the system's fonts, with fontconfig's configuration and caches, before the first text that it
-/// draws: a sixth of a start. Read on a thread of its own while the databases open, it is ready for the splash. Qt
-/// keeps one font list for all threads under a lock, so a text drawn sooner waits for it rather than reading it again.
-class FontListReader {
-public:
-    FontListReader() : m_thread([] { QFontDatabase::families(); }) {}
-
-private:
-    std::jthread m_thread;
-};
-
 void RegisterRecoveryServers()
 {
     const bool wanted = MakerFlag(MakerColumn::Recuperator) == 1 && GetProfileInt("Settings", "RecuperatorVer", 1) == 1;
@@ -116,14 +105,16 @@ int CZELApp::Run()
 
 bool CZELApp::InitInstance()
 {
-    const FontListReader fonts;
-    // The splash comes once the databases are open, the font list read beside them, or at once when there is
-    // something to install.
+    // Qt reads the list of the system's fonts, with fontconfig's configuration and caches, before the first text that
+    // it draws: a sixth of a start. The splash's words are drawn on a thread of their own while the databases open (Qt
+    // keeps one font list for all threads under a lock), and the splash comes once they are open, or at once when
+    // there is something to install. Its title is the one known before the configuration is read.
+    std::future<QImage> lettering = std::async(std::launch::async, &SplashLettering, ProductTitle());
     std::optional<CSplashWnd> splash;
-    const auto showSplash = [&splash] {
+    const auto showSplash = [&splash, &lettering] {
         if (splash)
             return;
-        splash.emplace();
+        splash.emplace(lettering.get());
         splash->show();
         QApplication::processEvents();
     };
