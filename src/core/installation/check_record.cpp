@@ -29,12 +29,12 @@ void CheckRecord::Remember(const QString& finding, const QByteArray& stamp) cons
         Record().setValue(m_info.fileName + '/' + finding, QString(stamp));
 }
 
-QByteArray CheckRecord::ContentStamp(const QString& path)
+QByteArray CheckRecord::ContentStamp() const
 {
     // A checksum, not a digest: it tells damage apart, and nobody forges it. A cryptographic hash of the few megabytes
     // of databases was a tenth of a start; this one costs a small part of reading them.
     constexpr qint64 kChunk = 1 << 16;
-    QFile file(path);
+    QFile file(m_info.holder().Path());
     if (!file.open(QIODevice::ReadOnly))
         return {};
     XXH3_state_t state;

@@ -14,9 +14,9 @@ public:
 
     /// The database's place, size and time of change; empty while the file is not settled.
     QByteArray FileStamp() const;
-    /// A checksum of all the pages of the database file at `path`, which a damaged page changes though size and time
-    /// stay. Empty when the file cannot be read. It reads the file alone, and may be worked out on any thread.
-    static QByteArray ContentStamp(const QString& path);
+    /// A checksum of all the database's pages, which a damaged page changes though size and time stay. Empty when the
+    /// file cannot be read.
+    QByteArray ContentStamp() const;
 
 private:
     const DatabaseInfo& m_info;

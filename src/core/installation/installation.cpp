@@ -16,9 +16,6 @@
 
 #include <QDir>
 
-#include <future>
-#include <vector>
-
 // The language database may be the one at fault, so the messages here are literal.
 
 namespace {
@@ -36,9 +33,10 @@ bool RefuseDatabase(const DatabaseInfo& info, const QString& reason)
 
 /// SQLite's quick check reads the whole file, a good part of a start for all of them. A file whose pages have the
 /// checksum that it had when it last passed is whole; its size and time are no proof, since a damaged page keeps them.
-bool IsWhole(const DatabaseInfo& info, const QByteArray& stamp)
+bool IsWhole(const DatabaseInfo& info)
 {
     const CheckRecord record(info);
+    const QByteArray stamp = record.ContentStamp();
     if (record.Holds("pages", stamp))
         return true;
     if (info.holder().QueryRow("PRAGMA quick_check(1)").Text(1) != "ok")
@@ -47,36 +45,21 @@ bool IsWhole(const DatabaseInfo& info, const QByteArray& stamp)
     return true;
 }
 
-/// An open database, read once: its version, and the checksum of its pages on a thread of its own.
-struct FirstRead {
-    const DatabaseInfo& info;
-    int version;
-    std::future<QByteArray> stamp;
-};
-
-FirstRead ReadFirst(const DatabaseInfo& info)
+bool CheckDatabase(const DatabaseInfo& info)
 {
     CDBCmdBase& database = info.holder();
-    database.SetShowErrors(false);
     // An empty file passes for a database, but lacks the version that all of ours carry. Reading it has also rolled
-    // back what a program killed in the middle of a write left, so the file is stamped as it stays.
+    // back what a program killed in the middle of a write left, before the file is stamped.
     const int version = database.QueryRow("PRAGMA user_version").Int(1);
-    return {info, version, std::async(std::launch::async, &CheckRecord::ContentStamp, database.Path())};
-}
-
-bool CheckDatabase(FirstRead& read)
-{
-    const DatabaseInfo& info = read.info;
-    const QByteArray stamp = read.stamp.get();
-    if (read.version < 1 || !IsWhole(info, stamp))
+    if (version < 1 || !IsWhole(info))
         return RefuseDatabase(info, "The file is damaged.");
-    if (read.version > kStructureVersion)
+    if (version > kStructureVersion)
         return RefuseDatabase(info, "It was made by a newer version of the program.");
 
     const StructureUpgrade upgrade(info);
     if (!upgrade.IsNeeded())
         return true;
-    if (!AskYesNo("The archive " + info.holder().Path() +
+    if (!AskYesNo("The archive " + database.Path() +
                   " was made by an older version of the program.\n"
                   "Upgrade it now? Its contents are kept, and a copy is left beside it."))
         return RefuseDatabase(info, "It must be upgraded.");
@@ -117,19 +100,14 @@ bool OpenDatabases()
 
 bool CheckDatabases()
 {
-    std::vector<FirstRead> reads;
-    for (const DatabaseInfo& info : Databases()) {
-        if (info.holder().IsOpen())
-            reads.push_back(ReadFirst(info));
-    }
-    // Each is judged in turn, and the first that cannot be used stops the start. The threads of the checksums that
-    // are not waited for are waited for as the reads go.
-    bool usable = true;
-    for (FirstRead& read : reads) {
-        usable = usable && CheckDatabase(read);
-        read.info.holder().SetShowErrors(true);
-    }
-    return usable;
+    return std::ranges::all_of(Databases(), [](const DatabaseInfo& info) {
+        if (!info.holder().IsOpen())
+            return true;
+        info.holder().SetShowErrors(false);
+        const bool usable = CheckDatabase(info);
+        info.holder().SetShowErrors(true);
+        return usable;
+    });
 }
 
 void LoadSharedTables()
