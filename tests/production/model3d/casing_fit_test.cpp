@@ -259,8 +259,8 @@ TEST_F(CasingFit, AProfileLeftOutOfThePanelsHasNoPartInTheModel)
 namespace {
 
 // The tiers of an exchanger too tall to ship whole and too long for one module, in a vertical unit: each upper part's
-// casing stands on the lower part under it, along the same length of the unit, and no module's casing stands in
-// another's.
+// casing stands on the lower part under it, along the same length of the unit, no module's casing stands in
+// another's, and the packs stand within the exchanger's casing.
 TEST_F(CasingFit, ATallLongPlatesUpperPartsStandOnItsLowerPartsInTheModel)
 {
     TestUnit unit(16);
@@ -320,6 +320,20 @@ TEST_F(CasingFit, ATallLongPlatesUpperPartsStandOnItsLowerPartsInTheModel)
         EXPECT_LE(over.min[2], under.max[2] + 2 * (P + kTolerance));
     }
     EXPECT_LT(boxes[upper[0]].max[0], boxes[upper[1]].min[0] + kTolerance) << "the rear upper part after the front one";
+    // The packs stand on their corner across both tiers, from the front lower part's floor: inside the two parts'
+    // casing, not over the roof.
+    int packs = 0;
+    for (const StepNode& module : root->children)
+        for (const StepNode& pack : module.children) {
+            if (!pack.name.startsWith("PIASTRE"))
+                continue;
+            ++packs;
+            EXPECT_GE(pack.bounds.min[2], boxes[lower[0]].min[2] - kTolerance);
+            EXPECT_LE(pack.bounds.max[2], boxes[upper[0]].max[2] + kTolerance) << "under the roof";
+            EXPECT_GE(pack.bounds.min[0], boxes[lower[0]].min[0] - kTolerance);
+            EXPECT_LE(pack.bounds.max[0], boxes[lower[1]].max[0] + kTolerance);
+        }
+    EXPECT_EQ(packs, plates.m_risultato.exchangerCount);
 }
 
 } // namespace
