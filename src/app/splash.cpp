@@ -14,9 +14,19 @@ constexpr QRect kNameArea{160, 56, 300, 56};
 constexpr QRect kVersionArea{162, 114, 300, 36};
 constexpr int kBandHeight = 12;
 
-QPixmap SplashPicture()
+QPixmap WithIcon(QImage lettering)
 {
-    QPixmap picture(kArea.size() * qApp->devicePixelRatio());
+    QPixmap picture = QPixmap::fromImage(std::move(lettering));
+    QPainter painter(&picture);
+    Icon("application").paint(&painter, kIconArea);
+    return picture;
+}
+
+} // namespace
+
+QImage SplashLettering(const QString& title)
+{
+    QImage picture(kArea.size() * qApp->devicePixelRatio(), QImage::Format_RGB32);
     picture.setDevicePixelRatio(qApp->devicePixelRatio());
     picture.fill(Qt::white);
 
@@ -24,13 +34,12 @@ QPixmap SplashPicture()
     painter.setPen(look::kBorder);
     painter.drawRect(kArea.adjusted(0, 0, -1, -1));
     painter.fillRect(kArea.adjusted(0, kArea.height() - kBandHeight, 0, 0), look::kAccent);
-    Icon("application").paint(&painter, kIconArea);
 
     QFont font = QApplication::font();
     font.setPixelSize(17);
     painter.setFont(font);
     painter.setPen(look::kMutedText);
-    painter.drawText(kVersionArea, Qt::AlignTop, ProductTitle() + "  " + ProgramVersion());
+    painter.drawText(kVersionArea, Qt::AlignTop, title + "  " + ProgramVersion());
 
     font.setPixelSize(44);
     font.setBold(true);
@@ -40,6 +49,4 @@ QPixmap SplashPicture()
     return picture;
 }
 
-} // namespace
-
-CSplashWnd::CSplashWnd() : QSplashScreen(SplashPicture()) {}
+CSplashWnd::CSplashWnd(QImage lettering) : QSplashScreen(WithIcon(std::move(lettering))) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class CMainFrame;
@@ -23,7 +24,8 @@ public:
     CMainFrame* MainFrame() const { return m_frame.get(); }
 
 private:
-    static bool InstallAndOpen();
+    /// `beforeInstalling` is called once something is found to install.
+    static bool InstallAndOpen(const std::function<void()>& beforeInstalling);
 
     std::unique_ptr<CMainFrame> m_frame;
 };

@@ -1,7 +1,10 @@
 #include "support/sample_units.h"
 
+#include "core/config.h"
+#include "model/casing/split_rules.h"
 #include "model/offer/offer.h"
 #include "model/offer/unit_editor.h"
+#include "model/sections/accessory_ids.h"
 #include "model/sections/section_selection.h"
 #include "sections/recovery/plate/plate_section.h"
 #include "support/stand_in_sections.h"
@@ -42,4 +45,18 @@ void AddVerticalStandInUnit(TestUnit& unit)
     }
     unit.editor.RicomponiModuli();
     unit.offer.CalcolaPeso(true);
+}
+
+CRecuperatoreSect& AddTallLongPlateUnit(TestUnit& unit)
+{
+    SetConfigValue("TIPODIVISONEREC", static_cast<int>(Division::WhenTall));
+    unit.offer.unit.Verticale = true;
+    for (const SectionType type : {CellFilter, Fan, Junction})
+        unit.Add(type);
+    auto& plates = dynamic_cast<CRecuperatoreSect&>(unit.Add(PlateExchanger));
+    for (const SectionType type : {Junction, BagFilter, Fan})
+        unit.Add(type);
+    plates.RecirculationDamper().SetValAccessorio(acc::Recirculation, val::WithRecirculation);
+    unit.editor.RecalcUnit();
+    return plates;
 }

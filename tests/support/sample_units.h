@@ -17,3 +17,9 @@ CRecuperatoreSect& AddSideBySidePlate(TestUnit& unit);
 /// of 1,100 before the return, a three-way box of 900 at it, then a coil of 400 and a fan of 1,500. The caller keeps
 /// the stand-in sections in place (`StandInSections`).
 void AddVerticalStandInUnit(TestUnit& unit);
+
+/// A vertical unit of size 16 around a plate exchanger too tall to ship whole and too long for one module, in a
+/// factory that divides an exchanger when it is tall (set here): a cell filter, a fan and a junction before it, a
+/// junction, a bag filter and a fan after it, its recirculation damper fitted, and the unit recalculated. The
+/// exchanger is shipped in two tiers, each in two lengths: the casing's parts 0 to 3.
+CRecuperatoreSect& AddTallLongPlateUnit(TestUnit& unit);

@@ -181,7 +181,7 @@ QString BrandConfigurationPath()
     return ResolvePath("zelnortolvena.cfg");
 }
 
-QStringList InstallSampleData()
+QStringList InstallSampleData(const std::function<void()>& beforeInstalling)
 {
     if (!QFileInfo::exists(SuppliedDataFolder() + "schema"))
         return {"The supplied data is not in " + SuppliedDataFolder()};
@@ -194,6 +194,8 @@ QStringList InstallSampleData()
     // One that finds something to do takes the lock, and looks again: another program may have done it meanwhile.
     if (!IsAnythingDue(folder))
         return {};
+    if (beforeInstalling)
+        beforeInstalling();
     QLockFile lock(InstallationFolder() + "installing.lock");
     if (!lock.lock())
         return {"Unable to write to " + InstallationFolder()};

@@ -48,11 +48,12 @@ std::optional<double> SolidPartMass(const SolidPart& part, QString* error)
     return entry && entry(&part, &mass, error) ? std::optional<double>(mass) : std::nullopt;
 }
 
-std::optional<double> SolidSharedVolume(const PlacedSolidPart& a, const PlacedSolidPart& b, QString* error)
+std::optional<bool> SolidsShareMoreThan(const PlacedSolidPart& a, const PlacedSolidPart& b, double volume,
+                                        QString* error)
 {
-    double volume = 0;
-    const auto entry = Resolve<SolidSharedVolumeEntry>("zelnor_solid_shared_volume", error);
-    return entry && entry(&a, &b, &volume, error) ? std::optional<double>(volume) : std::nullopt;
+    bool more = false;
+    const auto entry = Resolve<SolidsShareMoreThanEntry>("zelnor_solids_share_more_than", error);
+    return entry && entry(&a, &b, volume, &more, error) ? std::optional<bool>(more) : std::nullopt;
 }
 
 StepExportResult WriteStepAssembly(const QString& assemblyFile, const QString& stepFile)

@@ -29,8 +29,9 @@ struct PlacedSolidPart {
     const SolidPart* part = nullptr;
     SolidPlacement placement;
 };
-/// The volume, mm3, that the two placed parts' solids share; nothing when either cannot be made.
-std::optional<double> SolidSharedVolume(const PlacedSolidPart& a, const PlacedSolidPart& b, QString* error = nullptr);
+/// Whether the two placed parts' solids share more than the volume, mm3; nothing when either cannot be made.
+std::optional<bool> SolidsShareMoreThan(const PlacedSolidPart& a, const PlacedSolidPart& b, double volume,
+                                        QString* error = nullptr);
 
 struct StepExportResult {
     bool ok = false;

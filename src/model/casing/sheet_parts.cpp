@@ -13,6 +13,9 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
+#include <optional>
+
 namespace casing {
 namespace {
 
@@ -67,6 +70,18 @@ std::vector<CQuotaLamiera> Load(COffer& offer, CBaseSect* section, Predicate wan
     return parts;
 }
 
+/// The number that a formula is when it is no more than a number. Nearly every formula begins with a variable or a
+/// function, which no number can: those are told apart before the longer conversion.
+std::optional<double> PlainNumber(const QString& formula)
+{
+    const auto start = std::ranges::find_if_not(formula, [](QChar c) { return c.isSpace(); });
+    if (start != formula.end() && !start->isDigit() && !QStringView(u"+-.iInN").contains(*start))
+        return std::nullopt;
+    bool plain = false;
+    const double number = formula.toDouble(&plain);
+    return plain ? std::optional(number) : std::nullopt;
+}
+
 /// The parts of a damper, joint or grille are needed once for each opening that the section may have.
 int OpeningCount(const CBaseSect& section, int family)
 {
@@ -107,9 +122,8 @@ private:
     {
         if (m_failed || formula.isEmpty())
             return 0;
-        bool plain = false;
-        if (const double number = formula.toDouble(&plain); plain)
-            return number;
+        if (const std::optional<double> number = PlainNumber(formula))
+            return *number;
         const double value = m_offer.EvaluateFormula(formula, m_section);
         m_failed = value == COffer::kFormulaError;
         return m_failed ? 0 : value;
@@ -118,18 +132,27 @@ private:
     /// A formula may be followed by a remark after ";", and by a second value after "%R".
     void EvaluateDimensions(size_t first)
     {
+        static const QString bendMark = QStringLiteral("@PG@");
+        std::optional<QString> bend; // written out at the first formula that speaks of it
         for (size_t index = first; index < m_part.formuleQuote.size(); ++index) {
             QString formula = m_part.formuleQuote[index];
             if (formula.isEmpty())
                 continue;
-            formula.replace("@PG@", FormatNumber(m_bend, 4));
-            if (const qsizetype mark = formula.indexOf("%R"); mark >= 0) {
+            if (formula.contains(bendMark)) {
+                if (!bend)
+                    bend = FormatNumber(m_bend, 4);
+                formula.replace(bendMark, *bend);
+            }
+            if (const qsizetype mark = formula.indexOf(u"%R"); mark >= 0) {
                 const QString second = formula.mid(mark + 2);
                 m_part.quote2[index] =
                     second.startsWith(u'_') ? Value('@' + second.mid(1) + '@') : LeadingNumber(second);
                 formula.truncate(mark);
             }
-            m_part.quote[index] = Value(formula.contains(u'(') ? formula : formula.section(u';', 0, 0));
+            // Without a bracket, what follows ";" is a remark.
+            if (!formula.contains(u'('))
+                formula.truncate(formula.indexOf(u';') >= 0 ? formula.indexOf(u';') : formula.size());
+            m_part.quote[index] = Value(formula);
         }
     }
 

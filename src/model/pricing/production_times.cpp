@@ -14,6 +14,7 @@
 
 #include <QRegularExpression>
 
+#include <iterator>
 #include <map>
 
 namespace pricing {
@@ -85,6 +86,23 @@ int PartCount(const std::vector<infoPannelliSezione>& modules, size_t index, int
     return partAt(index) == 0 ? 1 : previous;
 }
 
+/// Whether "TMTABLE" stands in the formula, in any case. Its letters have no case but the ASCII ones, so that setting
+/// the case bit of each character is enough: a search without case would fold every character of every formula.
+bool NamesTimeTable(QStringView formula)
+{
+    static constexpr char16_t kName[] = u"tmtable";
+    constexpr qsizetype kLength = std::size(kName) - 1;
+    constexpr char16_t kCaseBit = 0x20;
+    for (qsizetype at = 0; at + kLength <= formula.size(); ++at) {
+        qsizetype matched = 0;
+        while (matched < kLength && (formula[at + matched].unicode() | kCaseBit) == kName[matched])
+            ++matched;
+        if (matched == kLength)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 const std::vector<ProductionPhase>& ProductionPhases()
@@ -133,7 +151,7 @@ double GetTempoLavorazione(COffer& offer, const QString& code, double size, int 
 QString ExpandTimeTable(COffer& offer, QString formula)
 {
     // Nearly every formula of a repricing has no table of times, which the expression below looks for at length.
-    if (!formula.contains(u"TMTABLE", Qt::CaseInsensitive))
+    if (!NamesTimeTable(formula))
         return formula;
     // Balanced brackets are matched by recursion.
     static const QRegularExpression call(R"(TMTABLE\(([^;()]*);((?:[^;()]|(\((?:[^()]|(?3))*\)))*);\s*(\d+)\s*\))",

@@ -229,9 +229,13 @@ double SharedEndOpening::ReferenceHeight() const
     const bool joinsRows = m_vertical && offer.GetReturnSection() == &section;
     if (!m_oneBlock || !(joinsRows || IsMultizone(section.GetSectType())))
         return faceHeight;
+    // An opening raised into the upper row is framed from there up to the roof, whatever the profile between the
+    // rows; one in the lower row reaches that profile.
+    if (m_level > 0)
+        return (module.altezza > 0 ? module.altezza : m_height) - m_level - 2 * frame;
     if (omega == 0)
         return section.Is(PlateExchanger) && !offer.unit.FIANCO ? m_lowerRow : faceHeight + frame;
-    if (m_level <= 0 && !IsThreeWayBox() && !section.Is(RotaryExchanger))
+    if (!IsThreeWayBox() && !section.Is(RotaryExchanger))
         return faceHeight;
     return (module.altezza > 0 ? module.altezza : m_height) - m_level - 2 * frame;
 }

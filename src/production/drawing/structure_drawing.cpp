@@ -65,7 +65,9 @@ void StructureDrawing::DrawUnitStructure(int viewKind, double originY, bool outl
             X = lowerPartX;
         else if (!m.superiore)
             lowerPartX = X;
-        if (view::IsElevation(k) && m.tipoModulo == 3) {
+        // The rear lower part of a section shipped in parts starts the lower line again; in a vertical unit the lower
+        // line's parts already follow each other, and the rear one stands after the front one, under its upper part.
+        if (view::IsElevation(k) && m.tipoModulo == 3 && !m_offer.unit.Verticale) {
             lowerCursor = X = startX;
             Y = originY;
         }
@@ -75,7 +77,8 @@ void StructureDrawing::DrawUnitStructure(int viewKind, double originY, bool outl
 
         // A vertical unit's upper line runs backwards from its far end.
         if (DrawnBackwards(m_offer, m)) {
-            const double xL = L - m.lunghezza - 2 * P;
+            const double room = RoomForRearPart(m_offer, i);
+            const double xL = L - m.lunghezza - 2 * P - room;
             const double xR = xL + m.lunghezza;
             const double y = UpperLineBase(m_offer) + Y;
             if (view::IsElevation(k)) {
@@ -97,8 +100,9 @@ void StructureDrawing::DrawUnitStructure(int viewKind, double originY, bool outl
                 DrawFrameCorners(xR, m.larghezza, xL, m, rowY - m.offsetLato, k);
             }
             L = xL;
+            // The rear upper part that follows is drawn in the room left for it.
             if (m.superiore)
-                upperCursor = E + 2 * P;
+                upperCursor = room > 0 ? xR + 2 * P : E + 2 * P;
             continue;
         }
 

@@ -2,6 +2,7 @@
 
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
+#include "model/casing/split_rules.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 
@@ -81,8 +82,13 @@ double VerticalModuleStart(const COffer& offer, int index)
         x = UpperLineLength(offer);
         for (int before = 0; before <= index; ++before)
             if (backwards(modules[before]))
-                x -= modules[before].lunghezza + 2 * P;
+                x -= modules[before].lunghezza + 2 * P + RoomForRearPart(offer, before);
         return x;
+    }
+    if (IsRearUpperPart(offer, module)) {
+        for (int before = index - 1; before >= 0; --before)
+            if (RearPartAfter(offer, before) == index)
+                return VerticalModuleStart(offer, before) + modules[before].lunghezza + 2 * P;
     }
     for (int before = 0; before < index; ++before) {
         const infoPannelliSezione& m = modules[before];
@@ -94,7 +100,32 @@ double VerticalModuleStart(const COffer& offer, int index)
 
 bool DrawnBackwards(const COffer& offer, const infoPannelliSezione& module)
 {
-    return offer.unit.Verticale && (module.superiore || module.flagLinea) && module.tipoModulo != 1;
+    return offer.unit.Verticale && (module.superiore || module.flagLinea) && module.tipoModulo != 1 &&
+           !IsRearUpperPart(offer, module);
+}
+
+bool IsRearUpperPart(const COffer& offer, const infoPannelliSezione& module)
+{
+    return offer.unit.Verticale && module.tipoModulo == 2 &&
+           offer.GetTipoDivisioneRec() == static_cast<int>(Division::WhenTall);
+}
+
+int RearPartAfter(const COffer& offer, int index)
+{
+    const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
+    if (index < 0 || index >= std::ssize(modules) || !modules[index].superiore)
+        return -1;
+    for (int next = index + 1; next < std::ssize(modules); ++next) {
+        if (modules[next].superiore)
+            return IsRearUpperPart(offer, modules[next]) ? next : -1;
+    }
+    return -1;
+}
+
+double RoomForRearPart(const COffer& offer, int index)
+{
+    const int rear = RearPartAfter(offer, index);
+    return rear < 0 ? 0 : offer.Casing().m_moduli[rear].lunghezza + 2 * offer.GetDimProfilo();
 }
 
 double UpperLineBase(const COffer& offer)

@@ -42,8 +42,18 @@ double UpperLineLength(const COffer& offer);
 double VerticalModuleStart(const COffer& offer, int index);
 
 /// A vertical unit's side elevation draws the module backwards from the far end of the upper line: a module of the
-/// upper line, or one before the return section, that is not the upper part of a section spanning both decks.
+/// upper line, or one before the return section, that is not the upper part of a section spanning both decks nor the
+/// rear upper part of a heat exchanger divided when tall.
 bool DrawnBackwards(const COffer& offer, const infoPannelliSezione& module);
+/// The module is the rear upper part (kind 2) of a heat exchanger that a vertical unit divides when it is tall. It is
+/// not drawn backwards: it stands in the room that the module before it on the upper line leaves after itself, so that
+/// the exchanger's front and rear upper parts follow each other in the order of the parts under them.
+bool IsRearUpperPart(const COffer& offer, const infoPannelliSezione& module);
+/// The rear upper part that follows the upper-line module `index` on its line, or -1.
+int RearPartAfter(const COffer& offer, int index);
+/// How much further back the upper-line module `index`, drawn backwards, stands to leave room after itself for the
+/// rear upper part that follows it, mm: that part's length and its two frame profiles; 0 when none follows.
+double RoomForRearPart(const COffer& offer, int index);
 /// Where the side elevation stands the frames of a vertical unit's upper line, mm above the lower line's: on the unit's
 /// casing height with its two walls.
 double UpperLineBase(const COffer& offer);

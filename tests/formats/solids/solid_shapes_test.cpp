@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 // The profiles, omegas and door frames are made as one section extruded, and each solid once for all the parts of
 // its geometry: the volumes must stay those of the boxes they stand for, and parts that share a solid must keep
 // their own names, colours and masses.
@@ -127,6 +129,60 @@ TEST(SolidShapesTest, PartsOfOneGeometryKeepTheirOwnNamesColoursAndMasses)
         ASSERT_TRUE(node->colour) << each.occurrence;
         EXPECT_NEAR(node->colour->blueF(), each.colour.blueF(), 0.01) << each.occurrence;
     }
+}
+
+SolidPart Block(double x, double y, double z)
+{
+    return Part("panel", {{"LEN", x}, {"ALT", y}, {"SP", z}});
+}
+
+constexpr double kMeeting = 1; // mm3, as the placement asks
+
+// Whether two placed parts share more than a volume decides where a tray, a rail or a bank of cells goes: parts that
+// stand into each other, parts that only touch or stand in each other's hollows, a pack turned on its edge, all
+// against volumes worked out by hand.
+TEST(SharedVolumeTest, PartsShareWhatTheirSolidsHoldTogether)
+{
+    const SolidPart cube = Block(100, 100, 100), bit = Block(1, 1, 1), twoBits = Block(2, 1, 1),
+                    bar = Block(1000, 30, 30);
+    const SolidPart tube = Part("profile", {{"LEN", 1000}, {"SIZE", 40}}); // walls 2 mm, hollow 2..38
+    // A square of 100 on its edge: x 0..141.4, y -70.7..70.7, z 0..100.
+    const SolidPart pack = Part("diamond", {{"LATOREC", 100}, {"LENREC", 100}});
+    const SolidPart tenCube = Block(10, 10, 10), rod = Block(100, 10, 10);
+    const SolidPlacement turned = SolidPlacement{}.Rotate(std::numbers::pi / 2, SolidPlacement::Axis::Z);
+    struct Case {
+        const char* what;
+        const SolidPart* a;
+        SolidPlacement at; ///< cm
+        const SolidPart* b;
+        SolidPlacement bAt;
+        bool more;
+    };
+    const Case cases[] = {
+        {"cubes 10 mm into each other (100,000 mm3)", &cube, {}, &cube, {9, 0, 0, {}}, true},
+        {"cubes face to face", &cube, {}, &cube, {10, 0, 0, {}}, false},
+        {"a bit half into a cube (0.5 mm3)", &tenCube, {}, &bit, {0.95, 0, 0, {}}, false},
+        {"two bits three quarters into a cube (1.5 mm3)", &tenCube, {}, &twoBits, {0.85, 0, 0, {}}, true},
+        {"a bar in a tube's hollow", &tube, {}, &bar, {0, 0.5, 0.5, {}}, false},
+        {"a bar through a tube's wall (60,000 mm3)", &tube, {}, &bar, {0, -1, 0.5, {}}, true},
+        {"a cube in the middle of a pack on its edge (1,000 mm3)", &pack, {}, &tenCube, {6.57, -0.5, 4, {}}, true},
+        {"a cube in the room beside a pack's corner", &pack, {}, &tenCube, {0, 5, 4, {}}, false},
+        {"a rod turned a quarter round (1,000 mm3)", &rod, turned, &tenCube, {-1, 5, 0, {}}, true},
+        {"a rod not turned", &rod, {}, &tenCube, {-1, 5, 0, {}}, false},
+    };
+    for (const Case& each : cases) {
+        QString error;
+        const auto more = SolidsShareMoreThan({each.a, each.at}, {each.b, each.bAt}, kMeeting, &error);
+        ASSERT_TRUE(more) << each.what << ": " << error.toStdString();
+        EXPECT_EQ(*more, each.more) << each.what;
+        const auto turnedRound = SolidsShareMoreThan({each.b, each.bAt}, {each.a, each.at}, kMeeting);
+        EXPECT_EQ(turnedRound, more) << each.what << ", asked the other way round";
+    }
+
+    QString error;
+    const SolidPart none = Part("profile", {{"LEN", 0}, {"SIZE", 40}});
+    EXPECT_FALSE(SolidsShareMoreThan({&cube, {}}, {&none, {}}, kMeeting, &error));
+    EXPECT_FALSE(error.isEmpty());
 }
 
 } // namespace

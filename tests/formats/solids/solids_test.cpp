@@ -166,6 +166,33 @@ TEST_F(SolidsTest, ANewStepFileTakesThePlaceOfTheOldOneInOneStep)
     EXPECT_TRUE(ReadStepFile(Path("centrale1.step")));
 }
 
+// The same model makes the same file: a second write, in the same program, differs only in its header's date.
+TEST_F(SolidsTest, OneModelAlwaysWritesTheSameFile)
+{
+    SolidAssembly unit{"centrale1", {}};
+    const QColor colours[] = {QColor(180, 188, 196), QColor(238, 243, 247), QColor(40, 90, 160), QColor(200, 30, 30)};
+    for (int index = 0; index < 24; ++index) {
+        SolidPart panel = Panel(400 + 10 * index, 300 + 5 * index, 40);
+        panel.code = QString("PAN-%1").arg(index);
+        panel.colour = colours[index % 4];
+        const QString name = QString("panel%1.part").arg(index);
+        Write(panel, name);
+        unit.occurrences.push_back({name + ":1", name, {0, 5.0 * index, 0, {}}, true});
+    }
+    Write(unit, "centrale1.assembly");
+    const auto written = [&](const QString& step) {
+        EXPECT_TRUE(WriteStepAssembly(Path("centrale1.assembly"), Path(step)).ok);
+        QList<QByteArray> lines = ReadFile(Path(step)).split('\n');
+        lines.removeIf([](const QByteArray& line) { return line.startsWith("FILE_NAME("); });
+        return lines;
+    };
+    const QList<QByteArray> first = written("first.step"), second = written("second.step");
+    ASSERT_GT(first.size(), 100);
+    ASSERT_EQ(first.size(), second.size());
+    for (qsizetype line = 0; line < first.size(); ++line)
+        ASSERT_EQ(first[line].toStdString(), second[line].toStdString()) << "line " << line + 1;
+}
+
 TEST_F(SolidsTest, NoStepFileWhenAPartCannotBeMade)
 {
     WriteFile(Path("old.step"), "kept");

@@ -20,9 +20,13 @@ TEST_F(SheetParts, AreDevelopedFromTheirFormulas)
     const struct {
         const char *length, *flange, *pieces, *condition;
         double flat, count;
-    } cases[] = {{"=@PANN@*10", "20", "1", "", 518.2, 1},  {"500;remark", "20+@PG@", "1.01", "", 520, 2},
-                 {"MAX(400;500)%R7", "", "1", "", 500, 1}, {"5000", "", "1", "", 2500, 2},
-                 {"7000", "", "1", "", 3500, 2},           {"500", "", "1", "@PANN@<0", 0, 0}};
+    } cases[] = {{"=@PANN@*10", "20", "1", "", 518.2, 1},
+                 {"500;remark", "20+@PG@", "1.01", "", 520, 2},
+                 {"MAX(400;500)%R7", "", "1", "", 500, 1},
+                 {"5000", "", "1", "", 2500, 2},
+                 {"7000", "", "1", "", 3500, 2},
+                 {"500", "", "1", "@PANN@<0", 0, 0},
+                 {" +5e2", "@PG@+@PG@+20", "1", "", 521.8, 1}};
     for (const auto& [length, flange, pieces, condition, flat, count] : cases) {
         SCOPED_TRACE(length);
         std::vector<CQuotaLamiera> parts{

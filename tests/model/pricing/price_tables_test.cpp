@@ -87,6 +87,7 @@ TEST_F(PriceTables, TimesFollowTheirThreePointsConditionsAndCostCentres)
     }
     EXPECT_DOUBLE_EQ(GetTempoLavorazione(offer, "X", 400, 3), 6);
     EXPECT_DOUBLE_EQ(offer.EvaluateFormula("=2 * TMTABLE(X; MAX(100; 400); 1) + 1"), 21);
+    EXPECT_DOUBLE_EQ(offer.EvaluateFormula("=TmTable(X; 400; 1) + 1"), 11);
 
     PhaseTimes phases{};
     EXPECT_DOUBLE_EQ(CalcolaTempoCodice(offer, "X", 400, 2, &phases), 24);

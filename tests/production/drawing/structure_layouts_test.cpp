@@ -115,18 +115,9 @@ namespace {
 /// shipped in two tiers, each in two lengths, the casing's parts 0 to 3.
 TEST_F(StructureLayoutsTest, TheEndViewsOfATallLongPlateUnitFrameTheModulesAtTheUnitsEnds)
 {
-    using enum SectionType;
-    SetConfigValue("TIPODIVISONEREC", static_cast<int>(Division::WhenTall));
     TestUnit unit(16);
     COffer& offer = unit.offer;
-    offer.unit.Verticale = true;
-    for (const SectionType type : {CellFilter, Fan, Junction})
-        unit.Add(type);
-    auto& plates = dynamic_cast<CRecuperatoreSect&>(unit.Add(PlateExchanger));
-    for (const SectionType type : {Junction, BagFilter, Fan})
-        unit.Add(type);
-    plates.RecirculationDamper().SetValAccessorio(acc::Recirculation, val::WithRecirculation);
-    unit.editor.RecalcUnit();
+    CRecuperatoreSect& plates = AddTallLongPlateUnit(unit);
     ASSERT_GT(offer.GetPrice(), Money());
     ASSERT_GT(plates.GetLength(), plates.GetMaxLenModulo());
     ASSERT_GT(offer.unit.AltezzaMacchina, offer.build.ALTMONOBLOCCO);
@@ -181,6 +172,83 @@ TEST_F(StructureLayoutsTest, TheEndViewsOfATallLongPlateUnitFrameTheModulesAtThe
         }
         modules[end].pareteAttiva[endWall] = developed;
     }
+}
+
+} // namespace
+
+namespace {
+
+/// A frame of the structure drawing as the outside reader finds it: the four corner blocks that close it.
+struct Frame {
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+};
+
+std::vector<Frame> FramesReadBack(const QJsonObject& read)
+{
+    std::vector<Frame> frames;
+    int corner = 0;
+    for (const QJsonObject& insert : EntitiesOfType(read["entities"].toArray(), "INSERT")) {
+        if (!insert["block"].toString().startsWith("ANG"))
+            continue;
+        const double x = insert["x"].toDouble(), y = insert["y"].toDouble();
+        if (corner++ % 4 == 0)
+            frames.push_back({x, x, y, y});
+        Frame& frame = frames.back();
+        frame = {std::min(frame.x0, x), std::max(frame.x1, x), std::min(frame.y0, y), std::max(frame.y1, y)};
+    }
+    return frames;
+}
+
+// The exchanger's tiers stand one over the other in the side elevation, as in the unit: its front upper part, drawn
+// backwards on the upper line, leaves room after itself for the rear upper part, which follows in the line's order;
+// each upper part stands on the lower part under it, and no two frames of a row overlap.
+TEST_F(StructureLayoutsTest, ATallLongPlatesUpperPartsStandOverItsLowerPartsInTheSideElevation)
+{
+    TestUnit unit(16);
+    COffer& offer = unit.offer;
+    CRecuperatoreSect& plates = AddTallLongPlateUnit(unit);
+    ASSERT_GT(offer.GetPrice(), Money());
+    const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
+    const auto part = [&](int kind) {
+        const auto found = std::ranges::find_if(
+            modules, [&](const infoPannelliSezione& m) { return m.tipoModulo == kind && m.Holds(&plates); });
+        EXPECT_NE(found, modules.end()) << kind;
+        return static_cast<size_t>(found - modules.begin());
+    };
+    const size_t frontUpper = modules[part(0)].superiore ? part(0) : part(1);
+    const size_t frontLower = modules[part(0)].superiore ? part(1) : part(0);
+    const size_t rearUpper = part(2), rearLower = part(3);
+    ASSERT_TRUE(modules[rearUpper].superiore);
+    ASSERT_FALSE(modules[rearLower].superiore);
+
+    drawing.Current()->Clear();
+    drawing::StructureDrawing structure(drawing, offer);
+    structure.DrawUnitStructure(drawing::view::Side, 0, false, drawing::UpperLineLength(offer));
+    QTemporaryDir folder;
+    const QString path = folder.filePath("tall_plate.dxf");
+    ASSERT_TRUE(cad::WriteDxf(*drawing.Current(), path));
+    const QJsonObject read = ReadWithOutsideReader(path);
+    EXPECT_TRUE(OpensClean(read));
+    const std::vector<Frame> frames = FramesReadBack(read);
+    ASSERT_EQ(frames.size(), modules.size()) << "one frame a module, in the modules' order";
+
+    for (const auto& [upper, lower] : {std::pair{frontUpper, frontLower}, {rearUpper, rearLower}}) {
+        SCOPED_TRACE(upper);
+        EXPECT_EQ(frames[upper].x0, frames[lower].x0);
+        EXPECT_EQ(frames[upper].x1, frames[lower].x1);
+        EXPECT_EQ(frames[upper].y0, frames[lower].y0 + modules[lower].altezza) << "on the lower part";
+    }
+    // The heights the rules give: the upper line's backwards modules on the casing's height and its two walls, a module
+    // in the line's order on the omega height of the lower-line section after the return and two frame profiles.
+    const double P = offer.GetDimProfilo();
+    EXPECT_EQ(frames[frontUpper].y0, offer.GetAlt(kWholeUnit) + offer.GetSpessPannPos());
+    EXPECT_EQ(frames[rearUpper].y0, offer.GetAltOmega(offer.layout.lowerAfter.first + 1) + 2 * P);
+    for (size_t a = 0; a < frames.size(); ++a)
+        for (size_t b = a + 1; b < frames.size(); ++b)
+            if (frames[a].y0 == frames[b].y0) {
+                EXPECT_TRUE(frames[a].x1 <= frames[b].x0 || frames[b].x1 <= frames[a].x0)
+                    << "frames " << a << " and " << b << " overlap";
+            }
 }
 
 } // namespace

@@ -4,13 +4,16 @@
 
 #include "core/paths.h"
 #include "model/casing/casing_state.h"
+#include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/section_selection.h"
 #include "production/model3d/placements.h"
 #include "production/model3d/solid_exporter.h"
+#include "sections/recovery/recovery_section.h"
 #include "support/model_export.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
+#include "support/sample_units.h"
 #include "support/step_reader.h"
 #include "support/test_unit.h"
 
@@ -19,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -199,6 +203,12 @@ int CasingFit::CheckOmegasUnderTheirJoints()
 TEST_P(SampleUnitFit, ModulesStandApartPanelsOnTheirWallsAndOmegasUnderTheirJoints)
 {
     ASSERT_TRUE(root);
+    for (size_t m = 0; m < root->children.size(); ++m)
+        for (const StepNode& part : root->children[m].children)
+            if (part.bounds.min[0] < exporter.modules[m].x - 1 ||
+                part.bounds.max[0] > exporter.modules[m].x + exporter.modules[m].L + 1)
+                printf("DBG %zu %s %g..%g z %g..%g\n", m, qPrintable(part.name), part.bounds.min[0], part.bounds.max[0],
+                       part.bounds.min[2], part.bounds.max[2]);
     CheckModulesApart();
     CheckPanelsOnTheirWalls();
     CheckOmegasUnderTheirJoints();
@@ -242,6 +252,88 @@ TEST_F(CasingFit, AProfileLeftOutOfThePanelsHasNoPartInTheModel)
     Export(unit.offer);
     ASSERT_TRUE(root);
     EXPECT_TRUE(PartsStandClear(exporter.StepFile()));
+}
+
+} // namespace
+
+namespace {
+
+// The tiers of an exchanger too tall to ship whole and too long for one module, in a vertical unit: each upper part's
+// casing stands on the lower part under it, along the same length of the unit, no module's casing stands in
+// another's, and the packs stand within the exchanger's casing.
+TEST_F(CasingFit, ATallLongPlatesUpperPartsStandOnItsLowerPartsInTheModel)
+{
+    TestUnit unit(16);
+    CRecuperatoreSect& plates = AddTallLongPlateUnit(unit);
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    Export(unit.offer);
+    ASSERT_TRUE(root);
+    ASSERT_EQ(root->children.size(), exporter.modules.size());
+
+    // A module's casing as the reader places it: the box round its panels and doors.
+    const auto casing = [&](size_t module) {
+        const CModuleInfo& info = exporter.modules[module].info;
+        std::optional<StepBounds> box;
+        for (const StepNode& part : root->children[module].children) {
+            if (!part.name.startsWith(info.pannello) && !part.name.startsWith(info.porta1) &&
+                !part.name.startsWith(info.porta2))
+                continue;
+            if (!box)
+                box = part.bounds;
+            for (int axis = 0; axis < 3; ++axis) {
+                box->min[axis] = std::min(box->min[axis], part.bounds.min[axis]);
+                box->max[axis] = std::max(box->max[axis], part.bounds.max[axis]);
+            }
+        }
+        EXPECT_TRUE(box) << module;
+        return box.value_or(StepBounds{});
+    };
+    std::vector<StepBounds> boxes;
+    for (size_t m = 0; m < exporter.modules.size(); ++m)
+        boxes.push_back(casing(m));
+    for (size_t a = 0; a < boxes.size(); ++a)
+        for (size_t b = a + 1; b < boxes.size(); ++b) {
+            bool apart = false;
+            for (int axis = 0; axis < 3; ++axis)
+                apart = apart || boxes[a].max[axis] <= boxes[b].min[axis] + kTolerance ||
+                        boxes[b].max[axis] <= boxes[a].min[axis] + kTolerance;
+            EXPECT_TRUE(apart) << "modules " << a << " and " << b;
+        }
+
+    const std::vector<infoPannelliSezione>& modules = unit.offer.Casing().m_moduli;
+    std::vector<size_t> upper, lower; // the exchanger's parts, front first
+    for (size_t m = 0; m < modules.size(); ++m)
+        if (modules[m].Holds(&plates))
+            (modules[m].superiore ? upper : lower).push_back(m);
+    ASSERT_EQ(upper.size(), 2u);
+    ASSERT_EQ(lower.size(), 2u);
+    // The panels stand inside the frame profiles, and a part has no end wall where it meets the next, nor a floor or a
+    // roof where the tiers meet: the casings agree within a frame profile along and meet within two up.
+    const double P = unit.offer.GetDimProfilo();
+    for (size_t i = 0; i < 2; ++i) {
+        const StepBounds& over = boxes[upper[i]];
+        const StepBounds& under = boxes[lower[i]];
+        SCOPED_TRACE(upper[i]);
+        EXPECT_NEAR(over.min[0], under.min[0], P + kTolerance);
+        EXPECT_NEAR(over.max[0], under.max[0], P + kTolerance);
+        EXPECT_GE(over.min[2], under.max[2] - kTolerance) << "on the lower part";
+        EXPECT_LE(over.min[2], under.max[2] + 2 * (P + kTolerance));
+    }
+    EXPECT_LT(boxes[upper[0]].max[0], boxes[upper[1]].min[0] + kTolerance) << "the rear upper part after the front one";
+    // The packs stand on their corner across both tiers, from the front lower part's floor: inside the two parts'
+    // casing, not over the roof.
+    int packs = 0;
+    for (const StepNode& module : root->children)
+        for (const StepNode& pack : module.children) {
+            if (!pack.name.startsWith("PIASTRE"))
+                continue;
+            ++packs;
+            EXPECT_GE(pack.bounds.min[2], boxes[lower[0]].min[2] - kTolerance);
+            EXPECT_LE(pack.bounds.max[2], boxes[upper[0]].max[2] + kTolerance) << "under the roof";
+            EXPECT_GE(pack.bounds.min[0], boxes[lower[0]].min[0] - kTolerance);
+            EXPECT_LE(pack.bounds.max[0], boxes[lower[1]].max[0] + kTolerance);
+        }
+    EXPECT_EQ(packs, plates.m_risultato.exchangerCount);
 }
 
 } // namespace

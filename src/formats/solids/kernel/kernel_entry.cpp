@@ -30,12 +30,12 @@ Q_DECL_EXPORT bool zelnor_solid_part_mass(const SolidPart* part, double* mass, Q
     return result.has_value();
 }
 
-Q_DECL_EXPORT bool zelnor_solid_shared_volume(const PlacedSolidPart* a, const PlacedSolidPart* b, double* volume,
-                                              QString* error)
+Q_DECL_EXPORT bool zelnor_solids_share_more_than(const PlacedSolidPart* a, const PlacedSolidPart* b, double volume,
+                                                 bool* more, QString* error)
 {
-    const std::optional<double> result = KernelSharedVolume(*a, *b, error);
+    const std::optional<bool> result = KernelSharesMoreThan(*a, *b, volume, error);
     if (result)
-        *volume = *result;
+        *more = *result;
     return result.has_value();
 }
 

@@ -2,7 +2,6 @@
 
 #include "formats/solids/solid_model.h"
 
-#include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBndLib.hxx>
@@ -17,7 +16,6 @@
 #include <ElSLib.hxx>
 #include <GProp_GProps.hxx>
 #include <Standard_Failure.hxx>
-#include <TopLoc_Location.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax1.hxx>
@@ -659,29 +657,6 @@ gp_Trsf PlacementTransform(const SolidPlacement& at)
         placement = rotation * placement; // each rotation acts on what is placed so far
     }
     return placement;
-}
-
-std::optional<double> KernelSharedVolume(const PlacedSolidPart& a, const PlacedSolidPart& b, QString* error)
-{
-    QString why;
-    const auto first = CachedPartSolid(*a.part, why);
-    const auto second = first ? CachedPartSolid(*b.part, why) : std::nullopt;
-    if (!second) {
-        if (error)
-            *error = why;
-        return std::nullopt;
-    }
-    try {
-        BRepAlgoAPI_Common common(first->shape.Moved(TopLoc_Location(PlacementTransform(a.placement))),
-                                  second->shape.Moved(TopLoc_Location(PlacementTransform(b.placement))));
-        if (common.IsDone())
-            return ShapeVolume(common.Shape());
-    } catch (const Standard_Failure& failure) {
-        why = failure.GetMessageString();
-    }
-    if (error)
-        *error = why.isEmpty() ? QStringLiteral("the common part of two solids failed") : why;
-    return std::nullopt;
 }
 
 std::optional<double> KernelPartMass(const SolidPart& part, QString* error)

@@ -34,5 +34,6 @@ gp_Trsf PlacementTransform(const SolidPlacement& at);
 std::optional<double> KernelPartVolume(const SolidPart& part, QString* error);
 std::optional<SolidBox> KernelPartBounds(const SolidPart& part, QString* error);
 std::optional<double> KernelPartMass(const SolidPart& part, QString* error);
-std::optional<double> KernelSharedVolume(const PlacedSolidPart& a, const PlacedSolidPart& b, QString* error);
+std::optional<bool> KernelSharesMoreThan(const PlacedSolidPart& a, const PlacedSolidPart& b, double volume,
+                                         QString* error);
 StepExportResult KernelStepAssembly(const QString& assemblyFile, const QString& stepFile);

@@ -1,5 +1,6 @@
 #include "core/replace_file.h"
 #include "formats/solids/kernel/part_shapes.h"
+#include "formats/solids/kernel/step_layout.h"
 #include "formats/solids/solid_assembly.h"
 #include "formats/solids/solid_model.h"
 
@@ -170,6 +171,7 @@ StepExportResult KernelStepAssembly(const QString& assemblyFile, const QString& 
         writer.SetMaterialMode(true);
         if (!writer.Transfer(document, STEPControl_AsIs))
             throw std::runtime_error("the assembly could not be turned into STEP");
+        SettleLayout(writer.ChangeWriter().Model());
         const QString partial = stepFile + ".partial";
         if (writer.Write(QFile::encodeName(partial).constData()) != IFSelect_RetDone)
             throw std::runtime_error(QString("%1 cannot be written").arg(stepFile).toStdString());

@@ -23,13 +23,20 @@
 
 namespace {
 
-/// The module that ships the packs: the section's first part.
+/// The module that ships the packs: the section's first part, or of a section shipped in two tiers its front lower
+/// part, from whose floor the packs stand across both rows.
 const infoPannelliSezione* PacksModule(const COffer& offer, const CBaseSect& section)
 {
-    for (const infoPannelliSezione& module : offer.Casing().m_moduli)
-        if (module.tipoModulo == 0 && module.Holds(&section))
+    const infoPannelliSezione* first = nullptr;
+    for (const infoPannelliSezione& module : offer.Casing().m_moduli) {
+        if (!module.Holds(&section) || module.tipoModulo > 1)
+            continue;
+        if (module.tipoModulo == 0 && !first)
+            first = &module;
+        if (offer.unit.Verticale && module.tipoModulo == 1 && first && first->superiore && !module.superiore)
             return &module;
-    return nullptr;
+    }
+    return first;
 }
 
 } // namespace
@@ -84,7 +91,7 @@ void CRecupStaticoSect::Export3D(C3DIntegrator& exporter, int module, double off
     // The packs stand on a corner with their centre below the infill over them.
     const double centre = height - P - GetTampSupPiastre() - GetAltPiastre() / 2;
     const double packX = Layout().start + GetPosXPiastre() - plate::kPackFrame;
-    if (part == 0 && side > 0 && depth > 0) {
+    if (record && record == PacksModule(offer, *this) && side > 0 && depth > 0) {
         const bool sideBySide = offer.unit.FIANCO;
         const double width = record ? record->larghezza + 2 * P : offer.GetBaseEsterna(GetPosition());
         C3DComponent pack;

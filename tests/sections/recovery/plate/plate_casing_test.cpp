@@ -243,30 +243,41 @@ TEST_F(PlateCasing, TheThirdDamperLeavesItsEndOnlyWhereASectionStandsInFrontOfIt
 TEST_F(PlateCasing, TheOutdoorDampersPostsInAVerticalUnitStartOverTheProfileBetweenTheRows)
 {
     // In the end wall the upper row begins over the omega between the rows, or over a frame profile where the
-    // catalogue's frame has no omegas: the posts beside the outdoor-air damper start there, 50 mm over the divider.
+    // catalogue's frame has no omegas: the posts beside the outdoor-air damper start there, 50 mm over the divider, and
+    // reach the wall's top, as does the post beside the upright filter's removable panel in the side wall.
+    SetConfigValue("ESECFILTROREC", 0);
     for (const bool omegas : {true, false}) {
         SCOPED_TRACE(omegas);
         if (!omegas)
             Edit(CDBMacchine(), "UPDATE PROFILI SET OMEGA = 0");
-        TestUnit unit(6);
+        TestUnit unit(6, 4000);
+        side = 800;
         unit.offer.unit.Verticale = true;
         CRecupStaticoSect& plates = Build(unit);
         Choose(plates.FirstDamper(), acc::RecoveryDamperPosition, val::RecoveryDamperOnEnd);
         Settle(unit);
         ASSERT_EQ(unit.offer.GetOmega(), omegas ? 50 : 0);
         ASSERT_EQ(unit.offer.GetProf(), 50);
+        ASSERT_TRUE(plates.HasInnerFilter() && !plates.m_filtroObliquo);
 
         const auto parts = PartsOf(plates);
         ASSERT_EQ(parts.size(), 1u);
-        const double divider = std::floor(plates.GetAltOmegaRec());
-        std::vector<double> starts;
-        for (const infoOmega& profile : parts.front().pareti[wall::Inlet]) {
-            if (!profile.orizzontale && profile.posy > 0)
-                starts.push_back(profile.posy);
+        const infoPannelliSezione& part = parts.front();
+        const double divider = std::floor(plates.GetAltOmegaRec()), top = part.altezza - 2 * 50;
+        // The upright profiles of a wall that stand in the upper row, as (from, to).
+        const auto upperPosts = [&](wall::Index index) {
+            std::vector<std::pair<double, double>> posts;
+            for (const infoOmega& profile : part.pareti[index])
+                if (!profile.orizzontale && profile.posy > 0)
+                    posts.emplace_back(profile.posy, profile.posy + profile.lunghezza);
+            return posts;
+        };
+        for (const infoOmega& profile : part.pareti[wall::Inlet])
             if (profile.orizzontale && profile.posy == divider) {
-                EXPECT_EQ(profile.lunghezza, parts.front().larghezza) << "the divider crosses the wall";
+                EXPECT_EQ(profile.lunghezza, part.larghezza) << "the divider crosses the wall";
             }
-        }
-        EXPECT_THAT(starts, testing::ElementsAre(divider + 50, divider + 50));
+        const std::pair upperRow{divider + 50, top};
+        EXPECT_THAT(upperPosts(wall::Inlet), testing::ElementsAre(upperRow, upperRow));
+        EXPECT_THAT(upperPosts(wall::OfSide(unit.offer.unit.latoispezione)), testing::ElementsAre(upperRow));
     }
 }
