@@ -7,6 +7,19 @@
 #include <cmath>
 #include <utility>
 
+SharedStyle::SharedStyle()
+{
+    static const auto plain = std::make_shared<CellStyle>();
+    m_style = plain;
+}
+
+CellStyle& SharedStyle::Edit()
+{
+    if (m_style.use_count() > 1)
+        m_style = std::make_shared<CellStyle>(*m_style);
+    return *m_style;
+}
+
 void GridDocument::GrowTo(int rowCount)
 {
     while (RowCount() < rowCount)
