@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,8 +13,8 @@ class QRectF;
 
 // Lengths on a page are in dots of 1/96 inch, whatever the device; font sizes are in points.
 //
-// A printed offer holds tens of thousands of cells, so their members are ordered to leave no gaps between them and
-// the kinds take a byte each.
+// A printed offer holds tens of thousands of cells, so their members are ordered to leave no gaps between them, the
+// kinds take a byte each and the cells share their styles.
 
 enum class CellAlign : std::uint8_t { Left, Center, Right };
 enum class CellVAlign : std::uint8_t { Top, Middle, Bottom };
@@ -40,6 +41,25 @@ struct CellStyle {
     bool operator==(const CellStyle&) const = default;
 };
 
+/// A cell's style, shared by the cells that have the same one: a cell copied from a layout keeps its layout's style
+/// until it is given a look of its own. Reading it is as reading a CellStyle; Edit() gives the cell its own copy.
+class SharedStyle {
+public:
+    SharedStyle();
+    SharedStyle(const CellStyle& style) : m_style(std::make_shared<CellStyle>(style)) {}
+
+    const CellStyle& operator*() const { return *m_style; }
+    const CellStyle* operator->() const { return m_style.get(); }
+    operator const CellStyle&() const { return *m_style; }
+    /// The style to change, no longer shared with any other cell.
+    CellStyle& Edit();
+
+    bool operator==(const SharedStyle& other) const { return m_style == other.m_style || *m_style == *other.m_style; }
+
+private:
+    std::shared_ptr<CellStyle> m_style; ///< changed only through Edit(), which unshares it first
+};
+
 /// A stretch of a cell's text that stands out from the rest.
 struct TextEmphasis {
     int start = 0;
@@ -64,7 +84,7 @@ struct GridCell {
     std::optional<double> number; ///< what `text` was written from, if it was a number
     std::vector<TextEmphasis> emphasis;
     CellDrawing drawing;
-    CellStyle style;
+    SharedStyle style;
     CellKind kind = CellKind::Text;
     /// The text is still the layout's own. Only such a text holds tokens: values and paths contain slashes too.
     bool fromLayout = false;

@@ -43,7 +43,7 @@ public:
     TextBlock(const GridCell& cell, double width)
         : m_layout(QString(cell.text).replace('\n', QChar::LineSeparator), Font(cell.style))
     {
-        QTextOption option(ToQt(cell.style.align));
+        QTextOption option(ToQt(cell.style->align));
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         option.setUseDesignMetrics(true);
         constexpr double kTabStop = 36;
@@ -55,7 +55,7 @@ public:
         constexpr double kLineSpacing = 1.08;
         m_layout.beginLayout();
         for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
-            line.setLineWidth(std::max(1.0, width - 2 * cell.style.padding) * kZoom);
+            line.setLineWidth(std::max(1.0, width - 2 * cell.style->padding) * kZoom);
             line.setPosition({0, m_bottom * kZoom + (line.lineNumber() > 0 ? (kLineSpacing - 1) * line.height() : 0)});
             m_bottom = line.rect().bottom() / kZoom;
         }
@@ -99,9 +99,9 @@ private:
         QList<QTextLayout::FormatRange> formats;
         for (const TextEmphasis& emphasis : cell.emphasis) {
             QTextCharFormat format;
-            format.setFontWeight(emphasis.bold || cell.style.bold ? QFont::Bold : QFont::Normal);
-            format.setFontItalic(emphasis.italic || cell.style.italic);
-            format.setFontUnderline(emphasis.underline || cell.style.underline);
+            format.setFontWeight(emphasis.bold || cell.style->bold ? QFont::Bold : QFont::Normal);
+            format.setFontItalic(emphasis.italic || cell.style->italic);
+            format.setFontUnderline(emphasis.underline || cell.style->underline);
             formats.append({emphasis.start, emphasis.length, format});
         }
         return formats;
@@ -163,17 +163,17 @@ double CellTextHeight(const GridCell& cell, double width)
 double CellTextWidth(const GridCell& cell)
 {
     constexpr double kUnbroken = 1e5;
-    return LaidOut(cell, kUnbroken)->LongestLine() + 2 * cell.style.padding;
+    return LaidOut(cell, kUnbroken)->LongestLine() + 2 * cell.style->padding;
 }
 
 void PaintCellText(QPainter& painter, const GridCell& cell, const QRectF& box)
 {
     const std::shared_ptr<const TextBlock> block = LaidOut(cell, box.width());
     const double spare = std::max(0.0, box.height() - block->Height());
-    const CellVAlign valign = cell.style.valign;
+    const CellVAlign valign = cell.style->valign;
     const double drop = valign == CellVAlign::Top ? 0 : valign == CellVAlign::Middle ? spare / 2 : spare;
-    painter.setPen(QColor(cell.style.color));
-    block->Paint(painter, box.topLeft() + QPointF(cell.style.padding, drop));
+    painter.setPen(QColor(cell.style->color));
+    block->Paint(painter, box.topLeft() + QPointF(cell.style->padding, drop));
 }
 
 GridCell SplitCellText(GridCell& cell, double width, double height)

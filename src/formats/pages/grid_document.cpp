@@ -65,6 +65,19 @@ QString NumberText(double value)
 
 } // namespace
 
+SharedStyle::SharedStyle()
+{
+    static const auto plain = std::make_shared<CellStyle>();
+    m_style = plain;
+}
+
+CellStyle& SharedStyle::Edit()
+{
+    if (m_style.use_count() > 1)
+        m_style = std::make_shared<CellStyle>(*m_style);
+    return *m_style;
+}
+
 void GridDocument::GrowTo(int rowCount)
 {
     while (RowCount() < rowCount)

@@ -72,7 +72,7 @@ public:
     /// A text in RTF is taken as rich text.
     void SetText(int row, int column, const QString& text);
     void SetNumber(int row, int column, double value);
-    void SetBold(int row, int column) { Cell(row, column).style.bold = true; }
+    void SetBold(int row, int column) { Cell(row, column).style.Edit().bold = true; }
     void SetPicture(int row, int column, const QString& path);
     void SetDrawing(int row, int column, CellDrawing drawing);
 

@@ -207,7 +207,7 @@ private:
         if (colon >= 0)
             cell.text = source.mid(colon + 1).trimmed().replace("\\n", "\n").replace("\\|", "|");
         for (const QString& attribute : Expand(words))
-            Apply(cell.style, attribute);
+            Apply(cell.style.Edit(), attribute);
         Place(std::move(cell));
     }
 

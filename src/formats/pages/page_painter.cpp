@@ -28,7 +28,7 @@ void PaintPicture(QPainter& painter, const GridCell& cell, QRectF box)
         return;
     if (ownSize)
         box.setSize(picture.Size());
-    else if (cell.style.keepProportions)
+    else if (cell.style->keepProportions)
         box = Aligned(picture.Size().scaled(box.size(), Qt::KeepAspectRatio), box, cell.style);
     picture.Render(painter, box);
 }
@@ -73,7 +73,7 @@ std::vector<PlacedCell> PlaceCells(const GridDocument& grid, const QPointF& topL
 void PaintCellGraphic(QPainter& painter, const GridCell& cell, const QRectF& box)
 {
     constexpr double kSmallestBox = 2;
-    const QRectF inner = box.adjusted(cell.style.padding, 0, -cell.style.padding, 0);
+    const QRectF inner = box.adjusted(cell.style->padding, 0, -cell.style->padding, 0);
     if (inner.width() < kSmallestBox || inner.height() < kSmallestBox)
         return;
     painter.save();
@@ -93,8 +93,8 @@ void PaintGrid(QPainter& painter, const GridDocument& grid, const QPointF& topLe
     // Smoothed edges would show as seams between neighbouring fills.
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const auto& [cell, box] : placed) {
-        if (cell->style.fill)
-            painter.fillRect(box, QColor(*cell->style.fill));
+        if (cell->style->fill)
+            painter.fillRect(box, QColor(*cell->style->fill));
     }
     painter.setRenderHint(QPainter::Antialiasing);
     for (const auto& [cell, box] : placed) {

@@ -24,9 +24,9 @@ void SpillLongTexts(GridDocument& grid, int row, double width)
     std::map<int, GridCell> rests;
     for (auto& [column, cell] : grid.Row(row).cells) {
         if (HasText(cell) && cell.rowSpan == 1) {
-            cell.style.valign = CellVAlign::Top;
+            cell.style.Edit().valign = CellVAlign::Top;
             rests[column] = SplitCellText(cell, ContentWidth(grid, row, column, width), kTallestTextRow);
-            cell.style.bottom = rests[column].style.top = {};
+            cell.style.Edit().bottom = rests[column].style.Edit().top = {};
         }
     }
     grid.InsertRowLike(row);
@@ -133,7 +133,7 @@ GridDocument PagedDocument::FooterGrid(const Page& page) const
     GridDocument footer;
     footer.Merge({1, 1, 1, GridDocument::kColumns});
     footer.Row(1).height = kRuleGap;
-    footer.Cell(1, 1).style.top = page.footerRule ? kRule : CellBorder{};
+    footer.Cell(1, 1).style.Edit().top = page.footerRule ? kRule : CellBorder{};
     for (const auto& line : page.footer) {
         const int row = footer.AppendRow();
         footer.Row(row).height = kLineHeight;
@@ -141,7 +141,7 @@ GridDocument PagedDocument::FooterGrid(const Page& page) const
             const Place& place = kPlaces[n];
             GridCell& cell = footer.Cell(row, place.left);
             cell = {.text = line[n], .style = kStyle, .columnSpan = place.right - place.left + 1};
-            cell.style.align = place.align;
+            cell.style.Edit().align = place.align;
         }
     }
     FitRowHeights(footer, Body(page).width());
@@ -158,7 +158,7 @@ int LastContentColumn(const GridDocument& grid, int row, int column)
 {
     const auto& cells = grid.Row(row).cells;
     const GridCell& cell = cells.at(column);
-    if (cell.columnSpan > 1 || cell.rowSpan > 1 || !HasText(cell) || cell.style.align != CellAlign::Left)
+    if (cell.columnSpan > 1 || cell.rowSpan > 1 || !HasText(cell) || cell.style->align != CellAlign::Left)
         return column + cell.columnSpan - 1;
     for (auto next = cells.upper_bound(column); next != cells.end(); ++next) {
         if (next->second.kind != CellKind::Text || HasText(next->second) || next->second.columnSpan > 1)

@@ -79,7 +79,7 @@ QByteArray PictureOf(const GridCell& cell, const QSizeF& size)
     QImage image((size * kPixelsPerDot).toSize(), QImage::Format_RGB32);
     if (image.isNull())
         return {};
-    image.fill(cell.style.fill.value_or(qRgb(255, 255, 255)));
+    image.fill(cell.style->fill.value_or(qRgb(255, 255, 255)));
     {
         QPainter painter(&image);
         painter.scale(kPixelsPerDot, kPixelsPerDot);

@@ -423,7 +423,7 @@ struct SheetReader {
 
         GridCell& cell = sheet.grid.Cell(row, column);
         SheetCellFormat format;
-        ApplyStyle(styles, style, cell.style, format);
+        ApplyStyle(styles, style, cell.style.Edit(), format);
         if (format != SheetCellFormat{})
             sheet.formats[{row, column}] = format;
         if (type == "s") {
@@ -457,12 +457,12 @@ struct SheetReader {
         GridCell& corner = sheet.grid.Cell(top, left);
         SheetCellFormat& format = sheet.Format(top, left);
         if (const GridCell* edge = sheet.grid.Find(top, right)) {
-            corner.style.right = edge->style.right;
+            corner.style.Edit().right = edge->style->right;
             if (const SheetCellFormat* edgeFormat = sheet.FindFormat(top, right))
                 format.right = edgeFormat->right;
         }
         if (const GridCell* edge = sheet.grid.Find(bottom, left)) {
-            corner.style.bottom = edge->style.bottom;
+            corner.style.Edit().bottom = edge->style->bottom;
             if (const SheetCellFormat* edgeFormat = sheet.FindFormat(bottom, left))
                 format.bottom = edgeFormat->bottom;
         }

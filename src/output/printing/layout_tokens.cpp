@@ -113,7 +113,7 @@ private:
     {
         const Tokens& tokens = TokensOf(m_grid.Text(m_row, column));
         if (tokens.fill)
-            m_grid.Cell(m_row, column).style.fill = tokens.fill;
+            m_grid.Cell(m_row, column).style.Edit().fill = tokens.fill;
         if (tokens.startsCloseUp)
             m_closeUp = {m_row, column};
         if (tokens.endsCloseUp)

@@ -53,7 +53,7 @@ GridRow DetailSheet::TypesetRow(const GridRow& line) const
     bool bold = false;
     bool indented = false;
     for (const auto& [column, cell] : line.cells) {
-        bold = bold || cell.style.bold;
+        bold = bold || cell.style->bold;
         if (cell.text.trimmed().isEmpty())
             continue;
         if (column < OfferLines::kTextColumn) {
@@ -79,8 +79,8 @@ GridRow DetailSheet::TypesetRow(const GridRow& line) const
     }
     GridCell& text = *cells[1];
     if (indented) {
-        text.style.padding *= 4;
-        text.style.color = cells.back()->style.color;
+        text.style.Edit().padding *= 4;
+        text.style.Edit().color = cells.back()->style->color;
     }
     // The description takes the room that the line does not need.
     for (size_t next = 2; next < kCellsOfLine && texts[next].isEmpty(); ++next) {

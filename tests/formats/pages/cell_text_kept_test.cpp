@@ -14,7 +14,7 @@ TEST(KeptCellText, ATextIsLaidOutAgainWhenWhatShapesItChanges)
 {
     // The longest line without its padding, and the height in a cell narrow enough to break the text.
     const auto shape = [](const GridCell& cell) {
-        return std::pair(std::round((CellTextWidth(cell) - 2 * cell.style.padding) * 1000), CellTextHeight(cell, 100));
+        return std::pair(std::round((CellTextWidth(cell) - 2 * cell.style->padding) * 1000), CellTextHeight(cell, 100));
     };
     GridCell cell;
     cell.text = "Portata aria 10000 m³/h";
@@ -23,9 +23,9 @@ TEST(KeptCellText, ATextIsLaidOutAgainWhenWhatShapesItChanges)
 
     const std::pair<const char*, std::function<void(GridCell&)>> changes[] = {
         {"text", [](GridCell& changed) { changed.text += " x"; }},
-        {"size", [](GridCell& changed) { changed.style.size = 12; }},
-        {"bold", [](GridCell& changed) { changed.style.bold = true; }},
-        {"padding", [](GridCell& changed) { changed.style.padding = 40; }},
+        {"size", [](GridCell& changed) { changed.style.Edit().size = 12; }},
+        {"bold", [](GridCell& changed) { changed.style.Edit().bold = true; }},
+        {"padding", [](GridCell& changed) { changed.style.Edit().padding = 40; }},
         {"emphasis", [](GridCell& changed) { changed.emphasis = {{.start = 0, .length = 7, .bold = true}}; }},
     };
     for (const auto& [what, change] : changes) {

@@ -28,6 +28,30 @@ TEST(GridDocument, MergesAndBreaksFollowTheirRows)
     EXPECT_EQ(grid.Text(3, 1), "after");
 }
 
+// A layout is read once and copied for every unit it prints, and its cells share their styles with the copies: a look
+// given to one cell of one copy is that cell's alone.
+TEST(GridDocument, ALookGivenToACellIsThatCellsAlone)
+{
+    GridDocument layout;
+    layout.Cell(1, 1).style.Edit().align = CellAlign::Right;
+    layout.SetText(1, 5, "plain");
+
+    GridDocument unit = layout;
+    unit.SetBold(1, 1);
+    unit.Cell(1, 5).style.Edit().fill = qRgb(255, 0, 16);
+    GridDocument print;
+    print.Append(unit);
+    print.Cell(2, 9).style.Edit().italic = true; // a new cell, made with the plain style
+
+    EXPECT_FALSE(layout.Find(1, 1)->style->bold);
+    EXPECT_FALSE(layout.Find(1, 5)->style->fill);
+    EXPECT_TRUE(print.Find(1, 1)->style->bold);
+    EXPECT_EQ(print.Find(1, 1)->style->align, CellAlign::Right);
+    EXPECT_EQ(print.Find(1, 5)->style->fill, qRgb(255, 0, 16));
+    EXPECT_FALSE(print.Cell(2, 1).style->italic);
+    EXPECT_FALSE(GridCell().style->italic);
+}
+
 TEST(GridDocument, RtfBecomesTextWithEmphasis)
 {
     GridDocument grid;

@@ -36,8 +36,8 @@ TEST_F(LayoutFile, PlacesAndStylesCells)
     EXPECT_EQ(grid.Text(2, 11), "beside");
     EXPECT_EQ(grid.Row(1).height, 22);
     EXPECT_TRUE(grid.Row(1).keepWithNext && grid.Row(3).startsPage);
-    EXPECT_TRUE(grid.Find(1, 1)->style.bold && !grid.Find(1, 11)->style.bold);
-    EXPECT_EQ(grid.Find(1, 11)->style.bottom.color, 0xff102030);
+    EXPECT_TRUE(grid.Find(1, 1)->style->bold && !grid.Find(1, 11)->style->bold);
+    EXPECT_EQ(grid.Find(1, 11)->style->bottom.color, 0xff102030);
 }
 
 TEST_F(LayoutFile, AMistakeIsNamedWithItsFileAndLine)

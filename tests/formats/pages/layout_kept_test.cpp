@@ -29,7 +29,7 @@ protected:
     {
         const LoadedLayout layout = LoadLayout(path, styleFolder);
         EXPECT_TRUE(layout) << layout.error.toStdString();
-        return layout ? layout.grid.Find(1, 1)->style : CellStyle();
+        return layout ? *layout.grid.Find(1, 1)->style : CellStyle();
     }
 
     const QDateTime m_later = QDateTime::currentDateTimeUtc().addSecs(-1800);

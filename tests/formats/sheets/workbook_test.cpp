@@ -69,7 +69,7 @@ TEST(Workbook, ReadsATemplateWithItsLookAndWritesItBackForAnOutsideReader)
     Worksheet& sheet = workbook.sheets.front();
     EXPECT_EQ(sheet.name, "Lamierati");
     EXPECT_EQ(sheet.grid.Text(1, 1), "DISTINTA LAMIERATI");
-    EXPECT_TRUE(sheet.grid.Find(14, 1)->style.bold);
+    EXPECT_TRUE(sheet.grid.Find(14, 1)->style->bold);
     EXPECT_NEAR(sheet.RowHeightPoints(15), 145, 0.01);
     EXPECT_NEAR(sheet.ColumnWidth(2), 22, 0.01);
     EXPECT_TRUE(sheet.landscape);
@@ -174,7 +174,7 @@ TEST(Workbook, TheGridGoesIntoTheSheetCellForCellAndKeepsItsLook)
     grid.SetText(40, 17, "beyond the bill's columns");
     grid.SetText(16, 2, "Totale");
     grid.SetBold(16, 2);
-    grid.Cell(16, 3).style.bottom = {2, 0xff000000};
+    grid.Cell(16, 3).style.Edit().bottom = {2, 0xff000000};
     grid.SetText(16, 3, "x");
     CExcelExchange(grid, workbook).WriteGridColumns();
 
@@ -184,7 +184,7 @@ TEST(Workbook, TheGridGoesIntoTheSheetCellForCellAndKeepsItsLook)
     EXPECT_FALSE(sheet.formulas.contains({15, 2}));
     EXPECT_EQ(sheet.grid.Text(14, 2), "Sezione"); // the template's own, where the grid has nothing
     EXPECT_EQ(sheet.grid.Find(40, 17), nullptr);
-    EXPECT_TRUE(sheet.grid.Find(16, 2)->style.bold);
+    EXPECT_TRUE(sheet.grid.Find(16, 2)->style->bold);
     EXPECT_EQ(sheet.FindFormat(16, 3)->bottom, SheetLine::Medium);
     EXPECT_EQ(sheet.FindFormat(15, 7)->top, SheetLine::Thin); // the template's box stays
 

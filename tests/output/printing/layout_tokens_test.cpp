@@ -64,7 +64,7 @@ TEST(LayoutTokens, ColourPicturesAndAnUnwantedDrawing)
     GridDocument layout = Layout("/p255;0;16;note|/blogo.bmp|/b/v10\n/w\n\n\nend");
     layout.Merge({2, 1, 4, 10});
     const GridDocument grid = Expanded(layout);
-    EXPECT_EQ(grid.Find(1, 1)->style.fill, qRgb(255, 0, 16));
+    EXPECT_EQ(grid.Find(1, 1)->style->fill, qRgb(255, 0, 16));
     EXPECT_EQ(grid.Text(1, 2), "/tmp/logo.bmp");
     EXPECT_EQ(grid.Text(1, 3), "/tmp/a");
     EXPECT_EQ(grid.ToPlainText(), "note\n\nend");
