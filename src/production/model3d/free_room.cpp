@@ -131,9 +131,8 @@ void C3DSolidExporter::SetClear(int module, int first, std::initializer_list<int
             const SolidPart *a = PartOf(parts[index]), *b = PartOf(parts[member]);
             if (!own || !a || !b || !Overlap(*placed, *own))
                 continue;
-            const auto shared =
-                SolidsShareMoreThan({a, parts[index].placement}, {b, parts[member].placement}, kMeeting);
-            inTheWay[index] = shared && *shared;
+            inTheWay[index] = SolidsShareMoreThan({a, parts[index].placement}, {b, parts[member].placement}, kMeeting)
+                                  .value_or(false);
         }
     }
 

@@ -108,8 +108,8 @@ void OrderPresentationsByPart(const Handle(StepData_StepModel) & model)
         model->ReplaceEntity(number, order[number - first]);
 }
 
-// The occurrences numbered as the first file that a program writes numbers them: the writer's count starts again
-// from 1 for each file, in the order in which the writer made them.
+// The occurrences numbered from 1 in the order in which the writer made them, as in the first file that a program
+// writes: the writer's count runs on from one file to the next.
 void NumberOccurrencesFromOne(const Handle(StepData_StepModel) & model)
 {
     std::vector<Handle(StepRepr_NextAssemblyUsageOccurrence)> occurrences;
