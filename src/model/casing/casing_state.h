@@ -4,6 +4,11 @@
 
 #include <vector>
 
+namespace casing {
+struct NameWatch;
+class SheetPartsReuse;
+} // namespace casing
+
 /// As a module number, wall index or context index: none is chosen.
 inline constexpr int kNoneSelected = -1;
 
@@ -42,6 +47,8 @@ struct FormulaContext {
 
     /// The list that `m_ctxLamiera` counts in, while it is not the unit's own.
     const std::vector<CQuotaLamiera>* parts = nullptr;
+    /// What the formulas read, while a section's parts are worked out.
+    casing::NameWatch* watch = nullptr;
 };
 
 /// Everything that the casing computation finds out about the current unit. Pricing, the bills and the drawings read
@@ -65,6 +72,7 @@ struct CasingState {
     int m_pareteSel = kNoneSelected; ///< from 0
 
     FormulaContext context;
+    casing::SheetPartsReuse* partsReuse = nullptr; ///< while a unit is priced
 
     int compartmentModules = 0;
     std::vector<double> compartmentDoorWidths; ///< one for each compartment

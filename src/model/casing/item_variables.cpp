@@ -4,6 +4,7 @@
 #include "model/casing/casing_state.h"
 #include "model/casing/item_at.h"
 #include "model/casing/sheet_metal.h"
+#include "model/casing/sheet_parts_reuse.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
 
@@ -38,6 +39,7 @@ const PannelliDim* MeasuredPanel(const CasingState& state)
 
 const CQuotaLamiera* CurrentPart(const CasingState& state)
 {
+    NotePartsRead(state);
     return ItemAt(state.context.parts ? *state.context.parts : state.m_lamierati, state.context.m_ctxLamiera);
 }
 

@@ -56,6 +56,8 @@ struct lavlamiera {
     double altezza = 0;    ///< of a cut-out
     int angolo = 0;        ///< direction of a row, degrees
     int id = 0;
+
+    bool operator==(const lavlamiera&) const = default;
 };
 
 /// A sheet-metal part of a section, a module or the unit: the formulas of its catalogue definition, and the sizes

@@ -6,6 +6,7 @@
 #include "model/casing/casing_state.h"
 #include "model/casing/sheet_holes.h"
 #include "model/casing/sheet_metal.h"
+#include "model/casing/sheet_parts_reuse.h"
 #include "model/catalogue/table.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
@@ -277,7 +278,10 @@ double CalcolaQuoteLamiera(COffer& offer, std::vector<CQuotaLamiera>& parts, int
 
 double CalcolaQuoteLamiera(CBaseSect& section)
 {
-    const double area = CalcolaQuoteLamiera(section.Offer(), section.SheetParts(), kEveryPart, &section);
+    COffer& offer = section.Offer();
+    const auto evaluate = [&] { return CalcolaQuoteLamiera(offer, section.SheetParts(), kEveryPart, &section); };
+    SheetPartsReuse* reuse = offer.Casing().partsReuse;
+    const double area = reuse ? reuse->Evaluate(section, evaluate) : evaluate();
     if (area == COffer::kFormulaError)
         section.Prices().incomplete = true;
     return area;

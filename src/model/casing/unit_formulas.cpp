@@ -8,6 +8,7 @@
 #include "model/casing/roof_price.h"
 #include "model/casing/roof_sheets.h"
 #include "model/casing/sheet_metal.h"
+#include "model/casing/sheet_parts_reuse.h"
 #include "model/catalogue/construction.h"
 #include "model/offer/offer.h"
 #include "model/pricing/production_times.h"
@@ -247,7 +248,8 @@ double COffer::EvaluateFormula(const QString& formula, CBaseSect* section)
         return 0;
 
     std::optional<QString> text = CFormulaParser::Substitute(formula, '@', [&](const QString& name) {
-        return section ? section->GetVariable(name) : GetFormulaVariable(name);
+        return casing::ReadName(Casing(), section, name,
+                                [&] { return section ? section->GetVariable(name) : GetFormulaVariable(name); });
     });
     if (text)
         text = CFormulaParser::Substitute(*text, '?', [](const QString&) { return kUnknownVariable; });

@@ -10,6 +10,7 @@
 #include "core/profile.h"
 #include "core/user.h"
 #include "model/casing/casing_state.h"
+#include "model/casing/sheet_parts_reuse.h"
 #include "model/offer/catalogue_gaps.h"
 #include "model/offer/offer.h"
 #include "model/pricing/multipliers.h"
@@ -258,6 +259,8 @@ void RateUnit(Pricing& pricing)
 bool Run(Pricing& pricing, const PriceRequest& request)
 {
     COffer& offer = pricing.offer;
+    // The weights, the modules and the price each ask for the sections' parts, which one run leaves as they are.
+    casing::SheetPartsReuse partsOnce(offer);
     if (!offer.CheckSezioni())
         return pricing.Fail();
 

@@ -9,6 +9,7 @@
 #include "core/text_tools.h"
 #include "model/casing/sheet_metal.h"
 #include "model/casing/sheet_part.h"
+#include "model/casing/sheet_parts_reuse.h"
 #include "model/offer/offer.h"
 #include "model/pricing/production_times.h"
 #include "model/sections/accessory_list.h"
@@ -187,6 +188,7 @@ std::optional<double> SheetPartVariable(const CBaseSect& section, const QString&
     if (!match.hasMatch())
         return std::nullopt;
 
+    casing::NotePartsRead(section.Offer().Casing());
     const auto& parts = section.SheetParts();
     const auto part = std::ranges::find_if(
         parts, [&](const CQuotaLamiera& p) { return p.attivo && EqualsNoCase(p.testo, match.captured(1)); });
@@ -225,6 +227,7 @@ double CBaseSect::EvalFormula(const QString& formula)
 {
     if (formula.trimmed().isEmpty())
         return 0;
+    casing::NoteFormulaWithin(Offer().Casing());
 
     // "?CODE?" stands for the price of an article; the code may be a placeholder such as "@PRICEGSMM@".
     const auto priceOf = [this](const QString& code) {

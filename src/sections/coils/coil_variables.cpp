@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "core/text_tools.h"
 #include "model/casing/sheet_part.h"
+#include "model/casing/sheet_parts_reuse.h"
 #include "model/catalogue/construction.h"
 #include "model/catalogue/series.h"
 #include "model/offer/offer.h"
@@ -135,10 +136,12 @@ double CBatteriaSect::GetVariable(const QString& name)
     };
     if (const auto value = variables.Find(*this, name))
         return *value;
-    if (EqualsNoCase(name, "AREABAC"))
+    if (EqualsNoCase(name, "AREABAC")) {
+        casing::NotePartsRead(Offer().Casing());
         for (const CQuotaLamiera& part : SheetParts())
             if (EqualsNoCase(part.testo, "BACINELLA"))
                 return part.area;
+    }
     return CBaseSect::GetVariable(name);
 }
 

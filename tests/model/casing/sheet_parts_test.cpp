@@ -3,10 +3,16 @@
 #include "cased_unit.h"
 #include "core/config.h"
 #include "core/database.h"
+#include "core/format.h"
 #include "model/casing/base_frame.h"
 #include "model/casing/roof_price.h"
 #include "model/casing/roof_sheets.h"
+#include "model/casing/sheet_parts_reuse.h"
+#include "model/catalogue/construction.h"
 #include "model/sections/price_lines.h"
+
+#include <functional>
+#include <optional>
 
 using namespace casing;
 
@@ -78,6 +84,51 @@ TEST_F(SheetParts, OfADamperAreRepeatedForEachOpening)
     AppendQuoteLamiera(box, part_family::Dampers);
     ASSERT_EQ(box.SheetParts().size(), 3);
     EXPECT_EQ(box.SheetParts()[2].idSezione, 30002);
+}
+
+TEST_F(SheetParts, WorkedOutAgainWhileAUnitIsPricedComeOutAsTheyWouldWithoutReuse)
+{
+    // Each case works a section's first part out twice, changes one thing that its formulas read, and works it out
+    // again: with the parts of the last evaluation kept for reuse, as pricing keeps them, and without.
+    State().m_moduli.resize(2);
+    Module(0).lunghezza = 1000;
+    Module(1).lunghezza = 2000;
+    const struct {
+        const char *what, *column, *formula;
+        std::function<void(StandInSection&)> change;
+    } cases[] = {
+        {"a name's value", "Q1", "@LENSEZ@+100", [](StandInSection& section) { section.length += 200; }},
+        {"the current module", "Q1", "@LENMODULO@", [this](StandInSection&) { State().context.m_ctxModulo = 1; }},
+        {"the unit's sheets", "MATERIALE", "-4",
+         [this](StandInSection&) { offer.unit.MatEsterno = catalogue::kStainlessSteel; }},
+        {"the part's last size", "Q1", "@LLAM@+100", [](StandInSection&) {}},
+        {"the definition", "Q1", "100",
+         [](StandInSection& section) { section.SheetParts()[0].formuleQuote[0] = "700"; }},
+    };
+    for (const auto& [what, column, formula, change] : cases) {
+        SCOPED_TRACE(what);
+        Edit(CDBMacchine(), Format("UPDATE LAMIERATI SET %s = '%s' WHERE IDSEZIONE = 43", column, formula));
+        const auto evaluations = [&](bool reuse) {
+            State().context.m_ctxModulo = 0;
+            offer.unit.MatEsterno = catalogue::kGalvanisedSteel;
+            StandInSection& section = Add(Custom, 1230);
+            std::optional<SheetPartsReuse> pricing;
+            if (reuse)
+                pricing.emplace(offer);
+            std::vector<std::pair<double, int>> seen;
+            for (int turn = 0; turn < 3; ++turn) {
+                if (turn == 2)
+                    change(section);
+                CalcolaQuoteLamiera(section);
+                seen.emplace_back(section.SheetParts().at(0).llam, section.SheetParts().at(0).materiale);
+            }
+            return seen;
+        };
+        const auto reused = evaluations(true);
+        EXPECT_EQ(reused, evaluations(false));
+        EXPECT_NE(reused[2], reused[1]) << "the change makes a difference";
+    }
+    State().context.m_ctxModulo = kNoneSelected;
 }
 
 TEST_F(SheetParts, MakeABaseFrameWhoseListKeepsDifferentSheetsApart)
