@@ -220,7 +220,7 @@ TEST_F(InstallerTest, AnArchiveFoundUpToDateIsComparedAgainWhenItsStructureChang
 
 TEST_F(InstallerTest, ADamagedPageIsFoundAtTheNextStartThoughTheFileKeepsItsSizeAndTime)
 {
-    // The catalogue is read before the archive; each file's pages are summed apart from the others'.
+    // The catalogue is checked before the archive, and a damaged page in either stops the start.
     for (CDBCmdBase& (*damaged)() : {CDBMacchine, CDBOfferte}) {
         ASSERT_TRUE(Start());
         const QString path = damaged().Path();
