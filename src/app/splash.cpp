@@ -14,19 +14,9 @@ constexpr QRect kNameArea{160, 56, 300, 56};
 constexpr QRect kVersionArea{162, 114, 300, 36};
 constexpr int kBandHeight = 12;
 
-QPixmap WithIcon(QImage lettering)
+QPixmap SplashPicture()
 {
-    QPixmap picture = QPixmap::fromImage(std::move(lettering));
-    QPainter painter(&picture);
-    Icon("application").paint(&painter, kIconArea);
-    return picture;
-}
-
-} // namespace
-
-QImage SplashLettering(const QString& title)
-{
-    QImage picture(kArea.size() * qApp->devicePixelRatio(), QImage::Format_RGB32);
+    QPixmap picture(kArea.size() * qApp->devicePixelRatio());
     picture.setDevicePixelRatio(qApp->devicePixelRatio());
     picture.fill(Qt::white);
 
@@ -34,12 +24,13 @@ QImage SplashLettering(const QString& title)
     painter.setPen(look::kBorder);
     painter.drawRect(kArea.adjusted(0, 0, -1, -1));
     painter.fillRect(kArea.adjusted(0, kArea.height() - kBandHeight, 0, 0), look::kAccent);
+    Icon("application").paint(&painter, kIconArea);
 
     QFont font = QApplication::font();
     font.setPixelSize(17);
     painter.setFont(font);
     painter.setPen(look::kMutedText);
-    painter.drawText(kVersionArea, Qt::AlignTop, title + "  " + ProgramVersion());
+    painter.drawText(kVersionArea, Qt::AlignTop, ProductTitle() + "  " + ProgramVersion());
 
     font.setPixelSize(44);
     font.setBold(true);
@@ -49,4 +40,6 @@ QImage SplashLettering(const QString& title)
     return picture;
 }
 
-CSplashWnd::CSplashWnd(QImage lettering) : QSplashScreen(WithIcon(std::move(lettering))) {}
+} // namespace
+
+CSplashWnd::CSplashWnd() : QSplashScreen(SplashPicture()) {}

@@ -8,7 +8,6 @@
 #include "core/maker_flags.h"
 #include "core/messages.h"
 #include "core/paths.h"
-#include "core/product.h"
 #include "core/profile.h"
 #include "core/texts.h"
 #include "core/thread_job.h"
@@ -25,9 +24,6 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QTimer>
-
-#include <future>
-#include <optional>
 
 namespace {
 
@@ -105,22 +101,12 @@ int CZELApp::Run()
 
 bool CZELApp::InitInstance()
 {
-    // Qt reads the list of the system's fonts, with fontconfig's configuration and caches, before the first text that
-    // it draws: a sixth of a start. The splash's words are drawn on a thread of their own while the databases open (Qt
-    // keeps one font list for all threads under a lock), and the splash comes once they are open, or at once when
-    // there is something to install. Its title is the one known before the configuration is read.
-    std::future<QImage> lettering = std::async(std::launch::async, &SplashLettering, ProductTitle());
-    std::optional<CSplashWnd> splash;
-    const auto showSplash = [&splash, &lettering] {
-        if (splash)
-            return;
-        splash.emplace(lettering.get());
-        splash->show();
-        QApplication::processEvents();
-    };
+    CSplashWnd splash;
+    splash.show();
+    QApplication::processEvents();
 
     LoadDatabaseDriver();
-    if (!InstallAndOpen(showSplash)) {
+    if (!InstallAndOpen()) {
         CloseInstallation();
         return false;
     }
@@ -138,10 +124,9 @@ bool CZELApp::InitInstance()
     RegisterRecoveryServers();
     ConnectToCloud(CloudManager());
 
-    showSplash();
     m_frame = std::make_unique<CMainFrame>();
     m_frame->showMaximized();
-    splash->close();
+    splash.close();
     WriteLog("Main window shown");
     WarmUpFanLibraryLater(m_frame.get());
 
@@ -149,10 +134,10 @@ bool CZELApp::InitInstance()
     return true;
 }
 
-bool CZELApp::InstallAndOpen(const std::function<void()>& beforeInstalling)
+bool CZELApp::InstallAndOpen()
 {
     constexpr int kMostErrorsShown = 10;
-    if (const QStringList errors = InstallSampleData(beforeInstalling); !errors.isEmpty()) {
+    if (const QStringList errors = InstallSampleData(); !errors.isEmpty()) {
         ShowError("Unable to install the program's data.\n" + errors.mid(0, kMostErrorsShown).join('\n') +
                   "\nProgram stops now.");
         return false;

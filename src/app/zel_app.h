@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 class CMainFrame;
@@ -24,8 +23,7 @@ public:
     CMainFrame* MainFrame() const { return m_frame.get(); }
 
 private:
-    /// `beforeInstalling` is called once something is found to install.
-    static bool InstallAndOpen(const std::function<void()>& beforeInstalling);
+    static bool InstallAndOpen();
 
     std::unique_ptr<CMainFrame> m_frame;
 };

@@ -14,8 +14,6 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 
-#include <future>
-
 using StartupTest = AppTest;
 
 TEST_F(StartupTest, FirstStartIsItalianAndEnglishOnceChosen)
@@ -175,9 +173,6 @@ TEST_F(StartupTest, AboutBoxNamesTheManufacturer)
 {
     CSplashWnd splash;
     ui::Screenshot(splash, "splash");
-    // The start draws the splash's words on a thread of their own.
-    const QString title = ProductTitle();
-    EXPECT_TRUE(std::async(std::launch::async, &SplashLettering, title).get() == SplashLettering(title));
 
     Start();
     ui::WhenDialogOpens user("about", [](QWidget& about) {

@@ -10,7 +10,6 @@
 #include <QDirIterator>
 #include <QLockFile>
 
-#include <atomic>
 #include <future>
 
 namespace {
@@ -150,32 +149,26 @@ TEST_F(InstallerTest, AFileWrittenLongAgoIsReadAgainOnceItIsWrittenAnew)
     EXPECT_EQ(Dump(CDBMacchine(), "A - B"), "4,008;");
 }
 
-// Nearly every start has nothing to install, and does not wait for a program that is installing. One that has something
-// to install says so (the splash comes up) before it waits.
+// Nearly every start has nothing to install, and does not wait for a program that is installing.
 TEST_F(InstallerTest, OnlyAStartWithSomethingToInstallWaitsForAnotherThatInstalls)
 {
     AgeSuppliedFiles(2);
     ASSERT_TRUE(Start());
     QLockFile installing(InstallationFolder() + "installing.lock");
     ASSERT_TRUE(installing.lock());
-    std::atomic<int> told = 0;
-    const auto install = [&told] {
-        return std::async(std::launch::async, [&told] { return InstallSampleData([&told] { ++told; }).join('\n'); });
-    };
+    const auto install = [] { return std::async(std::launch::async, [] { return InstallSampleData().join('\n'); }); };
 
     std::future<QString> idle = install();
     const bool waited = idle.wait_for(std::chrono::seconds(10)) != std::future_status::ready;
     installing.unlock();
     EXPECT_FALSE(waited);
     EXPECT_EQ(idle.get(), "");
-    EXPECT_EQ(told, 0);
 
     Supply("catalogue/a_b.tsv", "N\tT\n5\t009\n");
     AgeSuppliedFiles(1);
     ASSERT_TRUE(installing.lock());
     std::future<QString> due = install();
     EXPECT_EQ(due.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
-    EXPECT_EQ(told, 1);
     installing.unlock();
     EXPECT_EQ(due.get(), "");
     ASSERT_TRUE(Start());
@@ -227,7 +220,7 @@ TEST_F(InstallerTest, AnArchiveFoundUpToDateIsComparedAgainWhenItsStructureChang
 
 TEST_F(InstallerTest, ADamagedPageIsFoundAtTheNextStartThoughTheFileKeepsItsSizeAndTime)
 {
-    // The catalogue is read before the archive; each file's pages are summed apart from the others'.
+    // The catalogue is checked before the archive, and a damaged page in either stops the start.
     for (CDBCmdBase& (*damaged)() : {CDBMacchine, CDBOfferte}) {
         ASSERT_TRUE(Start());
         const QString path = damaged().Path();

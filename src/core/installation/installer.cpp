@@ -181,7 +181,7 @@ QString BrandConfigurationPath()
     return ResolvePath("zelnortolvena.cfg");
 }
 
-QStringList InstallSampleData(const std::function<void()>& beforeInstalling)
+QStringList InstallSampleData()
 {
     if (!QFileInfo::exists(SuppliedDataFolder() + "schema"))
         return {"The supplied data is not in " + SuppliedDataFolder()};
@@ -194,8 +194,6 @@ QStringList InstallSampleData(const std::function<void()>& beforeInstalling)
     // One that finds something to do takes the lock, and looks again: another program may have done it meanwhile.
     if (!IsAnythingDue(folder))
         return {};
-    if (beforeInstalling)
-        beforeInstalling();
     QLockFile lock(InstallationFolder() + "installing.lock");
     if (!lock.lock())
         return {"Unable to write to " + InstallationFolder()};

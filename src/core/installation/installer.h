@@ -2,8 +2,6 @@
 
 #include <QStringList>
 
-#include <functional>
-
 /// The enciphered brand configuration of the installation.
 QString BrandConfigurationPath();
 
@@ -12,6 +10,4 @@ QString BrandConfigurationPath();
 /// A file is made once. When the supplied data changes, the manufacturer's files are made again, but only those that
 /// are still exactly as they were made. The user's archives are never replaced, nor is anything edited, damaged or
 /// removed since: that is for the user to see and put right.
-///
-/// `beforeInstalling` is called once something is found to install, which may take a while.
-QStringList InstallSampleData(const std::function<void()>& beforeInstalling = {});
+QStringList InstallSampleData();
