@@ -11,6 +11,7 @@
 #include "sections/recovery/plate/plate_section.h"
 #include "support/hand_air.h"
 #include "support/page_figures.h"
+#include "support/ui/cut_texts.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
 #include "ui/controls/tab_form_view.h"
@@ -128,6 +129,20 @@ protected:
         ASSERT_TRUE(Offer().HasPrice());
         Save();
         messages.Allow("already exists", Answer::Yes);
+    }
+
+    /// Takes the standard unit of that model from the wizard's results table.
+    void ChooseStandardUnit(const QString& model)
+    {
+        const ui::WhenDialogOpens table("standardUnits", [&](QWidget& dialog) {
+            auto& rows = ui::Find<QTableWidget>(dialog, "standardUnitTable");
+            const auto found = rows.findItems(model, Qt::MatchExactly);
+            ASSERT_FALSE(found.isEmpty());
+            ui::ClickRow(dialog, "standardUnitTable", found.front()->row());
+            ui::Click(dialog, "ok");
+        });
+        ui::Click(Frame(), "results");
+        ASSERT_EQ(Offer().unit.sigla, model);
     }
 
     CBaseSect* m_box = nullptr;
@@ -305,17 +320,7 @@ TEST_F(AirPathFlow, ADuctedUnitsFilterShowsTheFaceThatItsAirCrosses)
         SCOPED_TRACE(language);
         StartAsUserOnGuidedUnit("series9", 3000, language,
                                 [](QWidget& wizard) { ui::Choose(wizard, "coilType", plant::kFourPipes); });
-        {
-            const ui::WhenDialogOpens table("standardUnits", [](QWidget& dialog) {
-                auto& rows = ui::Find<QTableWidget>(dialog, "standardUnitTable");
-                const auto found = rows.findItems("ZD30", Qt::MatchExactly);
-                ASSERT_FALSE(found.isEmpty());
-                ui::ClickRow(dialog, "standardUnitTable", found.front()->row());
-                ui::Click(dialog, "ok");
-            });
-            ui::Click(Frame(), "results");
-        }
-        ASSERT_EQ(Offer().unit.sigla, "ZD30");
+        ChooseStandardUnit("ZD30");
         const UnitRow& unit = Offer().unit;
         ASSERT_GT(unit.Velgas, 0);
         QWidget& form = OpenView(*Offer().FindSection(CellFilter));
@@ -327,6 +332,47 @@ TEST_F(AirPathFlow, ADuctedUnitsFilterShowsTheFaceThatItsAirCrosses)
         EXPECT_EQ(WalkSupplyPath(Offer()), 2);
         const QString page = OfferPrinter(*Offer().Document()).PrintUnit().value().grid.ToPlainText();
         EXPECT_EQ(Figures(page, "Superficie frontale", "m²").at(0), ui::NumberIn(form, "faceArea"));
+    }
+}
+
+// The same unit saved, the program closed and started again from its start dialog: the offer opens as it was saved,
+// its cooler in the mode and at the figure that it was calculated to, its filter on the casing's face.
+TEST_F(AirPathFlow, ADuctedUnitOpensAfterARestartAsItWasSaved)
+{
+    const auto shownBy = [this](SectionType type) {
+        QWidget& form = OpenView(*Offer().FindSection(type));
+        const QString kind = type == CellFilter ? QString() : ui::TextOf(form, "targetKind");
+        return std::tuple(kind, ui::NumberIn(form, type == CellFilter ? "faceArea" : "target"));
+    };
+    for (const char* language : {kItalian, kEnglish}) {
+        SCOPED_TRACE(language);
+        StartAsUserOnGuidedUnit("series9", 3000, language,
+                                [](QWidget& wizard) { ui::Choose(wizard, "coilType", plant::kFourPipes); });
+        ChooseStandardUnit("ZD30");
+        const auto cooler = shownBy(ColdWaterCoil);
+        const auto filter = shownBy(CellFilter);
+        EXPECT_GT(std::get<1>(cooler), 0) << std::get<0>(cooler).toStdString();
+        EXPECT_NEAR(std::get<1>(filter), 3000 / 3600.0 / Offer().unit.Velgas, 0.01);
+        PriceAndSave();
+        const int offer = Offer().header.IDOffer;
+        ASSERT_TRUE(Frame().close()) << "a saved unit closes without a question";
+        EXPECT_EQ(messages.Complaints(), QStringList());
+
+        // The guided start shows its start dialog at each start; from there the user opens the offer.
+        const ui::WhenDialogOpens start("startDialog", [](QWidget& dialog) { ui::Click(dialog, "openOffer"); });
+        const ui::WhenDialogOpens chooser("offerChooser", [&](QWidget& dialog) {
+            ui::Type(dialog, "number", QString::number(offer));
+            ui::Click(dialog, "ok");
+        });
+        StartAsUser(language);
+        ASSERT_EQ(Offer().header.IDOffer, offer);
+        ASSERT_EQ(Offer().unit.sigla, "ZD30");
+        EXPECT_EQ(shownBy(ColdWaterCoil), cooler);
+        ui::Screenshot(Frame(), QString("ducted_reopened_cooler_%1").arg(language));
+        EXPECT_EQ(ui::CutIn(View()), QStringList());
+        EXPECT_EQ(shownBy(CellFilter), filter);
+        ui::Screenshot(Frame(), QString("ducted_reopened_filter_%1").arg(language));
+        EXPECT_EQ(WalkSupplyPath(Offer()), 2);
     }
 }
 
