@@ -258,10 +258,14 @@ TEST_F(AirPathFlow, AMixingBoxThatARecoveryPutsOnTheReturnLineIsToldOfAndStaysIn
     // The exchanger takes the whole 10,000 m³/h as outdoor air: the 7,000 of room air are gone, and the user is told.
     EXPECT_EQ(Offer().unit.PORTINVRICIR, 0);
     ASSERT_EQ(messages.All().size(), before + 2);
-    EXPECT_TRUE(messages.All()[before].text.contains(m_box->GetSectionName()));
-    const QString taken = messages.All().back().text;
-    EXPECT_TRUE(taken.contains(plate.GetSectionName()) && taken.contains("10,000") && taken.contains("7,000"))
-        << taken.toStdString();
+    const auto toldOf = [&](const QString& what) {
+        return std::ranges::count_if(messages.All().begin() + before, messages.All().end(),
+                                     [&](const Message& told) { return told.text.contains(what); });
+    };
+    EXPECT_EQ(toldOf("stands before"), 1);
+    EXPECT_EQ(toldOf(m_box->GetSectionName()), 1);
+    EXPECT_EQ(toldOf(plate.GetSectionName() + " takes the unit's whole air flow, 10,000 m³/h"), 1);
+    EXPECT_EQ(toldOf("the 7,000 m³/h of room air"), 1);
     EXPECT_TRUE(m_box->m_returnLine);
     ui::Screenshot(Frame(), "mixing_box_on_return_line");
 
@@ -294,6 +298,30 @@ TEST_F(AirPathFlow, AMixingBoxThatARecoveryPutsOnTheReturnLineIsToldOfAndStaysIn
         const QRegularExpression firstModule(R"(Modul[eo]\s+1\s)");
         EXPECT_GT(pdf.indexOf(firstModule, returnSections), returnSections) << "module 1, the box";
         EXPECT_EQ(PrintedInternalPressure(pdf, italian), fan.GetPerditeInterne());
+    }
+
+    // Set back to the whole flow, the exchanger ends the recirculation again, and the user hears it each time anew;
+    // calculated again on the flow that it already passes, it says nothing more.
+    const auto passWhole = [&](const char* flow) {
+        QWidget& plateForm = OpenView(plate);
+        ui::Enter(plateForm, "outdoorFlow", flow);
+        ui::Enter(plateForm, "exhaustFlow", flow);
+        ui::Click(plateForm, "calculate");
+    };
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        const size_t told = messages.All().size();
+        messages.Expect("no longer recirculates");
+        passWhole("10000");
+        EXPECT_EQ(Offer().unit.PORTINVRICIR, 0);
+        ASSERT_EQ(messages.All().size(), told + 1);
+        const QString again = messages.All().back().text;
+        EXPECT_TRUE(again.contains("10,000") && again.contains("7,000")) << again.toStdString();
+        ui::Click(OpenView(plate), "calculate");
+        EXPECT_EQ(messages.All().size(), told + 1) << "nothing has ended since";
+        passWhole("3000");
+        EXPECT_EQ(Offer().unit.PORTINVRICIR, 7000);
+        EXPECT_EQ(messages.All().size(), told + 1);
     }
 }
 
