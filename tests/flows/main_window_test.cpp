@@ -15,6 +15,7 @@
 using enum SectionType;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(MainWindow, ANewUserComposesAUnitSavesItAndFindsItAgain)
     ui::Choose(OpenView(empty), "accessory166", "Length 700 mm");
     const int shortUnit = Offer().layout.length;
     ui::Choose(View(), "accessory166", "Length 1000 mm");
-    EXPECT_THAT(Shown("infoDimensions"), HasSubstr(": " + std::to_string(shortUnit + 300) + "x"));
+    EXPECT_THAT(Shown("infoDimensions"), StartsWith(std::to_string(shortUnit + 300) + "x"));
 
     EXPECT_FALSE(CanUse("save"));
     Price();

@@ -1,6 +1,10 @@
 #include "model/offer/air_treatment.h"
 
+#include "core/format.h"
+#include "core/messages.h"
 #include "core/numbers.h"
+#include "core/program_state.h"
+#include "core/texts.h"
 #include "model/offer/offer.h"
 #include "model/offer/section_roles.h"
 #include "model/sections/base_sect.h"
@@ -11,6 +15,12 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+
+namespace {
+
+constexpr TextId kRecirculationTaken{914019};
+
+} // namespace
 
 AirCondition MixAir(const AirCondition& first, double firstFlow, const AirCondition& second, double secondFlow)
 {
@@ -45,6 +55,31 @@ void UpdateTreatmentInlet(COffer& offer)
                                    {u.TEMPINVRICIR, u.UMINVRICIR}, u.PORTINVRICIR);
     offer.air.summerInlet = MixAir(outdoor(true, {u.TEMPESTESTERNA, u.UMESTESTERNA}), u.PORTESTESTERNA,
                                    {u.TEMPESTRICIR, u.UMESTRICIR}, u.PORTESTRICIR);
+}
+
+double RecirculatedFlow(const UnitRow& unit)
+{
+    return std::max(unit.PORTINVRICIR, unit.PORTESTRICIR);
+}
+
+void ShareRecoveryFlows(const CBaseSect& recovery, double outdoorFlow)
+{
+    COffer& offer = recovery.Offer();
+    UnitRow& unit = offer.unit;
+    const double recirculatedBefore = RecirculatedFlow(unit);
+    const double wholeFlow = offer.GetPortata(kWholeUnit);
+    unit.PORTINVESTERNA = unit.PORTESTESTERNA = outdoorFlow;
+    unit.PORTINVRICIR = unit.PORTESTRICIR = std::max(wholeFlow - outdoorFlow, 0.0);
+    // Without a mixing box the recirculated flow only stands for the return air; nothing is mixed back.
+    const bool mixes = std::ranges::any_of(
+        offer.Sections(), [](const CBaseSect* section) { return IsMixingBox(section->GetSectType()); });
+    if (offer.modes.m_bLoading || offer.session.quiet || !offer.session.usersCommand || !mixes ||
+        recirculatedBefore <= 0 || RecirculatedFlow(unit) > 0)
+        return;
+    const QLocale locale = InterfaceLanguage().Locale();
+    const auto flow = [&locale](double value) { return WithDecimalSignOf(locale, GroupedNumber(value)); };
+    ShowWarning(
+        Format(UiText(kRecirculationTaken), recovery.GetSectionName(), flow(wholeFlow), flow(recirculatedBefore)));
 }
 
 void HandOnOutletAir(const CBaseSect& section)

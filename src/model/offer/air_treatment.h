@@ -20,6 +20,14 @@ DesignAir DesignAirOf(const UnitRow& unit);
 /// Sets the air ahead of the coils from the design conditions: the outdoor air mixed with the recirculated air.
 void UpdateTreatmentInlet(COffer& offer);
 
+/// m³/h of room air that the unit sends back into its supply, the larger of the two seasons'.
+double RecirculatedFlow(const UnitRow& unit);
+
+/// The heat recovery passes `outdoorFlow` m³/h of outdoor air in both seasons; the rest of the supply is recirculated.
+/// Where the user's command ends the recirculation that the unit had, the user is told which flow is gone and how to
+/// keep it, each time that it happens anew; never while a unit is loaded or calculated quietly.
+void ShareRecoveryFlows(const CBaseSect& recovery, double outdoorFlow);
+
 /// Lets each section after this one on its line take its inlet again, the nearest first. One that is calculated again
 /// meanwhile hands nothing on itself: those after it are asked in their turn.
 void HandOnOutletAir(const CBaseSect& section);

@@ -21,6 +21,8 @@ constexpr double kArrowLength = 28;
 constexpr double kArrowGap = 6;
 constexpr double kDimensionPitch = 20;
 constexpr double kDimensionTextSize = 10.5;
+/// Of a figure's height: a figure moved off its row clears the line on its other side.
+constexpr double kMovedOff = 1.4;
 constexpr double kDimensionHead = 5;
 
 const QColor kBaseFrame(0x60, 0x70, 0x7c);
@@ -176,8 +178,9 @@ void Sheet::DrawDimensions(double leastFigureHeight)
 
         const std::vector<Module> lower = ModulesOf(false);
         if (lower.size() != 1 || lower.front().length != m_offer.layout.length) {
-            // A figure moved off the row takes the room between it and the unit's length below.
-            below += pitch + (DrawModuleRow(lower, below, 1) ? FigureSize() : 0);
+            // The figures moved off the row take the room between it and the unit's length below.
+            const int movedOff = DrawModuleRow(lower, below, 1);
+            below += pitch + (movedOff > 0 ? (1 + (movedOff - 1) * kMovedOff) * FigureSize() : 0);
         }
     }
     DrawQuota({m_casing.left(), below}, {m_casing.right(), below}, m_offer.layout.length);
@@ -188,26 +191,26 @@ void Sheet::DrawDimensions(double leastFigureHeight)
     DrawQuota({beside, m_casing.bottom()}, {beside, m_casing.top()}, across);
 }
 
-bool Sheet::DrawModuleRow(const std::vector<Module>& modules, double y, double away)
+int Sheet::DrawModuleRow(const std::vector<Module>& modules, double y, double away)
 {
     constexpr double kFigureGap = 0.3; // of a figure's height, between two figures of a row
-    constexpr double kMovedOff = 1.4;  // of a figure's height: the moved figure clears the line on its other side
-    bool moved = false;
-    QRectF previous;
+    int farthest = 0;
+    std::vector<QRectF> drawn;
+    const auto meetsOne = [&](const QRectF& figure) {
+        const QRectF apart = figure.adjusted(-kFigureGap * FigureSize(), 0, 0, 0);
+        return std::ranges::any_of(drawn, [&](const QRectF& other) { return apart.intersects(other); });
+    };
     for (const Module& module : modules) {
         const QPointF from(module.left, y), to(module.right, y);
-        double shift = 0;
-        if (!previous.isNull() &&
-            FigureRect(from, to, module.length, 0).left() < previous.right() + kFigureGap * FigureSize()) {
-            shift = away * kMovedOff * FigureSize();
-            moved = true;
-        }
+        int movedOff = 0;
+        while (meetsOne(FigureRect(from, to, module.length, away * movedOff * kMovedOff * FigureSize())))
+            ++movedOff;
+        const double shift = away * movedOff * kMovedOff * FigureSize();
         DrawQuota(from, to, module.length, shift);
-        // The next figure is measured against the last one on the row itself.
-        if (shift == 0)
-            previous = FigureRect(from, to, module.length, 0);
+        drawn.push_back(FigureRect(from, to, module.length, shift));
+        farthest = std::max(farthest, movedOff);
     }
-    return moved;
+    return farthest;
 }
 
 QRectF Sheet::FigureRect(QPointF from, QPointF to, int value, double shift) const

@@ -33,9 +33,9 @@ private:
     /// Where the figure of a dimension along x goes, in the sheet's units.
     QRectF FigureRect(QPointF from, QPointF to, int value, double shift) const;
     /// The modules of one deck dimensioned along the line at `y`. A figure wider than its module, which would run
-    /// into its neighbour's ("35990" for 350 and 990), goes one figure further off, to the side `away`. Answers
-    /// whether one went so.
-    bool DrawModuleRow(const std::vector<Module>& modules, double y, double away);
+    /// into its neighbour's ("35990" for 350 and 990), goes one figure further off, to the side `away`, and as many
+    /// more as it takes to clear those that went there before it. Answers how many figures further the farthest went.
+    int DrawModuleRow(const std::vector<Module>& modules, double y, double away);
     /// The height of a dimension's figure in drawing units.
     double FigureSize() const;
 

@@ -30,7 +30,6 @@ constexpr SectionType kTemplateOrder[] = {
     SteamHumidifier, PackHumidifier, HotWaterCoil, Custom, ElectricHeater, Silencer};
 
 constexpr TextId kBoxOnReturnLine{914018};
-constexpr TextId kRecirculationTaken{914019};
 
 /// The two-damper boxes that a heat recovery after them on a single deck puts on the return line.
 std::vector<const CBaseSect*> BoxesBeforeRecovery(const COffer& offer)
@@ -52,25 +51,6 @@ void TellOfBoxesPutOnReturnLine(const COffer& offer, const std::vector<const CBa
         if (std::ranges::find(before, box) == before.end())
             ShowWarning(
                 Format(UiText(kBoxOnReturnLine), box->GetSectionName(), offer.GetReturnSection()->GetSectionName()));
-}
-
-/// m³/h of room air that the unit sends back into its supply, the larger of the two seasons'.
-double RecirculatedFlow(const COffer& offer)
-{
-    return std::max(offer.unit.PORTINVRICIR, offer.unit.PORTESTRICIR);
-}
-
-/// A heat recovery that the user puts into a unit that recirculates takes the unit's whole flow as outdoor air until
-/// its form is given less, and so ends the recirculation: the user is told which flow is gone and how to keep it.
-void TellOfRecirculationTaken(const COffer& offer, const CBaseSect& added, double recirculatedBefore)
-{
-    if (offer.modes.m_bLoading || offer.session.quiet || !IsHeatRecovery(added.GetSectType()) ||
-        recirculatedBefore <= 0 || RecirculatedFlow(offer) > 0)
-        return;
-    const QLocale locale = InterfaceLanguage().Locale();
-    const auto flow = [&locale](double value) { return WithDecimalSignOf(locale, GroupedNumber(value)); };
-    ShowWarning(Format(UiText(kRecirculationTaken), added.GetSectionName(), flow(offer.GetPortata(kWholeUnit)),
-                       flow(recirculatedBefore)));
 }
 
 int IndexOf(const CBaseSect& section)
@@ -198,8 +178,10 @@ CBaseSect* UnitEditor::OnAddSection(SectionType type, const SectionPlacement& pl
 {
     COffer& offer = Offer();
     const QScopedValueRollback paused(g_bRecalcEnabled, false);
+    // A heat recovery that the user puts in tells what its first calculation takes from the unit.
+    const QScopedValueRollback byUser(offer.session.usersCommand,
+                                      offer.session.usersCommand || (placement.byUser && IsHeatRecovery(type)));
     const std::vector<const CBaseSect*> boxesBefore = BoxesBeforeRecovery(offer);
-    const double recirculatedBefore = RecirculatedFlow(offer);
     const bool afterCurrent = placement.index < 0;
     if (afterCurrent && offer.modes.m_isTemplateUnit)
         ChooseTemplatePlace(offer, type);
@@ -230,10 +212,8 @@ CBaseSect* UnitEditor::OnAddSection(SectionType type, const SectionPlacement& pl
     if (!offer.modes.m_bLoading)
         m_document.UpdateAllViews({Hint::SectionPlaced, SectionHint{section}});
     RecomputeDimensions();
-    if (placement.byUser) {
+    if (placement.byUser)
         TellOfBoxesPutOnReturnLine(offer, boxesBefore);
-        TellOfRecirculationTaken(offer, *section, recirculatedBefore);
-    }
     return section;
 }
 

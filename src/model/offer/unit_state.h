@@ -196,8 +196,9 @@ struct OfferModes {
     int m_idOfferRighePrev = -1;     ///< the template that the unit was copied from
     bool termsFollowLanguage = true;
 
-    bool quiet = false;      ///< calculations show no messages
-    bool unattended = false; ///< no dialogs either
+    bool quiet = false;        ///< calculations show no messages
+    bool unattended = false;   ///< no dialogs either
+    bool usersCommand = false; ///< a form's button or the gallery is at work: what it changes beyond asked is told
     bool regressionRun = false;
     bool selectingStandardUnit = false; ///< the standard-unit table is trying the series' sizes
     bool m_bNoRefresh = false;

@@ -8,6 +8,7 @@
 #include "ui/controls/look.h"
 
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 
 namespace {
@@ -109,7 +110,9 @@ QPushButton* CBaseView::MakeCalculateButton()
 {
     QPushButton* button = MakeMainButton("calculate", kCalculate, "calculate");
     m_binder.Command(button, [this] {
-        m_section.Offer().MarkEdited();
+        COffer& offer = m_section.Offer();
+        offer.MarkEdited();
+        const QScopedValueRollback byUser(offer.session.usersCommand, true);
         Selection().OnCalcola();
     });
     return button;

@@ -5,6 +5,7 @@
 #include "core/units.h"
 #include "model/offer/offer.h"
 #include "ui/controls/caption.h"
+#include "ui/controls/flow_row.h"
 #include "ui/controls/label.h"
 #include "ui/controls/layouts.h"
 #include "ui/controls/look.h"
@@ -12,7 +13,8 @@
 namespace {
 
 constexpr TextId kModel{26180};
-constexpr TextId kDimensions{70720};
+/// Over the figures, which it names in their order.
+constexpr TextId kDimensions{907024};
 constexpr TextId kSizes{932030};
 constexpr TextId kSizesWithWidest{932044};
 constexpr TextId kAirFlow{907020};
@@ -53,18 +55,17 @@ QString DimensionsText(const COffer& offer)
 CMyDialogBar::CMyDialogBar(QWidget* parent) : QFrame(parent)
 {
     setObjectName("infoBar");
-    auto* row = new QHBoxLayout(this);
+    auto* row = new FlowRow(kValueGap, look::kRowSpacing, this);
     row->setContentsMargins(look::kMargin, look::kRowSpacing, look::kMargin, look::kRowSpacing);
-    row->setSpacing(kValueGap);
-    // On a narrow screen the last values are cut off, and the window still fits.
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // Where the values do not fit beside one another, the last ones go on to a further line, each whole, and the bar
+    // grows to hold it; it never makes the window wider.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     m_model = &AddValue("infoModel", kModel)->SetTextColor(look::kAccent);
     m_airFlow = &AddValue("infoAirFlow", kAirFlow)->SetTextColor(look::kAccent);
     m_dimensions = AddValue("infoDimensions", kDimensions);
     m_weight = AddValue("infoWeight", kWeight);
     m_area = AddValue("infoArea", kArea);
-    row->addStretch();
 }
 
 CLabel* CMyDialogBar::AddValue(const QString& name, TextId caption)
@@ -73,9 +74,12 @@ CLabel* CMyDialogBar::AddValue(const QString& name, TextId caption)
     m_captions.Bind(&title->SetTextColor(look::kMutedText), caption);
     auto* value = new CLabel;
     value->SetFontBold(true).setObjectName(name);
-    QBoxLayout* cell = VBox({title, value});
-    cell->setSpacing(0);
-    static_cast<QBoxLayout*>(layout())->addLayout(cell);
+    auto* cell = new QWidget;
+    QBoxLayout* lines = VBox({title, value});
+    lines->setSpacing(0);
+    lines->setContentsMargins({});
+    cell->setLayout(lines);
+    layout()->addWidget(cell);
     return value;
 }
 

@@ -26,12 +26,13 @@ constexpr TextId kDeleteQuestion{904041};
 constexpr TextId kToUpperDeck{907033};
 constexpr TextId kToLowerDeck{907034};
 
-constexpr int kLeastHeight = 90;
 constexpr double kHighestDeck = 130;
 /// Pixels: the dimensions of a long two-deck unit drawn small are still read.
 constexpr double kLeastFigureHeight = 11;
 /// Room for the dimension lines that figures of that size push apart: one row above the unit and two below.
 constexpr int kFigureRoom = look::kSpacing + 2 * static_cast<int>(kLeastFigureHeight);
+/// Pixels: the unit between its figures is still seen, whatever height the header above takes.
+constexpr int kLeastHeight = 3 * kFigureRoom + 36;
 constexpr int kSelectedAlpha = 45;
 constexpr int kHoveredAlpha = 22;
 

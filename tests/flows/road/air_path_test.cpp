@@ -11,6 +11,7 @@
 #include "sections/recovery/plate/plate_section.h"
 #include "support/hand_air.h"
 #include "support/page_figures.h"
+#include "support/ui/cut_texts.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
 #include "ui/controls/tab_form_view.h"
@@ -130,6 +131,20 @@ protected:
         messages.Allow("already exists", Answer::Yes);
     }
 
+    /// Takes the standard unit of that model from the wizard's results table.
+    void ChooseStandardUnit(const QString& model)
+    {
+        const ui::WhenDialogOpens table("standardUnits", [&](QWidget& dialog) {
+            auto& rows = ui::Find<QTableWidget>(dialog, "standardUnitTable");
+            const auto found = rows.findItems(model, Qt::MatchExactly);
+            ASSERT_FALSE(found.isEmpty());
+            ui::ClickRow(dialog, "standardUnitTable", found.front()->row());
+            ui::Click(dialog, "ok");
+        });
+        ui::Click(Frame(), "results");
+        ASSERT_EQ(Offer().unit.sigla, model);
+    }
+
     CBaseSect* m_box = nullptr;
 };
 
@@ -243,10 +258,14 @@ TEST_F(AirPathFlow, AMixingBoxThatARecoveryPutsOnTheReturnLineIsToldOfAndStaysIn
     // The exchanger takes the whole 10,000 m³/h as outdoor air: the 7,000 of room air are gone, and the user is told.
     EXPECT_EQ(Offer().unit.PORTINVRICIR, 0);
     ASSERT_EQ(messages.All().size(), before + 2);
-    EXPECT_TRUE(messages.All()[before].text.contains(m_box->GetSectionName()));
-    const QString taken = messages.All().back().text;
-    EXPECT_TRUE(taken.contains(plate.GetSectionName()) && taken.contains("10,000") && taken.contains("7,000"))
-        << taken.toStdString();
+    const auto toldOf = [&](const QString& what) {
+        return std::ranges::count_if(messages.All().begin() + before, messages.All().end(),
+                                     [&](const Message& told) { return told.text.contains(what); });
+    };
+    EXPECT_EQ(toldOf("stands before"), 1);
+    EXPECT_EQ(toldOf(m_box->GetSectionName()), 1);
+    EXPECT_EQ(toldOf(plate.GetSectionName() + " takes the unit's whole air flow, 10,000 m³/h"), 1);
+    EXPECT_EQ(toldOf("the 7,000 m³/h of room air"), 1);
     EXPECT_TRUE(m_box->m_returnLine);
     ui::Screenshot(Frame(), "mixing_box_on_return_line");
 
@@ -280,6 +299,30 @@ TEST_F(AirPathFlow, AMixingBoxThatARecoveryPutsOnTheReturnLineIsToldOfAndStaysIn
         EXPECT_GT(pdf.indexOf(firstModule, returnSections), returnSections) << "module 1, the box";
         EXPECT_EQ(PrintedInternalPressure(pdf, italian), fan.GetPerditeInterne());
     }
+
+    // Set back to the whole flow, the exchanger ends the recirculation again, and the user hears it each time anew;
+    // calculated again on the flow that it already passes, it says nothing more.
+    const auto passWhole = [&](const char* flow) {
+        QWidget& plateForm = OpenView(plate);
+        ui::Enter(plateForm, "outdoorFlow", flow);
+        ui::Enter(plateForm, "exhaustFlow", flow);
+        ui::Click(plateForm, "calculate");
+    };
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        const size_t told = messages.All().size();
+        messages.Expect("no longer recirculates");
+        passWhole("10000");
+        EXPECT_EQ(Offer().unit.PORTINVRICIR, 0);
+        ASSERT_EQ(messages.All().size(), told + 1);
+        const QString again = messages.All().back().text;
+        EXPECT_TRUE(again.contains("10,000") && again.contains("7,000")) << again.toStdString();
+        ui::Click(OpenView(plate), "calculate");
+        EXPECT_EQ(messages.All().size(), told + 1) << "nothing has ended since";
+        passWhole("3000");
+        EXPECT_EQ(Offer().unit.PORTINVRICIR, 7000);
+        EXPECT_EQ(messages.All().size(), told + 1);
+    }
 }
 
 // The walk's unit with a cooling coil, a re-heater and a steam humidifier after it: the humidifier makes the re-heater
@@ -305,17 +348,7 @@ TEST_F(AirPathFlow, ADuctedUnitsFilterShowsTheFaceThatItsAirCrosses)
         SCOPED_TRACE(language);
         StartAsUserOnGuidedUnit("series9", 3000, language,
                                 [](QWidget& wizard) { ui::Choose(wizard, "coilType", plant::kFourPipes); });
-        {
-            const ui::WhenDialogOpens table("standardUnits", [](QWidget& dialog) {
-                auto& rows = ui::Find<QTableWidget>(dialog, "standardUnitTable");
-                const auto found = rows.findItems("ZD30", Qt::MatchExactly);
-                ASSERT_FALSE(found.isEmpty());
-                ui::ClickRow(dialog, "standardUnitTable", found.front()->row());
-                ui::Click(dialog, "ok");
-            });
-            ui::Click(Frame(), "results");
-        }
-        ASSERT_EQ(Offer().unit.sigla, "ZD30");
+        ChooseStandardUnit("ZD30");
         const UnitRow& unit = Offer().unit;
         ASSERT_GT(unit.Velgas, 0);
         QWidget& form = OpenView(*Offer().FindSection(CellFilter));
@@ -327,6 +360,47 @@ TEST_F(AirPathFlow, ADuctedUnitsFilterShowsTheFaceThatItsAirCrosses)
         EXPECT_EQ(WalkSupplyPath(Offer()), 2);
         const QString page = OfferPrinter(*Offer().Document()).PrintUnit().value().grid.ToPlainText();
         EXPECT_EQ(Figures(page, "Superficie frontale", "m²").at(0), ui::NumberIn(form, "faceArea"));
+    }
+}
+
+// The same unit saved, the program closed and started again from its start dialog: the offer opens as it was saved,
+// its cooler in the mode and at the figure that it was calculated to, its filter on the casing's face.
+TEST_F(AirPathFlow, ADuctedUnitOpensAfterARestartAsItWasSaved)
+{
+    const auto shownBy = [this](SectionType type) {
+        QWidget& form = OpenView(*Offer().FindSection(type));
+        const QString kind = type == CellFilter ? QString() : ui::TextOf(form, "targetKind");
+        return std::tuple(kind, ui::NumberIn(form, type == CellFilter ? "faceArea" : "target"));
+    };
+    for (const char* language : {kItalian, kEnglish}) {
+        SCOPED_TRACE(language);
+        StartAsUserOnGuidedUnit("series9", 3000, language,
+                                [](QWidget& wizard) { ui::Choose(wizard, "coilType", plant::kFourPipes); });
+        ChooseStandardUnit("ZD30");
+        const auto cooler = shownBy(ColdWaterCoil);
+        const auto filter = shownBy(CellFilter);
+        EXPECT_GT(std::get<1>(cooler), 0) << std::get<0>(cooler).toStdString();
+        EXPECT_NEAR(std::get<1>(filter), 3000 / 3600.0 / Offer().unit.Velgas, 0.01);
+        PriceAndSave();
+        const int offer = Offer().header.IDOffer;
+        ASSERT_TRUE(Frame().close()) << "a saved unit closes without a question";
+        EXPECT_EQ(messages.Complaints(), QStringList());
+
+        // The guided start shows its start dialog at each start; from there the user opens the offer.
+        const ui::WhenDialogOpens start("startDialog", [](QWidget& dialog) { ui::Click(dialog, "openOffer"); });
+        const ui::WhenDialogOpens chooser("offerChooser", [&](QWidget& dialog) {
+            ui::Type(dialog, "number", QString::number(offer));
+            ui::Click(dialog, "ok");
+        });
+        StartAsUser(language);
+        ASSERT_EQ(Offer().header.IDOffer, offer);
+        ASSERT_EQ(Offer().unit.sigla, "ZD30");
+        EXPECT_EQ(shownBy(ColdWaterCoil), cooler);
+        ui::Screenshot(Frame(), QString("ducted_reopened_cooler_%1").arg(language));
+        EXPECT_EQ(ui::CutIn(View()), QStringList());
+        EXPECT_EQ(shownBy(CellFilter), filter);
+        ui::Screenshot(Frame(), QString("ducted_reopened_filter_%1").arg(language));
+        EXPECT_EQ(WalkSupplyPath(Offer()), 2);
     }
 }
 

@@ -28,7 +28,7 @@ TEST_F(FanLengthFlow, TheUnitIsAsLongAsItsSectionsAsSoonAsTheFanIsAdded)
     ASSERT_GT(fan.GetLength(), 0);
     EXPECT_EQ(Offer().layout.length, sections + 2 * Offer().GetProf());
     const QString shown = ui::TextOf(Frame(), "infoDimensions");
-    EXPECT_TRUE(shown.contains(QString(": %1x").arg(Offer().layout.length))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QString("%1x").arg(Offer().layout.length))) << shown.toStdString();
 }
 
 namespace {
@@ -61,7 +61,7 @@ TEST_P(FanBeforeCoilsFlow, TheUnitIsAsLongAsItsSectionsBeforeAndAfterTheCoilsAre
 
     ASSERT_GT(fan.GetLength(), 0);
     EXPECT_EQ(Offer().layout.length, LengthOfSections(Offer()));
-    EXPECT_TRUE(ui::TextOf(Frame(), "infoDimensions").contains(QString(": %1x").arg(Offer().layout.length)));
+    EXPECT_TRUE(ui::TextOf(Frame(), "infoDimensions").startsWith(QString("%1x").arg(Offer().layout.length)));
     const QString message = ui::TextOf(View(), "message");
     for (const CBaseSect* coil : coils)
         EXPECT_TRUE(message.contains(coil->GetSectionName())) << message.toStdString();

@@ -1,5 +1,6 @@
 #include "model/offer/offer.h"
 #include "sections/coils/coil_section.h"
+#include "support/hand_air.h"
 #include "support/ui/flow_test.h"
 
 #include <QLocale>
@@ -7,6 +8,25 @@
 using enum SectionType;
 
 using ReheaterRoleFlow = FlowTest;
+
+namespace {
+
+/// The re-heat's duty is what its air takes, Q = m·cp·ΔT at the air's own humidity and Q = m·Δh, and what its water
+/// gives over its flow, each within 1 %.
+void ExpectDutyOfAirAndWater(const CBatteriaSect& heater)
+{
+    using namespace hand_air;
+    const double duty = heater.Potenza / kKcalPerKw;
+    const HandAir in = HandAir::Of(heater.Tgin, heater.Umgin);
+    const double dryAir = heater.PORT * kStandardDryAir;
+    EXPECT_NEAR(dryAir * (1.006 + 1.86 * in.x) * (heater.Tgout - heater.Tgin) / duty, 1, 0.01);
+    EXPECT_NEAR(Duty(dryAir, in, HandAir::Of(heater.Tgout, heater.Umgout)) / duty, 1, 0.01);
+    // Water at about 50 °C, the mean of a re-heat's held-back flow: 0.988 kg/dm³, 4.18 kJ/(kg·K).
+    const double water = heater.PortataLiq / 3600 * 0.988 * 4.18 * (heater.Tlin - heater.TLOUT1);
+    EXPECT_NEAR(water / duty, 1, 0.01) << heater.PortataLiq << " dm³/h " << heater.Tlin << "→" << heater.TLOUT1;
+}
+
+} // namespace
 
 // A new heater after a cooling coil is its re-heater, and its form starts from the air that the cooler gives.
 TEST_F(ReheaterRoleFlow, ANewReheaterStartsFromTheCoolersOutlet)
@@ -99,6 +119,7 @@ TEST_F(ReheaterRoleFlow, AHeaterTurnedReheaterSaysWhichWinterDutyItGaveUp)
         EXPECT_TRUE(told.contains(winter)) << told.toStdString();
         EXPECT_TRUE(told.contains(locale.toString(heater.Potenza / kKcalPerKw, 'f', 2))) << told.toStdString();
         EXPECT_LT(heater.Tgin, 20) << "it takes the cooler's outlet";
+        ExpectDutyOfAirAndWater(heater);
         ui::Screenshot(Frame(), QString("heater_turned_reheater_%1").arg(language));
     }
 }

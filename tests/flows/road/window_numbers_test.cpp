@@ -2,9 +2,13 @@
 // summary and the printed humidifier.
 
 #include "support/sample_offers.h"
+#include "support/ui/cut_texts.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
+#include "support/ui/shown_words.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QRegularExpression>
 
 using enum SectionType;
@@ -12,6 +16,19 @@ using enum SectionType;
 namespace {
 
 using WindowNumbers = FlowTest;
+
+/// A desktop's usual font, wider than Qt's own 9 points.
+constexpr int kDesktopPoints = 11;
+
+/// The texts of the header that are cut, or that lie beyond its edge where it cannot show them.
+QStringList CutOrHiddenIn(const QWidget& header)
+{
+    QStringList hidden = ui::CutIn(header);
+    for (const QLabel* label : header.findChildren<QLabel*>())
+        if (!header.rect().contains(QRect(label->mapTo(&header, QPoint()), label->size())))
+            hidden << label->text();
+    return hidden;
+}
 
 } // namespace
 
@@ -22,8 +39,8 @@ TEST_F(WindowNumbers, TheHeaderAndTheSummaryWriteTheirFiguresInTheWindowsLanguag
         const char* outdoorAir;
         const char* dimensionsLabel;
         QChar decimalSign;
-    } languages[] = {{kItalian, "32,0 °C - 50 %", "(lungh. x largh. x alt.):", ','},
-                     {kEnglish, "32.0 °C - 50 %", "(L x W x H):", '.'}};
+    } languages[] = {{kItalian, "32,0 °C - 50 %", "Dimensioni (lungh. x largh. x alt.)", ','},
+                     {kEnglish, "32.0 °C - 50 %", "Dimensions (L x W x H)", '.'}};
     for (const auto& [language, outdoorAir, dimensionsLabel, decimalSign] : languages) {
         SCOPED_TRACE(language);
         StartAsUser(language);
@@ -40,7 +57,7 @@ TEST_F(WindowNumbers, TheHeaderAndTheSummaryWriteTheirFiguresInTheWindowsLanguag
         const QString area = ui::TextOf(Frame(), "infoArea");
         EXPECT_TRUE(weight.contains(decimalSign)) << weight.toStdString();
         EXPECT_TRUE(area.contains(decimalSign)) << area.toStdString();
-        EXPECT_TRUE(ui::TextOf(Frame(), "infoDimensions").startsWith(dimensionsLabel));
+        EXPECT_TRUE(ui::ShownTexts(ui::Find(Frame(), "infoBar")).contains(dimensionsLabel));
         ui::Screenshot(Frame(), QString("header_%1").arg(language));
     }
 }
@@ -58,7 +75,7 @@ TEST_F(WindowNumbers, AWidenedCasingsDimensionsKeepTheirLabelAndOrder)
     const int width = Offer().GetBaseEsternaTot();
     Offer().build.keptWidth.supplyFan = width + 300 - 2 * Offer().GetProf();
     Frame().Document().NotifyUnitChanged();
-    const QString expected = QString("(lungh. x largh. x alt.): %1x%2 (max %3)x%4 mm")
+    const QString expected = QString("%1x%2 (max %3)x%4 mm")
                                  .arg(Offer().layout.length)
                                  .arg(width)
                                  .arg(width + 300)
@@ -78,4 +95,31 @@ TEST_F(WindowNumbers, AHumidifiersAirFlowIsGroupedAsEverySectionsIs)
     const QString text = PrintOfferToPdf("pack_humidifier_it", kItalian);
     EXPECT_FALSE(text.contains(QRegularExpression(R"(\b10000\b)"))) << text.toStdString();
     EXPECT_TRUE(text.contains("10.000"));
+}
+
+// In a desktop's font, on a screen of 1,366 px, the header shows each of its figures whole, in either language: a
+// priced unit's dimensions with their label, its weight and its area, and a casing widened for a section.
+TEST_F(WindowNumbers, TheHeaderShowsItsFiguresWholeInTheDesktopFont)
+{
+    const QFont qtFont = QApplication::font();
+    QApplication::setFont(QFont("DejaVu Sans", kDesktopPoints));
+    for (const char* language : {kItalian, kEnglish}) {
+        SCOPED_TRACE(language);
+        StartAsUser(language);
+        NewUnit(10000);
+        AddSection(BagFilter);
+        AddSection(Fan);
+        ui::Click(View(), "calculate");
+        Price();
+        const QWidget& header = ui::Find(Frame(), "infoBar");
+        ui::Screenshot(Frame(), QString("header_desktop_%1").arg(language));
+        EXPECT_EQ(CutOrHiddenIn(header), QStringList());
+
+        const int width = Offer().GetBaseEsternaTot();
+        Offer().build.keptWidth.supplyFan = width + 300 - 2 * Offer().GetProf();
+        Frame().Document().NotifyUnitChanged();
+        ui::Screenshot(Frame(), QString("header_desktop_widened_%1").arg(language));
+        EXPECT_EQ(CutOrHiddenIn(header), QStringList());
+    }
+    QApplication::setFont(qtFont);
 }

@@ -197,7 +197,7 @@ TEST_F(StandardUnitFlow, ANewUserPicksACompactUnitWithItsPlatesAddsAnElectricReh
     EXPECT_GT(Offer().totals.m_price, model) << "the electric reheater and the anti-frost heater";
     ui::Screenshot(Frame(), "compact_unit");
     const QString sizes = ui::TextOf(Frame(), "infoDimensions");
-    EXPECT_EQ(sizes, "(L x W x H): 2250x1300x1500 mm") << "both decks in one casing, on its base frame";
+    EXPECT_EQ(sizes, "2250x1300x1500 mm") << "both decks in one casing, on its base frame";
 
     // The page gives the sizes of the window, and the one block that the unit ships in, on its base frame.
     const std::string page = PrintUnit("compact_unit", "ZC20", "2.800").toStdString();

@@ -200,30 +200,35 @@ TEST_F(Drawing, ThePiecesOfATopOpeningStackUpwards)
 } // namespace
 
 // A short module beside another: 350 and 990 on the wheel unit's lower deck. At the sketch's scale their figures are
-// wider than the modules, and one of them moves off the row rather than run into the other ("35990").
+// wider than the modules, and one of them moves off the row rather than run into the other ("35990"). In a strip that
+// leaves the unit 20 px, two figures move off, and the second goes further rather than run into the first.
 TEST_F(Drawing, TheModulesFiguresStandApartEvenWhereAModuleIsShorterThanItsFigure)
 {
     ImportSampleOffer(unit.document, kWheelUnitsOffer);
     unit.editor.RecalcUnit(); // priced, the sketch has its dimensions
     const UnitDrawing drawing(unit.offer, {.marks = true, .leastFigureHeight = 11});
-    // The main window's strip on a screen of 1366 x 768: 820 x 132 pixels, less the room of the dimensions.
-    FilledShapes page({820, 132});
-    QPainter painter(&page);
-    const QTransform toPage = drawing.FitInto(QRectF(8, 30, 804, 42), 130);
-    painter.setTransform(toPage);
-    drawing.DrawUnit(painter);
-    painter.end();
+    // The main window's strip on a screen of 1366 x 768: 820 x 132 pixels, less the room of the dimensions; and the
+    // same strip below a header of two lines.
+    for (const double room : {42, 20}) {
+        SCOPED_TRACE(room);
+        FilledShapes page({820, 132});
+        QPainter painter(&page);
+        const QTransform toPage = drawing.FitInto(QRectF(8, 30, 804, room), 130);
+        painter.setTransform(toPage);
+        drawing.DrawUnit(painter);
+        painter.end();
 
-    double casingBottom = 0;
-    for (const UnitDrawing::Place& place : drawing.Places())
-        casingBottom = std::max(casingBottom, toPage.mapRect(place.box).bottom());
-    std::vector<QRectF> figures;
-    for (const QRectF& shape : page.Shapes())
-        if (shape.top() > casingBottom)
-            figures.push_back(shape);
-    ASSERT_GE(figures.size(), 3U) << "the lower deck's modules and the unit's length";
-    for (size_t one = 0; one < figures.size(); ++one)
-        for (size_t other = one + 1; other < figures.size(); ++other)
-            EXPECT_FALSE(figures[one].intersects(figures[other]))
-                << "figures " << one << " and " << other << " meet at x = " << figures[one].left();
+        double casingBottom = 0;
+        for (const UnitDrawing::Place& place : drawing.Places())
+            casingBottom = std::max(casingBottom, toPage.mapRect(place.box).bottom());
+        std::vector<QRectF> figures;
+        for (const QRectF& shape : page.Shapes())
+            if (shape.top() > casingBottom)
+                figures.push_back(shape);
+        ASSERT_GE(figures.size(), 3U) << "the lower deck's modules and the unit's length";
+        for (size_t one = 0; one < figures.size(); ++one)
+            for (size_t other = one + 1; other < figures.size(); ++other)
+                EXPECT_FALSE(figures[one].intersects(figures[other]))
+                    << "figures " << one << " and " << other << " meet at x = " << figures[one].left();
+    }
 }

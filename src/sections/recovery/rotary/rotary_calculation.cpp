@@ -41,8 +41,7 @@ void ShareConditions(const CRecupRotativoSect& wheel)
     unit.UMINVESTERNA = wheel.m_urEsterna;
     unit.TEMPINVRICIR = wheel.m_tempEspulsa;
     unit.UMINVRICIR = wheel.m_urEspulsa;
-    unit.PORTINVESTERNA = unit.PORTESTESTERNA = wheel.m_portEsterna;
-    unit.PORTINVRICIR = unit.PORTESTRICIR = std::max(wheel.Offer().GetPortata(kWholeUnit) - wheel.m_portEsterna, 0.0);
+    ShareRecoveryFlows(wheel, wheel.m_portEsterna);
     UpdateTreatmentInlet(wheel.Offer());
 }
 

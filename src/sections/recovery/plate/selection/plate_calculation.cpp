@@ -180,8 +180,7 @@ void PlateSelection::ShareDesignCase()
             unit.TEMPINVRICIR = m_plate.m_tempEspulsa;
             unit.UMINVRICIR = m_plate.m_urEspulsa;
         }
-        unit.PORTINVESTERNA = unit.PORTESTESTERNA = m_plate.m_portEsterna;
-        unit.PORTINVRICIR = unit.PORTESTRICIR = std::max(Offer().GetPortata(kWholeUnit) - m_plate.m_portEsterna, 0.0);
+        ShareRecoveryFlows(m_plate, m_plate.m_portEsterna);
     }
     UpdateTreatmentInlet(Offer());
 }
