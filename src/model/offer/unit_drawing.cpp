@@ -9,6 +9,7 @@
 #include <QPicture>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -200,11 +201,37 @@ void UnitDrawing::DrawUnit(QPainter& painter) const
     painter.restore();
 }
 
-CPictureImage RecordUnitDrawing(COffer& offer)
+namespace {
+
+QPicture RecordingOf(COffer& offer)
 {
     offer.CalcolaAltezzaMacchina();
-    const UnitDrawing drawing(offer);
+    return UnitDrawing(offer).Recording();
+}
+
+bool SameRecording(const QPicture& one, const QPicture& other)
+{
+    return one.size() == other.size() && std::memcmp(one.data(), other.data(), one.size()) == 0;
+}
+
+CPictureImage PictureOf(const QPicture& recording)
+{
     CPictureImage picture;
-    picture.Record(drawing.Recording());
+    picture.Record(recording);
     return picture;
+}
+
+} // namespace
+
+CPictureImage RecordUnitDrawing(COffer& offer)
+{
+    return PictureOf(RecordingOf(offer));
+}
+
+CPictureImage UnitDrawingShelf::Record(COffer& offer)
+{
+    const QPicture recording = RecordingOf(offer);
+    const auto earlier =
+        std::ranges::find_if(m_recordings, [&](const QPicture& kept) { return SameRecording(kept, recording); });
+    return PictureOf(earlier != m_recordings.end() ? *earlier : m_recordings.emplace_back(recording));
 }

@@ -70,3 +70,14 @@ private:
 
 /// The drawing for pages and picture files, as vectors and without marks. No picture for a unit without sections.
 CPictureImage RecordUnitDrawing(COffer& offer);
+
+/// The unit drawings of one print, which keeps each until its last page is written. A unit drawn exactly as one
+/// before it shares that one's recording, so an offer of many equal units holds a single drawing.
+class UnitDrawingShelf {
+public:
+    /// As RecordUnitDrawing().
+    CPictureImage Record(COffer& offer);
+
+private:
+    std::vector<QPicture> m_recordings;
+};

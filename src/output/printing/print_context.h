@@ -2,6 +2,7 @@
 
 #include "formats/pages/grid_document.h"
 #include "model/offer/offer_header.h"
+#include "model/offer/unit_drawing.h"
 #include "model/ratings/unit_sound.h"
 #include "output/printing/print_settings.h"
 
@@ -52,6 +53,8 @@ struct PrintContext {
     /// The unit's sound, which its pages state in many fields but cannot change: worked out at the first of them.
     /// Cleared when another unit is printed.
     std::optional<UnitSound> sound;
+    /// The units' drawings on the pages so far.
+    UnitDrawingShelf drawings;
 
     /// The user may see prices.
     bool HasPriceRights() const;

@@ -111,7 +111,7 @@ std::optional<CellDrawing> OfferTokenValues::Drawing(QChar token, const QSizeF&)
         return Centred(photograph);
     }
     const int percent = offer.unit.ZOOMDISEGNO;
-    return Centred(RecordUnitDrawing(offer), percent >= 1 && percent <= 100 ? percent / 100.0 : 1);
+    return Centred(m_context.drawings.Record(offer), percent >= 1 && percent <= 100 ? percent / 100.0 : 1);
 }
 
 QString SectionTokenValues::Label(int number, bool optional)

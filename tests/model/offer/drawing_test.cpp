@@ -121,6 +121,19 @@ TEST_F(Drawing, OneDeckRunsFromLeftToRightAndHasDimensionsOnlyWithAPrice)
     EXPECT_LT(RecordUnitDrawing(unit.offer).GetHeight(), priced.GetHeight());
 }
 
+TEST_F(Drawing, EachUnitOfAPrintShowsItsOwnDrawing)
+{
+    Add(BagFilter, "tascaPre");
+    Add(Fan, "Vent1A");
+    UnitDrawingShelf shelf;
+    const QImage shorter = shelf.Record(unit.offer).CreateBitmap();
+    Add(Silencer, "silenziatore");
+    const QImage longer = shelf.Record(unit.offer).CreateBitmap();
+    EXPECT_NE(longer.size(), shorter.size());
+    EXPECT_EQ(longer, RecordUnitDrawing(unit.offer).CreateBitmap());
+    EXPECT_EQ(shelf.Record(unit.offer).CreateBitmap(), longer);
+}
+
 TEST_F(Drawing, TwoDecksMeetAtTheHeatRecovery)
 {
     const CBaseSect& intake = Add(BagFilter, "tasca", true);
