@@ -1,6 +1,6 @@
 #include "bench/xlsx_baseline.h"
 
-#include "formats/sheets/writer/xlsx_borders.h"
+#include "formats/sheets/writer/xlsx_format.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -37,7 +37,9 @@ public:
 private:
     lxw_format* Find(const CellStyle& style, const SheetCellFormat& sheet)
     {
-        const auto edge = [](const CellBorder& border, SheetLine line) { return std::tuple(line, border.color); };
+        const auto edge = [](const CellBorder& border, SheetLine line) {
+            return std::tuple(line, border.width, border.color);
+        };
         auto key =
             std::tuple(sheet.fontName, style.size, style.bold, style.italic, style.underline, style.color, style.fill,
                        sheet.generalAlign ? -1 : static_cast<int>(style.align), style.valign, sheet.wrap,
@@ -46,52 +48,12 @@ private:
         if (const auto known = m_looks.find(key); known != m_looks.end())
             return known->second;
         lxw_format* format = workbook_add_format(m_book);
-        if (!sheet.fontName.isEmpty())
-            format_set_font_name(format, sheet.fontName.toUtf8().constData());
-        format_set_font_size(format, style.size);
-        if (style.bold)
-            format_set_bold(format);
-        if (style.italic)
-            format_set_italic(format);
-        if (style.underline)
-            format_set_underline(format, LXW_UNDERLINE_SINGLE);
-        format_set_font_color(format, style.color & 0xffffff);
-        if (style.fill) {
-            format_set_pattern(format, LXW_PATTERN_SOLID);
-            format_set_fg_color(format, *style.fill & 0xffffff);
-        }
-        if (!sheet.generalAlign)
-            format_set_align(format, style.align == CellAlign::Center  ? LXW_ALIGN_CENTER
-                                     : style.align == CellAlign::Right ? LXW_ALIGN_RIGHT
-                                                                       : LXW_ALIGN_LEFT);
-        format_set_align(format, style.valign == CellVAlign::Top      ? LXW_ALIGN_VERTICAL_TOP
-                                 : style.valign == CellVAlign::Middle ? LXW_ALIGN_VERTICAL_CENTER
-                                                                      : LXW_ALIGN_VERTICAL_BOTTOM);
-        if (sheet.wrap)
-            format_set_text_wrap(format);
-        if (!sheet.numberFormat.isEmpty())
-            format_set_num_format(format, sheet.numberFormat.toUtf8().constData());
-        if (const uint8_t line = XlsxBorder(sheet.top)) {
-            format_set_top(format, line);
-            format_set_top_color(format, style.top.color & 0xffffff);
-        }
-        if (const uint8_t line = XlsxBorder(sheet.bottom)) {
-            format_set_bottom(format, line);
-            format_set_bottom_color(format, style.bottom.color & 0xffffff);
-        }
-        if (const uint8_t line = XlsxBorder(sheet.left)) {
-            format_set_left(format, line);
-            format_set_left_color(format, style.left.color & 0xffffff);
-        }
-        if (const uint8_t line = XlsxBorder(sheet.right)) {
-            format_set_right(format, line);
-            format_set_right_color(format, style.right.color & 0xffffff);
-        }
+        SetXlsxFormat(format, style, sheet);
         m_looks.emplace(std::move(key), format);
         return format;
     }
 
-    using Edge = std::tuple<SheetLine, QRgb>;
+    using Edge = std::tuple<SheetLine, double, QRgb>;
     using Key = std::tuple<QString, double, bool, bool, bool, QRgb, std::optional<QRgb>, int, CellVAlign, bool, QString,
                            Edge, Edge, Edge, Edge>;
     lxw_workbook* m_book;

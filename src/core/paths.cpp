@@ -63,28 +63,76 @@ QString Normalised(const QString& path)
     return QDir::cleanPath(QString(path).replace('\\', '/'));
 }
 
-/// Each folder's entries by path, under their names folded to one case: the first of each as the folder lists them.
-using Listings = std::map<QString, QHash<QString, QString>>;
+/// What a folder holds, listed once: each entry by its exact name with what it is, and under its name folded to one
+/// case the first of each as the folder lists them.
+struct Listing {
+    enum class Kind { File, Folder, Other };
+    QHash<QString, Kind> exact;     ///< only entries that exist (a dangling link does not)
+    QHash<QString, QString> folded; ///< files and folders only
+};
+
+/// Each folder's listing by path.
+using Listings = std::map<QString, Listing>;
+
+const Listing& ListingOf(const QString& folder, Listings& listings)
+{
+    const auto [known, isNew] = listings.try_emplace(folder);
+    if (!isNew)
+        return known->second;
+    Listing& listing = known->second;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        const Listing::Kind kind = entry.isFile()  ? Listing::Kind::File
+                                   : entry.isDir() ? Listing::Kind::Folder
+                                                   : Listing::Kind::Other;
+        if (kind != Listing::Kind::Other || entry.exists())
+            listing.exact.insert(name, kind);
+        if (kind == Listing::Kind::Other)
+            continue;
+        if (const QString key = name.toCaseFolded(); !listing.folded.contains(key))
+            listing.folded.insert(key, name);
+    }
+    return listing;
+}
 
 /// The entry of a folder that bears the name in any letter case, or nothing. With `listings`, each folder is listed
 /// once, and a name is found without going through the entries: a drawing looks for hundreds of blocks in a library.
 QString EntryOf(const QDir& folder, const QString& name, Listings* listings)
 {
-    const auto list = [&] {
-        return folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    };
     if (!listings) {
-        for (const QString& entry : list())
+        for (const QString& entry :
+             folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
             if (entry.compare(name, Qt::CaseInsensitive) == 0)
                 return entry;
         return {};
     }
-    const auto [known, isNew] = listings->try_emplace(folder.path());
-    if (isNew)
-        for (const QString& entry : list())
-            if (const QString folded = entry.toCaseFolded(); !known->second.contains(folded))
-                known->second.insert(folded, entry);
-    return known->second.value(name.toCaseFolded());
+    return ListingOf(folder.path(), *listings).folded.value(name.toCaseFolded());
+}
+
+/// The file at `relative` under `place`, each step named as on disk (the exact name first, else the first in any
+/// case), answered from the folders' listings alone; empty when there is no such file.
+QString ListedFile(const QString& place, const QString& relative, Listings& listings)
+{
+    QString path = place.endsWith('/') ? place.chopped(1) : place;
+    const QStringList steps = relative.split('/');
+    for (qsizetype n = 0; n < steps.size(); ++n) {
+        const Listing& listing = ListingOf(path, listings);
+        QString entry = steps[n];
+        auto kind = listing.exact.constFind(entry);
+        if (kind == listing.exact.constEnd()) {
+            entry = listing.folded.value(entry.toCaseFolded());
+            kind = listing.exact.constFind(entry);
+            if (entry.isEmpty() || kind == listing.exact.constEnd())
+                return {};
+        }
+        path += '/' + entry;
+        const bool last = n + 1 == steps.size();
+        if (*kind != (last ? Listing::Kind::File : Listing::Kind::Folder))
+            return {};
+    }
+    return path;
 }
 
 QString WithCaseOnDisk(const QString& absolutePath, Listings* listings = nullptr)
@@ -152,7 +200,7 @@ QString ResolvePath(const QString& path, const QString& base)
 struct FileLookupScope::Found {
     std::map<std::pair<Folder, QString>, QString> paths;
     std::map<Folder, QStringList> places; ///< each folder's places, as they are named on disk
-    Listings listings; ///< a name that is missing lists its folder, where the next one is looked for too
+    Listings listings;                    ///< each folder that a name goes through, listed once
 };
 
 namespace {
@@ -177,7 +225,12 @@ QString LookUp(const QStringList& places, const QString& name, Listings* listing
         return {};
 
     for (const QString& place : places) {
-        const QString path = WithCaseOnDisk(QDir::cleanPath(QDir(place).filePath(relative)), listings);
+        if (listings) {
+            if (QString path = ListedFile(place, relative, *listings); !path.isEmpty())
+                return path;
+            continue;
+        }
+        const QString path = WithCaseOnDisk(QDir::cleanPath(QDir(place).filePath(relative)));
         if (QFileInfo(path).isFile())
             return path;
     }

@@ -52,8 +52,9 @@ QString FindFile(Folder folder, const QString& name);
 
 /// While one lives, FindFile on this thread answers a name in a folder backed by supplied files (the layouts, pictures,
 /// drawings and templates, which the program only reads) with what it found the first time. A print looks for the same
-/// few hundred names for every unit, and each name that is missing lists its folder; it takes these folders as they
-/// stand when it starts. A scope inside another adds nothing.
+/// few hundred names for every unit: each folder that a name goes through is listed once, and every name is answered
+/// from the listings, without asking the disk for each file. It takes these folders as they stand when it first looks
+/// into them, so that the next print or export sees what was changed in between. A scope inside another adds nothing.
 class FileLookupScope {
 public:
     FileLookupScope();

@@ -50,6 +50,28 @@ TEST_F(ServicesTest, ALookupScopeKeepsItsAnswersOnlyForSuppliedFoldersAndOnlyWhi
     EXPECT_EQ(FindFile(Folder::Reports, "late.ogl"), layout);
 }
 
+// Inside a scope, a name is answered from its folders' listings: it must find what a lookup on its own finds.
+TEST_F(ServicesTest, ALookupScopeFindsWhatALookupOnItsOwnFinds)
+{
+    const QString own = FolderPath(Folder::Reports);
+    for (const char* file : {"ExtraRpt/Cover.ogl", "Twice.ogl", "TWICE.ogl", "Folder.ogl/inside.ogl", "HOUSE.OGS"})
+        WriteFile(own + file, "x");
+    ASSERT_TRUE(QFile::link(own + "gone.ogl", own + "Dangling.ogl"));
+    const QStringList names{
+        "extrarpt\\COVER.ogl", "Twice.ogl", "TWICE.ogl",    "twice.ogl",  "folder.ogl",  "FOLDER.OGL/Inside.ogl",
+        "dangling.ogl",        "house.ogs", "battelet.OGL", "absent.ogl", "Cover.ogl/x", "extrarpt/../Twice.ogl"};
+    QStringList alone;
+    for (const QString& name : names)
+        alone << FindFile(Folder::Reports, name);
+    EXPECT_EQ(alone[0], own + "ExtraRpt/Cover.ogl");
+    EXPECT_EQ(alone[2], own + "TWICE.ogl") << "the exact name before another case";
+    EXPECT_EQ(alone[4], "") << "a folder is not a file";
+    EXPECT_TRUE(alone[8].startsWith(SuppliedDataFolder()));
+    const FileLookupScope scope;
+    for (qsizetype n = 0; n < names.size(); ++n)
+        EXPECT_EQ(FindFile(Folder::Reports, names[n]), alone[n]) << names[n].toStdString();
+}
+
 TEST_F(ServicesTest, AnyTextMakesAFileInsideItsFolder)
 {
     for (const QString& name : QStringList{"../../x.pdf", "..", "", "a\\b:c\n.pdf", QString(300, u'è') + ".pdf"}) {

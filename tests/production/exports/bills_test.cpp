@@ -3,6 +3,8 @@
 #include "core/profile.h"
 #include "core/texts.h"
 #include "formats/sheets/workbook.h"
+#include "formats/sheets/xlsx_reader.h"
+#include "formats/sheets/xlsx_writer.h"
 #include "model/casing/casing_state.h"
 #include "model/offer/offer.h"
 #include "model/offer/unit_editor.h"
@@ -425,6 +427,25 @@ TEST_F(Bills, ARoofBillCountsEveryUnitsWeight)
     const QJsonObject three = Export(BillKind::Roof)["values"].toObject();
     EXPECT_GT(total(one), 0);
     EXPECT_NEAR(total(three), 3 * total(one), 0.02);
+}
+
+// The office's command looks each file up once for all the bills it writes; the next command sees the folders anew.
+TEST_F(Bills, EachExportTakesTheTemplateAsItStandsOnDiskWhenItBegins)
+{
+    const auto heading = [&] {
+        const FileLookupScope asTheCommand;
+        return Export(BillKind::BaseFrame)["values"].toObject()["A1"].toString();
+    };
+    const auto ownTemplate = [&](const QString& text) {
+        Workbook workbook = ReadXlsx(SuppliedDataFolder() + "sheets/basamento.xlsx").value();
+        workbook.sheets.front().grid.SetText(1, 1, text);
+        ASSERT_TRUE(WriteXlsx(workbook, FolderPath(Folder::Spreadsheets) + "BASAMENTO.xlsx"));
+    };
+    EXPECT_EQ(heading(), "DISTINTA BASAMENTO");
+    ownTemplate("BASAMENTO NOSTRO");
+    EXPECT_EQ(heading(), "BASAMENTO NOSTRO") << "a template of one's own, in any case, before the supplied one";
+    ownTemplate("BASAMENTO RIFATTO");
+    EXPECT_EQ(heading(), "BASAMENTO RIFATTO") << "a template replaced between two exports";
 }
 
 TEST_F(Bills, ABillWithoutRowsLeavesNoFile)

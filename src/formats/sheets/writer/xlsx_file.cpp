@@ -3,7 +3,7 @@
 
 #include "formats/sheets/writer/xlsx_writer_entry.h"
 
-#include "formats/sheets/writer/xlsx_borders.h"
+#include "formats/sheets/writer/xlsx_format.h"
 
 #include "core/replace_file.h"
 
@@ -28,22 +28,6 @@ constexpr double kPointsPerDot = 0.75;
 constexpr double kPixelsPerPoint = 96.0 / 72;
 constexpr int kDotsPerMetre96 = 3780; // 96 dots an inch
 
-lxw_color_t Rgb(QRgb color)
-{
-    return color & 0xffffffu;
-}
-
-uint8_t BorderOf(SheetLine line, double width)
-{
-    if (line != SheetLine::None)
-        return XlsxBorder(line);
-    // A style of our own grid says only how wide its line is.
-    return width <= 0  ? LXW_BORDER_NONE
-           : width < 2 ? LXW_BORDER_THIN
-           : width < 3 ? LXW_BORDER_MEDIUM
-                       : LXW_BORDER_THICK;
-}
-
 /// One format of the workbook for each different look of a cell.
 class Formats {
 public:
@@ -66,57 +50,9 @@ private:
         if (const auto known = m_formats.find(key); known != m_formats.end())
             return known->second;
         lxw_format* format = workbook_add_format(m_workbook);
-        if (!sheet.fontName.isEmpty())
-            format_set_font_name(format, sheet.fontName.toUtf8().constData());
-        format_set_font_size(format, style.size);
-        if (style.bold)
-            format_set_bold(format);
-        if (style.italic)
-            format_set_italic(format);
-        if (style.underline)
-            format_set_underline(format, LXW_UNDERLINE_SINGLE);
-        format_set_font_color(format, Rgb(style.color));
-        if (style.fill) {
-            format_set_pattern(format, LXW_PATTERN_SOLID);
-            format_set_fg_color(format, Rgb(*style.fill));
-        }
-        if (!sheet.generalAlign)
-            format_set_align(format, style.align == CellAlign::Center  ? LXW_ALIGN_CENTER
-                                     : style.align == CellAlign::Right ? LXW_ALIGN_RIGHT
-                                                                       : LXW_ALIGN_LEFT);
-        format_set_align(format, style.valign == CellVAlign::Top      ? LXW_ALIGN_VERTICAL_TOP
-                                 : style.valign == CellVAlign::Middle ? LXW_ALIGN_VERTICAL_CENTER
-                                                                      : LXW_ALIGN_VERTICAL_BOTTOM);
-        if (sheet.wrap)
-            format_set_text_wrap(format);
-        if (!sheet.numberFormat.isEmpty())
-            format_set_num_format(format, sheet.numberFormat.toUtf8().constData());
-        SetBorders(format, style, sheet);
+        SetXlsxFormat(format, style, sheet);
         m_formats.emplace(std::move(key), format);
         return format;
-    }
-
-    static void SetBorders(lxw_format* format, const CellStyle& style, const SheetCellFormat& sheet)
-    {
-        struct Edge {
-            SheetLine SheetCellFormat::*line;
-            CellBorder CellStyle::*border;
-            void (*setLine)(lxw_format*, uint8_t);
-            void (*setColor)(lxw_format*, lxw_color_t);
-        };
-        static constexpr Edge kEdges[] = {
-            {&SheetCellFormat::top, &CellStyle::top, format_set_top, format_set_top_color},
-            {&SheetCellFormat::bottom, &CellStyle::bottom, format_set_bottom, format_set_bottom_color},
-            {&SheetCellFormat::left, &CellStyle::left, format_set_left, format_set_left_color},
-            {&SheetCellFormat::right, &CellStyle::right, format_set_right, format_set_right_color},
-        };
-        for (const Edge& edge : kEdges) {
-            const CellBorder& border = style.*edge.border;
-            if (const uint8_t line = BorderOf(sheet.*edge.line, border.width)) {
-                edge.setLine(format, line);
-                edge.setColor(format, Rgb(border.color));
-            }
-        }
     }
 
     /// What tells two looks apart: every field that a format is made from.
