@@ -8,8 +8,8 @@
 #include "model/casing/sheet_part.h"
 #include "model/offer/offer.h"
 #include "model/sections/base_sect.h"
-#include "production/drawing/structure_geometry.h"
 #include "production/model3d/integrator.h"
+#include "production/model3d/section_parts.h"
 
 namespace {
 
@@ -30,9 +30,11 @@ bool IsModelled(const CQuotaLamiera& part)
 void CBaseSect::Export3D(C3DIntegrator& exporter, int module, double /*offset*/)
 {
     // A section over both decks of a vertical unit has its parts once, with its lower part: the upper one stands on it
-    // with no floor of its own.
-    if (drawing::IsUpperPart(Offer(), module))
+    // with no floor of its own. A section shipped in parts along has each part where it falls along the section, in
+    // the part that holds that length, placed from that part's start.
+    if (IsUpperTierOf(Offer(), module, *this))
         return;
+    const SectionPartSpan span = SectionPartSpanIn(Offer(), module, *this);
     int placement = 0;
     std::vector<CQuotaLamiera>& parts = SheetParts();
     const double wall = Offer().GetSpessPannPos() / 2; // whole millimetres
@@ -54,7 +56,10 @@ void CBaseSect::Export3D(C3DIntegrator& exporter, int module, double /*offset*/)
                 continue;
             const int mode = row.Int("ORIZ"), rotX = row.Int("ROTX");
             const double z = EvalFormula(row.Text("POSZ")) + (mode == kOnTheFloor ? margin : 0);
-            const double y = EvalFormula(row.Text("POSY")), x = EvalFormula(row.Text("POSX")) + wall;
+            const double along = EvalFormula(row.Text("POSX"));
+            if (!span.Holds(along))
+                continue;
+            const double y = EvalFormula(row.Text("POSY")), x = along - span.start + wall;
             const int first = exporter.PartsIn(module);
             exporter.BuildSheetMetalPartAt(module, part,
                                            {x, y, z, double(rotX), row.Double("ROTY"), row.Double("ROTZ")}, placement++,

@@ -19,6 +19,34 @@ int ExportModulePart(const COffer& offer, int module)
     return record ? record->tipoModulo : 0;
 }
 
+SectionPartSpan SectionPartSpanIn(const COffer& offer, int module, const CBaseSect& section)
+{
+    const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
+    const infoPannelliSezione* record = ExportModule(offer, module);
+    if (!record)
+        return {}; // one part: the last, from the start
+    const double P = offer.GetDimProfilo();
+    const auto inTier = [&](const infoPannelliSezione& other) {
+        return other.Holds(&section) && other.superiore == record->superiore;
+    };
+    SectionPartSpan span;
+    for (int before = 0; before < module; ++before)
+        if (inTier(modules[before]))
+            span.start += modules[before].lunghezza + 2 * P;
+    span.end = span.start + record->lunghezza + 2 * P;
+    span.last = std::none_of(modules.begin() + module + 1, modules.end(), inTier);
+    return span;
+}
+
+bool IsUpperTierOf(const COffer& offer, int module, const CBaseSect& section)
+{
+    const infoPannelliSezione* record = ExportModule(offer, module);
+    return offer.unit.Verticale && record && record->superiore &&
+           std::ranges::any_of(offer.Casing().m_moduli, [&](const infoPannelliSezione& other) {
+               return !other.superiore && other.Holds(&section);
+           });
+}
+
 C3DComponent DamperRecord(const CBaseSect& holder, const infoSerranda& damper)
 {
     C3DComponent record;

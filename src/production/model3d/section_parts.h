@@ -15,6 +15,23 @@ const infoPannelliSezione* ExportModule(const COffer& offer, int module);
 /// The module's part: 0 for an ordinary module or the first part of a section shipped in parts, else 1 to 3.
 int ExportModulePart(const COffer& offer, int module);
 
+/// Where one of the modules in which a section is shipped in parts lies along the section: from `start` to `end` mm
+/// of it, counted as the parts follow each other in their own tier. A section in one module spans all of it.
+struct SectionPartSpan {
+    double start = 0;
+    double end = 0;
+    bool last = true; ///< the section's last part along its tier, which takes what lies past its end
+    /// Whether a part placed `x` mm along the section stands in this part.
+    bool Holds(double x) const { return (x >= start || start == 0) && (x < end || last); }
+};
+
+/// The span of the section in the module of that index.
+SectionPartSpan SectionPartSpanIn(const COffer& offer, int module, const CBaseSect& section);
+
+/// Whether the module is the upper tier of a section shipped in two tiers: the parts that stand on the section's
+/// floor stand in its lower tier, under it.
+bool IsUpperTierOf(const COffer& offer, int module, const CBaseSect& section);
+
 /// The damper builder's record of one of the holder's dampers: its sizes, the unit's damper box depth, the holder's
 /// flanges and the damper's first positions across and up its face.
 C3DComponent DamperRecord(const CBaseSect& holder, const infoSerranda& damper);

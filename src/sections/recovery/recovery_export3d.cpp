@@ -11,6 +11,11 @@
 
 #include <algorithm>
 
+std::vector<double> CRecuperatoreSect::OffsetsOf(const CSerrandeSect& damper) const
+{
+    return damper.Damper().posX;
+}
+
 int CRecuperatoreSect::Export3DSerranda(double x, int module, C3DIntegrator& exporter, CSerrandeSect& damper,
                                         bool forceSide)
 {
@@ -47,9 +52,11 @@ int CRecuperatoreSect::Export3DSerranda(double x, int module, C3DIntegrator& exp
     // the casing frames its opening.
     infoSerranda placed = record;
     if (const infoPannelliSezione* part = ExportModule(offer, module);
-        part && IsOneOf(face, damper_face::Start, damper_face::End))
+        part && IsOneOf(face, damper_face::Start, damper_face::End)) {
+        placed.posX = OffsetsOf(damper);
         for (double& across : placed.posX)
             across += casing::WideningMargin(offer, *part);
+    }
     // The plate exchanger's casing opens the roof for its first damper from the section's start: there it stands.
     if (face == damper_face::Top && IsPlate() && &damper == &FirstDamper())
         std::ranges::fill(placed.posY, 0.0);

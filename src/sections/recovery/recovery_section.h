@@ -148,6 +148,8 @@ public:
 
     // The 3-D model (recovery_export3d.cpp)
 
+    /// Where each piece of an outer damper lies across its face, as the casing frames it.
+    virtual std::vector<double> OffsetsOf(const CSerrandeSect& damper) const;
     /// Adds one of the dampers to the module's assembly, `x` along the module; `forceSide` puts it on the end face, or
     /// on the top of a vertical unit.
     /// The face (`damper_face`) on which the damper was exported, -1 for none.

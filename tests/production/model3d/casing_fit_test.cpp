@@ -5,7 +5,9 @@
 #include "core/paths.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
+#include "model/casing/sheet_part.h"
 #include "model/offer/offer.h"
+#include "model/sections/damper.h"
 #include "model/sections/section_selection.h"
 #include "production/model3d/placements.h"
 #include "production/model3d/solid_exporter.h"
@@ -18,6 +20,7 @@
 #include "support/test_unit.h"
 
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -70,6 +73,12 @@ protected:
                 return static_cast<int>(i);
         return -1;
     }
+
+    /// Checks that each part placed in the modules that hold the section stands within the unit and within its own
+    /// module, its floor rails in a module that stands on the floor and its dampers clear of each other. Parts whose
+    /// names start with one of `loose` are checked against the unit only. Answers how many rails and parts of each
+    /// `loose` name there are.
+    QMap<QString, int> CheckPartsInTheirModules(const CBaseSect& section, const QStringList& loose);
 
     COffer* offer = nullptr;
     QTemporaryDir output;
@@ -198,6 +207,58 @@ int CasingFit::CheckOmegasUnderTheirJoints()
     }
     EXPECT_GT(checked, 5);
     return across;
+}
+
+QMap<QString, int> CasingFit::CheckPartsInTheirModules(const CBaseSect& section, const QStringList& loose)
+{
+    const auto frameOf = [&](size_t m) {
+        const MyModule& frame = exporter.modules[m];
+        return StepBounds{{frame.x, frame.y, frame.z}, {frame.x + frame.L, frame.y + frame.P, frame.z + frame.H}};
+    };
+    StepBounds outline = frameOf(0);
+    for (size_t m = 1; m < exporter.modules.size(); ++m)
+        for (int axis = 0; axis < 3; ++axis) {
+            outline.min[axis] = std::min(outline.min[axis], frameOf(m).min[axis]);
+            outline.max[axis] = std::max(outline.max[axis], frameOf(m).max[axis]);
+        }
+    const auto apart = [](const StepBounds& a, const StepBounds& b) {
+        for (int axis = 0; axis < 3; ++axis)
+            if (a.max[axis] <= b.min[axis] + kTolerance || b.max[axis] <= a.min[axis] + kTolerance)
+                return true;
+        return false;
+    };
+    QMap<QString, int> counts;
+    const std::vector<infoPannelliSezione>& modules = offer->Casing().m_moduli;
+    for (size_t m = 0; m < modules.size() && m < root->children.size(); ++m) {
+        if (!modules[m].Holds(&section))
+            continue;
+        const StepBounds room = frameOf(m);
+        std::vector<const StepNode*> dampers;
+        for (const StepNode& part : root->children[m].children) {
+            SCOPED_TRACE(part.name.toStdString() + " in module " + std::to_string(m));
+            EXPECT_TRUE(part.bounds.Inside(outline, kTolerance)) << "within the unit";
+            const auto named =
+                std::ranges::find_if(loose, [&](const QString& name) { return part.name.startsWith(name); });
+            if (named != loose.end()) {
+                ++counts[*named];
+                continue;
+            }
+            EXPECT_TRUE(part.bounds.Inside(room, kTolerance))
+                << "x " << part.bounds.min[0] << ".." << part.bounds.max[0] << " z " << part.bounds.min[2] << ".."
+                << part.bounds.max[2];
+            if (part.name.startsWith("GUIDA")) {
+                ++counts["GUIDA"];
+                EXPECT_LE(room.min[2], outline.min[2] + kTolerance) << "on the floor";
+            }
+            if (part.name.startsWith("SERRANDA"))
+                dampers.push_back(&part);
+        }
+        for (size_t a = 0; a < dampers.size(); ++a)
+            for (size_t b = a + 1; b < dampers.size(); ++b)
+                EXPECT_TRUE(apart(dampers[a]->bounds, dampers[b]->bounds))
+                    << dampers[a]->name.toStdString() << " and " << dampers[b]->name.toStdString();
+    }
+    return counts;
 }
 
 TEST_P(SampleUnitFit, ModulesStandApartPanelsOnTheirWallsAndOmegasUnderTheirJoints)
@@ -334,6 +395,18 @@ TEST_F(CasingFit, ATallLongPlatesUpperPartsStandOnItsLowerPartsInTheModel)
             EXPECT_LE(pack.bounds.max[0], boxes[lower[1]].max[0] + kTolerance);
         }
     EXPECT_EQ(packs, plates.m_risultato.exchangerCount);
+
+    // Every part that the exchanger places in its parts stands within the part that holds it: its floor rails once,
+    // each on the lower tier's floor where it falls along the section, and each outer damper in the part whose walls
+    // frame its opening, its pieces side by side. The recirculation damper lies in the roof between the streams, once;
+    // the built-in filter's bank is sized for the section's whole height, taller than the part that holds it, and
+    // reaches down into the lower tier.
+    const infoSerranda& recirculation = plates.RecirculationDamper().Damper();
+    const QString recirculationName =
+        QStringLiteral("SERRANDA_%1X%2").arg(recirculation.width).arg(recirculation.height);
+    const QMap<QString, int> parts = CheckPartsInTheirModules(plates, {"PIASTRE", "PIEG", recirculationName});
+    EXPECT_EQ(parts.value("GUIDA"), 2);
+    EXPECT_EQ(parts.value(recirculationName), recirculation.count);
 }
 
 } // namespace

@@ -39,6 +39,13 @@ const infoPannelliSezione* PacksModule(const COffer& offer, const CBaseSect& sec
     return first;
 }
 
+/// Whether the section is shipped in more than one part, each in a module of its own.
+bool IsShippedInParts(const COffer& offer, const CBaseSect& section)
+{
+    return std::ranges::count_if(offer.Casing().m_moduli,
+                                 [&](const infoPannelliSezione& module) { return module.Holds(&section); }) > 1;
+}
+
 } // namespace
 
 // The packs stand centred between the side walls' panels, and where they are deeper than the room between the walls'
@@ -105,26 +112,30 @@ void CRecupStaticoSect::Export3D(C3DIntegrator& exporter, int module, double off
             exporter.BuildPlateRecuperatorAt(module, pack);
     }
 
-    const double x = Layout().start;
+    // The section's start, which its first part's record holds, measured from this part's start.
+    const SectionPartSpan span = SectionPartSpanIn(offer, module, *this);
+    const double x = Layout().start - span.start;
     // The faces on which this module's dampers stand.
     std::vector<int> faces;
     const auto exportDamper = [&](CSerrandeSect& damper, bool forceSide) {
         faces.push_back(Export3DSerranda(x, module, exporter, damper, forceSide));
     };
-    if (offer.IsStacked()) {
+    if (record && IsShippedInParts(offer, *this)) {
+        // Each outer damper stands in the part whose walls frame its opening; the recirculation damper of a stacked
+        // unit between the two streams once, where the packs stand.
+        for (CSerrandeSect* damper : m_serrande.Outer())
+            if (damper != &RecirculationDamper() && FramesDamperIn(*damper, *record))
+                exportDamper(*damper, false);
+        if (offer.IsStacked() && RecirculationDamper().Exists() && record == PacksModule(offer, *this))
+            ExportRecirculationDamper(exporter, module, x, record->larghezza);
+    } else if (offer.IsStacked()) {
         if (GetHeight() <= offer.build.ALTMONOBLOCCO || part == 1)
             exportDamper(FirstDamper(), false);
         else if (part == 0)
             exportDamper(ThirdDamper(), false);
         // The recirculation damper is a section of its own, which holds whether it is there.
-        CSerrandeSect& recirculation = RecirculationDamper();
-        if (recirculation.Exists()) {
-            infoSerranda& kept = recirculation.Damper();
-            const double y = kept.posY.front();
-            kept.posY.front() = y + (record ? record->larghezza : 0) / 2 + offer.build.CASSASERRANDA;
-            exportDamper(recirculation, true);
-            kept.posY.front() = y;
-        }
+        if (RecirculationDamper().Exists())
+            ExportRecirculationDamper(exporter, module, x, record ? record->larghezza : 0);
     } else if (part == 0 || (part == 1 && GetMonoblocco() == Monoblocco::Split)) {
         exportDamper(FirstDamper(), false);
         exportDamper(ThirdDamper(), false);
@@ -138,6 +149,16 @@ void CRecupStaticoSect::Export3D(C3DIntegrator& exporter, int module, double off
         ExportLeaningCells(exporter, module, *bank, {packX + P, centre});
     else
         ExportFilterCells(exporter, module, offset, std::ranges::count(faces, damper_face::Start) > 0);
+}
+
+// The recirculation damper lies in the roof between the two streams, half the module's width and a damper box in.
+void CRecupStaticoSect::ExportRecirculationDamper(C3DIntegrator& exporter, int module, double x, double width)
+{
+    infoSerranda& kept = RecirculationDamper().Damper();
+    if (kept.posY.empty())
+        return;
+    const QScopedValueRollback y(kept.posY.front(), kept.posY.front() + width / 2 + Offer().build.CASSASERRANDA);
+    Export3DSerranda(x, module, exporter, RecirculationDamper(), true);
 }
 
 // Leaning cells lie up the pack's upper inlet face where the production drawing lays them, each turned half a right

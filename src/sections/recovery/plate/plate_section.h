@@ -137,8 +137,10 @@ public:
     bool IsShippedInTiers();
     /// False where a row of sections takes the place of an outer damper.
     bool HasOpeningFor(const CSerrandeSect& damper);
+    /// Whether the walls of that part of the section frame the opening of that outer damper.
+    bool FramesDamperIn(const CSerrandeSect& damper, const infoPannelliSezione& module);
     /// Where each piece of an outer damper lies across its wall, within the unit's own width.
-    std::vector<double> OffsetsOf(const CSerrandeSect& damper) const;
+    std::vector<double> OffsetsOf(const CSerrandeSect& damper) const override;
     double DrawSymbol(const SymbolCell& cell) override;
 
     // Production drawing (plate_production_drawing.cpp)
@@ -215,6 +217,7 @@ private:
 
     /// The built-in filter's cells, behind the box of a damper on the section's start face when there is one.
     void ExportFilterCells(C3DIntegrator& exporter, int module, double offset, bool boxAtStart);
+    void ExportRecirculationDamper(C3DIntegrator& exporter, int module, double x, double width);
     /// Cells that lean on the pack's upper inlet face, as the production drawing lays them; `packCentre` is where the
     /// pack's centre stands along and up the module, mm.
     void ExportLeaningCells(C3DIntegrator& exporter, int module, const recovery_cells::LeaningBank& bank,

@@ -28,6 +28,8 @@ public:
     PlateWalls(CRecupStaticoSect& section, infoPannelliSezione& module);
 
     bool HoldsSection() const;
+    /// Whether this part's walls frame the opening of that outer damper.
+    bool Frames(const CSerrandeSect& damper) const;
     void Build();
     /// In a unit that is one block the section only frames the dampers in the roof.
     void BuildInBlock();
@@ -199,14 +201,10 @@ void PlateWalls::DivideAtPack()
 void PlateWalls::FrameDampers()
 {
     for (CSerrandeSect* damper : m_section.m_serrande.Outer()) {
-        if (!m_section.HasOpeningFor(*damper))
+        if (!Frames(*damper))
             continue;
         const bool first = damper == &m_section.FirstDamper();
         const bool inLowerRow = !first && (m_vertical || (m_sideBySide && m_offer.layout.onTop));
-        const bool atRear = m_cut && !first && !inLowerRow;
-        if (IsRear() != atRear || (m_tiers && IsUpper() == inLowerRow))
-            continue;
-
         if (damper->PositionValue() == val::RecoveryDamperOnTop)
             FrameInRoof(*damper);
         else if (damper->PositionValue() == val::RecoveryDamperOnEnd && m_vertical)
@@ -214,6 +212,16 @@ void PlateWalls::FrameDampers()
         else if (damper->PositionValue() == val::RecoveryDamperOnEnd)
             FrameInEnd(*damper, first || inLowerRow ? kFirstSide : kSecondSide, 0);
     }
+}
+
+bool PlateWalls::Frames(const CSerrandeSect& damper) const
+{
+    if (!m_section.HasOpeningFor(damper))
+        return false;
+    const bool first = &damper == &m_section.FirstDamper();
+    const bool inLowerRow = !first && (m_vertical || (m_sideBySide && m_offer.layout.onTop));
+    const bool atRear = m_cut && !first && !inLowerRow;
+    return IsRear() == atRear && !(m_tiers && IsUpper() == inLowerRow);
 }
 
 void PlateWalls::FrameInEnd(CSerrandeSect& damper, int side, double level)
@@ -287,6 +295,12 @@ void PlateWalls::BuildInBlock()
 }
 
 } // namespace
+
+bool CRecupStaticoSect::FramesDamperIn(const CSerrandeSect& damper, const infoPannelliSezione& module)
+{
+    infoPannelliSezione part = module; // the walls' rule reads the part's own record and changes none of it
+    return PlateWalls(*this, part).Frames(damper);
+}
 
 bool CRecupStaticoSect::IsShippedInTiers()
 {
