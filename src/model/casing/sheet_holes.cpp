@@ -27,7 +27,7 @@ std::vector<Row> HolesOf(const QString& code, SkinHoles skin)
 {
     static Cached<HolesByPart> cache(LoadHoles);
     const HolesByPart& holes = cache.Get();
-    if (holes.contains(code.toUpper()) || !code.contains("PANN-"))
+    if (holes.contains(code.toUpper()) || !code.contains(u"PANN-"))
         return holes.value(code.toUpper());
     return holes.value(QString(skin == SkinHoles::Pressure ? "PANN-PP" : "PANN-") + (code.contains("_E") ? 'E' : 'I'));
 }

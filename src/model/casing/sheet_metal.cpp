@@ -99,7 +99,7 @@ double GetCoeffLamiera(const COffer& offer, int material, double thickness)
 double GetMaxLenLamiera(const COffer& offer)
 {
     return offer.unit.LENMAXBAS > 0 ? std::max(offer.unit.LENMAXBAS, kShortestBaseFramePiece)
-                                    : GetConfigValue("MAXLENLAMIERA");
+                                    : GetConfigValue(QStringLiteral("MAXLENLAMIERA"));
 }
 
 double GetAltBacinella()

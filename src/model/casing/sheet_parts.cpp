@@ -181,10 +181,11 @@ private:
 
         const double along = Flanges({FlangeA, FlangeA + 1, FlangeB, FlangeB + 1});
         const double across = Flanges({FlangeC, FlangeC + 1, FlangeD, FlangeD + 1, ThirdFlangeD});
-        if (size[Length] + along > 1 && GetConfigValue("CHECKMAXLENLAMIERE") == 1) {
+        if (size[Length] + along > 1 && GetConfigValue(QStringLiteral("CHECKMAXLENLAMIERE")) == 1) {
             const bool baseFrame = m_part.idSezione == part_family::BaseFrame;
-            HalveAbove(Length, baseFrame ? GetMaxLenLamiera(m_offer) : GetConfigValue("MAXLENLAMIERA") - along);
-            HalveAbove(Height, GetConfigValue("MAXALTLAMIERA") - across);
+            HalveAbove(Length,
+                       baseFrame ? GetMaxLenLamiera(m_offer) : GetConfigValue(QStringLiteral("MAXLENLAMIERA")) - along);
+            HalveAbove(Height, GetConfigValue(QStringLiteral("MAXALTLAMIERA")) - across);
         }
         m_part.llam = size[Length] + along;
         m_part.hlam = size[Height] + across;

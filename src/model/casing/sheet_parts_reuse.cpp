@@ -36,7 +36,8 @@ std::vector<double> SheetChoices(const COffer& offer)
         choices.push_back(ResolveThickness(offer, code));
     }
     choices.push_back(GetMaxLenLamiera(offer));
-    for (const char* setting : {"CHECKMAXLENLAMIERE", "MAXLENLAMIERA", "MAXALTLAMIERA"})
+    for (const QString& setting :
+         {QStringLiteral("CHECKMAXLENLAMIERE"), QStringLiteral("MAXLENLAMIERA"), QStringLiteral("MAXALTLAMIERA")})
         choices.push_back(GetConfigValue(setting));
     return choices;
 }

@@ -233,7 +233,7 @@ double NumberedVariable(const COffer& offer, int number)
 
 double COffer::GetFormulaVariable(const QString& name)
 {
-    if (name.startsWith("HRH", Qt::CaseInsensitive))
+    if (name.startsWith(u"HRH", Qt::CaseInsensitive))
         return NumberedVariable(*this, WholePart(LeadingNumber(name.mid(3))));
     for (const auto table : {SizeVariables, ConstructionVariables, casing::ItemVariables, LayoutVariables,
                              TrayVariables, BaseFrameVariables})

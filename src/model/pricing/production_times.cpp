@@ -43,7 +43,7 @@ struct ComponentTime {
         if (size > most.size)
             return most.minutes;
         const auto [from, to] = size < middle.size ? std::pair(least, middle) : std::pair(middle, most);
-        if (GetConfigValue("INTERPOLATEMPI") == 0)
+        if (GetConfigValue(QStringLiteral("INTERPOLATEMPI")) == 0)
             return to.minutes;
         return from.minutes + SafeDivide(size - from.size, to.size - from.size) * (to.minutes - from.minutes);
     }

@@ -37,7 +37,7 @@ int CBaseSect::ComputeLength(std::optional<SectionType> type, std::optional<int>
 
 int CBaseSect::RoundLengthUp(double length)
 {
-    const int setting = WholePart(GetParameter("STEPLEN"));
+    const int setting = WholePart(GetParameter(QStringLiteral("STEPLEN")));
     const int step = setting > 0 ? setting : kDefaultLengthStep;
     return (LunghezzaIntera(length) + step - 1) / step * step;
 }

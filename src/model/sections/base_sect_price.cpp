@@ -43,7 +43,8 @@ std::optional<Money> SumLines(const CBaseSect& section, const std::vector<priceI
 /// Cutting, bending and fitting the parts that are made of sheet.
 std::vector<tempi> SheetMetalSteps(CBaseSect& section)
 {
-    constexpr std::pair<const char*, int> operations[] = {{"TAGLIO", 1}, {"PIEGATURA", 2}, {"ASSEMBLY", 5}};
+    static const std::pair<QString, int> operations[] = {
+        {QStringLiteral("TAGLIO"), 1}, {QStringLiteral("PIEGATURA"), 2}, {QStringLiteral("ASSEMBLY"), 5}};
     const std::vector<pricing::ProductionPhase>& phases = pricing::ProductionPhases();
     std::vector<tempi> steps;
     for (int index = 0; index < std::ssize(section.SheetParts()); ++index) {
@@ -56,8 +57,7 @@ std::vector<tempi> SheetMetalSteps(CBaseSect& section)
                 continue;
             const double each = pricing::GetTempoLavorazione(section.Offer(), code, std::max(part.llam, part.hlam),
                                                              phases[phase - 1].costCentre, &section);
-            steps.push_back(
-                {{}, {}, Format("%s %s", code, part.testo), each * part.Dimension(part_dim::Pieces), phase});
+            steps.push_back({{}, {}, code + u' ' + part.testo, each * part.Dimension(part_dim::Pieces), phase});
         }
     }
     return steps;

@@ -269,15 +269,15 @@ std::optional<double> SubDamperAccessory(Box& box, const QString& name)
     };
     const auto forward = [&](Box* holder) { return holder ? holder->GetVariable("ACC" + name.mid(4)) : kNoAccessory; };
     const QString upper = InCapitals(name);
-    if (upper.startsWith("ACE"))
+    if (upper.startsWith(u"ACE"))
         return valueOf(Outdoor(box));
-    if (upper.startsWith("ACR"))
+    if (upper.startsWith(u"ACR"))
         return valueOf(box.m_pCamera3 ? First(box) : nullptr);
-    if (name.startsWith("ACCR"))
+    if (name.startsWith(u"ACCR"))
         return forward(First(box));
-    if (name.startsWith("ACCE"))
+    if (name.startsWith(u"ACCE"))
         return forward(Second(box));
-    if (upper == "ACCRIC41" || upper == "ACCEST39")
+    if (upper == u"ACCRIC41" || upper == u"ACCEST39")
         return kNoAccessory;
     return {};
 }
@@ -295,14 +295,14 @@ std::optional<double> BoughtPartVariable(Box& box, const QString& name)
     constexpr int kDamperPart = 30000;
     constexpr int kJointPart = 35000;
     constexpr int kGrillePart = 36000;
-    if (!name.endsWith("_COMM"))
+    if (!name.endsWith(u"_COMM"))
         return {};
-    if (name == "LGIUNTO_COMM" || name == "HGIUNTO_COMM")
+    if (name == u"LGIUNTO_COMM" || name == u"HGIUNTO_COMM")
         return std::trunc(name.startsWith(u'L') ? box.Damper().width : box.Damper().height);
 
     const int code = CurrentPartCode(box);
-    const bool isJoint = name == "NGIUNTO_COMM";
-    const bool isFitting = isJoint || name == "NGRIGLIA_COMM";
+    const bool isJoint = name == u"NGIUNTO_COMM";
+    const bool isFitting = isJoint || name == u"NGRIGLIA_COMM";
     const int kind = !isFitting ? kDamperPart : isJoint ? kJointPart : kGrillePart;
     for (const auto& [offset, holder] : {std::pair{1, First(box)}, {2, Second(box)}})
         if (holder &&
@@ -316,11 +316,11 @@ std::optional<double> BoughtPartVariable(Box& box, const QString& name)
     };
     if (isFitting)
         return has(isJoint ? set.joint : set.grille) ? std::max(box.Damper().count, 1) : 0;
-    if (has(set.openingOnly) && (name == "NSERR_COMM" || box.Is(MixingSubDamper)))
+    if (has(set.openingOnly) && (name == u"NSERR_COMM" || box.Is(MixingSubDamper)))
         return 0;
-    if (name == "SERR_COMM_MANUALE")
+    if (name == u"SERR_COMM_MANUALE")
         return has(set.manual);
-    if (name == "SERR_INTERNA_COMM")
+    if (name == u"SERR_INTERNA_COMM")
         return has(set.internal) && !box.Is(MixingSubDamper);
     return {};
 }
@@ -328,7 +328,7 @@ std::optional<double> BoughtPartVariable(Box& box, const QString& name)
 /// The names that end in "EX" are of the hood on the outdoor-air damper.
 std::optional<double> HoodVariable(Box& box, const QString& name)
 {
-    if (!name.endsWith("EX"))
+    if (!name.endsWith(u"EX"))
         return RainHoodVariable(box.Damper(), name);
     return RainHoodVariable(Outdoor(box) ? Outdoor(box)->Damper() : infoSerranda(), name.chopped(2));
 }
