@@ -25,6 +25,8 @@ namespace {
 const QDate kOfferDate{2026, 3, 2};
 /// The refrigerant of the direct-expansion plants, as the coils' list of fluids names it.
 constexpr int kR410A = 16;
+/// That a heat recovery which takes the unit's whole flow leaves nothing to recirculate.
+constexpr TextId kRecirculationTaken{914019};
 
 // Outdoor air as the coils of a unit without a mixing box or a heat recovery are given it in their forms.
 constexpr AirCondition kSummerOutdoor{30, 50};
@@ -57,7 +59,8 @@ void ReferenceUnit(CZELDoc& document)
     CBaseSect& exhaustFan = unit.Add(Fan, true);
     // A three-way box between the two decks stands the unit upright, and the plates with it.
     CBaseSect& plates = unit.Add(PlateExchanger);
-    unit.Add(ThreeWayMixingBox);
+    // The plates take the whole flow as outdoor air, so the box recirculates nothing, and says so.
+    unit.AddTelling(ThreeWayMixingBox, kRecirculationTaken);
     unit.Add(BagFilter);
     CBaseSect& cooler = unit.Add(ColdWaterCoil);
     CBaseSect& heater = unit.Add(HotWaterCoil);

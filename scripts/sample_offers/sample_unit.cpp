@@ -1,5 +1,6 @@
 #include "sample_unit.h"
 
+#include "core/messages.h"
 #include "model/offer/option_sections.h"
 #include "model/pricing/price_command.h"
 #include "model/wizard/unit_wizard.h"
@@ -14,7 +15,47 @@
 
 #include <QScopedValueRollback>
 
+#include <type_traits>
+
 namespace {
+
+/// Takes the one message made from a text, and hands every other one on to the messages it stands in for.
+class ToldOnce : public Messages {
+public:
+    explicit ToldOnce(TextId text) : m_parts(UiText(text).split("%s", Qt::SkipEmptyParts)), m_next(SetMessages(this)) {}
+    ~ToldOnce() override { SetMessages(m_next); }
+    ToldOnce(const ToldOnce&) = delete;
+    ToldOnce& operator=(const ToldOnce&) = delete;
+
+    Answer Show(const Message& message) override
+    {
+        const bool fromText =
+            std::ranges::all_of(m_parts, [&](const QString& part) { return message.text.contains(part); });
+        if (told || !fromText)
+            return HandOn([&](Messages& next) { return next.Show(message); });
+        told = true;
+        return DecliningAnswer(message.buttons);
+    }
+    std::optional<QString> AskText(const QString& prompt, const QString& proposal) override
+    {
+        return HandOn([&](Messages& next) { return next.AskText(prompt, proposal); });
+    }
+
+    bool told = false;
+
+private:
+    template <typename Ask>
+    std::invoke_result_t<const Ask&, Messages&> HandOn(const Ask& ask)
+    {
+        SetMessages(m_next);
+        const auto answer = ask(CurrentMessages());
+        SetMessages(this);
+        return answer;
+    }
+
+    QStringList m_parts;
+    Messages* m_next;
+};
 
 /// The wizard proposes several sizes; this row is the one between the smaller and the larger.
 constexpr int kProposedSizeRow = 2;
@@ -58,6 +99,16 @@ CBaseSect& SampleUnit::Add(SectionType type, bool onTop)
     if (!section)
         throw SampleError("No section of type " + QString::number(Code(type)));
     return *section;
+}
+
+CBaseSect& SampleUnit::AddTelling(SectionType type, TextId told)
+{
+    const ToldOnce message(told);
+    CBaseSect& section = Add(type);
+    if (!message.told)
+        throw SampleError(
+            QString("Adding section type %1 no longer says text %2").arg(Code(type)).arg(static_cast<int>(told)));
+    return section;
 }
 
 void SampleUnit::CalculateCoil(CBaseSect& section, const CoilDuty& duty)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/texts.h"
 #include "model/offer/document.h"
 #include "model/offer/unit_state.h"
 #include "model/sections/base_sect.h"
@@ -38,6 +39,9 @@ public:
     /// Gives the new unit of the modular series the size that the wizard proposes for the duty.
     void Size(const UnitDuty& duty);
     CBaseSect& Add(SectionType type, bool onTop = false);
+    /// The same for a section whose add tells the user what the sample means to show: that message is taken, its
+    /// absence is a fault, and any other message stays one.
+    CBaseSect& AddTelling(SectionType type, TextId told);
 
     /// Calculates a coil to its duty, for the air that the unit hands it unless the duty gives the inlet air.
     void CalculateCoil(CBaseSect& coil, const CoilDuty& duty);

@@ -26,9 +26,11 @@ TEST_F(WaterCoilFlow, CoilsAreSelectedVerifiedPricedAndSaved)
 
         auto& cooler = dynamic_cast<CBatteriaSect&>(AddSection(ColdWaterCoil));
         ui::Choose(View(), "geometry", coil_geometry::P40);
-        ui::Choose(View(), "finPitch", "3.0 mm");
+        // The pitch reads in the window's number format; the coil's code is made as the maker writes it.
+        ui::Choose(View(), "finPitch", language == kItalian ? "3,0 mm" : "3.0 mm");
         ui::Click(View(), "calculate");
-        EXPECT_TRUE(cooler.coilCode.startsWith("P40") && cooler.coilCode.contains("3.0"));
+        EXPECT_TRUE(cooler.coilCode.startsWith("P40") && cooler.coilCode.contains("3.0"))
+            << cooler.coilCode.toStdString();
         ui::Screenshot(Frame(), "water_coil_" + language);
 
         tabs().setCurrentIndex(1);

@@ -10,6 +10,7 @@
 #include "model/offer/document.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/base_sect.h"
+#include "model/sections/section_kinds.h"
 #include "model/sections/section_layout.h"
 #include "sections/fans/fan_section.h"
 
@@ -178,9 +179,11 @@ CBaseSect* UnitEditor::OnAddSection(SectionType type, const SectionPlacement& pl
 {
     COffer& offer = Offer();
     const QScopedValueRollback paused(g_bRecalcEnabled, false);
-    // A heat recovery that the user puts in tells what its first calculation takes from the unit.
+    // A heat recovery or a mixing box that the user puts in tells what its first calculation takes from the unit: a
+    // recovery that takes the whole flow leaves a box nothing to recirculate.
+    const bool sharesFlows = IsHeatRecovery(type) || IsMixingBox(type);
     const QScopedValueRollback byUser(offer.session.usersCommand,
-                                      offer.session.usersCommand || (placement.byUser && IsHeatRecovery(type)));
+                                      offer.session.usersCommand || (placement.byUser && sharesFlows));
     const std::vector<const CBaseSect*> boxesBefore = BoxesBeforeRecovery(offer);
     const bool afterCurrent = placement.index < 0;
     if (afterCurrent && offer.modes.m_isTemplateUnit)

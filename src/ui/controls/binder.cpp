@@ -276,7 +276,7 @@ Binding& Binder::Bind(CDAOCombo* combo, ChoiceList& list)
         const int id = combo->GetSelectedID();
         const QString text = combo->GetSelectedText();
         Choose(binding, [&] {
-            if (index < list.Count() && list[index].id == id && list.TextOf(index) == text)
+            if (index < list.Count() && list[index].id == id && CDAOCombo::ShownText(list, index) == text)
                 list.SelectIndex(index);
             else if (list.IndexOf(id) >= 0)
                 list.SelectID(id);

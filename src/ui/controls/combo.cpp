@@ -1,6 +1,7 @@
 #include "ui/controls/combo.h"
 
 #include "model/choice_list.h"
+#include "ui/controls/caption.h"
 #include "ui/controls/wheel_focus.h"
 
 #include <QAbstractItemView>
@@ -48,13 +49,18 @@ void CFlatComboBox::showPopup()
     QComboBox::showPopup();
 }
 
+QString CDAOCombo::ShownText(const ChoiceList& list, int index)
+{
+    return DisplayText(list.TextOf(index));
+}
+
 void CDAOCombo::ShowChoices(const ChoiceList& list)
 {
     const QSignalBlocker byTheProgram(this);
     if (!Shows(list)) {
         clear();
         for (int index = 0; index < list.Count(); ++index)
-            addItem(list.TextOf(index), list[index].id);
+            addItem(ShownText(list, index), list[index].id);
     }
     setCurrentIndex(list.SelectedIndex());
 }
@@ -64,7 +70,7 @@ bool CDAOCombo::Shows(const ChoiceList& list) const
     if (count() != list.Count())
         return false;
     for (int i = 0; i < count(); ++i)
-        if (itemText(i) != list.TextOf(i) || itemData(i).toInt() != list[i].id)
+        if (itemText(i) != ShownText(list, i) || itemData(i).toInt() != list[i].id)
             return false;
     return true;
 }

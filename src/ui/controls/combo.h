@@ -36,6 +36,9 @@ public:
 
     /// Takes over the list's entries and its choice, without a signal.
     void ShowChoices(const ChoiceList& list);
+    /// An entry as the box shows it: its numbers in the window's language. The list keeps the text it was made with,
+    /// from which codes and prices are built.
+    static QString ShownText(const ChoiceList& list, int index);
 
 private:
     bool Shows(const ChoiceList& list) const;

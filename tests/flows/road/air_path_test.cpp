@@ -365,6 +365,27 @@ TEST_F(AirPathFlow, ADuctedUnitsFilterShowsTheFaceThatItsAirCrosses)
 
 // The same unit saved, the program closed and started again from its start dialog: the offer opens as it was saved,
 // its cooler in the mode and at the figure that it was calculated to, its filter on the casing's face.
+// A three-way box put behind an exchanger that takes the whole flow gets no room air to mix back: the user who adds it
+// hears that its recirculation is gone, as when the exchanger comes after the box.
+TEST_F(AirPathFlow, AThreeWayBoxBehindAWholeFlowPlateIsToldOfLosingItsRecirculation)
+{
+    StartAsUser(kEnglish);
+    NewUnit(10000);
+    AddSection(CellFilter);
+    UseContextMenu(AddSection(Fan), "changeDeck");
+    const CBaseSect& plate = AddSection(PlateExchanger);
+    ui::Click(View(), "calculate");
+    ASSERT_EQ(Offer().unit.PORTINVRICIR, 0);
+    const size_t before = messages.All().size();
+    messages.Expect("no longer recirculates");
+    AddSection(ThreeWayMixingBox);
+    EXPECT_EQ(Offer().unit.PORTINVRICIR, 0);
+    ASSERT_EQ(messages.All().size(), before + 1);
+    EXPECT_THAT(
+        messages.All().back().text.toStdString(),
+        testing::HasSubstr((plate.GetSectionName() + " takes the unit's whole air flow, 10,000 m³/h").toStdString()));
+}
+
 TEST_F(AirPathFlow, ADuctedUnitOpensAfterARestartAsItWasSaved)
 {
     const auto shownBy = [this](SectionType type) {

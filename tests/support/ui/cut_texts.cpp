@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,6 +101,14 @@ void AddCutColumns(const QWidget& window, QStringList& cut)
     }
 }
 
+// Inside a framed group's border: a box that runs under the border has its edge and its arrow painted over.
+QRect InsideOf(const QWidget& group)
+{
+    constexpr int kBorder = 1;
+    const auto* box = qobject_cast<const QGroupBox*>(&group);
+    return box && !box->isFlat() ? group.rect().adjusted(kBorder, kBorder, -kBorder, -kBorder) : group.rect();
+}
+
 // A box or a label that reaches past the group that holds it is cut by the group's border, however wide it is itself.
 // The page of a scroll area is larger than its viewport on purpose, and is left out.
 void AddWidgetsPastTheirGroup(const QWidget& window, QStringList& cut)
@@ -107,7 +116,7 @@ void AddWidgetsPastTheirGroup(const QWidget& window, QStringList& cut)
     const auto reachesPast = [](const QWidget& widget) {
         const QWidget* group = widget.parentWidget();
         return widget.isVisible() && group && !qobject_cast<const QAbstractScrollArea*>(group->parentWidget()) &&
-               !group->rect().contains(widget.geometry());
+               !InsideOf(*group).contains(widget.geometry());
     };
     for (const QComboBox* choice : window.findChildren<QComboBox*>())
         if (reachesPast(*choice))

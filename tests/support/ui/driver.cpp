@@ -156,11 +156,15 @@ bool IsEnabled(const QWidget& root, const QString& name)
 
 void SettleLayouts()
 {
-    // A nested layout asks its parent's again only when it has run itself.
+    // A nested layout asks its parent's again only when it has run itself; and the events that come after, such as a
+    // list filled when an offer opens, ask again, which the window's own loop answers before the user sees it.
     constexpr int kNestingDepth = 8;
-    for (int level = 0; level < kNestingDepth; ++level)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QApplication::processEvents();
+    constexpr int kRounds = 3;
+    for (int round = 0; round < kRounds; ++round) {
+        for (int level = 0; level < kNestingDepth; ++level)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+    }
 }
 
 void Screenshot(QWidget& window, const QString& name)

@@ -356,6 +356,8 @@ TEST_F(PlateSelectionTest, StandsUprightWithTheUnitThatAThreeWayBoxMakesVertical
     unit.Add(Fan, true);
     CBaseSect& plates = unit.Add(PlateExchanger);
     ASSERT_TRUE(plates.Selection().OnCalcola());
+    // The exchanger takes the whole flow, so the box's default room air is not recirculated, and the user hears so.
+    messages.Expect("non ricircola più");
     unit.Add(ThreeWayMixingBox);
     unit.Add(BagFilter);
     unit.Add(Fan);
