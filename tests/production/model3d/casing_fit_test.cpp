@@ -77,8 +77,9 @@ protected:
     /// Checks that each part placed in the modules that hold the section stands within the unit and within its own
     /// module, its floor rails in a module that stands on the floor and its dampers clear of each other. Parts whose
     /// names start with one of `loose` are checked against the unit only. Answers how many rails and parts of each
-    /// `loose` name there are.
-    QMap<QString, int> CheckPartsInTheirModules(const CBaseSect& section, const QStringList& loose);
+    /// `loose` or `counted` name there are (the `counted` ones checked as the rest).
+    QMap<QString, int> CheckPartsInTheirModules(const CBaseSect& section, const QStringList& loose,
+                                                const QStringList& counted = {});
 
     COffer* offer = nullptr;
     QTemporaryDir output;
@@ -209,7 +210,8 @@ int CasingFit::CheckOmegasUnderTheirJoints()
     return across;
 }
 
-QMap<QString, int> CasingFit::CheckPartsInTheirModules(const CBaseSect& section, const QStringList& loose)
+QMap<QString, int> CasingFit::CheckPartsInTheirModules(const CBaseSect& section, const QStringList& loose,
+                                                       const QStringList& counted)
 {
     const auto frameOf = [&](size_t m) {
         const MyModule& frame = exporter.modules[m];
@@ -246,6 +248,8 @@ QMap<QString, int> CasingFit::CheckPartsInTheirModules(const CBaseSect& section,
             EXPECT_TRUE(part.bounds.Inside(room, kTolerance))
                 << "x " << part.bounds.min[0] << ".." << part.bounds.max[0] << " z " << part.bounds.min[2] << ".."
                 << part.bounds.max[2];
+            for (const QString& name : counted)
+                counts[name] += part.name.startsWith(name) ? 1 : 0;
             if (part.name.startsWith("GUIDA")) {
                 ++counts["GUIDA"];
                 EXPECT_LE(room.min[2], outline.min[2] + kTolerance) << "on the floor";
@@ -398,13 +402,13 @@ TEST_F(CasingFit, ATallLongPlatesUpperPartsStandOnItsLowerPartsInTheModel)
 
     // Every part that the exchanger places in its parts stands within the part that holds it: its floor rails once,
     // each on the lower tier's floor where it falls along the section, and each outer damper in the part whose walls
-    // frame its opening, its pieces side by side. The recirculation damper lies in the roof between the streams, once;
-    // the built-in filter's bank is sized for the section's whole height, taller than the part that holds it, and
-    // reaches down into the lower tier.
+    // frame its opening, its pieces side by side. The recirculation damper lies in the roof between the streams, once,
+    // its pieces side by side across the part that holds the packs; the built-in filter's bank is sized for the
+    // section's whole height, taller than the part that holds it, and reaches down into the lower tier.
     const infoSerranda& recirculation = plates.RecirculationDamper().Damper();
     const QString recirculationName =
         QStringLiteral("SERRANDA_%1X%2").arg(recirculation.width).arg(recirculation.height);
-    const QMap<QString, int> parts = CheckPartsInTheirModules(plates, {"PIASTRE", "PIEG", recirculationName});
+    const QMap<QString, int> parts = CheckPartsInTheirModules(plates, {"PIASTRE", "PIEG"}, {recirculationName});
     EXPECT_EQ(parts.value("GUIDA"), 2);
     EXPECT_EQ(parts.value(recirculationName), recirculation.count);
 }

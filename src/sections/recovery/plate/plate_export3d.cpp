@@ -127,7 +127,7 @@ void CRecupStaticoSect::Export3D(C3DIntegrator& exporter, int module, double off
             if (damper != &RecirculationDamper() && FramesDamperIn(*damper, *record))
                 exportDamper(*damper, false);
         if (offer.IsStacked() && RecirculationDamper().Exists() && record == PacksModule(offer, *this))
-            ExportRecirculationDamper(exporter, module, x, record->larghezza);
+            ExportRecirculationDamper(exporter, module, x);
     } else if (offer.IsStacked()) {
         if (GetHeight() <= offer.build.ALTMONOBLOCCO || part == 1)
             exportDamper(FirstDamper(), false);
@@ -135,7 +135,7 @@ void CRecupStaticoSect::Export3D(C3DIntegrator& exporter, int module, double off
             exportDamper(ThirdDamper(), false);
         // The recirculation damper is a section of its own, which holds whether it is there.
         if (RecirculationDamper().Exists())
-            ExportRecirculationDamper(exporter, module, x, record ? record->larghezza : 0);
+            ExportRecirculationDamper(exporter, module, x);
     } else if (part == 0 || (part == 1 && GetMonoblocco() == Monoblocco::Split)) {
         exportDamper(FirstDamper(), false);
         exportDamper(ThirdDamper(), false);
@@ -151,13 +151,17 @@ void CRecupStaticoSect::Export3D(C3DIntegrator& exporter, int module, double off
         ExportFilterCells(exporter, module, offset, std::ranges::count(faces, damper_face::Start) > 0);
 }
 
-// The recirculation damper lies in the roof between the two streams, half the module's width and a damper box in.
-void CRecupStaticoSect::ExportRecirculationDamper(C3DIntegrator& exporter, int module, double x, double width)
+// The recirculation damper lies in the roof between the two streams: its pieces, side by side across, stand a wall
+// and a damper box past the place the drawing keeps for it.
+void CRecupStaticoSect::ExportRecirculationDamper(C3DIntegrator& exporter, int module, double x)
 {
+    const COffer& offer = Offer();
     infoSerranda& kept = RecirculationDamper().Damper();
-    if (kept.posY.empty())
-        return;
-    const QScopedValueRollback y(kept.posY.front(), kept.posY.front() + width / 2 + Offer().build.CASSASERRANDA);
+    const double past = offer.GetSpessPannPos() / 2.0 + offer.build.CASSASERRANDA;
+    std::vector<double> placed = kept.posY;
+    for (double& along : placed)
+        along += past;
+    const QScopedValueRollback y(kept.posY, placed);
     Export3DSerranda(x, module, exporter, RecirculationDamper(), true);
 }
 

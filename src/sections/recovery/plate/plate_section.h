@@ -217,7 +217,7 @@ private:
 
     /// The built-in filter's cells, behind the box of a damper on the section's start face when there is one.
     void ExportFilterCells(C3DIntegrator& exporter, int module, double offset, bool boxAtStart);
-    void ExportRecirculationDamper(C3DIntegrator& exporter, int module, double x, double width);
+    void ExportRecirculationDamper(C3DIntegrator& exporter, int module, double x);
     /// Cells that lean on the pack's upper inlet face, as the production drawing lays them; `packCentre` is where the
     /// pack's centre stands along and up the module, mm.
     void ExportLeaningCells(C3DIntegrator& exporter, int module, const recovery_cells::LeaningBank& bank,
