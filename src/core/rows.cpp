@@ -3,6 +3,8 @@
 #include "core/data_faults.h"
 #include "core/numbers.h"
 
+#include <algorithm>
+
 Row::Row(std::shared_ptr<const ColumnNames> columns, QVariantList values)
     : m_columns(std::move(columns)), m_values(std::move(values))
 {
@@ -11,7 +13,9 @@ Row::Row(std::shared_ptr<const ColumnNames> columns, QVariantList values)
 ColumnNames::ColumnNames(const QStringList& columnNames) : names(columnNames)
 {
     for (int index = 0; index < names.size(); ++index) {
-        if (const QString key = names[index].toLower(); !indexByLowerName.contains(key)) {
+        const QString key = names[index].toLower();
+        lowerNames.append(key);
+        if (!indexByLowerName.contains(key)) {
             indexByLowerName.insert(key, index);
             indexByName.insert(names[index], index);
         }
@@ -25,10 +29,45 @@ int ColumnNames::IndexOf(const QString& name) const
     return indexByLowerName.value(name.toLower(), -1);
 }
 
+namespace {
+
+bool IsAscii(QLatin1StringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+/// Whether an ASCII name, in any letter case, is the lower-case text: what comparing both in lower case gives.
+bool MatchesLowerCase(QLatin1StringView name, const QString& lower)
+{
+    if (name.size() != lower.size())
+        return false;
+    for (qsizetype at = 0; at < name.size(); ++at) {
+        const char16_t c = name.at(at).unicode();
+        if (lower.at(at).unicode() != (c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int ColumnNames::IndexOf(QLatin1StringView name) const
+{
+    if (!IsAscii(name))
+        return IndexOf(QString::fromUtf8(name.data(), name.size()));
+    for (int index = 0; index < lowerNames.size(); ++index) {
+        if (MatchesLowerCase(name, lowerNames[index]))
+            return index;
+    }
+    return -1;
+}
+
 int Row::IndexOf(const Column& column) const
 {
     if (!m_columns)
         return -1;
+    if (!column.spelt.isEmpty())
+        return m_columns->IndexOf(column.spelt);
     if (!column.name.isEmpty())
         return m_columns->IndexOf(column.name);
     return column.position >= 1 && column.position <= ColumnCount() ? column.position - 1 : -1;
@@ -44,7 +83,7 @@ QVariant Row::Value(const Column& column) const
     if (const int index = IndexOf(column); index >= 0)
         return m_values.at(index);
     if (m_columns) {
-        const QString wanted = column.name.isEmpty() ? QString::number(column.position) : column.name;
+        const QString wanted = column.Named() ? column.Name() : QString::number(column.position);
         ReportDataFault(DataFault::Column, wanted + " among " + m_columns->names.join(", "));
     }
     return {};

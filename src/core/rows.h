@@ -7,16 +7,32 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <concepts>
 #include <memory>
 #include <vector>
 
 /// Names a column of a result: by name in any letter case, or by position from 1 where the data itself gives one.
+///
+/// A name written in the code is read where it stands, without a copy: it lives as long as the program.
 struct Column {
-    Column(const char* columnName) : name(QString::fromUtf8(columnName)) {}
+    template <std::size_t N>
+    Column(const char (&columnName)[N]) : spelt(columnName, qstrnlen(columnName, N))
+    {
+    }
+    /// Any other text, converted at each call.
+    template <std::same_as<const char*> Text>
+    Column(Text columnName) : name(QString::fromUtf8(columnName))
+    {
+    }
     Column(const QString& columnName) : name(columnName) {}
     Column(int columnPosition) : position(columnPosition) {}
 
+    bool Named() const { return !name.isEmpty() || !spelt.isEmpty(); }
+    /// The name as text, for messages.
+    QString Name() const { return spelt.isEmpty() ? name : QString::fromUtf8(spelt.data(), spelt.size()); }
+
     QString name;
+    QLatin1StringView spelt;
     int position = 0;
 };
 
@@ -26,8 +42,12 @@ struct ColumnNames {
     explicit ColumnNames(const QStringList& columnNames);
     /// The place of a name in any letter case, or -1.
     int IndexOf(const QString& name) const;
+    /// The same for a name written in the code, compared in place.
+    int IndexOf(QLatin1StringView name) const;
 
     QStringList names;
+    /// Each name in lower case, in the order of names.
+    QStringList lowerNames;
     QHash<QString, int> indexByLowerName;
     /// Most lookups name a column as the result does, and find it here without a lower-case copy of the name.
     QHash<QString, int> indexByName;

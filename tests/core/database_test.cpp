@@ -188,3 +188,22 @@ TEST_F(CatalogueTest, AirFlowUnitsConvert)
         converted[unit.label] = ConvertUnit(10000, *FindUnitOfMeasure(-1), unit);
     EXPECT_EQ(converted, (std::map<QString, double>{{"m³/h", 10000}, {"m³/s", 2.778}, {"l/s", 2778}, {"cfm", 5886}}));
 }
+
+TEST_F(CatalogueTest, ColumnsAreFoundByNameInAnyCaseWhetherSpeltInTheCodeOrGivenAsText)
+{
+    const auto columns = std::make_shared<const ColumnNames>(QStringList{"Portata", "PORTATA", "Giri", "Perdità"});
+    const Row row(columns, {1, 2, 3, 4});
+    // A name found twice in any letter case is its first column, whichever case is asked for.
+    EXPECT_EQ(row.Int("Portata"), 1);
+    EXPECT_EQ(row.Int("PORTATA"), 1);
+    EXPECT_EQ(row.Int("portata"), 1);
+    EXPECT_EQ(row.Int(QString("PORTATA")), 1);
+    EXPECT_EQ(row.Int("gIRI"), 3);
+    EXPECT_EQ(row.Int("PERDITÀ"), 4);
+    EXPECT_EQ(row.Int(QString("PERDITÀ")), 4);
+    EXPECT_FALSE(row.Has("Giri "));
+    EXPECT_FALSE(row.Has("Gir"));
+    EXPECT_TRUE(TakeDataFaults().empty());
+    EXPECT_EQ(row.Int("Pressione", -1), -1);
+    EXPECT_THAT(TakeDataFaults(), ElementsAre("missing column: Pressione among Portata, PORTATA, Giri, Perdità"));
+}
