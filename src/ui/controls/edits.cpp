@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <cmath>
 
@@ -31,6 +33,27 @@ void CEditH::SetArrowCursor()
     setReadOnly(true);
     setCursor(Qt::ArrowCursor);
     setFocusPolicy(Qt::ClickFocus);
+    m_displayOnly = true;
+    connect(this, &QLineEdit::textChanged, this, [this] { updateGeometry(); });
+}
+
+// A result cannot be scrolled by the user, so the form keeps room for the whole of it.
+QSize CEditH::minimumSizeHint() const
+{
+    const QSize least = QLineEdit::minimumSizeHint();
+    if (!m_displayOnly || text().isEmpty())
+        return least;
+    // What the style takes of a field for its frame and padding, measured on a wide one.
+    constexpr int kMeasuredWidth = 1000;
+    constexpr int kTextMargin = 2; // what the edit leaves between its contents and its text, a side
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    option.rect.setWidth(kMeasuredWidth);
+    const int contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width();
+    const QMargins margins = textMargins();
+    const int whole = fontMetrics().horizontalAdvance(text()) + margins.left() + margins.right() + 2 * kTextMargin +
+                      kMeasuredWidth - contents;
+    return {std::max(least.width(), whole), least.height()};
 }
 
 std::optional<QChar> CEditH::TypedCharacter(const QKeyEvent& event)

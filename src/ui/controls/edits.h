@@ -16,6 +16,8 @@ public:
     /// Makes it a field that only displays: no typing, no text cursor, no tab stop.
     void SetArrowCursor();
 
+    QSize minimumSizeHint() const override;
+
 protected:
     /// The character that a key press puts into the text, if it puts any.
     static std::optional<QChar> TypedCharacter(const QKeyEvent& event);
@@ -26,6 +28,7 @@ protected:
 
 private:
     bool m_enteredByMouse = false;
+    bool m_displayOnly = false;
 };
 
 /// A field that takes digits, the minus sign and, when decimals are allowed, the decimal point. A comma is typed as

@@ -183,18 +183,17 @@ void ResultTable::FitColumns()
             spare -= widths[column];
         shown += fitted(column);
     }
+    int widestColumn = -1;
     for (int column = 0; spare < 0 && column < columnCount(); ++column) {
         if (fitted(column) && widths[column] > widest) {
             spare += widths[column] - widest;
             widths[column] = widest;
+            widestColumn = column;
         }
     }
-    int widestColumn = -1;
-    for (int column = 0; column < columnCount(); ++column)
-        if (fitted(column) && (widestColumn < 0 || widths[column] > widths[widestColumn]))
-            widestColumn = column;
     if (spare < 0 && widestColumn >= 0) {
-        // Still too wide: the widest of them gives up the rest.
+        // Still too wide: the long text that was cut gives up the rest. Short texts, a model's name, stay whole and
+        // the list scrolls.
         const int least = horizontalHeader()->sectionSizeHint(widestColumn);
         const int taken = std::min(-spare, std::max(widths[widestColumn] - least, 0));
         widths[widestColumn] -= taken;

@@ -11,11 +11,13 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolTip>
 
 namespace {
 
-constexpr int kUsualWidth = 400;
 constexpr int kLeastWidth = 240;
 constexpr int kMostRowsAskedFor = 12;
 constexpr int kLeastRows = 3;
@@ -58,12 +60,34 @@ QSize CSectionGrid::sizeHint() const
 {
     // Room for every accessory of the type, so that the grid keeps its size as accessories come and go.
     const int rows = std::max(rowCount(), m_section.GetCfgId());
-    return {kUsualWidth, HeightOfRows(std::min(rows, kMostRowsAskedFor))};
+    return {std::max(kLeastWidth, WidthOfContents(Shown::Every)), HeightOfRows(std::min(rows, kMostRowsAskedFor))};
 }
 
+// However crowded the form, each accessory's value stays whole: the form scrolls instead.
 QSize CSectionGrid::minimumSizeHint() const
 {
-    return {kLeastWidth, HeightOfRows(std::min(rowCount(), kLeastRows))};
+    return {std::max(kLeastWidth, WidthOfContents(Shown::Chosen)), HeightOfRows(std::min(rowCount(), kLeastRows))};
+}
+
+// The widest of the heading and the rows' controls, with the frame and the scroll bar that a long list shows beside
+// them: each list as wide as its longest choice, or as the choice that it shows.
+int CSectionGrid::WidthOfContents(Shown shown) const
+{
+    int widest = horizontalHeader()->sectionSizeHint(0);
+    for (int row = 0; row < rowCount(); ++row) {
+        const QWidget* control = cellWidget(row, 0);
+        const auto* combo = qobject_cast<const QComboBox*>(control);
+        if (combo && shown == Shown::Chosen) {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            const QSize text(combo->fontMetrics().horizontalAdvance(combo->currentText()), combo->height());
+            widest =
+                std::max(widest, combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width());
+        } else if (control) {
+            widest = std::max(widest, control->sizeHint().width());
+        }
+    }
+    return widest + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
 }
 
 int CSectionGrid::HeightOfRows(int rows) const
@@ -94,6 +118,9 @@ void CSectionGrid::ReloadValues()
     }
     for (int row = 0; row < rowCount(); ++row)
         ShowValue(row, *accessories.Find(m_lines[row].accessory));
+    // A choice or a heading that came in wider than the grid widens it.
+    if (const int width = WidthOfContents(Shown::Chosen); std::exchange(m_contentsWidth, width) != width)
+        updateGeometry();
 }
 
 QWidget* CSectionGrid::MakeControl(const Line& line)
@@ -109,6 +136,7 @@ QWidget* CSectionGrid::MakeControl(const Line& line)
         control = box;
     } else {
         auto* combo = new CDAOCombo;
+        combo->KeepWhole();
         connect(combo, &QComboBox::activated, &m_binder, [this, id, combo] { Choose(id, combo->GetSelectedID()); });
         control = combo;
     }

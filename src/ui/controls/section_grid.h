@@ -39,9 +39,12 @@ private:
     void ShowChoices(CDAOCombo& combo, const AccessoryRow& accessory) const;
     void Choose(int accessory, int value);
     int HeightOfRows(int rows) const;
+    enum class Shown { Chosen, Every };
+    int WidthOfContents(Shown shown) const;
 
     Binder& m_binder;
     CBaseSect& m_section;
     QString m_title;
     std::vector<Line> m_lines;
+    int m_contentsWidth = 0;
 };

@@ -52,7 +52,6 @@ constexpr TextId Voltage{911197};
 } // namespace txt
 
 constexpr int kFormSpacing = 16;
-constexpr int kAccessoriesWidth = 290;
 const QColor kBelowErpTier(255, 255, 0);
 
 } // namespace
@@ -63,10 +62,11 @@ CVentilView::CVentilView(CVentMandata& fan, QWidget* parent)
     QLayout* forms =
         HBox({{MakePressureForm(), 1}, {MakeFanForm(), 1}, {VBox({MakeMotorForm(), kStretch, MakeCommands()}), 1}});
     forms->setSpacing(kFormSpacing);
-    QLayout* results = VBox({forms, {MakeResultTable(), 1}, MakeNotes()});
+    // The forms take the whole width and the accessories stand beside the list, so that in a large font neither the
+    // forms nor the list's columns are cut to make room for the other.
     auto* accessories = new CSectionGrid(m_binder, fan);
-    accessories->setFixedWidth(kAccessoriesWidth);
-    SetContent(HBox({{results, 1}, accessories}));
+    accessories->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    SetContent(VBox({forms, {HBox({{MakeResultTable(), 1}, accessories}), 1}, MakeNotes()}));
 }
 
 bool CVentilView::IsTemplateUnit() const

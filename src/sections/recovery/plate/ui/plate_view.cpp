@@ -203,6 +203,8 @@ QLayout* CRecupStaticoView::MakeCommands()
 
     auto* preset = new CDAOCombo;
     preset->setObjectName("intakePreset");
+    supplier->KeepWhole();
+    preset->KeepWhole();
     QPushButton* add = MakeButton("addSections", "+");
     add->setToolTip(UiText(kAddSections));
     const auto canAdd = [this] { return !m_template && m_selection.CanAddSections(); };
