@@ -7,11 +7,18 @@
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QPushButton>
+
+#include <optional>
 
 using enum SectionType;
 
 namespace {
+
+/// What a list's entry leaves beside its text, in pixels.
+constexpr int kItemPadding = 4;
 
 class WholeTexts : public FlowTest, public testing::WithParamInterface<const char*> {};
 
@@ -56,6 +63,46 @@ TEST_P(WholeTexts, TheWizardAndEverySectionsFormShowTheirTextsWholeInTheDesktopF
         const QString shot = QString("desktop_%1_%2").arg(static_cast<int>(type)).arg(language);
         ui::Screenshot(Frame(), shot);
         EXPECT_EQ(ui::CutIn(Frame()), QStringList()) << shot.toStdString();
+    }
+}
+
+// Every accessory's list, opened for the first time in a fresh window and again, is as wide as its longest choice:
+// the pack humidifier with its 125 mm pack chosen, which then stands out in bold, in Qt's font and a desktop's.
+TEST_P(WholeTexts, EveryAccessoryListOpensWideEnoughForItsChoicesFromTheFirstTime)
+{
+    const QString language = GetParam();
+    for (const bool desktop : {false, true}) {
+        SCOPED_TRACE(desktop ? "desktop font" : "Qt's font");
+        std::optional<ui::DesktopFont> font;
+        if (desktop)
+            font.emplace();
+        StartAsUser(GetParam());
+        NewUnit(10000);
+        AddSection(PackHumidifier);
+        QWidget& grid = ui::Find(View(), "accessories");
+        const QString pack = language == kItalian ? "Pacco da 125 mm" : "Pack 125 mm deep";
+        for (const QComboBox* list : grid.findChildren<QComboBox*>())
+            if (list->findText(pack) >= 0)
+                ui::Choose(grid, list->objectName(), pack);
+        for (const int opening : {1, 2}) {
+            for (QComboBox* list : grid.findChildren<QComboBox*>()) {
+                list->showPopup();
+                ui::SettleLayouts();
+                const QAbstractItemView& choices = *list->view();
+                const QString shot = QString("accessory_list_%1_%2_%3_%4")
+                                         .arg(list->objectName(), language, desktop ? "desktop" : "qt")
+                                         .arg(opening);
+                if (opening == 1 && list->currentText().contains("125"))
+                    ui::Screenshot(*choices.window(), shot);
+                for (int index = 0; index < list->count(); ++index)
+                    EXPECT_LE(choices.fontMetrics().horizontalAdvance(list->itemText(index)),
+                              choices.viewport()->width() - kItemPadding)
+                        << shot.toStdString() << ": " << list->itemText(index).toStdString();
+                list->hidePopup();
+            }
+        }
+        EXPECT_EQ(ui::CutIn(Frame()), QStringList());
+        ui::Screenshot(Frame(), QString("accessory_lists_%1_%2").arg(language, desktop ? "desktop" : "qt"));
     }
 }
 

@@ -3,11 +3,11 @@
 
 #include "support/sample_offers.h"
 #include "support/ui/cut_texts.h"
+#include "support/ui/desktop_font.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
 #include "support/ui/shown_words.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QRegularExpression>
 
@@ -16,9 +16,6 @@ using enum SectionType;
 namespace {
 
 using WindowNumbers = FlowTest;
-
-/// A desktop's usual font, wider than Qt's own 9 points.
-constexpr int kDesktopPoints = 11;
 
 /// The texts of the header that are cut, or that lie beyond its edge where it cannot show them.
 QStringList CutOrHiddenIn(const QWidget& header)
@@ -101,8 +98,7 @@ TEST_F(WindowNumbers, AHumidifiersAirFlowIsGroupedAsEverySectionsIs)
 // priced unit's dimensions with their label, its weight and its area, and a casing widened for a section.
 TEST_F(WindowNumbers, TheHeaderShowsItsFiguresWholeInTheDesktopFont)
 {
-    const QFont qtFont = QApplication::font();
-    QApplication::setFont(QFont("DejaVu Sans", kDesktopPoints));
+    const ui::DesktopFont desktop;
     for (const char* language : {kItalian, kEnglish}) {
         SCOPED_TRACE(language);
         StartAsUser(language);
@@ -121,5 +117,4 @@ TEST_F(WindowNumbers, TheHeaderShowsItsFiguresWholeInTheDesktopFont)
         ui::Screenshot(Frame(), QString("header_desktop_widened_%1").arg(language));
         EXPECT_EQ(CutOrHiddenIn(header), QStringList());
     }
-    QApplication::setFont(qtFont);
 }
