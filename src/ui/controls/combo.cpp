@@ -5,6 +5,7 @@
 #include "ui/controls/wheel_focus.h"
 
 #include <QAbstractItemView>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 namespace {
@@ -49,9 +50,14 @@ void CFlatComboBox::showPopup()
     QComboBox::showPopup();
 }
 
+// A list's text is written as the catalogue holds it. Only a plain figure with a decimal point, "0.4 mm", is put into
+// the window's number format; a text that holds a figure with a comma ("1,250") or one that might be grouped by a
+// point ("1.250") is shown as it stands, since a sign that cannot be told apart would be turned the wrong way.
 QString CDAOCombo::ShownText(const ChoiceList& list, int index)
 {
-    return DisplayText(list.TextOf(index));
+    static const QRegularExpression kUnclearFigure(R"(\d,\d|(?<![\w.,])[1-9]\d{0,2}\.\d{3}(?![\w.,]))");
+    const QString text = list.TextOf(index);
+    return text.contains(kUnclearFigure) ? text : DisplayText(text);
 }
 
 void CDAOCombo::ShowChoices(const ChoiceList& list)

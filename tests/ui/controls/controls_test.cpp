@@ -3,6 +3,7 @@
 #include "model/choice_list.h"
 #include "support/sample_test.h"
 #include "support/ui/driver.h"
+#include "ui/controls/combo.h"
 #include "ui/controls/drawing_control.h"
 #include "ui/controls/look.h"
 #include "ui/controls/progress_bar.h"
@@ -44,6 +45,34 @@ TEST_F(Controls, ChoiceListKeepsTheRowsOfItsQuery)
     EXPECT_TRUE(list.IsEmpty());
     EXPECT_EQ(messages.Take().size(), 1);
     TakeDataFaults();
+}
+
+// A list's figures read in the window's language, and none is turned into another figure: a catalogue's text that is
+// already written with a comma, or with a point that may group thousands, is shown as it stands.
+TEST_F(Controls, AListShowsItsDecimalsInTheWindowsLanguageAndNoFigureTurnedIntoAnother)
+{
+    ChoiceList list;
+    ASSERT_TRUE(list.Load(CDBMacchine(),
+                          "SELECT 1 AS ID, 'Rame 0.4 mm' AS NAME UNION ALL SELECT 2, 'Pacco 1,250 mm' "
+                          "UNION ALL SELECT 3, 'Da 1.000 a 60.000 m³/h' UNION ALL SELECT 4, '2.5 x 1.25'"));
+    const struct {
+        const char* language;
+        QStringList shown;
+    } languages[] = {
+        {kItalian, {"Rame 0,4 mm", "Pacco 1,250 mm", "Da 1.000 a 60.000 m³/h", "2,5 x 1,25"}},
+        {kEnglish, {"Rame 0.4 mm", "Pacco 1,250 mm", "Da 1.000 a 60.000 m³/h", "2.5 x 1.25"}},
+    };
+    for (const auto& [language, shown] : languages) {
+        SCOPED_TRACE(language);
+        InterfaceLanguage().SetLanguage(language);
+        CDAOCombo combo;
+        combo.ShowChoices(list);
+        QStringList texts;
+        for (int index = 0; index < combo.count(); ++index)
+            texts << combo.itemText(index);
+        EXPECT_EQ(texts, shown);
+    }
+    EXPECT_EQ(list.TextOf(1), "Pacco 1,250 mm") << "the list keeps its own text";
 }
 
 TEST_F(Controls, WaitDialogStopsTheWorkOnlyWhenCancelled)
