@@ -10,6 +10,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
 
 #include <optional>
 
@@ -19,6 +21,8 @@ namespace {
 
 /// What a list's entry leaves beside its text, in pixels.
 constexpr int kItemPadding = 4;
+/// Longer than a box takes to fit itself to entries that changed, in ms.
+constexpr int kAfterTheListsAreFilled = 100;
 
 class WholeTexts : public FlowTest, public testing::WithParamInterface<const char*> {};
 
@@ -101,6 +105,12 @@ TEST_P(WholeTexts, EveryAccessoryListOpensWideEnoughForItsChoicesFromTheFirstTim
                 list->hidePopup();
             }
         }
+        // A box that has fitted itself to its entries keeps the width of its row.
+        QTest::qWait(kAfterTheListsAreFilled);
+        const auto& table = dynamic_cast<const QTableWidget&>(grid);
+        for (int row = 0; row < table.rowCount(); ++row)
+            EXPECT_EQ(table.cellWidget(row, 0)->width(), table.visualItemRect(table.item(row, 0)).width())
+                << table.item(row, 0)->text().toStdString();
         EXPECT_EQ(ui::CutIn(Frame()), QStringList());
         ui::Screenshot(Frame(), QString("accessory_lists_%1_%2").arg(language, desktop ? "desktop" : "qt"));
     }
