@@ -7,6 +7,8 @@
 #include <QAbstractItemView>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -27,6 +29,7 @@ CFlatComboBox::CFlatComboBox(QWidget* parent) : QComboBox(parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setSizeAdjustPolicy(AdjustToContents);
     setMaxVisibleItems(20);
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { updateGeometry(); });
 }
 
 void CFlatComboBox::SetBackgroundColor(const QColor& colour)
@@ -39,9 +42,22 @@ QSize CFlatComboBox::sizeHint() const
     return m_whole ? QComboBox::sizeHint() : AtMost(QComboBox::sizeHint(), kLongestWidth, fontMetrics());
 }
 
+// However crowded the form, the choice that the box shows stays whole, up to the longest width it asks for.
 QSize CFlatComboBox::minimumSizeHint() const
 {
-    return m_whole ? QComboBox::sizeHint() : AtMost(QComboBox::sizeHint(), kShortestWidth, fontMetrics());
+    if (m_whole)
+        return QComboBox::sizeHint();
+    const QSize shortest = AtMost(QComboBox::sizeHint(), kShortestWidth, fontMetrics());
+    const int shown = std::min(WidthToShow(currentText()), sizeHint().width());
+    return {std::max(shortest.width(), shown), shortest.height()};
+}
+
+int CFlatComboBox::WidthToShow(const QString& text) const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QSize contents(fontMetrics().horizontalAdvance(text), fontMetrics().height());
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this).width();
 }
 
 void CFlatComboBox::showPopup()

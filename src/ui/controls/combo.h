@@ -24,6 +24,8 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     void showPopup() override;
+    /// The width that shows the text whole as the box's choice, with its frame and arrow.
+    int WidthToShow(const QString& text) const;
 
 private:
     bool m_whole = false;

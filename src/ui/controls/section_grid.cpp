@@ -12,8 +12,6 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QToolTip>
 
 namespace {
@@ -76,13 +74,9 @@ int CSectionGrid::WidthOfContents(Shown shown) const
     int widest = horizontalHeader()->sectionSizeHint(0);
     for (int row = 0; row < rowCount(); ++row) {
         const QWidget* control = cellWidget(row, 0);
-        const auto* combo = qobject_cast<const QComboBox*>(control);
+        const auto* combo = dynamic_cast<const CFlatComboBox*>(control);
         if (combo && shown == Shown::Chosen) {
-            QStyleOptionComboBox option;
-            option.initFrom(combo);
-            const QSize text(combo->fontMetrics().horizontalAdvance(combo->currentText()), combo->height());
-            widest =
-                std::max(widest, combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width());
+            widest = std::max(widest, combo->WidthToShow(combo->currentText()));
         } else if (control) {
             widest = std::max(widest, control->sizeHint().width());
         }

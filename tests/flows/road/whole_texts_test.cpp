@@ -41,32 +41,43 @@ TEST_P(WholeTexts, TheFormsOfTheSectionsShowTheirChoicesWhole)
     }
 }
 
-// On a screen of 1,366 px in a desktop's font, wider than Qt's own: the wizard's pages and every section's form, its
-// result list and its accessories.
-TEST_P(WholeTexts, TheWizardAndEverySectionsFormShowTheirTextsWholeInTheDesktopFont)
+// On a screen of 1,366 px, in Qt's font and in a desktop's wider one: the wizard's pages and every section's form, its
+// result list and its accessories, before and after its calculation.
+TEST_P(WholeTexts, TheWizardAndEverySectionsFormShowTheirTextsWholeInEitherFont)
 {
-    const ui::DesktopFont desktop;
     const QString language = GetParam();
-    StartAsUser(GetParam());
-    NewUnit(10000, "newOffer", [&](QWidget& wizard) {
-        for (const int page : {0, 1, 2}) {
-            ui::ClickTab(wizard, "pages", page);
-            const QString shot = QString("desktop_wizard_%1_%2").arg(page).arg(language);
-            ui::Screenshot(wizard, shot);
-            EXPECT_EQ(ui::CutIn(wizard), QStringList()) << shot.toStdString();
+    for (const bool desktop : {false, true}) {
+        SCOPED_TRACE(desktop ? "desktop font" : "Qt's font");
+        std::optional<ui::DesktopFont> font;
+        if (desktop)
+            font.emplace();
+        const auto look = [&](QWidget& window, const QString& name) {
+            const QString shot = QString("%1_%2_%3").arg(desktop ? "desktop" : "qt", name, language);
+            ui::Screenshot(window, shot);
+            EXPECT_EQ(ui::CutIn(window), QStringList()) << shot.toStdString();
+        };
+        StartAsUser(GetParam());
+        NewUnit(10000, "newOffer", [&](QWidget& wizard) {
+            for (const int page : {0, 1, 2}) {
+                ui::ClickTab(wizard, "pages", page);
+                look(wizard, QString("wizard_%1").arg(page));
+            }
+        });
+        for (const SectionType type :
+             {TwoWayMixingBox, CellFilter, BagFilter, ColdWaterCoil, HotWaterCoil, ElectricHeater, SteamHumidifier,
+              PackHumidifier, Silencer, Fan, PlateExchanger}) {
+            AddSection(type);
+            // What the program tells of the sections' order is not looked at here.
+            messages.Take();
+            const QString name = QString::number(Code(type));
+            if (const auto* calculate = View().findChild<QPushButton*>("calculate");
+                calculate && calculate->isVisible() && calculate->isEnabled()) {
+                look(Frame(), name + "_new");
+                ui::Click(View(), "calculate");
+                messages.Take();
+            }
+            look(Frame(), name);
         }
-    });
-    for (const SectionType type : {TwoWayMixingBox, CellFilter, BagFilter, ColdWaterCoil, HotWaterCoil, ElectricHeater,
-                                   SteamHumidifier, PackHumidifier, Silencer, Fan, PlateExchanger}) {
-        AddSection(type);
-        // What the program tells of the sections' order is not looked at here.
-        messages.Take();
-        if (const auto* calculate = View().findChild<QPushButton*>("calculate");
-            calculate && calculate->isVisible() && calculate->isEnabled())
-            ui::Click(View(), "calculate");
-        const QString shot = QString("desktop_%1_%2").arg(static_cast<int>(type)).arg(language);
-        ui::Screenshot(Frame(), shot);
-        EXPECT_EQ(ui::CutIn(Frame()), QStringList()) << shot.toStdString();
     }
 }
 
