@@ -6,6 +6,7 @@
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <gmock/gmock.h>
 
@@ -34,7 +35,61 @@ QStringList LinesMatching(const QString& text, const QRegularExpression& pattern
     return lines;
 }
 
+/// The figures of a page's text, each as a plain number where it stands as a word: "1.234,5" in Italian and "1,234.5"
+/// in English both give "1234.5", and one written in another language's way is marked, "?27.3" on an Italian page.
+/// A figure within a code, "1350A" or "2.5pa", is written alike in every language and is taken as it stands.
+QStringList FiguresOf(const QString& text, const QLocale& locale)
+{
+    static const QRegularExpression kFigure(R"((?<![\d.,])\d(?:[\d.,]*\d)?(?!\d))");
+    static const QRegularExpression kVersion(R"(^\d+\.\d+\.\d+$)");
+    const QString group = QRegularExpression::escape(locale.groupSeparator());
+    const QString sign = QRegularExpression::escape(locale.decimalPoint());
+    const QRegularExpression number(QRegularExpression::anchoredPattern(
+        QString(R"(\d{1,3}(?:%1\d{3})+(?:%2\d+)?|\d+(?:%2\d+)?)").arg(group, sign)));
+    const auto letterAt = [&](qsizetype at) { return at >= 0 && at < text.size() && text[at].isLetter(); };
+    QStringList figures;
+    for (const QRegularExpressionMatch& match : kFigure.globalMatch(text)) {
+        QString figure = match.captured();
+        const bool inCode = letterAt(match.capturedStart() - 1) || letterAt(match.capturedEnd());
+        if (inCode || kVersion.match(figure).hasMatch())
+            figures << figure;
+        else if (number.match(figure).hasMatch())
+            figures << figure.remove(locale.groupSeparator()).replace(locale.decimalPoint(), ".");
+        else
+            figures << "?" + figure;
+    }
+    figures.sort();
+    return figures;
+}
+
+/// What one list holds more than the other, each figure as many times as it is more.
+QStringList MoreIn(QStringList figures, const QStringList& others)
+{
+    for (const QString& figure : others)
+        figures.removeOne(figure);
+    return figures;
+}
+
 } // namespace
+
+// A customer who gets the offer in Italian and a colleague who reads it in English read the same figures, written in
+// each language's own way: the three sample offers, imported and printed through the window in both languages.
+TEST_F(OneLanguage, BothLanguagesPrintsOfTheSampleOffersSayTheSameFigures)
+{
+    StartAsUser(kEnglish);
+    // The second language's print replaces the first's file.
+    messages.Allow("PDF", Answer::Yes);
+    for (const char* sample : {kSupplyUnitOffer, kReferenceUnitOffer, kWheelUnitsOffer}) {
+        SCOPED_TRACE(sample);
+        ImportThroughWindow(sample);
+        const QString name = QString(sample).remove(".txp");
+        const QStringList italian = FiguresOf(PrintOfferToPdf("both_it_" + name, kItalian), QLocale(QLocale::Italian));
+        const QStringList english = FiguresOf(PrintOfferToPdf("both_en_" + name, kEnglish), QLocale(QLocale::English));
+        EXPECT_GT(italian.size(), 100);
+        EXPECT_EQ(MoreIn(italian, english), QStringList()) << "only in Italian";
+        EXPECT_EQ(MoreIn(english, italian), QStringList()) << "only in English";
+    }
+}
 
 // The English pages speak English in their marks and units as in their words, and the Ecodesign block gives one
 // verdict: a unit that lacks the speed drive that the regulation asks for does not comply, whatever its figures.
