@@ -118,3 +118,21 @@ TEST_F(WindowNumbers, TheHeaderShowsItsFiguresWholeInTheDesktopFont)
         EXPECT_EQ(CutOrHiddenIn(header), QStringList());
     }
 }
+
+// The heat recoveries' note on their built-in filter gives its drops in the window's language, as the rest of the form
+// does.
+TEST_F(WindowNumbers, ARecoverysFilterNoteWritesItsDropsInTheWindowsLanguage)
+{
+    for (const char* language : {kItalian, kEnglish}) {
+        SCOPED_TRACE(language);
+        StartAsUser(language);
+        NewUnit(10000);
+        AddSection(PlateExchanger);
+        ui::Click(View(), "calculate");
+        messages.Take();
+        const QString note = ui::TextOf(View(), "filter");
+        const QRegularExpression otherLanguage(language == kItalian ? R"(\d\.\d Pa)" : R"(\d,\d Pa)");
+        EXPECT_TRUE(note.contains(" Pa")) << note.toStdString();
+        EXPECT_FALSE(note.contains(otherLanguage)) << note.toStdString();
+    }
+}

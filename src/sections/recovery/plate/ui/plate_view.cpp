@@ -278,9 +278,10 @@ QLayout* CRecupStaticoView::MakeNotes()
     CLabel* estimate = note("estimate", {}, [] { return UiText(kEstimateNote); });
     estimate->SetFontItalic(true).SetTextColor(look::kMutedText);
 
-    QBoxLayout* notes = VBox({warnings, note("ecodesign", kEcodesign, ecodesign),
-                              note("summer", kVerification, [this] { return SummerText(); }),
-                              note("filter", kFilter, [this] { return m_selection.FilterLabel(); }), estimate});
+    QBoxLayout* notes =
+        VBox({warnings, note("ecodesign", kEcodesign, ecodesign),
+              note("summer", kVerification, [this] { return SummerText(); }),
+              note("filter", kFilter, [this] { return DisplayText(m_selection.FilterLabel()); }), estimate});
     notes->setSpacing(look::kRowSpacing);
     return notes;
 }

@@ -156,7 +156,7 @@ Form& CRecupRotativoView::MakeOptionsForm()
     const auto canAddPresets = [this] { return m_selection.CanAddPresetSections(); };
 
     Form& form = *new Form(m_binder);
-    form.Note("filterText", [this] { return m_selection.FilterText(); }).VisibleIf([&] {
+    form.Note("filterText", [this] { return DisplayText(m_selection.FilterText()); }).VisibleIf([&] {
         return wheel.HasInnerFilter();
     });
     form.Check("acceptFrost", txt::AcceptFrost, wheel.m_brina).VisibleIf([&] { return wheel.m_frostRisk; });
