@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <functional>
 #include <optional>
 
 using enum SectionType;
@@ -23,6 +24,18 @@ namespace {
 constexpr int kItemPadding = 4;
 /// Longer than a box takes to fit itself to entries that changed, in ms.
 constexpr int kAfterTheListsAreFilled = 100;
+
+/// Takes the steps in Qt's own font, then in a desktop's wider one; they get "qt" or "desktop" to name what they see.
+void InEitherFont(const std::function<void(const QString& font)>& steps)
+{
+    for (const bool desktop : {false, true}) {
+        SCOPED_TRACE(desktop ? "desktop font" : "Qt's font");
+        std::optional<ui::DesktopFont> font;
+        if (desktop)
+            font.emplace();
+        steps(desktop ? "desktop" : "qt");
+    }
+}
 
 class WholeTexts : public FlowTest, public testing::WithParamInterface<const char*> {};
 
@@ -46,13 +59,9 @@ TEST_P(WholeTexts, TheFormsOfTheSectionsShowTheirChoicesWhole)
 TEST_P(WholeTexts, TheWizardAndEverySectionsFormShowTheirTextsWholeInEitherFont)
 {
     const QString language = GetParam();
-    for (const bool desktop : {false, true}) {
-        SCOPED_TRACE(desktop ? "desktop font" : "Qt's font");
-        std::optional<ui::DesktopFont> font;
-        if (desktop)
-            font.emplace();
+    InEitherFont([&](const QString& font) {
         const auto look = [&](QWidget& window, const QString& name) {
-            const QString shot = QString("%1_%2_%3").arg(desktop ? "desktop" : "qt", name, language);
+            const QString shot = QString("%1_%2_%3").arg(font, name, language);
             ui::Screenshot(window, shot);
             EXPECT_EQ(ui::CutIn(window), QStringList()) << shot.toStdString();
         };
@@ -78,7 +87,7 @@ TEST_P(WholeTexts, TheWizardAndEverySectionsFormShowTheirTextsWholeInEitherFont)
             }
             look(Frame(), name);
         }
-    }
+    });
 }
 
 // Every accessory's list, opened for the first time in a fresh window and again, is as wide as its longest choice:
@@ -86,11 +95,7 @@ TEST_P(WholeTexts, TheWizardAndEverySectionsFormShowTheirTextsWholeInEitherFont)
 TEST_P(WholeTexts, EveryAccessoryListOpensWideEnoughForItsChoicesFromTheFirstTime)
 {
     const QString language = GetParam();
-    for (const bool desktop : {false, true}) {
-        SCOPED_TRACE(desktop ? "desktop font" : "Qt's font");
-        std::optional<ui::DesktopFont> font;
-        if (desktop)
-            font.emplace();
+    InEitherFont([&](const QString& font) {
         StartAsUser(GetParam());
         NewUnit(10000);
         AddSection(PackHumidifier);
@@ -104,9 +109,8 @@ TEST_P(WholeTexts, EveryAccessoryListOpensWideEnoughForItsChoicesFromTheFirstTim
                 list->showPopup();
                 ui::SettleLayouts();
                 const QAbstractItemView& choices = *list->view();
-                const QString shot = QString("accessory_list_%1_%2_%3_%4")
-                                         .arg(list->objectName(), language, desktop ? "desktop" : "qt")
-                                         .arg(opening);
+                const QString shot =
+                    QString("accessory_list_%1_%2_%3_%4").arg(list->objectName(), language, font).arg(opening);
                 if (opening == 1 && list->currentText().contains("125"))
                     ui::Screenshot(*choices.window(), shot);
                 for (int index = 0; index < list->count(); ++index)
@@ -123,8 +127,8 @@ TEST_P(WholeTexts, EveryAccessoryListOpensWideEnoughForItsChoicesFromTheFirstTim
             EXPECT_EQ(table.cellWidget(row, 0)->width(), table.visualItemRect(table.item(row, 0)).width())
                 << table.item(row, 0)->text().toStdString();
         EXPECT_EQ(ui::CutIn(Frame()), QStringList());
-        ui::Screenshot(Frame(), QString("accessory_lists_%1_%2").arg(language, desktop ? "desktop" : "qt"));
-    }
+        ui::Screenshot(Frame(), QString("accessory_lists_%1_%2").arg(language, font));
+    });
 }
 
 TEST_P(WholeTexts, ThePrintDialogShowsTheUnitsWhole)
