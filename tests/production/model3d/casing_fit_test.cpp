@@ -3,16 +3,19 @@
 // panels it carries.
 
 #include "core/paths.h"
+#include "core/texts.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
 #include "model/casing/sheet_part.h"
 #include "model/offer/offer.h"
 #include "model/sections/damper.h"
 #include "model/sections/section_selection.h"
+#include "production/exports/bill_export.h"
 #include "production/model3d/placements.h"
 #include "production/model3d/solid_exporter.h"
 #include "sections/recovery/recovery_section.h"
 #include "support/model_export.h"
+#include "support/python_reader.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
 #include "support/sample_units.h"
@@ -20,11 +23,14 @@
 #include "support/test_unit.h"
 
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QMap>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <optional>
 
 namespace {
@@ -268,12 +274,6 @@ QMap<QString, int> CasingFit::CheckPartsInTheirModules(const CBaseSect& section,
 TEST_P(SampleUnitFit, ModulesStandApartPanelsOnTheirWallsAndOmegasUnderTheirJoints)
 {
     ASSERT_TRUE(root);
-    for (size_t m = 0; m < root->children.size(); ++m)
-        for (const StepNode& part : root->children[m].children)
-            if (part.bounds.min[0] < exporter.modules[m].x - 1 ||
-                part.bounds.max[0] > exporter.modules[m].x + exporter.modules[m].L + 1)
-                printf("DBG %zu %s %g..%g z %g..%g\n", m, qPrintable(part.name), part.bounds.min[0], part.bounds.max[0],
-                       part.bounds.min[2], part.bounds.max[2]);
     CheckModulesApart();
     CheckPanelsOnTheirWalls();
     CheckOmegasUnderTheirJoints();
@@ -409,8 +409,82 @@ TEST_F(CasingFit, ATallLongPlatesUpperPartsStandOnItsLowerPartsInTheModel)
     const QString recirculationName =
         QStringLiteral("SERRANDA_%1X%2").arg(recirculation.width).arg(recirculation.height);
     const QMap<QString, int> parts = CheckPartsInTheirModules(plates, {"PIASTRE", "PIEG"}, {recirculationName});
-    EXPECT_EQ(parts.value("GUIDA"), 2);
+    EXPECT_EQ(parts.value("GUIDA"), 2 * 2) << "two rails, each in two pieces across the 3,100 mm width";
     EXPECT_EQ(parts.value(recirculationName), recirculation.count);
+}
+
+} // namespace
+
+namespace {
+
+/// What the sheet-metal bill lists of one part, as openpyxl reads it: its pieces (column A) and their length end to
+/// end (the pieces times column H), over every row that the part's name (column F) heads.
+constexpr char kBillPartReader[] = R"(
+import json, sys, openpyxl
+pieces = length = 0
+for ws in openpyxl.load_workbook(sys.argv[1]).worksheets:
+    for row in ws.iter_rows(min_col=1, max_col=8, values_only=True):
+        if row[5] == sys.argv[2]:
+            pieces += row[0]
+            length += row[0] * row[7]
+print(json.dumps({"pieces": pieces, "length": length}))
+)";
+
+// A floor rail longer than the longest sheet is cut in halves: the model has each half where the bill counts it, side
+// by side across the width that the whole rail would span, in the tall exchanger's unit and in a plain wide one.
+TEST_F(CasingFit, TheFloorRailsInTheModelAreThoseOfTheBill)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TestUnit&)> build;
+    };
+    const Case cases[] = {
+        {"tall long plates", [](TestUnit& unit) { AddTallLongPlateUnit(unit); }},
+        {"wide fan",
+         [](TestUnit& unit) {
+             for (const SectionType type : {SectionType::CellFilter, SectionType::ColdWaterCoil, SectionType::Fan})
+                 unit.Add(type);
+             for (int index = 0; index < unit.offer.GetSectionCount(); ++index)
+                 unit.At(index).Selection().OnCalcola();
+         }},
+    };
+    for (const Case& fixture : cases) {
+        SCOPED_TRACE(fixture.name);
+        TestUnit unit(16);
+        fixture.build(unit);
+        ASSERT_GT(unit.offer.GetPrice(), Money());
+        messages.Expect(UiText(TextId{968000}).section('%', 0, 0)); // "Export completed in"
+        const QString bill = bills::ExportDistintaExcel(unit.offer, bills::BillKind::SheetMetal);
+        ASSERT_FALSE(bill.isEmpty());
+        const QJsonObject listed = RunPythonReader(kBillPartReader, {bill, "Traversa di appoggio"});
+        Export(unit.offer);
+        ASSERT_TRUE(root);
+
+        int pieces = 0;
+        double length = 0;
+        for (size_t m = 0; m < root->children.size(); ++m) {
+            const MyModule& module = exporter.modules[m];
+            std::map<long, std::vector<StepBounds>> byPlace; // the rails of one place along, whole or in pieces
+            for (const StepNode& part : root->children[m].children)
+                if (part.name.startsWith("GUIDA")) {
+                    byPlace[std::lround(part.bounds.min[0])].push_back(part.bounds);
+                    ++pieces;
+                    length += part.bounds.max[1] - part.bounds.min[1];
+                }
+            // A rail's pieces lie end to end across the module's inside, as the whole rail would.
+            for (auto& [along, rail] : byPlace) {
+                SCOPED_TRACE(testing::Message() << "module " << m << " at x " << along);
+                std::ranges::sort(rail, {}, [](const StepBounds& piece) { return piece.min[1]; });
+                EXPECT_GE(rail.front().min[1], module.y - kTolerance);
+                EXPECT_LE(rail.back().max[1], module.y + module.P + kTolerance);
+                for (size_t k = 1; k < rail.size(); ++k)
+                    EXPECT_NEAR(rail[k].min[1], rail[k - 1].max[1], kTolerance) << "end to end";
+            }
+        }
+        EXPECT_GT(listed["pieces"].toInt(), 0);
+        EXPECT_EQ(pieces, listed["pieces"].toInt());
+        EXPECT_NEAR(length, listed["length"].toDouble(), pieces * kTolerance);
+    }
 }
 
 } // namespace
