@@ -2,18 +2,22 @@
 // reader: each module in its own room, each panel on the face of its wall, each omega under the joint of the two
 // panels it carries.
 
+#include "core/config.h"
 #include "core/paths.h"
 #include "core/texts.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
 #include "model/casing/sheet_part.h"
 #include "model/offer/offer.h"
+#include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
+#include "model/sections/section_layout.h"
 #include "model/sections/section_selection.h"
 #include "production/exports/bill_export.h"
 #include "production/model3d/placements.h"
 #include "production/model3d/solid_exporter.h"
 #include "sections/recovery/recovery_section.h"
+#include "sections/recovery/rotary/rotary_section.h"
 #include "support/model_export.h"
 #include "support/python_reader.h"
 #include "support/sample_offers.h"
@@ -485,6 +489,62 @@ TEST_F(CasingFit, TheFloorRailsInTheModelAreThoseOfTheBill)
         EXPECT_EQ(pieces, listed["pieces"].toInt());
         EXPECT_NEAR(length, listed["length"].toDouble(), pieces * kTolerance);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A flat wheel longer than a module takes its two airs through the roof of its upper tier: each damper stands over the
+// opening that the casing leaves for it in that roof, the outdoor-air one after the exhaust one, and no part of the
+// wheel's tiers stands outside its own.
+TEST_F(CasingFit, AFlatWheelsRoofDampersStandOverTheirOpenings)
+{
+    SetConfigValue("RECUPROT_RUOTA_ORIZZ", 1);
+    TestUnit unit(10, 0, {SectionType::CellFilter, SectionType::RotaryExchanger, SectionType::BagFilter});
+    auto& wheel = unit.Find<CRecupRotativoSect>();
+    unit.editor.RicomponiModuli();
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    ASSERT_GT(wheel.GetLength(), wheel.GetMaxLenModulo());
+    ASSERT_EQ(wheel.FirstDamper().PositionValue(), val::RecoveryDamperOnTop);
+    ASSERT_EQ(wheel.ThirdDamper().PositionValue(), val::RecoveryDamperOnTop);
+    Export(unit.offer);
+    ASSERT_TRUE(root);
+    CheckModulesApart();
+
+    const std::vector<infoPannelliSezione>& modules = unit.offer.Casing().m_moduli;
+    const double P = unit.offer.GetProf();
+    int dampers = 0;
+    for (size_t m = 0; m < modules.size(); ++m) {
+        if (!modules[m].Holds(&wheel))
+            continue;
+        // The roof's openings along the unit, as the casing leaves them.
+        std::vector<std::pair<double, double>> openings;
+        for (const svilPann& panel : modules[m].pareti[wall::Top].pannelli)
+            if (panel.bEmpty)
+                openings.emplace_back(exporter.modules[m].x + P + panel.posx,
+                                      exporter.modules[m].x + P + panel.posx + panel.x);
+        for (const StepNode& part : root->children[m].children) {
+            if (!part.name.startsWith("SERRANDA"))
+                continue;
+            ++dampers;
+            SCOPED_TRACE(part.name.toStdString() + " in module " + std::to_string(m));
+            const double from = part.bounds.min[0], to = part.bounds.max[0];
+            // A panel's clear size is a joint short of the room that it stands in.
+            constexpr double kJoint = 5;
+            EXPECT_TRUE(std::ranges::any_of(openings,
+                                            [&](const std::pair<double, double>& opening) {
+                                                return from >= opening.first - kTolerance &&
+                                                       to <= opening.second + kJoint;
+                                            }))
+                << "x " << from << ".." << to;
+        }
+    }
+    EXPECT_EQ(dampers, 2);
+    // The built-in filter's cells lie on the wheel, in its lower tier only.
+    const QMap<QString, int> parts = CheckPartsInTheirModules(wheel, {}, {"PIEG"});
+    EXPECT_EQ(parts.value("PIEG"),
+              wheel.m_filtroRec.Gruppi[cell_group::Whole].NCelle + wheel.m_filtroRec.Gruppi[cell_group::Half].NCelle);
 }
 
 } // namespace
