@@ -495,9 +495,9 @@ TEST_F(CasingFit, TheFloorRailsInTheModelAreThoseOfTheBill)
 
 namespace {
 
-// A flat wheel longer than a module takes its two airs through the roof of its upper tier: each damper stands over the
-// opening that the casing leaves for it in that roof, the outdoor-air one after the exhaust one, and no part of the
-// wheel's tiers stands outside its own.
+// A flat wheel longer than a module is shipped in two tiers and takes its two airs through the roof of the upper one:
+// each damper stands over the opening that the casing leaves for it in that roof, the outdoor-air one after the exhaust
+// one, and no part of the wheel's tiers stands outside its own.
 TEST_F(CasingFit, AFlatWheelsRoofDampersStandOverTheirOpenings)
 {
     SetConfigValue("RECUPROT_RUOTA_ORIZZ", 1);
@@ -514,10 +514,18 @@ TEST_F(CasingFit, AFlatWheelsRoofDampersStandOverTheirOpenings)
 
     const std::vector<infoPannelliSezione>& modules = unit.offer.Casing().m_moduli;
     const double P = unit.offer.GetProf();
-    int dampers = 0;
+    int dampers = 0, parts = 0;
     for (size_t m = 0; m < modules.size(); ++m) {
         if (!modules[m].Holds(&wheel))
             continue;
+        // Its lower tier a profile shorter than the upper one, which stands on it; neither has a floor of its own.
+        const int part = modules[m].tipoModulo;
+        SCOPED_TRACE(testing::Message() << "part " << part);
+        ++parts;
+        const StepBounds frame = root->children[m].bounds;
+        EXPECT_NEAR(frame.max[0] - frame.min[0], wheel.GetWallLength() - (part == 0 ? P : 0) + 2 * P, kTolerance);
+        EXPECT_TRUE(std::ranges::none_of(exporter.modules[m].pannelli,
+                                         [](const MyModule::Panel& panel) { return panel.parete == wall::Bottom; }));
         // The roof's openings along the unit, as the casing leaves them.
         std::vector<std::pair<double, double>> openings;
         for (const svilPann& panel : modules[m].pareti[wall::Top].pannelli)
@@ -540,10 +548,11 @@ TEST_F(CasingFit, AFlatWheelsRoofDampersStandOverTheirOpenings)
                 << "x " << from << ".." << to;
         }
     }
+    EXPECT_EQ(parts, 2);
     EXPECT_EQ(dampers, 2);
     // The built-in filter's cells lie on the wheel, in its lower tier only.
-    const QMap<QString, int> parts = CheckPartsInTheirModules(wheel, {}, {"PIEG"});
-    EXPECT_EQ(parts.value("PIEG"),
+    const QMap<QString, int> placed = CheckPartsInTheirModules(wheel, {}, {"PIEG"});
+    EXPECT_EQ(placed.value("PIEG"),
               wheel.m_filtroRec.Gruppi[cell_group::Whole].NCelle + wheel.m_filtroRec.Gruppi[cell_group::Half].NCelle);
 }
 
