@@ -407,14 +407,38 @@ TEST_F(CasingFit, ATallLongPlatesUpperPartsStandOnItsLowerPartsInTheModel)
     // Every part that the exchanger places in its parts stands within the part that holds it: its floor rails once,
     // each on the lower tier's floor where it falls along the section, and each outer damper in the part whose walls
     // frame its opening, its pieces side by side. The recirculation damper lies in the roof between the streams, once,
-    // its pieces side by side across the part that holds the packs; the built-in filter's bank is sized for the
-    // section's whole height, taller than the part that holds it, and reaches down into the lower tier.
+    // its pieces side by side across the part that holds the packs.
     const infoSerranda& recirculation = plates.RecirculationDamper().Damper();
     const QString recirculationName =
         QStringLiteral("SERRANDA_%1X%2").arg(recirculation.width).arg(recirculation.height);
     const QMap<QString, int> parts = CheckPartsInTheirModules(plates, {"PIASTRE", "PIEG"}, {recirculationName});
     EXPECT_EQ(parts.value("GUIDA"), 2 * 2) << "two rails, each in two pieces across the 3,100 mm width";
     EXPECT_EQ(parts.value(recirculationName), recirculation.count);
+
+    // The built-in filter's cells lean on the pack's upper face where the outdoor air comes in, at the far end of the
+    // front upper part, through which the upper line's air runs backwards: each cell's inner face on the pack's, none
+    // in the pack. They lie across the front upper part as the pack lies across the front parts: from the pack's
+    // corner, a little into the lower tier and the rear upper part, as the drawing lays them too.
+    const StepNode* pack = nullptr;
+    for (const StepNode& module : root->children)
+        for (const StepNode& part : module.children)
+            if (part.name.startsWith("PIASTRE"))
+                pack = &part;
+    ASSERT_TRUE(pack);
+    const double faceLine = pack->bounds.max[0] + (pack->bounds.min[2] + pack->bounds.max[2]) / 2; // x + z on the face
+    const GruppoCelle& cells = plates.m_filtroRec.Gruppi[cell_group::Whole];
+    constexpr double kHalfDiagonal = 0.7071;
+    int leaning = 0;
+    for (const StepNode& part : root->children[upper[0]].children) {
+        if (!part.name.startsWith("PIEG"))
+            continue;
+        ++leaning;
+        SCOPED_TRACE(part.name.toStdString());
+        // Turned half a right angle, a cell's lowest point is its inner face's foot, its depth out of the face.
+        const double foot = part.bounds.max[0] - cells.DimC * kHalfDiagonal + part.bounds.min[2];
+        EXPECT_NEAR(foot, faceLine, 2 * kTolerance);
+    }
+    EXPECT_EQ(leaning, cells.Righe * cells.Colonne);
 }
 
 } // namespace
