@@ -99,6 +99,9 @@ struct CQuotaLamiera {
     double llam = 0; ///< the flat sheet, mm
     double hlam = 0;
     double area = 0; ///< m² of all the pieces; their number for a counted part
+    /// How many pieces each piece of the design was cut into, along its length and along its height, where it was
+    /// longer or higher than the longest sheet: the pieces count them all, each of the sizes is that of one cut piece.
+    std::array<int, 2> cuts{1, 1};
     std::vector<lavlamiera> lavorazioni;
 
     // The last pricing.
@@ -111,6 +114,9 @@ struct CQuotaLamiera {
     bool IsCutFromSheet() const { return tipo == part_kind::Numbered || tipo == part_kind::Unnumbered; }
     /// Any other code that begins with '=' is a placeholder for a price code.
     bool IsPricedByFormula() const { return testo.startsWith(u'=') && testo.contains(u'@') && testo.contains(u'('); }
+
+    /// The pieces that each placed copy of the design stands for: the pieces it was cut into.
+    int PiecesPerCopy() const { return cuts[0] * cuts[1]; }
 
     /// A dimension by its `part_dim` index; 0 when the part does not have it.
     double Dimension(int index) const { return index >= 0 && index < std::ssize(quote) ? quote[index] : 0; }

@@ -108,6 +108,7 @@ public:
         m_part.materiale = ResolveMaterial(m_offer, WholePart(Value(m_part.formulaMateriale)));
         m_part.spessore = ResolveThickness(m_offer, Value(m_part.formulaSpessore));
         m_part.area = 0;
+        m_part.cuts = {1, 1};
         m_part.quote.assign(std::max<size_t>(m_part.formuleQuote.size(), part_dim::Count), 0);
         m_part.quote2.assign(m_part.quote.size(), 0);
         m_part.attivo = m_part.formulaCondizione.isEmpty() || Value(m_part.formulaCondizione) != 0;
@@ -203,11 +204,13 @@ private:
         return sum;
     }
 
+    /// Length or height: a part longer than the sheet is made of two halves, each a piece.
     void HalveAbove(int dimension, double limit)
     {
         if (m_part.quote[dimension] > limit) {
             m_part.quote[dimension] /= 2;
             m_part.quote[part_dim::Pieces] *= 2;
+            m_part.cuts.at(dimension) *= 2;
         }
     }
 

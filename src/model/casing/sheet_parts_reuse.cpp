@@ -61,7 +61,7 @@ bool SameOutcome(const CQuotaLamiera& a, const CQuotaLamiera& b)
 {
     return a.attivo == b.attivo && a.quantita == b.quantita && a.materiale == b.materiale && a.spessore == b.spessore &&
            a.quote == b.quote && a.quote2 == b.quote2 && a.llam == b.llam && a.hlam == b.hlam && a.area == b.area &&
-           a.lavorazioni == b.lavorazioni && a.formulaCodice == b.formulaCodice;
+           a.cuts == b.cuts && a.lavorazioni == b.lavorazioni && a.formulaCodice == b.formulaCodice;
 }
 
 void CopyOutcome(const CQuotaLamiera& from, CQuotaLamiera& to)
@@ -75,6 +75,7 @@ void CopyOutcome(const CQuotaLamiera& from, CQuotaLamiera& to)
     to.llam = from.llam;
     to.hlam = from.hlam;
     to.area = from.area;
+    to.cuts = from.cuts;
     to.lavorazioni = from.lavorazioni;
     to.formulaCodice = from.formulaCodice;
 }

@@ -11,6 +11,8 @@
 #include "production/model3d/integrator.h"
 #include "production/model3d/section_parts.h"
 
+#include <array>
+
 namespace {
 
 constexpr int kPlacedRow = 2;  // TIPO of a row that places a copy
@@ -23,6 +25,21 @@ bool IsModelled(const CQuotaLamiera& part)
     if (!part.attivo || part.tipo == part_kind::Unnumbered || !part.IsCutFromSheet() || part.IsPricedByFormula())
         return false;
     return !(part.tipo == part_kind::Numbered && part.area == 0);
+}
+
+// Where the piece of that index of a part cut into pieces goes, from where its copy is placed: the pieces of the
+// length first, one after the other. On the floor the length lies across the module, from the place across (the third
+// value) on, and the height along it, from the place along (the first); a part turned the other way about the upright
+// (the fifth value 1) lies from its place the other way. Other modes place no part that the casing cuts.
+std::array<double, 6> PieceAt(const CQuotaLamiera& part, std::array<double, 6> at, int mode, int piece)
+{
+    if (mode != kOnTheFloor || piece == 0)
+        return at;
+    constexpr int kPlaceAlong = 0, kPlaceAcross = 2, kTurn = 4;
+    const double way = at[kTurn] == 1 ? -1 : 1;
+    at[kPlaceAcross] += way * (piece % part.cuts[0]) * part.Dimension(part_dim::Length);
+    at[kPlaceAlong] += way * (piece / part.cuts[0]) * part.Dimension(part_dim::Height);
+    return at;
 }
 
 } // namespace
@@ -46,7 +63,9 @@ void CBaseSect::Export3D(C3DIntegrator& exporter, int module, double /*offset*/)
         if (!IsModelled(part))
             continue;
         SetCurrentPartIndex(index);
-        const double quantity = part.quote.at(part_dim::Pieces);
+        // A row of the table places a copy of the part as designed; a part cut into pieces has them laid end to end
+        // from there.
+        const double quantity = part.quote.at(part_dim::Pieces) / part.PiecesPerCopy();
         for (int copy = 1; copy <= quantity; ++copy) {
             const Row row = CDBMacchine().QueryRow(
                 "SELECT POSX, POSY, POSZ, ORIZ, ROTX, ROTY, ROTZ, PX, PY, PZ, TIPO FROM [ASSEMBLY INFO] "
@@ -60,11 +79,13 @@ void CBaseSect::Export3D(C3DIntegrator& exporter, int module, double /*offset*/)
             if (!span.Holds(along))
                 continue;
             const double y = EvalFormula(row.Text("POSY")), x = along - span.start + wall;
+            const std::array<double, 6> at{x, y, z, double(rotX), row.Double("ROTY"), row.Double("ROTZ")};
             const int first = exporter.PartsIn(module);
-            exporter.BuildSheetMetalPartAt(module, part,
-                                           {x, y, z, double(rotX), row.Double("ROTY"), row.Double("ROTZ")}, placement++,
-                                           mode, rotX, false);
-            // A tray or a rail across the floor stands off a door frame or a joint that stands in from a side wall.
+            for (int piece = 0; piece < part.PiecesPerCopy(); ++piece)
+                exporter.BuildSheetMetalPartAt(module, part, PieceAt(part, at, mode, piece), placement++, mode, rotX,
+                                               false);
+            // A tray or a rail across the floor stands off a door frame or a joint that stands in from a side wall,
+            // its pieces together.
             exporter.SetClear(module, first, {kAcross});
         }
     }

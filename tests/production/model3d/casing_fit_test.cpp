@@ -2,17 +2,24 @@
 // reader: each module in its own room, each panel on the face of its wall, each omega under the joint of the two
 // panels it carries.
 
+#include "core/config.h"
 #include "core/paths.h"
+#include "core/texts.h"
 #include "model/casing/casing_state.h"
 #include "model/casing/module.h"
 #include "model/casing/sheet_part.h"
 #include "model/offer/offer.h"
+#include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
+#include "model/sections/section_layout.h"
 #include "model/sections/section_selection.h"
+#include "production/exports/bill_export.h"
 #include "production/model3d/placements.h"
 #include "production/model3d/solid_exporter.h"
 #include "sections/recovery/recovery_section.h"
+#include "sections/recovery/rotary/rotary_section.h"
 #include "support/model_export.h"
+#include "support/python_reader.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
 #include "support/sample_units.h"
@@ -20,11 +27,14 @@
 #include "support/test_unit.h"
 
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QMap>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <optional>
 
 namespace {
@@ -268,12 +278,6 @@ QMap<QString, int> CasingFit::CheckPartsInTheirModules(const CBaseSect& section,
 TEST_P(SampleUnitFit, ModulesStandApartPanelsOnTheirWallsAndOmegasUnderTheirJoints)
 {
     ASSERT_TRUE(root);
-    for (size_t m = 0; m < root->children.size(); ++m)
-        for (const StepNode& part : root->children[m].children)
-            if (part.bounds.min[0] < exporter.modules[m].x - 1 ||
-                part.bounds.max[0] > exporter.modules[m].x + exporter.modules[m].L + 1)
-                printf("DBG %zu %s %g..%g z %g..%g\n", m, qPrintable(part.name), part.bounds.min[0], part.bounds.max[0],
-                       part.bounds.min[2], part.bounds.max[2]);
     CheckModulesApart();
     CheckPanelsOnTheirWalls();
     CheckOmegasUnderTheirJoints();
@@ -403,14 +407,177 @@ TEST_F(CasingFit, ATallLongPlatesUpperPartsStandOnItsLowerPartsInTheModel)
     // Every part that the exchanger places in its parts stands within the part that holds it: its floor rails once,
     // each on the lower tier's floor where it falls along the section, and each outer damper in the part whose walls
     // frame its opening, its pieces side by side. The recirculation damper lies in the roof between the streams, once,
-    // its pieces side by side across the part that holds the packs; the built-in filter's bank is sized for the
-    // section's whole height, taller than the part that holds it, and reaches down into the lower tier.
+    // its pieces side by side across the part that holds the packs.
     const infoSerranda& recirculation = plates.RecirculationDamper().Damper();
     const QString recirculationName =
         QStringLiteral("SERRANDA_%1X%2").arg(recirculation.width).arg(recirculation.height);
     const QMap<QString, int> parts = CheckPartsInTheirModules(plates, {"PIASTRE", "PIEG"}, {recirculationName});
-    EXPECT_EQ(parts.value("GUIDA"), 2);
+    EXPECT_EQ(parts.value("GUIDA"), 2 * 2) << "two rails, each in two pieces across the 3,100 mm width";
     EXPECT_EQ(parts.value(recirculationName), recirculation.count);
+
+    // The built-in filter's cells lean on the pack's upper face where the outdoor air comes in, at the far end of the
+    // front upper part, through which the upper line's air runs backwards: each cell's inner face on the pack's, none
+    // in the pack. They lie across the front upper part as the pack lies across the front parts: from the pack's
+    // corner, a little into the lower tier and the rear upper part, as the drawing lays them too.
+    const StepNode* pack = nullptr;
+    for (const StepNode& module : root->children)
+        for (const StepNode& part : module.children)
+            if (part.name.startsWith("PIASTRE"))
+                pack = &part;
+    ASSERT_TRUE(pack);
+    const double faceLine = pack->bounds.max[0] + (pack->bounds.min[2] + pack->bounds.max[2]) / 2; // x + z on the face
+    const GruppoCelle& cells = plates.m_filtroRec.Gruppi[cell_group::Whole];
+    constexpr double kHalfDiagonal = 0.7071;
+    int leaning = 0;
+    for (const StepNode& part : root->children[upper[0]].children) {
+        if (!part.name.startsWith("PIEG"))
+            continue;
+        ++leaning;
+        SCOPED_TRACE(part.name.toStdString());
+        // Turned half a right angle, a cell's lowest point is its inner face's foot, its depth out of the face.
+        const double foot = part.bounds.max[0] - cells.DimC * kHalfDiagonal + part.bounds.min[2];
+        EXPECT_NEAR(foot, faceLine, 2 * kTolerance);
+    }
+    EXPECT_EQ(leaning, cells.Righe * cells.Colonne);
+}
+
+} // namespace
+
+namespace {
+
+/// What the sheet-metal bill lists of one part, as openpyxl reads it: its pieces (column A) and their length end to
+/// end (the pieces times column H), over every row that the part's name (column F) heads.
+constexpr char kBillPartReader[] = R"(
+import json, sys, openpyxl
+pieces = length = 0
+for ws in openpyxl.load_workbook(sys.argv[1]).worksheets:
+    for row in ws.iter_rows(min_col=1, max_col=8, values_only=True):
+        if row[5] == sys.argv[2]:
+            pieces += row[0]
+            length += row[0] * row[7]
+print(json.dumps({"pieces": pieces, "length": length}))
+)";
+
+// A floor rail longer than the longest sheet is cut in halves: the model has each half where the bill counts it, side
+// by side across the width that the whole rail would span, in the tall exchanger's unit and in a plain wide one.
+TEST_F(CasingFit, TheFloorRailsInTheModelAreThoseOfTheBill)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TestUnit&)> build;
+    };
+    const Case cases[] = {
+        {"tall long plates", [](TestUnit& unit) { AddTallLongPlateUnit(unit); }},
+        {"wide fan",
+         [](TestUnit& unit) {
+             for (const SectionType type : {SectionType::CellFilter, SectionType::ColdWaterCoil, SectionType::Fan})
+                 unit.Add(type);
+             for (int index = 0; index < unit.offer.GetSectionCount(); ++index)
+                 unit.At(index).Selection().OnCalcola();
+         }},
+    };
+    for (const Case& fixture : cases) {
+        SCOPED_TRACE(fixture.name);
+        TestUnit unit(16);
+        fixture.build(unit);
+        ASSERT_GT(unit.offer.GetPrice(), Money());
+        messages.Expect(UiText(TextId{968000}).section('%', 0, 0)); // "Export completed in"
+        const QString bill = bills::ExportDistintaExcel(unit.offer, bills::BillKind::SheetMetal);
+        ASSERT_FALSE(bill.isEmpty());
+        const QJsonObject listed = RunPythonReader(kBillPartReader, {bill, "Traversa di appoggio"});
+        Export(unit.offer);
+        ASSERT_TRUE(root);
+
+        int pieces = 0;
+        double length = 0;
+        for (size_t m = 0; m < root->children.size(); ++m) {
+            const MyModule& module = exporter.modules[m];
+            std::map<long, std::vector<StepBounds>> byPlace; // the rails of one place along, whole or in pieces
+            for (const StepNode& part : root->children[m].children)
+                if (part.name.startsWith("GUIDA")) {
+                    byPlace[std::lround(part.bounds.min[0])].push_back(part.bounds);
+                    ++pieces;
+                    length += part.bounds.max[1] - part.bounds.min[1];
+                }
+            // A rail's pieces lie end to end across the module's inside, as the whole rail would.
+            for (auto& [along, rail] : byPlace) {
+                SCOPED_TRACE(testing::Message() << "module " << m << " at x " << along);
+                std::ranges::sort(rail, {}, [](const StepBounds& piece) { return piece.min[1]; });
+                EXPECT_GE(rail.front().min[1], module.y - kTolerance);
+                EXPECT_LE(rail.back().max[1], module.y + module.P + kTolerance);
+                for (size_t k = 1; k < rail.size(); ++k)
+                    EXPECT_NEAR(rail[k].min[1], rail[k - 1].max[1], kTolerance) << "end to end";
+            }
+        }
+        EXPECT_GT(listed["pieces"].toInt(), 0);
+        EXPECT_EQ(pieces, listed["pieces"].toInt());
+        EXPECT_NEAR(length, listed["length"].toDouble(), pieces * kTolerance);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A flat wheel longer than a module is shipped in two tiers and takes its two airs through the roof of the upper one:
+// each damper stands over the opening that the casing leaves for it in that roof, the outdoor-air one after the exhaust
+// one, and no part of the wheel's tiers stands outside its own.
+TEST_F(CasingFit, AFlatWheelsRoofDampersStandOverTheirOpenings)
+{
+    SetConfigValue("RECUPROT_RUOTA_ORIZZ", 1);
+    TestUnit unit(10, 0, {SectionType::CellFilter, SectionType::RotaryExchanger, SectionType::BagFilter});
+    auto& wheel = unit.Find<CRecupRotativoSect>();
+    unit.editor.RicomponiModuli();
+    ASSERT_GT(unit.offer.GetPrice(), Money());
+    ASSERT_GT(wheel.GetLength(), wheel.GetMaxLenModulo());
+    ASSERT_EQ(wheel.FirstDamper().PositionValue(), val::RecoveryDamperOnTop);
+    ASSERT_EQ(wheel.ThirdDamper().PositionValue(), val::RecoveryDamperOnTop);
+    Export(unit.offer);
+    ASSERT_TRUE(root);
+    CheckModulesApart();
+
+    const std::vector<infoPannelliSezione>& modules = unit.offer.Casing().m_moduli;
+    const double P = unit.offer.GetProf();
+    int dampers = 0, parts = 0;
+    for (size_t m = 0; m < modules.size(); ++m) {
+        if (!modules[m].Holds(&wheel))
+            continue;
+        // Its lower tier a profile shorter than the upper one, which stands on it; neither has a floor of its own.
+        const int part = modules[m].tipoModulo;
+        SCOPED_TRACE(testing::Message() << "part " << part);
+        ++parts;
+        const StepBounds frame = root->children[m].bounds;
+        EXPECT_NEAR(frame.max[0] - frame.min[0], wheel.GetWallLength() - (part == 0 ? P : 0) + 2 * P, kTolerance);
+        EXPECT_TRUE(std::ranges::none_of(exporter.modules[m].pannelli,
+                                         [](const MyModule::Panel& panel) { return panel.parete == wall::Bottom; }));
+        // The roof's openings along the unit, as the casing leaves them.
+        std::vector<std::pair<double, double>> openings;
+        for (const svilPann& panel : modules[m].pareti[wall::Top].pannelli)
+            if (panel.bEmpty)
+                openings.emplace_back(exporter.modules[m].x + P + panel.posx,
+                                      exporter.modules[m].x + P + panel.posx + panel.x);
+        for (const StepNode& part : root->children[m].children) {
+            if (!part.name.startsWith("SERRANDA"))
+                continue;
+            ++dampers;
+            SCOPED_TRACE(part.name.toStdString() + " in module " + std::to_string(m));
+            const double from = part.bounds.min[0], to = part.bounds.max[0];
+            // A panel's clear size is a joint short of the room that it stands in.
+            constexpr double kJoint = 5;
+            EXPECT_TRUE(std::ranges::any_of(openings,
+                                            [&](const std::pair<double, double>& opening) {
+                                                return from >= opening.first - kTolerance &&
+                                                       to <= opening.second + kJoint;
+                                            }))
+                << "x " << from << ".." << to;
+        }
+    }
+    EXPECT_EQ(parts, 2);
+    EXPECT_EQ(dampers, 2);
+    // The built-in filter's cells lie on the wheel, in its lower tier only.
+    const QMap<QString, int> placed = CheckPartsInTheirModules(wheel, {}, {"PIEG"});
+    EXPECT_EQ(placed.value("PIEG"),
+              wheel.m_filtroRec.Gruppi[cell_group::Whole].NCelle + wheel.m_filtroRec.Gruppi[cell_group::Half].NCelle);
 }
 
 } // namespace

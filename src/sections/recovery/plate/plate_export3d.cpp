@@ -8,6 +8,7 @@
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
 #include "model/sections/section_layout.h"
+#include "production/drawing/structure_geometry.h"
 #include "production/model3d/components.h"
 #include "production/model3d/integrator.h"
 #include "production/model3d/section_parts.h"
@@ -143,11 +144,23 @@ void CRecupStaticoSect::Export3D(C3DIntegrator& exporter, int module, double off
     if (GetValAccessorio(acc::PlateFilter) != val::WithPlateFilter || part != 0)
         return;
     // The pack's part has its place from the module's frame profile on; the cells have theirs from its outer face.
-    // A stacked unit's cells stand upright across its upper row.
+    // Cells that lean on the pack lie up its upper inlet face as the drawing lays them. A stacked unit's cells stand
+    // upright across its upper row, but where the section is shipped in tiers and the pack stands across both from the
+    // lower tier's module: there an upright bank would be as tall as the pack's side and reach down through the lower
+    // tier, so the cells lean on the pack from that module's place. A module that the air runs through backwards is
+    // turned over about its middle after its parts are placed, the pack's module not: the bank is laid against the pack
+    // turned over so, and so comes to lie against its face on the side where the air comes in.
     const std::optional<recovery_cells::LeaningBank> bank = recovery_cells::LeaningBankOf(*this);
-    if (bank && !offer.IsStacked())
-        ExportLeaningCells(exporter, module, *bank, {packX + P, centre});
-    else
+    const infoPannelliSezione* packsModule = PacksModule(offer, *this);
+    const bool fromPacks = record && packsModule && record != packsModule && offer.IsStacked();
+    if (bank && (!offer.IsStacked() || fromPacks)) {
+        const double along = fromPacks ? packsModule->posX - record->posX : 0,
+                     up = fromPacks ? packsModule->posY - record->posY : 0;
+        double packAlong = packX + P + along;
+        if (fromPacks && drawing::TurnsSectionsOver(offer, module))
+            packAlong = exporter.modules.at(module).L - packAlong;
+        ExportLeaningCells(exporter, module, *bank, {packAlong, centre + up});
+    } else
         ExportFilterCells(exporter, module, offset, std::ranges::count(faces, damper_face::Start) > 0);
 }
 

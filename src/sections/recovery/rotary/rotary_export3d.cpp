@@ -3,6 +3,7 @@
 #include "model/casing/module.h"
 #include "model/offer/offer.h"
 #include "model/sections/accessory_ids.h"
+#include "model/sections/damper.h"
 #include "model/sections/section_layout.h"
 #include "production/model3d/integrator.h"
 #include "production/model3d/section_parts.h"
@@ -58,12 +59,19 @@ void CRecupRotativoSect::Export3D(C3DIntegrator& exporter, int module, double of
     } else {
         first = third = (oneBlock && part == 0) || (!oneBlock && part == 1);
     }
-    // The middle damper between the two streams is not modelled.
-    const double x = Layout().start;
+    // The middle damper between the two streams is not modelled. The others stand where the casing opens their wall,
+    // measured from the start of the part that holds them; in the roof, the outdoor-air damper after the exhaust one.
+    const double x = Layout().start - SectionPartSpanIn(offer, module, *this).start;
+    const auto exportDamper = [&](CSerrandeSect& damper) {
+        const bool inRoof = damper.PositionValue() == val::RecoveryDamperOnTop && !damper.Damper().posY.empty();
+        Export3DSerranda(x + (inRoof ? RoofOpeningAt(damper) - damper.Damper().posY.front() : 0), module, exporter,
+                         damper, false);
+    };
     if (first)
-        Export3DSerranda(x, module, exporter, FirstDamper(), false);
+        exportDamper(FirstDamper());
     if (third)
-        Export3DSerranda(x, module, exporter, ThirdDamper(), false);
-    if (Has(acc::WheelFilter, val::WithWheelFilter))
+        exportDamper(ThirdDamper());
+    // The cells lie with the wheel, once: not again in the upper tier over it.
+    if (Has(acc::WheelFilter, val::WithWheelFilter) && (!record || !record->superiore))
         m_filtroRec.Export3D(exporter, module, offset);
 }

@@ -88,6 +88,9 @@ public:
     bool IsShippedInTiers();
     /// Not stacked, and longer than the factory makes a module: shipped in two along the unit.
     bool IsLongerThanModule();
+    /// Where along the roof of a flat wheel's section the casing opens it for a damper, from the section's start: the
+    /// exhaust damper at its own place, the outdoor-air damper after it, past the profile between them.
+    double RoofOpeningAt(const CSerrandeSect& damper);
     double DrawSymbol(const SymbolCell& cell) override;
 
     // Air, weight and price (rotary_price.cpp)

@@ -185,10 +185,8 @@ void WheelWalls::BuildFlat()
             m_section.m_portaRuota = {middle, ClearHeight() - above};
     }
 
-    const infoSerranda& exhaust = m_section.FirstDamper().Damper();
-    Frame(m_section.FirstDamper(), wall::Top, exhaust.posY.front());
-    Frame(m_section.ThirdDamper(), wall::Top,
-          exhaust.dimY.front() + m_section.ThirdDamper().Damper().posY.front() + m_omega);
+    for (CSerrandeSect* damper : {&m_section.FirstDamper(), &m_section.ThirdDamper()})
+        Frame(*damper, wall::Top, m_section.RoofOpeningAt(*damper));
 }
 
 void WheelWalls::CloseExtraWidth()
@@ -216,6 +214,16 @@ void WheelWalls::CloseExtraWidth()
 }
 
 } // namespace
+
+double CRecupRotativoSect::RoofOpeningAt(const CSerrandeSect& damper)
+{
+    const infoSerranda &record = damper.Damper(), &exhaust = FirstDamper().Damper();
+    if (record.posY.empty())
+        return 0; // never laid out
+    if (&damper != &ThirdDamper())
+        return record.posY.front();
+    return (exhaust.dimY.empty() ? 0 : exhaust.dimY.front()) + record.posY.front() + Offer().GetOmega();
+}
 
 bool CRecupRotativoSect::IsShippedInTiers()
 {

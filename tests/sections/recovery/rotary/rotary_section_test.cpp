@@ -99,9 +99,6 @@ TEST_F(WheelSection, AFlatWheelTakesItsAirThroughTheRoof)
     const TestUnit unit(6, 5000, {CellFilter, RotaryExchanger, BagFilter});
     CRecupRotativoSect& wheel = WheelOf(unit);
     ASSERT_TRUE(wheel.IsRuotaOrizzontale());
-    std::cerr << wheel.GetLength() << " " << wheel.GetMaxLenModulo() << " " << wheel.IsShippedInTiers() << " "
-              << int(wheel.GetMonoblocco()) << " " << wheel.GetHeight() << " " << unit.offer.build.ALTMONOBLOCCO << " "
-              << wheel.IsLongerThanModule() << "\n";
     const auto parts = PartsOf(unit);
     EXPECT_GT(wheel.GetLength(), wheel.m_latoSelRot);
     EXPECT_EQ((wheel.GetHeight() - 2 * unit.offer.GetProf()) % 100, 0);
