@@ -171,7 +171,12 @@ QString SuppliedDataFolder()
     return AsFolder(QDir::cleanPath(folder.absolutePath()));
 }
 
-QString FolderPath(Folder folder)
+namespace {
+
+/// Each folder's path, while a lookup scope remembers them: a print or export asks for the output folder at each file.
+std::map<Folder, QString>* KnownFolderPaths();
+
+QString WorkedOutFolderPath(Folder folder)
 {
     const FolderInfo& info = InfoOf(folder);
     QString path = info.profileName ? GetProfileString("Path", info.profileName) : QString();
@@ -183,8 +188,23 @@ QString FolderPath(Folder folder)
     return AsFolder(ResolvePath(path));
 }
 
+} // namespace
+
+QString FolderPath(Folder folder)
+{
+    if (std::map<Folder, QString>* known = KnownFolderPaths()) {
+        auto [path, isNew] = known->try_emplace(folder);
+        if (isNew)
+            path->second = WorkedOutFolderPath(folder);
+        return path->second;
+    }
+    return WorkedOutFolderPath(folder);
+}
+
 void SetFolderPath(Folder folder, const QString& path)
 {
+    if (std::map<Folder, QString>* known = KnownFolderPaths())
+        known->clear(); // one folder's path may be made from another's
     // Kept relative where possible, so that the installation can be moved.
     const QString absolute = AsFolder(ResolvePath(path));
     const QString home = InstallationFolder();
@@ -198,6 +218,7 @@ QString ResolvePath(const QString& path, const QString& base)
 }
 
 struct FileLookupScope::Found {
+    std::map<Folder, QString> folderPaths; ///< as FolderPath() gives them
     std::map<std::pair<Folder, QString>, QString> paths;
     std::map<Folder, QStringList> places; ///< each folder's places, as they are named on disk
     Listings listings;                    ///< each folder that a name goes through, listed once
@@ -206,6 +227,11 @@ struct FileLookupScope::Found {
 namespace {
 
 thread_local FileLookupScope::Found* t_found = nullptr;
+
+std::map<Folder, QString>* KnownFolderPaths()
+{
+    return t_found ? &t_found->folderPaths : nullptr;
+}
 
 /// Where a folder's files are looked for, the user's place before the supplied one, each as it is named on disk.
 QStringList PlacesOf(Folder folder, Listings* listings)

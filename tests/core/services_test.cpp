@@ -70,6 +70,12 @@ TEST_F(ServicesTest, ALookupScopeFindsWhatALookupOnItsOwnFinds)
     const FileLookupScope scope;
     for (qsizetype n = 0; n < names.size(); ++n)
         EXPECT_EQ(FindFile(Folder::Reports, names[n]), alone[n]) << names[n].toStdString();
+    // The scope remembers each folder's path, until a folder is set anew.
+    EXPECT_EQ(FolderPath(Folder::Reports), own);
+    const QString pdf = FolderPath(Folder::Pdf);
+    SetFolderPath(Folder::Pdf, own + "Elsewhere");
+    EXPECT_EQ(FolderPath(Folder::Pdf), own + "Elsewhere/");
+    EXPECT_NE(FolderPath(Folder::Pdf), pdf);
 }
 
 TEST_F(ServicesTest, AnyTextMakesAFileInsideItsFolder)

@@ -200,8 +200,14 @@ QString GridDocument::Text(int row, int column) const
 
 GridCell& GridDocument::EmptiedCell(int row, int column, CellKind kind)
 {
+    // Emptied in place: the cell keeps its look and its merge, and no whole cell is made to be copied over it.
     GridCell& cell = Cell(row, column);
-    cell = {.style = cell.style, .kind = kind, .rowSpan = cell.rowSpan, .columnSpan = cell.columnSpan};
+    cell.text.clear();
+    cell.number.reset();
+    cell.emphasis.clear();
+    cell.drawing = nullptr;
+    cell.kind = kind;
+    cell.fromLayout = false;
     return cell;
 }
 

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <ranges>
+#include <utility>
 
 namespace {
 
@@ -48,56 +50,74 @@ void Worksheet::SetFormula(int row, int column, const QString& formula, double v
     formulas[{row, column}] = formula.startsWith('=') ? formula.mid(1) : formula;
 }
 
+namespace {
+
+/// The entries of a map keyed by (row, column) that lie in one row between two columns, bounds included.
+template <typename Map>
+auto RowSpanOf(Map& map, int row, int left, int right)
+{
+    return std::ranges::subrange(map.lower_bound({row, left}), map.upper_bound({row, right}));
+}
+
+} // namespace
+
 void Worksheet::CopyRange(const CellRange& source, int row, int column)
 {
-    // Read the whole block first: the target may overlap it.
+    // Read the whole block first: the target may overlap it. Only what the block holds is visited, not every place.
     struct Copied {
         int row, column;
-        std::optional<GridCell> cell;
-        std::optional<SheetCellFormat> format;
-        std::optional<QString> formula;
+        GridCell cell;
     };
-    std::vector<Copied> block;
-    block.reserve(static_cast<std::size_t>(std::max(0, source.bottom - source.top + 1)) *
-                  static_cast<std::size_t>(std::max(0, source.right - source.left + 1)));
+    std::vector<Copied> cells;
+    std::vector<std::pair<std::pair<int, int>, SheetCellFormat>> copiedFormats;
+    std::vector<std::pair<std::pair<int, int>, QString>> copiedFormulas;
     std::vector<std::pair<int, double>> heights;
     for (int r = source.top; r <= source.bottom; ++r) {
-        if (r <= grid.RowCount())
-            heights.emplace_back(r - source.top, grid.Row(r).height);
-        for (int c = source.left; c <= source.right; ++c) {
-            Copied copied{r - source.top, c - source.left, {}, {}, {}};
-            if (const GridCell* cell = grid.Find(r, c))
-                copied.cell = *cell;
-            if (const SheetCellFormat* format = FindFormat(r, c))
-                copied.format = *format;
-            if (const auto formula = formulas.find({r, c}); formula != formulas.end())
-                copied.formula = formula->second;
-            block.push_back(std::move(copied));
-        }
+        if (r > grid.RowCount())
+            continue;
+        heights.emplace_back(r - source.top, grid.Row(r).height);
+        const std::map<int, GridCell>& rowCells = std::as_const(grid).Row(r).cells;
+        for (auto cell = rowCells.lower_bound(source.left); cell != rowCells.end() && cell->first <= source.right;
+             ++cell)
+            cells.push_back({r - source.top, cell->first - source.left, cell->second});
+    }
+    for (int r = source.top; r <= source.bottom; ++r) {
+        for (const auto& [place, format] : RowSpanOf(formats, r, source.left, source.right))
+            copiedFormats.push_back({{place.first - source.top, place.second - source.left}, format});
+        for (const auto& [place, formula] : RowSpanOf(formulas, r, source.left, source.right))
+            copiedFormulas.push_back({{place.first - source.top, place.second - source.left}, formula});
+    }
+
+    const int width = source.right - source.left + 1;
+    for (int offset = 0; width > 0 && offset <= source.bottom - source.top; ++offset) {
+        const int r = row + offset;
+        std::map<int, GridCell>& rowCells = grid.Row(r).cells;
+        rowCells.erase(rowCells.lower_bound(column), rowCells.upper_bound(column + width - 1));
+        const auto erase = [&](auto& map) {
+            const auto span = RowSpanOf(map, r, column, column + width - 1);
+            map.erase(span.begin(), span.end());
+        };
+        erase(formats);
+        erase(formulas);
     }
     for (const auto& [offset, height] : heights) {
         grid.Row(row + offset).height = height;
         if (setHeights.contains(source.top + offset))
             setHeights.insert(row + offset);
     }
-    for (Copied& copied : block) {
+    for (Copied& copied : cells) {
         const int r = row + copied.row;
         const int c = column + copied.column;
-        grid.Row(r).cells.erase(c);
-        formats.erase({r, c});
-        formulas.erase({r, c});
-        if (copied.cell) {
-            const int rowSpan = std::min(copied.cell->rowSpan, source.bottom - (source.top + copied.row) + 1);
-            const int columnSpan = std::min(copied.cell->columnSpan, source.right - (source.left + copied.column) + 1);
-            grid.Row(r).cells[c] = std::move(*copied.cell);
-            if (rowSpan > 1 || columnSpan > 1)
-                grid.Merge({r, c, r + rowSpan - 1, c + columnSpan - 1});
-        }
-        if (copied.format)
-            formats[{r, c}] = *copied.format;
-        if (copied.formula)
-            formulas[{r, c}] = *copied.formula;
+        const int rowSpan = std::min(copied.cell.rowSpan, source.bottom - (source.top + copied.row) + 1);
+        const int columnSpan = std::min(copied.cell.columnSpan, source.right - (source.left + copied.column) + 1);
+        grid.Row(r).cells.insert_or_assign(c, std::move(copied.cell));
+        if (rowSpan > 1 || columnSpan > 1)
+            grid.Merge({r, c, r + rowSpan - 1, c + columnSpan - 1});
     }
+    for (auto& [place, format] : copiedFormats)
+        formats.insert_or_assign({row + place.first, column + place.second}, std::move(format));
+    for (auto& [place, formula] : copiedFormulas)
+        formulas.insert_or_assign({row + place.first, column + place.second}, std::move(formula));
 }
 
 double Worksheet::Left(int column) const

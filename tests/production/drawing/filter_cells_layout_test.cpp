@@ -1,5 +1,6 @@
 #include "model/sections/accessory_ids.h"
 #include "model/sections/accessory_list.h"
+#include "model/sections/section_layout.h"
 #include "model/sections/section_selection.h"
 #include "section_dxf.h"
 #include "sections/filters/filter_section.h"
@@ -18,9 +19,14 @@ constexpr int kPrefilterFrame = 230, kFrame48 = 804, kFrame98 = 805;
 
 class FilterCellsLayoutTest : public SectionDxfTest {
 protected:
-    /// How far the front rail stands before the cells in the elevation: the rail's returns, as wide as a rail, start
-    /// from it; the frontmost one is the front rail's.
-    std::optional<double> FrontRailBeforeCells(int prefilter, int frame)
+    struct Elevation {
+        double cells; ///< The rearmost cell block.
+        double rail;  ///< The front rail: the rail's returns, as wide as a rail, start from it; the frontmost is its.
+    };
+
+    /// Where the cells and their front rail stand along the unit in the elevation. `moved` is the shift that the
+    /// production office has given the section, if any.
+    std::optional<Elevation> CellsAndRail(int prefilter, int frame, std::optional<double> moved = {})
     {
         TestUnit unit(6, 0, {CellFilter, Fan});
         auto& filter = dynamic_cast<CFiltri&>(unit.At(0));
@@ -29,6 +35,10 @@ protected:
         filter.SetValAccessorio(kPrefilterFrame, frame);
         EXPECT_TRUE(filter.Selection().OnCalcola());
         EXPECT_EQ(filter.IsPrefiltro, prefilter != kNoPrefilter);
+        if (moved) {
+            unit.offer.modes.productionChanges = true;
+            filter.Layout().DELTAXESECUTIVO = *moved;
+        }
         const QJsonArray entities = DrawAndRead(unit.offer);
         const QString cell = filter.Gruppi[cell_group::Whole].NomeBlocco + "_L";
         std::optional<double> cells, rail;
@@ -44,7 +54,14 @@ protected:
         }
         if (!cells || !rail)
             return std::nullopt;
-        return *cells - *rail;
+        return Elevation{*cells, *rail};
+    }
+
+    /// How far the front rail stands before the cells in the elevation.
+    std::optional<double> FrontRailBeforeCells(int prefilter, int frame)
+    {
+        const std::optional<Elevation> at = CellsAndRail(prefilter, frame);
+        return at ? std::optional(at->cells - at->rail) : std::nullopt;
     }
 };
 
@@ -58,6 +75,17 @@ TEST_F(FilterCellsLayoutTest, APrefilterMovesTheFrontRailOutByItsRoom)
     ASSERT_TRUE(plain && shallow && deep);
     EXPECT_NEAR(*shallow - *plain, 50, 0.01);
     EXPECT_NEAR(*deep - *plain, 100, 0.01);
+}
+
+// A section that the production office has moved along the unit takes its cells and their rails along by as much.
+TEST_F(FilterCellsLayoutTest, CellsMovedByTheProductionOfficeTakeTheirRailAlong)
+{
+    constexpr double kMoved = 120;
+    const std::optional<Elevation> kept = CellsAndRail(kNoPrefilter, kFrame48, 0.0);
+    const std::optional<Elevation> moved = CellsAndRail(kNoPrefilter, kFrame48, kMoved);
+    ASSERT_TRUE(kept && moved);
+    EXPECT_NEAR(moved->cells - kept->cells, kMoved, 0.01);
+    EXPECT_NEAR(moved->rail - kept->rail, kMoved, 0.01);
 }
 
 // A half cell left over beyond the half row stands turned at the end of the plan, its block named with its sizes

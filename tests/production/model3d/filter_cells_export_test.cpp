@@ -1,6 +1,7 @@
 #include "core/paths.h"
 #include "model/casing/drawing_objects.h"
 #include "model/offer/offer.h"
+#include "model/sections/section_layout.h"
 #include "model/sections/section_selection.h"
 #include "production/model3d/solid_exporter.h"
 #include "sections/filters/cell_filter.h"
@@ -141,6 +142,20 @@ TEST_F(FilterCellsModel, TheCellsMoveWithTheProductionOfficesShiftsAndTurnInTheR
     }
     filter.manualCellShift = {};
     ExpectInsideModules();
+
+    // Moved along the unit with its section, as the production office moved it.
+    unit.offer.modes.productionChanges = true;
+    const auto kept = Export(unit.offer);
+    filter.Layout().DELTAXESECUTIVO = 120;
+    const auto along = Export(unit.offer);
+    ASSERT_EQ(along.size(), kept.size());
+    for (size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_DOUBLE_EQ(along[i].X - kept[i].X, 120);
+        EXPECT_DOUBLE_EQ(along[i].Y, kept[i].Y);
+        EXPECT_DOUBLE_EQ(along[i].Z, kept[i].Z);
+    }
+    filter.Layout().DELTAXESECUTIVO = 0;
+    unit.offer.modes.productionChanges = false;
 
     // In the return row of a stacked unit the air runs the other way: the cells face the section's other end.
     unit.offer.unit.Verticale = true;

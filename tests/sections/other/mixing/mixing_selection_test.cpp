@@ -105,6 +105,46 @@ TEST_F(MixingSelectionTest, ATypedSizeIsCheckedAndARefusedOneCalculatedAgain)
     EXPECT_EQ(box.m_portataDim, 9000);
 }
 
+// An end damper between two sections stands inside the unit, where its frame takes room off the face: a typed height
+// that fills nearly the whole face is taken on the unit's end and right after the return position, where the damper
+// opens outside, and refused between two sections.
+TEST_F(MixingSelectionTest, ADamperInsideTheUnitLeavesRoomAboveIt)
+{
+    struct Case {
+        const char* where;
+        bool first;
+        int returnPosition;
+        bool inside;
+    };
+    for (const Case& test : {Case{"first", true, -1, false}, Case{"between two sections", false, -1, true},
+                             Case{"after the return position", false, 1, false}}) {
+        SCOPED_TRACE(test.where);
+        TestUnit unit(8, 9000);
+        if (!test.first)
+            unit.Add(Silencer);
+        CCamereMiscela& box = dynamic_cast<CCamereMiscela&>(unit.Add(OneWayMixingBox));
+        unit.Add(Silencer);
+        Choose(box, acc::DamperPosition, val::DamperOnEnd);
+        unit.offer.unit.PosRipresa = test.returnPosition;
+        // Size 8's face is 1,270 high, of which a damper inside may take up to 1,170.
+        constexpr double kTyped = 1220;
+        ASSERT_EQ(unit.offer.GetAltOmega(box.GetPosition()), 1270);
+        const double calculated = box.Damper().height;
+        ASSERT_LT(calculated, 1170);
+
+        MixingSelection& form = MixingSelection::Of(box);
+        form.OnManualSizes(true);
+        form.typedHeight = kTyped;
+        if (test.inside)
+            messages.Expect(UiText(TextId{130406}));
+        form.OnConfirmSizes();
+        if (test.inside)
+            EXPECT_EQ(box.Damper().height, calculated);
+        else
+            EXPECT_EQ(box.Damper().height, 1210); // whole blades of 100 mm, and the frame's 10
+    }
+}
+
 TEST_F(MixingSelectionTest, AccessoriesExcludeEachOtherAndTwoDampersNeverShareAFace)
 {
     TestUnit unit(8, 9000, {TwoWayMixingBox, Silencer});
