@@ -80,12 +80,18 @@ start_instructions
 
 # The 3-D model of the reference unit, written with no window: the whole run, and the model alone (the median of five
 # writes, the kernel loaded by the first) over Open CASCADE writing the same solids alone (the median of five writes).
+# A shared machine's load moves between the two programs' runs: they take three turns, one after the other, and the
+# ratio is the median of the turns' ratios.
 solid_ms=$(ZELNOR_HOME=$home run_ms "$bench/zelnor_bench" solid unita_di_riferimento.txp "$home/solid")
 awk -v ms="$solid_ms" 'BEGIN { printf "solid_export_ms %.0f\n", ms / 1000 }'
-ZELNOR_HOME=$home "$bench/zelnor_bench" solid unita_di_riferimento.txp "$home/solid" 5 >"$home/solid.out" 2>/dev/null
-step_alone_ms=$("$bench/bench_step_alone" "$(sed -n 's/^step_file //p' "$home/solid.out")" "$home/alone.step")
-awk -v ours="$(awk '$1 == "solid_ms" { print $2 }' "$home/solid.out")" -v alone="$step_alone_ms" \
-  'BEGIN { printf "solid_ratio %.2f\n", ours / alone }'
+solid_turns=()
+for _ in 1 2 3; do
+  ZELNOR_HOME=$home "$bench/zelnor_bench" solid unita_di_riferimento.txp "$home/solid" 5 >"$home/solid.out" 2>/dev/null
+  step_alone_ms=$("$bench/bench_step_alone" "$(sed -n 's/^step_file //p' "$home/solid.out")" "$home/alone.step")
+  solid_turns+=("$(awk -v ours="$(awk '$1 == "solid_ms" { print $2 }' "$home/solid.out")" -v alone="$step_alone_ms" \
+    'BEGIN { print ours / alone }')")
+done
+printf '%s\n' "${solid_turns[@]}" | sort -g | sed -n 2p | awk '{ printf "solid_ratio %.2f\n", $1 }'
 "$bench/zelnor_bench" panel data/offers/unita_di_riferimento.txp "$home/panel" 2>/dev/null
 # Its bills and the office's other spreadsheets, over libxlsxwriter writing the same cells alone.
 "$bench/zelnor_bench" sheets unita_di_riferimento.txp "$home/sheets" 2>/dev/null
