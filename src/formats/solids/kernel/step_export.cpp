@@ -34,6 +34,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -179,6 +180,15 @@ private:
 
 Disposal disposal;
 
+// The program's end waits for a file's leftovers before the kernel's own statics go, most of which the first file made
+// after this module's were: an exit calls its functions in the reverse order of their making.
+void Dispose(Leftovers leftovers)
+{
+    static const bool waitedForAtExit = std::atexit([] { disposal.Wait(); }) == 0;
+    (void)waitedForAtExit;
+    disposal.Dispose(std::move(leftovers));
+}
+
 // The kernel reports the statistics of each transfer on standard output; only its failures matter here.
 void QuietKernel()
 {
@@ -229,6 +239,6 @@ StepExportResult KernelStepAssembly(const QString& assemblyFile, const QString& 
     }
     application->Close(leftovers.document);
     leftovers.solids = ForgetPartSolids();
-    disposal.Dispose(std::move(leftovers));
+    Dispose(std::move(leftovers));
     return result;
 }
