@@ -1,7 +1,7 @@
 // zelnor_bench engine | peak-memory: see scripts/bench.sh, which runs them (and zelnor_start_bench, the start); and
 // zelnor_bench print OFFER COPIES [PDF [warm]], for a profiler (print_bench.cpp); zelnor_bench sheets TRANSFER FOLDER,
 // the office's spreadsheets of an offer (sheets_bench.cpp); zelnor_bench drawing TRANSFER FOLDER, the units' production
-// drawings (drawing_bench.cpp); zelnor_bench solid TRANSFER FOLDER [ROUNDS], the 3-D model of each unit
+// drawings (drawing_bench.cpp); zelnor_bench solid TRANSFER FOLDER [ROUNDS [turns]], the 3-D model of each unit
 // (solid_bench.cpp); zelnor_bench panel TRANSFER FOLDER, the production panel's files of its units (panel_bench.cpp);
 // zelnor_bench order TRANSFER CONNECTION, its job order (order_bench.cpp); and zelnor_bench share TRANSFER BLOB TABLE,
 // sharing it through a store (share_bench.cpp).
@@ -19,7 +19,7 @@ int RunPeakMemoryBench();
 int RunPrintBench(const QString& offer, int copies, const QString& copyTo, bool warm);
 int RunDrawingBench(const QString& transferFile, const QString& folder);
 int RunSheetsBench(const QString& transferFile, const QString& folder);
-int RunSolidBench(const QString& transferFile, const QString& folder, int rounds);
+int RunSolidBench(const QString& transferFile, const QString& folder, int rounds, bool turns);
 int RunPanelBench(const QString& transferFile, const QString& folder);
 int RunOrderBench(const QString& transferFile, const QString& connection);
 int RunShareBench(const QString& transferFile, const QString& blob, const QString& table);
@@ -44,7 +44,8 @@ int main(int argc, char* argv[])
         if (std::strcmp(mode, "sheets") == 0 && argc >= 4)
             return RunSheetsBench(argv[2], argv[3]);
         if (std::strcmp(mode, "solid") == 0 && argc >= 4)
-            return RunSolidBench(argv[2], argv[3], argc > 4 ? QString(argv[4]).toInt() : 1);
+            return RunSolidBench(argv[2], argv[3], argc > 4 ? QString(argv[4]).toInt() : 1,
+                                 argc > 5 && std::strcmp(argv[5], "turns") == 0);
         if (std::strcmp(mode, "order") == 0 && argc == 4)
             return RunOrderBench(argv[2], argv[3]);
         if (std::strcmp(mode, "share") == 0 && argc == 5)
@@ -53,9 +54,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "zelnor_bench: %s\n", error.what());
         return 1;
     }
-    std::fprintf(stderr,
-                 "usage: zelnor_bench engine|peak-memory|print OFFER COPIES [PDF [warm]]|"
-                 "sheets TRANSFER FOLDER|drawing TRANSFER FOLDER|solid TRANSFER FOLDER [ROUNDS]|panel TRANSFER FOLDER|"
-                 "order TRANSFER CONNECTION|share TRANSFER BLOB TABLE\n");
+    std::fprintf(
+        stderr,
+        "usage: zelnor_bench engine|peak-memory|print OFFER COPIES [PDF [warm]]|"
+        "sheets TRANSFER FOLDER|drawing TRANSFER FOLDER|solid TRANSFER FOLDER [ROUNDS [turns]]|panel TRANSFER FOLDER|"
+        "order TRANSFER CONNECTION|share TRANSFER BLOB TABLE\n");
     return 2;
 }

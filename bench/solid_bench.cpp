@@ -4,7 +4,9 @@
 // models, and `step_file`, the last unit's STEP file, which scripts/bench.sh has Open CASCADE write alone. With
 // ROUNDS after the folder, the models are all written that many times and `solid_ms` is the median round: the first
 // round also loads the modelling kernel, which Open CASCADE's own writer has loaded before its clock starts, and the
-// median of several writes, as the writer alone is timed, is not one busy moment of the machine.
+// median of several writes, as the writer alone is timed, is not one busy moment of the machine. With `turns` after
+// the rounds, each round waits for a line on standard input and then tells its time and file (`round_ms`, `step_file`)
+// on standard output, so that scripts/bench.sh can have it take turns with Open CASCADE's writer alone.
 
 #include "bench/bench_installation.h"
 #include "core/database.h"
@@ -21,6 +23,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
@@ -62,9 +65,16 @@ SolidRound WriteEveryUnit(CZELDoc& document, const QString& folder)
     return round;
 }
 
+// A line on standard input, its end or a failure: false.
+bool WaitForTurn()
+{
+    std::array<char, 16> line{};
+    return std::fgets(line.data(), line.size(), stdin) != nullptr;
+}
+
 } // namespace
 
-int RunSolidBench(const QString& transferFile, const QString& folder, int rounds)
+int RunSolidBench(const QString& transferFile, const QString& folder, int rounds, bool turns)
 {
     const BenchInstallation installation;
     const int offerId = ImportTransferFile(transferFile);
@@ -72,8 +82,17 @@ int RunSolidBench(const QString& transferFile, const QString& folder, int rounds
     if (!document.Editor().OpenOffer(offerId))
         throw std::runtime_error("the offer does not open");
     std::vector<SolidRound> done;
-    for (int round = 0; round < std::max(rounds, 1); ++round)
+    for (int round = 0; round < std::max(rounds, 1); ++round) {
+        if (turns && !WaitForTurn())
+            break;
         done.push_back(WriteEveryUnit(document, folder));
+        if (turns) {
+            std::printf("round_ms %lld\nstep_file %s\n", done.back().totalMs, qPrintable(done.back().lastStepFile));
+            std::fflush(stdout);
+        }
+    }
+    if (done.empty())
+        return 1;
     std::ranges::sort(done, {}, &SolidRound::totalMs);
     const SolidRound& median = done[done.size() / 2];
     std::fprintf(stderr, "%d models in %s\n", median.written, qPrintable(folder));

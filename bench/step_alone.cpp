@@ -1,6 +1,7 @@
 // What the 3-D model is measured against: bench_step_alone STEP COPY reads a STEP file and writes its solids, with
 // their assembly structure, names, colours and materials, again as STEP AP214 with Open CASCADE alone, and prints
-// the milliseconds of the median of five writes. The reading is not timed.
+// the milliseconds of the median of five writes. The reading is not timed. With `turns` after the copy, it tells
+// `ready` once it has read the file, and each write waits for a line on standard input and then tells its time.
 
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>
@@ -14,14 +15,17 @@
 #include <XCAFApp_Application.hxx>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: bench_step_alone STEP COPY\n");
+    const bool turns = argc == 4 && std::strcmp(argv[3], "turns") == 0;
+    if (argc != 3 && !turns) {
+        std::fprintf(stderr, "usage: bench_step_alone STEP COPY [turns]\n");
         return 2;
     }
     const char* stepFile = argv[1];
@@ -39,9 +43,19 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s cannot be read\n", stepFile);
         return 1;
     }
+    const auto tell = [turns](const char* format, auto... values) {
+        if (turns) {
+            std::printf(format, values...);
+            std::fflush(stdout);
+        }
+    };
+    tell("ready\n");
     constexpr int kRuns = 5;
     std::vector<double> times;
     for (int run = 0; run < kRuns; ++run) {
+        std::array<char, 16> line{};
+        if (turns && !std::fgets(line.data(), line.size(), stdin))
+            return 1;
         const auto start = std::chrono::steady_clock::now();
         Interface_Static::SetCVal("write.step.schema", "AP214IS");
         Interface_Static::SetCVal("write.step.unit", "MM");
@@ -54,6 +68,7 @@ int main(int argc, char* argv[])
             return 1;
         }
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        tell("%.1f\n", times.back());
     }
     application->Close(document);
     std::remove(copy);

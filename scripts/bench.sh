@@ -80,12 +80,45 @@ start_instructions
 
 # The 3-D model of the reference unit, written with no window: the whole run, and the model alone (the median of five
 # writes, the kernel loaded by the first) over Open CASCADE writing the same solids alone (the median of five writes).
+# A shared machine's load moves by more from one run of a program to the next than this ratio may: the two programs
+# run side by side, each waiting for its turn, and take turns a round of the model, then a write of the writer alone.
 solid_ms=$(ZELNOR_HOME=$home run_ms "$bench/zelnor_bench" solid unita_di_riferimento.txp "$home/solid")
 awk -v ms="$solid_ms" 'BEGIN { printf "solid_export_ms %.0f\n", ms / 1000 }'
-ZELNOR_HOME=$home "$bench/zelnor_bench" solid unita_di_riferimento.txp "$home/solid" 5 >"$home/solid.out" 2>/dev/null
-step_alone_ms=$("$bench/bench_step_alone" "$(sed -n 's/^step_file //p' "$home/solid.out")" "$home/alone.step")
-awk -v ours="$(awk '$1 == "solid_ms" { print $2 }' "$home/solid.out")" -v alone="$step_alone_ms" \
-  'BEGIN { printf "solid_ratio %.2f\n", ours / alone }'
+solid_ratio() {
+  local turns=$home/turns ours=() alone=() ms step_file round
+  mkdir "$turns"
+  mkfifo "$turns/ours.in" "$turns/ours.out" "$turns/alone.in" "$turns/alone.out"
+  ZELNOR_HOME=$home "$bench/zelnor_bench" solid unita_di_riferimento.txp "$home/solid" 5 turns \
+    <"$turns/ours.in" >"$turns/ours.out" 2>/dev/null &
+  exec 5>"$turns/ours.in" 6<"$turns/ours.out"
+  # The model's first round loads the kernel and writes the file that the writer alone reads before its writes.
+  echo >&5
+  read -r -u 6 _ ms
+  read -r -u 6 _ step_file
+  ours+=("$ms")
+  "$bench/bench_step_alone" "$step_file" "$home/alone.step" turns <"$turns/alone.in" >"$turns/alone.out" &
+  exec 7>"$turns/alone.in" 8<"$turns/alone.out"
+  read -r -u 8 _
+  for round in 1 2 3 4 5; do
+    echo >&7
+    read -r -u 8 ms
+    alone+=("$ms")
+    if ((round < 5)); then
+      echo >&5
+      read -r -u 6 _ ms
+      read -r -u 6 _
+      ours+=("$ms")
+    fi
+  done
+  exec 5>&- 7>&-
+  cat <&6 >/dev/null
+  cat <&8 >/dev/null
+  exec 6<&- 8<&-
+  wait
+  awk -v ours="$(printf '%s\n' "${ours[@]}" | sort -g | sed -n 3p)" \
+    -v alone="$(printf '%s\n' "${alone[@]}" | sort -g | sed -n 3p)" 'BEGIN { printf "solid_ratio %.2f\n", ours / alone }'
+}
+solid_ratio
 "$bench/zelnor_bench" panel data/offers/unita_di_riferimento.txp "$home/panel" 2>/dev/null
 # Its bills and the office's other spreadsheets, over libxlsxwriter writing the same cells alone.
 "$bench/zelnor_bench" sheets unita_di_riferimento.txp "$home/sheets" 2>/dev/null

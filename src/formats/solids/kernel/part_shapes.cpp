@@ -30,6 +30,7 @@
 #include <mutex>
 #include <numbers>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -576,7 +577,7 @@ QByteArray GeometryKey(const SolidPart& part)
 // starts again when the cache is full.
 constexpr std::size_t kMaxCachedSolids = 4096;
 std::mutex cacheMutex;
-std::map<QByteArray, PartSolid> cache;
+PartSolids cache;
 
 } // namespace
 
@@ -610,10 +611,10 @@ std::optional<PartSolid> CachedPartSolid(const SolidPart& part, QString& error)
     return solid;
 }
 
-void ForgetPartSolids()
+PartSolids ForgetPartSolids()
 {
     const std::lock_guard lock(cacheMutex);
-    cache.clear();
+    return std::exchange(cache, {});
 }
 
 std::optional<double> KernelPartVolume(const SolidPart& part, QString* error)

@@ -9,7 +9,10 @@
 #include <TopoDS_Shape.hxx>
 #include <gp_Trsf.hxx>
 
+#include <QByteArray>
 #include <QString>
+
+#include <map>
 
 /// Builds the part's solid in its own frame, in mm; a null shape when it cannot (the reason in `error`).
 TopoDS_Shape MakePartShape(const SolidPart& part, QString& error);
@@ -25,7 +28,9 @@ struct PartSolid {
 /// The part's solid, made once for all parts of the same geometry until ForgetPartSolids(); nothing when it cannot be
 /// made (the reason in `error`).
 std::optional<PartSolid> CachedPartSolid(const SolidPart& part, QString& error);
-void ForgetPartSolids();
+using PartSolids = std::map<QByteArray, PartSolid>;
+/// Starts the cache again; what it held is handed back, for the caller to let go of where it suits.
+PartSolids ForgetPartSolids();
 
 /// Where the placement puts its occurrence, mm.
 gp_Trsf PlacementTransform(const SolidPlacement& at);

@@ -34,8 +34,13 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -137,6 +142,53 @@ private:
     TopTools_MapOfShape used_;
 };
 
+// What a written file leaves behind: its document, its writer with the file's model, and the solids made for it,
+// some hundred thousand objects that take a tenth of an export to take apart, which nobody needs to wait for.
+struct Leftovers {
+    Handle(TDocStd_Document) document;
+    std::unique_ptr<STEPCAFControl_Writer> writer;
+    PartSolids solids;
+};
+
+// Lets go of a file's leftovers on a thread of its own while the program goes on. The next file starts once the last
+// one's are gone, so that there are never two files' in memory; and so does the program's end.
+class Disposal {
+public:
+    Disposal() = default;
+    Disposal(const Disposal&) = delete;
+    Disposal& operator=(const Disposal&) = delete;
+    ~Disposal() { Wait(); }
+
+    void Wait()
+    {
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+    void Dispose(Leftovers leftovers)
+    {
+        Wait();
+        try {
+            thread_ = std::thread([held = std::move(leftovers)]() mutable { const Leftovers gone = std::move(held); });
+        } catch (const std::system_error&) { // no thread to be had: they go here and now
+        }
+    }
+
+private:
+    std::thread thread_;
+};
+
+Disposal disposal;
+
+// The program's end waits for a file's leftovers before the kernel's own statics go, most of which the first file made
+// after this module's were: an exit calls its functions in the reverse order of their making.
+void Dispose(Leftovers leftovers)
+{
+    static const bool waitedForAtExit = std::atexit([] { disposal.Wait(); }) == 0;
+    (void)waitedForAtExit;
+    disposal.Dispose(std::move(leftovers));
+}
+
 // The kernel reports the statistics of each transfer on standard output; only its failures matter here.
 void QuietKernel()
 {
@@ -153,23 +205,25 @@ void QuietKernel()
 StepExportResult KernelStepAssembly(const QString& assemblyFile, const QString& stepFile)
 {
     QuietKernel();
+    disposal.Wait();
     StepExportResult result;
-    Handle(TDocStd_Document) document;
+    Leftovers leftovers;
     const Handle(XCAFApp_Application) application = XCAFApp_Application::GetApplication();
-    application->NewDocument("MDTV-XCAF", document);
+    application->NewDocument("MDTV-XCAF", leftovers.document);
     try {
-        DocumentBuilder builder(document);
+        DocumentBuilder builder(leftovers.document);
         builder.Add(assemblyFile);
-        XCAFDoc_DocumentTool::ShapeTool(document->Main())->UpdateAssemblies();
+        XCAFDoc_DocumentTool::ShapeTool(leftovers.document->Main())->UpdateAssemblies();
         result.parts = builder.PartsIn(assemblyFile);
 
         Interface_Static::SetCVal("write.step.schema", "AP214IS");
         Interface_Static::SetCVal("write.step.unit", "MM");
-        STEPCAFControl_Writer writer;
+        leftovers.writer = std::make_unique<STEPCAFControl_Writer>();
+        STEPCAFControl_Writer& writer = *leftovers.writer;
         writer.SetNameMode(true);
         writer.SetColorMode(true);
         writer.SetMaterialMode(true);
-        if (!writer.Transfer(document, STEPControl_AsIs))
+        if (!writer.Transfer(leftovers.document, STEPControl_AsIs))
             throw std::runtime_error("the assembly could not be turned into STEP");
         SettleLayout(writer.ChangeWriter().Model());
         const QString partial = stepFile + ".partial";
@@ -183,7 +237,8 @@ StepExportResult KernelStepAssembly(const QString& assemblyFile, const QString& 
     } catch (const std::exception& failure) {
         result.error = QString::fromUtf8(failure.what());
     }
-    application->Close(document);
-    ForgetPartSolids();
+    application->Close(leftovers.document);
+    leftovers.solids = ForgetPartSolids();
+    Dispose(std::move(leftovers));
     return result;
 }
