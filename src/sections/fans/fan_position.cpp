@@ -125,8 +125,9 @@ int CVentMandata::GetOutletFace() const
         atStart = !IsOnTop() && !OpensVerticalUnit() ? !forwards : atStart && forwards;
     if (forwards && (OpensHorizontalRow() || OpensVerticalUnit()))
         atStart = IsOnTop() || OpensVerticalUnit();
-    if (!forwards && HasEndOutlet() && OpensHorizontalRow() && GetPosition() <= Offer().unit.PosRipresa)
-        atStart = true;
+    // A fan blowing backwards that opens a row up to the return section needs no rule of its own: the rules above
+    // leave its outlet at the row's end only when it is last on top or beside the return section of a side-by-side
+    // unit, and neither stands at or before the return position.
     return atStart ? wall::Inlet : wall::Outlet;
 }
 

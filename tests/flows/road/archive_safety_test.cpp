@@ -191,7 +191,10 @@ TEST_F(ArchiveSafety, TwoProgramsSavingAtOnceKeepTheirOwnRows)
     const int firstOffer = FirstNumber(*first);
     const int secondOffer = FirstNumber(*second);
     for (QProcess* writer : {first, second}) {
-        ASSERT_TRUE(writer->waitForFinished(kLongestWriteMs + 5000));
+        // One may have ended while the other was waited for, and a process already ended is not waited for again.
+        if (writer->state() != QProcess::NotRunning) {
+            ASSERT_TRUE(writer->waitForFinished(kLongestWriteMs + 5000)) << writer->errorString().toStdString();
+        }
         EXPECT_EQ(writer->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(writer->exitCode(), 0);
     }
