@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -45,6 +46,14 @@ RISVENT::Bands FreeField(RISVENT::Bands bands, double area)
         bands[n] -= 10 * std::log10(1 + wavelength * wavelength / (8 * M_PI * area));
     }
     return bands;
+}
+
+ComefriDataReply DimensionsOf(const Row& model)
+{
+    ComefriDataReply dimensions;
+    for (const QString& entry : model.Text("DIMENSIONS").split(';', Qt::SkipEmptyParts))
+        dimensions.push_back({entry.section('=', 0, 0), entry.section('=', 1).toDouble()});
+    return dimensions;
 }
 
 /// A spark-proof fan is of the series asked for, with the performance of its plain twin.
@@ -123,11 +132,9 @@ public:
 
     int GetDimensions(const ComefriDataRequest& request, ComefriDataReply& reply) override
     {
-        const Row model = Find(request.fanCode);
-        reply.clear();
-        for (const QString& entry : model.Text("DIMENSIONS").split(';', Qt::SkipEmptyParts))
-            reply.push_back({entry.section('=', 0, 0), entry.section('=', 1).toDouble()});
-        return model ? 0 : kUnknownFan;
+        const std::optional<size_t> index = IndexOf(request.fanCode);
+        reply = index ? m_dimensions[*index] : ComefriDataReply();
+        return index ? 0 : kUnknownFan;
     }
 
     int GetBasePrice(const ComefriPriceRequest& request, double& price) override
@@ -174,15 +181,25 @@ private:
     /// A selection asks for each candidate's model some ten times: the range is looked up by its codes.
     Row Find(const QString& fanCode)
     {
+        const std::optional<size_t> index = IndexOf(fanCode);
+        return index ? m_range[*index] : Row();
+    }
+
+    std::optional<size_t> IndexOf(const QString& fanCode)
+    {
         Range();
         const auto found = m_byCode.constFind(fanCode.trimmed());
-        return found == m_byCode.constEnd() ? Row() : m_range[*found];
+        return found == m_byCode.constEnd() ? std::nullopt : std::optional(*found);
     }
 
     const std::vector<Row>& Range()
     {
         std::call_once(m_read, [this] {
             m_range = ReadRange("comefri");
+            // Each candidate of a selection asks for its model's sizes, which the range writes as "a=710;b=1120".
+            m_dimensions.reserve(m_range.size());
+            for (const Row& model : m_range)
+                m_dimensions.push_back(DimensionsOf(model));
             // The first model of a code answers for it, as a search from the top would find it.
             for (size_t index = 0; index < m_range.size(); ++index)
                 if (const QString code = m_range[index].Text("CODE"); !m_byCode.contains(code))
@@ -194,6 +211,7 @@ private:
     bool m_opened = false;
     std::once_flag m_read;
     std::vector<Row> m_range;
+    std::vector<ComefriDataReply> m_dimensions; ///< of each model of the range
     QHash<QString, size_t> m_byCode;
     std::vector<RISVENT> m_results;
 };
