@@ -110,17 +110,18 @@ public:
             return kNoDatabase;
         if (!(request.airFlow > 0 && request.density > 0))
             return kBadDuty;
-        for (const Row& model : Range()) {
-            if (model.Text("SERIES") != PlainSeries(request.series))
+        const QString series = PlainSeries(request.series);
+        for (size_t index = 0; index < m_range.size(); ++index) {
+            const Model& model = m_models[index];
+            if (model.series != series)
                 continue;
-            const FanMap map = MapOf(model);
-            auto point = FindDuty(map.fan, request.airFlow, request.pressure, request.density);
-            if (!point || point->speed > map.maxSpeed)
+            auto point = FindDuty(model.map.fan, request.airFlow, request.pressure, request.density);
+            if (!point || point->speed > model.map.maxSpeed)
                 continue;
-            point->shaftPower *= map.powerFactor;
+            point->shaftPower *= model.map.powerFactor;
             constexpr double kUsualMotorMargin = 1.2;
-            if (kUsualMotorMargin * point->shaftPower / 1000 < model.Double("MAXMOTOR"))
-                m_results.push_back(Describe(model, request.series, map.fan, *point));
+            if (kUsualMotorMargin * point->shaftPower / 1000 < model.largestMotor)
+                m_results.push_back(Describe(m_range[index], request.series, model.map.fan, *point));
         }
         return static_cast<int>(m_results.size());
     }
@@ -196,10 +197,14 @@ private:
     {
         std::call_once(m_read, [this] {
             m_range = ReadRange("comefri");
-            // Each candidate of a selection asks for its model's sizes, which the range writes as "a=710;b=1120".
+            // Every selection goes through the whole range, and each candidate asks for its model's sizes, which the
+            // range writes as "a=710;b=1120".
+            m_models.reserve(m_range.size());
             m_dimensions.reserve(m_range.size());
-            for (const Row& model : m_range)
+            for (const Row& model : m_range) {
+                m_models.push_back({model.Text("SERIES"), MapOf(model), model.Double("MAXMOTOR")});
                 m_dimensions.push_back(DimensionsOf(model));
+            }
             // The first model of a code answers for it, as a search from the top would find it.
             for (size_t index = 0; index < m_range.size(); ++index)
                 if (const QString code = m_range[index].Text("CODE"); !m_byCode.contains(code))
@@ -210,7 +215,15 @@ private:
 
     bool m_opened = false;
     std::once_flag m_read;
+    /// What a selection reads of each model of the range.
+    struct Model {
+        QString series;
+        FanMap map;
+        double largestMotor; ///< kW
+    };
+
     std::vector<Row> m_range;
+    std::vector<Model> m_models;
     std::vector<ComefriDataReply> m_dimensions; ///< of each model of the range
     QHash<QString, size_t> m_byCode;
     std::vector<RISVENT> m_results;
