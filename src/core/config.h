@@ -14,6 +14,11 @@ int GetConfigInt(const QString& name);
 /// Empty when the setting is absent.
 QString GetConfigString(const QString& name);
 
+// The same for a name written in the code, in UTF-8: one in ASCII is found as it stands, without a text made of it.
+double GetConfigValue(const char* name);
+int GetConfigInt(const char* name);
+QString GetConfigString(const char* name);
+
 /// Every value of a key that may be repeated: MENUITEMTODELETE, SETAHU_CTRLSTOHIDE.
 QList<int> GetConfigList(const QString& name);
 

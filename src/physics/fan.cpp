@@ -72,17 +72,50 @@ OctaveBands OutletSound(const Family& family, const FanPoint& point, double best
     return bands;
 }
 
+/// Flow and pressure of best efficiency at a speed.
+struct Best {
+    double flow;
+    double pressure;
+};
+
+Best BestAt(const Fan& fan, double speed, double density)
+{
+    const double tipSpeed = TipSpeed(fan, speed);
+    return {BestFlow(fan, speed), FamilyOf(fan).pressureCoefficient * density / 2 * tipSpeed * tipSpeed};
+}
+
+/// The point at a speed and flow, all but its sound.
+FanPoint Duty(const Fan& fan, const Best& best, double speed, double flow, double density)
+{
+    const Family& family = FamilyOf(fan);
+    FanPoint point{
+        .flow = flow, .speed = speed, .outletVelocity = flow / fan.OutletArea(), .tipSpeed = TipSpeed(fan, speed)};
+    point.relativeFlow = flow / best.flow;
+
+    const double off = point.relativeFlow - 1;
+    point.totalPressure = best.pressure * (1 + off * (family.pressureSlope + off * family.pressureBend));
+    point.dynamicPressure = density / 2 * point.outletVelocity * point.outletVelocity;
+    point.shaftPower = best.flow * best.pressure / BestEfficiency(fan) *
+                       (1 + off * (1 + family.pressureSlope + off * family.powerBend));
+    return point;
+}
+
+/// The speed is sought on the pressures alone; the sound is worked out once, at the speed found.
 template <class Pressure>
 std::optional<FanPoint> FindSpeed(const Fan& fan, double flow, double wanted, double density, Pressure pressureOf)
 {
     if (!(flow > 0 && wanted > 0 && fan.diameter > 0))
         return std::nullopt;
-    const auto excess = [&](double speed) { return pressureOf(fan.At(speed, flow, density)) - wanted; };
+    const auto excess = [&](double speed) {
+        return pressureOf(Duty(fan, BestAt(fan, speed, density), speed, flow, density)) - wanted;
+    };
     const double slowest = flow / fan.MaxFlow(1);
     const double fastest = flow / fan.MinFlow(1);
-    if (excess(slowest) > 0 || excess(fastest) < 0)
+    const double atSlowest = excess(slowest);
+    const double atFastest = excess(fastest);
+    if (atSlowest > 0 || atFastest < 0)
         return std::nullopt;
-    return fan.At(SolveRising(excess, slowest, fastest), flow, density);
+    return fan.At(SolveRising(excess, slowest, atSlowest, fastest, atFastest), flow, density);
 }
 
 } // namespace
@@ -125,19 +158,9 @@ double Fan::MaxFlow(double speed) const
 FanPoint Fan::At(double speed, double flow, double density) const
 {
     const Family& family = FamilyOf(*this);
-    FanPoint point{
-        .flow = flow, .speed = speed, .outletVelocity = flow / OutletArea(), .tipSpeed = TipSpeed(*this, speed)};
-    const double bestFlow = BestFlow(*this, speed);
-    const double bestPressure = family.pressureCoefficient * density / 2 * point.tipSpeed * point.tipSpeed;
-    point.relativeFlow = flow / bestFlow;
-
-    const double off = point.relativeFlow - 1;
-    point.totalPressure = bestPressure * (1 + off * (family.pressureSlope + off * family.pressureBend));
-    point.dynamicPressure = density / 2 * point.outletVelocity * point.outletVelocity;
-    point.shaftPower = bestFlow * bestPressure / BestEfficiency(*this) *
-                       (1 + off * (1 + family.pressureSlope + off * family.powerBend));
-
-    point.outletSound = OutletSound(family, point, bestFlow, bestPressure);
+    const Best best = BestAt(*this, speed, density);
+    FanPoint point = Duty(*this, best, speed, flow, density);
+    point.outletSound = OutletSound(family, point, best.flow, best.pressure);
     std::ranges::transform(point.outletSound, point.inletSound.begin(),
                            [&](double band) { return band - family.inletSoundBelowOutlet; });
     return point;

@@ -6,13 +6,13 @@ namespace physics {
 
 /// The x between `low` and `high` at which the rising function `f` is zero, to within `tolerance`; the nearer
 /// bound when it has no zero there. False position with the Illinois rule, so it always keeps the zero bracketed.
+///
+/// This form takes f's values at both bounds, for a caller that has already worked them out.
 template <class Function>
-double SolveRising(Function f, double low, double high, double tolerance = 1e-6)
+double SolveRising(Function f, double low, double atLow, double high, double atHigh, double tolerance = 1e-6)
 {
-    double atLow = f(low);
     if (atLow >= 0)
         return low;
-    double atHigh = f(high);
     if (atHigh <= 0)
         return high;
 
@@ -36,6 +36,15 @@ double SolveRising(Function f, double low, double high, double tolerance = 1e-6)
         }
     }
     return (low + high) / 2;
+}
+
+template <class Function>
+double SolveRising(Function f, double low, double high, double tolerance = 1e-6)
+{
+    const double atLow = f(low);
+    if (atLow >= 0)
+        return low;
+    return SolveRising(f, low, atLow, high, f(high), tolerance);
 }
 
 } // namespace physics

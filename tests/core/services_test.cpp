@@ -94,13 +94,40 @@ TEST_F(ServicesTest, ProfileAndSettingNamesHaveNoCase)
     CloseProfile();
     EXPECT_EQ(GetProfileString("path", "DOCPATH"), "a, b");
     EXPECT_EQ(GetProfileInt("Options", "absent", -1), -1);
-    EXPECT_EQ(GetConfigValue("ValutaPrezzi"), 11);
-    EXPECT_EQ(GetConfigValue("absent"), -1);
-    EXPECT_EQ(GetConfigString("AGENZIA"), "0000");
     SetConfigValue("PortataCittà", 3);
-    EXPECT_EQ(GetConfigValue("PORTATACITTÀ"), 3);
-    EXPECT_EQ(GetConfigValue("portatacittà"), 3);
+    SetConfigValue("max_len2", 7);
+    // A name written in the code is found in place and a text is looked up as such: both by the same case rules.
+    const struct {
+        const char* name;
+        double value;
+    } settings[] = {
+        {"ValutaPrezzi", 11},
+        {"valutaprezzi", 11},
+        {"VALUTAPREZZI", 11},
+        {"ValutaPrezz", -1},
+        {"ValutaPrezzi1", -1},
+        {"absent", -1},
+        {"", -1},
+        {"MAX_LEN2", 7},
+        {"Max_Len2", 7},
+        {"MAX_LEN", -1},
+        {"PORTATACITTÀ", 3},
+        {"portatacittà", 3},
+        {"PORTATACITTA", -1},
+    };
+    for (const auto& [name, value] : settings) {
+        EXPECT_EQ(GetConfigValue(name), value) << name;
+        EXPECT_EQ(GetConfigValue(QString::fromUtf8(name)), value) << name;
+        EXPECT_EQ(GetConfigInt(name), GetConfigInt(QString::fromUtf8(name))) << name;
+        EXPECT_EQ(GetConfigString(name), GetConfigString(QString::fromUtf8(name))) << name;
+    }
+    EXPECT_EQ(GetConfigValue("ValutaPrezzi"), 11);
+    EXPECT_EQ(GetConfigString("agenzia"), "0000");
+    EXPECT_EQ(GetConfigString("Max_Len2"), "7");
     RemoveConfigValue("PORTATACITTÀ");
+    RemoveConfigValue("max_len2");
+    EXPECT_EQ(GetConfigValue("PortataCittà"), -1);
+    EXPECT_EQ(GetConfigValue("MAX_LEN2"), -1);
 }
 
 TEST_F(ServicesTest, TheProfileIsWrittenOnlyWhenAValueChanges)

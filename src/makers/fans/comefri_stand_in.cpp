@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -45,6 +46,14 @@ RISVENT::Bands FreeField(RISVENT::Bands bands, double area)
         bands[n] -= 10 * std::log10(1 + wavelength * wavelength / (8 * M_PI * area));
     }
     return bands;
+}
+
+ComefriDataReply DimensionsOf(const Row& model)
+{
+    ComefriDataReply dimensions;
+    for (const QString& entry : model.Text("DIMENSIONS").split(';', Qt::SkipEmptyParts))
+        dimensions.push_back({entry.section('=', 0, 0), entry.section('=', 1).toDouble()});
+    return dimensions;
 }
 
 /// A spark-proof fan is of the series asked for, with the performance of its plain twin.
@@ -101,17 +110,18 @@ public:
             return kNoDatabase;
         if (!(request.airFlow > 0 && request.density > 0))
             return kBadDuty;
-        for (const Row& model : Range()) {
-            if (model.Text("SERIES") != PlainSeries(request.series))
+        const QString series = PlainSeries(request.series);
+        for (size_t index = 0; index < m_range.size(); ++index) {
+            const Model& model = m_models[index];
+            if (model.series != series)
                 continue;
-            const FanMap map = MapOf(model);
-            auto point = FindDuty(map.fan, request.airFlow, request.pressure, request.density);
-            if (!point || point->speed > map.maxSpeed)
+            auto point = FindDuty(model.map.fan, request.airFlow, request.pressure, request.density);
+            if (!point || point->speed > model.map.maxSpeed)
                 continue;
-            point->shaftPower *= map.powerFactor;
+            point->shaftPower *= model.map.powerFactor;
             constexpr double kUsualMotorMargin = 1.2;
-            if (kUsualMotorMargin * point->shaftPower / 1000 < model.Double("MAXMOTOR"))
-                m_results.push_back(Describe(model, request.series, map.fan, *point));
+            if (kUsualMotorMargin * point->shaftPower / 1000 < model.largestMotor)
+                m_results.push_back(Describe(m_range[index], request.series, model.map.fan, *point));
         }
         return static_cast<int>(m_results.size());
     }
@@ -123,11 +133,9 @@ public:
 
     int GetDimensions(const ComefriDataRequest& request, ComefriDataReply& reply) override
     {
-        const Row model = Find(request.fanCode);
-        reply.clear();
-        for (const QString& entry : model.Text("DIMENSIONS").split(';', Qt::SkipEmptyParts))
-            reply.push_back({entry.section('=', 0, 0), entry.section('=', 1).toDouble()});
-        return model ? 0 : kUnknownFan;
+        const std::optional<size_t> index = IndexOf(request.fanCode);
+        reply = index ? m_dimensions[*index] : ComefriDataReply();
+        return index ? 0 : kUnknownFan;
     }
 
     int GetBasePrice(const ComefriPriceRequest& request, double& price) override
@@ -174,15 +182,29 @@ private:
     /// A selection asks for each candidate's model some ten times: the range is looked up by its codes.
     Row Find(const QString& fanCode)
     {
+        const std::optional<size_t> index = IndexOf(fanCode);
+        return index ? m_range[*index] : Row();
+    }
+
+    std::optional<size_t> IndexOf(const QString& fanCode)
+    {
         Range();
         const auto found = m_byCode.constFind(fanCode.trimmed());
-        return found == m_byCode.constEnd() ? Row() : m_range[*found];
+        return found == m_byCode.constEnd() ? std::nullopt : std::optional(*found);
     }
 
     const std::vector<Row>& Range()
     {
         std::call_once(m_read, [this] {
             m_range = ReadRange("comefri");
+            // Every selection goes through the whole range, and each candidate asks for its model's sizes, which the
+            // range writes as "a=710;b=1120".
+            m_models.reserve(m_range.size());
+            m_dimensions.reserve(m_range.size());
+            for (const Row& model : m_range) {
+                m_models.push_back({model.Text("SERIES"), MapOf(model), model.Double("MAXMOTOR")});
+                m_dimensions.push_back(DimensionsOf(model));
+            }
             // The first model of a code answers for it, as a search from the top would find it.
             for (size_t index = 0; index < m_range.size(); ++index)
                 if (const QString code = m_range[index].Text("CODE"); !m_byCode.contains(code))
@@ -193,7 +215,16 @@ private:
 
     bool m_opened = false;
     std::once_flag m_read;
+    /// What a selection reads of each model of the range.
+    struct Model {
+        QString series;
+        FanMap map;
+        double largestMotor; ///< kW
+    };
+
     std::vector<Row> m_range;
+    std::vector<Model> m_models;
+    std::vector<ComefriDataReply> m_dimensions; ///< of each model of the range
     QHash<QString, size_t> m_byCode;
     std::vector<RISVENT> m_results;
 };

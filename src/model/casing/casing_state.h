@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class LengthReuse;
 namespace casing {
 struct NameWatch;
 class SheetPartsReuse;
@@ -73,6 +74,7 @@ struct CasingState {
 
     FormulaContext context;
     casing::SheetPartsReuse* partsReuse = nullptr; ///< while a unit is priced
+    LengthReuse* lengthReuse = nullptr;            ///< while a unit is priced
 
     int compartmentModules = 0;
     std::vector<double> compartmentDoorWidths; ///< one for each compartment

@@ -22,6 +22,7 @@
 #include "model/ratings/ecodesign.h"
 #include "model/ratings/energy_class.h"
 #include "model/sections/base_sect.h"
+#include "model/sections/length_reuse.h"
 #include "output/reports/price_detail.h"
 
 namespace pricing {
@@ -259,8 +260,10 @@ void RateUnit(Pricing& pricing)
 bool Run(Pricing& pricing, const PriceRequest& request)
 {
     COffer& offer = pricing.offer;
-    // The weights, the modules and the price each ask for the sections' parts, which one run leaves as they are.
+    // The weights, the modules and the price each ask for the sections' parts and lengths, which one run leaves as they
+    // are.
     casing::SheetPartsReuse partsOnce(offer);
+    LengthReuse lengthsOnce(offer);
     if (!offer.CheckSezioni())
         return pricing.Fail();
 

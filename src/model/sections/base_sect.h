@@ -214,7 +214,8 @@ public:
     /// The length that the catalogue gives for the unit's size, else the type's default.
     int GetCatalogueLength() const;
     /// The length by the catalogue's formulas for this section's type, or for `type`. Where none applies it is
-    /// `start`, by default the catalogue's length.
+    /// `start`, by default the catalogue's length. While a unit is priced, the same length asked again with every
+    /// input unchanged is the last one worked out (LengthReuse).
     int ComputeLength(std::optional<SectionType> type = {}, std::optional<int> start = {});
     virtual double AdjustLength(double length) { return length; }
     /// Rounds up to the step of the parameter STEPLEN.

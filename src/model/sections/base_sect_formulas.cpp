@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/text_tools.h"
+#include "model/casing/casing_state.h"
 #include "model/casing/sheet_metal.h"
 #include "model/casing/sheet_part.h"
 #include "model/casing/sheet_parts_reuse.h"
@@ -15,6 +16,7 @@
 #include "model/sections/accessory_list.h"
 #include "model/sections/damper.h"
 #include "model/sections/formula_parser.h"
+#include "model/sections/length_reuse.h"
 #include "model/sections/price_lines.h"
 #include "model/sections/section_layout.h"
 #include "model/sections/variable_table.h"
@@ -228,6 +230,9 @@ double CBaseSect::EvalFormula(const QString& formula)
     if (formula.trimmed().isEmpty())
         return 0;
     casing::NoteFormulaWithin(Offer().Casing());
+    LengthReuse* lengths = Offer().Casing().lengthReuse;
+    if (lengths)
+        lengths->NoteFormula(*this, formula);
 
     // "?CODE?" stands for the price of an article; the code may be a placeholder such as "@PRICEGSMM@".
     const auto priceOf = [this](const QString& code) {
@@ -236,11 +241,15 @@ double CBaseSect::EvalFormula(const QString& formula)
     };
     std::optional<QString> text = CFormulaParser::Substitute(formula, u'?', priceOf);
     if (text)
-        text = CFormulaParser::Substitute(*text, u'@', [this](const QString& name) { return GetVariable(name); });
+        text = CFormulaParser::Substitute(*text, u'@', [this, lengths](const QString& name) {
+            return lengths ? lengths->ReadName(*this, name, [&] { return GetVariable(name); }) : GetVariable(name);
+        });
     if (const std::optional<double> value =
             text ? CFormulaParser::Evaluate(pricing::ExpandTimeTable(m_offer, *text)) : std::nullopt)
         return *value;
 
+    if (lengths)
+        lengths->NoteFailure(*this);
     Prices().incomplete = true;
     ShowWarning(Format(text ? UiText(kFormulaNotValid) : "Error evaluating variable in formula %s", formula),
                 GetSectionName());

@@ -4,8 +4,10 @@
 
 #include "core/config.h"
 #include "core/numbers.h"
+#include "model/casing/casing_state.h"
 #include "model/casing/module.h"
 #include "model/offer/offer.h"
+#include "model/sections/length_reuse.h"
 #include "model/sections/section_layout.h"
 #include "model/sections/section_tables.h"
 
@@ -28,11 +30,18 @@ int CBaseSect::GetCatalogueLength() const
 
 int CBaseSect::ComputeLength(std::optional<SectionType> type, std::optional<int> start)
 {
-    for (const LengthFormula& row : LengthFormulas(type.value_or(m_type))) {
-        if (row.condition.isEmpty() || EvalFormula(row.condition) != 0)
-            return LunghezzaIntera(EvalFormula(row.formula));
-    }
-    return start.value_or(GetCatalogueLength());
+    const SectionType formulasOf = type.value_or(m_type);
+    const std::vector<LengthFormula>& rows = LengthFormulas(formulasOf);
+    const int fallback = start.value_or(GetCatalogueLength());
+    const auto compute = [&] {
+        for (const LengthFormula& row : rows) {
+            if (row.condition.isEmpty() || EvalFormula(row.condition) != 0)
+                return LunghezzaIntera(EvalFormula(row.formula));
+        }
+        return fallback;
+    };
+    LengthReuse* reuse = m_offer.Casing().lengthReuse;
+    return reuse && !rows.empty() ? reuse->Evaluate(*this, formulasOf, fallback, compute) : compute();
 }
 
 int CBaseSect::RoundLengthUp(double length)

@@ -65,6 +65,23 @@ TEST_F(FanLibraries, ComefriEcodesignDependsOnTheMotor)
     EXPECT_FALSE(Comefri().CheckErp(fan, {65, 0.9, 97, 2, 1.0 * fan.speed, 4}).compliantWithInverter);
 }
 
+TEST_F(FanLibraries, ComefriGivesEachModelsSizesFromItsDrawing)
+{
+    const auto sizes = [](const ComefriDataReply& reply) {
+        QStringList written;
+        for (const auto& [name, value] : reply)
+            written << name + '=' + QString::number(value);
+        return written.join(';');
+    };
+    ComefriDataReply reply;
+    EXPECT_EQ(Comefri().GetDimensions({"NPL 500 S4", "LG"}, reply), 0);
+    EXPECT_EQ(sizes(reply), "D=710;B=705;K=560;L=710;R=250");
+    EXPECT_EQ(Comefri().GetDimensions({" TLZ 400 R ", "RD0"}, reply), 0);
+    EXPECT_EQ(sizes(reply), "a=708;b=630;c=277;e=506;f=30;j=408;n=566;p=706;q1=5;ød=30");
+    EXPECT_LT(Comefri().GetDimensions({"TLZ 999 R", "RD0"}, reply), 0);
+    EXPECT_TRUE(reply.empty()) << "the sizes of the last fan asked for are not left";
+}
+
 TEST_F(FanLibraries, WeightFileStaysInItsFolder)
 {
     EXPECT_NEAR(ComefriPlugFanWeight("NPL 500 S4", 112), 51, 2);

@@ -3,7 +3,11 @@
 #include "model/sections/air_state.h"
 #include "model/sections/bare_unit.h"
 #include "model/sections/damper.h"
+#include "model/sections/length_reuse.h"
 #include "model/sections/section_layout.h"
+
+#include <functional>
+#include <optional>
 
 using testing::ElementsAre;
 
@@ -41,6 +45,48 @@ TEST_F(SectionGeometry, LengthComesFromTheUserThenTheFormulasThenTheCatalogue)
     section.Layout().productionLength = 801.9;
     offer.modes.productionChanges = true;
     EXPECT_EQ(section.GetLength(), 801);
+}
+
+TEST_F(SectionGeometry, LengthWorkedOutAgainWhileAUnitIsPricedComesOutAsItWouldWithoutReuse)
+{
+    // Each case asks for a section's length twice, changes one thing that its formulas read, and asks again: with
+    // the length of the last evaluation kept for reuse, as pricing keeps it, and without.
+    Catalogue(QString("INSERT INTO LUNGHEZZE VALUES (%1, 90, 612)").arg(offer.unit.IDMacchina));
+    const struct {
+        const char *what, *condition, *formula;
+        std::function<void(CBaseSect&)> change;
+    } cases[] = {
+        {"a name of the formula", "", "=@POSXSEZ@+500", [](CBaseSect& section) { section.Layout().start += 50; }},
+        {"a name of the condition", "=@ONTOP@", "=-333", [](CBaseSect& section) { section.SetOnTop(true); }},
+        {"the length where no formula holds", "=@ONTOP@", "=-333",
+         [](CBaseSect& section) { section.Layout().catalogueLength = 700; }},
+        {"the catalogue's formulas", "", "=@POSXSEZ@+500",
+         [](CBaseSect&) { Catalogue("UPDATE [FORMULE LUNGHEZZE] SET FORMULA = '=@POSXSEZ@+900'"); }},
+    };
+    for (const auto& [what, condition, formula, change] : cases) {
+        SCOPED_TRACE(what);
+        const auto lengths = [&](bool reuse) {
+            Catalogue("DELETE FROM [FORMULE LUNGHEZZE]");
+            Catalogue(QString("INSERT INTO [FORMULE LUNGHEZZE] VALUES (90, 1, %1, '%2')")
+                          .arg(*condition ? QString("'%1'").arg(condition) : "NULL", formula));
+            while (offer.GetSectionCount() > 0)
+                offer.RemoveSectionAt(0);
+            CBaseSect& section = Put();
+            std::optional<LengthReuse> pricing;
+            if (reuse)
+                pricing.emplace(offer);
+            std::vector<int> seen;
+            for (int turn = 0; turn < 3; ++turn) {
+                if (turn == 2)
+                    change(section);
+                seen.push_back(section.ComputeLength());
+            }
+            return seen;
+        };
+        const std::vector<int> reused = lengths(true);
+        EXPECT_EQ(reused, lengths(false));
+        EXPECT_NE(reused[2], reused[1]) << "the change makes a difference";
+    }
 }
 
 TEST_F(SectionGeometry, StretchesOfCasingRunBetweenJunctionsAndLookThroughEmptySections)
