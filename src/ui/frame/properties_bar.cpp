@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeWidget>
@@ -46,7 +47,9 @@ constexpr TextId kFanMinimum2016{911125};
 constexpr TextId kFanMinimum2018{911126};
 
 constexpr QColor kCompliant{0, 128, 0};
-constexpr int kPaneCharacters = 52; ///< the longest Italian name with its value, such as an absorbed power
+constexpr int kPaneCharacters = 52;  ///< the longest Italian name with its value, such as an absorbed power
+constexpr int kValueCharacters = 18; ///< a value's room beside the names, such as "1033,99 W/(m³/s)"
+constexpr int kValuePadding = 8;     ///< what an item leaves beside its text
 
 void AddProperty(QTreeWidgetItem* group, const QString& name, const QString& value, const QColor& colour = look::kText)
 {
@@ -143,7 +146,25 @@ void CWorkspacePropsBar::FillProperties()
     if (!m_ecodesign->isHidden())
         FillEcodesign();
     // The rows take the height of their wrapped values only once the columns have their widths.
-    QTimer::singleShot(0, m_list, [list = m_list] { list->doItemsLayout(); });
+    QTimer::singleShot(0, m_list, [this] {
+        KeepRoomForTheValues();
+        m_list->doItemsLayout();
+    });
+}
+
+// The names' column takes the width of the longest name, and the pane widens so that the values beside it keep theirs
+// rather than running past its right edge.
+void CWorkspacePropsBar::KeepRoomForTheValues()
+{
+    const QFontMetrics metrics = m_list->fontMetrics();
+    int values = 0;
+    for (QTreeWidgetItemIterator item(m_list); *item; ++item)
+        values = std::max(values, metrics.horizontalAdvance((*item)->text(1)));
+    values = std::min(values, kValueCharacters * metrics.averageCharWidth()) + kValuePadding;
+    m_list->resizeColumnToContents(0);
+    const int frames = 2 * m_list->frameWidth() + m_list->verticalScrollBar()->sizeHint().width();
+    m_list->setMinimumWidth(
+        std::max(kPaneCharacters * fontMetrics().averageCharWidth(), m_list->columnWidth(0) + values + frames));
 }
 
 void CWorkspacePropsBar::FillProject(bool calculated)

@@ -22,6 +22,7 @@ private:
     void FillProject(bool calculated);
     void FillApplication();
     void FillEcodesign();
+    void KeepRoomForTheValues();
     void OnApplicationChosen(int index);
 
     CZELDoc& m_document;

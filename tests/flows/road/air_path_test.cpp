@@ -131,20 +131,6 @@ protected:
         messages.Allow("already exists", Answer::Yes);
     }
 
-    /// Takes the standard unit of that model from the wizard's results table.
-    void ChooseStandardUnit(const QString& model)
-    {
-        const ui::WhenDialogOpens table("standardUnits", [&](QWidget& dialog) {
-            auto& rows = ui::Find<QTableWidget>(dialog, "standardUnitTable");
-            const auto found = rows.findItems(model, Qt::MatchExactly);
-            ASSERT_FALSE(found.isEmpty());
-            ui::ClickRow(dialog, "standardUnitTable", found.front()->row());
-            ui::Click(dialog, "ok");
-        });
-        ui::Click(Frame(), "results");
-        ASSERT_EQ(Offer().unit.sigla, model);
-    }
-
     CBaseSect* m_box = nullptr;
 };
 

@@ -1,6 +1,8 @@
 // The forms and dialogs that a sales engineer fills show each text whole, in either language: a choice, an
 // accessory, a unit's name, the sketch's dimensions.
 
+#include "core/profile.h"
+#include "model/wizard/plant_choices.h"
 #include "support/sample_offers.h"
 #include "support/ui/cut_texts.h"
 #include "support/ui/desktop_font.h"
@@ -128,6 +130,31 @@ TEST_P(WholeTexts, EveryAccessoryListOpensWideEnoughForItsChoicesFromTheFirstTim
                 << table.item(row, 0)->text().toStdString();
         EXPECT_EQ(ui::CutIn(Frame()), QStringList());
         ui::Screenshot(Frame(), QString("accessory_lists_%1_%2").arg(language, font));
+    });
+}
+
+// The properties pane beside the forms, with its ecodesign figures, for each sample offer and a ducted ZD30, in Qt's
+// font and a desktop's.
+TEST_P(WholeTexts, ThePropertiesPaneShowsItsValuesWholeInEitherFont)
+{
+    const QString language = GetParam();
+    InEitherFont([&](const QString& font) {
+        const auto look = [&](const QString& name) {
+            const QString shot = QString("properties_%1_%2_%3").arg(name, language, font);
+            QWidget& pane = ui::Find(Frame(), "propertiesPane");
+            ui::Screenshot(pane, shot);
+            EXPECT_EQ(ui::CutIn(pane), QStringList()) << shot.toStdString();
+        };
+        StartAsUser(GetParam());
+        for (const char* offer : {kSupplyUnitOffer, kReferenceUnitOffer, kWheelUnitsOffer}) {
+            ImportThroughWindow(offer);
+            look(QString(offer).section('.', 0, 0));
+        }
+        StartAsUserOnGuidedUnit("series9", 3000, GetParam(),
+                                [](QWidget& wizard) { ui::Choose(wizard, "coilType", plant::kFourPipes); });
+        ChooseStandardUnit("ZD30");
+        look("ZD30");
+        WriteProfileInt("Options", "GUIDA", 0);
     });
 }
 

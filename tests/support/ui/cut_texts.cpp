@@ -14,7 +14,9 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
+#include <QTreeWidget>
 
 namespace ui {
 
@@ -101,6 +103,50 @@ void AddCutColumns(const QWidget& window, QStringList& cut)
     }
 }
 
+QModelIndex IndexOf(const QTreeWidget& tree, const QTreeWidgetItem& item, int column)
+{
+    auto* self = const_cast<QTreeWidgetItem*>(&item);
+    const QTreeWidgetItem* parent = item.parent();
+    if (!parent)
+        return tree.model()->index(tree.indexOfTopLevelItem(self), column);
+    return tree.model()->index(parent->indexOfChild(self), column, IndexOf(tree, *parent, 0));
+}
+
+// A tree's value is cut where its column reaches past the viewport, where a column that does not wrap is narrower
+// than its item's delegate measures it, or where the row is lower than its item's delegate needs for the wrapped lines.
+void AddCutTreeValues(const QWidget& window, QStringList& cut)
+{
+    for (QTreeWidget* tree : window.findChildren<QTreeWidget*>()) {
+        if (!tree->isVisible())
+            continue;
+        const int viewportRight = tree->viewport()->rect().right();
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            QTreeWidgetItem& item = **it;
+            const QRect row = tree->visualItemRect(&item);
+            if (item.isFirstColumnSpanned() || row.isEmpty())
+                continue;
+            for (int column = 0; column < tree->columnCount(); ++column) {
+                const QString text = item.text(column);
+                const QHeaderView& header = *tree->header();
+                if (text.isEmpty())
+                    continue;
+                QStyleOptionViewItem option;
+                option.initFrom(tree->viewport());
+                option.font = item.font(column);
+                option.fontMetrics = QFontMetrics(option.font);
+                option.rect =
+                    QRect(header.sectionViewportPosition(column), row.top(), header.sectionSize(column), row.height());
+                if (tree->wordWrap())
+                    option.features |= QStyleOptionViewItem::WrapText;
+                const QSize needed = tree->itemDelegate()->sizeHint(option, IndexOf(*tree, item, column));
+                const bool narrow = !tree->wordWrap() && header.sectionSize(column) < needed.width();
+                if (option.rect.right() > viewportRight || narrow || needed.height() > row.height())
+                    cut << text;
+            }
+        }
+    }
+}
+
 // Inside a framed group's border: a box that runs under the border has its edge and its arrow painted over.
 QRect InsideOf(const QWidget& group)
 {
@@ -137,6 +183,7 @@ QStringList CutIn(const QWidget& window, Choices choices)
     AddCutCheckBoxes(window, cut);
     AddCutFields(window, cut);
     AddCutColumns(window, cut);
+    AddCutTreeValues(window, cut);
     AddWidgetsPastTheirGroup(window, cut);
     return cut;
 }

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTableWidget>
 
 namespace {
 
@@ -56,6 +57,19 @@ void FlowTest::UseSmallScreen()
 {
     Frame().showNormal();
     ui::Open(Frame(), kSmallScreen);
+}
+
+void FlowTest::ChooseStandardUnit(const QString& model)
+{
+    const ui::WhenDialogOpens table("standardUnits", [&](QWidget& dialog) {
+        auto& rows = ui::Find<QTableWidget>(dialog, "standardUnitTable");
+        const auto found = rows.findItems(model, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty());
+        ui::ClickRow(dialog, "standardUnitTable", found.front()->row());
+        ui::Click(dialog, "ok");
+    });
+    ui::Click(Frame(), "results");
+    ASSERT_EQ(Offer().unit.sigla, model);
 }
 
 void FlowTest::NewUnit(int airFlow, const QString& command, const WizardStep& beforeConfirming)

@@ -24,6 +24,8 @@ protected:
     CMainFrame& StartAsUserOnGuidedUnit(const QString& series, int airFlow, const char* language = kEnglish,
                                         const WizardStep& onFirstPage = {});
     void UseSmallScreen();
+    /// Takes the standard unit of that model from the wizard's results table.
+    void ChooseStandardUnit(const QString& model);
     COffer& Offer() const { return Frame().Offer(); }
 
     /// A new offer, or with the command "newUnit" a further unit, sized in the wizard for the air flow in m³/h;
