@@ -81,9 +81,14 @@ void SectionSelection::UpdateMessage(MessageSource source, bool highlight)
 
 QString SectionSelection::MessageText() const
 {
-    if (m_messageSource == MessageSource::Text)
-        return m_section.GetMessage();
-    return m_section.GetMessageId() > TextId{} ? UiText(m_section.GetMessageId()) : QString();
+    const QString idText = m_section.GetMessageId() > TextId{} ? UiText(m_section.GetMessageId()) : QString();
+    switch (m_messageSource) {
+    case MessageSource::Text: return m_section.GetMessage();
+    case MessageSource::TextId: return idText;
+    case MessageSource::Both: break;
+    }
+    const QString text = m_section.GetMessage();
+    return text.isEmpty() || idText.isEmpty() ? text + idText : text + "\n\n" + idText;
 }
 
 QString SectionSelection::Caption() const

@@ -43,8 +43,10 @@ public:
     /// What follows a choice. An override adds its accessory rules and calls this one.
     virtual void OnGridChanged(int accessory, int value);
 
-    enum class MessageSource { TextId, Text };
-    /// Shows the section's message id, or its message text, on the form's status line.
+    /// `Both` shows the message text and, below it, the text of the message id: a form that keeps its notes apart
+    /// from the section's error.
+    enum class MessageSource { TextId, Text, Both };
+    /// Shows the section's message id, or its message text, or both, on the form's status line.
     void UpdateMessage(MessageSource source = MessageSource::TextId, bool highlight = false);
     QString MessageText() const;
     bool IsMessageHighlighted() const { return m_highlighted; }

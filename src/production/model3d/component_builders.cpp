@@ -97,8 +97,7 @@ int C3DSolidExporter::TellFailure(int code, const QString& templ, const QString&
 int C3DSolidExporter::PlaceComponent(int module, const CModuleInfo& info, const ComponentPart& part, Placing placing)
 {
     const QString assemblyFile = ModuleAssemblyFile(info.modulo, module);
-    const auto assembly = ReadSolidAssembly(assemblyFile);
-    const int number = assembly ? static_cast<int>(assembly->occurrences.size()) + 1 : 1;
+    const int number = OccurrencesIn(module, info) + 1;
     const bool placed = AddToModule(module, info,
                                     {part.file + ":" + QString::number(number),
                                      QDir(outputFolder).relativeFilePath(PartFileOf(part)), part.placement, true});

@@ -148,9 +148,7 @@ void C3DSolidExporter::SetClear(int module, int first, std::initializer_list<int
     }
     if (shift == std::array<double, 3>{})
         return;
-    SolidAssembly moved = *known;
-    for (size_t index = first; index < moved.occurrences.size(); ++index)
-        moved.occurrences[index].placement = MovedBy(moved.occurrences[index].placement, shift);
-    if (WriteSolidAssembly(moved, ModuleAssemblyFile(modules[module].info.modulo, module + 1)))
-        *known = std::move(moved);
+    for (size_t index = first; index < known->occurrences.size(); ++index)
+        known->occurrences[index].placement = MovedBy(known->occurrences[index].placement, shift);
+    m_unwritten.insert(ModuleAssemblyFile(modules[module].info.modulo, module + 1));
 }

@@ -150,8 +150,7 @@ int C3DSolidExporter::BuildSheetMetalPart(int module, MyModule& record, const CM
     } catch (const std::out_of_range&) {
         return 2; // the part's dimensions are too few for its placement
     }
-    const auto assembly = ReadSolidAssembly(ModuleAssemblyFile(info.modulo, module + 1));
-    const int occurrence = assembly ? static_cast<int>(assembly->occurrences.size()) + 1 : 1;
+    const int occurrence = OccurrencesIn(module + 1, info) + 1;
     return AddToModule(module + 1, info,
                        {QFileInfo(file).completeBaseName() + ":" + QString::number(occurrence),
                         QDir(outputFolder).relativeFilePath(file), at, true})

@@ -56,6 +56,7 @@ int C3DSolidExporter::Connect()
 int C3DSolidExporter::PrepareSession(bool begin, bool skipFiles)
 {
     QDir().mkpath(outputFolder);
+    const bool modulesWritten = WriteModuleAssemblies();
     if (begin) {
         QDir(outputFolder).rmdir("OldVersions");
         m_unit.reset();
@@ -64,7 +65,7 @@ int C3DSolidExporter::PrepareSession(bool begin, bool skipFiles)
         m_moduleAssemblies.clear();
         return 1;
     }
-    if (skipFiles || !m_unit)
+    if (skipFiles || !m_unit || !modulesWritten)
         return 1;
     Weigh();
     if (!WriteSolidAssembly(*m_unit, UnitAssemblyFile())) {
@@ -165,12 +166,27 @@ bool C3DSolidExporter::AddToModule(int module, const CModuleInfo& info, const So
     SolidAssembly* known = ModuleAssembly(file);
     if (!known)
         return false;
-    SolidAssembly assembly = *known;
-    assembly.occurrences.push_back(occurrence);
-    if (!WriteSolidAssembly(assembly, file))
-        return false;
-    *known = std::move(assembly);
+    known->occurrences.push_back(occurrence);
+    m_unwritten.insert(file);
     return true;
+}
+
+int C3DSolidExporter::OccurrencesIn(int module, const CModuleInfo& info)
+{
+    const SolidAssembly* assembly = ModuleAssembly(ModuleAssemblyFile(info.modulo, module));
+    return assembly ? static_cast<int>(assembly->occurrences.size()) : 0;
+}
+
+bool C3DSolidExporter::WriteModuleAssemblies()
+{
+    bool written = true;
+    for (const QString& file : m_unwritten)
+        if (!WriteSolidAssembly(m_moduleAssemblies.at(file), file)) {
+            ShowError(Format("%s cannot be written", file));
+            written = false;
+        }
+    m_unwritten.clear();
+    return written;
 }
 
 namespace {
@@ -258,6 +274,7 @@ int C3DSolidExporter::BuildModule(double x, double y, double z, double L, double
     const QString library = libraryFolder + '/' + subfolder;
     const QString assemblyFile = ModuleAssemblyFile(info.modulo, module);
     m_moduleAssemblies.erase(assemblyFile); // made again from the library's
+    m_unwritten.erase(assemblyFile);
     const int copied = CopyPartFile(library + '/' + info.modulo + kSolidAssemblyExtension, assemblyFile, true);
     if (copied != copy_code::Copied && copied != copy_code::Existing)
         return copied;
@@ -435,13 +452,11 @@ void C3DSolidExporter::TurnOverAlong(int module)
     const auto known = m_moduleAssemblies.find(file);
     if (known == m_moduleAssemblies.end())
         return;
-    SolidAssembly assembly = known->second;
-    for (SolidOccurrence& occurrence : assembly.occurrences)
+    for (SolidOccurrence& occurrence : known->second.occurrences)
         if (const auto placed = PlacedBox(occurrence))
             occurrence.placement =
                 HalfTurnedAbout(occurrence.placement, record.L / 2, (placed->min[1] + placed->max[1]) / 2);
-    if (WriteSolidAssembly(assembly, file))
-        known->second = std::move(assembly);
+    m_unwritten.insert(file);
 }
 
 // The casing prices each module's panels and structure by weight; the model's parts are given the same: each panel
@@ -454,7 +469,7 @@ void C3DSolidExporter::Weigh()
         const MyModule& record = modules.at(module - 1);
         panelWeight += record.pesoPannelli;
         structureWeight += record.pesoStruttura;
-        const auto assembly = ReadSolidAssembly(ModuleAssemblyFile(record.info.modulo, module));
+        const SolidAssembly* assembly = ModuleAssembly(ModuleAssemblyFile(record.info.modulo, module));
         if (assembly)
             for (const SolidOccurrence& occurrence : assembly->occurrences)
                 ++uses[QDir(outputFolder).filePath(occurrence.file)];

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 /// The export into our own solid modeller: the library's template parts are copied into the output folder and set
@@ -109,6 +110,9 @@ public:
     /// Whether this export's session ended with its STEP file written; a file left from before does not count.
     bool StepWritten() const { return m_stepWritten; }
     QString ModuleAssemblyFile(const QString& name, int module) const;
+    /// Writes the module assemblies that took parts, turns or moves since they were last written; the session's end
+    /// and start do it. False, each told, when one cannot be written.
+    bool WriteModuleAssemblies();
 
 private:
     /// Whether a component whose part cannot be added to its module's assembly counts as placed.
@@ -124,8 +128,10 @@ private:
     /// Adds the prepared part to the assembly of the module of that number (from 1).
     int PlaceComponent(int module, const CModuleInfo& info, const ComponentPart& part, Placing placing);
     bool AddToModule(int module, const CModuleInfo& info, const SolidOccurrence& occurrence);
-    /// The module's assembly as this export last wrote it, read once; null when it cannot be read.
+    /// The module's assembly as this export holds it, read once; null when it cannot be read.
     SolidAssembly* ModuleAssembly(const QString& file);
+    /// How many occurrences the assembly of the module of that number (from 1) holds: 0 when it cannot be read.
+    int OccurrencesIn(int module, const CModuleInfo& info);
 
     // What stands where in a module (free_room.cpp)
 
@@ -146,8 +152,11 @@ private:
     std::optional<SolidPart> m_openSheet;
     bool m_stepWritten = false;
 
-    /// Each module's assembly as this export last wrote it, by its file.
+    /// Each module's assembly as this export holds it, by its file. A module takes its parts one by one, and the
+    /// assemblies are written when the session ends, each once, not at every part.
     std::map<QString, SolidAssembly> m_moduleAssemblies;
+    /// The files of those changed since they were written.
+    std::set<QString> m_unwritten;
     /// Each part file as read, and its box in its own frame, made once.
     std::map<QString, std::optional<SolidPart>> m_parts;
     std::map<QString, std::optional<SolidBox>> m_partBounds;

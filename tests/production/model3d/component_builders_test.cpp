@@ -29,9 +29,10 @@ protected:
             WriteSolidAssembly({"modulo", {}}, exporter.ModuleAssemblyFile("modulo", number));
     }
 
-    /// The part files that the module of that number (from 1) holds, in order.
-    QStringList Held(int number) const
+    /// The part files that the module of that number (from 1) holds, in order, as its file says.
+    QStringList Held(int number)
     {
+        exporter.WriteModuleAssemblies();
         QStringList files;
         if (const auto assembly = ReadSolidAssembly(exporter.ModuleAssemblyFile("modulo", number)))
             for (const SolidOccurrence& occurrence : assembly->occurrences)
@@ -198,6 +199,19 @@ TEST_F(ComponentBuilders, APartThatCannotBePlacedFailsButForCoilsAndDampers)
     EXPECT_EQ(exporter.BuildFan(0, record, record.info,
                                 Sized({{"LHORZ", 700}, {"LARGHEZZATOT", 700}, {"LALTO", 800}}, "ZF400")),
               2);
+}
+
+// The module's assembly is written when the session ends: a file that cannot be written then is told.
+TEST_F(ComponentBuilders, AModuleAssemblyThatCannotBeWrittenAtTheSessionsEndIsTold)
+{
+    MyModule& record = exporter.modules[0];
+    ASSERT_EQ(
+        exporter.BuildSilencer(1, record, record.info, Sized({{"LEN", 600}, {"ALT", 1200}, {"SETTO", 200}}, "Sil")), 0);
+    const QString file = exporter.ModuleAssemblyFile("modulo", 1);
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkdir(file)); // a folder in the file's place
+    messages.Expect("modulo_01.assembly cannot be written");
+    exporter.PrepareSession(false, false);
 }
 
 } // namespace

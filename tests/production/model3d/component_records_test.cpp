@@ -27,8 +27,10 @@ protected:
         exporter.ExportUnit(unit.offer);
     }
 
-    int Occurrences(int module) const
+    /// The occurrences in the module's assembly file, with what the exporter holds written.
+    int Occurrences(int module)
     {
+        exporter.WriteModuleAssemblies();
         const auto assembly =
             ReadSolidAssembly(exporter.ModuleAssemblyFile(exporter.modules[module].info.modulo, module + 1));
         return assembly ? static_cast<int>(assembly->occurrences.size()) : -1;

@@ -39,7 +39,7 @@ bool IsBuiltAsTwin(const CVentMandata& fan, const RISVENT& candidate)
 {
     if (candidate.modelName.contains("G2L"))
         return true;
-    const bool inScroll = fan.Has(acc::FanType, val::ForwardFan) || fan.Has(acc::FanType, val::BackwardFan);
+    const bool inScroll = fan.tipoVentola == FanKind::Forward || fan.tipoVentola == FanKind::Backward;
     return fan.IsMadeBy(FanMaker::Gebhardt) && inScroll && fan.Has(acc::FanMotorKind, val::AtexMotor);
 }
 
@@ -131,7 +131,7 @@ void TakeDimensions(CVentMandata& fan, const FanDrawing& drawing)
     }
     if (fan.IsMadeBy(FanMaker::EbmPapst))
         TakeInstallationSizes(fan);
-    if (fan.IsMadeBy(FanMaker::Gebhardt) && fan.WantsPlugFan()) {
+    if (fan.IsMadeBy(FanMaker::Gebhardt) && fan.IsPlugFan()) {
         TakeGebhardtPlugFanSizes(fan);
         return;
     }
@@ -199,7 +199,7 @@ void ComputeFrequencies(CVentMandata& fan)
     const RISVENT& chosen = fan.m_RisVent;
     const DATIMOTORE& motor = fan.infoMotore;
     double frequency = 0;
-    if (fan.HasMotor() && fan.IsMadeBy(FanMaker::Gebhardt) && fan.WantsPlugFan()) {
+    if (fan.HasMotor() && fan.IsMadeBy(FanMaker::Gebhardt) && fan.IsPlugFan()) {
         // The service gives the plug fan's frequency on its inverter, and the highest, in this order.
         fan.electrics.operatingFrequency = chosen.maxFrequency;
         fan.electrics.maxFrequency = chosen.operatingFrequency;
@@ -247,16 +247,16 @@ void FanSelection::OnApplicaVentilatore(const FanRow& row)
     TakeSpectra(m_fan);
     SelezionaMotore();
     const bool hasFrame = MountMotor();
-    if (m_bFilling || !CheckFanLock(row))
+    if (m_bFilling)
         return;
-
-    if (!m_fan.HasMotor())
-        ShowMessage(UiText(txt::NoMotor));
-    if (!hasFrame && m_fan.GetParameter("TIPOSELAMMORTIZZATORE") == 1) {
-        ShowMessage(UiText(txt::NoBaseFrame));
-        RefuseFan();
-    }
-    ShowEcodesignNote();
+    // The form's note line keeps its notes; the reasons why the fan cannot be used are the section's error.
+    const FanLock lock = CheckFanLock(row);
+    if (lock == FanLock::None)
+        CheckMotorFound();
+    if (lock != FanLock::Refused)
+        CheckBaseFrame(hasFrame);
+    ShowEcodesignNote(lock == FanLock::Shown);
+    UpdateMessage(MessageSource::Both, true);
 }
 
 void FanSelection::SelezionaMotore()
@@ -316,18 +316,46 @@ void FanSelection::CheckPesoAmmortizzatori()
         Set(acc::FanMounts, val::SpringMounts);
 }
 
-/// False when the fan is refused as too wide for a casing of fixed size. The maker's own staff may be only warned.
-bool FanSelection::CheckFanLock(const FanRow& row)
+/// A fan too wide for a casing of fixed size is refused, with the section's error. The maker's own staff are shown how
+/// much wider the unit would have to be, and are refused the fan only where the settings lock it.
+FanSelection::FanLock FanSelection::CheckFanLock(const FanRow& row)
 {
-    if (row.missingWidth <= 0)
-        return true;
+    if (row.missingWidth <= 0) {
+        ClearError(txt::FanDoesNotFit);
+        return FanLock::None;
+    }
     const bool locked = GetConfigInt("BLOCCAVENTILATORE") != 0;
-    const bool inHouse = IsInHouse(Offer());
-    ShowMessage(locked || inHouse ? WithValue(txt::UnitTooNarrow, row.missingWidth) : UiText(txt::FanDoesNotFit));
-    if (inHouse && !locked)
-        return true;
+    if (locked || IsInHouse(Offer())) {
+        ShowMessage(WithValue(txt::UnitTooNarrow, row.missingWidth));
+        if (locked)
+            RefuseFan();
+        return FanLock::Shown;
+    }
     RefuseFan();
-    return false;
+    m_fan.SetMessageId(txt::FanDoesNotFit);
+    return FanLock::Refused;
+}
+
+void FanSelection::CheckMotorFound()
+{
+    if (!m_fan.HasMotor() && m_Motori.empty())
+        m_fan.SetMessageId(txt::NoMotor);
+    else
+        ClearError(txt::NoMotor);
+}
+
+void FanSelection::CheckBaseFrame(bool hasFrame)
+{
+    if (hasFrame || m_fan.GetParameter("TIPOSELAMMORTIZZATORE") != 1)
+        return;
+    RefuseFan();
+    m_fan.SetMessageId(txt::NoBaseFrame);
+}
+
+void FanSelection::ClearError(TextId error)
+{
+    if (m_fan.GetMessageId() == error)
+        m_fan.SetMessageId({});
 }
 
 void FanSelection::RefuseFan()
@@ -336,15 +364,21 @@ void FanSelection::RefuseFan()
     m_fan.request.selPos = FanRequest::kNoRow;
 }
 
-void FanSelection::ShowEcodesignNote()
+/// Once every section is calculated: whether the fan, and the unit with it, meet the Ecodesign tier. A fan that meets
+/// it clears the note line, unless the line says how much wider the unit must be.
+void FanSelection::ShowEcodesignNote(bool keepLockNote)
 {
-    constexpr int kUnitErpTier = 2016;
+    constexpr int kNextErpTier = 2016;
     COffer& offer = Offer();
     if (!offer.unit.ECODESIGN || !offer.CheckSezioni())
         return;
-    const bool fanComplies = m_fan.m_RisVent.erpYear >= kCurrentErpTier;
-    if (fanComplies && VerificaEfficienzaVentilatore(offer).grade != ErpTier::None)
+    const int fanTier = m_fan.m_RisVent.erpYear;
+    if (fanTier >= kCurrentErpTier && VerificaEfficienzaVentilatore(offer).grade != ErpTier::None) {
+        if (!keepLockNote)
+            ShowMessage({});
         return;
-    const QString note = WithValue(txt::BelowErpTier, fanComplies ? kUnitErpTier : kCurrentErpTier);
+    }
+    // A fan made for this tier is measured against the next one.
+    const QString note = WithValue(txt::BelowErpTier, fanTier == kCurrentErpTier ? kNextErpTier : kCurrentErpTier);
     ShowMessage(m_fan.GetMessage().isEmpty() ? note : m_fan.GetMessage() + "\n\n" + note);
 }

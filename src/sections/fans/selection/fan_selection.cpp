@@ -294,8 +294,9 @@ QString FanSelection::InfoText() const
 
 QString FanSelection::AtexText() const
 {
-    // Only the plug fans of these two makers come certified as a whole, each with its own marking
-    if (!m_fan.Has(acc::FanMotorKind, val::AtexMotor) || !m_fan.WantsPlugFan())
+    // Only the plug fans of these two makers come certified as a whole, each with its own marking. It is the fan
+    // chosen that is marked, whatever kind is asked for until the next calculation.
+    if (!m_fan.Has(acc::FanMotorKind, val::AtexMotor) || !m_fan.IsPlugFan())
         return {};
     if (m_fan.IsMadeBy(FanMaker::Gebhardt))
         return "Ex II 2G II B T4";

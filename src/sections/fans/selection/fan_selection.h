@@ -139,8 +139,12 @@ private:
     bool MountMotor();
     void UpdateInverter();
     void CheckPesoAmmortizzatori();
-    bool CheckFanLock(const FanRow& row);
-    void ShowEcodesignNote();
+    enum class FanLock { None, Shown, Refused };
+    FanLock CheckFanLock(const FanRow& row);
+    void CheckMotorFound();
+    void CheckBaseFrame(bool hasFrame);
+    void ClearError(TextId error);
+    void ShowEcodesignNote(bool keepLockNote);
     void RefuseFan();
 
     // Choice and accessory rules (fan_choice_rules.cpp, fan_accessory_rules.cpp)

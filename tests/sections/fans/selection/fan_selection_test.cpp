@@ -366,29 +366,34 @@ TEST_F(FanSelectionTest, TheAccessoriesFollowMakerAndMotor)
     EXPECT_EQ(fan.nVentTot, 1) << "the series is back to one that makes no wall";
 }
 
+// The marking is the chosen fan's: until the next calculation the kind asked for may be another.
 TEST_F(FanSelectionTest, TheFormNamesTheAtexClassOfAPlugFanOfTheTwoMakersThatCertifyIt)
 {
     struct Case {
         FanMaker maker;
-        int type;
+        FanKind chosen;
+        int asked;
         int motor;
         const char* label;
     };
     const Case cases[] = {
-        {FanMaker::Gebhardt, val::PlugFan, val::AtexMotor, "Ex II 2G II B T4"},
-        {FanMaker::ZiehlAbegg, val::PlugFan, val::AtexMotor, "Ex II 2G c II B T4"},
-        {FanMaker::ZiehlAbegg, val::BackwardFan, val::AtexMotor, ""},
-        {FanMaker::Gebhardt, val::BackwardFan, val::AtexMotor, ""},
-        {FanMaker::Comefri, val::PlugFan, val::AtexMotor, ""},
-        {FanMaker::Gebhardt, val::PlugFan, val::StandardMotor, ""},
+        {FanMaker::Gebhardt, FanKind::Plug, val::PlugFan, val::AtexMotor, "Ex II 2G II B T4"},
+        {FanMaker::ZiehlAbegg, FanKind::Plug, val::PlugFan, val::AtexMotor, "Ex II 2G c II B T4"},
+        {FanMaker::ZiehlAbegg, FanKind::Plug, val::BackwardFan, val::AtexMotor, "Ex II 2G c II B T4"},
+        {FanMaker::Gebhardt, FanKind::Backward, val::PlugFan, val::AtexMotor, ""},
+        {FanMaker::ZiehlAbegg, FanKind::Backward, val::BackwardFan, val::AtexMotor, ""},
+        {FanMaker::Comefri, FanKind::Plug, val::PlugFan, val::AtexMotor, ""},
+        {FanMaker::Gebhardt, FanKind::Plug, val::PlugFan, val::StandardMotor, ""},
     };
     FanUnit unit;
     CVentMandata& fan = unit.Fan();
     for (const Case& c : cases) {
         fan.request.marca = c.maker;
-        fan.SetValAccessorio(acc::FanType, c.type);
+        fan.tipoVentola = c.chosen;
+        fan.SetValAccessorio(acc::FanType, c.asked);
         fan.SetValAccessorio(acc::FanMotorKind, c.motor);
-        EXPECT_EQ(unit.Selection().AtexText(), c.label) << static_cast<int>(c.maker) << " " << c.type;
+        EXPECT_EQ(unit.Selection().AtexText(), c.label)
+            << static_cast<int>(c.maker) << " " << static_cast<int>(c.chosen) << " " << c.asked;
     }
 }
 
