@@ -1,3 +1,4 @@
+#include "core/format.h"
 #include "model/offer/unit_drawing.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/section_selection.h"
@@ -8,8 +9,10 @@
 #include "support/stand_in_sections.h"
 #include "support/test_unit.h"
 
+#include <QFile>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -208,6 +211,122 @@ TEST_F(Drawing, ThePiecesOfATopOpeningStackUpwards)
     EXPECT_GT(cover({.internal = true}).top(), 0);
     box.SetValAccessorio(acc::SecondDamperKind, val::NoSecondDamper);
     EXPECT_TRUE(cover({}).isEmpty());
+}
+
+/// A section's picture drawn between `inkFrom` and `inkTo` of its width, with blank ends outside: the casing has a
+/// border 2 wide, which reaches 1 further out.
+struct InkedPicture {
+    double width;
+    double inkFrom;
+    double inkTo;
+
+    QString Write(const QString& folder, const QString& name, const char* colour) const
+    {
+        const QString path = folder + '/' + name + ".svg";
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            QString(R"(<svg xmlns="http://www.w3.org/2000/svg" width="%1" height="100" viewBox="0 0 %1 100">)"
+                    R"(<rect x="%2" y="0" width="%3" height="100" fill="%4" stroke="%4" stroke-width="2"/></svg>)")
+                .arg(width)
+                .arg(inkFrom)
+                .arg(inkTo - inkFrom)
+                .arg(colour)
+                .toUtf8());
+        return path;
+    }
+};
+
+/// The columns of the image in which that colour shows.
+std::pair<int, int> ColumnsOf(const QImage& image, QRgb colour)
+{
+    int first = image.width(), last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return {first, last};
+}
+
+// Two neighbours close up over the blank ends of their pictures, by at most 20/35 of a deck, and only after a section
+// wider than 15/35 of a deck; what either draws stays in sight, and the marks below them apart. Seen on the drawing
+// that the printed page shows, at its own size of one pixel a unit.
+TEST_F(Drawing, NeighboursCloseUpOverTheBlankEndsOfTheirPictures)
+{
+    struct Case {
+        const char* what;
+        InkedPicture first, second;
+        bool firstReversed;
+        double overlap;
+    };
+    constexpr double kMost = 20.0 / 35 * UnitDrawing::kDeckHeight;
+    const Case cases[] = {
+        {"blank ends wider than the most", {100, 10, 60}, {100, 40, 90}, false, kMost},
+        {"narrower blank ends", {80, 0, 70}, {60, 5, 60}, false, (80 - 71) + (5 - 1)},
+        {"after a narrow section", {40, 15, 25}, {100, 40, 90}, false, 0},
+        {"drawn to their ends", {100, 0, 100}, {60, 0, 60}, false, 0},
+        {"a reversed section's picture mirrored", {100, 0, 60}, {100, 10, 100}, true, 10 - 1},
+        {"marks kept apart", {50, 0, 10}, {20, 10, 20}, false, (50 + 20) / 2.0 - 13 - 3},
+    };
+    const QTemporaryDir folder;
+    int written = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        ++written;
+        TestUnit twoSections;
+        twoSections.offer.unit.AUTOISPEZIONE = false;
+        CBaseSect& first = twoSections.Add(CellFilter);
+        CBaseSect& second = twoSections.Add(HotWaterCoil);
+        first.Symbol().picture.Load(test.first.Write(folder.path(), Format("first%d", written), "#ff0000"));
+        second.Symbol().picture.Load(test.second.Write(folder.path(), Format("second%d", written), "#0000ff"));
+        twoSections.editor.RicomponiModuli();
+        first.m_reversedFlow = test.firstReversed;
+        const UnitDrawing drawing(twoSections.offer, {.marks = true});
+        const QRectF one = Box(first), other = Box(second);
+        EXPECT_NEAR(one.right() - other.left(), test.overlap, 0.3);
+
+        const QImage page = RecordUnitDrawing(twoSections.offer).CreateBitmap();
+        page.save(ArtifactPath(Format("closing_up_%d.png", written)));
+        const auto [redFrom, redTo] = ColumnsOf(page, qRgb(255, 0, 0));
+        const auto [blueFrom, blueTo] = ColumnsOf(page, qRgb(0, 0, 255));
+        const double firstInk = test.first.inkTo - test.first.inkFrom,
+                     secondInk = test.second.inkTo - test.second.inkFrom;
+        EXPECT_NEAR(redTo - redFrom, firstInk, 2.5) << "the first picture shows whole";
+        EXPECT_NEAR(blueTo - blueFrom, secondInk, 2.5) << "the second picture shows whole";
+        EXPECT_LT(redTo, blueFrom) << "the pictures do not run into each other";
+        EXPECT_GE(std::abs(other.center().x() - one.center().x()), 13 + 3) << "the marks stand apart";
+    }
+}
+
+// The sample's pictures are drawn to their ends, so its neighbours stand end to end: no section of the sample offers
+// covers another's casing, door, filter or coil.
+TEST_F(Drawing, TheSampleOffersSectionsStandEndToEnd)
+{
+    for (const char* file : {kSupplyUnitOffer, kReferenceUnitOffer, kWheelUnitsOffer}) {
+        TestUnit sample;
+        ImportSampleOffer(sample.document, file);
+        for (const RigheOffertaS& row : std::vector(sample.offer.units)) {
+            SCOPED_TRACE(Format("%s, unit %d", file, row.POSMACCHINA).toStdString());
+            ASSERT_TRUE(sample.editor.OpenUnit(row.IDOFFERRIGHE));
+            const UnitDrawing drawing(sample.offer, {.marks = true});
+            for (const bool upper : {false, true}) {
+                std::vector<UnitDrawing::Place> deck;
+                for (const UnitDrawing::Place& place : drawing.Places())
+                    if (!place.box.isEmpty() && (place.bothDecks || place.upperDeck == upper))
+                        deck.push_back(place);
+                std::ranges::sort(deck, {}, [](const UnitDrawing::Place& place) { return place.box.left(); });
+                for (size_t index = 1; index < deck.size(); ++index) {
+                    const QRectF before = deck[index - 1].box, after = deck[index].box;
+                    SCOPED_TRACE(deck[index].section->GetSectionName().toStdString());
+                    if (before.bottom() <= after.top() || after.bottom() <= before.top())
+                        continue; // one stands on the other
+                    EXPECT_NEAR(after.left(), before.right(), 1e-6);
+                }
+            }
+        }
+    }
 }
 
 } // namespace
