@@ -231,10 +231,14 @@ QRectF UnitDrawing::Place::Span() const
 
 CBaseSect* UnitDrawing::SectionAt(QPointF point) const
 {
-    auto found = std::ranges::find_if(m_places, [&](const Place& place) { return place.box.contains(point); });
-    if (found == m_places.end())
-        found = std::ranges::find_if(m_places, [&](const Place& place) { return place.Span().contains(point); });
-    return found == m_places.end() ? nullptr : found->section;
+    // Where neighbours close up, the one drawn later lies on top.
+    const auto inBox = std::ranges::find_if(m_places.rbegin(), m_places.rend(),
+                                            [&](const Place& place) { return place.box.contains(point); });
+    if (inBox != m_places.rend())
+        return inBox->section;
+    const auto inSpan =
+        std::ranges::find_if(m_places, [&](const Place& place) { return place.Span().contains(point); });
+    return inSpan == m_places.end() ? nullptr : inSpan->section;
 }
 
 QTransform UnitDrawing::FitInto(const QRectF& target, double maxDeckHeight) const

@@ -1,5 +1,6 @@
 #include "core/format.h"
 #include "core/profile.h"
+#include "support/inked_pictures.h"
 #include "support/sample_offers.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
@@ -7,7 +8,6 @@
 #include "ui/frame/strip_view.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -16,42 +16,15 @@ using enum SectionType;
 
 namespace {
 
-/// Where a colour shows in a picture of the screen or of a page: its first and last columns, or nothing.
-struct Columns {
-    int first = 0;
-    int last = -1;
-
-    int Width() const { return last - first + 1; }
-};
-
-Columns ColumnsOf(const QImage& image, QRgb colour)
-{
-    Columns found{image.width(), -1};
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == colour) {
-                found.first = std::min(found.first, x);
-                found.last = std::max(found.last, x);
-            }
-    return found;
-}
-
 constexpr QRgb kFilterInk = qRgb(255, 0, 0);
 constexpr QRgb kCoilInk = qRgb(0, 0, 255);
 
 class UnitSketch : public FlowTest {
 protected:
-    /// A section's picture of a maker's own, 100 wide like the deck is high, drawn between `from` and `to`.
+    /// A section's picture of a maker's own, as wide as the deck is high, drawn between `from` and `to`.
     void WritePicture(const QString& name, int from, int to, const char* colour) const
     {
-        QFile file(m_pictures.filePath(name + ".svg"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QString(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
-                           R"(<rect x="%1" y="0" width="%2" height="100" fill="%3" stroke="none"/></svg>)")
-                       .arg(from)
-                       .arg(to - from)
-                       .arg(colour)
-                       .toUtf8());
+        ASSERT_TRUE(WriteInkedPicture(m_pictures.filePath(name + ".svg"), 100, from, to, colour));
     }
 
     /// Neighbours of the same height in the sketch, which stand on the same deck, do not overlap. What stands out

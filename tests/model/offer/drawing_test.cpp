@@ -4,12 +4,12 @@
 #include "model/sections/section_selection.h"
 #include "model/sections/section_symbol.h"
 #include "model/sections/symbol_parts.h"
+#include "support/inked_pictures.h"
 #include "support/sample_offers.h"
 #include "support/sample_test.h"
 #include "support/stand_in_sections.h"
 #include "support/test_unit.h"
 
-#include <QFile>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -75,20 +75,26 @@ protected:
         return section;
     }
 
-    /// Lays the unit out, checks that no two sections overlap, and keeps a picture of it.
+    /// Lays the unit out, checks that each section is found where it shows, and keeps a picture of it.
     void Draw(const QString& name)
     {
         unit.editor.RicomponiModuli();
         unit.offer.VerificaUnita();
         unit.offer.totals.m_price = Money::FromUnits(1000);
         const UnitDrawing drawing(unit.offer, {.marks = true});
-        for (const UnitDrawing::Place& place : drawing.Places()) {
-            if (place.box.isEmpty())
+        const std::vector<UnitDrawing::Place>& places = drawing.Places();
+        for (auto place = places.begin(); place != places.end(); ++place) {
+            if (place->box.isEmpty())
                 continue;
-            EXPECT_TRUE(drawing.Bounds().contains(place.box));
-            const QRectF inside = place.box.adjusted(0.1, 0.1, -0.1, -0.1);
-            EXPECT_EQ(drawing.SectionAt(inside.topLeft()), place.section);
-            EXPECT_EQ(drawing.SectionAt(inside.bottomRight()), place.section);
+            EXPECT_TRUE(drawing.Bounds().contains(place->box));
+            // Where a section drawn later closes up on it, that one shows.
+            const QRectF inside = place->box.adjusted(0.1, 0.1, -0.1, -0.1);
+            for (const QPointF point : {inside.topLeft(), inside.bottomRight()}) {
+                const auto onTop = std::find_if(place + 1, places.end(), [&](const UnitDrawing::Place& later) {
+                    return later.box.contains(point);
+                });
+                EXPECT_EQ(drawing.SectionAt(point), onTop == places.end() ? place->section : onTop->section);
+            }
         }
         QImage image(1400, 520, QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -213,8 +219,7 @@ TEST_F(Drawing, ThePiecesOfATopOpeningStackUpwards)
     EXPECT_TRUE(cover({}).isEmpty());
 }
 
-/// A section's picture drawn between `inkFrom` and `inkTo` of its width, with blank ends outside: the casing has a
-/// border 2 wide, which reaches 1 further out.
+/// The part of a section's picture that is drawn, with a border 2 wide: the blank ends lie outside.
 struct InkedPicture {
     double width;
     double inkFrom;
@@ -223,32 +228,10 @@ struct InkedPicture {
     QString Write(const QString& folder, const QString& name, const char* colour) const
     {
         const QString path = folder + '/' + name + ".svg";
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(
-            QString(R"(<svg xmlns="http://www.w3.org/2000/svg" width="%1" height="100" viewBox="0 0 %1 100">)"
-                    R"(<rect x="%2" y="0" width="%3" height="100" fill="%4" stroke="%4" stroke-width="2"/></svg>)")
-                .arg(width)
-                .arg(inkFrom)
-                .arg(inkTo - inkFrom)
-                .arg(colour)
-                .toUtf8());
+        EXPECT_TRUE(WriteInkedPicture(path, width, inkFrom, inkTo, colour, 2));
         return path;
     }
 };
-
-/// The columns of the image in which that colour shows.
-std::pair<int, int> ColumnsOf(const QImage& image, QRgb colour)
-{
-    int first = image.width(), last = -1;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == colour) {
-                first = std::min(first, x);
-                last = std::max(last, x);
-            }
-    return {first, last};
-}
 
 // Two neighbours close up over the blank ends of their pictures, by at most 20/35 of a deck, and only after a section
 // wider than 15/35 of a deck; what either draws stays in sight, and the marks below them apart. Seen on the drawing
@@ -289,15 +272,40 @@ TEST_F(Drawing, NeighboursCloseUpOverTheBlankEndsOfTheirPictures)
 
         const QImage page = RecordUnitDrawing(twoSections.offer).CreateBitmap();
         page.save(ArtifactPath(Format("closing_up_%d.png", written)));
-        const auto [redFrom, redTo] = ColumnsOf(page, qRgb(255, 0, 0));
-        const auto [blueFrom, blueTo] = ColumnsOf(page, qRgb(0, 0, 255));
-        const double firstInk = test.first.inkTo - test.first.inkFrom,
-                     secondInk = test.second.inkTo - test.second.inkFrom;
-        EXPECT_NEAR(redTo - redFrom, firstInk, 2.5) << "the first picture shows whole";
-        EXPECT_NEAR(blueTo - blueFrom, secondInk, 2.5) << "the second picture shows whole";
-        EXPECT_LT(redTo, blueFrom) << "the pictures do not run into each other";
+        const Columns red = ColumnsOf(page, qRgb(255, 0, 0)), blue = ColumnsOf(page, qRgb(0, 0, 255));
+        // The border reaches 1 out at each side, less what its smoothed edges blend with the white.
+        EXPECT_NEAR(red.Width(), test.first.inkTo - test.first.inkFrom + 1, 1.5) << "the first picture shows whole";
+        EXPECT_NEAR(blue.Width(), test.second.inkTo - test.second.inkFrom + 1, 1.5) << "the second picture shows whole";
+        EXPECT_LT(red.last, blue.first) << "the pictures do not run into each other";
         EXPECT_GE(std::abs(other.center().x() - one.center().x()), 13 + 3) << "the marks stand apart";
     }
+}
+
+// A row that ends at the section joining the decks still ends there when its sections close up; the junctions on
+// either side of it are narrow, so that what follows one does not close up on it.
+TEST_F(Drawing, TheRowsBesideTheSectionThatJoinsTheDecksCloseUpOverItsJunctions)
+{
+    const QTemporaryDir folder;
+    const QString before = folder.filePath("before"), after = folder.filePath("after");
+    ASSERT_TRUE(WriteInkedPicture(before + ".svg", 100, 0, 80, "#ff0000"));
+    ASSERT_TRUE(WriteInkedPicture(after + ".svg", 100, 15, 100, "#0000ff"));
+    Add(BagFilter, "tasca", true);
+    const CBaseSect& fan = Add(Fan, before);
+    const CBaseSect& recovery = Add(PlateExchanger, "RecStaticoByPassnoF");
+    Add(Fan, "VentEC", true);
+    const CBaseSect& coil = Add(ColdWaterCoil, after);
+    Add(HotWaterCoil, "battCalda");
+    Draw("joined_decks");
+    const auto junctionAt = [&](double x) -> const CBaseSect& {
+        for (const CBaseSect* section : unit.offer.Sections())
+            if (section->Is(Junction) && Box(*section).bottom() > 0 && Box(*section).contains(x, 50))
+                return *section;
+        throw std::out_of_range("no junction on the lower deck there");
+    };
+    const CBaseSect& inlet = junctionAt(Box(recovery).left() - 1);
+    EXPECT_EQ(Box(inlet).right(), Box(recovery).left());
+    EXPECT_NEAR(Box(fan).right() - Box(inlet).left(), 20, 0.3) << "over the junction's whole width and beyond";
+    EXPECT_EQ(Box(coil).left(), Box(junctionAt(Box(recovery).right() + 1)).right());
 }
 
 // The sample's pictures are drawn to their ends, so its neighbours stand end to end: no section of the sample offers
