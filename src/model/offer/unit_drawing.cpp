@@ -99,7 +99,7 @@ void Lay(Place& place, double left)
 /// where they end.
 double LineUp(const Row& row, double x, const Place* before = nullptr)
 {
-    Row withoutRoom; // stands where the next section starts
+    Row withoutRoom; // sections that take no room stand where the next one starts
     for (Place* place : row) {
         Lay(*place, x);
         if (place->box.isEmpty()) {
