@@ -1,5 +1,6 @@
 #pragma once
 
+class CRecupRotativoSect;
 class CRecuperatoreSect;
 class TestUnit;
 
@@ -23,3 +24,9 @@ void AddVerticalStandInUnit(TestUnit& unit);
 /// junction, a bag filter and a fan after it, its recirculation damper fitted, and the unit recalculated. The
 /// exchanger is shipped in two tiers, each in two lengths: the casing's parts 0 to 3.
 CRecuperatoreSect& AddTallLongPlateUnit(TestUnit& unit);
+
+/// A wide unit of size 14 whose catalogue (a row of the test's own copy) builds an upright wheel's section 2,400 mm
+/// longer than the wheel is deep: 2,690 mm, longer than a module of a heat recovery may be. So wide a unit is loaded
+/// across the lorry, in modules of at most 2,400 mm, and the section's walls run half its length. A cell filter ahead
+/// of the wheel, a cell filter on the line on top after it, and a bag filter.
+CRecupRotativoSect& AddLongUprightWheel(TestUnit& unit);

@@ -43,7 +43,8 @@ void CRecupRotativoSect::Export3D(C3DIntegrator& exporter, int module, double of
             C3DComponent wheel;
             // Where the section starts in its module, also for a wheel that lies flat and need not open it.
             wheel.X = GetPosXRuota() + Layout().start - (flat ? 0 : P);
-            wheel.Y = flat ? kFlatWheelHeight : (G - h) / 2 - P;
+            // Upright, it stands across both tiers of a section that is shipped in two.
+            wheel.Y = flat ? kFlatWheelHeight : (GetHeight() - h) / 2 - P;
             wheel.Z = z;
             wheel.flag = flat;
             wheel.values = {{"SPESSORE", thickness}, {"DIAMETRO", h - kRimAllowance}, {"TELAIO", h}};
