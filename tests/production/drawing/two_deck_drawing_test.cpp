@@ -189,49 +189,56 @@ TEST_F(TwoDeckDrawingTest, EachFramesChainOfProfileDimensionsKeepsClearOfTheFram
 
 namespace {
 
-// The long wheel's section (2,690 mm, walls of 1,345, 4,570 high) is cut across and shipped in two tiers: four frames
-// of its own, each where the casing puts its part and drawn as the first module's is, 1,345 + 2 x 50 = 1,445 long in
-// front and 1,245 + 100 = 1,345 behind, 4,570 / 2 = 2,285 high over the frame; the wheel is drawn once, with the
-// front.
+// The long wheel's section (2,690 mm, walls of 1,345, 4,570 high) is cut across. Shipped in two tiers, it has four
+// frames of its own, 1,345 + 2 x 50 = 1,445 long in front and 1,245 + 100 = 1,345 behind, 4,570 / 2 = 2,285 high over
+// the frame; in one tier, two as high as the section, as long as those of the tiers. Each stands where the casing puts
+// its part and is drawn as the first module's is, and the wheel is drawn once, with the front.
 TEST_F(TwoDeckDrawingTest, AWheelCutAcrossDrawsAFrameForEachPartAndItsWheelOnce)
 {
-    TestUnit unit;
-    CRecupRotativoSect& wheel = AddLongUprightWheel(unit);
-    COffer& offer = unit.offer;
-    const QJsonArray entities = DrawAndRead(offer, "long_upright_wheel");
-    const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
-    const std::vector<Box> frames = ElevationFrames(offer, entities);
-    ASSERT_EQ(frames.size(), modules.size());
-    const double P = offer.GetDimProfilo();
-    ASSERT_EQ(P, 50);
-    // Where the corners stand within a frame's outline, as the first module, a cell filter, shows.
-    const double insetAlong = frames[0][2] - frames[0][0] - (modules[0].lunghezza + 2 * P);
-    const double insetUp = frames[0][3] - frames[0][1] - modules[0].altezza;
-    int parts = 0;
-    for (size_t i = 0; i < frames.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "module " << i);
-        EXPECT_NEAR(frames[i][0], modules[i].posX, 0.01);
-        for (size_t j = i + 1; j < frames.size(); ++j) {
-            const bool apartAlong = frames[i][2] <= frames[j][0] + 0.01 || frames[j][2] <= frames[i][0] + 0.01;
-            const bool apartUp = frames[i][3] <= frames[j][1] + 0.01 || frames[j][3] <= frames[i][1] + 0.01;
-            EXPECT_TRUE(apartAlong || apartUp) << "the frames of modules " << i << " and " << j << " overlap";
+    const struct {
+        int shippingHeight;
+        std::vector<double> lengths;
+        double height;
+    } cases[] = {{2600, {1445, 1445, 1345, 1345}, 2285}, {5000, {1445, 1345}, 4570}};
+    for (const auto& [shippingHeight, lengths, height] : cases) {
+        SCOPED_TRACE(testing::Message() << "shipped up to " << shippingHeight);
+        SetConfigValue("ALTMONOBLOCCO", shippingHeight);
+        TestUnit unit;
+        CRecupRotativoSect& wheel = AddLongUprightWheel(unit);
+        COffer& offer = unit.offer;
+        const QJsonArray entities = DrawAndRead(offer, QString("long_upright_wheel_%1").arg(shippingHeight));
+        const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
+        const std::vector<Box> frames = ElevationFrames(offer, entities);
+        ASSERT_EQ(frames.size(), modules.size());
+        const double P = offer.GetDimProfilo();
+        ASSERT_EQ(P, 50);
+        // Where the corners stand within a frame's outline, as the first module, a cell filter, shows.
+        const double insetAlong = frames[0][2] - frames[0][0] - (modules[0].lunghezza + 2 * P);
+        const double insetUp = frames[0][3] - frames[0][1] - modules[0].altezza;
+        std::vector<double> drawn;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "module " << i);
+            EXPECT_NEAR(frames[i][0], modules[i].posX, 0.01);
+            for (size_t j = i + 1; j < frames.size(); ++j) {
+                const bool apartAlong = frames[i][2] <= frames[j][0] + 0.01 || frames[j][2] <= frames[i][0] + 0.01;
+                const bool apartUp = frames[i][3] <= frames[j][1] + 0.01 || frames[j][3] <= frames[i][1] + 0.01;
+                EXPECT_TRUE(apartAlong || apartUp) << "the frames of modules " << i << " and " << j << " overlap";
+            }
+            if (modules[i].Holds(&wheel)) {
+                drawn.push_back(frames[i][2] - frames[i][0] - insetAlong);
+                EXPECT_NEAR(frames[i][3] - frames[i][1], height + insetUp, 0.01);
+            }
         }
-        if (!modules[i].Holds(&wheel))
-            continue;
-        ++parts;
-        const bool front = modules[i].tipoModulo <= 1;
-        EXPECT_NEAR(frames[i][2] - frames[i][0], (front ? 1445 : 1345) + insetAlong, 0.01);
-        EXPECT_NEAR(frames[i][3] - frames[i][1], 2285 + insetUp, 0.01);
-    }
-    EXPECT_EQ(parts, 4);
-    EXPECT_NEAR(frames.back()[0] + modules.back().lunghezza + 2 * P, offer.layout.length, 0.01);
+        EXPECT_EQ(drawn, lengths);
+        EXPECT_NEAR(frames.back()[0] + modules.back().lunghezza + 2 * P, offer.layout.length, 0.01);
 
-    const auto [front, start] = ModuleOf(offer, wheel);
-    ASSERT_TRUE(front);
-    const double x = start + wheel.Layout().start + wheel.GetPosXRuota(), y = wheel.GetPosYRuota(0);
-    EXPECT_EQ(CountRectangles(OfSection(entities, "LWPOLYLINE", wheel.GetPosition()), x, y, x + wheel.WheelThickness(),
-                              y + wheel.WheelHeight()),
-              1);
+        const auto [front, start] = ModuleOf(offer, wheel);
+        ASSERT_TRUE(front);
+        const double x = start + wheel.Layout().start + wheel.GetPosXRuota(), y = wheel.GetPosYRuota(0);
+        EXPECT_EQ(CountRectangles(OfSection(entities, "LWPOLYLINE", wheel.GetPosition()), x, y,
+                                  x + wheel.WheelThickness(), y + wheel.WheelHeight()),
+                  1);
+    }
 }
 
 } // namespace

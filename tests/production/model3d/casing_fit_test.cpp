@@ -584,42 +584,53 @@ TEST_F(CasingFit, AFlatWheelsRoofDampersStandOverTheirOpenings)
 
 namespace {
 
-// The long wheel's section (2,690 mm, walls of 1,345, 4,570 high) is cut across and shipped in two tiers: in the model
-// four modules of its own, 1,345 + 2 x 50 = 1,445 long in front and 1,245 + 100 = 1,345 behind, each 4,570 / 2 =
-// 2,285 high over its frame, that take up no room of each other; every part of theirs within its own module, but the
-// wheel, which stands across the tiers and the cut; the wheel once, in the lower front part.
-TEST_F(CasingFit, AWheelCutAcrossShipsFourModulesAndItsWheelOnce)
+// The long wheel's section (2,690 mm, walls of 1,345, 4,570 high) is cut across. Shipped in two tiers, it has four
+// modules of its own in the model, 1,345 + 2 x 50 = 1,445 long in front and 1,245 + 100 = 1,345 behind, each 4,570 / 2
+// = 2,285 high over its frame; in one tier, two as high as the section, as long as those of the tiers. They take up no
+// room of each other, every part of theirs stands within its own module but the wheel, which stands across the tiers
+// and the cut, and the wheel is there once, in the lower front part.
+TEST_F(CasingFit, AWheelCutAcrossShipsAModuleForEachPartAndItsWheelOnce)
 {
-    TestUnit unit;
-    auto& wheel = AddLongUprightWheel(unit);
-    unit.editor.RicomponiModuli();
-    ASSERT_GT(unit.offer.GetPrice(), Money());
-    Export(unit.offer);
-    ASSERT_TRUE(root);
-    ASSERT_EQ(root->children.size(), exporter.modules.size());
-    const std::vector<infoPannelliSezione>& modules = unit.offer.Casing().m_moduli;
-    std::vector<size_t> parts;
-    for (size_t m = 0; m < modules.size(); ++m)
-        if (modules[m].Holds(&wheel))
-            parts.push_back(m);
-    ASSERT_EQ(parts.size(), 4u);
-    for (const size_t m : parts) {
-        SCOPED_TRACE(testing::Message() << "part " << modules[m].tipoModulo);
-        const MyModule& frame = exporter.modules[m];
-        EXPECT_NEAR(frame.L, modules[m].tipoModulo <= 1 ? 1445 : 1345, kTolerance);
-        EXPECT_NEAR(frame.H, 2285, kTolerance);
-        for (const size_t other : parts) {
-            const MyModule& b = exporter.modules[other];
-            const bool apart = frame.x + frame.L <= b.x + kTolerance || b.x + b.L <= frame.x + kTolerance ||
-                               frame.z + frame.H <= b.z + kTolerance || b.z + b.H <= frame.z + kTolerance;
-            EXPECT_TRUE(other == m || apart) << "with part " << modules[other].tipoModulo;
+    const struct {
+        int shippingHeight;
+        std::vector<double> lengths;
+        double height;
+    } cases[] = {{2600, {1445, 1445, 1345, 1345}, 2285}, {5000, {1445, 1345}, 4570}};
+    for (const auto& [shippingHeight, lengths, height] : cases) {
+        SCOPED_TRACE(testing::Message() << "shipped up to " << shippingHeight);
+        SetConfigValue("ALTMONOBLOCCO", shippingHeight);
+        TestUnit unit;
+        auto& wheel = AddLongUprightWheel(unit);
+        unit.editor.RicomponiModuli();
+        ASSERT_GT(unit.offer.GetPrice(), Money());
+        Export(unit.offer);
+        ASSERT_TRUE(root);
+        ASSERT_EQ(root->children.size(), exporter.modules.size());
+        const std::vector<infoPannelliSezione>& modules = unit.offer.Casing().m_moduli;
+        std::vector<size_t> parts;
+        for (size_t m = 0; m < modules.size(); ++m)
+            if (modules[m].Holds(&wheel))
+                parts.push_back(m);
+        std::vector<double> made;
+        for (const size_t m : parts) {
+            SCOPED_TRACE(testing::Message() << "part " << modules[m].tipoModulo);
+            const MyModule& frame = exporter.modules[m];
+            made.push_back(frame.L);
+            EXPECT_NEAR(frame.H, height, kTolerance);
+            for (const size_t other : parts) {
+                const MyModule& b = exporter.modules[other];
+                const bool apart = frame.x + frame.L <= b.x + kTolerance || b.x + b.L <= frame.x + kTolerance ||
+                                   frame.z + frame.H <= b.z + kTolerance || b.z + b.H <= frame.z + kTolerance;
+                EXPECT_TRUE(other == m || apart) << "with part " << modules[other].tipoModulo;
+            }
+            const bool holdsWheel = std::ranges::any_of(
+                root->children[m].children, [](const StepNode& part) { return part.name.startsWith("ROTATIVO"); });
+            EXPECT_EQ(holdsWheel, modules[m].tipoModulo == 0);
         }
-        const bool holdsWheel = std::ranges::any_of(
-            root->children[m].children, [](const StepNode& part) { return part.name.startsWith("ROTATIVO"); });
-        EXPECT_EQ(holdsWheel, modules[m].tipoModulo == 0);
+        EXPECT_EQ(made, lengths);
+        const QMap<QString, int> placed = CheckPartsInTheirModules(wheel, {"ROTATIVO"});
+        EXPECT_EQ(placed.value("ROTATIVO"), wheel.PieceCount());
     }
-    const QMap<QString, int> placed = CheckPartsInTheirModules(wheel, {"ROTATIVO"});
-    EXPECT_EQ(placed.value("ROTATIVO"), wheel.PieceCount());
 }
 
 } // namespace

@@ -296,13 +296,9 @@ void CRecupRotativoSect::BuildWalls(infoPannelliSezione& module)
         module.pareteAttiva[wall::Bottom] = false;
     if (part == 0) {
         CBaseSect::BuildWalls(module);
-        // A lower tier cut across is as long as the upper one over it, so that both rear tiers start together.
+        // Cut across, the front runs as far as the walls, so that the parts behind it end where the section does.
         if (halves || cut)
-            module.lunghezza = GetWallLength() - (cut && tiers ? 0 : Offer().GetProf());
-        return;
-    }
-    if (part >= 2) {
-        module.lunghezza = RearLength();
+            module.lunghezza = GetWallLength() - (cut ? 0 : Offer().GetProf());
         return;
     }
     if (halves && !tiers) {
@@ -310,5 +306,5 @@ void CRecupRotativoSect::BuildWalls(infoPannelliSezione& module)
         module.altezza = GetSplitHeight();
         module.superiore = false;
     }
-    module.lunghezza = GetWallLength();
+    module.lunghezza = IsRearPart(part) ? RearLength() : GetWallLength();
 }

@@ -278,12 +278,11 @@ TEST_F(WheelSection, AWheelLongerThanAModuleIsShippedInTwoOpenTowardsEachOtherBe
 }
 
 // The catalogue's wheel section is 2,690 mm long (a wheel 290 deep + 2,400) and the wide unit's modules 2,400 at most,
-// so its walls run 2,690 / 2 = 1,345 and a rear part is what remains past them and two profiles: 2,690 - 1,345 - 2 x 50
-// = 1,245. Taller than a module (4,570 > 2,600) it ships in two tiers of 2,285: 1,345 long in front, below and above,
-// and 1,245 behind, from 350 + 1,345 + 100 = 1,795 to where the whole section would end, 350 + 2,690 + 100 = 3,140. In
-// one tier (modules shipped up to 5,000 high) the front part is 1,345 - 50 = 1,295 long and the rear one 1,345, as
-// high as the section, its own height being unset; it starts at 350 + 1,295 + 100 = 1,745, and the line on top goes on
-// past it, at 1,745 + 1,345 + 100 = 3,190.
+// so its walls run 2,690 / 2 = 1,345: the front part is that long, and a rear part what remains past it and two
+// profiles, 2,690 - 1,345 - 2 x 50 = 1,245. It starts at 350 + 1,345 + 100 = 1,795 and ends where the whole section
+// would, at 350 + 2,690 + 100 = 3,140, where the line on top goes on. Taller than a module (4,570 > 2,600) the section
+// ships in two tiers of 2,285 each way; in one tier (modules shipped up to 5,000 high) the rear part, whose own height
+// is unset, is as high as the section.
 TEST_F(WheelSection, AnUprightWheelLongerThanAModuleIsCutAcrossWhereItsWallsEnd)
 {
     struct Part {
@@ -302,7 +301,7 @@ TEST_F(WheelSection, AnUprightWheelLongerThanAModuleIsCutAcrossWhereItsWallsEnd)
           {2, 1795, 2285, 1245, 2285, false, true},
           {3, 1795, 0, 1245, 2285, true, false}},
          3140},
-        {5000, {{0, 350, 0, 1295, 4570, false, true}, {1, 1745, 0, 1345, 4570, false, true}}, 3190},
+        {5000, {{0, 350, 0, 1345, 4570, false, true}, {1, 1795, 0, 1245, 4570, false, true}}, 3140},
     };
     for (const auto& [shippingHeight, expected, upperLineGoesOn] : cases) {
         SCOPED_TRACE(testing::Message() << "shipped up to " << shippingHeight);
