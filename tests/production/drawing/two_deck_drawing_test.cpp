@@ -60,6 +60,21 @@ protected:
         return frames;
     }
 
+    /// Each module's frame in the elevation starts where the casing puts the module, and takes up no room of another.
+    static void ExpectFramesWhereTheCasingPutsThem(const std::vector<infoPannelliSezione>& modules,
+                                                   const std::vector<Box>& frames)
+    {
+        for (size_t i = 0; i < frames.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "module " << i);
+            EXPECT_NEAR(frames[i][0], modules[i].posX, 0.01);
+            for (size_t j = i + 1; j < frames.size(); ++j) {
+                const bool apartAlong = frames[i][2] <= frames[j][0] + 0.01 || frames[j][2] <= frames[i][0] + 0.01;
+                const bool apartUp = frames[i][3] <= frames[j][1] + 0.01 || frames[j][3] <= frames[i][1] + 0.01;
+                EXPECT_TRUE(apartAlong || apartUp) << "the frames of modules " << i << " and " << j << " overlap";
+            }
+        }
+    }
+
     static std::vector<Box> PlanFrames(const COffer& offer, const QJsonArray& entities)
     {
         std::vector<Box> frames = CornerFrames(entities);
@@ -95,15 +110,7 @@ TEST_F(TwoDeckDrawingTest, AUnitWithItsReturnLineOnTopDrawsEveryFrameWhereTheCas
     const std::vector<Box> frames = ElevationFrames(offer, entities);
     ASSERT_EQ(frames.size(), modules.size());
     const double P = offer.GetDimProfilo();
-    for (size_t i = 0; i < frames.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "module " << i);
-        EXPECT_NEAR(frames[i][0], modules[i].posX, 0.01);
-        for (size_t j = i + 1; j < frames.size(); ++j) {
-            const bool apartAlong = frames[i][2] <= frames[j][0] + 0.01 || frames[j][2] <= frames[i][0] + 0.01;
-            const bool apartUp = frames[i][3] <= frames[j][1] + 0.01 || frames[j][3] <= frames[i][1] + 0.01;
-            EXPECT_TRUE(apartAlong || apartUp) << "the frames of modules " << i << " and " << j << " overlap";
-        }
-    }
+    ExpectFramesWhereTheCasingPutsThem(modules, frames);
     // The unit's length, as its dimension gives it, ends at the last frame's outlet end.
     EXPECT_NEAR(frames.back()[0] + modules.back().lunghezza + 2 * P, offer.layout.length, 0.01);
 }
@@ -189,18 +196,11 @@ TEST_F(TwoDeckDrawingTest, EachFramesChainOfProfileDimensionsKeepsClearOfTheFram
 
 namespace {
 
-// The long wheel's section (2,690 mm, walls of 1,345, 4,570 high) is cut across. Shipped in two tiers, it has four
-// frames of its own, 1,345 + 2 x 50 = 1,445 long in front and 1,245 + 100 = 1,345 behind, 4,570 / 2 = 2,285 high over
-// the frame; in one tier, two as high as the section, as long as those of the tiers. Each stands where the casing puts
-// its part and is drawn as the first module's is, and the wheel is drawn once, with the front.
+// The long wheel's section is cut across: each part has a frame of its own, of the part's length and height, that
+// stands where the casing puts the part and is drawn as the first module's is; the wheel is drawn once, with the front.
 TEST_F(TwoDeckDrawingTest, AWheelCutAcrossDrawsAFrameForEachPartAndItsWheelOnce)
 {
-    const struct {
-        int shippingHeight;
-        std::vector<double> lengths;
-        double height;
-    } cases[] = {{2600, {1445, 1445, 1345, 1345}, 2285}, {5000, {1445, 1345}, 4570}};
-    for (const auto& [shippingHeight, lengths, height] : cases) {
+    for (const auto& [shippingHeight, lengths, height] : kLongUprightWheelShipping) {
         SCOPED_TRACE(testing::Message() << "shipped up to " << shippingHeight);
         SetConfigValue("ALTMONOBLOCCO", shippingHeight);
         TestUnit unit;
@@ -215,18 +215,12 @@ TEST_F(TwoDeckDrawingTest, AWheelCutAcrossDrawsAFrameForEachPartAndItsWheelOnce)
         // Where the corners stand within a frame's outline, as the first module, a cell filter, shows.
         const double insetAlong = frames[0][2] - frames[0][0] - (modules[0].lunghezza + 2 * P);
         const double insetUp = frames[0][3] - frames[0][1] - modules[0].altezza;
+        ExpectFramesWhereTheCasingPutsThem(modules, frames);
         std::vector<double> drawn;
         for (size_t i = 0; i < frames.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "module " << i);
-            EXPECT_NEAR(frames[i][0], modules[i].posX, 0.01);
-            for (size_t j = i + 1; j < frames.size(); ++j) {
-                const bool apartAlong = frames[i][2] <= frames[j][0] + 0.01 || frames[j][2] <= frames[i][0] + 0.01;
-                const bool apartUp = frames[i][3] <= frames[j][1] + 0.01 || frames[j][3] <= frames[i][1] + 0.01;
-                EXPECT_TRUE(apartAlong || apartUp) << "the frames of modules " << i << " and " << j << " overlap";
-            }
             if (modules[i].Holds(&wheel)) {
                 drawn.push_back(frames[i][2] - frames[i][0] - insetAlong);
-                EXPECT_NEAR(frames[i][3] - frames[i][1], height + insetUp, 0.01);
+                EXPECT_NEAR(frames[i][3] - frames[i][1], height + insetUp, 0.01) << "module " << i;
             }
         }
         EXPECT_EQ(drawn, lengths);

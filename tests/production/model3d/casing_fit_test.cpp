@@ -584,19 +584,12 @@ TEST_F(CasingFit, AFlatWheelsRoofDampersStandOverTheirOpenings)
 
 namespace {
 
-// The long wheel's section (2,690 mm, walls of 1,345, 4,570 high) is cut across. Shipped in two tiers, it has four
-// modules of its own in the model, 1,345 + 2 x 50 = 1,445 long in front and 1,245 + 100 = 1,345 behind, each 4,570 / 2
-// = 2,285 high over its frame; in one tier, two as high as the section, as long as those of the tiers. They take up no
-// room of each other, every part of theirs stands within its own module but the wheel, which stands across the tiers
-// and the cut, and the wheel is there once, in the lower front part.
+// The long wheel's section is cut across: in the model a module for each part, of the part's length and height, that
+// takes up no room of another; every part of theirs stands within its own module but the wheel, which stands across
+// the tiers and the cut, and the wheel is there once, in the lower front part.
 TEST_F(CasingFit, AWheelCutAcrossShipsAModuleForEachPartAndItsWheelOnce)
 {
-    const struct {
-        int shippingHeight;
-        std::vector<double> lengths;
-        double height;
-    } cases[] = {{2600, {1445, 1445, 1345, 1345}, 2285}, {5000, {1445, 1345}, 4570}};
-    for (const auto& [shippingHeight, lengths, height] : cases) {
+    for (const auto& [shippingHeight, lengths, height] : kLongUprightWheelShipping) {
         SCOPED_TRACE(testing::Message() << "shipped up to " << shippingHeight);
         SetConfigValue("ALTMONOBLOCCO", shippingHeight);
         TestUnit unit;
