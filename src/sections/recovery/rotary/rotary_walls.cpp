@@ -105,8 +105,8 @@ void WheelWalls::TakeTier()
     m_module.pareteAttiva[m_upper ? wall::Bottom : wall::Top] = false;
 }
 
-/// The rear tiers: the upper one closes its outlet end where sections follow it on the upper row, the lower one leaves
-/// it to them.
+/// The rear tiers. The upper one has an outlet end where sections follow it on the upper row, which its panels leave
+/// open in front of the row; the lower one leaves its end to the sections after it.
 void WheelWalls::TakeRear()
 {
     if (m_module.tipoModulo == 1)
