@@ -2,6 +2,7 @@
 #include "core/profile.h"
 #include "core/texts.h"
 #include "makers/fans/comefri.h"
+#include "model/sections/accessory_list.h"
 #include "sections/fans/fan_unit.h"
 #include "support/sample_test.h"
 
@@ -173,6 +174,43 @@ TEST_F(FanApplyTest, AComefriFansTierIsJudgedOnTheDriveOfTheFanChosen)
         ASSERT_GE(unit.Selection().ChosenRow(), 0);
         expectDrive(unit.Fan());
     }
+}
+
+} // namespace
+
+namespace {
+
+// The air-flow controller belongs to an EC motor. EBM-Papst's range runs on EC motors below 630 mm and on AC motors
+// from there up: the maker and series asked for offer it, and the fan chosen, by the calculation or by hand, keeps it
+// or takes it away.
+TEST_F(FanApplyTest, TheAirFlowControllerIsOfferedWithAnEcFanChosenAndTakenAwayWithAnAcOne)
+{
+    constexpr int kController = 915002, kNoController = 915001;
+    FanUnit unit;
+    ASSERT_TRUE(unit.Select({"EBM-Papst", FanMaker::EbmPapst, val::PlugFan}));
+    CVentMandata& fan = unit.Fan();
+    ASSERT_TRUE(fan.HasAccessorio(acc::EcFanControl));
+    const int ec = FirstRow(unit, [](const FanRow& row) { return row.fan.fanSize < 630; });
+    const int ac = FirstRow(unit, [](const FanRow& row) { return row.fan.fanSize >= 630; });
+    ASSERT_GE(ec, 0);
+    ASSERT_GE(ac, 0);
+
+    unit.Selection().ChooseRow(ec);
+    ASSERT_TRUE(fan.IsECFan());
+    EXPECT_TRUE(fan.Accessories().IsAccessorioEnabled(acc::EcFanControl));
+    unit.Selection().ChooseAccessory(acc::EcFanControl, kController);
+    ASSERT_TRUE(fan.Has(acc::EcFanControl, kController));
+
+    unit.Selection().ChooseRow(ac);
+    ASSERT_FALSE(fan.IsECFan());
+    EXPECT_FALSE(fan.Accessories().IsAccessorioEnabled(acc::EcFanControl));
+    EXPECT_TRUE(fan.Has(acc::EcFanControl, kNoController));
+
+    // Reopened, the AC fan stays without it; an EC fan chosen again offers it again.
+    unit.SaveAndReopen();
+    EXPECT_FALSE(unit.Fan().Accessories().IsAccessorioEnabled(acc::EcFanControl));
+    unit.Selection().ChooseRow(FirstRow(unit, [](const FanRow& row) { return row.fan.fanSize < 630; }));
+    EXPECT_TRUE(unit.Fan().Accessories().IsAccessorioEnabled(acc::EcFanControl));
 }
 
 } // namespace
