@@ -64,6 +64,14 @@ protected:
         }
     }
 
+    static CRecupRotativoSect* FirstWheelOf(const COffer& offer)
+    {
+        for (CBaseSect* section : offer.Sections())
+            if (auto* found = dynamic_cast<CRecupRotativoSect*>(section))
+                return found;
+        return nullptr;
+    }
+
     TestUnit unit{6, 0, {SectionType::CellFilter, SectionType::Fan}};
     CFiltri& filter = dynamic_cast<CFiltri&>(unit.At(0));
     QTemporaryDir output;
@@ -184,10 +192,7 @@ TEST_F(FilterCellsModel, AWheelsCellsAreModelledWhereItsDrawingPutThem)
     ExpectInsideModules();
 
     // Where the wheel keeps other places for them, there: its x for every cell, its y for the lowest row.
-    CRecupRotativoSect* wheel = nullptr;
-    for (CBaseSect* section : offer.Sections())
-        if (auto* found = dynamic_cast<CRecupRotativoSect*>(section); found && !wheel)
-            wheel = found;
+    CRecupRotativoSect* wheel = FirstWheelOf(offer);
     ASSERT_TRUE(wheel);
     CFiltriACellaRec& own = wheel->m_filtroRec;
     own.ValoriDisegnoRec = {.hostPlaced = true, .blockX = 400, .blockY = 200};
@@ -214,10 +219,7 @@ TEST_F(FilterCellsModel, AWheelsCellsMoveOnceWithTheWheelThatTheProductionOffice
     ImportSampleOffer(document, kWheelUnitsOffer);
     COffer& offer = document.Offer();
     ASSERT_GT(offer.GetPrice(), Money());
-    CRecupRotativoSect* wheel = nullptr;
-    for (CBaseSect* section : offer.Sections())
-        if (auto* found = dynamic_cast<CRecupRotativoSect*>(section); found && !wheel)
-            wheel = found;
+    CRecupRotativoSect* wheel = FirstWheelOf(offer);
     ASSERT_TRUE(wheel);
     CFiltriACellaRec& cells = wheel->m_filtroRec;
     offer.modes.productionChanges = true;
