@@ -30,13 +30,17 @@ FlowRow::~FlowRow()
 
 void FlowRow::Add(const LayoutEntry& entry, Line line)
 {
+    // Through addWidget(), whose item keeps the widget's sizes until the layout is invalidated, as a box's does.
     if (entry.widget) {
-        addChildWidget(entry.widget);
-        m_items.push_back({new QWidgetItem(entry.widget), line, entry.stretch});
+        addWidget(entry.widget);
     } else if (entry.layout) {
         addChildLayout(entry.layout);
-        m_items.push_back({entry.layout, line, entry.stretch});
+        addItem(entry.layout);
+    } else {
+        return;
     }
+    m_items.back().line = line;
+    m_items.back().stretch = entry.stretch;
     invalidate();
 }
 
