@@ -8,10 +8,11 @@
 
 namespace {
 
+/// The least height that the item needs on that width: a line squeezes its lists as a box does, and they scroll.
 int HeightAt(const QLayoutItem& item, int width)
 {
-    const int wanted = item.hasHeightForWidth() ? item.heightForWidth(width) : item.sizeHint().height();
-    return std::max(wanted, item.minimumSize().height());
+    const int least = item.minimumSize().height();
+    return item.hasHeightForWidth() ? std::max(item.minimumHeightForWidth(width), least) : least;
 }
 
 } // namespace

@@ -10,8 +10,9 @@ struct LayoutEntry;
 /// any width that its widest item fits, and the row never asks for more width than that.
 ///
 /// While all the items fit on one line they stand there in their order, each given its preferred width where there is
-/// room, and the items with a stretch share what is left. The line is as high as its highest item, and each item
-/// takes that height, so that the groups of a form end level. Where the row is too narrow, the items that are kept on
+/// room, and the items with a stretch share what is left. A line is as high as its highest item needs at least, and
+/// each item takes that height, so that the groups of a form end level; the last line takes the height that the row
+/// has left, as a box does, and its lists show more rows. Where the row is too narrow, the items that are kept on
 /// the first line stay there, with as many of the others, in their order, as still fit beside them; the rest go on to
 /// the lines below, in their order. A form keeps its inputs and its results on the first line so that the results are
 /// read beside what gave them:
@@ -61,8 +62,7 @@ private:
     bool Fits(const std::vector<int>& items, int width) const;
     /// Shares the line's width out: first up to each item's preferred width, then among the items with a stretch.
     void ShareWidth(Placed& line, int width) const;
-    /// The height that the items take within `rect`, placing them there unless `measureOnly`. The last line takes the
-    /// height that the rectangle has left.
+    /// The height that the items take within `rect`, placing them there unless `measureOnly`.
     int Place(const QRect& rect, bool measureOnly) const;
 
     std::vector<Item> m_items;

@@ -85,7 +85,7 @@ TEST_P(WholeTexts, TheWizardAndEverySectionsFormShowTheirTextsWholeInEitherFont)
         });
         for (const SectionType type :
              {TwoWayMixingBox, CellFilter, BagFilter, ColdWaterCoil, HotWaterCoil, ElectricHeater, SteamHumidifier,
-              PackHumidifier, Silencer, Fan, PlateExchanger}) {
+              PackHumidifier, Silencer, Fan, PlateExchanger, RotaryExchanger, RunAroundCoil}) {
             AddSection(type);
             // What the program tells of the sections' order is not looked at here.
             messages.Take();
