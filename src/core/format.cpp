@@ -57,8 +57,18 @@ QString FormatField(const Field& field, const FormatArgument& argument)
             text.truncate(field.precision);
         return field.leftAligned ? text.leftJustified(field.width) : text.rightJustified(field.width);
     }
-    if (std::string_view("diuxX").find(field.conversion) != std::string_view::npos)
-        return QString::asprintf(('%' + field.flagsAndSize + "ll" + field.conversion).c_str(), AsWhole(argument));
+    if (std::string_view("diuxX").find(field.conversion) != std::string_view::npos) {
+        // A plain "%d", or "%.3d" of a number that is not negative, as printf writes it: most fields of a repricing's
+        // names and codes, which the general formatter took some two thousand instructions each to write.
+        const qint64 whole = AsWhole(argument);
+        const bool signedDecimal = field.conversion == 'd' || field.conversion == 'i';
+        if (signedDecimal && field.flagsAndSize.empty())
+            return QString::number(whole);
+        if (signedDecimal && whole >= 0 && field.precision > 0 &&
+            field.flagsAndSize == '.' + std::to_string(field.precision))
+            return QString::number(whole).rightJustified(field.precision, u'0');
+        return QString::asprintf(('%' + field.flagsAndSize + "ll" + field.conversion).c_str(), whole);
+    }
 
     double value = AsDouble(argument);
     // Nobody wants to read "-0.00".
@@ -158,7 +168,7 @@ QString FormatArguments(const QString& format, std::initializer_list<FormatArgum
             continue;
         }
         Field field{.leftAligned = spec->flags.contains(u'-'),
-                    .width = spec->width.toInt(),
+                    .width = spec->width.isEmpty() ? 0 : spec->width.toInt(),
                     .precision = spec->precision.isNull() ? -1 : spec->precision.mid(1).toInt(),
                     .conversion = spec->conversion};
         field.flagsAndSize = Ascii(spec->flagsAndSize);
