@@ -74,6 +74,9 @@ QString FormatField(const Field& field, const FormatArgument& argument)
     // Nobody wants to read "-0.00".
     if (field.conversion == 'f' && field.precision >= 0 && RoundDecimals(value, field.precision) == 0)
         value = 0;
+    // A plain "%.2f" is what QString::number writes with those decimals, through the same conversion.
+    if (field.conversion == 'f' && field.precision >= 0 && field.flagsAndSize == '.' + std::to_string(field.precision))
+        return QString::number(value, 'f', field.precision);
     return QString::asprintf(('%' + field.flagsAndSize + field.conversion).c_str(), value);
 }
 
@@ -95,6 +98,8 @@ std::optional<FieldSpec> ReadField(const QString& format, qsizetype start)
 {
     const QStringView text(format);
     const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    // A character of a set, compared as a character: a QChar given to QStringView::contains() is searched as a text.
+    const auto isOneOf = [](QChar c, std::u16string_view set) { return set.find(c.unicode()) != set.npos; };
     const auto run = [&](qsizetype from, qsizetype most, auto&& belongs) {
         qsizetype to = from;
         while (to < text.size() && to - from < most && belongs(text[to]))
@@ -106,7 +111,7 @@ std::optional<FieldSpec> ReadField(const QString& format, qsizetype start)
         return FieldSpec{.percent = true, .end = at + 1};
 
     FieldSpec spec;
-    const qsizetype flagsEnd = run(at, text.size(), [](QChar c) { return QStringView(u"-+0#").contains(c); });
+    const qsizetype flagsEnd = run(at, text.size(), [&](QChar c) { return isOneOf(c, u"-+0#"); });
     spec.flags = text.mid(at, flagsEnd - at);
     at = flagsEnd;
     const qsizetype widthEnd = run(at, 3, isDigit);
@@ -118,14 +123,14 @@ std::optional<FieldSpec> ReadField(const QString& format, qsizetype start)
         at = precisionEnd;
     }
     for (const QStringView length : {u"ll", u"l", u"h", u"L", u"I64"}) {
-        if (at >= text.size() || !QStringView(u"lhLI").contains(text[at]))
+        if (at >= text.size() || !isOneOf(text[at], u"lhLI"))
             break; // no length modifier starts here
         if (text.mid(at).startsWith(length)) {
             at += length.size();
             break;
         }
     }
-    if (at >= text.size() || !QStringView(u"diuxXfeEgGsSc").contains(text[at]))
+    if (at >= text.size() || !isOneOf(text[at], u"diuxXfeEgGsSc"))
         return std::nullopt;
     spec.flagsAndSize = text.mid(start + 1, spec.flags.size() + spec.width.size() + spec.precision.size());
     spec.conversion = static_cast<char>(text[at].unicode());

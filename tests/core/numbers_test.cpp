@@ -63,6 +63,17 @@ TEST_F(NumbersTest, AWholeNumberFieldIsWrittenAsPrintfWritesIt)
         }
 }
 
+TEST_F(NumbersTest, AFieldOfFixedDecimalsIsWrittenAsQtsPrintfWritesIt)
+{
+    for (const int decimals : {0, 1, 2, 3, 6})
+        for (const double number : {0.5, 2.5, -2.5, 1.005, -1.005, 1234.5678, 1e-7, 0.125, 1e20, 123456789.987654321}) {
+            const QString field = QString("%.%1f").arg(decimals);
+            EXPECT_EQ(Format(field, number), QString::asprintf(field.toLatin1().constData(), number))
+                << decimals << " " << number;
+        }
+    EXPECT_EQ(Format("%.2f|%f", -0.004, 1.5), "0.00|1.500000");
+}
+
 TEST_F(NumbersTest, OnlyMoneyForPeopleFollowsTheLocale)
 {
     for (const auto& [locale, price] : {std::pair{"it_IT", "€ -12.345,68"}, {"en_GB", "€ -12,345.68"}}) {
