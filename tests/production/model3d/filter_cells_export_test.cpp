@@ -74,14 +74,14 @@ protected:
         return nullptr;
     }
 
-    /// Where the file read back puts each filter cell, in the order written.
-    std::vector<StepBounds> CellsInFile() const
+    /// Where the file read back puts each part of these kinds, in the order written.
+    std::vector<StepBounds> PartsInFile(const QStringList& kinds = {"PIEG", "FTR"}) const
     {
         std::vector<StepBounds> found;
         if (root)
             for (const StepNode& module : root->children)
                 for (const StepNode& part : module.children)
-                    if (part.name.startsWith("PIEG") || part.name.startsWith("FTR"))
+                    if (std::ranges::any_of(kinds, [&](const QString& kind) { return part.name.startsWith(kind); }))
                         found.push_back(part.bounds);
         return found;
     }
@@ -259,10 +259,14 @@ TEST_F(FilterCellsModel, ARecoverysCellsMoveOnceWithTheRecoveryThatTheProduction
         const auto exported = [&](double shift) {
             recovery->Layout().DELTAXESECUTIVO = shift;
             casing::CreaOggettiCadModuli(offer); // the drawing places the cells for the model
-            return std::pair{Export(offer), CellsInFile()};
+            return std::tuple{Export(offer), PartsInFile(), PartsInFile({"PIASTRE"})};
         };
-        const auto [kept, keptInFile] = exported(0);
-        const auto [moved, movedInFile] = exported(kMoved);
+        const auto [kept, keptInFile, keptPacks] = exported(0);
+        const auto [moved, movedInFile, movedPacks] = exported(kMoved);
+        // A plate's pack moves with it, as the drawing draws it.
+        ASSERT_EQ(movedPacks.size(), keptPacks.size());
+        for (size_t i = 0; i < keptPacks.size(); ++i)
+            EXPECT_NEAR(std::abs(movedPacks[i].min[0] - keptPacks[i].min[0]), kMoved, 1e-3) << "the pack";
         ASSERT_FALSE(kept.empty());
         ASSERT_EQ(moved.size(), kept.size());
         // The recovery's cells by the shift, those of the unit's filter sections not at all.

@@ -98,7 +98,8 @@ void CRecupStaticoSect::Export3D(C3DIntegrator& exporter, int module, double off
     const double height = offer.IsStacked() || !record ? GetHeight() : record->altezza;
     // The packs stand on a corner with their centre below the infill over them.
     const double centre = height - P - GetTampSupPiastre() - GetAltPiastre() / 2;
-    const double packX = Layout().start + GetPosXPiastre() - plate::kPackFrame;
+    // Where the drawing puts it, as the production office moved it.
+    const double packX = Layout().start + GetPosXPiastre() - plate::kPackFrame + GetDeltaXEsecutivo();
     if (record && record == PacksModule(offer, *this) && side > 0 && depth > 0) {
         const bool sideBySide = offer.unit.FIANCO;
         const double width = record ? record->larghezza + 2 * P : offer.GetBaseEsterna(GetPosition());
