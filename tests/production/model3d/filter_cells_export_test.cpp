@@ -1,3 +1,4 @@
+#include "core/config.h"
 #include "core/paths.h"
 #include "model/casing/drawing_objects.h"
 #include "model/offer/offer.h"
@@ -64,12 +65,25 @@ protected:
         }
     }
 
-    static CRecupRotativoSect* FirstWheelOf(const COffer& offer)
+    template <typename Recovery = CRecuperatoreSect>
+    static Recovery* FirstRecoveryOf(const COffer& offer)
     {
         for (CBaseSect* section : offer.Sections())
-            if (auto* found = dynamic_cast<CRecupRotativoSect*>(section))
+            if (auto* found = dynamic_cast<Recovery*>(section))
                 return found;
         return nullptr;
+    }
+
+    /// Where the file read back puts each part of these kinds, in the order written.
+    std::vector<StepBounds> PartsInFile(const QStringList& kinds = {"PIEG", "FTR"}) const
+    {
+        std::vector<StepBounds> found;
+        if (root)
+            for (const StepNode& module : root->children)
+                for (const StepNode& part : module.children)
+                    if (std::ranges::any_of(kinds, [&](const QString& kind) { return part.name.startsWith(kind); }))
+                        found.push_back(part.bounds);
+        return found;
     }
 
     TestUnit unit{6, 0, {SectionType::CellFilter, SectionType::Fan}};
@@ -192,7 +206,7 @@ TEST_F(FilterCellsModel, AWheelsCellsAreModelledWhereItsDrawingPutThem)
     ExpectInsideModules();
 
     // Where the wheel keeps other places for them, there: its x for every cell, its y for the lowest row.
-    CRecupRotativoSect* wheel = FirstWheelOf(offer);
+    CRecupRotativoSect* wheel = FirstRecoveryOf<CRecupRotativoSect>(offer);
     ASSERT_TRUE(wheel);
     CFiltriACellaRec& own = wheel->m_filtroRec;
     own.ValoriDisegnoRec = {.hostPlaced = true, .blockX = 400, .blockY = 200};
@@ -210,32 +224,52 @@ TEST_F(FilterCellsModel, AWheelsCellsAreModelledWhereItsDrawingPutThem)
 
 namespace {
 
-// A wheel that the production office has moved along the unit takes its cells along in the model by as much, once,
-// upright or turned, as in the drawing.
-TEST_F(FilterCellsModel, AWheelsCellsMoveOnceWithTheWheelThatTheProductionOfficeMoved)
+// A heat recovery that the production office has moved along the unit takes its cells along in the model by as much,
+// once, upright or turned, as in the drawing: a wheel's cells in its lower row, and the cells that stand upright behind
+// the box of the dampers on a stacked plate's start face, whether the drawing draws them so or leaning on the pack.
+TEST_F(FilterCellsModel, ARecoverysCellsMoveOnceWithTheRecoveryThatTheProductionOfficeMoved)
 {
     constexpr double kMoved = 120;
-    CZELDoc document;
-    ImportSampleOffer(document, kWheelUnitsOffer);
-    COffer& offer = document.Offer();
-    ASSERT_GT(offer.GetPrice(), Money());
-    CRecupRotativoSect* wheel = FirstWheelOf(offer);
-    ASSERT_TRUE(wheel);
-    CFiltriACellaRec& cells = wheel->m_filtroRec;
-    offer.modes.productionChanges = true;
-    const auto exported = [&](double shift) {
-        wheel->Layout().DELTAXESECUTIVO = shift;
-        casing::CreaOggettiCadModuli(offer); // the drawing places the cells for the model
-        return Export(offer);
+    struct Case {
+        const char* what;
+        const char* offer;
+        bool turned;
+        int leaning; ///< ESECFILTROREC: whether the drawing leans a plate's cells on the pack
     };
-    for (const bool turned : {false, true}) {
-        SCOPED_TRACE(turned ? "turned" : "upright");
-        cells.CelleOrizzontali = turned;
-        const auto kept = exported(0);
-        const auto moved = exported(kMoved);
+    const Case cases[] = {
+        {"a wheel's cells", kWheelUnitsOffer, false, 0},
+        {"a wheel's turned cells", kWheelUnitsOffer, true, 0},
+        {"a plate's upright cells behind its start face's dampers", kReferenceUnitOffer, false, 0},
+        {"a plate's cells there that the drawing leans on the pack", kReferenceUnitOffer, false, 1},
+        {"a plate's turned cells", kReferenceUnitOffer, true, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        SetConfigValue("ESECFILTROREC", test.leaning);
+        CZELDoc document;
+        ImportSampleOffer(document, test.offer);
+        COffer& offer = document.Offer();
+        ASSERT_GT(offer.GetPrice(), Money());
+        CRecuperatoreSect* recovery = FirstRecoveryOf(offer);
+        ASSERT_TRUE(recovery);
+        CFiltriACellaRec& cells = recovery->m_filtroRec;
+        ASSERT_TRUE(recovery->HasInnerFilter());
+        cells.CelleOrizzontali = test.turned;
+        offer.modes.productionChanges = true;
+        const auto exported = [&](double shift) {
+            recovery->Layout().DELTAXESECUTIVO = shift;
+            casing::CreaOggettiCadModuli(offer); // the drawing places the cells for the model
+            return std::tuple{Export(offer), PartsInFile(), PartsInFile({"PIASTRE"})};
+        };
+        const auto [kept, keptInFile, keptPacks] = exported(0);
+        const auto [moved, movedInFile, movedPacks] = exported(kMoved);
+        // A plate's pack moves with it, as the drawing draws it.
+        ASSERT_EQ(movedPacks.size(), keptPacks.size());
+        for (size_t i = 0; i < keptPacks.size(); ++i)
+            EXPECT_NEAR(std::abs(movedPacks[i].min[0] - keptPacks[i].min[0]), kMoved, 1e-3) << "the pack";
         ASSERT_FALSE(kept.empty());
         ASSERT_EQ(moved.size(), kept.size());
-        // The wheel's cells by the shift, those of the unit's filter sections not at all.
+        // The recovery's cells by the shift, those of the unit's filter sections not at all.
         int along = 0;
         for (size_t i = 0; i < kept.size(); ++i) {
             const double dx = moved[i].X - kept[i].X;
@@ -245,7 +279,18 @@ TEST_F(FilterCellsModel, AWheelsCellsMoveOnceWithTheWheelThatTheProductionOffice
             EXPECT_NEAR(moved[i].Z, kept[i].Z, 1e-6);
         }
         EXPECT_GE(along, cells.Gruppi[Whole].Righe * cells.Gruppi[Whole].Colonne);
-        if (!turned) // an upright wheel has no room for cells lying flat: only the shift is asked of those
+        // The file read back shows as many cells moved by as much along the unit, whichever way their module runs.
+        ASSERT_EQ(movedInFile.size(), keptInFile.size());
+        int alongInFile = 0;
+        for (size_t i = 0; i < keptInFile.size(); ++i) {
+            const double dx = std::abs(movedInFile[i].min[0] - keptInFile[i].min[0]);
+            EXPECT_TRUE(dx < 1e-3 || std::abs(dx - kMoved) < 1e-3) << dx;
+            alongInFile += std::abs(dx - kMoved) < 1e-3;
+        }
+        EXPECT_EQ(alongInFile, along);
+        // An upright wheel has no room for cells lying flat: only the shift is asked of those. A stacked plate's cells
+        // stand in its upper tier, modelled with the pack from the lower one.
+        if (!test.turned && test.offer == kWheelUnitsOffer)
             ExpectInsideModules();
     }
 }

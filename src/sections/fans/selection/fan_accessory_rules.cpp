@@ -99,12 +99,18 @@ void FanSelection::ApplyEcLocks()
     FixIf(MakesOnlyPlugFans() && ec, acc::FanPainting, val::FanNotPainted);
 }
 
-/// The air-flow controller is an EC motor's. The maker and series asked for offer it (`ApplyEcLocks`); the fan chosen
-/// settles it, as EBM-Papst's larger fans run on AC motors.
-void FanSelection::ApplyChosenFanEcLock()
+/// The air-flow controller is an EC motor's, and its pressure module is chosen by the pressure that the fan's inlet
+/// nozzle reads at the section's flow, from the nozzle's K factor: it goes with an EC fan whose maker gives that
+/// factor. The maker and series asked for offer it (`ApplyEcLocks`); the fan chosen settles it, as EBM-Papst's larger
+/// fans run on AC motors and none of its fans comes with a K factor. True when it took away a controller that had been
+/// chosen.
+bool FanSelection::ApplyChosenFanEcLock()
 {
-    if (m_fan.HasAccessorio(acc::EcFanControl))
-        Accessories().SetEnabled(acc::EcFanControl, m_fan.IsECFan());
+    if (!m_fan.HasAccessorio(acc::EcFanControl))
+        return false;
+    const bool chosen = m_fan.Has(acc::EcFanControl, val::AirFlowController);
+    Accessories().SetEnabled(acc::EcFanControl, m_fan.IsECFan() && m_fan.m_RisVent.kFactor > 0);
+    return chosen && !m_fan.Has(acc::EcFanControl, val::AirFlowController);
 }
 
 void FanSelection::ApplyCalculationLocks()

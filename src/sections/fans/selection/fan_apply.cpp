@@ -24,6 +24,8 @@ constexpr TextId FanDoesNotFit{131060};
 constexpr TextId NoBaseFrame{131065};
 constexpr TextId NoMotor{131070};
 constexpr TextId BelowErpTier{131017};
+constexpr TextId ControllerWithoutKFactor{917004};
+constexpr TextId ControllerWithAcMotor{917005};
 } // namespace txt
 
 constexpr double kMainsFrequency = 50;
@@ -249,7 +251,7 @@ void FanSelection::OnApplicaVentilatore(const FanRow& row)
     const bool hasFrame = MountMotor();
     if (m_bFilling)
         return;
-    ApplyChosenFanEcLock();
+    const bool controllerTaken = ApplyChosenFanEcLock();
     // The form's note line keeps its notes; the reasons why the fan cannot be used are the section's error.
     const FanLock lock = CheckFanLock(row);
     if (lock == FanLock::None)
@@ -257,6 +259,8 @@ void FanSelection::OnApplicaVentilatore(const FanRow& row)
     if (lock != FanLock::Refused)
         CheckBaseFrame(hasFrame);
     ShowEcodesignNote(lock == FanLock::Shown);
+    if (controllerTaken)
+        AddNote(UiText(m_fan.IsECFan() ? txt::ControllerWithoutKFactor : txt::ControllerWithAcMotor));
     UpdateMessage(MessageSource::Both, true);
 }
 
@@ -380,6 +384,11 @@ void FanSelection::ShowEcodesignNote(bool keepLockNote)
         return;
     }
     // A fan made for this tier is measured against the next one.
-    const QString note = WithValue(txt::BelowErpTier, fanTier == kCurrentErpTier ? kNextErpTier : kCurrentErpTier);
+    AddNote(WithValue(txt::BelowErpTier, fanTier == kCurrentErpTier ? kNextErpTier : kCurrentErpTier));
+}
+
+/// After the notes that the line shows already, with an empty line between.
+void FanSelection::AddNote(const QString& note)
+{
     ShowMessage(m_fan.GetMessage().isEmpty() ? note : m_fan.GetMessage() + "\n\n" + note);
 }

@@ -160,7 +160,8 @@ private:
     void ApplyMakerRules();
     void ApplyMakerLocks();
     void ApplyEcLocks();
-    void ApplyChosenFanEcLock();
+    bool ApplyChosenFanEcLock();
+    void AddNote(const QString& note);
     void ApplyCalculationLocks();
     void ApplyMotorVariantLock();
     void ApplyFanWallRule();

@@ -98,7 +98,8 @@ void CRecupStaticoSect::Export3D(C3DIntegrator& exporter, int module, double off
     const double height = offer.IsStacked() || !record ? GetHeight() : record->altezza;
     // The packs stand on a corner with their centre below the infill over them.
     const double centre = height - P - GetTampSupPiastre() - GetAltPiastre() / 2;
-    const double packX = Layout().start + GetPosXPiastre() - plate::kPackFrame;
+    // Where the drawing puts it, as the production office moved it.
+    const double packX = Layout().start + GetPosXPiastre() - plate::kPackFrame + GetDeltaXEsecutivo();
     if (record && record == PacksModule(offer, *this) && side > 0 && depth > 0) {
         const bool sideBySide = offer.unit.FIANCO;
         const double width = record ? record->larghezza + 2 * P : offer.GetBaseEsterna(GetPosition());
@@ -238,7 +239,8 @@ void CRecupStaticoSect::ExportLeaningCells(C3DIntegrator& exporter, int module, 
 
 // The cells stand in front of the pack across the module; a damper's box on the section's start face takes the
 // first CASSASERRANDA of it, so the cells stand right behind that box rather than in it, unless the production
-// drawing has placed them or turns them.
+// drawing has placed them or turns them. The box stays on the face; the cells move with the pack as the production
+// office moved it, as the drawing moves them.
 void CRecupStaticoSect::ExportFilterCells(C3DIntegrator& exporter, int module, double offset, bool boxAtStart)
 {
     CFiltriACellaRec::DrawingPlace& place = m_filtroRec.ValoriDisegnoRec;
@@ -246,7 +248,7 @@ void CRecupStaticoSect::ExportFilterCells(C3DIntegrator& exporter, int module, d
     const QScopedValueRollback at(place.blockX);
     if (boxAtStart && !place.hostPlaced && !m_filtroRec.DrawsCellsTurned()) {
         place.hostPlaced = true;
-        place.blockX = Layout().start + Offer().build.CASSASERRANDA;
+        place.blockX = Layout().start + Offer().build.CASSASERRANDA + GetDeltaXEsecutivo();
     }
     m_filtroRec.Export3D(exporter, module, offset);
 }

@@ -3,6 +3,7 @@
 #include "core/texts.h"
 #include "makers/fans/comefri.h"
 #include "model/sections/accessory_list.h"
+#include "model/sections/price_lines.h"
 #include "sections/fans/fan_unit.h"
 #include "support/sample_test.h"
 
@@ -15,6 +16,8 @@ using FanApplyTest = SampleTest;
 constexpr TextId kUnitTooNarrow{105785};
 constexpr TextId kFanDoesNotFit{131060};
 constexpr TextId kNoMotor{131070};
+constexpr TextId kControllerWithoutKFactor{917004};
+constexpr TextId kControllerWithAcMotor{917005};
 
 QString ErpNote(int tier)
 {
@@ -180,37 +183,64 @@ TEST_F(FanApplyTest, AComefriFansTierIsJudgedOnTheDriveOfTheFanChosen)
 
 namespace {
 
-// The air-flow controller belongs to an EC motor. EBM-Papst's range runs on EC motors below 630 mm and on AC motors
-// from there up: the maker and series asked for offer it, and the fan chosen, by the calculation or by hand, keeps it
-// or takes it away.
-TEST_F(FanApplyTest, TheAirFlowControllerIsOfferedWithAnEcFanChosenAndTakenAwayWithAnAcOne)
+// The air-flow controller belongs to an EC motor, and its pressure module is chosen by the pressure that the fan's
+// inlet nozzle reads, from the nozzle's K factor. Ziehl-Abegg's EC fans come with one: the form offers the controller
+// and the unit is priced with the module that the maker's nozzle pressure asks. EBM-Papst's range runs on EC motors
+// below 630 mm and on AC motors from there up, and gives no K factor: a controller that the unit held is taken away
+// with the reason on the note line, and the unit is priced without it.
+TEST_F(FanApplyTest, TheAirFlowControllerGoesWithAnEcFanWhoseNozzleHasAKFactor)
 {
-    constexpr int kController = 915002, kNoController = 915001;
-    FanUnit unit;
-    ASSERT_TRUE(unit.Select({"EBM-Papst", FanMaker::EbmPapst, val::PlugFan}));
-    CVentMandata& fan = unit.Fan();
+    FanUnit ziehl;
+    ASSERT_TRUE(ziehl.Select(kEcFan));
+    CVentMandata& ecFan = ziehl.Fan();
+    ASSERT_TRUE(ecFan.IsECFan());
+    ASSERT_GT(ecFan.m_RisVent.kFactor, 0);
+    EXPECT_TRUE(ecFan.Accessories().IsAccessorioEnabled(acc::EcFanControl));
+    const Money without = ziehl.offer.GetPrice();
+    ziehl.Selection().ChooseAccessory(acc::EcFanControl, val::AirFlowController);
+    ASSERT_TRUE(ecFan.Has(acc::EcFanControl, val::AirFlowController));
+    EXPECT_GT(ziehl.offer.GetPrice(), without);
+    // The modules measure up to 200, 1000 and 6000 Pa.
+    const double nozzle = ecFan.m_RisVent.nozzlePressure;
+    ASSERT_GT(nozzle, 0);
+    const QString module = nozzle <= 200 ? "CPG-200AV" : nozzle <= 1000 ? "CPG-1000AV" : "CPG-6000AV";
+    const std::vector<priceInfo>& lines = ecFan.Prices().base;
+    const auto line = std::ranges::find(lines, module, &priceInfo::code);
+    ASSERT_NE(line, lines.end()) << module.toStdString();
+    EXPECT_GT(line->Total(), Money());
+
+    FanUnit ebm;
+    ASSERT_TRUE(ebm.Select({"EBM-Papst", FanMaker::EbmPapst, val::PlugFan}));
+    CVentMandata& fan = ebm.Fan();
     ASSERT_TRUE(fan.HasAccessorio(acc::EcFanControl));
-    const int ec = FirstRow(unit, [](const FanRow& row) { return row.fan.fanSize < 630; });
-    const int ac = FirstRow(unit, [](const FanRow& row) { return row.fan.fanSize >= 630; });
+    const int ec = FirstRow(ebm, [](const FanRow& row) { return row.fan.fanSize < 630; });
+    const int ac = FirstRow(ebm, [](const FanRow& row) { return row.fan.fanSize >= 630; });
     ASSERT_GE(ec, 0);
     ASSERT_GE(ac, 0);
-
-    unit.Selection().ChooseRow(ec);
-    ASSERT_TRUE(fan.IsECFan());
-    EXPECT_TRUE(fan.Accessories().IsAccessorioEnabled(acc::EcFanControl));
-    unit.Selection().ChooseAccessory(acc::EcFanControl, kController);
-    ASSERT_TRUE(fan.Has(acc::EcFanControl, kController));
-
-    unit.Selection().ChooseRow(ac);
-    ASSERT_FALSE(fan.IsECFan());
-    EXPECT_FALSE(fan.Accessories().IsAccessorioEnabled(acc::EcFanControl));
-    EXPECT_TRUE(fan.Has(acc::EcFanControl, kNoController));
-
-    // Reopened, the AC fan stays without it; an EC fan chosen again offers it again.
-    unit.SaveAndReopen();
-    EXPECT_FALSE(unit.Fan().Accessories().IsAccessorioEnabled(acc::EcFanControl));
-    unit.Selection().ChooseRow(FirstRow(unit, [](const FanRow& row) { return row.fan.fanSize < 630; }));
-    EXPECT_TRUE(unit.Fan().Accessories().IsAccessorioEnabled(acc::EcFanControl));
+    struct Case {
+        const char* what;
+        int row;
+        bool ecMotor;
+        TextId reason;
+    };
+    for (const Case& test : {Case{"an EC fan without a K factor", ec, true, kControllerWithoutKFactor},
+                             Case{"an AC fan", ac, false, kControllerWithAcMotor}}) {
+        SCOPED_TRACE(test.what);
+        // A unit that holds the controller, as one stored before with such a fan does.
+        fan.Accessories().Store(acc::EcFanControl, val::AirFlowController);
+        ebm.Selection().ChooseRow(test.row);
+        ASSERT_EQ(fan.IsECFan(), test.ecMotor);
+        EXPECT_FALSE(fan.Accessories().IsAccessorioEnabled(acc::EcFanControl));
+        EXPECT_TRUE(fan.Has(acc::EcFanControl, val::NoAirFlowController));
+        EXPECT_TRUE(ebm.Selection().MessageText().contains(UiText(test.reason)))
+            << ebm.Selection().MessageText().toStdString();
+        EXPECT_GT(ebm.offer.GetPrice(), Money()) << "priced, without the controller";
+    }
+    // Nothing to take away, nothing said; reopened, the unit still has no controller to offer.
+    ebm.Selection().ChooseRow(ec);
+    EXPECT_FALSE(ebm.Selection().MessageText().contains(UiText(kControllerWithoutKFactor)));
+    ebm.SaveAndReopen();
+    EXPECT_FALSE(ebm.Fan().Accessories().IsAccessorioEnabled(acc::EcFanControl));
 }
 
 } // namespace
