@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/flat_map.h"
 #include "formats/pages/cell.h"
 
-#include <map>
+#include <vector>
 
 /// A block of cells, bounds included.
 struct CellRange {
@@ -13,6 +14,10 @@ struct CellRange {
     bool operator==(const CellRange&) const = default;
 };
 
+/// A row's cells by column, kept in column order in one block, as a row is filled left to right: a reference to a cell
+/// holds only until a cell is added to the row or taken from it.
+using CellRow = FlatMap<int, GridCell>;
+
 struct GridRow {
     static constexpr double kDefaultHeight = 17;
 
@@ -20,7 +25,7 @@ struct GridRow {
     bool startsPage = false;
     bool keepWithNext = false; ///< a heading is never the last row of a page
     /// By column. A merged range is its top left cell; the cells it covers are absent.
-    std::map<int, GridCell> cells;
+    CellRow cells;
 };
 
 /// A grid of cells without a window: a loaded layout, a section's filled page, a list of offer lines or a whole

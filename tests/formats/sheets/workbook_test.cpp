@@ -87,7 +87,7 @@ TEST(Workbook, ReadsATemplateWithItsLookAndWritesItBackForAnOutsideReader)
     sheet.grid.SetNumber(15, 7, 12.5);
     sheet.grid.SetNumber(16, 7, 7.5);
     sheet.SetFormula(33, 7, "SUM(G15:G16)", 20);
-    sheet.Format(33, 7).numberFormat = "0.00";
+    sheet.SetNumberFormat(33, 7, "0.00");
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(Qt::red);
     QTemporaryDir folder;
