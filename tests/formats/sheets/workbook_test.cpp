@@ -227,6 +227,28 @@ TEST(Workbook, AChangedTemplateIsReadAgain)
     EXPECT_EQ(heading(), "SECOND");
 }
 
+TEST(Workbook, CellsOfOneLookKeepTheirOwnFormatsWhenOneChanges)
+{
+    Worksheet sheet;
+    const SheetCellFormat boxed{.wrap = true, .top = SheetLine::Thin};
+    for (const int column : {3, 1, 2})
+        sheet.SetFormat(4, column, boxed);
+    sheet.SetNumberFormat(4, 2, "0.00");
+    sheet.SetNumberFormat(5, 1, "0");
+
+    EXPECT_EQ(sheet.FormatAt(4, 1), boxed);
+    EXPECT_EQ(sheet.FormatAt(4, 3), boxed);
+    EXPECT_EQ(sheet.FindFormat(4, 2)->numberFormat, "0.00");
+    EXPECT_EQ(sheet.FindFormat(4, 2)->top, SheetLine::Thin);
+    EXPECT_EQ(sheet.FindFormat(5, 1)->numberFormat, "0");
+    EXPECT_EQ(sheet.FindFormat(5, 2), nullptr);
+
+    // A block copied below carries each cell's own format.
+    sheet.CopyRange({4, 1, 4, 3}, 9, 1);
+    EXPECT_EQ(sheet.FindFormat(9, 2)->numberFormat, "0.00");
+    EXPECT_EQ(sheet.FormatAt(9, 3), boxed);
+}
+
 TEST(Workbook, CellNames)
 {
     EXPECT_EQ(CellName(15, 10), "J15");
