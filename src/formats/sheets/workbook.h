@@ -44,7 +44,6 @@ public:
     }
     void Set(SheetPlace place, const SheetCellFormat& format) { m_looks[place] = LookOf(format); }
     void Erase(SheetPlace place) { m_looks.erase(place); }
-    bool empty() const { return m_looks.empty(); }
 
     /// Each place's look, to move looks about within the sheet.
     FlatMap<SheetPlace, Look>& Looks() { return m_looks; }
