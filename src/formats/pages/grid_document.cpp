@@ -242,7 +242,7 @@ void GridDocument::SetDrawing(int row, int column, CellDrawing drawing)
 void GridDocument::Merge(const CellRange& range)
 {
     for (int row = range.top; row <= range.bottom; ++row) {
-        Row(row).cells.erase_if([&](const auto& entry) {
+        std::erase_if(Row(row).cells, [&](const auto& entry) {
             const bool isTopLeft = row == range.top && entry.first == range.left;
             return !isTopLeft && entry.first >= range.left && entry.first <= range.right;
         });

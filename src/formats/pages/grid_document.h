@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/flat_map.h"
 #include "formats/pages/cell.h"
 
+#include <map>
 #include <vector>
 
 /// A block of cells, bounds included.
@@ -14,9 +14,8 @@ struct CellRange {
     bool operator==(const CellRange&) const = default;
 };
 
-/// A row's cells by column, kept in column order in one block, as a row is filled left to right: a reference to a cell
-/// holds only until a cell is added to the row or taken from it.
-using CellRow = FlatMap<int, GridCell>;
+/// A row's cells by column.
+using CellRow = std::map<int, GridCell>;
 
 struct GridRow {
     static constexpr double kDefaultHeight = 17;
