@@ -6,8 +6,8 @@
 #include <vector>
 
 /// Values by an ordered key, in one block sorted by key, read as a map: iterating gives (key, value) pairs in key
-/// order. Made for what is filled in key order, such as a row's cells by column or a sheet's entries by place: a new
-/// entry then goes at the end, and copying or freeing the whole is one block, where a tree takes a node for each.
+/// order. Made for what is filled in key order, such as a sheet's entries by place: a new entry then goes at the end,
+/// and copying or freeing the whole is one block, where a tree takes a node for each.
 ///
 /// Adding or removing an entry moves those after it: a reference to a value holds only until then.
 template <typename Key, typename T>
@@ -23,7 +23,6 @@ public:
     const_iterator end() const { return m_entries.end(); }
     bool empty() const { return m_entries.empty(); }
     std::size_t size() const { return m_entries.size(); }
-    void clear() { m_entries.clear(); }
 
     /// The first entry at or after the key.
     iterator lower_bound(const Key& key) { return std::ranges::lower_bound(m_entries, key, {}, &value_type::first); }
@@ -79,12 +78,6 @@ public:
     }
     iterator erase(const_iterator place) { return m_entries.erase(place); }
     iterator erase(const_iterator first, const_iterator last) { return m_entries.erase(first, last); }
-    /// Removes the entries that match, the others kept in their order.
-    template <typename Predicate>
-    void erase_if(Predicate matches)
-    {
-        std::erase_if(m_entries, matches);
-    }
 
 private:
     std::vector<value_type> m_entries;
