@@ -3,6 +3,7 @@
 #include "formats/pages/cell.h"
 
 #include <map>
+#include <vector>
 
 /// A block of cells, bounds included.
 struct CellRange {
@@ -13,6 +14,9 @@ struct CellRange {
     bool operator==(const CellRange&) const = default;
 };
 
+/// A row's cells by column.
+using CellRow = std::map<int, GridCell>;
+
 struct GridRow {
     static constexpr double kDefaultHeight = 17;
 
@@ -20,7 +24,7 @@ struct GridRow {
     bool startsPage = false;
     bool keepWithNext = false; ///< a heading is never the last row of a page
     /// By column. A merged range is its top left cell; the cells it covers are absent.
-    std::map<int, GridCell> cells;
+    CellRow cells;
 };
 
 /// A grid of cells without a window: a loaded layout, a section's filled page, a list of offer lines or a whole

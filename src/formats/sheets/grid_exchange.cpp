@@ -57,7 +57,9 @@ void CExcelExchange::Write(int sheetIndex, int lastColumn)
             else
                 sheet.grid.SetText(row, column, cell.text);
             sheet.formulas.erase({row, column});
-            WriteAttributes(cell.style, sheet.grid.Cell(row, column).style.Edit(), sheet.Format(row, column));
+            SheetCellFormat format = sheet.FormatAt(row, column);
+            WriteAttributes(cell.style, sheet.grid.Cell(row, column).style.Edit(), format);
+            sheet.SetFormat(row, column, format);
         }
     }
 }

@@ -21,10 +21,29 @@ double ColumnPoints(double characters)
 
 } // namespace
 
-const SheetCellFormat* Worksheet::FindFormat(int row, int column) const
+SheetFormats::Look SheetFormats::LookOf(const SheetCellFormat& format)
 {
-    const auto found = formats.find({row, column});
-    return found == formats.end() ? nullptr : &found->second;
+    if (m_lastLook < m_formats.size() && m_formats[m_lastLook] == format)
+        return m_lastLook;
+    const auto known = std::ranges::find(m_formats, format);
+    if (known == m_formats.end()) {
+        m_formats.push_back(format);
+        return m_lastLook = static_cast<Look>(m_formats.size() - 1);
+    }
+    return m_lastLook = static_cast<Look>(known - m_formats.begin());
+}
+
+SheetCellFormat Worksheet::FormatAt(int row, int column) const
+{
+    const SheetCellFormat* format = FindFormat(row, column);
+    return format ? *format : SheetCellFormat{};
+}
+
+void Worksheet::SetNumberFormat(int row, int column, const QString& numberFormat)
+{
+    SheetCellFormat format = FormatAt(row, column);
+    format.numberFormat = numberFormat;
+    SetFormat(row, column, format);
 }
 
 double Worksheet::RowHeightPoints(int row) const
@@ -69,20 +88,20 @@ void Worksheet::CopyRange(const CellRange& source, int row, int column)
         GridCell cell;
     };
     std::vector<Copied> cells;
-    std::vector<std::pair<std::pair<int, int>, SheetCellFormat>> copiedFormats;
-    std::vector<std::pair<std::pair<int, int>, QString>> copiedFormulas;
+    std::vector<std::pair<SheetPlace, SheetFormats::Look>> copiedFormats;
+    std::vector<std::pair<SheetPlace, QString>> copiedFormulas;
     std::vector<std::pair<int, double>> heights;
     for (int r = source.top; r <= source.bottom; ++r) {
         if (r > grid.RowCount())
             continue;
         heights.emplace_back(r - source.top, grid.Row(r).height);
-        const std::map<int, GridCell>& rowCells = std::as_const(grid).Row(r).cells;
+        const CellRow& rowCells = std::as_const(grid).Row(r).cells;
         for (auto cell = rowCells.lower_bound(source.left); cell != rowCells.end() && cell->first <= source.right;
              ++cell)
             cells.push_back({r - source.top, cell->first - source.left, cell->second});
     }
     for (int r = source.top; r <= source.bottom; ++r) {
-        for (const auto& [place, format] : RowSpanOf(formats, r, source.left, source.right))
+        for (const auto& [place, format] : RowSpanOf(formats.Looks(), r, source.left, source.right))
             copiedFormats.push_back({{place.first - source.top, place.second - source.left}, format});
         for (const auto& [place, formula] : RowSpanOf(formulas, r, source.left, source.right))
             copiedFormulas.push_back({{place.first - source.top, place.second - source.left}, formula});
@@ -91,13 +110,13 @@ void Worksheet::CopyRange(const CellRange& source, int row, int column)
     const int width = source.right - source.left + 1;
     for (int offset = 0; width > 0 && offset <= source.bottom - source.top; ++offset) {
         const int r = row + offset;
-        std::map<int, GridCell>& rowCells = grid.Row(r).cells;
+        CellRow& rowCells = grid.Row(r).cells;
         rowCells.erase(rowCells.lower_bound(column), rowCells.upper_bound(column + width - 1));
         const auto erase = [&](auto& map) {
             const auto span = RowSpanOf(map, r, column, column + width - 1);
             map.erase(span.begin(), span.end());
         };
-        erase(formats);
+        erase(formats.Looks());
         erase(formulas);
     }
     for (const auto& [offset, height] : heights) {
@@ -114,8 +133,8 @@ void Worksheet::CopyRange(const CellRange& source, int row, int column)
         if (rowSpan > 1 || columnSpan > 1)
             grid.Merge({r, c, r + rowSpan - 1, c + columnSpan - 1});
     }
-    for (auto& [place, format] : copiedFormats)
-        formats.insert_or_assign({row + place.first, column + place.second}, std::move(format));
+    for (const auto& [place, look] : copiedFormats)
+        formats.Looks().insert_or_assign({row + place.first, column + place.second}, look);
     for (auto& [place, formula] : copiedFormulas)
         formulas.insert_or_assign({row + place.first, column + place.second}, std::move(formula));
 }

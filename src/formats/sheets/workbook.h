@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/flat_map.h"
 #include "formats/pages/grid_document.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <utility>
@@ -24,6 +26,36 @@ struct SheetCellFormat {
     bool generalAlign = true; ///< the horizontal alignment is the spreadsheet's own, not the style's
     SheetLine top = SheetLine::None, bottom = SheetLine::None, left = SheetLine::None, right = SheetLine::None;
     bool operator==(const SheetCellFormat&) const = default;
+};
+
+/// A cell's place in a sheet, (row, column), ordered row by row.
+using SheetPlace = std::pair<int, int>;
+
+/// The sheet formats of a sheet's cells. A sheet has a few looks for thousands of cells: each look is kept once and
+/// each cell holds its number, in place order.
+class SheetFormats {
+public:
+    using Look = std::uint32_t;
+
+    const SheetCellFormat* Find(SheetPlace place) const
+    {
+        const auto found = m_looks.find(place);
+        return found == m_looks.end() ? nullptr : &m_formats[found->second];
+    }
+    void Set(SheetPlace place, const SheetCellFormat& format) { m_looks[place] = LookOf(format); }
+    void Erase(SheetPlace place) { m_looks.erase(place); }
+
+    /// Each place's look, to move looks about within the sheet.
+    FlatMap<SheetPlace, Look>& Looks() { return m_looks; }
+    const FlatMap<SheetPlace, Look>& Looks() const { return m_looks; }
+    const SheetCellFormat& FormatOf(Look look) const { return m_formats.at(look); }
+
+private:
+    Look LookOf(const SheetCellFormat& format);
+
+    std::vector<SheetCellFormat> m_formats; ///< by look
+    Look m_lastLook = 0;                    ///< a cell mostly takes the look of the one before it
+    FlatMap<SheetPlace, Look> m_looks;
 };
 
 /// A picture placed with its top left corner in a cell; sizes and offsets in points.
@@ -46,8 +78,8 @@ struct Worksheet {
     GridDocument grid{GridDocument::kSheetColumns};
     std::map<int, double> columnWidths; ///< characters; 0 hides the column
     std::set<int> setHeights;
-    std::map<std::pair<int, int>, SheetCellFormat> formats;
-    std::map<std::pair<int, int>, QString> formulas; ///< without "="; the grid holds the value
+    SheetFormats formats;
+    FlatMap<SheetPlace, QString> formulas; ///< without "="; the grid holds the value
     std::vector<SheetPicture> pictures;
 
     // How it is printed.
@@ -56,8 +88,11 @@ struct Worksheet {
     int fitToHeight = 0;      ///< pages down; 0 as many as it takes
     std::set<int> pageStarts; ///< rows that begin a printed page
 
-    SheetCellFormat& Format(int row, int column) { return formats[{row, column}]; }
-    const SheetCellFormat* FindFormat(int row, int column) const;
+    const SheetCellFormat* FindFormat(int row, int column) const { return formats.Find({row, column}); }
+    /// The cell's sheet format, the plain one if it has none.
+    SheetCellFormat FormatAt(int row, int column) const;
+    void SetFormat(int row, int column, const SheetCellFormat& format) { formats.Set({row, column}, format); }
+    void SetNumberFormat(int row, int column, const QString& numberFormat);
 
     double RowHeightPoints(int row) const;
     void SetRowHeightPoints(int row, double points);

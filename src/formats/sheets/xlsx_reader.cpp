@@ -425,7 +425,7 @@ struct SheetReader {
         SheetCellFormat format;
         ApplyStyle(styles, style, cell.style.Edit(), format);
         if (format != SheetCellFormat{})
-            sheet.formats[{row, column}] = format;
+            sheet.SetFormat(row, column, format);
         if (type == "s") {
             sheet.grid.SetText(row, column, strings.value(value.toInt()));
         } else if (type == "str" || type == "inlineStr" || type == "e") {
@@ -455,7 +455,7 @@ struct SheetReader {
             return;
         // The edges of a merged block are drawn from its outer cells; its top left cell takes them over.
         GridCell& corner = sheet.grid.Cell(top, left);
-        SheetCellFormat& format = sheet.Format(top, left);
+        SheetCellFormat format = sheet.FormatAt(top, left);
         if (const GridCell* edge = sheet.grid.Find(top, right)) {
             corner.style.Edit().right = edge->style->right;
             if (const SheetCellFormat* edgeFormat = sheet.FindFormat(top, right))
@@ -466,10 +466,11 @@ struct SheetReader {
             if (const SheetCellFormat* edgeFormat = sheet.FindFormat(bottom, left))
                 format.bottom = edgeFormat->bottom;
         }
+        sheet.SetFormat(top, left, format);
         for (int row = top; row <= bottom; ++row)
             for (int column = left; column <= right; ++column)
                 if (row != top || column != left)
-                    sheet.formats.erase({row, column});
+                    sheet.formats.Erase({row, column});
         sheet.grid.Merge({top, left, bottom, right});
     }
 

@@ -74,7 +74,7 @@ void SetValue(Worksheet& sheet, int row, int column, const QVariant& value, cons
     if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int) {
         sheet.grid.SetNumber(row, column, value.toDouble());
         if (!numberFormat.isEmpty())
-            sheet.Format(row, column).numberFormat = numberFormat;
+            sheet.SetNumberFormat(row, column, numberFormat);
     } else {
         sheet.grid.SetText(row, column, value.toString());
     }
@@ -182,7 +182,7 @@ private:
     void Number(int row, int column, double value, const QString& format)
     {
         m_sheet.grid.SetNumber(row, column, RoundDecimals(value, 2));
-        m_sheet.Format(row, column).numberFormat = format;
+        m_sheet.SetNumberFormat(row, column, format);
     }
     void Figures(int row, const sheet_exports::Phases& values, std::optional<double> total, const QString& format)
     {
@@ -529,7 +529,7 @@ bool ExportRiepilogoCostiExcel(COffer& offer, std::vector<CostEntry> entries, co
         sheet.grid.SetText(row, 1, entry.id > 0 ? UiText(TextId{entry.id}) : QString("N.A."));
         const double amount = RoundDecimals(entry.amount, 2);
         sheet.grid.SetNumber(row, 2, amount);
-        sheet.Format(row, 2).numberFormat = currency;
+        sheet.SetNumberFormat(row, 2, currency);
         terms << CellName(row, 2);
         total += amount;
         row += 2;
@@ -541,7 +541,7 @@ bool ExportRiepilogoCostiExcel(COffer& offer, std::vector<CostEntry> entries, co
         sheet.grid.SetNumber(row, 2, 0);
     else
         sheet.SetFormula(row, 2, terms.join('+'), total);
-    sheet.Format(row, 2).numberFormat = currency;
+    sheet.SetNumberFormat(row, 2, currency);
     return Save(*workbook, path, false);
 }
 

@@ -149,8 +149,9 @@ void PlacePictures(Worksheet& sheet, const std::vector<PartPictures>& parts, cha
 void ShowDecimals(Worksheet& sheet, const std::map<std::pair<int, int>, int>& decimals)
 {
     for (const auto& [cell, count] : decimals)
-        if (QString& format = sheet.Format(cell.first, cell.second).numberFormat; format.isEmpty())
-            format = count > 0 ? "0." + QString(count, '0') : "0";
+        if (const SheetCellFormat* format = sheet.FindFormat(cell.first, cell.second);
+            !format || format->numberFormat.isEmpty())
+            sheet.SetNumberFormat(cell.first, cell.second, count > 0 ? "0." + QString(count, '0') : "0");
 }
 
 std::optional<GridDocument> LoadBillLayout()

@@ -87,7 +87,7 @@ TEST(Workbook, ReadsATemplateWithItsLookAndWritesItBackForAnOutsideReader)
     sheet.grid.SetNumber(15, 7, 12.5);
     sheet.grid.SetNumber(16, 7, 7.5);
     sheet.SetFormula(33, 7, "SUM(G15:G16)", 20);
-    sheet.Format(33, 7).numberFormat = "0.00";
+    sheet.SetNumberFormat(33, 7, "0.00");
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(Qt::red);
     QTemporaryDir folder;
@@ -225,6 +225,28 @@ TEST(Workbook, AChangedTemplateIsReadAgain)
     EXPECT_EQ(heading(), "FIRST");
     write("SECOND", hourAgo.addSecs(60));
     EXPECT_EQ(heading(), "SECOND");
+}
+
+TEST(Workbook, CellsOfOneLookKeepTheirOwnFormatsWhenOneChanges)
+{
+    Worksheet sheet;
+    const SheetCellFormat boxed{.wrap = true, .top = SheetLine::Thin};
+    for (const int column : {3, 1, 2})
+        sheet.SetFormat(4, column, boxed);
+    sheet.SetNumberFormat(4, 2, "0.00");
+    sheet.SetNumberFormat(5, 1, "0");
+
+    EXPECT_EQ(sheet.FormatAt(4, 1), boxed);
+    EXPECT_EQ(sheet.FormatAt(4, 3), boxed);
+    EXPECT_EQ(sheet.FindFormat(4, 2)->numberFormat, "0.00");
+    EXPECT_EQ(sheet.FindFormat(4, 2)->top, SheetLine::Thin);
+    EXPECT_EQ(sheet.FindFormat(5, 1)->numberFormat, "0");
+    EXPECT_EQ(sheet.FindFormat(5, 2), nullptr);
+
+    // A block copied below carries each cell's own format.
+    sheet.CopyRange({4, 1, 4, 3}, 9, 1);
+    EXPECT_EQ(sheet.FindFormat(9, 2)->numberFormat, "0.00");
+    EXPECT_EQ(sheet.FormatAt(9, 3), boxed);
 }
 
 TEST(Workbook, CellNames)

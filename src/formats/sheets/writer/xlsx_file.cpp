@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -160,6 +161,7 @@ public:
         lxw_worksheet* target = workbook_add_worksheet(m_workbook, sheet.name.toUtf8().constData());
         if (!target)
             return LXW_ERROR_SHEETNAME_ALREADY_USED;
+        m_sheetFormats.clear(); // a sheet's looks are numbered within the sheet
         WriteColumns(sheet, target);
         for (int row = 1; row <= sheet.grid.RowCount(); ++row) {
             if (sheet.setHeights.contains(row))
@@ -202,9 +204,7 @@ private:
 
     lxw_error WriteCell(const Worksheet& sheet, lxw_worksheet* target, int row, int column, const GridCell& cell)
     {
-        static const SheetCellFormat plain;
-        const SheetCellFormat* sheetFormat = sheet.FindFormat(row, column);
-        lxw_format* format = m_formats.Of(cell.style, sheetFormat ? *sheetFormat : plain);
+        lxw_format* format = FormatOf(sheet, row, column, cell.style);
         const lxw_row_t r = row - 1;
         const lxw_col_t c = column - 1;
         if (cell.rowSpan > 1 || cell.columnSpan > 1)
@@ -222,6 +222,21 @@ private:
             return worksheet_write_string(target, r, c, text.constData(), format);
         }
         return worksheet_write_blank(target, r, c, format);
+    }
+
+    /// The workbook's format of a cell. A sheet's cells share a few styles and a few looks of the sheet: the format of
+    /// each pair is found among the workbook's once a sheet.
+    lxw_format* FormatOf(const Worksheet& sheet, int row, int column, const CellStyle& style)
+    {
+        constexpr SheetFormats::Look kPlain = std::numeric_limits<SheetFormats::Look>::max();
+        const auto look = sheet.formats.Looks().find({row, column});
+        const std::pair key(&style, look == sheet.formats.Looks().end() ? kPlain : look->second);
+        if (const auto known = m_sheetFormats.find(key); known != m_sheetFormats.end())
+            return known->second;
+        static const SheetCellFormat plain;
+        lxw_format* format = m_formats.Of(style, key.second == kPlain ? plain : sheet.formats.FormatOf(key.second));
+        m_sheetFormats.emplace(key, format);
+        return format;
     }
 
     void WritePicture(lxw_worksheet* target, const SheetPicture& picture)
@@ -247,6 +262,7 @@ private:
     Formats& m_formats;
     std::deque<QByteArray>& m_keep;
     std::deque<std::vector<lxw_row_t>> m_breaks;
+    std::map<std::pair<const CellStyle*, SheetFormats::Look>, lxw_format*> m_sheetFormats;
 };
 
 bool WriteXlsxFile(const Workbook& workbook, const QString& path, QString* error)
