@@ -9,6 +9,10 @@
 
 #include <QDirIterator>
 #include <QLockFile>
+#include <QSettings>
+
+#define XXH_INLINE_ALL
+#include <xxhash.h>
 
 #include <future>
 
@@ -216,6 +220,19 @@ TEST_F(InstallerTest, AnArchiveFoundUpToDateIsComparedAgainWhenItsStructureChang
     messages.Expect("Upgrade it now?", Answer::No);
     messages.Expect("It must be upgraded.");
     EXPECT_FALSE(Start());
+}
+
+TEST_F(InstallerTest, ThePagesChecksumIsTheSameInTheWidestVectorsAsInThoseOfEveryProcessor)
+{
+    // A start sums the pages in the widest vectors that the processor has, and finds the sums that earlier starts kept:
+    // xxHash built here for any x86-64 must come to the same.
+    ASSERT_TRUE(Start());
+    const QString path = CDBMacchine().Path();
+    const QByteArray content = ReadFile(path);
+    const XXH128_hash_t sum = XXH3_128bits(content.constData(), static_cast<size_t>(content.size()));
+    const QSettings record(InstallationFolder() + "checked.ini", QSettings::IniFormat);
+    EXPECT_EQ(record.value(QFileInfo(path).fileName() + "/pages").toString(),
+              QString::number(sum.high64, 16) + '-' + QString::number(sum.low64, 16));
 }
 
 TEST_F(InstallerTest, ADamagedPageIsFoundAtTheNextStartThoughTheFileKeepsItsSizeAndTime)
