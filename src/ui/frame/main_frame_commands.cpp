@@ -395,6 +395,7 @@ void CMainFrame::CreateMenusAndToolBar()
         return m_pRigaCombo;
     }));
 
+    // A line of its own for the other bars, so that the tool bar keeps its unit list.
     addToolBarBreak();
     m_wndCadBar = addToolBar("CAD bar");
     m_wndCadBar->setObjectName("cadBar");
@@ -429,8 +430,7 @@ void CMainFrame::ShowTemplateBar(bool shown)
         return;
     }
     if (!m_templateBar) {
-        // On the line of the CAD bar, before it, so that the tool bar keeps its unit list, and with its names: its
-        // icons are those of the offers.
+        // On the line of the CAD bar, before it, and with its names: its icons are those of the offers.
         m_templateBar = new QToolBar("Template bar", this);
         m_templateBar->setObjectName("templateBar");
         m_templateBar->setIconSize(kToolIconSize);
