@@ -2,8 +2,11 @@
 
 #include "core/cached.h"
 #include "core/data_faults.h"
+#include "core/kept_results.h"
 #include "core/messages.h"
+#include "core/paths.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -46,11 +49,18 @@ struct CDBCmdBase::Session {
     bool keepResults = false;
     int keptGeneration = 0;
     QHash<QString, Rows> kept;
+    /// Where the results asked are kept for the next start, and the checksum of the pages they come from; empty once
+    /// the database has been written.
+    QString keptFile;
+    QByteArray keptStamp;
+    int recalledGeneration = 0;
+    bool keptSinceRecalled = false;
 
     /// A statement that may write, which the results kept do not survive.
     std::optional<QSqlQuery> Run(const QString& sql, const SqlValues& values)
     {
         kept.clear();
+        keptStamp.clear();
         return Execute(sql, values);
     }
 
@@ -127,8 +137,10 @@ struct CDBCmdBase::Session {
         if (const auto found = kept.constFind(key); found != kept.constEnd())
             return *found;
         Rows rows = Fetch(sql, values);
-        if (rows.Ok())
+        if (rows.Ok()) {
             kept.insert(key, rows);
+            keptSinceRecalled = true;
+        }
         return rows;
     }
 
@@ -185,6 +197,8 @@ void CDBCmdBase::Close()
     m_session->path.clear();
     m_session->transactionDepth = 0;
     m_session->kept.clear();
+    m_session->keptFile.clear();
+    m_session->keptStamp.clear();
     if (!name.isEmpty())
         QSqlDatabase::removeDatabase(name);
 }
@@ -218,6 +232,43 @@ void CDBCmdBase::SetKeepResults(bool keep)
 {
     m_session->keepResults = keep;
     m_session->kept.clear();
+}
+
+void CDBCmdBase::RecallResults(const QString& file, const QByteArray& stamp)
+{
+    Session& session = *m_session;
+    if (!session.keepResults || stamp.isEmpty())
+        return;
+    session.keptFile = file;
+    session.keptStamp = stamp;
+    session.recalledGeneration = CacheGeneration();
+    session.keptSinceRecalled = false;
+    // What was asked before, such as the checks' questions about the structure, is not the start's to keep.
+    session.kept.clear();
+    QFile kept(file);
+    if (!kept.open(QIODevice::ReadOnly))
+        return;
+    if (std::optional<QHash<QString, Rows>> results = UnpackResults(kept.readAll(), stamp)) {
+        session.kept = std::move(*results);
+        session.keptGeneration = CacheGeneration();
+    }
+}
+
+void CDBCmdBase::KeepResultsForNextStart()
+{
+    Session& session = *m_session;
+    // Caches forgotten since may mean a database changed under another connection: what was asked since may not
+    // come from the pages of the stamp.
+    if (session.keptFile.isEmpty() || session.keptStamp.isEmpty() || !session.keptSinceRecalled ||
+        session.recalledGeneration != CacheGeneration())
+        return;
+    // Reading the file back costs some fifty instructions a byte, and reading the structure of the largest database a
+    // few million: a larger file would cost the next start more than it spares it.
+    constexpr qsizetype kMostKeptBytes = 64 * 1024;
+    const QByteArray content = PackResults(session.keptStamp, session.kept);
+    // Only a help to the next start, which asks the database again where the file is not there.
+    if (content.size() <= kMostKeptBytes && WriteFileAtomically(session.keptFile, content))
+        session.keptSinceRecalled = false;
 }
 
 Rows CDBCmdBase::OpenQuery(const QString& sql, const SqlValues& values)
