@@ -292,6 +292,17 @@ int RunEngineBench()
     return 0;
 }
 
+/// The repricing alone, for a profiler: valgrind --tool=callgrind --collect-atstart=no
+/// --toggle-collect='*RepriceMs*lambda*' build/bench-bin/zelnor_bench reprice counts the nine that `reprice_ms` times.
+int RunRepriceBench()
+{
+    const BenchInstallation installation;
+    CZELDoc document;
+    OpenOrThrow(document, ImportReferenceOffer());
+    Report("reprice_ms", RepriceMs(document));
+    return 0;
+}
+
 /// Printing 50 units, in a process of its own, which then tells its peak memory.
 int RunPeakMemoryBench()
 {

@@ -13,8 +13,11 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
+#include <unordered_map>
 
 SqlValue::SqlValue(double number) : value(std::isfinite(number) ? number : 0.0) {}
 
@@ -32,6 +35,71 @@ namespace {
 
 std::atomic<int> g_failedStatements = 0;
 
+/// A statement and its values, by which a kept result is found. Two values are the same where they have the same type
+/// and the same text, so that the number 1 and the text "1" stay apart.
+struct KeptKey {
+    QString sql;
+    SqlValues values;
+};
+
+/// The same, as a query asks for it: looked up where the statement and its values stand, with no key made of them.
+struct KeptKeyView {
+    const QString& sql;
+    const SqlValues& values;
+};
+
+/// Whether two values have the same type and text, without making the text of a number.
+bool SameValue(const QVariant& one, const QVariant& other)
+{
+    if (one.typeId() != other.typeId())
+        return false;
+    switch (one.typeId()) {
+    case QMetaType::UnknownType: return true;
+    case QMetaType::LongLong: return one.toLongLong() == other.toLongLong();
+    // The shortest text that reads back as the number: the same bits, the same text.
+    case QMetaType::Double: return std::bit_cast<quint64>(one.toDouble()) == std::bit_cast<quint64>(other.toDouble());
+    default: return one.toString() == other.toString();
+    }
+}
+
+size_t HashOf(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType: return 0;
+    case QMetaType::LongLong: return qHash(value.toLongLong());
+    case QMetaType::Double: return qHash(std::bit_cast<quint64>(value.toDouble()));
+    default: return qHash(value.toString());
+    }
+}
+
+struct KeptKeyHash {
+    using is_transparent = void;
+    size_t operator()(const KeptKeyView& key) const
+    {
+        size_t hash = qHash(key.sql);
+        for (const SqlValue& value : key.values)
+            hash = qHashMulti(hash, value.value.typeId(), HashOf(value.value));
+        return hash;
+    }
+    size_t operator()(const KeptKey& key) const { return (*this)(KeptKeyView{key.sql, key.values}); }
+};
+
+struct KeptKeyEqual {
+    using is_transparent = void;
+    static bool Same(const KeptKeyView& one, const KeptKeyView& other)
+    {
+        return one.sql == other.sql && std::ranges::equal(one.values, other.values, [](const auto& a, const auto& b) {
+                   return SameValue(a.value, b.value);
+               });
+    }
+    bool operator()(const KeptKey& one, const KeptKey& other) const
+    {
+        return Same({one.sql, one.values}, {other.sql, other.values});
+    }
+    bool operator()(const KeptKeyView& one, const KeptKey& other) const { return Same(one, {other.sql, other.values}); }
+    bool operator()(const KeptKey& one, const KeptKeyView& other) const { return Same({one.sql, one.values}, other); }
+};
+
 } // namespace
 
 int FailedStatementCount()
@@ -48,7 +116,7 @@ struct CDBCmdBase::Session {
     bool showErrors = true;
     bool keepResults = false;
     int keptGeneration = 0;
-    QHash<QString, Rows> kept;
+    std::unordered_map<KeptKey, Rows, KeptKeyHash, KeptKeyEqual> kept;
     /// Where the results asked are kept for the next start, and the checksum of the pages they come from; empty once
     /// the database has been written.
     QString keptFile;
@@ -121,24 +189,16 @@ struct CDBCmdBase::Session {
         if (!keepResults || !QStringView(sql).trimmed().startsWith(u"SELECT", Qt::CaseInsensitive))
             return Fetch(sql, values);
         // A bound in the thousands keeps the memory small where a loop asks for ever new values.
-        constexpr qsizetype kMostKept = 5000;
+        constexpr size_t kMostKept = 5000;
         if (keptGeneration != CacheGeneration() || kept.size() >= kMostKept) {
             kept.clear();
             keptGeneration = CacheGeneration();
         }
-        // The statement, then each value's type and text after a separator that no statement holds.
-        QString key = sql;
-        for (const SqlValue& value : values) {
-            key += u'\x1f';
-            key += QString::number(value.value.typeId());
-            key += u':';
-            key += value.value.toString();
-        }
-        if (const auto found = kept.constFind(key); found != kept.constEnd())
-            return *found;
+        if (const auto found = kept.find(KeptKeyView{sql, values}); found != kept.end())
+            return found->second;
         Rows rows = Fetch(sql, values);
         if (rows.Ok()) {
-            kept.insert(key, rows);
+            kept.emplace(KeptKey{sql, values}, rows);
             keptSinceRecalled = true;
         }
         return rows;
@@ -248,8 +308,10 @@ void CDBCmdBase::RecallResults(const QString& file, const QByteArray& stamp)
     QFile kept(file);
     if (!kept.open(QIODevice::ReadOnly))
         return;
-    if (std::optional<QHash<QString, Rows>> results = UnpackResults(kept.readAll(), stamp)) {
-        session.kept = std::move(*results);
+    if (std::optional<std::vector<KeptResult>> results = UnpackResults(kept.readAll(), stamp)) {
+        for (KeptResult& result : *results)
+            session.kept.emplace(KeptKey{result.sql, {result.values.cbegin(), result.values.cend()}},
+                                 std::move(result.rows));
         session.keptGeneration = CacheGeneration();
     }
 }
@@ -265,7 +327,15 @@ void CDBCmdBase::KeepResultsForNextStart()
     // Reading the file back costs some fifty instructions a byte, and reading the structure of the largest database a
     // few million: a larger file would cost the next start more than it spares it.
     constexpr qsizetype kMostKeptBytes = 64 * 1024;
-    const QByteArray content = PackResults(session.keptStamp, session.kept);
+    std::vector<KeptResult> results;
+    results.reserve(session.kept.size());
+    for (const auto& [key, rows] : session.kept) {
+        QVariantList values;
+        for (const SqlValue& value : key.values)
+            values << value.value;
+        results.push_back({key.sql, values, rows});
+    }
+    const QByteArray content = PackResults(session.keptStamp, results);
     // Only a help to the next start, which asks the database again where the file is not there.
     if (content.size() <= kMostKeptBytes && WriteFileAtomically(session.keptFile, content))
         session.keptSinceRecalled = false;

@@ -57,13 +57,26 @@ QString FormatField(const Field& field, const FormatArgument& argument)
             text.truncate(field.precision);
         return field.leftAligned ? text.leftJustified(field.width) : text.rightJustified(field.width);
     }
-    if (std::string_view("diuxX").find(field.conversion) != std::string_view::npos)
-        return QString::asprintf(('%' + field.flagsAndSize + "ll" + field.conversion).c_str(), AsWhole(argument));
+    if (std::string_view("diuxX").find(field.conversion) != std::string_view::npos) {
+        // A plain "%d", or "%.3d" of a number that is not negative, as printf writes it: most fields of a repricing's
+        // names and codes, which the general formatter took some two thousand instructions each to write.
+        const qint64 whole = AsWhole(argument);
+        const bool signedDecimal = field.conversion == 'd' || field.conversion == 'i';
+        if (signedDecimal && field.flagsAndSize.empty())
+            return QString::number(whole);
+        if (signedDecimal && whole >= 0 && field.precision > 0 &&
+            field.flagsAndSize == '.' + std::to_string(field.precision))
+            return QString::number(whole).rightJustified(field.precision, u'0');
+        return QString::asprintf(('%' + field.flagsAndSize + "ll" + field.conversion).c_str(), whole);
+    }
 
     double value = AsDouble(argument);
     // Nobody wants to read "-0.00".
     if (field.conversion == 'f' && field.precision >= 0 && RoundDecimals(value, field.precision) == 0)
         value = 0;
+    // A plain "%.2f" is what QString::number writes with those decimals, through the same conversion.
+    if (field.conversion == 'f' && field.precision >= 0 && field.flagsAndSize == '.' + std::to_string(field.precision))
+        return QString::number(value, 'f', field.precision);
     return QString::asprintf(('%' + field.flagsAndSize + field.conversion).c_str(), value);
 }
 
@@ -85,6 +98,8 @@ std::optional<FieldSpec> ReadField(const QString& format, qsizetype start)
 {
     const QStringView text(format);
     const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    // A character of a set, compared as a character: a QChar given to QStringView::contains() is searched as a text.
+    const auto isOneOf = [](QChar c, std::u16string_view set) { return set.find(c.unicode()) != set.npos; };
     const auto run = [&](qsizetype from, qsizetype most, auto&& belongs) {
         qsizetype to = from;
         while (to < text.size() && to - from < most && belongs(text[to]))
@@ -96,7 +111,7 @@ std::optional<FieldSpec> ReadField(const QString& format, qsizetype start)
         return FieldSpec{.percent = true, .end = at + 1};
 
     FieldSpec spec;
-    const qsizetype flagsEnd = run(at, text.size(), [](QChar c) { return QStringView(u"-+0#").contains(c); });
+    const qsizetype flagsEnd = run(at, text.size(), [&](QChar c) { return isOneOf(c, u"-+0#"); });
     spec.flags = text.mid(at, flagsEnd - at);
     at = flagsEnd;
     const qsizetype widthEnd = run(at, 3, isDigit);
@@ -108,14 +123,14 @@ std::optional<FieldSpec> ReadField(const QString& format, qsizetype start)
         at = precisionEnd;
     }
     for (const QStringView length : {u"ll", u"l", u"h", u"L", u"I64"}) {
-        if (at >= text.size() || !QStringView(u"lhLI").contains(text[at]))
+        if (at >= text.size() || !isOneOf(text[at], u"lhLI"))
             break; // no length modifier starts here
         if (text.mid(at).startsWith(length)) {
             at += length.size();
             break;
         }
     }
-    if (at >= text.size() || !QStringView(u"diuxXfeEgGsSc").contains(text[at]))
+    if (at >= text.size() || !isOneOf(text[at], u"diuxXfeEgGsSc"))
         return std::nullopt;
     spec.flagsAndSize = text.mid(start + 1, spec.flags.size() + spec.width.size() + spec.precision.size());
     spec.conversion = static_cast<char>(text[at].unicode());
@@ -158,7 +173,7 @@ QString FormatArguments(const QString& format, std::initializer_list<FormatArgum
             continue;
         }
         Field field{.leftAligned = spec->flags.contains(u'-'),
-                    .width = spec->width.toInt(),
+                    .width = spec->width.isEmpty() ? 0 : spec->width.toInt(),
                     .precision = spec->precision.isNull() ? -1 : spec->precision.mid(1).toInt(),
                     .conversion = spec->conversion};
         field.flagsAndSize = Ascii(spec->flagsAndSize);

@@ -16,15 +16,15 @@ QByteArray Stamped(const QByteArray& stamp)
 
 } // namespace
 
-QByteArray PackResults(const QByteArray& stamp, const QHash<QString, Rows>& results)
+QByteArray PackResults(const QByteArray& stamp, const std::vector<KeptResult>& results)
 {
     QByteArray content;
     QDataStream out(&content, QIODevice::WriteOnly);
     out.setVersion(kStreamVersion);
     out << Stamped(stamp) << static_cast<qint32>(results.size());
-    for (auto result = results.cbegin(); result != results.cend(); ++result) {
-        out << result.key() << result->columns << static_cast<qint32>(result->rows.size());
-        for (const Row& row : result->rows) {
+    for (const KeptResult& result : results) {
+        out << result.sql << result.values << result.rows.columns << static_cast<qint32>(result.rows.rows.size());
+        for (const Row& row : result.rows.rows) {
             QVariantList cells;
             for (int column = 1; column <= row.ColumnCount(); ++column)
                 cells << row.Value(column);
@@ -34,7 +34,7 @@ QByteArray PackResults(const QByteArray& stamp, const QHash<QString, Rows>& resu
     return content;
 }
 
-std::optional<QHash<QString, Rows>> UnpackResults(const QByteArray& content, const QByteArray& stamp)
+std::optional<std::vector<KeptResult>> UnpackResults(const QByteArray& content, const QByteArray& stamp)
 {
     QDataStream in(content);
     in.setVersion(kStreamVersion);
@@ -43,12 +43,13 @@ std::optional<QHash<QString, Rows>> UnpackResults(const QByteArray& content, con
     in >> keptStamp >> count;
     if (in.status() != QDataStream::Ok || keptStamp != Stamped(stamp) || count < 0)
         return std::nullopt;
-    QHash<QString, Rows> results;
+    std::vector<KeptResult> results;
+    results.reserve(static_cast<size_t>(count));
     for (qint32 n = 0; n < count; ++n) {
-        QString key;
-        Rows rows;
+        KeptResult& result = results.emplace_back();
+        Rows& rows = result.rows;
         qint32 rowCount = 0;
-        in >> key >> rows.columns >> rowCount;
+        in >> result.sql >> result.values >> rows.columns >> rowCount;
         if (in.status() != QDataStream::Ok || rowCount < 0)
             return std::nullopt;
         const auto columns = std::make_shared<const ColumnNames>(rows.columns);
@@ -60,7 +61,6 @@ std::optional<QHash<QString, Rows>> UnpackResults(const QByteArray& content, con
                 return std::nullopt;
             rows.rows.emplace_back(columns, std::move(cells));
         }
-        results.insert(key, std::move(rows));
     }
     if (in.status() != QDataStream::Ok || !in.atEnd())
         return std::nullopt;

@@ -17,6 +17,12 @@ QElapsedTimer g_sinceFirstLine;
 
 } // namespace
 
+bool IsLogOn()
+{
+    const std::lock_guard lock(g_mutex);
+    return g_file != nullptr;
+}
+
 void OpenLog()
 {
     CloseLog();

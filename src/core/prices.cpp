@@ -6,7 +6,7 @@
 #include "core/messages.h"
 
 #include <array>
-#include <map>
+#include <unordered_map>
 
 namespace {
 
@@ -17,9 +17,13 @@ struct Discounts {
     double deliverySurcharge = 0;
 };
 
-std::map<QString, CPrezziAccessor> LoadPrices()
+/// By code in capitals: a repricing looks up some four hundred codes, which a search through the ordered codes
+/// compared a dozen times each.
+using PriceList = std::unordered_map<QString, CPrezziAccessor>;
+
+PriceList LoadPrices()
 {
-    std::map<QString, CPrezziAccessor> prices;
+    PriceList prices;
     // Some twenty thousand rows, which the map below holds: the rows themselves are not kept as well.
     for (const Row& row : CDBPrezzi().OpenQueryUnkept("SELECT * FROM PREZZI ORDER BY ID")) {
         CPrezziAccessor price{.code = row.Text("CODINTERNO"),
@@ -60,7 +64,7 @@ const Discounts& CurrentDiscounts()
 
 const CPrezziAccessor* CPrezzi::Seek(const QString& code)
 {
-    static Cached<std::map<QString, CPrezziAccessor>> prices(LoadPrices);
+    static Cached<PriceList> prices(LoadPrices);
     const auto found = prices.Get().find(code.toUpper());
     return found == prices.Get().end() ? nullptr : &found->second;
 }

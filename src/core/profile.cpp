@@ -7,11 +7,13 @@
 #include "core/texts.h"
 
 #include <QDir>
+#include <QHash>
 #include <QLocale>
 #include <QSettings>
 #include <QTemporaryFile>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -20,10 +22,23 @@ constexpr TextId kProfileNotWritten{931002};
 std::unique_ptr<QSettings> g_profile;
 bool g_toldNotWritten = false; ///< once, until a write succeeds again: a full disk refuses every one
 
+/// A value as the profile gave it, and as a number where it reads as one.
+struct ReadValue {
+    std::optional<QString> text;
+    std::optional<double> number;
+};
+
+/// What each name asked for read, by the section and name as the caller spelt them. QSettings keeps what it read of the
+/// file until a write or a sync, so the same name gives the same value until then; a repricing asks for the user's
+/// level some hundred times, and each read through QSettings looks the name up twice.
+QHash<QString, ReadValue> g_read;
+
 QSettings& Profile()
 {
-    if (!g_profile)
+    if (!g_profile) {
+        g_read.clear();
         g_profile = std::make_unique<QSettings>(InstallationFolder() + "tolvena.ini", QSettings::IniFormat);
+    }
     return *g_profile;
 }
 
@@ -45,6 +60,7 @@ QString Key(const QString& section, const QString& name)
 bool IsWritten(const QString& key, const QString& value)
 {
     Profile().sync();
+    g_read.clear(); // a sync reads again what the file holds
     QTemporaryFile copy;
     QFile file(Profile().fileName());
     if (Profile().status() != QSettings::NoError || !copy.open() || !file.open(QIODevice::ReadOnly) ||
@@ -53,18 +69,32 @@ bool IsWritten(const QString& key, const QString& value)
     return QSettings(copy.fileName(), QSettings::IniFormat).value(key).toStringList().join(',') == value;
 }
 
+const ReadValue& Read(const QString& section, const QString& name)
+{
+    QSettings& profile = Profile();
+    const QString asked = section + '/' + name;
+    if (const auto found = g_read.constFind(asked); found != g_read.constEnd())
+        return *found;
+    const QVariant value = profile.value(Key(section, name));
+    ReadValue read;
+    if (value.isValid()) {
+        // An unquoted text with commas comes back as a list.
+        read.text = value.toStringList().join(',');
+        read.number = ParseNumber(*read.text);
+    }
+    return *g_read.insert(asked, read);
+}
+
 } // namespace
 
 QString GetProfileString(const QString& section, const QString& name, const QString& fallback)
 {
-    const QVariant value = Profile().value(Key(section, name));
-    // An unquoted text with commas comes back as a list.
-    return value.isValid() ? value.toStringList().join(',') : fallback;
+    return Read(section, name).text.value_or(fallback);
 }
 
 double GetProfileDouble(const QString& section, const QString& name, double fallback)
 {
-    return ParseNumber(GetProfileString(section, name)).value_or(fallback);
+    return Read(section, name).number.value_or(fallback);
 }
 
 int GetProfileInt(const QString& section, const QString& name, int fallback)

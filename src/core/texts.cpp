@@ -48,6 +48,7 @@ bool CLanguage::SetLanguage(const QString& name)
     }
     m_name = std::move(texts->name);
     m_code = std::move(texts->code);
+    m_locale = QLocale(m_code);
     m_texts = std::move(texts->texts);
     return texts->known;
 }

@@ -24,7 +24,7 @@ public:
     const QString& Code() const { return m_code; }
     bool IsEnglish() const { return m_name == QLatin1String(kEnglish); }
     /// How numbers and amounts are written in this language, whatever the machine's own settings.
-    QLocale Locale() const { return QLocale(m_code); }
+    QLocale Locale() const { return m_locale; }
 
     /// A single blank when the number has no text, which for a positive number is reported as a data fault.
     QString GetText(TextId id) const;
@@ -33,6 +33,7 @@ public:
 private:
     QString m_name;
     QString m_code;
+    QLocale m_locale{m_code}; ///< made once from the code: a print asks for it at each of its fields
     QHash<int, QString> m_texts;
 };
 

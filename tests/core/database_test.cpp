@@ -138,6 +138,20 @@ TEST_F(DatabaseTest, AKeptResultGoesWithAWriteAndWithTheCaches)
     EXPECT_EQ(named("1"), 3);
 }
 
+TEST_F(DatabaseTest, AKeptResultAnswersOnlyTheSameValues)
+{
+    db.SetKeepResults(true);
+    const auto stopKeeping = qScopeGuard([this] { db.SetKeepResults(false); });
+    // Values that differ in their type alone, or in the last bit of a number, each have an answer of their own.
+    const std::vector<SqlValue> values = {1, "1", 1.0, 0.3, 0.1 + 0.2, 0.0, -0.0, nullptr, ""};
+    const QString sql = "SELECT typeof(?) || ':' || quote(? = 0.3) || ':' || quote(1 / ?)";
+    for (int round = 0; round < 2; ++round)
+        for (const SqlValue& value : values)
+            EXPECT_EQ(db.QueryRow(sql, {value, value, value}).Text(1),
+                      db.OpenQueryUnkept(sql, {value, value, value}).First().Text(1))
+                << value.value.toString().toStdString() << " " << value.value.typeName();
+}
+
 TEST_F(CatalogueTest, PricesAreFoundInAnyCaseAndOnlyARequiredOneIsAFault)
 {
     EXPECT_EQ(CPrezzi::Seek("TEST-1"), nullptr);

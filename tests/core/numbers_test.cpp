@@ -10,6 +10,9 @@
 #include <QLocale>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 using NumbersTest = SampleTest;
 
@@ -47,6 +50,28 @@ TEST_F(NumbersTest, FormatFollowsPrintfAndSurvivesAWrongFormat)
 
     EXPECT_EQ(Format("%d and %s.", "text"), "text and .");
     EXPECT_EQ(TakeDataFaults().size(), 2);
+}
+
+TEST_F(NumbersTest, AWholeNumberFieldIsWrittenAsPrintfWritesIt)
+{
+    for (const char* field : {"%d", "%i", "%.3d", "%.1d", "%3d", "%-4d", "%+d", "%05d", "%.3x"})
+        for (const long long number : {0LL, 7LL, -7LL, 1234LL, -1234LL, 123456789012LL}) {
+            char expected[64];
+            std::snprintf(expected, sizeof expected, (std::string(field).insert(std::strlen(field) - 1, "ll")).c_str(),
+                          number);
+            EXPECT_EQ(Format(QString("<") + field + '>', number), QString("<%1>").arg(expected)) << field << number;
+        }
+}
+
+TEST_F(NumbersTest, AFieldOfFixedDecimalsIsWrittenAsQtsPrintfWritesIt)
+{
+    for (const int decimals : {0, 1, 2, 3, 6})
+        for (const double number : {0.5, 2.5, -2.5, 1.005, -1.005, 1234.5678, 1e-7, 0.125, 1e20, 123456789.987654321}) {
+            const QString field = QString("%.%1f").arg(decimals);
+            EXPECT_EQ(Format(field, number), QString::asprintf(field.toLatin1().constData(), number))
+                << decimals << " " << number;
+        }
+    EXPECT_EQ(Format("%.2f|%f", -0.004, 1.5), "0.00|1.500000");
 }
 
 TEST_F(NumbersTest, OnlyMoneyForPeopleFollowsTheLocale)

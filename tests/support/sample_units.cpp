@@ -1,14 +1,20 @@
 #include "support/sample_units.h"
 
+#include "core/cached.h"
 #include "core/config.h"
+#include "core/database.h"
 #include "model/casing/split_rules.h"
 #include "model/offer/offer.h"
 #include "model/offer/unit_editor.h"
 #include "model/sections/accessory_ids.h"
 #include "model/sections/section_selection.h"
 #include "sections/recovery/plate/plate_section.h"
+#include "sections/recovery/rotary/rotary_accessories.h"
+#include "sections/recovery/rotary/rotary_section.h"
 #include "support/stand_in_sections.h"
 #include "support/test_unit.h"
+
+#include <gtest/gtest.h>
 
 #include <utility>
 
@@ -59,4 +65,18 @@ CRecuperatoreSect& AddTallLongPlateUnit(TestUnit& unit)
     plates.RecirculationDamper().SetValAccessorio(acc::Recirculation, val::WithRecirculation);
     unit.editor.RecalcUnit();
     return plates;
+}
+
+CRecupRotativoSect& AddLongUprightWheel(TestUnit& unit)
+{
+    EXPECT_TRUE(CDBMacchine().ExecuteSQL(
+        "UPDATE [FORMULE LUNGHEZZE] SET FORMULA = '=@SPESSREC@+2400' WHERE IDSEZIONE = 23 AND [ORDER] = 2"));
+    ResetCaches();
+    unit.Add(CellFilter);
+    auto& wheel = dynamic_cast<CRecupRotativoSect&>(unit.Add(RotaryExchanger));
+    wheel.Selection().ChooseAccessory(acc::WheelArrangement, val::WheelInLine);
+    unit.Add(CellFilter, true);
+    unit.Add(BagFilter);
+    unit.SetSize(14);
+    return wheel;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+class CRecupRotativoSect;
 class CRecuperatoreSect;
 class TestUnit;
 
@@ -23,3 +26,22 @@ void AddVerticalStandInUnit(TestUnit& unit);
 /// junction, a bag filter and a fan after it, its recirculation damper fitted, and the unit recalculated. The
 /// exchanger is shipped in two tiers, each in two lengths: the casing's parts 0 to 3.
 CRecuperatoreSect& AddTallLongPlateUnit(TestUnit& unit);
+
+/// A wide unit of size 14 whose catalogue (a row of the test's own copy) builds an upright wheel's section 2,400 mm
+/// longer than the wheel is deep: 2,690 mm, longer than a module of a heat recovery may be. So wide a unit is loaded
+/// across the lorry, in modules of at most 2,400 mm, and the section's walls run half its length. A cell filter ahead
+/// of the wheel, a cell filter on the line on top after it, and a bag filter.
+CRecupRotativoSect& AddLongUprightWheel(TestUnit& unit);
+
+/// How that wheel's section is shipped, from its sizes by hand: the height up to which modules are shipped, and of each
+/// part in the casing's order its length over the frame and its height. The walls run 2,690 / 2 = 1,345, so the front
+/// parts are 1,345 + 2 x 50 = 1,445 long over the frame; a rear part is what remains past them, 2,690 - 1,345 - 2 x 50
+/// = 1,245, or 1,345 over its frame. Taller than a module (4,570 > 2,600) the section ships in two tiers of 4,570 / 2 =
+/// 2,285; when modules are shipped up to 5,000 high, in one.
+struct LongUprightWheelShipping {
+    int shippingHeight;
+    std::vector<double> lengths;
+    double height;
+};
+inline const LongUprightWheelShipping kLongUprightWheelShipping[] = {{2600, {1445, 1445, 1345, 1345}, 2285},
+                                                                     {5000, {1445, 1345}, 4570}};

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QHash>
+#include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -14,7 +16,45 @@ std::function<QString()> g_modelCodeSource;
 struct Part {
     QString path;
     CPictureImage picture;
+    CEMF::BlankEnds blankEnds;
 };
+
+/// Columns of the picture painted this many times its own size: strokes and their smoothed edges show to a few
+/// hundredths of a section's width.
+constexpr double kInkScale = 4;
+
+/// Measured on the painted picture, so that whatever it draws counts: fills, strokes at their width, bitmaps.
+CEMF::BlankEnds MeasureBlankEnds(const CPictureImage& picture)
+{
+    QImage image((picture.Size() * kInkScale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        picture.Render(painter, image.rect());
+    }
+    int first = image.width(), last = -1;
+    for (int row = 0; row < image.height(); ++row) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+        for (int column = 0; column < first; ++column) {
+            if (qAlpha(pixels[column]) > 0) {
+                first = column;
+                break;
+            }
+        }
+        for (int column = image.width() - 1; column > last; --column) {
+            if (qAlpha(pixels[column]) > 0) {
+                last = column;
+                break;
+            }
+        }
+    }
+    if (last < first)
+        return {}; // nothing drawn at all, which is no reason to draw over it
+    const double width = image.width();
+    return {.left = first / width, .right = (image.width() - 1 - last) / width};
+}
 
 QString SeriesCode()
 {
@@ -35,8 +75,10 @@ QString FindPart(const QString& name, const QString& series)
 Part ReadPart(const QString& path)
 {
     Part part;
-    if (part.picture.Load(path))
+    if (part.picture.Load(path)) {
         part.path = path;
+        part.blankEnds = MeasureBlankEnds(part.picture);
+    }
     return part;
 }
 
@@ -73,6 +115,7 @@ bool CEMF::Load(const QString& name)
     m_name = name;
     m_path = part.path;
     m_picture = part.picture;
+    m_blankEnds = part.blankEnds;
     return !m_path.isEmpty();
 }
 

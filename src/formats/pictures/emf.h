@@ -31,8 +31,17 @@ public:
     /// Height over width; 0 without a picture.
     double GetAspectRatio() const;
 
+    /// The parts of the picture's width, 0 to 1, at its left and right ends where it leaves everything as it was: a
+    /// neighbour drawn over them covers nothing of it. None for a recorded picture.
+    struct BlankEnds {
+        double left = 0;
+        double right = 0;
+    };
+    BlankEnds GetBlankEnds() const { return m_blankEnds; }
+
 private:
     CPictureImage m_picture;
+    BlankEnds m_blankEnds;
     QString m_name;
     QString m_path;
 };

@@ -267,14 +267,21 @@ void Arrangement::PlaceHorizontal()
     }
 }
 
-/// A return section that is shipped whole stands in a lower module, and the upper row has to leave room for it.
+/// A return section that is shipped whole stands in a lower module, and the upper row has to leave room for it. So
+/// it has when it is cut across in parts of its whole height, which stand one after the other on the lower row.
 void Arrangement::PlaceAroundOnePiece()
 {
-    if (std::ranges::count(m_modules, true, &infoPannelliSezione::conRipresa) != 1)
+    std::vector<const infoPannelliSezione*> holders;
+    for (const infoPannelliSezione& module : m_modules)
+        if (module.conRipresa)
+            holders.push_back(&module);
+    const bool oneTier = std::ranges::none_of(holders, &infoPannelliSezione::superiore);
+    if (holders.empty() || (holders.size() > 1 && !oneTier))
         return;
-    const infoPannelliSezione& holder = *std::ranges::find(m_modules, true, &infoPannelliSezione::conRipresa);
+    const infoPannelliSezione& holder = *holders.front();
     double ahead = holder.posX + returnSection->Layout().start;
-    double behind = ahead + returnSection->GetLength() + frame;
+    double behind = holders.size() == 1 ? ahead + returnSection->GetLength() + frame
+                                        : holders.back()->posX + holders.back()->lunghezza + frame;
 
     for (auto module = m_modules.rbegin(); module != m_modules.rend(); ++module)
         if (module->superiore && module->primaSezione < returnPosition)

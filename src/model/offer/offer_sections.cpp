@@ -66,12 +66,17 @@ CBaseSect* COffer::GetSection(int index) const
 
 std::vector<CBaseSect*> COffer::Sections(bool withParts) const
 {
+    // Asked for some thousand times a repricing: a section that is not a multi-section goes in as it is, without a
+    // list of its parts made and dropped.
     std::vector<CBaseSect*> sections;
+    sections.reserve(m_sections.size());
     for (const auto& section : m_sections) {
-        if (withParts)
-            std::ranges::copy(PartsOf(section.get()), std::back_inserter(sections));
-        else
+        if (withParts && IsMultiSection(section->GetSectType())) {
+            const std::vector<CBaseSect*> parts = section->SubSections();
+            sections.insert(sections.end(), parts.begin(), parts.end());
+        } else {
             sections.push_back(section.get());
+        }
     }
     return sections;
 }

@@ -46,20 +46,87 @@ QRectF InkOf(const std::function<void(QPainter&)>& draw)
     return Recorded(draw).boundingRect();
 }
 
-/// Lines the sections up from `x` to the right, and returns where they end.
-double LineUp(const Row& row, double x)
+// A section closes up on its neighbour over the ends of their symbols that are blank, by at most 20/35 of a deck, and
+// only on a neighbour before it that is wider than 15/35 of a deck. Whatever a symbol draws stays in sight.
+constexpr double kMostOverlap = 20.0 / 35 * kDeck;
+constexpr double kNarrowestOverlapped = 15.0 / 35 * kDeck;
+/// What a section draws besides its picture is measured to 1/16 of the drawing's unit.
+constexpr double kFineInk = 16;
+
+/// Where the section draws nothing at its left and right ends, in the drawing's units.
+CEMF::BlankEnds BlankEndsOf(const Place& place)
 {
+    const SectionSymbol& symbol = place.section->Symbol();
+    if (!symbol.picture.IsLoaded() || place.box.isEmpty())
+        return {};
+    CEMF::BlankEnds blank = symbol.picture.GetBlankEnds();
+    if (symbol.flipped)
+        std::swap(blank.left, blank.right);
+    const double width = place.box.width();
+    blank = {.left = blank.left * width, .right = blank.right * width};
+    if (blank.left <= 0 && blank.right <= 0)
+        return blank;
+    // The posts that open and close a row, a porthole, the number, the dampers on its faces count as the picture does.
+    const QRectF drawn = Recorded([&](QPainter& painter) {
+                             painter.scale(kFineInk, kFineInk);
+                             DrawSection(place, &painter, true);
+                         }).boundingRect();
+    const QRectF ink(drawn.topLeft() / kFineInk, drawn.size() / kFineInk);
+    return {.left = std::clamp(ink.left() - place.box.left(), 0.0, blank.left),
+            .right = std::clamp(place.box.right() - ink.right(), 0.0, blank.right)};
+}
+
+/// How far `right` moves over its neighbour `left` on the same row. Their marks, centred on them, stay apart.
+double Overlap(const Place& left, const Place& right)
+{
+    const Place& before = left.section->GetPosition() < right.section->GetPosition() ? left : right;
+    if (before.box.width() <= kNarrowestOverlapped)
+        return 0;
+    const double marksApart =
+        (left.box.width() + right.box.width()) / 2 - drawing_notes::kMarkSize - drawing_notes::kMarkGap;
+    return std::max(0.0, std::min({kMostOverlap, BlankEndsOf(left).right + BlankEndsOf(right).left, marksApart}));
+}
+
+/// Where the section's symbol is laid out from `left`.
+void Lay(Place& place, double left)
+{
+    place.left = left;
+    DrawSection(place, nullptr, false);
+    place.box = place.section->Symbol().box;
+}
+
+/// Lines the sections up from `x` to the right, after `before` when the row has a neighbour on its left, and returns
+/// where they end.
+double LineUp(const Row& row, double x, const Place* before = nullptr)
+{
+    Row withoutRoom; // sections that take no room stand where the next one starts
     for (Place* place : row) {
-        place->left = x;
-        x += DrawSection(*place, nullptr, false);
-        place->box = place->section->Symbol().box;
+        Lay(*place, x);
+        if (place->box.isEmpty()) {
+            withoutRoom.push_back(place);
+            continue;
+        }
+        if (const double overlap = before ? Overlap(*before, *place) : 0; overlap > 0) {
+            x -= overlap;
+            Lay(*place, x);
+        }
+        for (Place* other : withoutRoom)
+            Lay(*other, x);
+        withoutRoom.clear();
+        x = place->box.right();
+        before = place;
     }
     return x;
 }
 
-void LineUpBefore(const Row& row, double end)
+/// Lines the sections up to end at `end`, before `after` when the row has a neighbour on its right.
+void LineUpBefore(const Row& row, double end, const Place* after = nullptr)
 {
-    LineUp(row, end - LineUp(row, 0));
+    const double width = LineUp(row, 0);
+    const auto last =
+        std::ranges::find_if(row.rbegin(), row.rend(), [](const Place* place) { return !place->box.isEmpty(); });
+    const double overlap = after && last != row.rend() ? Overlap(**last, *after) : 0;
+    LineUp(row, end + overlap - width);
 }
 
 void FoldBack(Row& row)
@@ -88,11 +155,12 @@ void ArrangeTwoDecks(const COffer& offer, std::vector<Place>& places)
         upperAfter.insert(upperAfter.begin(), lowerBefore.begin(), lowerBefore.end());
         lowerBefore.clear();
     }
-    LineUpBefore(upperBefore, 0);
-    LineUpBefore(lowerBefore, 0);
-    const double after = joint == kNoSection ? 0 : LineUp({&places[joint]}, 0);
-    LineUp(upperAfter, after);
-    LineUp(lowerAfter, after);
+    const Place* meeting = joint == kNoSection ? nullptr : &places[joint];
+    const double after = meeting ? LineUp({&places[joint]}, 0) : 0;
+    LineUpBefore(upperBefore, 0, meeting);
+    LineUpBefore(lowerBefore, 0, meeting);
+    LineUp(upperAfter, after, meeting);
+    LineUp(lowerAfter, after, meeting);
 }
 
 /// One row, which an upward fan or a turning plenum may lift to the upper deck.
@@ -163,10 +231,14 @@ QRectF UnitDrawing::Place::Span() const
 
 CBaseSect* UnitDrawing::SectionAt(QPointF point) const
 {
-    auto found = std::ranges::find_if(m_places, [&](const Place& place) { return place.box.contains(point); });
-    if (found == m_places.end())
-        found = std::ranges::find_if(m_places, [&](const Place& place) { return place.Span().contains(point); });
-    return found == m_places.end() ? nullptr : found->section;
+    // Where neighbours close up, the one drawn later lies on top.
+    const auto inBox = std::ranges::find_if(m_places.rbegin(), m_places.rend(),
+                                            [&](const Place& place) { return place.box.contains(point); });
+    if (inBox != m_places.rend())
+        return inBox->section;
+    const auto inSpan =
+        std::ranges::find_if(m_places, [&](const Place& place) { return place.Span().contains(point); });
+    return inSpan == m_places.end() ? nullptr : inSpan->section;
 }
 
 QTransform UnitDrawing::FitInto(const QRectF& target, double maxDeckHeight) const

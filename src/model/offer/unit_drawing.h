@@ -48,7 +48,8 @@ public:
 
     /// One for each section, in the order of the unit's list.
     const std::vector<Place>& Places() const { return m_places; }
-    /// Null where there is none. A section's own box comes before what stands out from its neighbour.
+    /// Null where there is none. A section's own box comes before what stands out from its neighbour, and of two
+    /// boxes that overlap the one on top.
     CBaseSect* SectionAt(QPointF point) const;
     /// Of everything that is drawn; empty for a unit without sections.
     QRectF Bounds() const { return m_bounds; }

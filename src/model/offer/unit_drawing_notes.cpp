@@ -15,8 +15,6 @@ using Place = UnitDrawing::Place;
 
 constexpr double kDeck = UnitDrawing::kDeckHeight;
 constexpr double kBaseFrameHeight = 8;
-constexpr double kMarkSize = 13;
-constexpr double kMarkGap = 3;
 constexpr double kArrowLength = 28;
 constexpr double kArrowGap = 6;
 constexpr double kDimensionPitch = 20;

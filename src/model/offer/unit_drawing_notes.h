@@ -4,6 +4,10 @@
 
 namespace drawing_notes {
 
+/// The side of the square that shows whether a section is calculated, and the least room around it.
+inline constexpr double kMarkSize = 13;
+inline constexpr double kMarkGap = 3;
+
 /// What the sections of one deck cover, a section that spans both included.
 QRectF DeckSpan(const std::vector<UnitDrawing::Place>& places, bool upper);
 

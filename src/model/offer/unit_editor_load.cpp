@@ -45,11 +45,11 @@ std::vector<StoredSection> CreateSections(CZELDoc& document, const std::vector<S
     std::vector<StoredSection> created;
     int count = 0;
     for (const SectionRow& row : rows) {
-        WriteLog(Format("AddSection Sezione %d", ++count));
+        WriteLog("AddSection Sezione %d", ++count);
         CBaseSect* section = document.AddSection(row.type);
         if (!section)
             continue;
-        WriteLog(Format("AddSection success Sezione %d - sectType %d", count, Code(row.type)));
+        WriteLog("AddSection success Sezione %d - sectType %d", count, Code(row.type));
         if (row.TOPVV)
             section->SetOnTop(true);
         created.push_back({section, row});
@@ -78,7 +78,7 @@ bool ReadSection(COffer& offer, CBaseSect& section, SectionRow row)
     else if (offer.modes.m_isTemplateUnit && !IsOneOf(row.type, SectionType::Fan, SectionType::PlateExchanger))
         section.Layout().m_bPlaceFlag = false;
     section.Selection().NotifyChanged();
-    WriteLog(Format("Load Sezione %d - sectType %d", section.GetPosition(), Code(row.type)));
+    WriteLog("Load Sezione %d - sectType %d", section.GetPosition(), Code(row.type));
     return true;
 }
 
@@ -221,7 +221,7 @@ bool UnitEditor::LoadSections(int unitId)
         m_document.NotifySectionAdded(*section);
         progress.Step();
     }
-    WriteLog(Format("totale %d \n", static_cast<int>(timer.elapsed())));
+    WriteLog("totale %d \n", static_cast<int>(timer.elapsed()));
     return offer.LoadExtraGiunzioni(unitId);
 }
 

@@ -15,7 +15,7 @@
 #include <QRegularExpression>
 
 #include <iterator>
-#include <map>
+#include <unordered_map>
 
 namespace pricing {
 namespace {
@@ -51,7 +51,9 @@ struct ComponentTime {
 
 const std::vector<ComponentTime>& TimesOf(const QString& code)
 {
-    using Table = std::map<QString, std::vector<ComponentTime>>;
+    // By code, not in order: a repricing asks for some seven hundred codes. A code's rows stay where they are while
+    // others are added, as a condition of one may ask for the times of another.
+    using Table = std::unordered_map<QString, std::vector<ComponentTime>>;
     static Cached<Table> table([] {
         Table byCode;
         for (const Row& row : CDBMacchine().OpenQuery("SELECT * FROM [TEMPI COMPONENTI] ORDER BY CODICE, IDCC, rowid"))

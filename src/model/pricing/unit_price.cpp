@@ -76,7 +76,7 @@ bool PriceSections(Pricing& pricing, const PriceRequest& request)
             request.progress(section->GetSectionName());
         const double area = section->GetPanelArea();
         Money price = section->GetPrice();
-        WriteLog(Format("Prezzo sezione %d: %s", index++, FormatCurrency(price)));
+        WriteLog("Prezzo sezione %d: %s", index++, FormatCurrency(price));
         run.productionMinutes += section->ComputeProductionTime();
         section->AddBomItems(run.m_bomLines);
         if (pricing.detail)

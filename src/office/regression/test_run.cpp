@@ -155,7 +155,7 @@ void RegressionRun::WriteOutputs(int offerId)
     SetFolderPath(Folder::Documents, folder);
     COffer& offer = m_document.Offer();
     if (m_request.drawings) {
-        WriteLog(Format("Crea DWG Offer %d", offerId));
+        WriteLog("Crea DWG Offer %d", offerId);
         ProductionDrawing& drawing = ProductionDrawing::Instance();
         if (drawing.OnStartCadEngine()) {
             drawing.Redraw(offer);
@@ -163,13 +163,13 @@ void RegressionRun::WriteOutputs(int offerId)
         }
     }
     if (m_request.offerPdfs) {
-        WriteLog(Format("Crea PDF Offer %d", offerId));
+        WriteLog("Crea PDF Offer %d", offerId);
         OfferPrinter printer(m_document);
         if (const std::optional<PagedDocument> pages = printer.PrintUnit())
             printer.WriteFile(*pages);
     }
     if (m_request.priceDetailPdfs) {
-        WriteLog(Format("Crea PDF dettaglio Offer %d", offerId));
+        WriteLog("Crea PDF dettaglio Offer %d", offerId);
         if (const std::optional<PagedDocument> pages = MakePriceDetail(offer, DetailKind::Print))
             WritePriceDetailFile(offer, *pages, false);
     }

@@ -110,11 +110,11 @@ bool RemoteProjectList::Load(const Filters& filters)
     m_lines.clear();
     m_total = 0;
     m_filters = filters;
-    WriteLog(Format("Selected IDUSER=%d", filters.user));
+    WriteLog("Selected IDUSER=%d", filters.user);
     m_loadedAgency = m_agency;
     if (IsRestrictedUser()) {
         m_loadedAgency = GetConfigString("AGENZIA");
-        WriteLog(Format("Forzata agenzia AGENZIA=%s", m_loadedAgency));
+        WriteLog("Forzata agenzia AGENZIA=%s", m_loadedAgency);
     }
     WriteLog("GetListRemoteProject...");
     const int count = Query(filters, m_loadedAgency);

@@ -137,7 +137,7 @@ bool OfferPrinter::AppendPricedUnit(CPrnGridView& view, COffer& offer, int index
 bool OfferPrinter::AppendSavedUnit(CPrnGridView& view, int index)
 {
     const COffer& open = m_document.Offer();
-    WriteLog(Format("PrintOffer: riga: %d - LoadInfoSezioni", index + 1));
+    WriteLog("PrintOffer: riga: %d - LoadInfoSezioni", index + 1);
     CZELDoc other;
     return OpenUnitBeside(open, open.units[index].IDOFFERRIGHE, other) && AppendPricedUnit(view, other.Offer(), index);
 }

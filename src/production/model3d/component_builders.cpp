@@ -33,12 +33,11 @@ QString C3DSolidExporter::PartFileOf(const ComponentPart& part) const
 int C3DSolidExporter::PrepareLibraryPart(const QString& templ, const QString& file,
                                          const std::vector<infoPar>& parameters)
 {
-    const int code = CopyPartFile(templ, file, false);
+    auto [code, part] = ReadLibraryPart(templ, file, false);
     if (code == copy_code::Existing)
         return 0; // made before: kept as it is, whatever the template says now
     if (code != copy_code::Copied)
         return 1;
-    auto part = ReadSolidPart(file);
     bool made = part.has_value();
     for (const infoPar& parameter : parameters) {
         if (!made || !part->HasParameter(parameter.nome)) {

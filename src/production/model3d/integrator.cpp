@@ -105,9 +105,12 @@ int C3DIntegrator::PrepareSession(bool, bool)
     return 0;
 }
 
+namespace {
+
 // Without overwrite an existing part is kept and reused. A destination that cannot be written for another reason
-// than its absence fails with 18, so that no caller fills in a copy that was never made.
-int C3DIntegrator::CopyPartFile(const QString& source, const QString& destination, bool overwrite)
+// than its absence fails with 18, so that no caller fills in a copy that was never made. `Copied` where the file may
+// be made, any old one taken away.
+int ClearDestination(const QString& source, const QString& destination, bool overwrite)
 {
     if (source.isEmpty() || destination.isEmpty())
         return copy_code::NoName;
@@ -120,7 +123,29 @@ int C3DIntegrator::CopyPartFile(const QString& source, const QString& destinatio
     }
     if (target.exists() && !QFile::remove(destination))
         return copy_code::Failed;
+    return copy_code::Copied;
+}
+
+} // namespace
+
+int C3DIntegrator::CopyPartFile(const QString& source, const QString& destination, bool overwrite)
+{
+    if (const int code = ClearDestination(source, destination, overwrite); code != copy_code::Copied)
+        return code;
     QFile from(source);
     return from.open(QIODevice::ReadOnly) && ReplaceWorkingFile(destination, from.readAll()) ? copy_code::Copied
                                                                                              : copy_code::Failed;
+}
+
+// Each part of the library is filled in with its sizes before its file is written: read from the library, it is
+// written once, where a copy was written, read back and written again.
+C3DIntegrator::LibraryPart C3DIntegrator::ReadLibraryPart(const QString& source, const QString& destination,
+                                                          bool overwrite)
+{
+    if (const int code = ClearDestination(source, destination, overwrite); code != copy_code::Copied)
+        return {code, std::nullopt};
+    const QFileInfo from(source);
+    if (!from.isFile() || !from.isReadable() || !QFileInfo(destination).dir().exists())
+        return {copy_code::Failed, std::nullopt};
+    return {copy_code::Copied, ReadSolidPart(source)};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/solids/solid_part.h"
 #include "production/model3d/components.h"
 #include "production/model3d/model_records.h"
 
@@ -146,6 +147,14 @@ public:
 
     /// Copies one library file into the output folder; see `copy_code`.
     int CopyPartFile(const QString& source, const QString& destination, bool overwrite);
+
+    /// A library part read for a part file of the output folder that the caller writes with its own sizes: the code
+    /// is CopyPartFile's, and where it is `Copied` the part is the library's (none when that is not a part file).
+    struct LibraryPart {
+        int code = copy_code::Failed;
+        std::optional<SolidPart> part;
+    };
+    LibraryPart ReadLibraryPart(const QString& source, const QString& destination, bool overwrite);
 
     /// Builds the whole model of the offer's unit; failures are told to the user. Always 0.
     int ExportUnit(COffer& offer);

@@ -103,12 +103,11 @@ QString C3DSolidExporter::PrepareProfilePart(const QString& name, double length,
     const QString output =
         number == -1 ? Format("%s/%s_%.0f", outputFolder, name, length) + kSolidPartExtension
                      : Format("%s/%s-%d-%d", outputFolder, name.chopped(1), module, number) + kSolidPartExtension;
-    const int code = CopyPartFile(PartFile(libraryFolder + '/' + subfolder, name), output, number != -1);
+    auto [code, part] = ReadLibraryPart(PartFile(libraryFolder + '/' + subfolder, name), output, number != -1);
     if (code == copy_code::Existing)
         return output;
     if (code != copy_code::Copied)
         return "-1";
-    auto part = ReadSolidPart(output);
     if (!part)
         return "-2";
     part->parameters["LEN"] = RoundDecimals(length, 1);
@@ -335,12 +334,11 @@ int C3DSolidExporter::PrepareOmegaPart(const QString& name, double length, const
                                        int module)
 {
     const QString output = OmegaFileName(name, length, number);
-    const int code = CopyPartFile(PartFile(libraryFolder + '/' + subfolder, name), output, number != -1);
+    auto [code, part] = ReadLibraryPart(PartFile(libraryFolder + '/' + subfolder, name), output, number != -1);
     if (code == copy_code::Existing)
         return 0;
     if (code != copy_code::Copied)
         return 1;
-    auto part = ReadSolidPart(output);
     if (!part)
         return 2;
     part->parameters["LEN"] = RoundDecimals(length, 1);
@@ -399,16 +397,11 @@ int C3DSolidExporter::PreparePanelPart(const QString& name, const MyModule::Pane
 {
     const QString output = PanelFileName(name, panel);
     const QString library = Format("%s/%s/%s_%.0f", libraryFolder, subfolder, name, panel.spessoreExport);
-    const int code = CopyPartFile(library + kSolidPartExtension, output, false);
+    auto [code, part] = ReadLibraryPart(library + kSolidPartExtension, output, false);
     if (code == copy_code::Existing)
         return 0;
-    if (code != copy_code::Copied)
+    if (code != copy_code::Copied || !part)
         return 1;
-    auto part = ReadSolidPart(output);
-    if (!part) {
-        QFile::remove(output);
-        return 1;
-    }
     part->parameters["LEN"] = panel.x;
     part->parameters["ALT"] = panel.y;
     part->code = panel.codice;

@@ -28,7 +28,7 @@ CoilSize SplitCoilSize(CBatteriaSect& coil)
 void LogInput(const CoilExchangeInput& input)
 {
     for (int place = 0; place < std::ssize(input); ++place)
-        WriteLog(Format("aInp[%d] = %.2f\n", place, input[place]));
+        WriteLog("aInp[%d] = %.2f\n", place, input[place]);
 }
 
 void LogResult(const COILMULTIRESULT& result)
@@ -40,9 +40,9 @@ void LogValues(std::span<const COILMULTIRESULT::Value> values)
 {
     for (int place = 0; place < std::ssize(values); ++place) {
         if (const auto* number = std::get_if<double>(&values[place]))
-            WriteLog(Format("aRis[%d] = %.2f\n", place, *number));
+            WriteLog("aRis[%d] = %.2f\n", place, *number);
         else if (const auto* text = std::get_if<QString>(&values[place]))
-            WriteLog(Format("aRis[%d] = %s\n", place, *text));
+            WriteLog("aRis[%d] = %s\n", place, *text);
     }
 }
 

@@ -197,7 +197,7 @@ std::optional<VerifiedCoil> Kfl(CBatteriaSect& coil)
     input[in::Rows] = coil.Ranghi;
     input[in::Circuits] = coil.NCircuiti;
     for (int place = 0; place < std::ssize(input); ++place)
-        WriteLog(Format("vInp[%d] = %.2f\n", place, input[place]));
+        WriteLog("vInp[%d] = %.2f\n", place, input[place]);
 
     COILMULTIRESULT result;
     const int answer = CallKFLCoils(input, result);

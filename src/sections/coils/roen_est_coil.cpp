@@ -32,10 +32,10 @@ double RowDepth(int geometry)
 
 void LogRequest(const Request& r)
 {
-    const auto number = [](const char* name, double value) { WriteLog(Format("%s = %.2f\n", name, value)); };
-    const auto whole = [](const char* name, int value) { WriteLog(Format("%s = %d\n", name, value)); };
+    const auto number = [](const char* name, double value) { WriteLog("%s = %.2f\n", name, value); };
+    const auto whole = [](const char* name, int value) { WriteLog("%s = %d\n", name, value); };
     whole("HCEC", r.HCEC);
-    WriteLog(Format("GEOMETRIA__RE =%d\n", r.GEOMETRIA__RE));
+    WriteLog("GEOMETRIA__RE =%d\n", r.GEOMETRIA__RE);
     whole("TUBI__RE", r.TUBI__RE);
     whole("PASSO__RE", r.PASSO__RE);
     number("PASSO_LIBERO__RE", 0);
@@ -71,7 +71,7 @@ void LogRequest(const Request& r)
 
 void LogAnswer(const Request& r, const roen_est::Answer& a)
 {
-    const auto number = [](const char* name, double value) { WriteLog(Format("%s = %.2f\n", name, value)); };
+    const auto number = [](const char* name, double value) { WriteLog("%s = %.2f\n", name, value); };
     for (const auto& [name, value] : {std::pair{"PORTATA2", a._PORTATA2},
                                       {"_VELOCITA2", a._VELOCITA2},
                                       {"_T2IN", a._T2IN},
@@ -111,8 +111,8 @@ void LogAnswer(const Request& r, const roen_est::Answer& a)
                                       {"AUX_7", 0.0},
                                       {"AUX_8", 0.0}})
         number(name, value);
-    WriteLog(Format("inverse = %d\n", r.inverse));
-    WriteLog(Format("timeOutMilliSeconds = %d\n", 0));
+    WriteLog("inverse = %d\n", r.inverse);
+    WriteLog("timeOutMilliSeconds = %d\n", 0);
 }
 
 /// The connection that the code names after ".R", less its last two letters.

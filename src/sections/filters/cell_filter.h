@@ -77,6 +77,7 @@ public:
         double blockAcross = -1; ///< Where the columns of the plan begin.
         double frameStart = -1;  ///< The two ends of the rails in the elevation.
         double frameEnd = -1;
+        double storedShift = 0; ///< Along the section: the recovery's, as the production office moved it.
     } ValoriDisegnoRec;
 
     double GetFaceRefHeight() override;
@@ -85,6 +86,7 @@ public:
     bool DrawsCellsTurned() override { return CelleOrizzontali; }
     double GetCellsOffsetX() override { return ValoriDisegnoRec.offsetX; }
     double GetCellsOffsetY() override { return ValoriDisegnoRec.offsetY; }
+    double GetStoredCellsShiftX() override { return ValoriDisegnoRec.storedShift; }
     double GetCellsShiftY() override { return ValoriDisegnoRec.lowerOffset; }
     double GetInfillWidth() override { return ValoriDisegnoRec.sideOffset; }
     double GetRecFilterValue1() override { return ValoriDisegnoRec.hostPlaced ? ValoriDisegnoRec.blockX : -1; }

@@ -40,13 +40,13 @@ void CFiltri::Export3D(C3DIntegrator& exporter, int module, double offset)
     const double g = framed ? 2 * MargineCella : Is(SectionType::CellFilter) ? GetRowGap() : 0;
     const double w = GetRailWidth(), p = offer.GetDimProfilo(), wall = offer.GetSpessPannPos() / 2.0;
     const double yb = GetCellsShiftY() + (IsFiltroRec ? p : wall), dy = GetCellsOffsetY();
+    // The production office's shift is added to the cells' x once, by `GetCellBlockPosX`.
     double xs = GetCellsOffsetX() + p;
     bool flange = false;
     if (IsFlangeAboveProfile() && !turnedCells) {
         xs -= whole.DimC + 2 + 2 * w;
         flange = true;
     }
-    xs += GetDeltaXEsecutivo();
     const double r1 = GetRecFilterValue1(), r2 = GetRecFilterValue2(), r3 = GetRecFilterValue3();
     double L = 0;
     if (IsOneOf(GetSectType(), SectionType::AbsoluteFilter, SectionType::RotaryFilter)) {

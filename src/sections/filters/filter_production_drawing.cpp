@@ -139,7 +139,7 @@ double CFiltri::GetCellBlockPosX(const infoPannelliSezione& module, double x, in
         if (Is(SectionType::RotaryFilter))
             X += p + lengthLeft - 5;
     }
-    return X + GetDeltaXEsecutivo();
+    return X + GetStoredCellsShiftX();
 }
 
 void CFiltri::DrawProduction(infoPannelliSezione& module)
@@ -237,7 +237,8 @@ CFiltri::CellView CFiltri::MakeCellView(const infoPannelliSezione& module, bool 
     if (sideView)
         v.fixedRail = {GetRecFilterValue4(), GetRecFilterValue5()};
     v.flange = IsFlangeAboveProfile();
-    v.shift = GetDeltaXEsecutivo() + GetCellsOffsetX() + v.profile;
+    // The production office's shift is added to the cells' x once, by `GetCellBlockPosX`.
+    v.shift = GetCellsOffsetX() + v.profile;
     if (v.flange && !v.turned)
         v.shift -= whole.DimC + 2 + 2 * v.rail;
     if (IsOneOf(GetSectType(), SectionType::AbsoluteFilter, SectionType::RotaryFilter)) {
@@ -402,7 +403,7 @@ void CFiltri::DrawCellRails(infoPannelliSezione& module, const CellView& v, doub
     }
     double x = 0;
     if (Is(SectionType::AbsoluteFilter)) {
-        x = x0 + GetLength() + v.profile + GetDeltaXEsecutivo() - (HasFrontRail() ? whole.LenTel : 0) -
+        x = x0 + GetLength() + v.profile + GetStoredCellsShiftX() - (HasFrontRail() ? whole.LenTel : 0) -
             GetRailOffsetX(whole.LenTel);
         DrawFilterRail(module, x, yStart, yEnd, below, v.rail, v.view, false);
         return;

@@ -159,6 +159,8 @@ public:
     /// Of the cells along the unit and upwards, from where the drawing would put them; mm.
     virtual double GetCellsOffsetX() { return 0; }
     virtual double GetCellsOffsetY() { return 0; }
+    /// How far the production office has moved the cells along the unit, mm: with their own section, once.
+    virtual double GetStoredCellsShiftX() { return GetDeltaXEsecutivo(); }
     /// The cells are centred above this much of the face, mm.
     virtual double GetCellsShiftY() { return 0; }
     /// Beside the cells in the plan, mm.

@@ -55,6 +55,8 @@ void PlaceWheelCells(CRecupRotativoSect& wheel, const infoPannelliSezione& modul
         place.margin = P + kWheelMargin;
     }
 
+    // The cells move with the wheel as the production office moved it, unless they stand in a damper's opening.
+    place.storedShift = place.hostPlaced ? 0 : wheel.GetDeltaXEsecutivo();
     if (third.split && wheel.ThirdDamper().Exists())
         place.sideOffset = offer.unit.latoispezione == 1 ? kSplitDamperShift : -kSplitDamperShift;
     place.frameStart = w;
@@ -107,6 +109,8 @@ void PlaceUprightPlateCells(CRecupStaticoSect& plate)
     place = {};
     if (plate.m_filtroObliquo)
         return; // leaning cells are drawn against the pack instead
+    // The cells move with the pack as the production office moved it.
+    place.storedShift = plate.GetDeltaXEsecutivo();
 
     if (offer.unit.FIANCO) {
         // The outdoor air comes in beside the unit's own line: the cells are centred across the second line, and up

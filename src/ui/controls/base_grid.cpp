@@ -1,6 +1,7 @@
 #include "ui/controls/base_grid.h"
 
 #include "model/sections/base_sect.h"
+#include "ui/controls/flow_row.h"
 #include "ui/controls/form.h"
 #include "ui/controls/label.h"
 #include "ui/controls/layouts.h"
@@ -16,8 +17,11 @@ constexpr TextId kDimensions{904010};
 
 CBaseGrid::CBaseGrid(CBaseSect& section, Length length, QWidget* parent)
     : CBaseView(section, parent), m_grid(new CSectionGrid(m_binder, section)), m_forms(VBox({kStretch})),
-      m_columns(HBox({m_grid, m_forms, kStretch}))
+      m_columns(new FlowRow(look::kSpacing, look::kSpacing))
 {
+    // The forms hold the inputs and the results; where the pane is too narrow, the accessories give way below them.
+    m_columns->Add(m_grid);
+    m_columns->Add(m_forms, FlowRow::Line::First);
     MessageLabel().SetTextColor(look::kAlert).SetFontBold(true);
     SetContent(m_columns);
     if (length == Length::Shown) {
@@ -35,8 +39,5 @@ void CBaseGrid::AddForm(QWidget* form)
 
 void CBaseGrid::AddColumn(QLayout* column, int stretch)
 {
-    const int emptyRoom = m_columns->count() - 1;
-    if (stretch > 0)
-        m_columns->setStretch(emptyRoom, 0);
-    m_columns->insertLayout(emptyRoom, column, stretch);
+    m_columns->Add({column, stretch}, FlowRow::Line::First);
 }

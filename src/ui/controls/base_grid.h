@@ -3,10 +3,11 @@
 #include "ui/controls/base_view.h"
 
 class CSectionGrid;
+class FlowRow;
 class QBoxLayout;
 
 /// The view of a section that is described by its accessories: their grid, and beside it the section's length.
-/// A derived view adds its own forms.
+/// A derived view adds its own forms. Where the pane is too narrow for all the columns, the grid goes below the forms.
 class CBaseGrid : public CBaseView {
 public:
     enum class Length { Shown, Hidden };
@@ -23,5 +24,5 @@ protected:
 private:
     CSectionGrid* m_grid;
     QBoxLayout* m_forms;
-    QBoxLayout* m_columns;
+    FlowRow* m_columns;
 };

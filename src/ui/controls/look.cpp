@@ -37,7 +37,8 @@ QComboBox QAbstractItemView { border: 1px solid @outline; }
 QAbstractItemView QLineEdit, QAbstractItemView QComboBox { border-radius: 0; }
 QAbstractSpinBox QLineEdit, QComboBox QLineEdit { border: none; padding: 0; }
 
-QPushButton { background: white; border: 1px solid @outline; border-radius: 3px; padding: 4px 12px; min-width: 56px; }
+QPushButton { background: white; border: 1px solid @outline; border-radius: 3px; padding: 4px 12px; }
+QDialogButtonBox QPushButton { min-width: 56px; }
 QPushButton:hover, QPushButton:focus { border-color: @accent; }
 QPushButton:pressed, QPushButton:checked { background: @pale; }
 QPushButton[main="true"] { background: @accent; border-color: @accent; color: white; font-weight: bold; }

@@ -41,7 +41,7 @@ QString StyleOf(const AccessoryRow& accessory)
 } // namespace
 
 CSectionGrid::CSectionGrid(Binder& binder, CBaseSect& section, QWidget* parent)
-    : CGenGridWnd(parent), m_binder(binder), m_section(section)
+    : CGenGridWnd(parent), m_binder(binder), m_section(section), m_accessoriesOfType(section.GetCfgId())
 {
     setObjectName("accessories");
     setColumnCount(1);
@@ -57,7 +57,7 @@ CSectionGrid::CSectionGrid(Binder& binder, CBaseSect& section, QWidget* parent)
 QSize CSectionGrid::sizeHint() const
 {
     // Room for every accessory of the type, so that the grid keeps its size as accessories come and go.
-    const int rows = std::max(rowCount(), m_section.GetCfgId());
+    const int rows = std::max(rowCount(), m_accessoriesOfType);
     return {std::max(kLeastWidth, WidthOfContents(Shown::Every)), HeightOfRows(std::min(rows, kMostRowsAskedFor))};
 }
 

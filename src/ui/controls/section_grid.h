@@ -44,6 +44,9 @@ private:
 
     Binder& m_binder;
     CBaseSect& m_section;
+    /// The accessories that the section's type may have, read once: a form outlives its section by the moment between
+    /// the section's removal and the form's, in which a layout may still ask the grid its size.
+    const int m_accessoriesOfType;
     QString m_title;
     std::vector<Line> m_lines;
     int m_contentsWidth = 0;

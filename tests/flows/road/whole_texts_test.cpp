@@ -8,6 +8,9 @@
 #include "support/ui/desktop_font.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
+#include "support/ui/sideways.h"
+#include "ui/frame/main_frame.h"
+#include "ui/frame/workspace_bar.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -57,7 +60,8 @@ TEST_P(WholeTexts, TheFormsOfTheSectionsShowTheirChoicesWhole)
 }
 
 // On a screen of 1,366 px, in Qt's font and in a desktop's wider one: the wizard's pages and every section's form, its
-// result list and its accessories, before and after its calculation.
+// result list and its accessories, before and after its calculation. Each form fits the width of the pane under the
+// strip, so that its results are read beside its inputs without scrolling sideways.
 TEST_P(WholeTexts, TheWizardAndEverySectionsFormShowTheirTextsWholeInEitherFont)
 {
     const QString language = GetParam();
@@ -66,6 +70,11 @@ TEST_P(WholeTexts, TheWizardAndEverySectionsFormShowTheirTextsWholeInEitherFont)
             const QString shot = QString("%1_%2_%3").arg(font, name, language);
             ui::Screenshot(window, shot);
             EXPECT_EQ(ui::CutIn(window), QStringList()) << shot.toStdString();
+        };
+        const auto lookAtForm = [&](const QString& name) {
+            look(Frame(), name);
+            EXPECT_EQ(ui::SidewaysIn(Frame().Workspace()), QStringList())
+                << QString("%1_%2_%3").arg(font, name, language).toStdString();
         };
         StartAsUser(GetParam());
         NewUnit(10000, "newOffer", [&](QWidget& wizard) {
@@ -76,18 +85,18 @@ TEST_P(WholeTexts, TheWizardAndEverySectionsFormShowTheirTextsWholeInEitherFont)
         });
         for (const SectionType type :
              {TwoWayMixingBox, CellFilter, BagFilter, ColdWaterCoil, HotWaterCoil, ElectricHeater, SteamHumidifier,
-              PackHumidifier, Silencer, Fan, PlateExchanger}) {
+              PackHumidifier, Silencer, Fan, PlateExchanger, RotaryExchanger, RunAroundCoil}) {
             AddSection(type);
             // What the program tells of the sections' order is not looked at here.
             messages.Take();
             const QString name = QString::number(Code(type));
             if (const auto* calculate = View().findChild<QPushButton*>("calculate");
                 calculate && calculate->isVisible() && calculate->isEnabled()) {
-                look(Frame(), name + "_new");
+                lookAtForm(name + "_new");
                 ui::Click(View(), "calculate");
                 messages.Take();
             }
-            look(Frame(), name);
+            lookAtForm(name);
         }
     });
 }

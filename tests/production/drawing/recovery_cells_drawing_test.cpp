@@ -3,11 +3,14 @@
 #include "model/sections/accessory_ids.h"
 #include "model/sections/damper.h"
 #include "model/sections/section_layout.h"
+#include "model/sections/section_selection.h"
 #include "section_dxf.h"
 #include "sections/recovery/plate/plate_section.h"
 #include "sections/recovery/rotary/rotary_section.h"
 #include "support/sample_offers.h"
+#include "support/test_unit.h"
 
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -228,6 +231,82 @@ TEST_F(RecoveryCellsDrawingTest, TheKeptPlacesMoveTheCells)
     EXPECT_TRUE(std::ranges::any_of(module.oggettiCad, [](const infoOggettiCad& line) {
         return line.vista == cad_view::Side && line.tipo == cad_kind::Line && std::abs(line.y2 - 1501.5) < 1e-6;
     })) << "a rail up to the frame's end";
+}
+
+// A recovery that the production office has moved along the unit takes its cells along by as much, once, whether
+// they stand upright or lie turned; cells in the opening of a flat wheel's roof damper stay there with their rails.
+TEST_F(RecoveryCellsDrawingTest, CellsMoveOnceWithTheRecoveryThatTheProductionOfficeMoved)
+{
+    constexpr double kMoved = 120;
+    struct Case {
+        const char* what;
+        std::function<CRecuperatoreSect&(CZELDoc&)> open;
+        bool turned;
+        double moves;
+    };
+    const auto sample = [](const char* name) {
+        return [name](CZELDoc& document) -> CRecuperatoreSect& {
+            SetConfigValue("ESECFILTROREC", 0); // the plate's cells upright
+            ImportSampleOffer(document, name);
+            for (CBaseSect* section : document.Offer().Sections(true))
+                if (auto* found = dynamic_cast<CRecuperatoreSect*>(section))
+                    return *found;
+            throw std::logic_error("no recovery in the sample");
+        };
+    };
+    std::optional<TestUnit> flat;
+    const auto flatWheel = [&flat](CZELDoc&) -> CRecuperatoreSect& {
+        SetConfigValue("RECUPROT_RUOTA_ORIZZ", 1);
+        SetConfigValue("STEPHEIGHT", 100);
+        flat.emplace(
+            6, 5000,
+            std::initializer_list{SectionType::CellFilter, SectionType::RotaryExchanger, SectionType::BagFilter});
+        auto& wheel = flat->Find<CRecupRotativoSect>();
+        wheel.Selection().ChooseAccessory(acc::WheelFilter, val::WithWheelFilter);
+        return wheel;
+    };
+    const Case cases[] = {
+        {"upright cells of a plate", sample(kReferenceUnitOffer), false, kMoved},
+        {"turned cells of a plate", sample(kReferenceUnitOffer), true, kMoved},
+        {"a wheel's cells", sample(kWheelUnitsOffer), false, kMoved},
+        {"a wheel's turned cells", sample(kWheelUnitsOffer), true, kMoved},
+        {"cells on the flange of a flat wheel's roof damper", flatWheel, false, 0},
+        {"turned cells in a flat wheel's roof damper", flatWheel, true, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        CZELDoc own;
+        CRecuperatoreSect& recovery = test.open(own);
+        COffer& offer = recovery.Offer();
+        CFiltriACellaRec& cells = recovery.m_filtroRec;
+        ASSERT_TRUE(recovery.HasInnerFilter());
+        cells.CelleOrizzontali = test.turned;
+        offer.modes.productionChanges = true;
+        const auto drawn = [&](double shift) {
+            recovery.Layout().DELTAXESECUTIVO = shift;
+            const QJsonArray entities = DrawAndRead(offer);
+            return std::pair{Cells(entities, cells, "_L"), Cells(entities, cells, "_P")};
+        };
+        const auto kept = drawn(0);
+        const std::vector<double> keptRails = cells.railPositions;
+        const auto moved = drawn(kMoved);
+        ASSERT_FALSE(kept.first.empty());
+        ASSERT_FALSE(kept.second.empty());
+        ASSERT_EQ(moved.first.size(), kept.first.size());
+        ASSERT_EQ(moved.second.size(), kept.second.size());
+        EXPECT_EQ(cells.ValoriDisegnoRec.hostPlaced, test.moves == 0);
+        EXPECT_EQ(cells.IsFlangeAboveProfile(), test.moves == 0) << "a flat wheel's cells stand on the damper's flange";
+        for (const auto& [before, after] : {std::pair{kept.first, moved.first}, std::pair{kept.second, moved.second}})
+            for (size_t i = 0; i < before.size(); ++i) {
+                EXPECT_NEAR(after[i]["x"].toDouble() - before[i]["x"].toDouble(), test.moves, 1e-6);
+                EXPECT_NEAR(after[i]["y"].toDouble(), before[i]["y"].toDouble(), 1e-6);
+            }
+        if (test.turned)
+            continue; // turned cells have an outline instead of rails
+        ASSERT_EQ(cells.railPositions.size(), keptRails.size());
+        for (size_t i = 0; i < keptRails.size(); ++i)
+            EXPECT_NEAR(cells.railPositions[i] - keptRails[i], test.moves, 1e-6) << "the rails with the cells";
+    }
 }
 
 } // namespace

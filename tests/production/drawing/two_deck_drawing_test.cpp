@@ -3,10 +3,14 @@
 // a damper between the decks lies within the plan's row, and the dimension rows keep clear of the frames.
 
 #include "model/sections/accessory_ids.h"
+#include "model/sections/section_layout.h"
 #include "model/sections/section_selection.h"
 #include "section_dxf.h"
 #include "sections/other/mixing/mixing_box.h"
+#include "sections/recovery/rotary/rotary_section.h"
 #include "support/sample_offers.h"
+#include "support/sample_units.h"
+#include "support/test_unit.h"
 
 namespace {
 
@@ -56,6 +60,21 @@ protected:
         return frames;
     }
 
+    /// Each module's frame in the elevation starts where the casing puts the module, and takes up no room of another.
+    static void ExpectFramesWhereTheCasingPutsThem(const std::vector<infoPannelliSezione>& modules,
+                                                   const std::vector<Box>& frames)
+    {
+        for (size_t i = 0; i < frames.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "module " << i);
+            EXPECT_NEAR(frames[i][0], modules[i].posX, 0.01);
+            for (size_t j = i + 1; j < frames.size(); ++j) {
+                const bool apartAlong = frames[i][2] <= frames[j][0] + 0.01 || frames[j][2] <= frames[i][0] + 0.01;
+                const bool apartUp = frames[i][3] <= frames[j][1] + 0.01 || frames[j][3] <= frames[i][1] + 0.01;
+                EXPECT_TRUE(apartAlong || apartUp) << "the frames of modules " << i << " and " << j << " overlap";
+            }
+        }
+    }
+
     static std::vector<Box> PlanFrames(const COffer& offer, const QJsonArray& entities)
     {
         std::vector<Box> frames = CornerFrames(entities);
@@ -91,15 +110,7 @@ TEST_F(TwoDeckDrawingTest, AUnitWithItsReturnLineOnTopDrawsEveryFrameWhereTheCas
     const std::vector<Box> frames = ElevationFrames(offer, entities);
     ASSERT_EQ(frames.size(), modules.size());
     const double P = offer.GetDimProfilo();
-    for (size_t i = 0; i < frames.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "module " << i);
-        EXPECT_NEAR(frames[i][0], modules[i].posX, 0.01);
-        for (size_t j = i + 1; j < frames.size(); ++j) {
-            const bool apartAlong = frames[i][2] <= frames[j][0] + 0.01 || frames[j][2] <= frames[i][0] + 0.01;
-            const bool apartUp = frames[i][3] <= frames[j][1] + 0.01 || frames[j][3] <= frames[i][1] + 0.01;
-            EXPECT_TRUE(apartAlong || apartUp) << "the frames of modules " << i << " and " << j << " overlap";
-        }
-    }
+    ExpectFramesWhereTheCasingPutsThem(modules, frames);
     // The unit's length, as its dimension gives it, ends at the last frame's outlet end.
     EXPECT_NEAR(frames.back()[0] + modules.back().lunghezza + 2 * P, offer.layout.length, 0.01);
 }
@@ -178,6 +189,49 @@ TEST_F(TwoDeckDrawingTest, EachFramesChainOfProfileDimensionsKeepsClearOfTheFram
         EXPECT_GE(chained, 3);
         // The wheel unit's lower module under the upper row has no profile in its side wall.
         EXPECT_GE(aboveUpperDeck, offer->unit.Verticale ? 1 : 0);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The long wheel's section is cut across: each part has a frame of its own, of the part's length and height, that
+// stands where the casing puts the part and is drawn as the first module's is; the wheel is drawn once, with the front.
+TEST_F(TwoDeckDrawingTest, AWheelCutAcrossDrawsAFrameForEachPartAndItsWheelOnce)
+{
+    for (const auto& [shippingHeight, lengths, height] : kLongUprightWheelShipping) {
+        SCOPED_TRACE(testing::Message() << "shipped up to " << shippingHeight);
+        SetConfigValue("ALTMONOBLOCCO", shippingHeight);
+        TestUnit unit;
+        CRecupRotativoSect& wheel = AddLongUprightWheel(unit);
+        COffer& offer = unit.offer;
+        const QJsonArray entities = DrawAndRead(offer, QString("long_upright_wheel_%1").arg(shippingHeight));
+        const std::vector<infoPannelliSezione>& modules = offer.Casing().m_moduli;
+        const std::vector<Box> frames = ElevationFrames(offer, entities);
+        ASSERT_EQ(frames.size(), modules.size());
+        const double P = offer.GetDimProfilo();
+        ASSERT_EQ(P, 50);
+        // Where the corners stand within a frame's outline, as the first module, a cell filter, shows.
+        const double insetAlong = frames[0][2] - frames[0][0] - (modules[0].lunghezza + 2 * P);
+        const double insetUp = frames[0][3] - frames[0][1] - modules[0].altezza;
+        ExpectFramesWhereTheCasingPutsThem(modules, frames);
+        std::vector<double> drawn;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            if (modules[i].Holds(&wheel)) {
+                drawn.push_back(frames[i][2] - frames[i][0] - insetAlong);
+                EXPECT_NEAR(frames[i][3] - frames[i][1], height + insetUp, 0.01) << "module " << i;
+            }
+        }
+        EXPECT_EQ(drawn, lengths);
+        EXPECT_NEAR(frames.back()[0] + modules.back().lunghezza + 2 * P, offer.layout.length, 0.01);
+
+        const auto [front, start] = ModuleOf(offer, wheel);
+        ASSERT_TRUE(front);
+        const double x = start + wheel.Layout().start + wheel.GetPosXRuota(), y = wheel.GetPosYRuota(0);
+        EXPECT_EQ(CountRectangles(OfSection(entities, "LWPOLYLINE", wheel.GetPosition()), x, y,
+                                  x + wheel.WheelThickness(), y + wheel.WheelHeight()),
+                  1);
     }
 }
 

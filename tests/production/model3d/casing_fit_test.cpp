@@ -581,3 +581,49 @@ TEST_F(CasingFit, AFlatWheelsRoofDampersStandOverTheirOpenings)
 }
 
 } // namespace
+
+namespace {
+
+// The long wheel's section is cut across: in the model a module for each part, of the part's length and height, that
+// takes up no room of another; every part of theirs stands within its own module but the wheel, which stands across
+// the tiers and the cut, and the wheel is there once, in the lower front part.
+TEST_F(CasingFit, AWheelCutAcrossShipsAModuleForEachPartAndItsWheelOnce)
+{
+    for (const auto& [shippingHeight, lengths, height] : kLongUprightWheelShipping) {
+        SCOPED_TRACE(testing::Message() << "shipped up to " << shippingHeight);
+        SetConfigValue("ALTMONOBLOCCO", shippingHeight);
+        TestUnit unit;
+        auto& wheel = AddLongUprightWheel(unit);
+        unit.editor.RicomponiModuli();
+        ASSERT_GT(unit.offer.GetPrice(), Money());
+        Export(unit.offer);
+        ASSERT_TRUE(root);
+        ASSERT_EQ(root->children.size(), exporter.modules.size());
+        const std::vector<infoPannelliSezione>& modules = unit.offer.Casing().m_moduli;
+        std::vector<size_t> parts;
+        for (size_t m = 0; m < modules.size(); ++m)
+            if (modules[m].Holds(&wheel))
+                parts.push_back(m);
+        std::vector<double> made;
+        for (const size_t m : parts) {
+            SCOPED_TRACE(testing::Message() << "part " << modules[m].tipoModulo);
+            const MyModule& frame = exporter.modules[m];
+            made.push_back(frame.L);
+            EXPECT_NEAR(frame.H, height, kTolerance);
+            for (const size_t other : parts) {
+                const MyModule& b = exporter.modules[other];
+                const bool apart = frame.x + frame.L <= b.x + kTolerance || b.x + b.L <= frame.x + kTolerance ||
+                                   frame.z + frame.H <= b.z + kTolerance || b.z + b.H <= frame.z + kTolerance;
+                EXPECT_TRUE(other == m || apart) << "with part " << modules[other].tipoModulo;
+            }
+            const bool holdsWheel = std::ranges::any_of(
+                root->children[m].children, [](const StepNode& part) { return part.name.startsWith("ROTATIVO"); });
+            EXPECT_EQ(holdsWheel, modules[m].tipoModulo == 0);
+        }
+        EXPECT_EQ(made, lengths);
+        const QMap<QString, int> placed = CheckPartsInTheirModules(wheel, {"ROTATIVO"});
+        EXPECT_EQ(placed.value("ROTATIVO"), wheel.PieceCount());
+    }
+}
+
+} // namespace

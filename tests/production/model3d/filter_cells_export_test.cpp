@@ -64,6 +64,14 @@ protected:
         }
     }
 
+    static CRecupRotativoSect* FirstWheelOf(const COffer& offer)
+    {
+        for (CBaseSect* section : offer.Sections())
+            if (auto* found = dynamic_cast<CRecupRotativoSect*>(section))
+                return found;
+        return nullptr;
+    }
+
     TestUnit unit{6, 0, {SectionType::CellFilter, SectionType::Fan}};
     CFiltri& filter = dynamic_cast<CFiltri&>(unit.At(0));
     QTemporaryDir output;
@@ -184,10 +192,7 @@ TEST_F(FilterCellsModel, AWheelsCellsAreModelledWhereItsDrawingPutThem)
     ExpectInsideModules();
 
     // Where the wheel keeps other places for them, there: its x for every cell, its y for the lowest row.
-    CRecupRotativoSect* wheel = nullptr;
-    for (CBaseSect* section : offer.Sections())
-        if (auto* found = dynamic_cast<CRecupRotativoSect*>(section); found && !wheel)
-            wheel = found;
+    CRecupRotativoSect* wheel = FirstWheelOf(offer);
     ASSERT_TRUE(wheel);
     CFiltriACellaRec& own = wheel->m_filtroRec;
     own.ValoriDisegnoRec = {.hostPlaced = true, .blockX = 400, .blockY = 200};
@@ -204,6 +209,46 @@ TEST_F(FilterCellsModel, AWheelsCellsAreModelledWhereItsDrawingPutThem)
 } // namespace
 
 namespace {
+
+// A wheel that the production office has moved along the unit takes its cells along in the model by as much, once,
+// upright or turned, as in the drawing.
+TEST_F(FilterCellsModel, AWheelsCellsMoveOnceWithTheWheelThatTheProductionOfficeMoved)
+{
+    constexpr double kMoved = 120;
+    CZELDoc document;
+    ImportSampleOffer(document, kWheelUnitsOffer);
+    COffer& offer = document.Offer();
+    ASSERT_GT(offer.GetPrice(), Money());
+    CRecupRotativoSect* wheel = FirstWheelOf(offer);
+    ASSERT_TRUE(wheel);
+    CFiltriACellaRec& cells = wheel->m_filtroRec;
+    offer.modes.productionChanges = true;
+    const auto exported = [&](double shift) {
+        wheel->Layout().DELTAXESECUTIVO = shift;
+        casing::CreaOggettiCadModuli(offer); // the drawing places the cells for the model
+        return Export(offer);
+    };
+    for (const bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "turned" : "upright");
+        cells.CelleOrizzontali = turned;
+        const auto kept = exported(0);
+        const auto moved = exported(kMoved);
+        ASSERT_FALSE(kept.empty());
+        ASSERT_EQ(moved.size(), kept.size());
+        // The wheel's cells by the shift, those of the unit's filter sections not at all.
+        int along = 0;
+        for (size_t i = 0; i < kept.size(); ++i) {
+            const double dx = moved[i].X - kept[i].X;
+            EXPECT_TRUE(std::abs(dx) < 1e-6 || std::abs(dx - kMoved) < 1e-6) << dx;
+            along += std::abs(dx - kMoved) < 1e-6;
+            EXPECT_NEAR(moved[i].Y, kept[i].Y, 1e-6);
+            EXPECT_NEAR(moved[i].Z, kept[i].Z, 1e-6);
+        }
+        EXPECT_GE(along, cells.Gruppi[Whole].Righe * cells.Gruppi[Whole].Colonne);
+        if (!turned) // an upright wheel has no room for cells lying flat: only the shift is asked of those
+            ExpectInsideModules();
+    }
+}
 
 TEST_F(FilterCellsModel, TheCellsOfARaisedUpperLineRiseWithIt)
 {

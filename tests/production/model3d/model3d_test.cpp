@@ -53,6 +53,48 @@ TEST_F(CopyPartFileTest, AnswersWhatWasCopied)
     EXPECT_EQ(exporter.CopyPartFile(Path("source.part"), "", true), copy_code::NoName);
 }
 
+// A library part that the caller fills in and writes itself is read from the library, not copied first: the same
+// answers as a copy, the library's part where a copy would have been made, and no file but a kept one.
+TEST_F(CopyPartFileTest, ReadsALibraryPartWhereItWouldCopyIt)
+{
+    SolidPart library;
+    library.generator = "panel";
+    library.parameters = {{"LEN", 1000}, {"ALT", 800}, {"SP", 50}};
+    ASSERT_TRUE(WriteSolidPart(library, Path("source.part")));
+    WriteFile(Path("existing.part"), "old");
+    WriteFile(Path("file"), "a file, not a folder");
+    WriteFile(Path("text.part"), "not a part");
+    struct Case {
+        const char* source;
+        const char* destination;
+        bool overwrite;
+        int code;
+        bool read;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"source.part", "fresh.part", false, copy_code::Copied, true, ""},
+        {"source.part", "existing.part", false, copy_code::Existing, false, "old"},
+        {"source.part", "existing.part", true, copy_code::Copied, true, ""},
+        {"source.part", "file/inside.part", true, copy_code::Failed, false, ""},
+        {"source.part", "missing/inside.part", true, copy_code::Failed, false, ""},
+        {"gone.part", "fresh.part", false, copy_code::Failed, false, ""},
+        {"text.part", "fresh.part", false, copy_code::Copied, false, ""},
+    };
+    for (const Case& each : cases) {
+        const auto [code, part] = exporter.ReadLibraryPart(Path(each.source), Path(each.destination), each.overwrite);
+        const std::string what = std::string(each.source) + " to " + each.destination;
+        EXPECT_EQ(code, each.code) << what;
+        ASSERT_EQ(part.has_value(), each.read) << what;
+        if (part) {
+            EXPECT_EQ(part->generator, library.generator) << what;
+            EXPECT_EQ(part->parameters, library.parameters) << what;
+        }
+        EXPECT_EQ(ReadFile(Path(each.destination)), each.after) << what;
+    }
+    EXPECT_EQ(exporter.ReadLibraryPart("", Path("fresh.part"), true).code, copy_code::NoName);
+}
+
 TEST(Model3dOptions, NewExportHasEveryOptionButTheBase)
 {
     const C3DSolidExporter exporter;

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -62,6 +63,14 @@ void AddCutCheckBoxes(const QWidget& window, QStringList& cut)
         if (contents.width() < box->fontMetrics().horizontalAdvance(text))
             cut << text;
     }
+}
+
+// A push button paints its text and icon across the middle, and whatever is narrower than it wants loses both ends.
+void AddCutButtons(const QWidget& window, QStringList& cut)
+{
+    for (const QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->isVisible() && !button->text().isEmpty() && button->width() < button->sizeHint().width())
+            cut << QString(button->text()).remove(QRegularExpression("&(?!&)"));
 }
 
 // Where the edit paints its text: the style's contents, less the edit's margins and its own two pixels a side.
@@ -181,6 +190,7 @@ QStringList CutIn(const QWidget& window, Choices choices)
     AddCutLabels(window, cut);
     AddCutChoices(window, choices, cut);
     AddCutCheckBoxes(window, cut);
+    AddCutButtons(window, cut);
     AddCutFields(window, cut);
     AddCutColumns(window, cut);
     AddCutTreeValues(window, cut);

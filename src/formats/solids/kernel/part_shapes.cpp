@@ -9,6 +9,7 @@
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepGProp.hxx>
+#include <BRepLib.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
@@ -16,7 +17,9 @@
 #include <ElSLib.hxx>
 #include <GProp_GProps.hxx>
 #include <Standard_Failure.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax1.hxx>
 #include <gp_Ax2.hxx>
@@ -572,6 +575,16 @@ QByteArray GeometryKey(const SolidPart& part)
     return key;
 }
 
+// An edge on a plane keeps no curve of its own in the plane's parameters: the kernel works one out each time it is
+// asked, and the volume, the bounds' classifier and the STEP writer each ask for it on every face the edge bounds, the
+// writer again for every copy of the solid. The solid keeps each one from the first time.
+void StorePlaneCurves(const TopoDS_Shape& shape)
+{
+    for (TopExp_Explorer face(shape, TopAbs_FACE); face.More(); face.Next())
+        for (TopExp_Explorer edge(face.Current(), TopAbs_EDGE); edge.More(); edge.Next())
+            BRepLib::BuildPCurveForEdgeOnPlane(TopoDS::Edge(edge.Current()), TopoDS::Face(face.Current()));
+}
+
 // The solids made since the last STEP file: an export asks for each part's volume as it makes the part, again as it
 // weighs the parts, and for its solid as it writes the file; each is made once. A program that asks only for volumes
 // starts again when the cache is full.
@@ -603,6 +616,7 @@ std::optional<PartSolid> CachedPartSolid(const SolidPart& part, QString& error)
     }
     if (shape.IsNull())
         return std::nullopt;
+    StorePlaneCurves(shape);
     const PartSolid solid{shape, ShapeVolume(shape)};
     const std::lock_guard lock(cacheMutex);
     if (cache.size() >= kMaxCachedSolids)

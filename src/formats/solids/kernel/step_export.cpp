@@ -1,10 +1,10 @@
 #include "core/replace_file.h"
 #include "formats/solids/kernel/part_shapes.h"
+#include "formats/solids/kernel/shape_copy.h"
 #include "formats/solids/kernel/step_layout.h"
 #include "formats/solids/solid_assembly.h"
 #include "formats/solids/solid_model.h"
 
-#include <BRepBuilderAPI_Copy.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>
 #include <Message.hxx>
@@ -116,9 +116,7 @@ private:
             throw std::runtime_error(QString("%1: %2").arg(path, error).toStdString());
         // Parts of one geometry share a solid; each part of the document has its own faces and edges, as a label
         // is found by its shape, on the same surfaces and curves, which the STEP file writes for each face anyway.
-        constexpr bool kCopyGeometry = false;
-        const TopoDS_Shape shape =
-            used_.Add(solid->shape) ? solid->shape : BRepBuilderAPI_Copy(solid->shape, kCopyGeometry).Shape();
+        const TopoDS_Shape shape = used_.Add(solid->shape) ? solid->shape : TopologyCopy(solid->shape);
         const QString stem = QFileInfo(path).completeBaseName();
         const TDF_Label label = shapes_->AddShape(shape, Standard_False);
         TDataStd_Name::Set(label, Text(part->code.isEmpty() ? stem : part->code));

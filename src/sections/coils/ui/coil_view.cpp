@@ -6,6 +6,7 @@
 #include "model/sections/estimate_note.h"
 #include "sections/coils/coil_selection.h"
 #include "sections/coils/ui/coil_captions.h"
+#include "ui/controls/flow_row.h"
 #include "ui/controls/label.h"
 #include "ui/controls/layouts.h"
 #include "ui/controls/look.h"
@@ -238,9 +239,14 @@ void CoilView::Arrange(Form& air, Form& fluid, Form& construction, Form& options
         m_selection.OnInletFromUnit();
     };
     m_binder.Command(fromUnit, takeInlet).EnabledIf([this] { return m_coil.Offer().unit.CALCOLATRATTAMENTI; });
-    SetContent(
-        VBox({HBox({VBox({air, {fluid, 1}}), construction, VBox({{options, 1}, fromUnit, calculate}), {results, 1}}),
-              MakeEstimateNote(), kStretch}));
+    // The inputs with their commands, and the results, stay side by side; construction and options give way below
+    // them where the pane is too narrow for all four.
+    auto* row = new FlowRow(look::kSpacing, look::kSpacing);
+    row->Add(VBox({air, fluid, HBox({calculate, fromUnit, kStretch}), kStretch}), FlowRow::Line::First);
+    row->Add(construction);
+    row->Add(options);
+    row->Add(results, FlowRow::Line::First);
+    SetContent(VBox({row, MakeEstimateNote(), kStretch}));
 }
 
 void AddCoilCode(Form& form, CBatteriaSect& coil, const std::function<QString()>& shown)

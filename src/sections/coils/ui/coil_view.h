@@ -21,7 +21,7 @@ protected:
     Form& MakeOptionsForm();
     /// Capacity and air side; the form appends the results of its fluid.
     Form& MakeResultsForm();
-    /// Puts the inputs on the left and the results on the right.
+    /// Puts the inputs, with the commands under them, on the left and the results on the right.
     void Arrange(Form& air, Form& fluid, Form& construction, Form& options, Form& results);
 
     /// An input on which the chosen coil depends.

@@ -5,6 +5,7 @@
 #include "core/units.h"
 #include "model/offer/offer.h"
 #include "sections/coils/ui/coil_captions.h"
+#include "ui/controls/flow_row.h"
 #include "ui/controls/label.h"
 #include "ui/controls/layouts.h"
 #include "ui/controls/look.h"
@@ -81,9 +82,13 @@ CBatteriaRecuperoView::CBatteriaRecuperoView(RunAroundSelection& selection)
     codes.Note("pairedCode",
                [this, &selection] { return m_pair.IsInitialized() ? selection.ShownCode(Side::Paired) : QString(); });
     Form& results = MakePairResultsForm();
-    SetContent(VBox(
-        {HBox({VBox({{loop, 1}, calculate}), VBox({{coils, 1}, codes}), VBox({materials, {options, 1}}), {results, 1}}),
-         HBox({{MakeEstimateNote(), 1}, {note, 1}}), kStretch}));
+    // As on a coil's form: the loop with its calculation, and the results, stay side by side.
+    auto* row = new FlowRow(look::kSpacing, look::kSpacing);
+    row->Add(VBox({loop, calculate, kStretch}), FlowRow::Line::First);
+    row->Add(VBox({{coils, 1}, codes}));
+    row->Add(VBox({materials, {options, 1}}));
+    row->Add(results, FlowRow::Line::First);
+    SetContent(VBox({row, HBox({{MakeEstimateNote(), 1}, {note, 1}}), kStretch}));
 }
 
 Form& CBatteriaRecuperoView::MakeLoopForm()

@@ -99,6 +99,14 @@ void FanSelection::ApplyEcLocks()
     FixIf(MakesOnlyPlugFans() && ec, acc::FanPainting, val::FanNotPainted);
 }
 
+/// The air-flow controller is an EC motor's. The maker and series asked for offer it (`ApplyEcLocks`); the fan chosen
+/// settles it, as EBM-Papst's larger fans run on AC motors.
+void FanSelection::ApplyChosenFanEcLock()
+{
+    if (m_fan.HasAccessorio(acc::EcFanControl))
+        Accessories().SetEnabled(acc::EcFanControl, m_fan.IsECFan());
+}
+
 void FanSelection::ApplyCalculationLocks()
 {
     if (m_fan.IsMadeBy(FanMaker::EbmPapst)) {

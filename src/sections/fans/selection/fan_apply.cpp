@@ -249,6 +249,7 @@ void FanSelection::OnApplicaVentilatore(const FanRow& row)
     const bool hasFrame = MountMotor();
     if (m_bFilling)
         return;
+    ApplyChosenFanEcLock();
     // The form's note line keeps its notes; the reasons why the fan cannot be used are the section's error.
     const FanLock lock = CheckFanLock(row);
     if (lock == FanLock::None)

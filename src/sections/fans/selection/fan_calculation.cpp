@@ -75,7 +75,7 @@ bool FanSelection::Calculate(bool verifyUnit)
     if (!g_bRecalcEnabled || m_calculating)
         return false;
     const QScopedValueRollback calculating(m_calculating, true);
-    WriteLog(Format("ONCALCOLA VENTILVIEW %d", m_fan.GetPosition()));
+    WriteLog("ONCALCOLA VENTILVIEW %d", m_fan.GetPosition());
     ClearCandidati();
     m_fan.SetError(false);
     ShowMessage({});

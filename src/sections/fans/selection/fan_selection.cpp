@@ -186,7 +186,7 @@ void FanSelection::OnAirDataChanged(const HintMessage& message)
     const COffer& offer = Offer();
     if (offer.modes.m_bLoading || m_calculating)
         return;
-    WriteLog(Format("OWNMSG_WINDOWS_RESETVENTILATORE sectionNo %d - INIZIO", m_fan.GetPosition()));
+    WriteLog("OWNMSG_WINDOWS_RESETVENTILATORE sectionNo %d - INIZIO", m_fan.GetPosition());
     AggiornaAccessoriPosizione();
     if (offer.layout.onTop)
         m_fan.request.inv = false;

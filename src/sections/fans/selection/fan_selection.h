@@ -160,6 +160,7 @@ private:
     void ApplyMakerRules();
     void ApplyMakerLocks();
     void ApplyEcLocks();
+    void ApplyChosenFanEcLock();
     void ApplyCalculationLocks();
     void ApplyMotorVariantLock();
     void ApplyFanWallRule();

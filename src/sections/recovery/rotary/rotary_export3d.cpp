@@ -26,8 +26,9 @@ void CRecupRotativoSect::Export3D(C3DIntegrator& exporter, int module, double of
     const bool upperLine = offer.layout.onTop;
     const int part = ExportModulePart(offer, module);
     const bool flat = !stacked && !upperLine;
-    // A wheel that lies flat on a single row is modelled in its first part too, where it stands.
-    if (!exporter.assemblaComponenti || (stacked && part == 1))
+    // A wheel that lies flat on a single row is modelled in its first part too, where it stands. Behind the cut of a
+    // section cut across there is only casing.
+    if (!exporter.assemblaComponenti || (stacked && part == 1) || IsRearPart(part))
         return;
     const infoPannelliSezione* record = ExportModule(offer, module);
     const double P = offer.GetProf();
@@ -42,7 +43,8 @@ void CRecupRotativoSect::Export3D(C3DIntegrator& exporter, int module, double of
             C3DComponent wheel;
             // Where the section starts in its module, also for a wheel that lies flat and need not open it.
             wheel.X = GetPosXRuota() + Layout().start - (flat ? 0 : P);
-            wheel.Y = flat ? kFlatWheelHeight : (G - h) / 2 - P;
+            // Upright, it stands across both tiers of a section that is shipped in two.
+            wheel.Y = flat ? kFlatWheelHeight : (GetHeight() - h) / 2 - P;
             wheel.Z = z;
             wheel.flag = flat;
             wheel.values = {{"SPESSORE", thickness}, {"DIAMETRO", h - kRimAllowance}, {"TELAIO", h}};
@@ -56,6 +58,8 @@ void CRecupRotativoSect::Export3D(C3DIntegrator& exporter, int module, double of
         const double wheelTop = std::trunc((G - h) / 2 + h);
         first = oneBlock || wheelTop < offer.build.ALTMONOBLOCCO;
         third = oneBlock || part == 0;
+    } else if (IsCutAcross() && !IsShippedInTiers()) {
+        first = third = part == 0; // its one part ahead of the cut
     } else {
         first = third = (oneBlock && part == 0) || (!oneBlock && part == 1);
     }

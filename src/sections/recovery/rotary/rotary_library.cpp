@@ -189,7 +189,7 @@ bool RotarySelection::SelectFromLibrary()
     const int count = sirelib::SelectRec(input);
     if (GetProfileInt("Options", "KEYTEST") == 1)
         for (int place = 0; place < std::ssize(input); ++place)
-            WriteLog(Format("vInp[%d] = %.2f", place, input[place]));
+            WriteLog("vInp[%d] = %.2f", place, input[place]);
 
     for (int index = 0; index < count; ++index) {
         Vector answer;

@@ -94,8 +94,11 @@ void CRecupRotativoSect::SetDoorPanels(infoPannelliSezione& module)
     const bool flat = IsRuotaOrizzontale();
     const bool hasUpperRow = module.superiore || !IsShippedInTiers();
     const bool hasLowerRow = !module.superiore;
+    // Where the section is cut across, both rows run on from the front part into the rear one.
+    const bool rear = IsRearPart(module.tipoModulo);
+    const bool front = IsCutAcross() && !rear;
 
-    if (flat || (module.pareteAttiva[wall::Inlet] && offer.IsStacked())) {
+    if (!rear && (flat || (module.pareteAttiva[wall::Inlet] && offer.IsStacked()))) {
         if (hasUpperRow && FirstDamper().Exists())
             OpenDamper(*this, module, FirstDamper());
         if ((flat ? hasUpperRow : hasLowerRow) && ThirdDamper().Exists())
@@ -103,15 +106,16 @@ void CRecupRotativoSect::SetDoorPanels(infoPannelliSezione& module)
     }
     // An end is opened only for a row that continues through it; where the wheel starts or ends a row it stays shut.
     if (!offer.unit.Verticale) {
-        if (hasLowerRow && !layout.lowerBefore.IsEmpty())
+        if (hasLowerRow && (rear || !layout.lowerBefore.IsEmpty()))
             OpenRow(offer, module, wall::Inlet, false);
-        if (hasUpperRow && !layout.topBefore.IsEmpty())
+        if (hasUpperRow && (rear || !layout.topBefore.IsEmpty()))
             OpenRow(offer, module, wall::Inlet, true);
     }
-    if (flat || module.larghezza > offer.GetBaseOmega(kWholeUnit)) {
-        if (hasLowerRow && !layout.lowerAfter.IsEmpty())
+    if (flat || module.larghezza > offer.GetBaseOmega(kWholeUnit) || rear) {
+        if (hasLowerRow && (front || !layout.lowerAfter.IsEmpty()))
             OpenRow(offer, module, wall::Outlet, false);
-        if (hasUpperRow && (offer.unit.Verticale ? !layout.lowerBefore.IsEmpty() : !layout.topAfter.IsEmpty()))
+        if (hasUpperRow &&
+            (front || (offer.unit.Verticale ? !layout.lowerBefore.IsEmpty() : !layout.topAfter.IsEmpty())))
             OpenRow(offer, module, wall::Outlet, true);
     }
 

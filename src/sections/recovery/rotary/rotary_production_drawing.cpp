@@ -42,7 +42,8 @@ double CRecupRotativoSect::GetSideBySideShift() const
 void CRecupRotativoSect::DrawProduction(infoPannelliSezione& module)
 {
     const int part = module.tipoModulo;
-    if (part >= 2)
+    // The wheel, its dampers and its trays are drawn with the front of a section cut across.
+    if (part >= 2 || IsRearPart(part))
         return;
     if (part == 1) {
         const double outlet = m_drawingReach.outlet;

@@ -86,8 +86,14 @@ public:
     double GetDoorOpeningWidth(const infoPannelliSezione& module) override;
     /// The upper row travels as a module of its own.
     bool IsShippedInTiers();
-    /// Not stacked, and longer than the factory makes a module: shipped in two along the unit.
+    /// Not stacked, nor built as one block, and longer than the factory makes a module: shipped in two along the unit.
     bool IsLongerThanModule();
+    /// An upright wheel longer than a module is cut across where its walls end, when that leaves a rear part.
+    bool IsCutAcross();
+    /// Of each rear part of a section cut across: what remains past the walls of the front one and its two profiles.
+    double RearLength();
+    /// That part of the casing stands behind the cut: 1 of a section in one tier, 2 and 3 of one in two.
+    bool IsRearPart(int part);
     /// Where along the roof of a flat wheel's section the casing opens it for a damper, from the section's start: the
     /// exhaust damper at its own place, the outdoor-air damper after it, past the profile between them.
     double RoofOpeningAt(const CSerrandeSect& damper);

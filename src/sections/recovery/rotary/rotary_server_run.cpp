@@ -168,7 +168,7 @@ bool RotarySelection::RunPitchPasses()
                 continue;
             m_candidates.push_back(candidate);
             kept.push_back(result);
-            WriteLog(Format("rec rot dopo %d risult", result + 1));
+            WriteLog("rec rot dopo %d risult", result + 1);
         }
         if (!kept.empty())
             RateForEcodesign(kept);

@@ -16,12 +16,14 @@ namespace {
 constexpr int kExhaustHalf = 1;
 constexpr int kOutdoorHalf = 3;
 
-/// Builds part 0, the whole section or its lower tier, or part 1, the upper tier.
+/// Builds part 0, the whole section or its lower tier, or part 1, the upper tier. A section cut across is shipped in
+/// front parts, 0 and 1, and rear parts: 1 when it is not shipped in tiers, else 2 over 3.
 class WheelWalls {
 public:
     WheelWalls(CRecupRotativoSect& section, infoPannelliSezione& module)
         : m_section(section), m_offer(section.Offer()), m_module(module), m_tiers(section.IsShippedInTiers()),
-          m_upper(module.tipoModulo == 1), m_start(module.lunghezza), m_length(section.GetLength()),
+          m_upper(m_tiers && (module.tipoModulo == 1 || module.tipoModulo == 2)),
+          m_rear(section.IsRearPart(module.tipoModulo)), m_start(module.lunghezza), m_length(section.GetLength()),
           m_frame(2 * m_offer.GetProf()), m_omega(m_offer.GetOmega()), m_row(m_offer.GetAltOmega(kWholeUnit)),
           m_rowWidth(m_offer.GetBaseOmega(kWholeUnit))
     {
@@ -46,6 +48,7 @@ private:
 
     void WidenForWheel();
     void TakeTier();
+    void TakeRear();
     void BuildInletEnd();
     void BuildSideBySideEnd(bool outdoor, bool exhaust);
     void BuildFlat();
@@ -56,6 +59,7 @@ private:
     infoPannelliSezione& m_module;
     const bool m_tiers;
     const bool m_upper;
+    const bool m_rear; ///< Behind where the section is cut across: its inlet end stands against the front part.
     const double m_start;
     const double m_length;
     const int m_frame;
@@ -69,10 +73,12 @@ void WheelWalls::Build()
     WidenForWheel();
     if (m_tiers)
         TakeTier();
-    else if (!m_offer.unit.Verticale && m_section.HasInspectionDoor(false))
+    else if (!m_rear && !m_offer.unit.Verticale && m_section.HasInspectionDoor(false))
         InspectionWall().AddOmega(infoOmega::Horizontal(m_start, m_row, m_length));
 
-    if (m_offer.IsStacked())
+    if (m_rear)
+        TakeRear();
+    else if (m_offer.IsStacked())
         BuildInletEnd();
     else if (m_section.IsRuotaOrizzontale() && !m_offer.IsMonoblock() && HasUpperRow())
         BuildFlat();
@@ -97,6 +103,20 @@ void WheelWalls::TakeTier()
     m_module.altezza = m_upper ? upper : m_section.GetHeight() - upper;
     m_module.superiore = m_upper;
     m_module.pareteAttiva[m_upper ? wall::Bottom : wall::Top] = false;
+}
+
+/// The rear tiers. The upper one has an outlet end where sections follow it on the upper row, which its panels leave
+/// open in front of the row; the lower one leaves its end to the sections after it.
+void WheelWalls::TakeRear()
+{
+    if (m_module.tipoModulo == 1)
+        return;
+    const bool upper = m_module.tipoModulo == 2;
+    m_module.pareteAttiva[wall::Outlet] = upper && !m_offer.layout.topAfter.IsEmpty();
+    if (upper && m_section.m_fianco) {
+        m_module.larghezza = m_rowWidth;
+        m_module.altezza = m_section.GetHeight();
+    }
 }
 
 void WheelWalls::Frame(CSerrandeSect& damper, wall::Index index, double offset)
@@ -208,7 +228,7 @@ void WheelWalls::CloseExtraWidth()
         const double ceiling = upper || m_tiers ? ClearHeight() : m_row;
         addPosts(wall::Outlet, floor, ceiling);
         // The inlet end of a row that nothing feeds is closed whole: no opening there needs the row's edges framed.
-        if (IsFed(upper))
+        if (m_rear || IsFed(upper))
             addPosts(wall::Inlet, floor, ceiling);
     }
 }
@@ -236,16 +256,34 @@ bool CRecupRotativoSect::IsShippedInTiers()
 bool CRecupRotativoSect::IsLongerThanModule()
 {
     const COffer& offer = Offer();
-    return !offer.IsStacked() && !offer.unit.Verticale && GetLength() > GetMaxLenModulo();
+    return !offer.unit.Verticale && !offer.IsMonoblock() && GetLength() > GetMaxLenModulo();
+}
+
+bool CRecupRotativoSect::IsCutAcross()
+{
+    return !IsRuotaOrizzontale() && IsLongerThanModule() && RearLength() > 0;
+}
+
+bool CRecupRotativoSect::IsRearPart(int part)
+{
+    return IsCutAcross() && (part >= 2 || (part == 1 && !IsShippedInTiers()));
+}
+
+double CRecupRotativoSect::RearLength()
+{
+    return GetLength() - GetWallLength() - 2 * Offer().GetProf();
 }
 
 void CRecupRotativoSect::BuildWalls(infoPannelliSezione& module)
 {
     const int part = module.tipoModulo;
     const bool tiers = IsInitialized() && IsShippedInTiers();
-    // A wheel longer than a module is shipped in two parts, neither with a floor panel of its own.
-    const bool halves = IsInitialized() && IsLongerThanModule() && GetHeight() <= Offer().build.ALTMONOBLOCCO;
-    module.inUso = part == 0 || (part == 1 && (tiers || halves));
+    const bool cut = IsInitialized() && IsCutAcross();
+    // A wheel longer than a module is shipped in two parts, neither with a floor panel of its own: a flat one in two
+    // tiers, an upright one in two along the unit. A wheel whose walls run its whole length cannot be cut across.
+    const bool halves = IsInitialized() && IsLongerThanModule() && GetHeight() <= Offer().build.ALTMONOBLOCCO &&
+                        (IsRuotaOrizzontale() || cut);
+    module.inUso = part == 0 || (part == 1 && (tiers || halves)) || (part >= 2 && cut && tiers);
     if (!module.inUso || !IsInitialized())
         return;
     if (part == 0) {
@@ -258,8 +296,9 @@ void CRecupRotativoSect::BuildWalls(infoPannelliSezione& module)
         module.pareteAttiva[wall::Bottom] = false;
     if (part == 0) {
         CBaseSect::BuildWalls(module);
-        if (halves)
-            module.lunghezza = GetWallLength() - Offer().GetProf();
+        // Cut across, the front runs as far as the walls, so that the parts behind it end where the section does.
+        if (halves || cut)
+            module.lunghezza = GetWallLength() - (cut ? 0 : Offer().GetProf());
         return;
     }
     if (halves && !tiers) {
@@ -267,5 +306,5 @@ void CRecupRotativoSect::BuildWalls(infoPannelliSezione& module)
         module.altezza = GetSplitHeight();
         module.superiore = false;
     }
-    module.lunghezza = GetWallLength();
+    module.lunghezza = IsRearPart(part) ? RearLength() : GetWallLength();
 }

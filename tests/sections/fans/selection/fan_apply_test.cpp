@@ -1,6 +1,8 @@
 #include "core/config.h"
 #include "core/profile.h"
 #include "core/texts.h"
+#include "makers/fans/comefri.h"
+#include "model/sections/accessory_list.h"
 #include "sections/fans/fan_unit.h"
 #include "support/sample_test.h"
 
@@ -112,6 +114,103 @@ TEST_F(FanApplyTest, AFanTooWideForItsUnitIsRefusedOrShownWithTheWidthItLacks)
     SetConfigValue("BLOCCAVENTILATORE", 0);
     unit.Selection().ChooseRow(FirstRow(unit, [](const FanRow& row) { return row.missingWidth <= 0; }));
     EXPECT_NE(unit.Fan().GetMessageId(), kFanDoesNotFit) << "a fan that fits clears the refusal";
+}
+
+} // namespace
+
+namespace {
+
+/// Whether Comefri's library finds the chosen fan within the tier when it is driven so: 1 through belts, 2 directly.
+bool MeetsTierDriven(const CVentMandata& fan, int arrangement)
+{
+    const RISVENT& chosen = fan.m_RisVent;
+    const bool onInverter = !fan.Has(acc::FanInverter, val::NoInverter) || fan.IsPlugFan();
+    const ComefriErpReply reply =
+        Comefri().CheckErp(chosen, {.motorEfficiency = fan.infoMotore.efficiency * 100,
+                                    .inverterEfficiency = onInverter ? fan.infoMotore.inverterEfficiency * 100 : 0,
+                                    .arrangement = arrangement,
+                                    .speed = static_cast<double>(chosen.speed),
+                                    .motorPower = fan.infoMotore.kw});
+    return onInverter ? reply.compliantWithInverter : reply.compliant;
+}
+
+// The tier of a Comefri fan is judged on the drive of the fan chosen: a plug fan's motor drives it directly, a scroll
+// fan's through belts that lose a tenth. On every road by which a fan is chosen (the calculation, a row chosen by
+// hand, a reopened unit, another type asked for) the type asked for is the chosen fan's, so the form's type gives its
+// drive. The rows taken are those where the drive decides.
+TEST_F(FanApplyTest, AComefriFansTierIsJudgedOnTheDriveOfTheFanChosen)
+{
+    const auto deciding = [](FanUnit& unit) {
+        std::vector<int> rows;
+        for (int row = 0; row < std::ssize(unit.Selection().Rows()); ++row) {
+            unit.Selection().ChooseRow(row);
+            if (MeetsTierDriven(unit.Fan(), 1) != MeetsTierDriven(unit.Fan(), 2))
+                rows.push_back(row);
+        }
+        return rows;
+    };
+    const auto expectDrive = [](const CVentMandata& fan) {
+        const bool plug = fan.tipoVentola == FanKind::Plug;
+        EXPECT_EQ(fan.WantsPlugFan(), plug);
+        EXPECT_EQ(fan.m_RisVent.erpYear > 0, MeetsTierDriven(fan, plug ? 2 : 1)) << fan.m_RisVent.fanCode.toStdString();
+    };
+    for (const Range& range : {Range{"plug", FanMaker::Comefri, val::PlugFan}, kBackward}) {
+        SCOPED_TRACE(range.name);
+        FanUnit unit;
+        unit.offer.unit.ECODESIGN = true;
+        ASSERT_TRUE(unit.Select(range));
+        const std::vector<int> rows = deciding(unit);
+        ASSERT_FALSE(rows.empty()) << "no fan of the range whose drive decides its tier";
+        for (const int row : rows) {
+            unit.Selection().ChooseRow(row);
+            expectDrive(unit.Fan());
+            EXPECT_EQ(unit.Selection().Rows()[row].fan.erpYear, unit.Fan().m_RisVent.erpYear) << "the list says so";
+        }
+        const QString fanCode = unit.Fan().m_RisVent.fanCode;
+        unit.SaveAndReopen();
+        ASSERT_EQ(unit.Fan().m_RisVent.fanCode, fanCode);
+        expectDrive(unit.Fan());
+        unit.Selection().ChooseAccessory(acc::FanType, range.type == val::PlugFan ? val::BackwardFan : val::PlugFan);
+        ASSERT_GE(unit.Selection().ChosenRow(), 0);
+        expectDrive(unit.Fan());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The air-flow controller belongs to an EC motor. EBM-Papst's range runs on EC motors below 630 mm and on AC motors
+// from there up: the maker and series asked for offer it, and the fan chosen, by the calculation or by hand, keeps it
+// or takes it away.
+TEST_F(FanApplyTest, TheAirFlowControllerIsOfferedWithAnEcFanChosenAndTakenAwayWithAnAcOne)
+{
+    constexpr int kController = 915002, kNoController = 915001;
+    FanUnit unit;
+    ASSERT_TRUE(unit.Select({"EBM-Papst", FanMaker::EbmPapst, val::PlugFan}));
+    CVentMandata& fan = unit.Fan();
+    ASSERT_TRUE(fan.HasAccessorio(acc::EcFanControl));
+    const int ec = FirstRow(unit, [](const FanRow& row) { return row.fan.fanSize < 630; });
+    const int ac = FirstRow(unit, [](const FanRow& row) { return row.fan.fanSize >= 630; });
+    ASSERT_GE(ec, 0);
+    ASSERT_GE(ac, 0);
+
+    unit.Selection().ChooseRow(ec);
+    ASSERT_TRUE(fan.IsECFan());
+    EXPECT_TRUE(fan.Accessories().IsAccessorioEnabled(acc::EcFanControl));
+    unit.Selection().ChooseAccessory(acc::EcFanControl, kController);
+    ASSERT_TRUE(fan.Has(acc::EcFanControl, kController));
+
+    unit.Selection().ChooseRow(ac);
+    ASSERT_FALSE(fan.IsECFan());
+    EXPECT_FALSE(fan.Accessories().IsAccessorioEnabled(acc::EcFanControl));
+    EXPECT_TRUE(fan.Has(acc::EcFanControl, kNoController));
+
+    // Reopened, the AC fan stays without it; an EC fan chosen again offers it again.
+    unit.SaveAndReopen();
+    EXPECT_FALSE(unit.Fan().Accessories().IsAccessorioEnabled(acc::EcFanControl));
+    unit.Selection().ChooseRow(FirstRow(unit, [](const FanRow& row) { return row.fan.fanSize < 630; }));
+    EXPECT_TRUE(unit.Fan().Accessories().IsAccessorioEnabled(acc::EcFanControl));
 }
 
 } // namespace

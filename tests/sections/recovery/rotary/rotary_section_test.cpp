@@ -8,6 +8,7 @@
 #include "model/sections/section_layout.h"
 #include "output/printing/offer_printer.h"
 #include "sections/coils/water_coil_selection.h"
+#include "support/sample_units.h"
 
 #include <algorithm>
 
@@ -273,5 +274,76 @@ TEST_F(WheelSection, AWheelLongerThanAModuleIsShippedInTwoOpenTowardsEachOtherBe
         SCOPED_TRACE(part.tipoModulo);
         EXPECT_FALSE(part.pareteAttiva[wall::Bottom]);
         EXPECT_EQ(part.lunghezza, part.tipoModulo == 0 ? wallLength - P : wallLength);
+    }
+}
+
+// The catalogue's wheel section is 2,690 mm long (a wheel 290 deep + 2,400) and the wide unit's modules 2,400 at most,
+// so its walls run 2,690 / 2 = 1,345: the front part is that long, and a rear part what remains past it and two
+// profiles, 2,690 - 1,345 - 2 x 50 = 1,245. It starts at 350 + 1,345 + 100 = 1,795 and ends where the whole section
+// would, at 350 + 2,690 + 100 = 3,140, where the line on top goes on. Taller than a module (4,570 > 2,600) the section
+// ships in two tiers of 2,285 each way; in one tier (modules shipped up to 5,000 high) the rear part, whose own height
+// is unset, is as high as the section.
+TEST_F(WheelSection, AnUprightWheelLongerThanAModuleIsCutAcrossWhereItsWallsEnd)
+{
+    struct Part {
+        int kind;
+        double x, y, length, height;
+        bool floor, roof;
+    };
+    const struct {
+        int shippingHeight;
+        std::vector<Part> parts;
+        double upperLineGoesOn;
+    } cases[] = {
+        {2600,
+         {{0, 350, 0, 1345, 2285, true, false},
+          {1, 350, 2285, 1345, 2285, false, true},
+          {2, 1795, 2285, 1245, 2285, false, true},
+          {3, 1795, 0, 1245, 2285, true, false}},
+         3140},
+        {5000, {{0, 350, 0, 1345, 4570, false, true}, {1, 1795, 0, 1245, 4570, false, true}}, 3140},
+    };
+    for (const auto& [shippingHeight, expected, upperLineGoesOn] : cases) {
+        SCOPED_TRACE(testing::Message() << "shipped up to " << shippingHeight);
+        SetConfigValue("ALTMONOBLOCCO", shippingHeight);
+        TestUnit unit;
+        CRecupRotativoSect& wheel = AddLongUprightWheel(unit);
+        ASSERT_FALSE(wheel.IsRuotaOrizzontale());
+        ASSERT_EQ(wheel.WheelThickness(), 290);
+        ASSERT_EQ(wheel.GetLength(), 2690);
+        ASSERT_EQ(wheel.GetHeight(), 4570);
+        ASSERT_EQ(unit.offer.GetProf(), 50);
+        const auto parts = PartsOf(unit);
+        ASSERT_EQ(parts.size(), expected.size());
+        const int rows = expected.size() == 2 ? 2 : 1;
+        const double rowWidth = unit.offer.GetBaseOmega(kWholeUnit);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const infoPannelliSezione& part = parts[i];
+            const Part& want = expected[i];
+            SCOPED_TRACE(testing::Message() << "part " << want.kind);
+            EXPECT_EQ(part.tipoModulo, want.kind);
+            EXPECT_EQ(part.posX, want.x);
+            EXPECT_EQ(part.posY, want.y);
+            EXPECT_EQ(part.lunghezza, want.length);
+            EXPECT_EQ(part.altezza, want.height);
+            EXPECT_EQ(part.superiore, want.y > 0);
+            EXPECT_EQ(part.pareteAttiva[wall::Bottom], want.floor);
+            EXPECT_EQ(part.pareteAttiva[wall::Top], want.roof);
+            // Where it is cut, the air of each row runs on through both parts; the margins of the widened casing are
+            // closed.
+            const bool rear = want.x > 350;
+            int open = 0;
+            for (const svilPann& panel : part.pareti[rear ? wall::Inlet : wall::Outlet].pannelli)
+                if (panel.bEmpty) {
+                    ++open;
+                    EXPECT_EQ(panel.lucex, rowWidth);
+                }
+            EXPECT_EQ(open, rows);
+        }
+        const auto onTop = std::ranges::find_if(unit.offer.Casing().m_moduli, [&](const infoPannelliSezione& module) {
+            return module.superiore && !module.Holds(&wheel);
+        });
+        ASSERT_NE(onTop, unit.offer.Casing().m_moduli.end());
+        EXPECT_EQ(onTop->posX, upperLineGoesOn);
     }
 }

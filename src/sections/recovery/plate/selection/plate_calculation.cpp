@@ -76,7 +76,7 @@ bool PlateSelection::Calculate(Run run)
 
     Trace("FillResultGrid - INIZIO");
     m_candidates = std::move(offered.candidates);
-    WriteLog(Format("FILLRESULTGRID. N result: %d", static_cast<int>(m_candidates.size())));
+    WriteLog("FILLRESULTGRID. N result: %d", static_cast<int>(m_candidates.size()));
     Trace("FillResultGrid - FINE");
 
     const bool stillOffered = kept >= 0 && kept < std::ssize(m_candidates);

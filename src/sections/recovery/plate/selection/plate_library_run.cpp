@@ -203,7 +203,7 @@ void CalcEcodesignValues(const CRecupStaticoSect& section, SRecuResult& c)
 int RunPass(const CRecupStaticoSect& section, const Vector& input, int pass, Offered& offered)
 {
     const int count = sirelib::SelectRec(input);
-    WriteLog(Format("%d", count));
+    WriteLog("%d", count);
     for (int index = 1; index <= count; ++index) {
         Vector values;
         sirelib::GetRecResults(index, values);
@@ -230,7 +230,7 @@ Offered SelectFromLibrary(CRecupStaticoSect& section)
     Vector input = CreaFileInput(section, MakePackQuery(section, standard ? &section.m_modelliStd.front() : nullptr));
     if (GetProfileInt("Options", "KEYTEST", 0) == 1)
         for (int place = 0; place < std::ssize(input); ++place)
-            WriteLog(Format("vInp[%d] = %.2f", place, input[place]));
+            WriteLog("vInp[%d] = %.2f", place, input[place]);
 
     Offered offered;
     const bool hoval = section.m_marca == Hoval;

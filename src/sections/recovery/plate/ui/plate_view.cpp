@@ -8,6 +8,7 @@
 #include "model/sections/estimate_note.h"
 #include "sections/recovery/plate/selection/plate_selection.h"
 #include "ui/controls/combo.h"
+#include "ui/controls/flow_row.h"
 #include "ui/controls/form.h"
 #include "ui/controls/label.h"
 #include "ui/controls/layouts.h"
@@ -210,7 +211,11 @@ QLayout* CRecupStaticoView::MakeCommands()
     const auto canAdd = [this] { return !m_template && m_selection.CanAddSections(); };
     m_binder.Bind(preset, m_selection.intakePresets).VisibleIf(canAdd);
     m_binder.Command(add, [this] { m_selection.OnAddSections(); }).VisibleIf(canAdd);
-    return HBox({supplier, MakeCalculateButton(), fromUnit, kStretch, preset, add});
+    // The sections to add go below the calculation where the column is too narrow for both.
+    auto* commands = new FlowRow(look::kSpacing, look::kSpacing);
+    commands->Add({HBox({supplier, MakeCalculateButton(), fromUnit, kStretch}), 1}, FlowRow::Line::First);
+    commands->Add(HBox({preset, add}));
+    return commands;
 }
 
 QWidget* CRecupStaticoView::MakeCandidates()
@@ -264,6 +269,8 @@ QLayout* CRecupStaticoView::MakeNotes()
     const auto note = [this](const char* name, TextId title, std::function<QString()> text) {
         auto* label = new CLabel;
         label->setObjectName(name);
+        // A long note goes on to a further line, beside the inputs, rather than widen the form.
+        label->setWordWrap(true);
         m_binder.Bind(label, [=] { return title == TextId{} ? text() : UiText(title) + ": " + text(); }).VisibleIf([=] {
             return !text().isEmpty();
         });
@@ -274,7 +281,7 @@ QLayout* CRecupStaticoView::MakeNotes()
         return shown ? DisplayNumber(m_plate.GetEfficienza(), 2) + " %" : QString();
     };
     CLabel* warnings = note("warnings", {}, [this] { return m_selection.Warnings().join('\n'); });
-    warnings->SetFontBold(true).SetTextColor(look::kAlert).setWordWrap(true);
+    warnings->SetFontBold(true).SetTextColor(look::kAlert);
     CLabel* estimate = note("estimate", {}, [] { return UiText(kEstimateNote); });
     estimate->SetFontItalic(true).SetTextColor(look::kMutedText);
 

@@ -5,8 +5,10 @@
 #include "core/units.h"
 #include "model/sections/estimate_note.h"
 #include "sections/recovery/rotary/rotary_selection.h"
+#include "ui/controls/flow_row.h"
 #include "ui/controls/form.h"
 #include "ui/controls/layouts.h"
+#include "ui/controls/look.h"
 #include "ui/controls/result_table.h"
 #include "ui/controls/section_grid.h"
 
@@ -73,8 +75,13 @@ CRecupRotativoView::CRecupRotativoView(RotarySelection& selection, QWidget* pare
     Form& summer = MakeSummerForm();
     auto* accessories = new CSectionGrid(m_binder, Section());
     QWidget* results = MakeResults();
-    SetContent(HBox(
-        {{VBox({HBox({air, VBox({limits, calculate}), summer}), {results, 1}, MakeOptionsForm()}), 1}, accessories}));
+    // The inputs with the candidates under them stay in sight; the accessories give way below them where the pane is
+    // too narrow.
+    auto* columns = new FlowRow(look::kSpacing, look::kSpacing);
+    columns->Add({VBox({HBox({air, VBox({limits, calculate}), summer}), {results, 1}, MakeOptionsForm()}), 1},
+                 FlowRow::Line::First);
+    columns->Add(accessories);
+    SetContent(columns);
 }
 
 Form& CRecupRotativoView::MakeAirForm()
