@@ -128,6 +128,7 @@ bool CZELApp::InitInstance()
     m_frame->showMaximized();
     splash.close();
     WriteLog("Main window shown");
+    KeepStartResults();
     WarmUpFanLibraryLater(m_frame.get());
 
     m_frame->ShowStartupDialogs();

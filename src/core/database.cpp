@@ -2,8 +2,11 @@
 
 #include "core/cached.h"
 #include "core/data_faults.h"
+#include "core/kept_results.h"
 #include "core/messages.h"
+#include "core/paths.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -114,11 +117,18 @@ struct CDBCmdBase::Session {
     bool keepResults = false;
     int keptGeneration = 0;
     std::unordered_map<KeptKey, Rows, KeptKeyHash, KeptKeyEqual> kept;
+    /// Where the results asked are kept for the next start, and the checksum of the pages they come from; empty once
+    /// the database has been written.
+    QString keptFile;
+    QByteArray keptStamp;
+    int recalledGeneration = 0;
+    bool keptSinceRecalled = false;
 
     /// A statement that may write, which the results kept do not survive.
     std::optional<QSqlQuery> Run(const QString& sql, const SqlValues& values)
     {
         kept.clear();
+        keptStamp.clear();
         return Execute(sql, values);
     }
 
@@ -187,8 +197,10 @@ struct CDBCmdBase::Session {
         if (const auto found = kept.find(KeptKeyView{sql, values}); found != kept.end())
             return found->second;
         Rows rows = Fetch(sql, values);
-        if (rows.Ok())
+        if (rows.Ok()) {
             kept.emplace(KeptKey{sql, values}, rows);
+            keptSinceRecalled = true;
+        }
         return rows;
     }
 
@@ -245,6 +257,8 @@ void CDBCmdBase::Close()
     m_session->path.clear();
     m_session->transactionDepth = 0;
     m_session->kept.clear();
+    m_session->keptFile.clear();
+    m_session->keptStamp.clear();
     if (!name.isEmpty())
         QSqlDatabase::removeDatabase(name);
 }
@@ -278,6 +292,53 @@ void CDBCmdBase::SetKeepResults(bool keep)
 {
     m_session->keepResults = keep;
     m_session->kept.clear();
+}
+
+void CDBCmdBase::RecallResults(const QString& file, const QByteArray& stamp)
+{
+    Session& session = *m_session;
+    if (!session.keepResults || stamp.isEmpty())
+        return;
+    session.keptFile = file;
+    session.keptStamp = stamp;
+    session.recalledGeneration = CacheGeneration();
+    session.keptSinceRecalled = false;
+    // What was asked before, such as the checks' questions about the structure, is not the start's to keep.
+    session.kept.clear();
+    QFile kept(file);
+    if (!kept.open(QIODevice::ReadOnly))
+        return;
+    if (std::optional<std::vector<KeptResult>> results = UnpackResults(kept.readAll(), stamp)) {
+        for (KeptResult& result : *results)
+            session.kept.emplace(KeptKey{result.sql, {result.values.cbegin(), result.values.cend()}},
+                                 std::move(result.rows));
+        session.keptGeneration = CacheGeneration();
+    }
+}
+
+void CDBCmdBase::KeepResultsForNextStart()
+{
+    Session& session = *m_session;
+    // Caches forgotten since may mean a database changed under another connection: what was asked since may not
+    // come from the pages of the stamp.
+    if (session.keptFile.isEmpty() || session.keptStamp.isEmpty() || !session.keptSinceRecalled ||
+        session.recalledGeneration != CacheGeneration())
+        return;
+    // Reading the file back costs some fifty instructions a byte, and reading the structure of the largest database a
+    // few million: a larger file would cost the next start more than it spares it.
+    constexpr qsizetype kMostKeptBytes = 64 * 1024;
+    std::vector<KeptResult> results;
+    results.reserve(session.kept.size());
+    for (const auto& [key, rows] : session.kept) {
+        QVariantList values;
+        for (const SqlValue& value : key.values)
+            values << value.value;
+        results.push_back({key.sql, values, rows});
+    }
+    const QByteArray content = PackResults(session.keptStamp, results);
+    // Only a help to the next start, which asks the database again where the file is not there.
+    if (content.size() <= kMostKeptBytes && WriteFileAtomically(session.keptFile, content))
+        session.keptSinceRecalled = false;
 }
 
 Rows CDBCmdBase::OpenQuery(const QString& sql, const SqlValues& values)

@@ -64,6 +64,12 @@ public:
     /// program only reads, such as the catalogue, whose lookups sit in the loops of a selection. A statement that
     /// writes, closing, and ResetCaches() forget them.
     void SetKeepResults(bool keep);
+    /// Where the database keeps results: takes those that an earlier start kept in the file while the stamp, a
+    /// checksum of the database's pages, is the one they were kept with, in place of any kept so far.
+    /// KeepResultsForNextStart() keeps there what has been asked since, where something new was; a statement that
+    /// writes leaves nothing to keep.
+    void RecallResults(const QString& file, const QByteArray& stamp);
+    void KeepResultsForNextStart();
 
     Rows OpenQuery(const QString& sql, const SqlValues& values = {});
     /// For tables that an installation may lack: QueryStatus::NoSuchTable comes back without a message.

@@ -14,6 +14,7 @@
 #include <QTemporaryFile>
 
 #include <map>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -166,9 +167,21 @@ QString InstallationFolder()
 
 QString SuppliedDataFolder()
 {
+    // Asked for each icon, picture and supplied file: worked out once for each value of the setting, as neither it nor
+    // the program's folder moves. A relative setting follows the current folder, and is worked out each time.
+    struct Known {
+        QString chosen;
+        QString folder;
+    };
+    thread_local std::optional<Known> known;
     const QString chosen = qEnvironmentVariable("ZELNOR_DATA");
+    if (known && known->chosen == chosen)
+        return known->folder;
     const QDir folder(chosen.isEmpty() ? QCoreApplication::applicationDirPath() + '/' + kRelativeDataFolder : chosen);
-    return AsFolder(QDir::cleanPath(folder.absolutePath()));
+    const QString path = AsFolder(QDir::cleanPath(folder.absolutePath()));
+    if (QCoreApplication::instance() && (chosen.isEmpty() || QDir::isAbsolutePath(chosen)))
+        known = Known{chosen, path};
+    return path;
 }
 
 namespace {

@@ -22,10 +22,11 @@ ReadTexts ReadFromDatabases(const QString& name)
                                 .known = static_cast<bool>(requested)},
                    .whole = static_cast<bool>(language)};
     QHash<int, QString>& texts = read.language.texts;
-    // A few thousand texts: by the columns' places, as finding each by its name took a third of the time.
+    // A few thousand texts: by the columns' places, as finding each by its name took a third of the time. They are
+    // kept as texts, and in a file for the next start, not as rows as well.
     for (CDBCmdBase* source : {&CDBLanguage(), &CDBLangExtra()}) {
         const Rows rows =
-            source->OpenQuery("SELECT IDTESTO, TESTO FROM TESTI WHERE IDLINGUA = ?", {language.Int("ID")});
+            source->OpenQueryUnkept("SELECT IDTESTO, TESTO FROM TESTI WHERE IDLINGUA = ?", {language.Int("ID")});
         read.whole = read.whole && rows.Ok();
         texts.reserve(texts.size() + rows.size());
         for (const Row& row : rows)

@@ -7,8 +7,13 @@
 #include "support/files.h"
 #include "support/sample_test.h"
 
+#include <QDataStream>
 #include <QDirIterator>
 #include <QLockFile>
+#include <QSettings>
+
+#define XXH_INLINE_ALL
+#include <xxhash.h>
 
 #include <future>
 
@@ -216,6 +221,46 @@ TEST_F(InstallerTest, AnArchiveFoundUpToDateIsComparedAgainWhenItsStructureChang
     messages.Expect("Upgrade it now?", Answer::No);
     messages.Expect("It must be upgraded.");
     EXPECT_FALSE(Start());
+}
+
+TEST_F(InstallerTest, WhatAStartAskedOfTheCatalogueAnswersTheNextStartWhileItsPagesStayTheSame)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Dump(CDBMacchine(), "A - B"), "1,007;");
+    KeepStartResults();
+    const QString kept = InstallationFolder() + "macchine.db.rows";
+    ASSERT_TRUE(QFile::exists(kept));
+
+    // The kept answer is the one taken while the pages are the same: doctored here, so that it shows.
+    const auto asKept = [](const QString& text) {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << text;
+        return bytes.sliced(sizeof(quint32)); // the characters, after their length
+    };
+    WriteFile(kept, ReadFile(kept).replace(asKept("007"), asKept("008")));
+    ASSERT_TRUE(Start());
+    const Row row = CDBMacchine().QueryRow("SELECT * FROM " + QuoteName("A - B"));
+    EXPECT_EQ(row.Value("T"), QVariant(QString("008"))) << "a text stays a text";
+    EXPECT_EQ(row.Value("N"), QVariant(qlonglong(1)));
+
+    // Pages that changed are asked again.
+    Edit(CDBMacchine(), "UPDATE [A - B] SET T = 'ours'");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Dump(CDBMacchine(), "A - B"), "1,ours;");
+}
+
+TEST_F(InstallerTest, ThePagesChecksumIsTheSameInTheWidestVectorsAsInThoseOfEveryProcessor)
+{
+    // A start sums the pages in the widest vectors that the processor has, and finds the sums that earlier starts kept:
+    // xxHash built here for any x86-64 must come to the same.
+    ASSERT_TRUE(Start());
+    const QString path = CDBMacchine().Path();
+    const QByteArray content = ReadFile(path);
+    const XXH128_hash_t sum = XXH3_128bits(content.constData(), static_cast<size_t>(content.size()));
+    const QSettings record(InstallationFolder() + "checked.ini", QSettings::IniFormat);
+    EXPECT_EQ(record.value(QFileInfo(path).fileName() + "/pages").toString(),
+              QString::number(sum.high64, 16) + '-' + QString::number(sum.low64, 16));
 }
 
 TEST_F(InstallerTest, ADamagedPageIsFoundAtTheNextStartThoughTheFileKeepsItsSizeAndTime)

@@ -1,19 +1,22 @@
 #include "core/installation/check_record.h"
 
+#include "core/installation/checksum_avx2.h"
 #include "core/installation/source_files.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
-#define XXH_INLINE_ALL
-#include <xxhash.h>
-
 namespace {
 
 QSettings Record()
 {
     return {InstallationFolder() + "checked.ini", QSettings::IniFormat};
+}
+
+bool HasAvx2()
+{
+    return __builtin_cpu_supports("avx2");
 }
 
 } // namespace
@@ -37,13 +40,17 @@ QByteArray CheckRecord::ContentStamp() const
     QFile file(m_info.holder().Path());
     if (!file.open(QIODevice::ReadOnly))
         return {};
+    static const bool avx2 = HasAvx2();
     XXH3_state_t state;
     XXH3_128bits_reset(&state);
     QByteArray chunk(kChunk, Qt::Uninitialized);
     for (qint64 read; (read = file.read(chunk.data(), kChunk)) != 0;) {
         if (read < 0)
             return {};
-        XXH3_128bits_update(&state, chunk.constData(), static_cast<size_t>(read));
+        if (avx2)
+            checksum::UpdateInAvx2(&state, chunk.constData(), static_cast<size_t>(read));
+        else
+            XXH3_128bits_update(&state, chunk.constData(), static_cast<size_t>(read));
     }
     const XXH128_hash_t sum = XXH3_128bits_digest(&state);
     return QByteArray::number(static_cast<qulonglong>(sum.high64), 16) + '-' +

@@ -33,16 +33,22 @@ bool RefuseDatabase(const DatabaseInfo& info, const QString& reason)
 
 /// SQLite's quick check reads the whole file, a good part of a start for all of them. A file whose pages have the
 /// checksum that it had when it last passed is whole; its size and time are no proof, since a damaged page keeps them.
-bool IsWhole(const DatabaseInfo& info)
+/// The checksum is left in `pages`.
+bool IsWhole(const DatabaseInfo& info, QByteArray& pages)
 {
     const CheckRecord record(info);
-    const QByteArray stamp = record.ContentStamp();
-    if (record.Holds("pages", stamp))
+    pages = record.ContentStamp();
+    if (record.Holds("pages", pages))
         return true;
     if (info.holder().QueryRow("PRAGMA quick_check(1)").Text(1) != "ok")
         return false;
-    record.Remember("pages", stamp);
+    record.Remember("pages", pages);
     return true;
+}
+
+QString KeptResultsFile(const DatabaseInfo& info)
+{
+    return InstallationFolder() + info.fileName + ".rows";
 }
 
 bool CheckDatabase(const DatabaseInfo& info)
@@ -51,14 +57,18 @@ bool CheckDatabase(const DatabaseInfo& info)
     // An empty file passes for a database, but lacks the version that all of ours carry. Reading it has also rolled
     // back what a program killed in the middle of a write left, before the file is stamped.
     const int version = database.QueryRow("PRAGMA user_version").Int(1);
-    if (version < 1 || !IsWhole(info))
+    QByteArray pages;
+    if (version < 1 || !IsWhole(info, pages))
         return RefuseDatabase(info, "The file is damaged.");
     if (version > kStructureVersion)
         return RefuseDatabase(info, "It was made by a newer version of the program.");
 
     const StructureUpgrade upgrade(info);
-    if (!upgrade.IsNeeded())
+    if (!upgrade.IsNeeded()) {
+        // What an earlier start asked of these very pages is answered as it was then.
+        database.RecallResults(KeptResultsFile(info), pages);
         return true;
+    }
     if (!AskYesNo("The archive " + database.Path() +
                   " was made by an older version of the program.\n"
                   "Upgrade it now? Its contents are kept, and a copy is left beside it."))
@@ -108,6 +118,12 @@ bool CheckDatabases()
         info.holder().SetShowErrors(true);
         return usable;
     });
+}
+
+void KeepStartResults()
+{
+    for (const DatabaseInfo& info : Databases())
+        info.holder().KeepResultsForNextStart();
 }
 
 void LoadSharedTables()

@@ -15,5 +15,9 @@ bool CheckDatabases();
 /// Loads the texts and the catalogue tables that every section reads.
 void LoadSharedTables();
 
+/// Keeps what the start has asked of the databases that the program only reads, for the next start to find without
+/// reading their structure, for as long as their pages stay the same.
+void KeepStartResults();
+
 /// Undoes the steps above, however far they got.
 void CloseInstallation();

@@ -88,6 +88,10 @@ private:
     // main_frame_commands.cpp
     void CreateMenusAndToolBar();
     QAction* CreateAction(const Command& command);
+    /// Adds the commands that belong on a menu or a bar to it, in their groups.
+    void AddCommands(QWidget& bar, const std::function<bool(const Command&)>& belongs);
+    /// Shows or hides the template bar as the brand keeps templates or not; it is made the first time it is shown.
+    void ShowTemplateBar(bool shown);
     void TranslateMenuBar();
     void UpdateCommands();
     /// Runs a handler once the edit in progress is stored.

@@ -368,28 +368,17 @@ void CMainFrame::CreateMenusAndToolBar()
     for (const Command& command : Commands())
         m_actions.emplace_back(CreateAction(command), &command);
 
-    const auto fill = [this](auto* bar, auto belongs) {
-        const Command* previous = nullptr;
-        for (const auto& [action, command] : m_actions) {
-            if (!belongs(*command))
-                continue;
-            if (previous && previous->group != command->group)
-                bar->addSeparator();
-            bar->addAction(action);
-            previous = command;
-        }
-    };
     for (const Menu menu : {Menu::File, Menu::Unit, Menu::Options, Menu::View, Menu::Help}) {
         m_menus.emplace_back(menuBar()->addMenu(QString()), TextId{static_cast<int>(menu)});
-        fill(m_menus.back().first,
-             [this, menu](const Command& command) { return command.menu == menu && OnShowPopupMenu(command.name); });
+        AddCommands(*m_menus.back().first,
+                    [menu](const Command& command) { return command.menu == menu && OnShowPopupMenu(command.name); });
     }
 
     m_wndToolBar = addToolBar("Toolbar");
     m_wndToolBar->setObjectName("toolBar");
     m_wndToolBar->setMovable(false);
     m_wndToolBar->setIconSize(kToolIconSize);
-    fill(m_wndToolBar, [](const Command& command) {
+    AddCommands(*m_wndToolBar, [](const Command& command) {
         return IsOneOf(command.tool, Tool::Icon, Tool::IconAndText) && OnToolBar(command.name);
     });
     for (const auto& [action, command] : m_actions)
@@ -406,19 +395,50 @@ void CMainFrame::CreateMenusAndToolBar()
         return m_pRigaCombo;
     }));
 
-    // A line of its own, so that the tool bar keeps its unit list, and its names: its icons are those of the offers.
+    // A line of its own for the other bars, so that the tool bar keeps its unit list.
     addToolBarBreak();
-    m_templateBar = addToolBar("Template bar");
-    m_templateBar->setObjectName("templateBar");
-    m_templateBar->setIconSize(kToolIconSize);
-    m_templateBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    fill(m_templateBar, [](const Command& command) { return command.tool == Tool::TemplateBar; });
-    m_templateBar->setVisible(KeepsTemplates(*this));
-
     m_wndCadBar = addToolBar("CAD bar");
     m_wndCadBar->setObjectName("cadBar");
     m_wndCadBar->setIconSize(kToolIconSize);
-    fill(m_wndCadBar, [](const Command& command) { return command.tool == Tool::CadBar && OnToolBar(command.name); });
+    AddCommands(*m_wndCadBar,
+                [](const Command& command) { return command.tool == Tool::CadBar && OnToolBar(command.name); });
+    ShowTemplateBar(KeepsTemplates(*this));
+}
+
+void CMainFrame::AddCommands(QWidget& bar, const std::function<bool(const Command&)>& belongs)
+{
+    const Command* previous = nullptr;
+    for (const auto& [action, command] : m_actions) {
+        if (!belongs(*command))
+            continue;
+        if (previous && previous->group != command->group) {
+            auto* separator = new QAction(&bar);
+            separator->setSeparator(true);
+            bar.addAction(separator);
+        }
+        bar.addAction(action);
+        previous = command;
+    }
+}
+
+void CMainFrame::ShowTemplateBar(bool shown)
+{
+    // Most brands keep no templates: a start that made the bar would make and polish its buttons for nothing.
+    if (!shown) {
+        if (m_templateBar)
+            m_templateBar->hide();
+        return;
+    }
+    if (!m_templateBar) {
+        // On the line of the CAD bar, before it, and with its names: its icons are those of the offers.
+        m_templateBar = new QToolBar("Template bar", this);
+        m_templateBar->setObjectName("templateBar");
+        m_templateBar->setIconSize(kToolIconSize);
+        m_templateBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        AddCommands(*m_templateBar, [](const Command& command) { return command.tool == Tool::TemplateBar; });
+        insertToolBar(m_wndCadBar, m_templateBar);
+    }
+    m_templateBar->show();
 }
 
 QAction* CMainFrame::CreateAction(const Command& command)
@@ -448,8 +468,7 @@ void CMainFrame::Run(const std::function<void()>& handler)
 
 void CMainFrame::UpdateCommands()
 {
-    if (m_templateBar)
-        m_templateBar->setVisible(KeepsTemplates(*this));
+    ShowTemplateBar(KeepsTemplates(*this));
     for (const auto& [action, command] : m_actions) {
         action->setEnabled(!command->enabled || command->enabled(Offer()));
         action->setVisible(!command->visible || command->visible(*this));

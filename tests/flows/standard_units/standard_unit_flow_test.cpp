@@ -247,7 +247,8 @@ namespace {
 TEST_F(StandardUnitFlow, ATemplateIsOpenedFromItsBarAndSavedAsANewOne)
 {
     StartAsUser();
-    EXPECT_FALSE(ui::IsShown(Frame(), "templateBar"));
+    // A brand that keeps no templates shows no template bar, which need not even be made.
+    EXPECT_TRUE(!Frame().findChild<QWidget*>("templateBar") || !ui::IsShown(Frame(), "templateBar"));
     SetConfigValue("TEMPLATE", 2);
     SetConfigValue("NEWREVISIONE", 0);
     SetConfigList("MENUITEMTODELETE", {32778, 32839, 32835});

@@ -1,0 +1,68 @@
+#include "core/kept_results.h"
+
+#include <QDataStream>
+#include <QIODevice>
+
+namespace {
+
+/// Raised whenever what is kept, or how a result is read from its database, changes.
+constexpr qint32 kFormat = 1;
+constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
+
+QByteArray Stamped(const QByteArray& stamp)
+{
+    return QByteArray::number(kFormat) + '-' + stamp;
+}
+
+} // namespace
+
+QByteArray PackResults(const QByteArray& stamp, const std::vector<KeptResult>& results)
+{
+    QByteArray content;
+    QDataStream out(&content, QIODevice::WriteOnly);
+    out.setVersion(kStreamVersion);
+    out << Stamped(stamp) << static_cast<qint32>(results.size());
+    for (const KeptResult& result : results) {
+        out << result.sql << result.values << result.rows.columns << static_cast<qint32>(result.rows.rows.size());
+        for (const Row& row : result.rows.rows) {
+            QVariantList cells;
+            for (int column = 1; column <= row.ColumnCount(); ++column)
+                cells << row.Value(column);
+            out << cells;
+        }
+    }
+    return content;
+}
+
+std::optional<std::vector<KeptResult>> UnpackResults(const QByteArray& content, const QByteArray& stamp)
+{
+    QDataStream in(content);
+    in.setVersion(kStreamVersion);
+    QByteArray keptStamp;
+    qint32 count = 0;
+    in >> keptStamp >> count;
+    if (in.status() != QDataStream::Ok || keptStamp != Stamped(stamp) || count < 0)
+        return std::nullopt;
+    std::vector<KeptResult> results;
+    results.reserve(static_cast<size_t>(count));
+    for (qint32 n = 0; n < count; ++n) {
+        KeptResult& result = results.emplace_back();
+        Rows& rows = result.rows;
+        qint32 rowCount = 0;
+        in >> result.sql >> result.values >> rows.columns >> rowCount;
+        if (in.status() != QDataStream::Ok || rowCount < 0)
+            return std::nullopt;
+        const auto columns = std::make_shared<const ColumnNames>(rows.columns);
+        rows.rows.reserve(static_cast<size_t>(rowCount));
+        for (qint32 r = 0; r < rowCount; ++r) {
+            QVariantList cells;
+            in >> cells;
+            if (cells.size() != rows.columns.size())
+                return std::nullopt;
+            rows.rows.emplace_back(columns, std::move(cells));
+        }
+    }
+    if (in.status() != QDataStream::Ok || !in.atEnd())
+        return std::nullopt;
+    return results;
+}
