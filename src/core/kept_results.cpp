@@ -41,7 +41,9 @@ std::optional<std::vector<KeptResult>> UnpackResults(const QByteArray& content, 
     QByteArray keptStamp;
     qint32 count = 0;
     in >> keptStamp >> count;
-    if (in.status() != QDataStream::Ok || keptStamp != Stamped(stamp) || count < 0)
+    // Each result and each row takes bytes of its own: a count that the file cannot hold is a damaged file, which is
+    // not to be believed as far as making room for it.
+    if (in.status() != QDataStream::Ok || keptStamp != Stamped(stamp) || count < 0 || count > content.size())
         return std::nullopt;
     std::vector<KeptResult> results;
     results.reserve(static_cast<size_t>(count));
@@ -50,7 +52,7 @@ std::optional<std::vector<KeptResult>> UnpackResults(const QByteArray& content, 
         Rows& rows = result.rows;
         qint32 rowCount = 0;
         in >> result.sql >> result.values >> rows.columns >> rowCount;
-        if (in.status() != QDataStream::Ok || rowCount < 0)
+        if (in.status() != QDataStream::Ok || rowCount < 0 || rowCount > content.size())
             return std::nullopt;
         const auto columns = std::make_shared<const ColumnNames>(rows.columns);
         rows.rows.reserve(static_cast<size_t>(rowCount));

@@ -1,5 +1,6 @@
 #include "core/cached.h"
 #include "core/database.h"
+#include "core/kept_results.h"
 #include "core/paths.h"
 #include "core/prices.h"
 #include "core/section_type.h"
@@ -220,4 +221,34 @@ TEST_F(CatalogueTest, ColumnsAreFoundByNameInAnyCaseWhetherSpeltInTheCodeOrGiven
     EXPECT_TRUE(TakeDataFaults().empty());
     EXPECT_EQ(row.Int("Pressione", -1), -1);
     EXPECT_THAT(TakeDataFaults(), ElementsAre("missing column: Pressione among Portata, PORTATA, Giri, Perdità"));
+}
+
+// A file of kept results that was damaged after its stamp is refused, whatever counts it holds, and nothing is made of
+// it: a start then asks the database as if there were no file.
+TEST(KeptResults, ADamagedFileIsRefusedWhateverItsCountsSay)
+{
+    const QByteArray stamp = "pages";
+    Rows rows;
+    rows.columns = {"NOME"};
+    const auto columns = std::make_shared<const ColumnNames>(rows.columns);
+    rows.rows.emplace_back(columns, QVariantList{"uno"});
+    const QByteArray whole = PackResults(stamp, {{"SELECT NOME FROM T WHERE ID = ?", {7}, rows}});
+    ASSERT_TRUE(UnpackResults(whole, stamp).has_value());
+    EXPECT_FALSE(UnpackResults(whole, "other pages").has_value());
+
+    // The number of results follows the stamp: its length, then "1-pages".
+    const qsizetype countAt = 4 + QByteArray("1-").size() + stamp.size();
+    const QByteArray huge("\x7f\xff\xff\xff", 4);
+    QByteArray damaged = whole;
+    damaged.replace(countAt, 4, huge);
+    EXPECT_FALSE(UnpackResults(damaged, stamp).has_value());
+    // Of a result that answered no row, the number of rows is the file's last count.
+    Rows none;
+    none.columns = {"NOME"};
+    damaged = PackResults(stamp, {{"SELECT NOME FROM T WHERE ID = ?", {8}, none}});
+    ASSERT_TRUE(UnpackResults(damaged, stamp).has_value());
+    damaged.replace(damaged.size() - 4, 4, huge);
+    EXPECT_FALSE(UnpackResults(damaged, stamp).has_value());
+    for (qsizetype cut = 0; cut < whole.size(); ++cut)
+        EXPECT_FALSE(UnpackResults(whole.left(cut), stamp).has_value()) << cut;
 }
