@@ -73,6 +73,30 @@ TEST_F(FanApplyTest, AFanWithoutAMotorIsTheSectionsErrorAndLeavesTheNoteLineEmpt
     EXPECT_EQ(unit.Selection().MessageText(), UiText(kNoMotor));
 }
 
+// Where the section asks that its mounts be chosen, a fan whose group no mount carries is refused with the section's
+// error; otherwise it is taken on whatever frame it stands.
+TEST_F(FanApplyTest, AFanThatNoMountCarriesIsRefusedWhereTheSectionChoosesItsMounts)
+{
+    constexpr TextId kNoBaseFrame{131065};
+    FanUnit unit;
+    ASSERT_TRUE(unit.Select(kBackward));
+    const int row = FirstRow(unit, [](const FanRow&) { return true; });
+    ASSERT_GE(row, 0);
+    Edit(CDBMacchine(), "DELETE FROM AMMORTIZZATORI");
+
+    for (const bool choosesMounts : {true, false}) {
+        SCOPED_TRACE(choosesMounts);
+        SetConfigValue("TIPOSELAMMORTIZZATORE", choosesMounts ? 1 : 0);
+        if (choosesMounts)
+            messages.Expect(" kg"); // the user is told the weight that no mount carries
+        unit.Selection().ChooseRow(row);
+        CVentMandata& fan = unit.Fan();
+        EXPECT_EQ(fan.HasError(), choosesMounts);
+        EXPECT_EQ(unit.Selection().ChosenRow() == row, !choosesMounts);
+        EXPECT_EQ(fan.GetMessageId() == kNoBaseFrame, choosesMounts);
+    }
+}
+
 // A unit of fixed size and a fan that it is too narrow for: who may still take the fan, and what each one is told.
 TEST_F(FanApplyTest, AFanTooWideForItsUnitIsRefusedOrShownWithTheWidthItLacks)
 {
