@@ -112,13 +112,14 @@ struct infoPannelliSezione {
     double matEsterno = kNotSet;
     double isolamento = kNotSet;
 
-    int tipoModulo = 0;        ///< 0 an ordinary module; 1 to 3 the further parts of a section shipped in parts
-    bool inUso = true;         ///< cleared by a section that has nothing for a further part
-    bool superiore = false;    ///< on the upper line
-    bool conRipresa = false;   ///< begins with the return section
-    bool flagLinea = false;    ///< its air runs backwards
-    bool flagChiusura = false; ///< its first section is mirrored
-    bool nascosto = false;     ///< left out of the costs
+    int tipoModulo = 0;         ///< 0 an ordinary module; 1 to 3 the further parts of a section shipped in parts
+    bool inUso = true;          ///< cleared by a section that has nothing for a further part
+    bool superiore = false;     ///< on the upper line
+    bool continuaSotto = false; ///< an upper part whose section goes on in the part under it
+    bool conRipresa = false;    ///< begins with the return section
+    bool flagLinea = false;     ///< its air runs backwards
+    bool flagChiusura = false;  ///< its first section is mirrored
+    bool nascosto = false;      ///< left out of the costs
 
     std::vector<infoPareteSezione> pareti; ///< the six of `wall::Index`, then any added ones
     /// Which walls get panels. The ends are open until a section closes them.

@@ -70,6 +70,8 @@ private:
 
 void WheelWalls::Build()
 {
+    // The rear upper part, and a stacked unit's further upper parts, stand on a part of the same section.
+    m_module.continuaSotto = m_module.tipoModulo == 2 || (m_offer.unit.Verticale && m_module.tipoModulo == 1);
     WidenForWheel();
     if (m_tiers)
         TakeTier();

@@ -86,6 +86,9 @@ TEST_F(WheelSection, ALowShippingHeightGivesTwoTiersAndDeletingTheWheelUnstacksT
     const auto parts = PartsOf(unit);
     ASSERT_EQ(parts.size(), 2u);
     EXPECT_NE(parts[0].superiore, parts[1].superiore);
+    ASSERT_TRUE(unit.offer.unit.Verticale);
+    EXPECT_FALSE(parts[0].continuaSotto);
+    EXPECT_TRUE(parts[1].continuaSotto);
     EXPECT_EQ(parts[0].lunghezza, parts[1].lunghezza);
     EXPECT_GT(parts[0].larghezza, unit.offer.GetBaseOmega(kWholeUnit));
 
@@ -327,6 +330,7 @@ TEST_F(WheelSection, AnUprightWheelLongerThanAModuleIsCutAcrossWhereItsWallsEnd)
             EXPECT_EQ(part.lunghezza, want.length);
             EXPECT_EQ(part.altezza, want.height);
             EXPECT_EQ(part.superiore, want.y > 0);
+            EXPECT_EQ(part.continuaSotto, want.kind == 2);
             EXPECT_EQ(part.pareteAttiva[wall::Bottom], want.floor);
             EXPECT_EQ(part.pareteAttiva[wall::Top], want.roof);
             // Where it is cut, the air of each row runs on through both parts; the margins of the widened casing are
