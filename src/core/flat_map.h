@@ -79,6 +79,13 @@ public:
     iterator erase(const_iterator place) { return m_entries.erase(place); }
     iterator erase(const_iterator first, const_iterator last) { return m_entries.erase(first, last); }
 
+    /// Takes out the entries that match, as std::erase_if does from a standard map.
+    template <typename Predicate>
+    friend std::size_t erase_if(FlatMap& map, Predicate matches)
+    {
+        return std::erase_if(map.m_entries, matches);
+    }
+
 private:
     std::vector<value_type> m_entries;
 };

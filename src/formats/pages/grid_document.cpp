@@ -78,24 +78,28 @@ CellStyle& SharedStyle::Edit()
     return *m_style;
 }
 
-void GridDocument::GrowTo(int rowCount)
+template <typename Cells>
+void BasicGridDocument<Cells>::GrowTo(int rowCount)
 {
     while (RowCount() < rowCount)
         m_rows.emplace_back().startsPage = std::exchange(m_breakPending, false);
 }
 
-GridRow& GridDocument::Row(int row)
+template <typename Cells>
+auto BasicGridDocument<Cells>::Row(int row) -> GridRow&
 {
     GrowTo(row);
     return m_rows.at(row - 1);
 }
 
-const GridRow& GridDocument::Row(int row) const
+template <typename Cells>
+auto BasicGridDocument<Cells>::Row(int row) const -> const GridRow&
 {
     return m_rows.at(row - 1);
 }
 
-double GridDocument::Height(int firstRow, int lastRow) const
+template <typename Cells>
+double BasicGridDocument<Cells>::Height(int firstRow, int lastRow) const
 {
     double height = 0;
     for (int row = firstRow; row <= std::min(lastRow, RowCount()); ++row)
@@ -103,13 +107,15 @@ double GridDocument::Height(int firstRow, int lastRow) const
     return height;
 }
 
-int GridDocument::AppendRow()
+template <typename Cells>
+int BasicGridDocument<Cells>::AppendRow()
 {
     GrowTo(RowCount() + 1);
     return RowCount();
 }
 
-void GridDocument::InsertRows(int beforeRow, int count)
+template <typename Cells>
+void BasicGridDocument<Cells>::InsertRows(int beforeRow, int count)
 {
     if (beforeRow > RowCount()) {
         GrowTo(beforeRow - 1 + count);
@@ -124,7 +130,8 @@ void GridDocument::InsertRows(int beforeRow, int count)
     m_rows.insert(m_rows.begin() + (beforeRow - 1), count, GridRow{});
 }
 
-void GridDocument::RemoveRows(int firstRow, int count)
+template <typename Cells>
+void BasicGridDocument<Cells>::RemoveRows(int firstRow, int count)
 {
     const int end = std::min(firstRow + count, RowCount() + 1);
     if (firstRow >= end)
@@ -145,7 +152,8 @@ void GridDocument::RemoveRows(int firstRow, int count)
     (firstRow <= RowCount() ? Row(firstRow).startsPage : m_breakPending) |= startsPage;
 }
 
-void GridDocument::InsertRowLike(int row)
+template <typename Cells>
+void BasicGridDocument<Cells>::InsertRowLike(int row)
 {
     GridRow copy{.height = Row(row).height};
     for (const auto& [column, cell] : Row(row).cells) {
@@ -156,13 +164,15 @@ void GridDocument::InsertRowLike(int row)
     Row(row + 1) = std::move(copy);
 }
 
-void GridDocument::Append(const GridDocument& source)
+template <typename Cells>
+void BasicGridDocument<Cells>::Append(const BasicGridDocument& source)
 {
     Paste(source, RowCount() + 1, 0);
     m_breakPending |= source.m_breakPending;
 }
 
-void GridDocument::Paste(const GridDocument& source, int row, int columnOffset)
+template <typename Cells>
+void BasicGridDocument<Cells>::Paste(const BasicGridDocument& source, int row, int columnOffset)
 {
     for (const GridRow& from : source.m_rows) {
         GridRow& to = Row(row++);
@@ -179,12 +189,14 @@ void GridDocument::Paste(const GridDocument& source, int row, int columnOffset)
     }
 }
 
-GridCell& GridDocument::Cell(int row, int column)
+template <typename Cells>
+GridCell& BasicGridDocument<Cells>::Cell(int row, int column)
 {
     return Row(row).cells[std::clamp(column, 1, m_columnLimit)];
 }
 
-const GridCell* GridDocument::Find(int row, int column) const
+template <typename Cells>
+const GridCell* BasicGridDocument<Cells>::Find(int row, int column) const
 {
     if (row < 1 || row > RowCount())
         return nullptr;
@@ -192,13 +204,15 @@ const GridCell* GridDocument::Find(int row, int column) const
     return found == Row(row).cells.end() ? nullptr : &found->second;
 }
 
-QString GridDocument::Text(int row, int column) const
+template <typename Cells>
+QString BasicGridDocument<Cells>::Text(int row, int column) const
 {
     const GridCell* cell = Find(row, column);
     return cell ? cell->text : QString();
 }
 
-GridCell& GridDocument::EmptiedCell(int row, int column, CellKind kind)
+template <typename Cells>
+GridCell& BasicGridDocument<Cells>::EmptiedCell(int row, int column, CellKind kind)
 {
     // Emptied in place: the cell keeps its look and its merge, and no whole cell is made to be copied over it.
     GridCell& cell = Cell(row, column);
@@ -211,7 +225,8 @@ GridCell& GridDocument::EmptiedCell(int row, int column, CellKind kind)
     return cell;
 }
 
-void GridDocument::SetText(int row, int column, const QString& text)
+template <typename Cells>
+void BasicGridDocument<Cells>::SetText(int row, int column, const QString& text)
 {
     RichText content = IsRtf(text) ? ReadRtf(text) : RichText{.text = text};
     GridCell& cell = EmptiedCell(row, column, CellKind::Text);
@@ -219,7 +234,8 @@ void GridDocument::SetText(int row, int column, const QString& text)
     cell.emphasis = std::move(content.emphasis);
 }
 
-void GridDocument::SetNumber(int row, int column, double value)
+template <typename Cells>
+void BasicGridDocument<Cells>::SetNumber(int row, int column, double value)
 {
     GridCell& cell = EmptiedCell(row, column, CellKind::Text);
     if (!std::isfinite(value))
@@ -228,21 +244,25 @@ void GridDocument::SetNumber(int row, int column, double value)
     cell.number = value;
 }
 
-void GridDocument::SetPicture(int row, int column, const QString& path)
+template <typename Cells>
+void BasicGridDocument<Cells>::SetPicture(int row, int column, const QString& path)
 {
     const QString file = path; // may be the cell's own text
     EmptiedCell(row, column, CellKind::Picture).text = file;
 }
 
-void GridDocument::SetDrawing(int row, int column, CellDrawing drawing)
+template <typename Cells>
+void BasicGridDocument<Cells>::SetDrawing(int row, int column, CellDrawing drawing)
 {
     EmptiedCell(row, column, CellKind::Drawing).drawing = std::move(drawing);
 }
 
-void GridDocument::Merge(const CellRange& range)
+template <typename Cells>
+void BasicGridDocument<Cells>::Merge(const CellRange& range)
 {
+    using std::erase_if;
     for (int row = range.top; row <= range.bottom; ++row) {
-        std::erase_if(Row(row).cells, [&](const auto& entry) {
+        erase_if(Row(row).cells, [&](const auto& entry) {
             const bool isTopLeft = row == range.top && entry.first == range.left;
             return !isTopLeft && entry.first >= range.left && entry.first <= range.right;
         });
@@ -252,7 +272,8 @@ void GridDocument::Merge(const CellRange& range)
     cell.columnSpan = std::min(range.right, m_columnLimit) - range.left + 1;
 }
 
-CellRange GridDocument::Range(int row, int column) const
+template <typename Cells>
+CellRange BasicGridDocument<Cells>::Range(int row, int column) const
 {
     const GridCell* cell = Find(row, column);
     if (!cell)
@@ -260,7 +281,8 @@ CellRange GridDocument::Range(int row, int column) const
     return {row, column, std::min(row + cell->rowSpan - 1, RowCount()), column + cell->columnSpan - 1};
 }
 
-QString GridDocument::ToPlainText() const
+template <typename Cells>
+QString BasicGridDocument<Cells>::ToPlainText() const
 {
     QStringList lines;
     for (const GridRow& row : m_rows) {
@@ -273,3 +295,6 @@ QString GridDocument::ToPlainText() const
     }
     return lines.join('\n');
 }
+
+template class BasicGridDocument<CellRow>;
+template class BasicGridDocument<SheetCellRow>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/flat_map.h"
 #include "formats/pages/cell.h"
 
 #include <map>
@@ -14,17 +15,16 @@ struct CellRange {
     bool operator==(const CellRange&) const = default;
 };
 
-/// A row's cells by column.
-using CellRow = std::map<int, GridCell>;
-
-struct GridRow {
+/// `Cells`: the row's cells by column, a map of column to cell.
+template <typename Cells>
+struct BasicGridRow {
     static constexpr double kDefaultHeight = 17;
 
     double height = kDefaultHeight; ///< the least; a row grows to hold its text
     bool startsPage = false;
     bool keepWithNext = false; ///< a heading is never the last row of a page
     /// By column. A merged range is its top left cell; the cells it covers are absent.
-    CellRow cells;
+    Cells cells;
 };
 
 /// A grid of cells without a window: a loaded layout, a section's filled page, a list of offer lines or a whole
@@ -32,20 +32,28 @@ struct GridRow {
 ///
 /// Every grid has the same raster of equal columns across the page, so any grid can be appended to any other. A text
 /// in an unmerged cell runs on over the empty cells to its right. Writing below the last row adds rows.
-class GridDocument {
+///
+/// `Cells` is how a row keeps its cells: see GridDocument and SheetGrid.
+template <typename Cells>
+class BasicGridDocument {
 public:
+    using GridRow = BasicGridRow<Cells>;
+
     static constexpr int kColumns = 48;
     /// How far a spreadsheet's sheet reaches, which is a grid beyond the page's raster.
     static constexpr int kSheetColumns = 16384;
 
-    GridDocument() = default;
+    BasicGridDocument() = default;
     /// A grid whose cells may lie up to `columnLimit` columns to the right; a page's grid keeps to its raster.
-    explicit GridDocument(int columnLimit) : m_columnLimit(columnLimit) {}
+    explicit BasicGridDocument(int columnLimit) : m_columnLimit(columnLimit) {}
+    /// The same rows and cells in a grid that keeps a row's cells otherwise.
+    template <typename OtherCells>
+    explicit BasicGridDocument(const BasicGridDocument<OtherCells>& other);
 
     int RowCount() const { return static_cast<int>(m_rows.size()); }
     int ColumnCount() const { return kColumns; }
     bool IsEmpty() const { return m_rows.empty(); }
-    void Clear() { *this = GridDocument(m_columnLimit); }
+    void Clear() { *this = BasicGridDocument(m_columnLimit); }
 
     GridRow& Row(int row);
     const GridRow& Row(int row) const;
@@ -61,9 +69,9 @@ public:
     /// Inserts below `row` an empty row with its height, styles and one-row merges.
     void InsertRowLike(int row);
 
-    void Append(const GridDocument& source);
+    void Append(const BasicGridDocument& source);
     /// Copies `source` over the rows from `row` on, moved right by `columnOffset`.
-    void Paste(const GridDocument& source, int row, int columnOffset);
+    void Paste(const BasicGridDocument& source, int row, int columnOffset);
     /// The row that is added next starts a page.
     void AppendPageBreak() { m_breakPending = true; }
 
@@ -88,6 +96,9 @@ public:
     QString ToPlainText() const;
 
 private:
+    template <typename>
+    friend class BasicGridDocument;
+
     void GrowTo(int rowCount);
     GridCell& EmptiedCell(int row, int column, CellKind kind);
 
@@ -95,3 +106,29 @@ private:
     bool m_breakPending = false;
     int m_columnLimit = kColumns;
 };
+
+template <typename Cells>
+template <typename OtherCells>
+BasicGridDocument<Cells>::BasicGridDocument(const BasicGridDocument<OtherCells>& other)
+    : m_breakPending(other.m_breakPending), m_columnLimit(other.m_columnLimit)
+{
+    m_rows.reserve(other.m_rows.size());
+    for (const auto& row : other.m_rows) {
+        m_rows.push_back({.height = row.height,
+                          .startsPage = row.startsPage,
+                          .keepWithNext = row.keepWithNext,
+                          .cells = Cells(row.cells.begin(), row.cells.end())});
+    }
+}
+
+/// A page's grid, a layout's or a printed offer's, each row's cells in a tree: pages are pasted into pages at any
+/// column, and the print of many units holds all of their rows at once, which cost less memory as tree nodes than as a
+/// block for each row.
+using CellRow = std::map<int, GridCell>;
+using GridRow = BasicGridRow<CellRow>;
+using GridDocument = BasicGridDocument<CellRow>;
+
+/// A spreadsheet's sheet, each row's cells in one block in column order, as a sheet is filled left to right and then
+/// copied and freed whole: a reference to a cell holds only until a cell is added to its row or taken from it.
+using SheetCellRow = FlatMap<int, GridCell>;
+using SheetGrid = BasicGridDocument<SheetCellRow>;

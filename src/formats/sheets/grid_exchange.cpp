@@ -66,5 +66,5 @@ void CExcelExchange::Write(int sheetIndex, int lastColumn)
 
 void CExcelExchange::ReadGrid(int sheetIndex)
 {
-    m_grid = m_workbook.sheets.at(sheetIndex).grid;
+    m_grid = GridDocument(m_workbook.sheets.at(sheetIndex).grid);
 }

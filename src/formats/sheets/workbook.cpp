@@ -95,7 +95,7 @@ void Worksheet::CopyRange(const CellRange& source, int row, int column)
         if (r > grid.RowCount())
             continue;
         heights.emplace_back(r - source.top, grid.Row(r).height);
-        const CellRow& rowCells = std::as_const(grid).Row(r).cells;
+        const SheetCellRow& rowCells = std::as_const(grid).Row(r).cells;
         for (auto cell = rowCells.lower_bound(source.left); cell != rowCells.end() && cell->first <= source.right;
              ++cell)
             cells.push_back({r - source.top, cell->first - source.left, cell->second});
@@ -110,7 +110,7 @@ void Worksheet::CopyRange(const CellRange& source, int row, int column)
     const int width = source.right - source.left + 1;
     for (int offset = 0; width > 0 && offset <= source.bottom - source.top; ++offset) {
         const int r = row + offset;
-        CellRow& rowCells = grid.Row(r).cells;
+        SheetCellRow& rowCells = grid.Row(r).cells;
         rowCells.erase(rowCells.lower_bound(column), rowCells.upper_bound(column + width - 1));
         const auto erase = [&](auto& map) {
             const auto span = RowSpanOf(map, r, column, column + width - 1);

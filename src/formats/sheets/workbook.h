@@ -75,7 +75,7 @@ struct Worksheet {
     static constexpr double kDefaultWidth = 8.43; ///< characters
 
     QString name;
-    GridDocument grid{GridDocument::kSheetColumns};
+    SheetGrid grid{SheetGrid::kSheetColumns};
     std::map<int, double> columnWidths; ///< characters; 0 hides the column
     std::set<int> setHeights;
     SheetFormats formats;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/money.h"
+#include "formats/pages/grid_document.h"
 
 #include <QString>
 
-class GridDocument;
 struct priceInfo;
 
 /// Appends rows to the price detail: a description, its amount, and notes in further columns.

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "formats/pages/grid_document.h"
 #include "production/exports/casing_bills.h"
 
 #include <QString>
 
 class COffer;
-class GridDocument;
 struct Workbook;
 
 namespace bills {

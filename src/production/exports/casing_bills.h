@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formats/pages/grid_document.h"
+
 #include <QString>
 
 #include <map>
@@ -7,7 +9,6 @@
 #include <vector>
 
 class COffer;
-class GridDocument;
 
 /// The casing bills that the workshop receives as spreadsheets. Each filler writes its rows into a grid whose cells
 /// go one to one into the bill's template (row r, column c; column 1 is A), page after page.

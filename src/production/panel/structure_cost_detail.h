@@ -2,6 +2,7 @@
 
 #include "core/money.h"
 #include "core/texts.h"
+#include "formats/pages/grid_document.h"
 
 #include <QString>
 
@@ -9,7 +10,6 @@
 #include <vector>
 
 class COffer;
-class GridDocument;
 struct PannelliDim;
 struct ProfiliDim;
 

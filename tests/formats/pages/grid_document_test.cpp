@@ -28,6 +28,34 @@ TEST(GridDocument, MergesAndBreaksFollowTheirRows)
     EXPECT_EQ(grid.Text(3, 1), "after");
 }
 
+// A sheet keeps a row's cells in one block, a page in a tree: the same edits leave both with the same cells, in column
+// order, and a sheet read into a page keeps them.
+template <typename Grid>
+class EveryGrid : public testing::Test {
+};
+using Grids = testing::Types<GridDocument, SheetGrid>;
+TYPED_TEST_SUITE(EveryGrid, Grids);
+
+TYPED_TEST(EveryGrid, AMergeTakesTheCellsItCoversAndAPasteGoesBetweenCells)
+{
+    TypeParam grid;
+    for (const int column : {1, 2, 3, 4, 6})
+        grid.SetNumber(1, column, column);
+    grid.Merge({1, 2, 1, 3});
+    EXPECT_EQ(grid.ToPlainText(), "1\t2\t4\t6");
+
+    TypeParam pasted;
+    pasted.SetText(1, 1, "a");
+    grid.Paste(pasted, 1, 4);
+    EXPECT_EQ(grid.ToPlainText(), "1\t2\t4\ta\t6");
+    grid.SetText(1, 5, "b");
+    EXPECT_EQ(grid.Text(1, 5), "b");
+
+    const GridDocument page(grid);
+    EXPECT_EQ(page.ToPlainText(), grid.ToPlainText());
+    EXPECT_EQ(page.Range(1, 2), (CellRange{1, 2, 1, 3}));
+}
+
 // A layout is read once and copied for every unit it prints, and its cells share their styles with the copies: a look
 // given to one cell of one copy is that cell's alone.
 TEST(GridDocument, ALookGivenToACellIsThatCellsAlone)

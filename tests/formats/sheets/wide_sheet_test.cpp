@@ -21,7 +21,7 @@ TEST(WideSheet, CellsBeyondThePageRasterKeepTheirColumnThroughAFile)
     ASSERT_TRUE(WriteXlsx(workbook, path, &error)) << error.toStdString();
     const std::optional<Workbook> read = ReadXlsx(path, &error);
     ASSERT_TRUE(read) << error.toStdString();
-    const GridDocument& grid = read->sheets.front().grid;
+    const SheetGrid& grid = read->sheets.front().grid;
     EXPECT_EQ(grid.Find(1, GridDocument::kColumns)->number, 1);
     ASSERT_NE(grid.Find(1, far), nullptr);
     EXPECT_EQ(grid.Find(1, far)->number, 2);
