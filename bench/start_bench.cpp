@@ -1,5 +1,6 @@
 // The program's start, as main() makes it, up to a usable main window, on an installation that has started before.
 
+#include "app/font_loading.h"
 #include "app/zel_app.h"
 #include "bench/bench_installation.h"
 #include "core/installation/installer.h"
@@ -41,6 +42,7 @@ int PrepareStart()
 
 int RunStart()
 {
+    const FontLoading fonts;
     std::setlocale(LC_NUMERIC, "C");
     ApplyLook();
     PrintedMessages messages;

@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/font_loading.h"
 #include "app/message_boxes.h"
 #include "app/zel_app.h"
 #include "core/product.h"
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     if (const std::optional<int> done = RunCommandLineOption(argc, argv))
         return *done;
     const QApplication application(argc, argv);
+    const FontLoading fonts;
     // Qt has just given the C library the user's locale, which would put decimal commas into files and formulas.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationVersion(ProgramVersion());

@@ -1,5 +1,6 @@
 #include "app/zel_app.h"
 
+#include "app/font_loading.h"
 #include "app/splash.h"
 #include "core/format.h"
 #include "core/installation/installation.h"
@@ -101,10 +102,6 @@ int CZELApp::Run()
 
 bool CZELApp::InitInstance()
 {
-    CSplashWnd splash;
-    splash.show();
-    QApplication::processEvents();
-
     LoadDatabaseDriver();
     if (!InstallAndOpen()) {
         CloseInstallation();
@@ -124,6 +121,11 @@ bool CZELApp::InitInstance()
     RegisterRecoveryServers();
     ConnectToCloud(CloudManager());
 
+    // The splash comes as the window is made, its first texts once the fonts are listed.
+    WaitForFonts();
+    CSplashWnd splash;
+    splash.show();
+    QApplication::processEvents();
     m_frame = std::make_unique<CMainFrame>();
     m_frame->showMaximized();
     splash.close();
