@@ -30,17 +30,34 @@ bool ReopenInstallation()
     return true;
 }
 
-bool KillWhileWriting(std::initializer_list<std::pair<const char*, QString>> variables, const char* filter,
-                      std::mt19937& random, int mostMs, int longestMs)
+namespace {
+
+bool StartAgain(QProcess& program, AddedVariables variables, const char* filter)
 {
-    QProcess writer;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const auto& [name, value] : variables)
         environment.insert(name, value);
-    writer.setProcessEnvironment(environment);
-    writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    writer.start(QCoreApplication::applicationFilePath(), {QString("--gtest_filter=") + filter});
-    if (!writer.waitForStarted())
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QCoreApplication::applicationFilePath(), {QString("--gtest_filter=") + filter});
+    return program.waitForStarted();
+}
+
+} // namespace
+
+int RunAgain(AddedVariables variables, const char* filter, int longestMs)
+{
+    QProcess program;
+    if (!StartAgain(program, variables, filter) || !program.waitForFinished(longestMs))
+        return -1;
+    std::fputs(program.readAllStandardOutput().constData(), stdout);
+    return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+}
+
+bool KillWhileWriting(AddedVariables variables, const char* filter, std::mt19937& random, int mostMs, int longestMs)
+{
+    QProcess writer;
+    if (!StartAgain(writer, variables, filter))
         return false;
     bool wrote = false;
     while (!wrote && (writer.canReadLine() || writer.waitForReadyRead(longestMs)))
