@@ -4,8 +4,9 @@
 /// set-up, which Qt runs before the first text it lays out, then goes on while the installation opens. Made once, right
 /// after the QApplication; its end waits for the thread.
 ///
-/// Until WaitForFonts() has returned, the main thread must not measure or draw a text: Qt would wait for the list
-/// anyway, but a direct call into fontconfig would set up a second configuration beside the worker's.
+/// Until WaitForFonts() has returned, nothing on the main thread may call fontconfig itself, which would set up a
+/// second configuration beside the worker's; a text that Qt measures or draws meanwhile (the message of a start that
+/// fails) waits for the list.
 class FontLoading {
 public:
     FontLoading();

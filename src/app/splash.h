@@ -2,7 +2,7 @@
 
 #include <QSplashScreen>
 
-/// Shown while the program loads. It has no wording, because the language is not known yet.
+/// Shown while the main window is made: the product's name, its title and the version, in no language.
 class CSplashWnd : public QSplashScreen {
 public:
     CSplashWnd();
