@@ -176,6 +176,10 @@ TEST(Workbook, TheGridGoesIntoTheSheetCellForCellAndKeepsItsLook)
     grid.SetBold(16, 2);
     grid.Cell(16, 3).style.Edit().bottom = {2, 0xff000000};
     grid.SetText(16, 3, "x");
+    for (const int column : {4, 5}) {
+        grid.SetText(16, column, "y");
+        grid.SetBold(16, column);
+    }
     CExcelExchange(grid, workbook).WriteGridColumns();
 
     const Worksheet& sheet = workbook.sheets.front();
@@ -187,6 +191,14 @@ TEST(Workbook, TheGridGoesIntoTheSheetCellForCellAndKeepsItsLook)
     EXPECT_TRUE(sheet.grid.Find(16, 2)->style->bold);
     EXPECT_EQ(sheet.FindFormat(16, 3)->bottom, SheetLine::Medium);
     EXPECT_EQ(sheet.FindFormat(15, 7)->top, SheetLine::Thin); // the template's box stays
+    // Cells of one look may share it: a change to one's is its own.
+    workbook.sheets.front().grid.Cell(16, 4).style.Edit().italic = true;
+    EXPECT_TRUE(sheet.grid.Find(16, 5)->style->bold);
+    EXPECT_FALSE(sheet.grid.Find(16, 5)->style->italic);
+    EXPECT_FALSE(sheet.grid.Find(16, 2)->style->italic);
+    const Workbook again = ReadTemplate("lamierati.xlsx");
+    const GridCell* kept = again.sheets.front().grid.Find(16, 4);
+    EXPECT_TRUE(!kept || !kept->style->italic) << "the kept template took the change";
 
     GridDocument back;
     CExcelExchange(back, workbook).ReadGrid();
