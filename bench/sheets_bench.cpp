@@ -36,12 +36,12 @@ namespace {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
-[[gnu::noinline]] double AloneRound(const std::vector<Workbook>& workbooks, const QString& path)
+[[gnu::noinline]] double AloneRound(const std::vector<Workbook>& workbooks, const QStringList& paths)
 {
     QElapsedTimer timer;
     timer.start();
-    for (const Workbook& workbook : workbooks)
-        WriteWithXlsxwriterAlone(workbook, path);
+    for (std::size_t n = 0; n < workbooks.size(); ++n)
+        WriteWithXlsxwriterAlone(workbooks[n], paths[static_cast<qsizetype>(n)]);
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
@@ -84,6 +84,9 @@ int RunSheetsBench(const QString& transferFile, const QString& folder)
         return written;
     };
 
+    const QString aloneFolder = target + "xlsxwriter-alone/";
+    if (!QDir().mkpath(aloneFolder))
+        throw std::runtime_error(qPrintable("the folder " + aloneFolder + " cannot be made"));
     constexpr int kRounds = 5;
     std::vector<double> oursTimes(kRounds + 1), aloneTimes(kRounds + 1);
     int files = 0;
@@ -99,8 +102,13 @@ int RunSheetsBench(const QString& transferFile, const QString& folder)
         std::fprintf(stderr, "%s: priced in %lld ms, spreadsheets in %lld ms\n", qPrintable(unit.RIFERIMENTO), priced,
                      timer.elapsed());
         files += static_cast<int>(written.size());
+        // The library alone writes each workbook into a file of its own, named as the program's, in a folder of its
+        // own, over the last round's: as many files as the program writes, where writing all of them over one file
+        // would ask the disk for other work.
         std::vector<Workbook> workbooks;
+        QStringList aloneFiles;
         for (const QString& path : written) {
+            aloneFiles << aloneFolder + QFileInfo(path).fileName();
             QString error;
             std::optional<Workbook> workbook = ReadXlsx(path, &error);
             if (!workbook)
@@ -110,10 +118,10 @@ int RunSheetsBench(const QString& transferFile, const QString& folder)
         // The first round of each warms what the later ones find ready.
         for (int round = 0; round <= kRounds; ++round) {
             oursTimes[round] += OurRound([&] { return writeUnit(unit); });
-            aloneTimes[round] += AloneRound(workbooks, target + "xlsxwriter-alone.xlsx");
+            aloneTimes[round] += AloneRound(workbooks, aloneFiles);
         }
     }
-    QFile::remove(target + "xlsxwriter-alone.xlsx");
+    QDir(aloneFolder).removeRecursively();
     std::fprintf(stderr, "%d files in %s\n", files, qPrintable(target));
     oursTimes.erase(oursTimes.begin());
     aloneTimes.erase(aloneTimes.begin());

@@ -18,6 +18,13 @@ constexpr int kSignificantDigits = 10;
 /// rounding to ten, wherever they are ten or fewer for a normal number; any other value is left to Qt.
 QString NumberText(double value)
 {
+    // A whole figure of up to ten digits, as most of a bill's are, is its digits.
+    if (constexpr double kTenDigitsEnd = 1e10;
+        std::isnormal(value) && std::fabs(value) < kTenDigitsEnd && value == std::trunc(value)) {
+        char whole[16];
+        const char* end = std::to_chars(std::begin(whole), std::end(whole), static_cast<long long>(value)).ptr;
+        return QString::fromLatin1(whole, end - whole);
+    }
     char shortest[32];
     const char* end = std::to_chars(std::begin(shortest), std::end(shortest), value, std::chars_format::scientific).ptr;
     const char* e = std::find(std::cbegin(shortest), end, 'e');

@@ -1,5 +1,7 @@
 #include "formats/sheets/grid_exchange.h"
 
+#include <optional>
+
 namespace {
 
 /// A grid's edge as the spreadsheet draws it: widths 1, 2 and 3 or more are thin, medium and thick lines.
@@ -48,6 +50,8 @@ void WriteAttributes(const CellStyle& grid, CellStyle& sheet, SheetCellFormat& f
 void CExcelExchange::Write(int sheetIndex, int lastColumn)
 {
     Worksheet& sheet = m_workbook.sheets.at(sheetIndex);
+    // A table's cells mostly come out with the style of the cell before: they share it rather than each keeping a copy.
+    std::optional<SharedStyle> last;
     for (int row = 1; row <= m_grid.RowCount(); ++row) {
         for (const auto& [column, cell] : m_grid.Row(row).cells) {
             if (column > lastColumn || cell.kind != CellKind::Text || cell.text.isEmpty())
@@ -58,7 +62,14 @@ void CExcelExchange::Write(int sheetIndex, int lastColumn)
                 sheet.grid.SetText(row, column, cell.text);
             sheet.formulas.erase({row, column});
             SheetCellFormat format = sheet.FormatAt(row, column);
-            WriteAttributes(cell.style, sheet.grid.Cell(row, column).style.Edit(), format);
+            SharedStyle& target = sheet.grid.Cell(row, column).style;
+            CellStyle style = *target;
+            WriteAttributes(cell.style, style, format);
+            if (last && **last == style)
+                target = *last;
+            else if (*target != style)
+                target.Edit() = style;
+            last = target;
             sheet.SetFormat(row, column, format);
         }
     }

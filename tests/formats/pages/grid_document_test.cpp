@@ -91,7 +91,8 @@ TEST(GridDocument, RtfBecomesTextWithEmphasis)
 }
 
 // A number's text is Qt's with ten significant digits: the fixed and the exponent forms and the edges between them,
-// halves that round away from zero, signed zeros, subnormals, and values drawn at random, whole and in bits.
+// halves that round away from zero, signed zeros, subnormals, and values drawn at random: whole ones of every length,
+// figures and bits.
 TEST(GridDocument, ANumbersTextHasTenSignificantDigitsAsQtWritesThem)
 {
     std::vector<double> values{0.0,
@@ -121,9 +122,12 @@ TEST(GridDocument, ANumbersTextHasTenSignificantDigitsAsQtWritesThem)
     std::uniform_real_distribution<double> spread(-1e6, 1e6);
     std::uniform_int_distribution<int> power(-30, 30);
     std::uniform_int_distribution<int> cents(-10'000'000, 10'000'000);
+    std::uniform_int_distribution<long long> whole(-99'999'999'999, 99'999'999'999);
+    std::uniform_int_distribution<int> shorter(0, 36); // bits taken off, for the shorter ones
     for (int draw = 0; draw < 20'000; ++draw) {
         values.push_back(std::ldexp(spread(random), power(random)));
         values.push_back(cents(random) / 100.0);
+        values.push_back(static_cast<double>(whole(random) >> shorter(random)));
         if (const double bits = std::bit_cast<double>(random()); std::isfinite(bits))
             values.push_back(bits);
     }

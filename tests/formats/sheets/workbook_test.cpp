@@ -168,6 +168,11 @@ TEST(Workbook, CopiedSheetsGetNamesOfTheirOwn)
 TEST(Workbook, TheGridGoesIntoTheSheetCellForCellAndKeepsItsLook)
 {
     Workbook workbook = ReadTemplate("lamierati.xlsx");
+    const auto styleOf = [](const Workbook& book, int row, int column) {
+        const GridCell* cell = book.sheets.front().grid.Find(row, column);
+        return cell ? *cell->style : CellStyle{};
+    };
+    const CellStyle templateStyle = styleOf(workbook, 16, 4);
     GridDocument grid;
     grid.SetNumber(15, 7, 12.5);
     grid.SetText(15, 2, "=SUM(A1:A2)");
@@ -176,6 +181,10 @@ TEST(Workbook, TheGridGoesIntoTheSheetCellForCellAndKeepsItsLook)
     grid.SetBold(16, 2);
     grid.Cell(16, 3).style.Edit().bottom = {2, 0xff000000};
     grid.SetText(16, 3, "x");
+    for (const auto& [row, column] : {std::pair(16, 4), {16, 5}, {200, 2}}) {
+        grid.SetText(row, column, "y");
+        grid.SetBold(row, column);
+    }
     CExcelExchange(grid, workbook).WriteGridColumns();
 
     const Worksheet& sheet = workbook.sheets.front();
@@ -187,6 +196,16 @@ TEST(Workbook, TheGridGoesIntoTheSheetCellForCellAndKeepsItsLook)
     EXPECT_TRUE(sheet.grid.Find(16, 2)->style->bold);
     EXPECT_EQ(sheet.FindFormat(16, 3)->bottom, SheetLine::Medium);
     EXPECT_EQ(sheet.FindFormat(15, 7)->top, SheetLine::Thin); // the template's box stays
+    // Cells of one look may share it: a change to one's is its own, and the kept template's and a new cell's stay.
+    workbook.sheets.front().grid.Cell(16, 4).style.Edit().italic = true;
+    EXPECT_TRUE(sheet.grid.Find(16, 5)->style->bold);
+    EXPECT_FALSE(sheet.grid.Find(16, 5)->style->italic);
+    EXPECT_FALSE(sheet.grid.Find(16, 2)->style->italic);
+    EXPECT_TRUE(sheet.grid.Find(200, 2)->style->bold); // a cell that the template does not have
+    EXPECT_EQ(styleOf(ReadTemplate("lamierati.xlsx"), 16, 4), templateStyle);
+    GridDocument fresh;
+    fresh.SetText(1, 1, "z");
+    EXPECT_EQ(*fresh.Find(1, 1)->style, CellStyle{});
 
     GridDocument back;
     CExcelExchange(back, workbook).ReadGrid();

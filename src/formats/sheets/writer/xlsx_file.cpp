@@ -162,13 +162,22 @@ public:
         if (!target)
             return LXW_ERROR_SHEETNAME_ALREADY_USED;
         m_sheetFormats.clear(); // a sheet's looks are numbered within the sheet
+        m_last = {};
         WriteColumns(sheet, target);
+        // The cells come in the order of their places, as the sheet keeps their looks and formulas: each is found by
+        // walking on from the last one's.
+        Cursor<SheetFormats::Look> looks(sheet.formats.Looks());
+        Cursor<QString> formulas(sheet.formulas);
         for (int row = 1; row <= sheet.grid.RowCount(); ++row) {
+            const auto& line = sheet.grid.Row(row);
             if (sheet.setHeights.contains(row))
-                worksheet_set_row(target, row - 1, sheet.grid.Row(row).height * kPointsPerDot, nullptr);
-            for (const auto& [column, cell] : sheet.grid.Row(row).cells)
-                if (const lxw_error error = WriteCell(sheet, target, row, column, cell))
+                worksheet_set_row(target, row - 1, line.height * kPointsPerDot, nullptr);
+            for (const auto& [column, cell] : line.cells) {
+                const SheetPlace place{row, column};
+                lxw_format* format = FormatOf(sheet, looks.At(place), cell.style);
+                if (const lxw_error error = WriteCell(target, row, column, cell, format, formulas.At(place)))
                     return error;
+            }
         }
         for (const SheetPicture& picture : sheet.pictures)
             WritePicture(target, picture);
@@ -202,16 +211,35 @@ private:
         }
     }
 
-    lxw_error WriteCell(const Worksheet& sheet, lxw_worksheet* target, int row, int column, const GridCell& cell)
+    /// What a sheet keeps by place (looks, formulas), read in the order of the places.
+    template <typename T>
+    class Cursor {
+    public:
+        explicit Cursor(const FlatMap<SheetPlace, T>& entries) : m_next(entries.begin()), m_end(entries.end()) {}
+
+        /// The entry of the place, or none; the places asked for must come in order.
+        const T* At(const SheetPlace& place)
+        {
+            while (m_next != m_end && m_next->first < place)
+                ++m_next;
+            return m_next != m_end && m_next->first == place ? &m_next->second : nullptr;
+        }
+
+    private:
+        typename FlatMap<SheetPlace, T>::const_iterator m_next;
+        typename FlatMap<SheetPlace, T>::const_iterator m_end;
+    };
+
+    static lxw_error WriteCell(lxw_worksheet* target, int row, int column, const GridCell& cell, lxw_format* format,
+                               const QString* formula)
     {
-        lxw_format* format = FormatOf(sheet, row, column, cell.style);
         const lxw_row_t r = row - 1;
         const lxw_col_t c = column - 1;
         if (cell.rowSpan > 1 || cell.columnSpan > 1)
             worksheet_merge_range(target, r, c, r + cell.rowSpan - 1, c + cell.columnSpan - 1, "", format);
 
-        if (const auto formula = sheet.formulas.find({row, column}); formula != sheet.formulas.end()) {
-            const QByteArray text = ("=" + formula->second).toUtf8();
+        if (formula) {
+            const QByteArray text = ("=" + *formula).toUtf8();
             return worksheet_write_formula_num(target, r, c, text.constData(), format, cell.number.value_or(0));
         }
         if (cell.kind == CellKind::Text && cell.number && std::isfinite(*cell.number))
@@ -224,19 +252,23 @@ private:
         return worksheet_write_blank(target, r, c, format);
     }
 
-    /// The workbook's format of a cell. A sheet's cells share a few styles and a few looks of the sheet: the format of
-    /// each pair is found among the workbook's once a sheet.
-    lxw_format* FormatOf(const Worksheet& sheet, int row, int column, const CellStyle& style)
+    /// The workbook's format of a cell, by its shared style and its look in the sheet (none: the plain one). A sheet's
+    /// cells share a few styles and a few looks: the format of each pair is found among the workbook's once a sheet,
+    /// and a cell mostly has the pair of the one before it.
+    lxw_format* FormatOf(const Worksheet& sheet, const SheetFormats::Look* look, const CellStyle& style)
     {
         constexpr SheetFormats::Look kPlain = std::numeric_limits<SheetFormats::Look>::max();
-        const auto look = sheet.formats.Looks().find({row, column});
-        const std::pair key(&style, look == sheet.formats.Looks().end() ? kPlain : look->second);
-        if (const auto known = m_sheetFormats.find(key); known != m_sheetFormats.end())
-            return known->second;
-        static const SheetCellFormat plain;
-        lxw_format* format = m_formats.Of(style, key.second == kPlain ? plain : sheet.formats.FormatOf(key.second));
-        m_sheetFormats.emplace(key, format);
-        return format;
+        const std::pair key(&style, look ? *look : kPlain);
+        if (m_last.format && m_last.key == key)
+            return m_last.format;
+        auto known = m_sheetFormats.find(key);
+        if (known == m_sheetFormats.end()) {
+            static const SheetCellFormat plain;
+            lxw_format* format = m_formats.Of(style, look ? sheet.formats.FormatOf(*look) : plain);
+            known = m_sheetFormats.emplace(key, format).first;
+        }
+        m_last = {key, known->second};
+        return known->second;
     }
 
     void WritePicture(lxw_worksheet* target, const SheetPicture& picture)
@@ -262,7 +294,12 @@ private:
     Formats& m_formats;
     std::deque<QByteArray>& m_keep;
     std::deque<std::vector<lxw_row_t>> m_breaks;
-    std::map<std::pair<const CellStyle*, SheetFormats::Look>, lxw_format*> m_sheetFormats;
+    using FormatKey = std::pair<const CellStyle*, SheetFormats::Look>;
+    std::map<FormatKey, lxw_format*> m_sheetFormats;
+    struct {
+        FormatKey key;
+        lxw_format* format = nullptr;
+    } m_last;
 };
 
 bool WriteXlsxFile(const Workbook& workbook, const QString& path, QString* error)
