@@ -2,6 +2,7 @@
 
 #include "core/installation/checksum_avx2.h"
 #include "core/installation/source_files.h"
+#include "core/mapped_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -36,22 +37,16 @@ QByteArray CheckRecord::ContentStamp() const
 {
     // A checksum, not a digest: it tells damage apart, and nobody forges it. A cryptographic hash of the few megabytes
     // of databases was a tenth of a start; this one costs a small part of reading them.
-    constexpr qint64 kChunk = 1 << 16;
-    QFile file(m_info.holder().Path());
-    if (!file.open(QIODevice::ReadOnly))
+    const MappedFile pages(m_info.holder().Path());
+    if (!pages.IsOpen())
         return {};
     static const bool avx2 = HasAvx2();
     XXH3_state_t state;
     XXH3_128bits_reset(&state);
-    QByteArray chunk(kChunk, Qt::Uninitialized);
-    for (qint64 read; (read = file.read(chunk.data(), kChunk)) != 0;) {
-        if (read < 0)
-            return {};
-        if (avx2)
-            checksum::UpdateInAvx2(&state, chunk.constData(), static_cast<size_t>(read));
-        else
-            XXH3_128bits_update(&state, chunk.constData(), static_cast<size_t>(read));
-    }
+    if (avx2)
+        checksum::UpdateInAvx2(&state, pages.Bytes(), pages.Size());
+    else
+        XXH3_128bits_update(&state, pages.Bytes(), pages.Size());
     const XXH128_hash_t sum = XXH3_128bits_digest(&state);
     return QByteArray::number(static_cast<qulonglong>(sum.high64), 16) + '-' +
            QByteArray::number(static_cast<qulonglong>(sum.low64), 16);
