@@ -159,10 +159,24 @@ QString Resolve(const QString& path, const QString& base, Listings* listings)
 
 QString InstallationFolder()
 {
-    QString home = qEnvironmentVariable("ZELNOR_HOME");
+    // Asked for each file of the installation, a few hundred times a start: worked out once for each value of the
+    // variables that it comes from. A relative folder follows the current one, and is worked out each time.
+    struct Known {
+        QByteArray from;
+        QString folder;
+    };
+    thread_local std::optional<Known> known;
+    const QByteArray chosen = qgetenv("ZELNOR_HOME");
+    const QByteArray from = chosen.isEmpty() ? "\n" + qgetenv("XDG_DATA_HOME") + '\n' + qgetenv("HOME") : chosen;
+    if (known && known->from == from)
+        return known->folder;
+    QString home = QFile::decodeName(chosen);
     if (home.isEmpty())
         home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/zelnor";
-    return AsFolder(QDir::cleanPath(QDir(home).absolutePath()));
+    const QString folder = AsFolder(QDir::cleanPath(QDir(home).absolutePath()));
+    if (QDir::isAbsolutePath(home))
+        known = Known{from, folder};
+    return folder;
 }
 
 QString SuppliedDataFolder()
@@ -414,8 +428,9 @@ QString CreateWorkFolders()
             WriteProfileString("Path", info.profileName, info.defaultPath);
 
         // A folder that the user moved, to a share that is off line perhaps, must not stop the program.
+        // Nearly every start finds each folder there: one look, where making it would try and then look.
         const QString path = FolderPath(info.folder);
-        if (path.startsWith(InstallationFolder()) && !CreateFolderIfMissing(path))
+        if (path.startsWith(InstallationFolder()) && !QFileInfo(path).isDir() && !QDir().mkpath(path))
             return path;
     }
     return {};

@@ -10,9 +10,21 @@
 
 namespace {
 
-QSettings Record()
+QString RecordPath()
 {
-    return {InstallationFolder() + "checked.ini", QSettings::IniFormat};
+    return InstallationFolder() + "checked.ini";
+}
+
+thread_local QSettings* t_batch = nullptr;
+
+/// Calls `use` with the batch's handle on the file, or with one of its own.
+template <class Use>
+auto WithRecord(const Use& use)
+{
+    if (t_batch)
+        return use(*t_batch);
+    QSettings record(RecordPath(), QSettings::IniFormat);
+    return use(record);
 }
 
 bool HasAvx2()
@@ -22,15 +34,31 @@ bool HasAvx2()
 
 } // namespace
 
+CheckRecord::Batch::Batch()
+{
+    if (!t_batch) {
+        m_file = std::make_unique<QSettings>(RecordPath(), QSettings::IniFormat);
+        t_batch = m_file.get();
+    }
+}
+
+CheckRecord::Batch::~Batch()
+{
+    if (m_file)
+        t_batch = nullptr;
+}
+
 bool CheckRecord::Holds(const QString& finding, const QByteArray& stamp) const
 {
-    return !stamp.isEmpty() && Record().value(m_info.fileName + '/' + finding).toByteArray() == stamp;
+    return !stamp.isEmpty() && WithRecord([&](const QSettings& record) {
+        return record.value(m_info.fileName + '/' + finding).toByteArray() == stamp;
+    });
 }
 
 void CheckRecord::Remember(const QString& finding, const QByteArray& stamp) const
 {
     if (!stamp.isEmpty())
-        Record().setValue(m_info.fileName + '/' + finding, QString(stamp));
+        WithRecord([&](QSettings& record) { record.setValue(m_info.fileName + '/' + finding, QString(stamp)); });
 }
 
 QByteArray CheckRecord::ContentStamp() const

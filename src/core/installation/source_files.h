@@ -24,6 +24,22 @@ void HashSourceFiles(QCryptographicHash& hash, const QString& folder, const QStr
 /// Adds their names, sizes and times of change. False where one of them is not settled.
 bool StampSourceFiles(QCryptographicHash& hash, const QString& folder, const QString& pattern);
 
+/// While one lasts, each folder's files are stamped once, as the supplied data does not change under a start: its
+/// databases share folders of the schema, which the installer stamps for one database and again for another. A scope
+/// inside another leaves the work to the outer one.
+class SourceStampScope {
+public:
+    SourceStampScope();
+    ~SourceStampScope();
+    SourceStampScope(const SourceStampScope&) = delete;
+    SourceStampScope& operator=(const SourceStampScope&) = delete;
+
+    struct Known;
+
+private:
+    Known* m_known = nullptr;
+};
+
 /// A file's size and time of change, read as the file system keeps them: QFileInfo gives the time in local time, and
 /// each conversion reads the time zone's file again, which for the few hundred supplied files was a tenth of a start.
 struct FileMark {

@@ -1,0 +1,46 @@
+#include "core/file_walk.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace {
+
+/// What a directory entry is, where the directory does not say.
+unsigned char TypeOf(const dirent& entry, const QByteArray& path)
+{
+    if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK)
+        return entry.d_type;
+    struct stat status {};
+    const bool link = entry.d_type == DT_LNK;
+    if ((link ? ::stat(path.constData(), &status) : ::lstat(path.constData(), &status)) != 0)
+        return DT_UNKNOWN;
+    if (S_ISREG(status.st_mode))
+        return DT_REG;
+    return S_ISDIR(status.st_mode) && !link ? DT_DIR : DT_UNKNOWN;
+}
+
+bool IsDotOrDotDot(const char* name)
+{
+    return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
+}
+
+} // namespace
+
+void VisitFiles(const QByteArray& folder, bool withHidden,
+                const std::function<void(const QByteArray& path, const char* name)>& visit)
+{
+    DIR* listing = ::opendir(folder.constData());
+    if (!listing)
+        return;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (IsDotOrDotDot(entry->d_name) || (!withHidden && entry->d_name[0] == '.'))
+            continue;
+        const QByteArray path = folder + '/' + entry->d_name;
+        const unsigned char type = TypeOf(*entry, path);
+        if (type == DT_DIR)
+            VisitFiles(path, withHidden, visit);
+        else if (type == DT_REG)
+            visit(path, entry->d_name);
+    }
+    ::closedir(listing);
+}
