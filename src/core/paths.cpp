@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
@@ -327,13 +326,29 @@ QString JoinNameFields(std::initializer_list<QString> fields)
     return given.join('-');
 }
 
+namespace {
+
+/// Control characters and the signs that some file system refuses in a name.
+bool IsForbiddenInName(QChar character)
+{
+    static constexpr QStringView kSigns = u"/\\:*?\"<>|";
+    return character.unicode() < 0x20 || character.unicode() == 0x7f || kSigns.contains(character);
+}
+
+} // namespace
+
 QString CleanFileName(const QString& text)
 {
-    static const QRegularExpression kForbidden(R"([\x00-\x1f\x7f/\\:*?"<>|]|^\.|\.$)");
     constexpr qsizetype kLongestInBytes = 240;
     constexpr qsizetype kLongestExtension = 8;
 
-    QString name = text.trimmed().replace(kForbidden, "_");
+    // A dot would hide the file at the start of its name, and is dropped by some file systems at its end.
+    QString name = text.trimmed();
+    for (qsizetype n = 0; n < name.size(); ++n) {
+        const bool edgeDot = name[n] == u'.' && (n == 0 || n + 1 == name.size());
+        if (edgeDot || IsForbiddenInName(name[n]))
+            name[n] = u'_';
+    }
     const qsizetype dot = name.lastIndexOf('.');
     const qsizetype extension = dot >= 0 && name.size() - dot <= kLongestExtension ? name.size() - dot : 0;
     while (name.toUtf8().size() > kLongestInBytes)

@@ -86,6 +86,20 @@ TEST_F(ServicesTest, AnyTextMakesAFileInsideItsFolder)
         EXPECT_EQ(QFileInfo(QDir::cleanPath(path)).path() + '/', FolderPath(Folder::Pdf));
         EXPECT_EQ(path.endsWith(".pdf"), name.endsWith(".pdf"));
     }
+    // Each sign that a file system refuses, and a dot that would hide the file or vanish at its end, becomes '_'.
+    const std::pair<QString, QString> cleaned[] = {
+        {"Offerta 2026/12.pdf", "Offerta 2026_12.pdf"},
+        {".hidden", "_hidden"},
+        {"ends.", "ends_"},
+        {".", "_"},
+        {"..", "__"},
+        {"  a<b>|c?*\"d:e\\f  ", "a_b__c___d_e_f"},
+        {QString("a\tb") + QChar(0x7f) + 'c', "a_b_c"},
+        {"Unità 1.xlsx", "Unità 1.xlsx"},
+        {"", "_"},
+    };
+    for (const auto& [text, name] : cleaned)
+        EXPECT_EQ(CleanFileName(text), name) << text;
 }
 
 TEST_F(ServicesTest, ProfileAndSettingNamesHaveNoCase)
