@@ -1,9 +1,22 @@
 #include "core/file_walk.h"
 
+#include <QDateTime>
+#include <QFile>
+
 #include <dirent.h>
 #include <sys/stat.h>
 
 namespace {
+
+FileMark MarkOfStatus(const struct stat& status)
+{
+    if (!S_ISREG(status.st_mode))
+        return {};
+    constexpr qint64 kMSecsPerSec = 1000;
+    constexpr qint64 kNSecsPerMSec = 1'000'000;
+    return {static_cast<qint64>(status.st_size),
+            status.st_mtim.tv_sec * kMSecsPerSec + status.st_mtim.tv_nsec / kNSecsPerMSec};
+}
 
 /// What a directory entry is, where the directory does not say.
 unsigned char TypeOf(const dirent& entry, const QByteArray& path)
@@ -26,8 +39,26 @@ bool IsDotOrDotDot(const char* name)
 
 } // namespace
 
-void VisitFiles(const QByteArray& folder, bool withHidden,
-                const std::function<void(const QByteArray& path, const char* name)>& visit)
+bool FileMark::IsSettled() const
+{
+    constexpr qint64 kSettledMSecs = 2000;
+    return size >= 0 && modified < QDateTime::currentMSecsSinceEpoch() - kSettledMSecs;
+}
+
+FileMark MarkOf(const QString& path)
+{
+    // One call gives both, where the standard library's two functions each ask the system.
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? MarkOfStatus(status) : FileMark{};
+}
+
+FileMark WalkedFile::Mark() const
+{
+    struct stat status {};
+    return ::fstatat(folder, name, &status, 0) == 0 ? MarkOfStatus(status) : FileMark{};
+}
+
+void VisitFiles(const QByteArray& folder, bool withHidden, const std::function<void(const WalkedFile&)>& visit)
 {
     DIR* listing = ::opendir(folder.constData());
     if (!listing)
@@ -40,7 +71,7 @@ void VisitFiles(const QByteArray& folder, bool withHidden,
         if (type == DT_DIR)
             VisitFiles(path, withHidden, visit);
         else if (type == DT_REG)
-            visit(path, entry->d_name);
+            visit({path, entry->d_name, ::dirfd(listing)});
     }
     ::closedir(listing);
 }

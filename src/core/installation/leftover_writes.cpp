@@ -1,7 +1,6 @@
 #include "core/installation/leftover_writes.h"
 
 #include "core/file_walk.h"
-#include "core/installation/source_files.h"
 #include "core/log.h"
 #include "core/paths.h"
 
@@ -61,10 +60,11 @@ QStringList ClearLeftoverWrites()
     QStringList removed;
     for (const QString& root : WorkRoots()) {
         // Only the few files that a write leaves are asked for their time.
-        VisitFiles(QFile::encodeName(root.chopped(1)), true, [&](const QByteArray& path, const char* name) {
-            const QString file = QFile::decodeName(path);
-            if (IsLeftoverWrite(QFile::decodeName(name)) && MarkOf(file).modified < settled && QFile::remove(file))
-                removed << file;
+        VisitFiles(QFile::encodeName(root.chopped(1)), true, [&](const WalkedFile& file) {
+            if (!IsLeftoverWrite(QFile::decodeName(file.name)) || file.Mark().modified >= settled)
+                return;
+            if (const QString path = QFile::decodeName(file.path); QFile::remove(path))
+                removed << path;
         });
     }
     for (const QString& path : removed)

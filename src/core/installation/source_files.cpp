@@ -4,7 +4,6 @@
 #include "core/paths.h"
 
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -14,7 +13,6 @@
 #include <map>
 
 #include <fnmatch.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -46,41 +44,36 @@ bool Matches(const char* name, const QByteArray& pattern)
     return ::fnmatch(pattern.constData(), name, FNM_CASEFOLD) == 0;
 }
 
+/// A supplied file, as the system names it, with its mark where one was asked for.
+struct NativeSource {
+    QByteArray path;
+    FileMark mark;
+};
+
 /// The files under a folder of the supplied data whose names match the pattern in any letter case, hidden ones left
-/// out, sorted, as the system names them. Every start lists these folders to stamp them.
-QByteArrayList NativeSourcePaths(const QString& folder, const QString& pattern)
+/// out, sorted, as the system names them. Every start lists these folders to stamp them: each file's mark is asked of
+/// its open folder as it is met, which spares the system going through the whole path again.
+std::vector<NativeSource> NativeSources(const QString& folder, const QString& pattern, bool withMarks)
 {
-    QByteArrayList paths;
+    std::vector<NativeSource> sources;
     QByteArray root = QFile::encodeName(SuppliedDataFolder() + folder);
     while (root.endsWith('/'))
         root.chop(1);
     const QByteArray wanted = pattern.toUtf8();
-    VisitFiles(root, false, [&](const QByteArray& path, const char* name) {
-        if (Matches(name, wanted))
-            paths << path;
+    VisitFiles(root, false, [&](const WalkedFile& file) {
+        if (Matches(file.name, wanted))
+            sources.push_back({file.path, withMarks ? file.Mark() : FileMark{}});
     });
-    std::ranges::sort(paths);
-    return paths;
+    std::ranges::sort(sources, {}, &NativeSource::path);
+    return sources;
 }
 
 QStringList SourcePaths(const QString& folder, const QString& pattern)
 {
     QStringList paths;
-    for (const QByteArray& path : NativeSourcePaths(folder, pattern))
-        paths << QFile::decodeName(path);
+    for (const NativeSource& source : NativeSources(folder, pattern, false))
+        paths << QFile::decodeName(source.path);
     return paths;
-}
-
-FileMark MarkOfNative(const char* path)
-{
-    // One call gives both, where the standard library's two functions each ask the system.
-    struct stat status {};
-    if (::stat(path, &status) != 0 || !S_ISREG(status.st_mode))
-        return {};
-    constexpr qint64 kMSecsPerSec = 1000;
-    constexpr qint64 kNSecsPerMSec = 1'000'000;
-    return {static_cast<qint64>(status.st_size),
-            status.st_mtim.tv_sec * kMSecsPerSec + status.st_mtim.tv_nsec / kNSecsPerMSec};
 }
 
 } // namespace
@@ -115,8 +108,7 @@ std::optional<QByteArray> StampText(const QString& folder, const QString& patter
 {
     const qsizetype root = QFile::encodeName(SuppliedDataFolder()).size();
     QByteArray text;
-    for (const QByteArray& path : NativeSourcePaths(folder, pattern)) {
-        const FileMark file = MarkOfNative(path.constData());
+    for (const auto& [path, file] : NativeSources(folder, pattern, true)) {
         if (!file.IsSettled())
             return std::nullopt;
         std::array<char, 48> numbers{};
@@ -167,17 +159,6 @@ bool StampSourceFiles(QCryptographicHash& hash, const QString& folder, const QSt
     if (text)
         hash.addData(*text);
     return text.has_value();
-}
-
-bool FileMark::IsSettled() const
-{
-    constexpr qint64 kSettledMSecs = 2000;
-    return size >= 0 && modified < QDateTime::currentMSecsSinceEpoch() - kSettledMSecs;
-}
-
-FileMark MarkOf(const QString& path)
-{
-    return MarkOfNative(QFile::encodeName(path).constData());
 }
 
 TsvTable TsvTable::Parse(const QString& text)

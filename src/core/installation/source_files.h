@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/file_walk.h"
+
 #include <QStringList>
 
 #include <optional>
@@ -39,18 +41,6 @@ public:
 private:
     Known* m_known = nullptr;
 };
-
-/// A file's size and time of change, read as the file system keeps them: QFileInfo gives the time in local time, and
-/// each conversion reads the time zone's file again, which for the few hundred supplied files was a tenth of a start.
-struct FileMark {
-    qint64 size = -1;    ///< -1: there is no such file
-    qint64 modified = 0; ///< milliseconds since 1970, UTC
-
-    /// Whether the file was last written long enough ago that a further write would change its time, as the clock of
-    /// a file system is coarse.
-    bool IsSettled() const;
-};
-FileMark MarkOf(const QString& path);
 
 /// Tab-separated rows under a line of column names. '#' lines and empty lines are skipped.
 struct TsvTable {
