@@ -108,6 +108,11 @@ TEST_F(ServicesTest, ProfileAndSettingNamesHaveNoCase)
     CloseProfile();
     EXPECT_EQ(GetProfileString("path", "DOCPATH"), "a, b");
     EXPECT_EQ(GetProfileInt("Options", "absent", -1), -1);
+    // Written in one case after a look in another found nothing, and then found in a third.
+    EXPECT_FALSE(HasProfileValue("Options", "Level"));
+    WriteProfileString("OPTIONS", "LEVEL", "3");
+    EXPECT_EQ(GetProfileInt("options", "level"), 3);
+    EXPECT_TRUE(HasProfileValue("Options", "Level"));
     SetConfigValue("PortataCittà", 3);
     SetConfigValue("max_len2", 7);
     // A name written in the code is found in place and a text is looked up as such: both by the same case rules.
