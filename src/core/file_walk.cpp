@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QFile>
 
+#include <cstring>
+
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -66,7 +68,11 @@ void VisitFiles(const QByteArray& folder, bool withHidden, const std::function<v
     while (const dirent* entry = ::readdir(listing)) {
         if (IsDotOrDotDot(entry->d_name) || (!withHidden && entry->d_name[0] == '.'))
             continue;
-        const QByteArray path = folder + '/' + entry->d_name;
+        const qsizetype length = qstrlen(entry->d_name);
+        QByteArray path(folder.size() + 1 + length, Qt::Uninitialized);
+        std::memcpy(path.data(), folder.constData(), folder.size());
+        path[folder.size()] = '/';
+        std::memcpy(path.data() + folder.size() + 1, entry->d_name, length);
         const unsigned char type = TypeOf(*entry, path);
         if (type == DT_DIR)
             VisitFiles(path, withHidden, visit);
