@@ -2,8 +2,8 @@
 
 #include "core/database.h"
 #include "core/installation/source_files.h"
-#include "core/mapped_file.h"
 #include "core/paths.h"
+#include "core/whole_file.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -86,8 +86,8 @@ std::optional<LanguageTexts> KeptTexts(const QString& language)
     const QByteArray stamp = Stamp();
     if (stamp.isEmpty())
         return std::nullopt;
-    // Written whole under another name and renamed in, never cut short in place.
-    const MappedFile file(KeptFile(language));
+    // Written whole under another name and renamed in.
+    const WholeFile file(KeptFile(language), WholeFile::Access::Mapped);
     if (!file.IsOpen())
         return std::nullopt;
     const QByteArray content = file.Content();

@@ -2,7 +2,7 @@
 
 #include "core/installation/checksum_avx2.h"
 #include "core/installation/source_files.h"
-#include "core/mapped_file.h"
+#include "core/whole_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -65,7 +65,11 @@ QByteArray CheckRecord::ContentStamp() const
 {
     // A checksum, not a digest: it tells damage apart, and nobody forges it. A cryptographic hash of the few megabytes
     // of databases was a tenth of a start; this one costs a small part of reading them.
-    const MappedFile pages(m_info.holder().Path());
+    // Only an install writes the manufacturer's databases, and it replaces them whole. A user's may be written by
+    // another program meanwhile, where a transaction rolled back cuts the file short.
+    const bool replacedWhole = m_info.owner == DatabaseInfo::Owner::Manufacturer;
+    const WholeFile pages(m_info.holder().Path(),
+                          replacedWhole ? WholeFile::Access::Mapped : WholeFile::Access::Copied);
     if (!pages.IsOpen())
         return {};
     static const bool avx2 = HasAvx2();
