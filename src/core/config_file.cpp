@@ -14,13 +14,16 @@ ConfigFile ConfigFile::Parse(const QString& text)
         if (line.isEmpty() || line.startsWith(u'#') || line.startsWith(u';'))
             continue;
 
-        if (line.startsWith(u'[') && line.endsWith(u']'))
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
             prefix = line.compare(u"[PRINTOFFER]", Qt::CaseInsensitive) == 0 ? kReportFieldPrefix : "";
-        else if (const qsizetype equals = line.indexOf(u'='); equals > 0)
-            file.entries.push_back({prefix + InCapitals(line.left(equals).trimmed()),
+        } else if (const qsizetype equals = line.indexOf(u'='); equals > 0) {
+            // Nearly every setting has no prefix, and keeps its name as it is.
+            QString name = InCapitals(line.left(equals).trimmed());
+            file.entries.push_back({prefix.isEmpty() ? std::move(name) : prefix + name,
                                     line.sliced(equals + 1).trimmed().toString(), number});
-        else
+        } else {
             file.badLines.push_back(number);
+        }
     }
     return file;
 }
