@@ -412,9 +412,19 @@ bool WritePrivateFileAtomically(const QString& path, const QByteArray& content, 
     return ReplaceWithFile(file.fileName(), target, error);
 }
 
+namespace {
+
+/// Nearly every folder is there already: one look, where making it would try and then look.
+bool MakeFolderIfMissing(const QString& resolvedPath)
+{
+    return QFileInfo(resolvedPath).isDir() || QDir().mkpath(resolvedPath);
+}
+
+} // namespace
+
 bool CreateFolderIfMissing(const QString& path)
 {
-    return QDir().mkpath(ResolvePath(path));
+    return MakeFolderIfMissing(ResolvePath(path));
 }
 
 void DeleteFolderFiles(const QString& folder)
@@ -443,9 +453,8 @@ QString CreateWorkFolders()
             WriteProfileString("Path", info.profileName, info.defaultPath);
 
         // A folder that the user moved, to a share that is off line perhaps, must not stop the program.
-        // Nearly every start finds each folder there: one look, where making it would try and then look.
         const QString path = FolderPath(info.folder);
-        if (path.startsWith(InstallationFolder()) && !QFileInfo(path).isDir() && !QDir().mkpath(path))
+        if (path.startsWith(InstallationFolder()) && !MakeFolderIfMissing(path))
             return path;
     }
     return {};
