@@ -2,8 +2,8 @@
 
 #include "core/database.h"
 #include "core/installation/source_files.h"
+#include "core/mapped_file.h"
 #include "core/paths.h"
-#include "core/whole_file.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -87,7 +87,7 @@ std::optional<LanguageTexts> KeptTexts(const QString& language)
     if (stamp.isEmpty())
         return std::nullopt;
     // Written whole under another name and renamed in.
-    const WholeFile file(KeptFile(language), WholeFile::Access::Mapped);
+    const MappedFile file(KeptFile(language));
     if (!file.IsOpen())
         return std::nullopt;
     const QByteArray content = file.Content();

@@ -1,4 +1,4 @@
-#include "core/whole_file.h"
+#include "core/mapped_file.h"
 
 #include <QFile>
 
@@ -7,16 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-WholeFile::WholeFile(const QString& path, Access access)
+MappedFile::MappedFile(const QString& path)
 {
-    if (access == Access::Copied) {
-        QFile file(path);
-        m_open = file.open(QIODevice::ReadOnly);
-        m_copy = m_open ? file.readAll() : QByteArray();
-        m_open = m_open && file.error() == QFileDevice::NoError;
-        m_size = static_cast<std::size_t>(m_copy.size());
-        return;
-    }
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
         return;
@@ -29,14 +21,14 @@ WholeFile::WholeFile(const QString& path, Access access)
             // Every page is read, so all are mapped at once rather than one fault at a time.
             void* bytes = ::mmap(nullptr, m_size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
             m_open = bytes != MAP_FAILED;
-            m_mapped = m_open ? static_cast<char*>(bytes) : nullptr;
+            m_bytes = m_open ? static_cast<char*>(bytes) : nullptr;
         }
     }
     ::close(descriptor);
 }
 
-WholeFile::~WholeFile()
+MappedFile::~MappedFile()
 {
-    if (m_mapped)
-        ::munmap(m_mapped, m_size);
+    if (m_bytes)
+        ::munmap(m_bytes, m_size);
 }
