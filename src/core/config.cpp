@@ -204,6 +204,8 @@ ConfigStatus LoadBrandConfiguration(const QString& path)
         return ConfigStatus::NotValid;
 
     // Some four hundred settings at every start, each read as a number once; the file gives their names upper case.
+    ConfigValueMap.reserve(config.entries.size());
+    ConfigStringMap.reserve(config.entries.size());
     for (const ConfigEntry& entry : config.entries) {
         const std::optional<double> number = ParseNumber(entry.value);
         StoreString(entry.key, entry.value, number);

@@ -6,12 +6,61 @@
 namespace {
 
 /// Raised whenever what is kept, or how a result is read from its database, changes.
-constexpr qint32 kFormat = 1;
+constexpr qint32 kFormat = 2;
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
 
 QByteArray Stamped(const QByteArray& stamp)
 {
     return QByteArray::number(kFormat) + '-' + stamp;
+}
+
+/// What a cell holds, ahead of its value. A database gives nearly every cell as one of the first four, which are
+/// written as they stand: read back as variants of any type, they were most of reading the file.
+enum class Cell : quint8 { Null, Whole, Double, Text, Other };
+
+void WriteCell(QDataStream& out, const QVariant& value)
+{
+    if (!value.isValid()) {
+        out << Cell::Null;
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::LongLong: out << Cell::Whole << value.toLongLong(); break;
+    case QMetaType::Double: out << Cell::Double << value.toDouble(); break;
+    case QMetaType::QString: out << Cell::Text << value.toString(); break;
+    default: out << Cell::Other << value; break;
+    }
+}
+
+/// False where the file holds no cell here.
+bool ReadCell(QDataStream& in, QVariant& value)
+{
+    Cell cell{};
+    in >> cell;
+    switch (cell) {
+    case Cell::Null: value = QVariant(); break;
+    case Cell::Whole: {
+        qlonglong whole = 0;
+        in >> whole;
+        value = whole;
+        break;
+    }
+    case Cell::Double: {
+        double number = 0;
+        in >> number;
+        value = number;
+        break;
+    }
+    case Cell::Text: {
+        QString text;
+        in >> text;
+        value = std::move(text);
+        break;
+    }
+    case Cell::Other: in >> value; break;
+    default: return false;
+    }
+    return in.status() == QDataStream::Ok;
 }
 
 } // namespace
@@ -24,11 +73,10 @@ QByteArray PackResults(const QByteArray& stamp, const std::vector<KeptResult>& r
     out << Stamped(stamp) << static_cast<qint32>(results.size());
     for (const KeptResult& result : results) {
         out << result.sql << result.values << result.rows.columns << static_cast<qint32>(result.rows.rows.size());
+        // Each row has a cell for each column.
         for (const Row& row : result.rows.rows) {
-            QVariantList cells;
             for (int column = 1; column <= row.ColumnCount(); ++column)
-                cells << row.Value(column);
-            out << cells;
+                WriteCell(out, row.Value(column));
         }
     }
     return content;
@@ -57,10 +105,11 @@ std::optional<std::vector<KeptResult>> UnpackResults(const QByteArray& content, 
         const auto columns = std::make_shared<const ColumnNames>(rows.columns);
         rows.rows.reserve(static_cast<size_t>(rowCount));
         for (qint32 r = 0; r < rowCount; ++r) {
-            QVariantList cells;
-            in >> cells;
-            if (cells.size() != rows.columns.size())
-                return std::nullopt;
+            QVariantList cells(rows.columns.size());
+            for (QVariant& cell : cells) {
+                if (!ReadCell(in, cell))
+                    return std::nullopt;
+            }
             rows.rows.emplace_back(columns, std::move(cells));
         }
     }

@@ -2,10 +2,11 @@
 
 #include "core/database.h"
 #include "core/installation/source_files.h"
+#include "core/mapped_file.h"
 #include "core/paths.h"
 
 #include <QDataStream>
-#include <QFile>
+#include <QIODevice>
 #include <QSysInfo>
 
 #include <cstring>
@@ -83,10 +84,13 @@ bool UnpackTexts(QByteArrayView packed, int count, QHash<int, QString>& texts)
 std::optional<LanguageTexts> KeptTexts(const QString& language)
 {
     const QByteArray stamp = Stamp();
-    QFile file(KeptFile(language));
-    if (stamp.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (stamp.isEmpty())
         return std::nullopt;
-    const QByteArray content = file.readAll();
+    // Written whole under another name and renamed in.
+    const MappedFile file(KeptFile(language));
+    if (!file.IsOpen())
+        return std::nullopt;
+    const QByteArray content = file.Content();
     QDataStream in(content);
     in.setVersion(kStreamVersion);
     QByteArray keptStamp;

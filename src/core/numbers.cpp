@@ -1,6 +1,7 @@
 #include "core/numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -40,8 +41,45 @@ QString FormatNumber(double value, int maxDecimals)
     return text;
 }
 
+namespace {
+
+/// A plain decimal such as "-12.5" or "3,75" read straight from its digits: settings and profile values are mostly
+/// these, and Qt's reading of a text as a number costs some two thousand instructions. Both round correctly, so they
+/// agree to the bit. Nothing for any other shape, which Qt reads.
+std::optional<double> PlainDecimal(const QString& text)
+{
+    constexpr qsizetype kLongest = 24;
+    if (text.isEmpty() || text.size() > kLongest)
+        return std::nullopt;
+    std::array<char, kLongest> bytes{};
+    bool point = false;
+    for (qsizetype n = 0; n < text.size(); ++n) {
+        const QChar character = text[n];
+        const bool separator = character == u'.' || character == u',';
+        if (character >= u'0' && character <= u'9') {
+            bytes[n] = static_cast<char>(character.unicode());
+        } else if (separator && !point && n > 0 && n + 1 < text.size() && text[n - 1].isDigit()) {
+            point = true;
+            bytes[n] = '.';
+        } else if (character == u'-' && n == 0 && text.size() > 1) {
+            bytes[n] = '-';
+        } else {
+            return std::nullopt;
+        }
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(bytes.data(), bytes.data() + text.size(), value);
+    if (error != std::errc() || end != bytes.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
 std::optional<double> ParseNumber(const QString& text)
 {
+    if (const std::optional<double> plain = PlainDecimal(text))
+        return plain;
     bool ok = false;
     const double value = QString(text).replace(',', '.').toDouble(&ok);
     if (!ok || !std::isfinite(value))

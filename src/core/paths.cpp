@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
@@ -159,10 +158,24 @@ QString Resolve(const QString& path, const QString& base, Listings* listings)
 
 QString InstallationFolder()
 {
-    QString home = qEnvironmentVariable("ZELNOR_HOME");
+    // Asked for each file of the installation, a few hundred times a start: worked out once for each value of the
+    // variables that it comes from. A relative folder follows the current one, and is worked out each time.
+    struct Known {
+        QByteArray from;
+        QString folder;
+    };
+    thread_local std::optional<Known> known;
+    const QByteArray chosen = qgetenv("ZELNOR_HOME");
+    const QByteArray from = chosen.isEmpty() ? "\n" + qgetenv("XDG_DATA_HOME") + '\n' + qgetenv("HOME") : chosen;
+    if (known && known->from == from)
+        return known->folder;
+    QString home = QFile::decodeName(chosen);
     if (home.isEmpty())
         home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/zelnor";
-    return AsFolder(QDir::cleanPath(QDir(home).absolutePath()));
+    const QString folder = AsFolder(QDir::cleanPath(QDir(home).absolutePath()));
+    if (QDir::isAbsolutePath(home))
+        known = Known{from, folder};
+    return folder;
 }
 
 QString SuppliedDataFolder()
@@ -313,13 +326,29 @@ QString JoinNameFields(std::initializer_list<QString> fields)
     return given.join('-');
 }
 
+namespace {
+
+/// Control characters and the signs that some file system refuses in a name.
+bool IsForbiddenInName(QChar character)
+{
+    static constexpr QStringView kSigns = u"/\\:*?\"<>|";
+    return character.unicode() < 0x20 || character.unicode() == 0x7f || kSigns.contains(character);
+}
+
+} // namespace
+
 QString CleanFileName(const QString& text)
 {
-    static const QRegularExpression kForbidden(R"([\x00-\x1f\x7f/\\:*?"<>|]|^\.|\.$)");
     constexpr qsizetype kLongestInBytes = 240;
     constexpr qsizetype kLongestExtension = 8;
 
-    QString name = text.trimmed().replace(kForbidden, "_");
+    // A dot would hide the file at the start of its name, and is dropped by some file systems at its end.
+    QString name = text.trimmed();
+    for (qsizetype n = 0; n < name.size(); ++n) {
+        const bool edgeDot = name[n] == u'.' && (n == 0 || n + 1 == name.size());
+        if (edgeDot || IsForbiddenInName(name[n]))
+            name[n] = u'_';
+    }
     const qsizetype dot = name.lastIndexOf('.');
     const qsizetype extension = dot >= 0 && name.size() - dot <= kLongestExtension ? name.size() - dot : 0;
     while (name.toUtf8().size() > kLongestInBytes)
@@ -383,9 +412,19 @@ bool WritePrivateFileAtomically(const QString& path, const QByteArray& content, 
     return ReplaceWithFile(file.fileName(), target, error);
 }
 
+namespace {
+
+/// Nearly every folder is there already: one look, where making it would try and then look.
+bool MakeFolderIfMissing(const QString& resolvedPath)
+{
+    return QFileInfo(resolvedPath).isDir() || QDir().mkpath(resolvedPath);
+}
+
+} // namespace
+
 bool CreateFolderIfMissing(const QString& path)
 {
-    return QDir().mkpath(ResolvePath(path));
+    return MakeFolderIfMissing(ResolvePath(path));
 }
 
 void DeleteFolderFiles(const QString& folder)
@@ -415,7 +454,7 @@ QString CreateWorkFolders()
 
         // A folder that the user moved, to a share that is off line perhaps, must not stop the program.
         const QString path = FolderPath(info.folder);
-        if (path.startsWith(InstallationFolder()) && !CreateFolderIfMissing(path))
+        if (path.startsWith(InstallationFolder()) && !MakeFolderIfMissing(path))
             return path;
     }
     return {};

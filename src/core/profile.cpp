@@ -32,11 +32,20 @@ struct ReadValue {
 /// file until a write or a sync, so the same name gives the same value until then; a repricing asks for the user's
 /// level some hundred times, and each read through QSettings looks the name up twice.
 QHash<QString, ReadValue> g_read;
+/// The file's keys under their names folded to one case, the first of each as QSettings lists them; listed once until
+/// a write or a sync, as `g_read` is kept.
+std::optional<QHash<QString, QString>> g_keys;
+
+void ForgetWhatWasRead()
+{
+    g_read.clear();
+    g_keys.reset();
+}
 
 QSettings& Profile()
 {
     if (!g_profile) {
-        g_read.clear();
+        ForgetWhatWasRead();
         g_profile = std::make_unique<QSettings>(InstallationFolder() + "tolvena.ini", QSettings::IniFormat);
     }
     return *g_profile;
@@ -48,11 +57,14 @@ QString Key(const QString& section, const QString& name)
     const QString key = section + '/' + name;
     if (Profile().contains(key))
         return key;
-    for (const QString& stored : Profile().allKeys()) {
-        if (stored.compare(key, Qt::CaseInsensitive) == 0)
-            return stored;
+    if (!g_keys) {
+        g_keys.emplace();
+        for (const QString& stored : Profile().allKeys()) {
+            if (const QString folded = stored.toCaseFolded(); !g_keys->contains(folded))
+                g_keys->insert(folded, stored);
+        }
     }
-    return key;
+    return g_keys->value(key.toCaseFolded(), key);
 }
 
 /// Whether the file holds the value now. A write that the disk refused may be reported as done, and every QSettings of
@@ -60,7 +72,7 @@ QString Key(const QString& section, const QString& name)
 bool IsWritten(const QString& key, const QString& value)
 {
     Profile().sync();
-    g_read.clear(); // a sync reads again what the file holds
+    ForgetWhatWasRead(); // a sync reads again what the file holds
     QTemporaryFile copy;
     QFile file(Profile().fileName());
     if (Profile().status() != QSettings::NoError || !copy.open() || !file.open(QIODevice::ReadOnly) ||

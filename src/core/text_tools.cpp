@@ -17,12 +17,24 @@ bool EqualsNoCase(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+namespace {
+
+bool HasLowerOrOther(QStringView text)
+{
+    return std::ranges::any_of(
+        text, [](QChar character) { return character.unicode() >= 0x80 || (character >= u'a' && character <= u'z'); });
+}
+
+} // namespace
+
 QString InCapitals(const QString& text)
 {
-    const auto lowerOrOther = [](QChar character) {
-        return character.unicode() >= 0x80 || (character >= u'a' && character <= u'z');
-    };
-    return std::ranges::any_of(text, lowerOrOther) ? text.toUpper() : text;
+    return HasLowerOrOther(text) ? text.toUpper() : text;
+}
+
+QString InCapitals(QStringView text)
+{
+    return HasLowerOrOther(text) ? text.toString().toUpper() : text.toString();
 }
 
 QChar FromWindows1252(int code)

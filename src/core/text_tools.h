@@ -10,6 +10,7 @@ bool EqualsNoCase(const QString& a, const QString& b);
 /// The text in capitals, as names are kept for a lookup in any letter case. A name already in capitals is returned as
 /// it is, without the copy that most lookups would otherwise make.
 QString InCapitals(const QString& text);
+QString InCapitals(QStringView text);
 
 /// A character, and a text, in the Western code page of older Windows files, where 0x80 is the euro sign.
 QChar FromWindows1252(int code);

@@ -63,16 +63,19 @@ QString CLanguage::GetText(TextId id) const
     return QStringLiteral(" ");
 }
 
+// Never destroyed: as the program ends, their few thousand texts would be freed one by one, where the system takes
+// the whole heap back at once.
+
 CLanguage& InterfaceLanguage()
 {
-    static CLanguage language;
-    return language;
+    static auto* language = new CLanguage;
+    return *language;
 }
 
 CLanguage& PrintLanguage()
 {
-    static CLanguage language;
-    return language;
+    static auto* language = new CLanguage;
+    return *language;
 }
 
 void LoadLanguages()

@@ -9,6 +9,8 @@
 #include "support/files.h"
 #include "support/sample_test.h"
 
+#include <cmath>
+
 using testing::ElementsAre;
 
 namespace {
@@ -221,6 +223,35 @@ TEST_F(CatalogueTest, ColumnsAreFoundByNameInAnyCaseWhetherSpeltInTheCodeOrGiven
     EXPECT_TRUE(TakeDataFaults().empty());
     EXPECT_EQ(row.Int("Pressione", -1), -1);
     EXPECT_THAT(TakeDataFaults(), ElementsAre("missing column: Pressione among Portata, PORTATA, Giri, Perdità"));
+}
+
+// A kept answer is read back as the database gave it: each cell with its value and its type, NULL as NULL.
+TEST(KeptResults, EachCellComesBackAsTheDatabaseGaveIt)
+{
+    Rows rows;
+    rows.columns = {"N", "X", "T", "B", "E"};
+    const auto columns = std::make_shared<const ColumnNames>(rows.columns);
+    const QVariantList cells[] = {
+        {qlonglong(-7), 2.5, QString("007"), QByteArray("\0\1", 2), QVariant()},
+        {QVariant(), -0.0, QString(""), QVariant(), qlonglong(1) << 40},
+    };
+    for (const QVariantList& row : cells)
+        rows.rows.emplace_back(columns, row);
+    const std::optional<std::vector<KeptResult>> kept =
+        UnpackResults(PackResults("pages", {{"SELECT * FROM T WHERE ID = ?", {7}, rows}}), "pages");
+    ASSERT_TRUE(kept && kept->size() == 1);
+    const KeptResult& result = kept->front();
+    EXPECT_EQ(result.sql, "SELECT * FROM T WHERE ID = ?");
+    EXPECT_EQ(result.values, QVariantList{7});
+    ASSERT_EQ(result.rows.rows.size(), std::size(cells));
+    for (size_t r = 0; r < std::size(cells); ++r) {
+        for (int column = 0; column < cells[r].size(); ++column) {
+            const QVariant value = result.rows.rows[r].Value(column + 1);
+            EXPECT_EQ(value.typeId(), cells[r][column].typeId()) << r << ' ' << column;
+            EXPECT_EQ(value, cells[r][column]) << r << ' ' << column;
+        }
+    }
+    EXPECT_TRUE(std::signbit(result.rows.rows[1].Double("X")));
 }
 
 // A file of kept results that was damaged after its stamp is refused, whatever counts it holds, and nothing is made of

@@ -29,6 +29,43 @@ TEST(Numbers, HalvesRoundAwayFromZeroAsWritten)
     }
 }
 
+// Settings and profile values are read as numbers by a short way where they are plain decimals: it must give Qt's
+// value to the bit, and every other shape goes to Qt as before.
+TEST(Numbers, ATextReadsAsTheNumberThatQtReadsWithEitherSeparator)
+{
+    const char* const numbers[] = {"0",
+                                   "-0",
+                                   "7",
+                                   "007",
+                                   "-1",
+                                   "2.5",
+                                   "3,75",
+                                   "0.1",
+                                   "0.3",
+                                   "-12.5",
+                                   "1e3",
+                                   " 4 ",
+                                   "+5",
+                                   "1.7976931348623157e308",
+                                   "123456789012345678901234",
+                                   "9007199254740993",
+                                   "0.000000000000000000001",
+                                   "5.",
+                                   ".5",
+                                   "-.5"};
+    for (const char* text : numbers) {
+        bool ok = false;
+        const double qt = QString(text).replace(',', '.').toDouble(&ok);
+        ASSERT_TRUE(ok) << text;
+        const std::optional<double> read = ParseNumber(text);
+        ASSERT_TRUE(read) << text;
+        EXPECT_EQ(std::memcmp(&*read, &qt, sizeof qt), 0) << text << ' ' << *read << ' ' << qt;
+    }
+    for (const char* text :
+         {"", "-", ".", "1.2.3", "1,2,3", "1-2", "--1", "Bench", "1 kW", "inf", "nan", "1e999", "0x10"})
+        EXPECT_FALSE(ParseNumber(text)) << text;
+}
+
 TEST(Numbers, MoneyKeepsFourDecimalsExceptWhereCutToCents)
 {
     EXPECT_EQ(ConvertCurrency(Money::FromUnits(10), 0.12345), Money::FromScaled(12345));

@@ -86,6 +86,20 @@ TEST_F(ServicesTest, AnyTextMakesAFileInsideItsFolder)
         EXPECT_EQ(QFileInfo(QDir::cleanPath(path)).path() + '/', FolderPath(Folder::Pdf));
         EXPECT_EQ(path.endsWith(".pdf"), name.endsWith(".pdf"));
     }
+    // Each sign that a file system refuses, and a dot that would hide the file or vanish at its end, becomes '_'.
+    const std::pair<QString, QString> cleaned[] = {
+        {"Offerta 2026/12.pdf", "Offerta 2026_12.pdf"},
+        {".hidden", "_hidden"},
+        {"ends.", "ends_"},
+        {".", "_"},
+        {"..", "__"},
+        {"  a<b>|c?*\"d:e\\f  ", "a_b__c___d_e_f"},
+        {QString("a\tb") + QChar(0x7f) + 'c', "a_b_c"},
+        {"Unità 1.xlsx", "Unità 1.xlsx"},
+        {"", "_"},
+    };
+    for (const auto& [text, name] : cleaned)
+        EXPECT_EQ(CleanFileName(text), name) << text;
 }
 
 TEST_F(ServicesTest, ProfileAndSettingNamesHaveNoCase)
@@ -94,6 +108,11 @@ TEST_F(ServicesTest, ProfileAndSettingNamesHaveNoCase)
     CloseProfile();
     EXPECT_EQ(GetProfileString("path", "DOCPATH"), "a, b");
     EXPECT_EQ(GetProfileInt("Options", "absent", -1), -1);
+    // Written in one case after a look in another found nothing, and then found in a third.
+    EXPECT_FALSE(HasProfileValue("Options", "Level"));
+    WriteProfileString("OPTIONS", "LEVEL", "3");
+    EXPECT_EQ(GetProfileInt("options", "level"), 3);
+    EXPECT_TRUE(HasProfileValue("Options", "Level"));
     SetConfigValue("PortataCittà", 3);
     SetConfigValue("max_len2", 7);
     // A name written in the code is found in place and a text is looked up as such: both by the same case rules.

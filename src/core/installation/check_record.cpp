@@ -2,6 +2,7 @@
 
 #include "core/installation/checksum_avx2.h"
 #include "core/installation/source_files.h"
+#include "core/mapped_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,9 +10,21 @@
 
 namespace {
 
-QSettings Record()
+QString RecordPath()
 {
-    return {InstallationFolder() + "checked.ini", QSettings::IniFormat};
+    return InstallationFolder() + "checked.ini";
+}
+
+thread_local QSettings* t_batch = nullptr;
+
+/// Calls `use` with the batch's handle on the file, or with one of its own.
+template <class Use>
+auto WithRecord(const Use& use)
+{
+    if (t_batch)
+        return use(*t_batch);
+    QSettings record(RecordPath(), QSettings::IniFormat);
+    return use(record);
 }
 
 bool HasAvx2()
@@ -19,39 +32,81 @@ bool HasAvx2()
     return __builtin_cpu_supports("avx2");
 }
 
+/// Adds bytes to the checksum in the widest vectors that the processor has.
+void Sum(XXH3_state_t& state, const char* bytes, qint64 size)
+{
+    static const bool avx2 = HasAvx2();
+    if (avx2)
+        checksum::UpdateInAvx2(&state, bytes, static_cast<size_t>(size));
+    else
+        XXH3_128bits_update(&state, bytes, static_cast<size_t>(size));
+}
+
+/// False where the file cannot be read.
+bool SumMapped(const QString& path, XXH3_state_t& state)
+{
+    const MappedFile file(path);
+    if (file.IsOpen())
+        Sum(state, file.Bytes(), static_cast<qint64>(file.Size()));
+    return file.IsOpen();
+}
+
+bool SumRead(const QString& path, XXH3_state_t& state)
+{
+    constexpr qint64 kChunk = 1 << 16;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray chunk(kChunk, Qt::Uninitialized);
+    for (qint64 read; (read = file.read(chunk.data(), kChunk)) != 0;) {
+        if (read < 0)
+            return false;
+        Sum(state, chunk.constData(), read);
+    }
+    return true;
+}
+
 } // namespace
+
+CheckRecord::Batch::Batch()
+{
+    if (!t_batch) {
+        m_file = std::make_unique<QSettings>(RecordPath(), QSettings::IniFormat);
+        t_batch = m_file.get();
+    }
+}
+
+CheckRecord::Batch::~Batch()
+{
+    if (m_file)
+        t_batch = nullptr;
+}
 
 bool CheckRecord::Holds(const QString& finding, const QByteArray& stamp) const
 {
-    return !stamp.isEmpty() && Record().value(m_info.fileName + '/' + finding).toByteArray() == stamp;
+    return !stamp.isEmpty() && WithRecord([&](const QSettings& record) {
+        return record.value(m_info.fileName + '/' + finding).toByteArray() == stamp;
+    });
 }
 
 void CheckRecord::Remember(const QString& finding, const QByteArray& stamp) const
 {
     if (!stamp.isEmpty())
-        Record().setValue(m_info.fileName + '/' + finding, QString(stamp));
+        WithRecord([&](QSettings& record) { record.setValue(m_info.fileName + '/' + finding, QString(stamp)); });
 }
 
 QByteArray CheckRecord::ContentStamp() const
 {
     // A checksum, not a digest: it tells damage apart, and nobody forges it. A cryptographic hash of the few megabytes
     // of databases was a tenth of a start; this one costs a small part of reading them.
-    constexpr qint64 kChunk = 1 << 16;
-    QFile file(m_info.holder().Path());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    static const bool avx2 = HasAvx2();
     XXH3_state_t state;
     XXH3_128bits_reset(&state);
-    QByteArray chunk(kChunk, Qt::Uninitialized);
-    for (qint64 read; (read = file.read(chunk.data(), kChunk)) != 0;) {
-        if (read < 0)
-            return {};
-        if (avx2)
-            checksum::UpdateInAvx2(&state, chunk.constData(), static_cast<size_t>(read));
-        else
-            XXH3_128bits_update(&state, chunk.constData(), static_cast<size_t>(read));
-    }
+    // Only an install writes the manufacturer's databases, and it replaces them whole: they are read in place. A user's
+    // may be written by another program meanwhile, where a transaction rolled back cuts the file short.
+    const bool whole = m_info.owner == DatabaseInfo::Owner::Manufacturer ? SumMapped(m_info.holder().Path(), state)
+                                                                         : SumRead(m_info.holder().Path(), state);
+    if (!whole)
+        return {};
     const XXH128_hash_t sum = XXH3_128bits_digest(&state);
     return QByteArray::number(static_cast<qulonglong>(sum.high64), 16) + '-' +
            QByteArray::number(static_cast<qulonglong>(sum.low64), 16);

@@ -2,11 +2,28 @@
 
 #include "core/installation/databases.h"
 
+#include <memory>
+
+class QSettings;
+
 /// What the checks of earlier starts found each database to be, so that a start checks again only what has changed.
 /// A finding is kept with a stamp of what it was made on, and stands only for as long as the stamp is the same.
 class CheckRecord {
 public:
     explicit CheckRecord(const DatabaseInfo& info) : m_info(info) {}
+
+    /// While one lasts, every record is read and written through one handle on the file, which is read once and
+    /// written when the batch ends, rather than at each finding.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        std::unique_ptr<QSettings> m_file;
+    };
 
     bool Holds(const QString& finding, const QByteArray& stamp) const;
     /// An empty stamp is not kept.

@@ -5,9 +5,11 @@
 #include "core/installation/check_record.h"
 #include "core/installation/installer.h"
 #include "core/installation/leftover_writes.h"
+#include "core/installation/source_files.h"
 #include "core/installation/upgrade.h"
 #include "core/log.h"
 #include "core/messages.h"
+#include "core/paths.h"
 #include "core/prices.h"
 #include "core/profile.h"
 #include "core/program_state.h"
@@ -86,6 +88,8 @@ bool OpenConfiguration()
     case ConfigStatus::NotValid: return Stop("Configuration file not valid.");
     case ConfigStatus::Loaded: break;
     }
+    // The work folders are worked out once, to make them and to clear what unfinished writes left in them.
+    const FileLookupScope folders;
     if (const QString folder = CreateWorkFolders(); !folder.isEmpty())
         return Stop("Unable to create the folder " + folder);
     WriteProfileDefaults();
@@ -110,6 +114,8 @@ bool OpenDatabases()
 
 bool CheckDatabases()
 {
+    const SourceStampScope stamps;
+    const CheckRecord::Batch record;
     return std::ranges::all_of(Databases(), [](const DatabaseInfo& info) {
         if (!info.holder().IsOpen())
             return true;

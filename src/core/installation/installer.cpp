@@ -190,6 +190,7 @@ QStringList InstallSampleData()
     const QString folder = InstallationFolder() + "database/";
     if (!CreateFolderIfMissing(folder))
         return {"Unable to write to " + InstallationFolder()};
+    const SourceStampScope stamps;
     // Nearly every start finds everything installed, and looks without the lock, whose file is flushed to the disk.
     // One that finds something to do takes the lock, and looks again: another program may have done it meanwhile.
     if (!IsAnythingDue(folder))

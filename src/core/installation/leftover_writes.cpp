@@ -1,11 +1,11 @@
 #include "core/installation/leftover_writes.h"
 
+#include "core/file_walk.h"
 #include "core/log.h"
 #include "core/paths.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -56,17 +56,16 @@ bool IsLeftoverWrite(const QString& fileName)
 
 QStringList ClearLeftoverWrites()
 {
-    const QDateTime settled = QDateTime::currentDateTimeUtc().addSecs(-std::chrono::seconds(kLongestPause).count());
+    const qint64 settled = QDateTime::currentMSecsSinceEpoch() - std::chrono::milliseconds(kLongestPause).count();
     QStringList removed;
     for (const QString& root : WorkRoots()) {
-        QDirIterator each(root, {'*' + kDocumentSuffix, '*' + kWorkingSuffix}, QDir::Files | QDir::Hidden,
-                          QDirIterator::Subdirectories);
-        while (each.hasNext()) {
-            const QFileInfo file = each.nextFileInfo();
-            if (IsLeftoverWrite(file.fileName()) && file.lastModified().toUTC() < settled &&
-                QFile::remove(file.filePath()))
-                removed << file.filePath();
-        }
+        // Only the few files that a write leaves are asked for their time.
+        VisitFiles(QFile::encodeName(root.chopped(1)), true, [&](const WalkedFile& file) {
+            if (!IsLeftoverWrite(QFile::decodeName(file.name)) || file.Mark().modified >= settled)
+                return;
+            if (const QString path = QFile::decodeName(file.path); QFile::remove(path))
+                removed << path;
+        });
     }
     for (const QString& path : removed)
         WriteLog("Removed the temporary file of an unfinished write: " + path);

@@ -1,19 +1,18 @@
 #include "core/installation/source_files.h"
 
+#include "core/file_walk.h"
 #include "core/paths.h"
 
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <map>
 
-#include <dirent.h>
 #include <fnmatch.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -32,21 +31,6 @@ std::optional<QString> ParseCell(QStringView cell)
     return pieces.join('\\');
 }
 
-/// What a directory entry is, where the directory does not say. A link counts as the file it leads to, and a link to
-/// a folder as neither: it is not followed.
-unsigned char TypeOf(const dirent& entry, const QByteArray& path)
-{
-    if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK)
-        return entry.d_type;
-    struct stat status {};
-    const bool link = entry.d_type == DT_LNK;
-    if ((link ? ::stat(path.constData(), &status) : ::lstat(path.constData(), &status)) != 0)
-        return DT_UNKNOWN;
-    if (S_ISREG(status.st_mode))
-        return DT_REG;
-    return S_ISDIR(status.st_mode) && !link ? DT_DIR : DT_UNKNOWN;
-}
-
 /// Whether a file's name matches a pattern in any letter case. Nearly every pattern is a '*' and an ending, which is
 /// compared as it stands.
 bool Matches(const char* name, const QByteArray& pattern)
@@ -60,56 +44,36 @@ bool Matches(const char* name, const QByteArray& pattern)
     return ::fnmatch(pattern.constData(), name, FNM_CASEFOLD) == 0;
 }
 
-void CollectSourcePaths(const QByteArray& folder, const QByteArray& pattern, QByteArrayList& paths)
-{
-    DIR* listing = ::opendir(folder.constData());
-    if (!listing)
-        return;
-    while (const dirent* entry = ::readdir(listing)) {
-        if (entry->d_name[0] == '.')
-            continue;
-        const QByteArray path = folder + '/' + entry->d_name;
-        const unsigned char type = TypeOf(*entry, path);
-        if (type == DT_DIR)
-            CollectSourcePaths(path, pattern, paths);
-        else if (type == DT_REG && Matches(entry->d_name, pattern))
-            paths << path;
-    }
-    ::closedir(listing);
-}
+/// A supplied file, as the system names it, with its mark where one was asked for.
+struct NativeSource {
+    QByteArray path;
+    FileMark mark;
+};
 
 /// The files under a folder of the supplied data whose names match the pattern in any letter case, hidden ones left
-/// out, sorted, as the system names them. Every start lists these folders to stamp them: the system's own listing,
-/// which tells each entry's type, takes a fraction of what QDirIterator or the standard library's iterator took.
-QByteArrayList NativeSourcePaths(const QString& folder, const QString& pattern)
+/// out, sorted, as the system names them. Every start lists these folders to stamp them: each file's mark is asked of
+/// its open folder as it is met, which spares the system going through the whole path again.
+std::vector<NativeSource> NativeSources(const QString& folder, const QString& pattern, bool withMarks)
 {
-    QByteArrayList paths;
+    std::vector<NativeSource> sources;
     QByteArray root = QFile::encodeName(SuppliedDataFolder() + folder);
     while (root.endsWith('/'))
         root.chop(1);
-    CollectSourcePaths(root, pattern.toUtf8(), paths);
-    std::ranges::sort(paths);
-    return paths;
+    const QByteArray wanted = pattern.toUtf8();
+    VisitFiles(root, false, [&](const WalkedFile& file) {
+        if (Matches(file.name, wanted))
+            sources.push_back({file.path, withMarks ? file.Mark() : FileMark{}});
+    });
+    std::ranges::sort(sources, {}, &NativeSource::path);
+    return sources;
 }
 
 QStringList SourcePaths(const QString& folder, const QString& pattern)
 {
     QStringList paths;
-    for (const QByteArray& path : NativeSourcePaths(folder, pattern))
-        paths << QFile::decodeName(path);
+    for (const NativeSource& source : NativeSources(folder, pattern, false))
+        paths << QFile::decodeName(source.path);
     return paths;
-}
-
-FileMark MarkOfNative(const char* path)
-{
-    // One call gives both, where the standard library's two functions each ask the system.
-    struct stat status {};
-    if (::stat(path, &status) != 0 || !S_ISREG(status.st_mode))
-        return {};
-    constexpr qint64 kMSecsPerSec = 1000;
-    constexpr qint64 kNSecsPerMSec = 1'000'000;
-    return {static_cast<qint64>(status.st_size),
-            status.st_mtim.tv_sec * kMSecsPerSec + status.st_mtim.tv_nsec / kNSecsPerMSec};
 }
 
 } // namespace
@@ -137,14 +101,16 @@ void HashSourceFiles(QCryptographicHash& hash, const QString& folder, const QStr
     }
 }
 
-bool StampSourceFiles(QCryptographicHash& hash, const QString& folder, const QString& pattern)
+namespace {
+
+/// "name\tsize\tmodified\n" for each file, with the name from the data folder; nothing where one is not settled.
+std::optional<QByteArray> StampText(const QString& folder, const QString& pattern)
 {
     const qsizetype root = QFile::encodeName(SuppliedDataFolder()).size();
-    for (const QByteArray& path : NativeSourcePaths(folder, pattern)) {
-        const FileMark file = MarkOfNative(path.constData());
+    QByteArray text;
+    for (const auto& [path, file] : NativeSources(folder, pattern, true)) {
         if (!file.IsSettled())
-            return false;
-        // "name\tsize\tmodified\n", with the name from the data folder
+            return std::nullopt;
         std::array<char, 48> numbers{};
         char* end = numbers.data();
         *end++ = '\t';
@@ -152,21 +118,47 @@ bool StampSourceFiles(QCryptographicHash& hash, const QString& folder, const QSt
         *end++ = '\t';
         end = std::to_chars(end, numbers.data() + numbers.size(), file.modified).ptr;
         *end++ = '\n';
-        hash.addData(QByteArrayView(path).sliced(root));
-        hash.addData(QByteArrayView(numbers.data(), end - numbers.data()));
+        text += QByteArrayView(path).sliced(root);
+        text += QByteArrayView(numbers.data(), end - numbers.data());
     }
-    return true;
+    return text;
 }
 
-bool FileMark::IsSettled() const
+thread_local SourceStampScope::Known* t_stamps = nullptr;
+
+} // namespace
+
+struct SourceStampScope::Known {
+    std::map<std::pair<QString, QString>, std::optional<QByteArray>> texts;
+};
+
+SourceStampScope::SourceStampScope()
 {
-    constexpr qint64 kSettledMSecs = 2000;
-    return size >= 0 && modified < QDateTime::currentMSecsSinceEpoch() - kSettledMSecs;
+    if (!t_stamps)
+        t_stamps = m_known = new Known;
 }
 
-FileMark MarkOf(const QString& path)
+SourceStampScope::~SourceStampScope()
 {
-    return MarkOfNative(QFile::encodeName(path).constData());
+    if (m_known)
+        t_stamps = nullptr;
+    delete m_known;
+}
+
+bool StampSourceFiles(QCryptographicHash& hash, const QString& folder, const QString& pattern)
+{
+    std::optional<QByteArray> text;
+    if (!t_stamps) {
+        text = StampText(folder, pattern);
+    } else {
+        auto [known, isNew] = t_stamps->texts.try_emplace({folder, pattern});
+        if (isNew)
+            known->second = StampText(folder, pattern);
+        text = known->second;
+    }
+    if (text)
+        hash.addData(*text);
+    return text.has_value();
 }
 
 TsvTable TsvTable::Parse(const QString& text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/file_walk.h"
+
 #include <QStringList>
 
 #include <optional>
@@ -24,17 +26,21 @@ void HashSourceFiles(QCryptographicHash& hash, const QString& folder, const QStr
 /// Adds their names, sizes and times of change. False where one of them is not settled.
 bool StampSourceFiles(QCryptographicHash& hash, const QString& folder, const QString& pattern);
 
-/// A file's size and time of change, read as the file system keeps them: QFileInfo gives the time in local time, and
-/// each conversion reads the time zone's file again, which for the few hundred supplied files was a tenth of a start.
-struct FileMark {
-    qint64 size = -1;    ///< -1: there is no such file
-    qint64 modified = 0; ///< milliseconds since 1970, UTC
+/// While one lasts, each folder's files are stamped once, as the supplied data does not change under a start: its
+/// databases share folders of the schema, which the installer stamps for one database and again for another. A scope
+/// inside another leaves the work to the outer one.
+class SourceStampScope {
+public:
+    SourceStampScope();
+    ~SourceStampScope();
+    SourceStampScope(const SourceStampScope&) = delete;
+    SourceStampScope& operator=(const SourceStampScope&) = delete;
 
-    /// Whether the file was last written long enough ago that a further write would change its time, as the clock of
-    /// a file system is coarse.
-    bool IsSettled() const;
+    struct Known;
+
+private:
+    Known* m_known = nullptr;
 };
-FileMark MarkOf(const QString& path);
 
 /// Tab-separated rows under a line of column names. '#' lines and empty lines are skipped.
 struct TsvTable {
