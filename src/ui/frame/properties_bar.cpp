@@ -87,8 +87,7 @@ private:
 } // namespace
 
 CWorkspacePropsBar::CWorkspacePropsBar(CZELDoc& document, QWidget* parent)
-    : QDockWidget(parent), m_document(document), m_list(new QTreeWidget(this)),
-      m_applications(new QComboBox(m_list->viewport()))
+    : QDockWidget(parent), m_document(document), m_list(new QTreeWidget(this))
 {
     setObjectName("propertiesPane");
     m_list->setObjectName("properties");
@@ -98,7 +97,10 @@ CWorkspacePropsBar::CWorkspacePropsBar(CZELDoc& document, QWidget* parent)
     m_list->setIndentation(look::kMargin + look::kRowSpacing);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setFocusPolicy(Qt::NoFocus);
-    m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // The names' column takes the width of the names in sight, as the rows change or a group opens or closes. The
+    // header sizing it to its contents would measure every row again at each of the window's layouts.
+    for (const auto signal : {&QTreeView::expanded, &QTreeView::collapsed})
+        connect(m_list, signal, this, [this] { m_list->resizeColumnToContents(0); });
     // A long customer's name or unit reference goes on in a second line rather than being cut.
     m_list->setWordWrap(true);
     m_list->setUniformRowHeights(false);
@@ -109,13 +111,10 @@ CWorkspacePropsBar::CWorkspacePropsBar(CZELDoc& document, QWidget* parent)
     m_project = AddGroup(kProject);
     m_application = AddGroup(kApplication);
     m_ecodesign = AddGroup(kEcodesign);
-
-    auto* choice = new QTreeWidgetItem(m_application);
-    choice->setFirstColumnSpanned(true);
-    m_applications->setObjectName("application");
-    m_list->setItemWidget(choice, 0, m_applications);
-    connect(m_applications, &QComboBox::activated, this, &CWorkspacePropsBar::OnApplicationChosen);
-    WheelOnlyWithFocus(*m_applications);
+    m_choice = new QTreeWidgetItem(m_application);
+    // Once all rows are in: the tree lays itself out at each span given after rows were added.
+    for (QTreeWidgetItem* spanned : {m_project, m_application, m_ecodesign, m_choice})
+        spanned->setFirstColumnSpanned(true);
 }
 
 QTreeWidgetItem* CWorkspacePropsBar::AddGroup(TextId name)
@@ -126,9 +125,22 @@ QTreeWidgetItem* CWorkspacePropsBar::AddGroup(TextId name)
     group->setData(0, Qt::UserRole, static_cast<int>(name));
     group->setFont(0, bold);
     group->setForeground(0, look::kAccent);
-    group->setFirstColumnSpanned(true);
+    // Before the tree is laid out, only remembered.
     group->setExpanded(true);
     return group;
+}
+
+/// Made when a unit first has a choice of application: many brands and series never show it.
+QComboBox& CWorkspacePropsBar::Applications()
+{
+    if (!m_applications) {
+        m_applications = new QComboBox(m_list->viewport());
+        m_applications->setObjectName("application");
+        m_list->setItemWidget(m_choice, 0, m_applications);
+        connect(m_applications, &QComboBox::activated, this, &CWorkspacePropsBar::OnApplicationChosen);
+        WheelOnlyWithFocus(*m_applications);
+    }
+    return *m_applications;
 }
 
 void CWorkspacePropsBar::FillProperties()
@@ -136,15 +148,15 @@ void CWorkspacePropsBar::FillProperties()
     const COffer& offer = m_document.Offer();
     const bool calculated = offer.GetSectionCount() > 0 && offer.CheckSezioni();
     setWindowTitle(UiText(kPaneTitle));
-    for (QTreeWidgetItem* group : {m_project, m_application, m_ecodesign})
-        group->setText(0, UiText(TextId{group->data(0, Qt::UserRole).toInt()}));
-
     FillProject(calculated);
     FillApplication();
     qDeleteAll(m_ecodesign->takeChildren());
     m_ecodesign->setHidden(!calculated || !offer.unit.ECODESIGN);
     if (!m_ecodesign->isHidden())
         FillEcodesign();
+    // After the rows, which have the tree laid out again anyway: a group renamed before would be measured at once.
+    for (QTreeWidgetItem* group : {m_project, m_application, m_ecodesign})
+        group->setText(0, UiText(TextId{group->data(0, Qt::UserRole).toInt()}));
     // The rows take the height of their wrapped values only once the columns have their widths.
     QTimer::singleShot(0, m_list, [this] {
         KeepRoomForTheValues();
@@ -193,10 +205,13 @@ void CWorkspacePropsBar::FillApplication()
 {
     const UnitRow& unit = m_document.Offer().unit;
     m_application->setHidden(unit.SERIEMAC > catalogue::kModularSeries || GetConfigInt("ECODESIGN") != 1);
-    m_applications->clear();
+    if (m_application->isHidden())
+        return;
+    QComboBox& choice = Applications();
+    choice.clear();
     for (const catalogue::Application& application : catalogue::Applications())
-        m_applications->addItem(UiText(application.nameText), application.id);
-    m_applications->setCurrentIndex(unit.ECO_TIPOUTA);
+        choice.addItem(UiText(application.nameText), application.id);
+    choice.setCurrentIndex(unit.ECO_TIPOUTA);
 }
 
 void CWorkspacePropsBar::FillEcodesign()

@@ -19,6 +19,7 @@ public:
 
 private:
     QTreeWidgetItem* AddGroup(TextId name);
+    QComboBox& Applications();
     void FillProject(bool calculated);
     void FillApplication();
     void FillEcodesign();
@@ -30,5 +31,6 @@ private:
     QTreeWidgetItem* m_project;
     QTreeWidgetItem* m_application;
     QTreeWidgetItem* m_ecodesign;
-    QComboBox* m_applications;
+    QTreeWidgetItem* m_choice;
+    QComboBox* m_applications = nullptr;
 };
