@@ -21,6 +21,7 @@
 #include "ui/options/about_dialog.h"
 
 #include <QComboBox>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -365,13 +366,22 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
 
 void CMainFrame::CreateMenusAndToolBar()
 {
-    for (const Command& command : Commands())
+    for (const Command& command : Commands()) {
         m_actions.emplace_back(CreateAction(command), &command);
+        // The window's own: its keys work before any menu or bar holds it.
+        addAction(m_actions.back().first);
+    }
 
     for (const Menu menu : {Menu::File, Menu::Unit, Menu::Options, Menu::View, Menu::Help}) {
-        m_menus.emplace_back(menuBar()->addMenu(QString()), TextId{static_cast<int>(menu)});
-        AddCommands(*m_menus.back().first,
-                    [menu](const Command& command) { return command.menu == menu && OnShowPopupMenu(command.name); });
+        QMenu* list = menuBar()->addMenu(QString());
+        m_menus.emplace_back(list, TextId{static_cast<int>(menu)});
+        // Filled when first opened: most starts open few of the menus, and some none.
+        connect(list, &QMenu::aboutToShow, this, [this, list, menu] {
+            if (list->isEmpty())
+                AddCommands(*list, [menu](const Command& command) {
+                    return command.menu == menu && OnShowPopupMenu(command.name);
+                });
+        });
     }
 
     m_wndToolBar = addToolBar("Toolbar");
