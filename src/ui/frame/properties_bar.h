@@ -3,6 +3,7 @@
 #include "core/texts.h"
 
 #include <QDockWidget>
+#include <QList>
 
 class CZELDoc;
 class QComboBox;
@@ -20,9 +21,9 @@ public:
 private:
     QTreeWidgetItem* AddGroup(TextId name);
     QComboBox& Applications();
-    void FillProject(bool calculated);
+    QList<QTreeWidgetItem*> ProjectRows(bool calculated) const;
     void FillApplication();
-    void FillEcodesign();
+    QList<QTreeWidgetItem*> EcodesignRows() const;
     void KeepRoomForTheValues();
     void OnApplicationChosen(int index);
 
@@ -33,4 +34,5 @@ private:
     QTreeWidgetItem* m_ecodesign;
     QTreeWidgetItem* m_choice;
     QComboBox* m_applications = nullptr;
+    bool m_sizingDue = false; ///< the columns are sized once the refreshes of the event are over
 };
