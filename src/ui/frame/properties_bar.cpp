@@ -100,10 +100,6 @@ CWorkspacePropsBar::CWorkspacePropsBar(CZELDoc& document, QWidget* parent)
     m_list->setIndentation(look::kMargin + look::kRowSpacing);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setFocusPolicy(Qt::NoFocus);
-    // The names' column takes the width of the names in sight, as the rows change or a group opens or closes. The
-    // header sizing it to its contents would measure every row again at each of the window's layouts.
-    for (const auto signal : {&QTreeView::expanded, &QTreeView::collapsed})
-        connect(m_list, signal, this, [this] { m_list->resizeColumnToContents(0); });
     // A long customer's name or unit reference goes on in a second line rather than being cut.
     m_list->setWordWrap(true);
     m_list->setUniformRowHeights(false);
@@ -118,6 +114,10 @@ CWorkspacePropsBar::CWorkspacePropsBar(CZELDoc& document, QWidget* parent)
     // Once all rows are in: the tree lays itself out at each span given after rows were added.
     for (QTreeWidgetItem* spanned : {m_project, m_application, m_ecodesign, m_choice})
         spanned->setFirstColumnSpanned(true);
+    // The names' column takes the width of the names in sight, as the rows change or a group opens or closes. The
+    // header sizing it to its contents would measure every row again at each of the window's layouts.
+    for (const auto signal : {&QTreeView::expanded, &QTreeView::collapsed})
+        connect(m_list, signal, this, [this] { m_list->resizeColumnToContents(0); });
 }
 
 QTreeWidgetItem* CWorkspacePropsBar::AddGroup(TextId name)
