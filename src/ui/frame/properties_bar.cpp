@@ -151,8 +151,8 @@ void CWorkspacePropsBar::FillProperties()
     const COffer& offer = m_document.Offer();
     const bool calculated = offer.GetSectionCount() > 0 && offer.CheckSezioni();
     setWindowTitle(UiText(kPaneTitle));
-    // A group's rows go in at once: the tree lays itself out again for every row added and, while it holds the
-    // application's list, at once.
+    // A group's rows go in at once: while the tree holds the application's list, it lays itself out anew for every
+    // row added or taken away.
     const auto replaceRows = [](QTreeWidgetItem& group, const PaneRows& rows) {
         qDeleteAll(group.takeChildren());
         group.addChildren(rows);
