@@ -7,9 +7,14 @@
 #include "support/ui/flow_test.h"
 #include "ui/controls/base_view.h"
 #include "ui/frame/strip_view.h"
+#include "ui/frame/workspace_bar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 #include <QTreeWidget>
 
 using enum SectionType;
@@ -192,6 +197,28 @@ TEST_F(MainWindow, TheSummaryAndThePropertiesShowTheCalculatedSections)
     ui::Choose(Frame(), "application", 2);
     EXPECT_FALSE(Offer().unit.ECODESIGN);
     EXPECT_TRUE(Frame().isWindowModified());
+}
+
+// A menu is filled when it is first opened, and its commands' keys work before that.
+TEST_F(MainWindow, AMenusKeysWorkBeforeItIsOpened)
+{
+    const StandInSections all;
+    StartAsUser();
+    NewUnit();
+    OpenView(AddSection(CellFilter));
+    ASSERT_NE(Frame().Workspace().CurrentView().objectName(), "summary");
+    QApplication::setActiveWindow(&Frame());
+    QTest::keyClick(&Frame(), Qt::Key_F5); // the view menu's refresh, on no bar
+    EXPECT_EQ(Frame().Workspace().CurrentView().objectName(), "summary");
+
+    QMenu* view = nullptr;
+    for (QMenu* menu : Frame().menuBar()->findChildren<QMenu*>())
+        if (menu->title() == UiText(TextId{12610}))
+            view = menu;
+    ASSERT_NE(view, nullptr);
+    view->popup({});
+    EXPECT_TRUE(view->actions().contains(Frame().findChild<QAction*>("refresh")));
+    view->hide();
 }
 
 TEST_F(MainWindow, OptionsOfAPackagedUnitBringTheirSectionsAndTakeThemAway)

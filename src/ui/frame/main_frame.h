@@ -92,6 +92,8 @@ private:
     void AddCommands(QWidget& bar, const std::function<bool(const Command&)>& belongs);
     /// Shows or hides the template bar as the brand keeps templates or not; it is made the first time it is shown.
     void ShowTemplateBar(bool shown);
+    /// Gives the action the name and tool tip of its command in the language of the window.
+    static void NameAction(QAction& action, const Command& command);
     void TranslateMenuBar();
     void UpdateCommands();
     /// Runs a handler once the edit in progress is stored.

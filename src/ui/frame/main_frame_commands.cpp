@@ -21,6 +21,7 @@
 #include "ui/options/about_dialog.h"
 
 #include <QComboBox>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -365,13 +366,23 @@ std::span<const CMainFrame::Command> CMainFrame::Commands()
 
 void CMainFrame::CreateMenusAndToolBar()
 {
-    for (const Command& command : Commands())
+    for (const Command& command : Commands()) {
         m_actions.emplace_back(CreateAction(command), &command);
+        // The window's own: its keys work before any menu or bar holds it.
+        addAction(m_actions.back().first);
+    }
 
     for (const Menu menu : {Menu::File, Menu::Unit, Menu::Options, Menu::View, Menu::Help}) {
-        m_menus.emplace_back(menuBar()->addMenu(QString()), TextId{static_cast<int>(menu)});
-        AddCommands(*m_menus.back().first,
-                    [menu](const Command& command) { return command.menu == menu && OnShowPopupMenu(command.name); });
+        const TextId title{static_cast<int>(menu)};
+        QMenu* list = menuBar()->addMenu(UiText(title));
+        m_menus.emplace_back(list, title);
+        // Filled when first opened: most starts open few of the menus, and some none.
+        connect(list, &QMenu::aboutToShow, this, [this, list, menu] {
+            if (list->isEmpty())
+                AddCommands(*list, [menu](const Command& command) {
+                    return command.menu == menu && OnShowPopupMenu(command.name);
+                });
+        });
     }
 
     m_wndToolBar = addToolBar("Toolbar");
@@ -446,6 +457,8 @@ QAction* CMainFrame::CreateAction(const Command& command)
     auto* action = new QAction(this);
     action->setObjectName(command.name);
     action->setShortcut(QKeySequence(command.shortcut));
+    // Named before it goes on a bar, whose button would otherwise take its size again for the name.
+    NameAction(*action, command);
     action->setCheckable(bool(command.checked));
     if (*command.icon)
         action->setIcon(Icon(command.icon));
@@ -478,21 +491,25 @@ void CMainFrame::UpdateCommands()
     m_wndDialogBar->SetTotalsCurrent(Offer().HasPrice());
 }
 
+void CMainFrame::NameAction(QAction& action, const Command& command)
+{
+    const TextId id{command.text};
+    const QString text = UiText(id == kCalculatePrice && !IsOptionEnabled(UserOption::Prices) ? kCalculateUnit : id);
+    const QString keys = action.shortcut().toString(QKeySequence::NativeText);
+    QString tip = WithoutMnemonic(text) + (keys.isEmpty() ? "" : " (" + keys + ")");
+    if (command.enabled == CanSave)
+        tip += "\n" + UiText(kNeedsPrice);
+    action.setText(text);
+    action.setToolTip(tip);
+}
+
 void CMainFrame::TranslateMenuBar()
 {
     setWindowTitle(Format("%s - ", ProductTitle()) + UiText(kTitle) + "[*]");
     for (const auto& [menu, title] : m_menus)
         menu->setTitle(UiText(title));
-    for (const auto& [action, command] : m_actions) {
-        const TextId id{command->text};
-        const QString text =
-            UiText(id == kCalculatePrice && !IsOptionEnabled(UserOption::Prices) ? kCalculateUnit : id);
-        const QString keys = action->shortcut().toString(QKeySequence::NativeText);
-        action->setText(text);
-        action->setToolTip(WithoutMnemonic(text) + (keys.isEmpty() ? "" : " (" + keys + ")"));
-        if (command->enabled == CanSave)
-            action->setToolTip(action->toolTip() + "\n" + UiText(kNeedsPrice));
-    }
+    for (const auto& [action, command] : m_actions)
+        NameAction(*action, *command);
     m_pRigaCombo->setPlaceholderText(UiText(kUnsavedUnit));
     m_pRigaCombo->setToolTip(UiText(kUnitListTip));
 }

@@ -19,6 +19,8 @@
 
 namespace {
 
+using PaneRows = QList<QTreeWidgetItem*>;
+
 constexpr TextId kPaneTitle{907060};
 constexpr TextId kProject{190120};
 constexpr TextId kCustomer{27010};
@@ -51,9 +53,10 @@ constexpr int kPaneCharacters = 52;  ///< the longest Italian name with its valu
 constexpr int kValueCharacters = 18; ///< a value's room beside the names, such as "1033,99 W/(m³/s)"
 constexpr int kValuePadding = 8;     ///< what an item leaves beside its text
 
-void AddProperty(QTreeWidgetItem* group, const QString& name, const QString& value, const QColor& colour = look::kText)
+/// A row of a group, made apart from the tree: the group takes all its rows at once.
+void AddProperty(PaneRows& rows, const QString& name, const QString& value, const QColor& colour = look::kText)
 {
-    auto* item = new QTreeWidgetItem(group, {name, value});
+    auto* item = rows.emplace_back(new QTreeWidgetItem({name, value}));
     item->setForeground(0, look::kMutedText);
     item->setForeground(1, colour);
     item->setToolTip(0, name);
@@ -87,8 +90,7 @@ private:
 } // namespace
 
 CWorkspacePropsBar::CWorkspacePropsBar(CZELDoc& document, QWidget* parent)
-    : QDockWidget(parent), m_document(document), m_list(new QTreeWidget(this)),
-      m_applications(new QComboBox(m_list->viewport()))
+    : QDockWidget(parent), m_document(document), m_list(new QTreeWidget(this))
 {
     setObjectName("propertiesPane");
     m_list->setObjectName("properties");
@@ -98,7 +100,6 @@ CWorkspacePropsBar::CWorkspacePropsBar(CZELDoc& document, QWidget* parent)
     m_list->setIndentation(look::kMargin + look::kRowSpacing);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setFocusPolicy(Qt::NoFocus);
-    m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     // A long customer's name or unit reference goes on in a second line rather than being cut.
     m_list->setWordWrap(true);
     m_list->setUniformRowHeights(false);
@@ -109,13 +110,14 @@ CWorkspacePropsBar::CWorkspacePropsBar(CZELDoc& document, QWidget* parent)
     m_project = AddGroup(kProject);
     m_application = AddGroup(kApplication);
     m_ecodesign = AddGroup(kEcodesign);
-
-    auto* choice = new QTreeWidgetItem(m_application);
-    choice->setFirstColumnSpanned(true);
-    m_applications->setObjectName("application");
-    m_list->setItemWidget(choice, 0, m_applications);
-    connect(m_applications, &QComboBox::activated, this, &CWorkspacePropsBar::OnApplicationChosen);
-    WheelOnlyWithFocus(*m_applications);
+    m_choice = new QTreeWidgetItem(m_application);
+    // Once all rows are in: the tree lays itself out at each span given after rows were added.
+    for (QTreeWidgetItem* spanned : {m_project, m_application, m_ecodesign, m_choice})
+        spanned->setFirstColumnSpanned(true);
+    // The names' column takes the width of the names in sight, as the rows change or a group opens or closes. The
+    // header sizing it to its contents would measure every row again at each of the window's layouts.
+    for (const auto signal : {&QTreeView::expanded, &QTreeView::collapsed})
+        connect(m_list, signal, this, [this] { m_list->resizeColumnToContents(0); });
 }
 
 QTreeWidgetItem* CWorkspacePropsBar::AddGroup(TextId name)
@@ -126,9 +128,22 @@ QTreeWidgetItem* CWorkspacePropsBar::AddGroup(TextId name)
     group->setData(0, Qt::UserRole, static_cast<int>(name));
     group->setFont(0, bold);
     group->setForeground(0, look::kAccent);
-    group->setFirstColumnSpanned(true);
+    // Before the tree is laid out, only remembered.
     group->setExpanded(true);
     return group;
+}
+
+/// Made when a unit first has a choice of application: many brands and series never show it.
+QComboBox& CWorkspacePropsBar::Applications()
+{
+    if (!m_applications) {
+        m_applications = new QComboBox(m_list->viewport());
+        m_applications->setObjectName("application");
+        m_list->setItemWidget(m_choice, 0, m_applications);
+        connect(m_applications, &QComboBox::activated, this, &CWorkspacePropsBar::OnApplicationChosen);
+        WheelOnlyWithFocus(*m_applications);
+    }
+    return *m_applications;
 }
 
 void CWorkspacePropsBar::FillProperties()
@@ -136,17 +151,25 @@ void CWorkspacePropsBar::FillProperties()
     const COffer& offer = m_document.Offer();
     const bool calculated = offer.GetSectionCount() > 0 && offer.CheckSezioni();
     setWindowTitle(UiText(kPaneTitle));
+    // A group's rows go in at once: while the tree holds the application's list, it lays itself out anew for every
+    // row added or taken away.
+    const auto replaceRows = [](QTreeWidgetItem& group, const PaneRows& rows) {
+        qDeleteAll(group.takeChildren());
+        group.addChildren(rows);
+    };
+    replaceRows(*m_project, ProjectRows(calculated));
+    FillApplication();
+    m_ecodesign->setHidden(!calculated || !offer.unit.ECODESIGN);
+    replaceRows(*m_ecodesign, m_ecodesign->isHidden() ? PaneRows() : EcodesignRows());
+    // After the rows, which have the tree laid out again anyway: a group renamed before would be measured at once.
     for (QTreeWidgetItem* group : {m_project, m_application, m_ecodesign})
         group->setText(0, UiText(TextId{group->data(0, Qt::UserRole).toInt()}));
-
-    FillProject(calculated);
-    FillApplication();
-    qDeleteAll(m_ecodesign->takeChildren());
-    m_ecodesign->setHidden(!calculated || !offer.unit.ECODESIGN);
-    if (!m_ecodesign->isHidden())
-        FillEcodesign();
-    // The rows take the height of their wrapped values only once the columns have their widths.
+    // The rows take the height of their wrapped values only once the columns have their widths; once for all the
+    // refreshes of one event, such as those of an offer opened.
+    if (std::exchange(m_sizingDue, true))
+        return;
     QTimer::singleShot(0, m_list, [this] {
+        m_sizingDue = false;
         KeepRoomForTheValues();
         m_list->doItemsLayout();
     });
@@ -167,52 +190,56 @@ void CWorkspacePropsBar::KeepRoomForTheValues()
         std::max(kPaneCharacters * fontMetrics().averageCharWidth(), m_list->columnWidth(0) + values + frames));
 }
 
-void CWorkspacePropsBar::FillProject(bool calculated)
+PaneRows CWorkspacePropsBar::ProjectRows(bool calculated) const
 {
     const COffer& offer = m_document.Offer();
-    qDeleteAll(m_project->takeChildren());
-    AddProperty(m_project, UiText(kCustomer), offer.header.Cliente);
-    AddProperty(m_project, UiText(kUnitReference), offer.unit.RIFERIMENTO);
+    PaneRows rows;
+    AddProperty(rows, UiText(kCustomer), offer.header.Cliente);
+    AddProperty(rows, UiText(kUnitReference), offer.unit.RIFERIMENTO);
     if (!calculated)
-        return;
+        return rows;
 
     const UnitSummary summary = SummariseUnit(offer);
-    const auto addPower = [this](TextId line, double power) {
+    const auto addPower = [&rows](TextId line, double power) {
         if (power > 0)
-            AddProperty(m_project, UiText(kAbsorbedPower) + " - " + UiText(line),
-                        DisplayText(Format("%.2f kW", power)));
+            AddProperty(rows, UiText(kAbsorbedPower) + " - " + UiText(line), DisplayText(Format("%.2f kW", power)));
     };
     addPower(kSupply, summary.supplyFanPower);
     if (offer.unit.PosRipresa != kNoSection)
         addPower(kReturn, summary.returnFanPower);
     if (summary.soundPressure > 0)
-        AddProperty(m_project, UiText(kSoundPressure), DisplayText(Format("%.0f dB(A)", summary.soundPressure)));
+        AddProperty(rows, UiText(kSoundPressure), DisplayText(Format("%.0f dB(A)", summary.soundPressure)));
+    return rows;
 }
 
 void CWorkspacePropsBar::FillApplication()
 {
     const UnitRow& unit = m_document.Offer().unit;
     m_application->setHidden(unit.SERIEMAC > catalogue::kModularSeries || GetConfigInt("ECODESIGN") != 1);
-    m_applications->clear();
+    if (m_application->isHidden())
+        return;
+    QComboBox& choice = Applications();
+    choice.clear();
     for (const catalogue::Application& application : catalogue::Applications())
-        m_applications->addItem(UiText(application.nameText), application.id);
-    m_applications->setCurrentIndex(unit.ECO_TIPOUTA);
+        choice.addItem(UiText(application.nameText), application.id);
+    choice.setCurrentIndex(unit.ECO_TIPOUTA);
 }
 
-void CWorkspacePropsBar::FillEcodesign()
+PaneRows CWorkspacePropsBar::EcodesignRows() const
 {
     COffer& offer = m_document.Offer();
-    const auto addIfKnown = [this](TextId name, const char* format, double value) {
+    PaneRows rows;
+    const auto addIfKnown = [&rows](TextId name, const char* format, double value) {
         if (value > 0)
-            AddProperty(m_ecodesign, UiText(name), DisplayText(Format(format, value)));
+            AddProperty(rows, UiText(name), DisplayText(Format(format, value)));
     };
     const ErpTier tier = ErpTierMet(offer);
     const TextId verdict = tier == ErpTier::None ? kNotCompliant : tier == ErpTier::Of2018 ? kErp2018 : kErp2016;
-    AddProperty(m_ecodesign, UiText(kErpLevel), UiText(verdict), tier == ErpTier::None ? look::kAlert : kCompliant);
+    AddProperty(rows, UiText(kErpLevel), UiText(verdict), tier == ErpTier::None ? look::kAlert : kCompliant);
 
     const bool isBidirectional = IsUnitaBidirezionale(offer);
     const TierCheck first = VerificaEcodesign2016(offer);
-    AddProperty(m_ecodesign, UiText(kUnitKind),
+    AddProperty(rows, UiText(kUnitKind),
                 Format(UiText(kKindAndFlow), UiText(kNonResidential),
                        UiText(isBidirectional ? kBidirectional : kUnidirectional)));
     if (isBidirectional)
@@ -221,7 +248,7 @@ void CWorkspacePropsBar::FillEcodesign()
     addIfKnown(kLimit2018, "%.2f W/(m³/s)", VerificaEcodesign2018(offer).limit);
 
     const InternalSfp sfp = CalcolaSFPint(offer);
-    AddProperty(m_ecodesign, UiText(kInternalSfp),
+    AddProperty(rows, UiText(kInternalSfp),
                 sfp.value > 0 ? DisplayText(Format("%.2f W/(m³/s)", sfp.value)) : "- W/(m³/s)",
                 !first.passed && sfp.value > 0 ? look::kAlert : kCompliant);
     if (!isBidirectional) {
@@ -230,6 +257,7 @@ void CWorkspacePropsBar::FillEcodesign()
         addIfKnown(kFanMinimum2016, "%.2f %%", fan.minimum2016);
         addIfKnown(kFanMinimum2018, "%.2f %%", fan.minimum2018);
     }
+    return rows;
 }
 
 void CWorkspacePropsBar::OnApplicationChosen(int index)

@@ -3,6 +3,7 @@
 #include "core/texts.h"
 
 #include <QDockWidget>
+#include <QList>
 
 class CZELDoc;
 class QComboBox;
@@ -19,9 +20,10 @@ public:
 
 private:
     QTreeWidgetItem* AddGroup(TextId name);
-    void FillProject(bool calculated);
+    QComboBox& Applications();
+    QList<QTreeWidgetItem*> ProjectRows(bool calculated) const;
     void FillApplication();
-    void FillEcodesign();
+    QList<QTreeWidgetItem*> EcodesignRows() const;
     void KeepRoomForTheValues();
     void OnApplicationChosen(int index);
 
@@ -30,5 +32,7 @@ private:
     QTreeWidgetItem* m_project;
     QTreeWidgetItem* m_application;
     QTreeWidgetItem* m_ecodesign;
-    QComboBox* m_applications;
+    QTreeWidgetItem* m_choice;
+    QComboBox* m_applications = nullptr;
+    bool m_sizingDue = false; ///< the columns are sized once the refreshes of the event are over
 };

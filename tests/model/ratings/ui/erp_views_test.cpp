@@ -7,6 +7,7 @@
 #include "support/ui/driver.h"
 #include "ui/frame/properties_bar.h"
 
+#include <QCoreApplication>
 #include <QTreeWidget>
 
 namespace {
@@ -97,4 +98,38 @@ TEST_F(ErpViews, AShortfallsFiguresAreInTheLanguageOfWhereTheyAreShown)
     EXPECT_THAT(ui::TextOf(dialog, "ecodesign").toStdString(),
                 testing::HasSubstr("SFP interna di " + grouped + " W/(m³/s)"));
     EXPECT_EQ(italian, ui::TextOf(dialog, "ecodesign"));
+}
+
+// The names' column fits the names in sight: a group closed when the pane was filled, opened later, takes it to its
+// own longest name, and closed again gives the room back to the values.
+TEST_F(ErpViews, TheNamesColumnFollowsTheGroupsThatAreOpen)
+{
+    InterfaceLanguage().SetLanguage(kEnglish);
+    SetEfficiency(85);
+    ASSERT_GT(offer.GetPrice(), Money());
+    CWorkspacePropsBar pane(unit.document);
+    auto& list = ui::Find<QTreeWidget>(pane, "properties");
+    pane.FillProperties();
+    // The project's fan powers have the longest names, longer than any of the Ecodesign group.
+    const QList<QTreeWidgetItem*> found = list.findItems(UiText(TextId{190120}), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QTreeWidgetItem& project = *found.first();
+    ASSERT_TRUE(list.findItems(UiText(TextId{911115}), Qt::MatchExactly).first()->childCount() > 0);
+
+    // Whether the column has the width that fitting it to the rows in sight gives.
+    const auto fitted = [&list] {
+        const int width = list.columnWidth(0);
+        list.resizeColumnToContents(0);
+        return list.columnWidth(0) == width;
+    };
+    project.setExpanded(false);
+    pane.FillProperties();
+    QCoreApplication::processEvents(); // the pane sizes its columns once the refresh is over
+    EXPECT_TRUE(fitted());
+    const int closed = list.columnWidth(0);
+    project.setExpanded(true);
+    EXPECT_TRUE(fitted());
+    EXPECT_GT(list.columnWidth(0), closed);
+    project.setExpanded(false);
+    EXPECT_EQ(list.columnWidth(0), closed);
 }
