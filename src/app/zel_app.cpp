@@ -5,6 +5,7 @@
 #include "core/format.h"
 #include "core/installation/installation.h"
 #include "core/installation/installer.h"
+#include "core/installation/source_files.h"
 #include "core/log.h"
 #include "core/maker_flags.h"
 #include "core/messages.h"
@@ -140,6 +141,9 @@ bool CZELApp::InitInstance()
 bool CZELApp::InstallAndOpen()
 {
     constexpr int kMostErrorsShown = 10;
+    // The installer and the databases' checks stamp the same folders of the supplied data, which a start leaves as
+    // they are: each is stamped once.
+    const SourceStampScope stamps;
     if (const QStringList errors = InstallSampleData(); !errors.isEmpty()) {
         ShowError("Unable to install the program's data.\n" + errors.mid(0, kMostErrorsShown).join('\n') +
                   "\nProgram stops now.");
