@@ -198,8 +198,9 @@ Block& Drawing::AddBlock(const QString& name, double baseX, double baseY, Graphi
 
 void Drawing::RemoveBlock(const QString& name)
 {
-    m_blockNames.remove(name.toCaseFolded());
-    std::erase_if(m_blocks, [&](const auto& block) { return SameName(block->name, name); });
+    // The names know the block: the drawing's blocks are not compared one by one.
+    if (const Block* block = m_blockNames.take(name.toCaseFolded()))
+        std::erase_if(m_blocks, [&](const auto& held) { return held.get() == block; });
 }
 
 Block& Drawing::AddBlockFromGroup(const QString& name, Graphic& group, double baseX, double baseY)
@@ -356,7 +357,11 @@ Block& Drawing::AddBlockFromSelection(const QString& name)
 
 Drawing::Placement Drawing::PlacementOf(const Graphic& reference) const
 {
-    const Block* block = FindBlock(reference.block);
+    return PlacementOf(reference, FindBlock(reference.block));
+}
+
+Drawing::Placement Drawing::PlacementOf(const Graphic& reference, const Block* block)
+{
     const double baseX = block ? block->baseX : 0, baseY = block ? block->baseY : 0;
     const double c = std::cos(reference.rotation), s = std::sin(reference.rotation);
     const Vertex at = reference.vertices.empty() ? Vertex{} : reference.vertices[0];
@@ -397,7 +402,7 @@ GraphicList Drawing::Explode(const Graphic& reference) const
     const Block* block = FindBlock(reference.block);
     if (!block)
         return pieces;
-    const Placement placement = PlacementOf(reference);
+    const Placement placement = PlacementOf(reference, block);
     for (const auto& graphic : block->graphics) {
         auto piece = std::make_unique<Graphic>(*graphic);
         Place(*piece, placement);
@@ -418,7 +423,7 @@ void Drawing::WalkList(const GraphicList& list, const Placement& placement,
         } else if (graphic->kind == Kind::BlockReference) {
             const Block* block = FindBlock(graphic->block);
             if (block && depth < kDeepestBlock)
-                WalkList(block->graphics, PlacementOf(*graphic).Then(placement), visit, visibleOnly, depth + 1);
+                WalkList(block->graphics, PlacementOf(*graphic, block).Then(placement), visit, visibleOnly, depth + 1);
         } else {
             visit(*graphic, placement);
         }
@@ -444,7 +449,7 @@ Extents Drawing::ExtentsOf(const Graphic& graphic) const
         WalkList(graphic.children, {}, visit, false, 0);
     else if (graphic.kind == Kind::BlockReference) {
         if (const Block* block = FindBlock(graphic.block))
-            WalkList(block->graphics, PlacementOf(graphic), visit, false, 1);
+            WalkList(block->graphics, PlacementOf(graphic, block), visit, false, 1);
     } else
         visit(graphic, {});
     return extents;

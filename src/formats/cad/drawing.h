@@ -117,6 +117,8 @@ public:
     GraphicList Explode(const Graphic& reference) const;
 
 private:
+    /// The placement of a reference to that block, null for one the drawing lacks.
+    static Placement PlacementOf(const Graphic& reference, const Block* block);
     void WalkList(const GraphicList& list, const Placement& placement,
                   const std::function<void(const Graphic&, const Placement&)>& visit, bool visibleOnly,
                   int depth) const;
