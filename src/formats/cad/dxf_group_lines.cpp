@@ -30,12 +30,16 @@ void AppendNumber(std::string& out, auto value)
 
 void AppendCodePage(std::string& out, QStringView text)
 {
-    // Most texts hold nothing else, and need no decoding.
-    if (std::ranges::all_of(text, [](QChar c) { return SharedWithLatin1(c.unicode()); })) {
-        for (const QChar c : text)
-            out += static_cast<char>(c.unicode());
+    // Most texts hold nothing else, and are copied as they are read.
+    const std::size_t start = out.size();
+    out.resize(start + static_cast<std::size_t>(text.size()));
+    char* copy = out.data() + start;
+    qsizetype copied = 0;
+    for (; copied < text.size() && SharedWithLatin1(text[copied].unicode()); ++copied)
+        copy[copied] = static_cast<char>(text[copied].unicode());
+    if (copied == text.size())
         return;
-    }
+    out.resize(start);
     for (const char32_t code : text.toUcs4()) {
         if (SharedWithLatin1(code)) {
             out += static_cast<char>(code);
