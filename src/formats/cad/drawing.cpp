@@ -218,9 +218,18 @@ Style& Drawing::AddStyle(const QString& name)
     return found != m_styles.end() ? *found : m_styles.emplace_back(Style{name, {}});
 }
 
+size_t Drawing::BlockName::Hash(const QString& name, size_t seed)
+{
+    // The letters as the names' comparison folds them.
+    size_t hash = seed;
+    for (const QChar c : name)
+        hash = hash * 31 + c.toCaseFolded().unicode();
+    return hash;
+}
+
 Block* Drawing::FindBlock(const QString& name)
 {
-    return m_blockNames.value(name.toCaseFolded());
+    return m_blockNames.value(BlockName{name});
 }
 
 const Block* Drawing::FindBlock(const QString& name) const
@@ -233,7 +242,7 @@ Block& Drawing::AddBlock(const QString& name, double baseX, double baseY, Graphi
     Block* block = FindBlock(name);
     if (!block) {
         block = m_blocks.emplace_back(std::make_unique<Block>()).get();
-        m_blockNames.insert(name.toCaseFolded(), block);
+        m_blockNames.insert(BlockName{name}, block);
     }
     block->name = name;
     block->baseX = baseX;
@@ -245,7 +254,7 @@ Block& Drawing::AddBlock(const QString& name, double baseX, double baseY, Graphi
 void Drawing::RemoveBlock(const QString& name)
 {
     // The names know the block: the drawing's blocks are not compared one by one.
-    if (const Block* block = m_blockNames.take(name.toCaseFolded()))
+    if (const Block* block = m_blockNames.take(BlockName{name}))
         std::erase_if(m_blocks, [&](const auto& held) { return held.get() == block; });
 }
 
