@@ -26,15 +26,45 @@ auto FindNamed(List& list, const QString& name)
     return std::ranges::find_if(list, [&](const auto& item) { return SameName(item.name, name); });
 }
 
-void OutlineArc(std::vector<Vertex>& points, const Vertex& centre, double radius, double start, double end)
+/// The cosines and sines of the corners of a full circle outlined from angle 0, the same for every circle.
+struct CircleCorners {
+    double cos[kCircleSteps + 1];
+    double sin[kCircleSteps + 1];
+};
+
+const CircleCorners& FullCircle()
+{
+    static const CircleCorners corners = [] {
+        CircleCorners made;
+        const double start = 0, end = 2 * std::numbers::pi;
+        for (int step = 0; step <= kCircleSteps; ++step) {
+            const double angle = start + (end - start) * step / kCircleSteps;
+            made.cos[step] = std::cos(angle);
+            made.sin[step] = std::sin(angle);
+        }
+        return made;
+    }();
+    return corners;
+}
+
+template <class Add>
+void ArcPoints(const Vertex& centre, double radius, double start, double end, Add&& add)
 {
     while (end <= start)
         end += 2 * std::numbers::pi;
     const int steps = std::max(2, static_cast<int>(std::ceil((end - start) / (2 * std::numbers::pi) * kCircleSteps)));
     for (int step = 0; step <= steps; ++step) {
         const double angle = start + (end - start) * step / steps;
-        points.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
+        add(centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle));
     }
+}
+
+template <class Add>
+void CirclePoints(const Vertex& centre, double radius, Add&& add)
+{
+    const CircleCorners& corners = FullCircle();
+    for (int step = 0; step <= kCircleSteps; ++step)
+        add(centre.x + radius * corners.cos[step], centre.y + radius * corners.sin[step]);
 }
 
 double Distance(const Vertex& a, const Vertex& b)
@@ -42,49 +72,57 @@ double Distance(const Vertex& a, const Vertex& b)
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
-void OutlineText(std::vector<Vertex>& points, const Vertex& at, const QString& text, double height, double rotation,
-                 double widthFactor = 1)
+template <class Add>
+void TextBox(const Vertex& at, const QString& text, double height, double rotation, double widthFactor, Add&& add)
 {
     const double width = kCharacterWidth * height * widthFactor * std::max<qsizetype>(1, text.size());
     const double c = std::cos(rotation), s = std::sin(rotation);
     for (const auto& [x, y] : {std::pair{0.0, 0.0}, {width, 0.0}, {width, height}, {0.0, height}})
-        points.push_back({at.x + x * c - y * s, at.y + x * s + y * c});
+        add(at.x + x * c - y * s, at.y + x * s + y * c);
 }
 
-} // namespace
-
-std::vector<Vertex> Outline(const Graphic& graphic)
+/// Calls `add(x, y)` for each point that outlines the graphic in its own coordinates, a curve as a polygon, a text by
+/// its estimated box. Measuring a drawing visits hundreds of thousands of them: none is kept.
+template <class Add>
+void OutlinePoints(const Graphic& graphic, Add&& add)
 {
     const auto& v = graphic.vertices;
-    std::vector<Vertex> points;
     switch (graphic.kind) {
     case Kind::Line:
-    case Kind::Leader: points = v; break;
+    case Kind::Leader:
+        for (const Vertex& vertex : v)
+            add(vertex.x, vertex.y);
+        break;
     case Kind::Rectangle:
-        if (v.size() >= 2)
-            points = {v[0], {v[1].x, v[0].y}, v[1], {v[0].x, v[1].y}};
+        if (v.size() >= 2) {
+            add(v[0].x, v[0].y);
+            add(v[1].x, v[0].y);
+            add(v[1].x, v[1].y);
+            add(v[0].x, v[1].y);
+        }
         break;
     case Kind::Circle:
         if (v.size() >= 2)
-            OutlineArc(points, v[0], Distance(v[0], v[1]), 0, 2 * std::numbers::pi);
+            CirclePoints(v[0], Distance(v[0], v[1]), add);
         break;
     case Kind::Arc:
         if (v.size() >= 3)
-            OutlineArc(points, v[0], Distance(v[0], v[1]), std::atan2(v[1].y - v[0].y, v[1].x - v[0].x),
-                       std::atan2(v[2].y - v[0].y, v[2].x - v[0].x));
+            ArcPoints(v[0], Distance(v[0], v[1]), std::atan2(v[1].y - v[0].y, v[1].x - v[0].x),
+                      std::atan2(v[2].y - v[0].y, v[2].x - v[0].x), add);
         break;
     case Kind::Text:
         if (!v.empty())
-            OutlineText(points, v[0], graphic.text, graphic.textHeight, graphic.rotation, graphic.widthFactor);
+            TextBox(v[0], graphic.text, graphic.textHeight, graphic.rotation, graphic.widthFactor, add);
         break;
     case Kind::Dimension:
         if (v.size() >= dimension_point::Count) {
-            points.assign(v.begin() + dimension_point::First, v.begin() + dimension_point::End);
+            for (int point = dimension_point::First; point < dimension_point::End; ++point)
+                add(v[point].x, v[point].y);
             const double height = graphic.Property(QStringLiteral("$DIMTXT")).toDouble();
             const Vertex& middle = v[dimension_point::TextMiddle];
             const QString text = DimensionText(graphic);
             const double half = kCharacterWidth * height * text.size() / 2;
-            OutlineText(points, {middle.x - half, middle.y}, text, height, 0);
+            TextBox({middle.x - half, middle.y}, text, height, 0, 1, add);
         }
         break;
     case Kind::DoubleLine:
@@ -92,15 +130,23 @@ std::vector<Vertex> Outline(const Graphic& graphic)
             const double half = graphic.Property(QStringLiteral("$DLINEWID")).toDouble() / 2;
             const double length = std::max(Distance(v[0], v[1]), 1e-9);
             const double nx = -(v[1].y - v[0].y) / length * half, ny = (v[1].x - v[0].x) / length * half;
-            points = {{v[0].x + nx, v[0].y + ny},
-                      {v[1].x + nx, v[1].y + ny},
-                      {v[1].x - nx, v[1].y - ny},
-                      {v[0].x - nx, v[0].y - ny}};
+            add(v[0].x + nx, v[0].y + ny);
+            add(v[1].x + nx, v[1].y + ny);
+            add(v[1].x - nx, v[1].y - ny);
+            add(v[0].x - nx, v[0].y - ny);
         }
         break;
     case Kind::BlockReference:
     case Kind::Group: break;
     }
+}
+
+} // namespace
+
+std::vector<Vertex> Outline(const Graphic& graphic)
+{
+    std::vector<Vertex> points;
+    OutlinePoints(graphic, [&points](double x, double y) { points.push_back({x, y}); });
     return points;
 }
 
@@ -172,9 +218,18 @@ Style& Drawing::AddStyle(const QString& name)
     return found != m_styles.end() ? *found : m_styles.emplace_back(Style{name, {}});
 }
 
+size_t Drawing::BlockName::Hash(const QString& name, size_t seed)
+{
+    // The letters as the names' comparison folds them.
+    size_t hash = seed;
+    for (const QChar c : name)
+        hash = hash * 31 + c.toCaseFolded().unicode();
+    return hash;
+}
+
 Block* Drawing::FindBlock(const QString& name)
 {
-    return m_blockNames.value(name.toCaseFolded());
+    return m_blockNames.value(BlockName{name});
 }
 
 const Block* Drawing::FindBlock(const QString& name) const
@@ -187,7 +242,7 @@ Block& Drawing::AddBlock(const QString& name, double baseX, double baseY, Graphi
     Block* block = FindBlock(name);
     if (!block) {
         block = m_blocks.emplace_back(std::make_unique<Block>()).get();
-        m_blockNames.insert(name.toCaseFolded(), block);
+        m_blockNames.insert(BlockName{name}, block);
     }
     block->name = name;
     block->baseX = baseX;
@@ -198,8 +253,9 @@ Block& Drawing::AddBlock(const QString& name, double baseX, double baseY, Graphi
 
 void Drawing::RemoveBlock(const QString& name)
 {
-    m_blockNames.remove(name.toCaseFolded());
-    std::erase_if(m_blocks, [&](const auto& block) { return SameName(block->name, name); });
+    // The names know the block: the drawing's blocks are not compared one by one.
+    if (const Block* block = m_blockNames.take(BlockName{name}))
+        std::erase_if(m_blocks, [&](const auto& held) { return held.get() == block; });
 }
 
 Block& Drawing::AddBlockFromGroup(const QString& name, Graphic& group, double baseX, double baseY)
@@ -356,7 +412,11 @@ Block& Drawing::AddBlockFromSelection(const QString& name)
 
 Drawing::Placement Drawing::PlacementOf(const Graphic& reference) const
 {
-    const Block* block = FindBlock(reference.block);
+    return PlacementOf(reference, FindBlock(reference.block));
+}
+
+Drawing::Placement Drawing::PlacementOf(const Graphic& reference, const Block* block)
+{
     const double baseX = block ? block->baseX : 0, baseY = block ? block->baseY : 0;
     const double c = std::cos(reference.rotation), s = std::sin(reference.rotation);
     const Vertex at = reference.vertices.empty() ? Vertex{} : reference.vertices[0];
@@ -397,7 +457,7 @@ GraphicList Drawing::Explode(const Graphic& reference) const
     const Block* block = FindBlock(reference.block);
     if (!block)
         return pieces;
-    const Placement placement = PlacementOf(reference);
+    const Placement placement = PlacementOf(reference, block);
     for (const auto& graphic : block->graphics) {
         auto piece = std::make_unique<Graphic>(*graphic);
         Place(*piece, placement);
@@ -418,7 +478,7 @@ void Drawing::WalkList(const GraphicList& list, const Placement& placement,
         } else if (graphic->kind == Kind::BlockReference) {
             const Block* block = FindBlock(graphic->block);
             if (block && depth < kDeepestBlock)
-                WalkList(block->graphics, PlacementOf(*graphic).Then(placement), visit, visibleOnly, depth + 1);
+                WalkList(block->graphics, PlacementOf(*graphic, block).Then(placement), visit, visibleOnly, depth + 1);
         } else {
             visit(*graphic, placement);
         }
@@ -434,17 +494,17 @@ Extents Drawing::ExtentsOf(const Graphic& graphic) const
 {
     Extents extents;
     const auto visit = [&](const Graphic& leaf, const Placement& placement) {
-        for (const Vertex& point : Outline(leaf)) {
+        OutlinePoints(leaf, [&](double pointX, double pointY) {
             double x, y;
-            placement.Map(point.x, point.y, x, y);
+            placement.Map(pointX, pointY, x, y);
             extents.Add(x, y);
-        }
+        });
     };
     if (graphic.kind == Kind::Group)
         WalkList(graphic.children, {}, visit, false, 0);
     else if (graphic.kind == Kind::BlockReference) {
         if (const Block* block = FindBlock(graphic.block))
-            WalkList(block->graphics, PlacementOf(graphic), visit, false, 1);
+            WalkList(block->graphics, PlacementOf(graphic, block), visit, false, 1);
     } else
         visit(graphic, {});
     return extents;

@@ -117,6 +117,8 @@ public:
     GraphicList Explode(const Graphic& reference) const;
 
 private:
+    /// The placement of a reference to that block, null for one the drawing lacks.
+    static Placement PlacementOf(const Graphic& reference, const Block* block);
     void WalkList(const GraphicList& list, const Placement& placement,
                   const std::function<void(const Graphic&, const Placement&)>& visit, bool visibleOnly,
                   int depth) const;
@@ -124,8 +126,15 @@ private:
     std::vector<Layer> m_layers;
     std::vector<Style> m_styles;
     std::vector<std::unique_ptr<Block>> m_blocks;
-    /// The blocks by their names in one case: a drawing looks for its blocks tens of thousands of times.
-    QHash<QString, Block*> m_blockNames;
+    /// A block's name as the drawing finds it, in any letter case, without a copy of it in one case: a drawing looks
+    /// for its blocks tens of thousands of times.
+    struct BlockName {
+        QString name;
+        bool operator==(const BlockName& other) const { return name.compare(other.name, Qt::CaseInsensitive) == 0; }
+        friend size_t qHash(const BlockName& key, size_t seed) { return Hash(key.name, seed); }
+        static size_t Hash(const QString& name, size_t seed);
+    };
+    QHash<BlockName, Block*> m_blockNames;
     GraphicList m_graphics;
     std::vector<Graphic*> m_selection;
 };

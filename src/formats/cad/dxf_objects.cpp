@@ -3,9 +3,6 @@
 #include <dl_writer_ascii.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <string_view>
 #include <utility>
 
 namespace cad::dxf {
@@ -197,31 +194,6 @@ void WriteObjects(DL_WriterA& out, const std::vector<GroupRecord>& groups)
         out.dxfInt(280, 0);
         out.dxfString(1, value);
     }
-}
-
-std::string RealText(double value)
-{
-    constexpr int kDecimals = 16;
-    char text[400]; // a double's whole part has at most 309 digits
-    const auto [end, failed] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, kDecimals);
-    if (failed != std::errc())
-        return {};
-    std::string_view written(text, end);
-    // One decimal stays, and every one up to the last that is not a zero.
-    if (const std::size_t dot = written.find('.'); dot != std::string_view::npos) {
-        const std::size_t last = written.find_last_not_of('0');
-        written = written.substr(0, std::max(dot + 2, last + 1));
-    }
-    return std::string(written);
-}
-
-void WriteReal(DL_WriterA& out, int code, double value)
-{
-    const std::string text = std::isfinite(value) ? RealText(value) : std::string();
-    if (text.empty())
-        out.dxfReal(code, value);
-    else
-        out.dxfString(code, text);
 }
 
 } // namespace cad::dxf

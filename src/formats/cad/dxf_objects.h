@@ -19,11 +19,4 @@ struct GroupRecord {
 /// The groups are listed in the group dictionary, so that another program selects their members together.
 void WriteObjects(DL_WriterA& out, const std::vector<GroupRecord>& groups);
 
-/// A finite real as a DXF 2000 file of dxflib holds it: 16 decimals, less the zeros after the first decimal.
-std::string RealText(double value);
-
-/// Writes a real as dxflib's own writer does, but leaves the file unflushed, which dxflib does after every real: the
-/// extended data of a drawing holds thousands of them.
-void WriteReal(DL_WriterA& out, int code, double value);
-
 } // namespace cad::dxf

@@ -2,6 +2,7 @@
 #include "formats/cad/dimension_geometry.h"
 #include "formats/cad/dxf_codes.h"
 #include "formats/cad/dxf_file.h"
+#include "formats/cad/dxf_group_lines.h"
 #include "formats/cad/dxf_objects.h"
 
 #include <QDir>
@@ -22,39 +23,6 @@ using namespace dxf;
 
 constexpr double kDegrees = 180 / std::numbers::pi;
 
-/// What the drawing's code page, Windows' Western one, shares with Latin-1.
-constexpr bool SharedWithLatin1(char32_t code)
-{
-    return code < 0x80 || (code >= 0xA0 && code < 0x100);
-}
-
-/// DXF 2000 is read in the drawing's code page: what it shares with Latin-1 goes as such, and anything else beyond
-/// ASCII as \U+XXXX.
-std::string Utf8(const QString& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    // Most texts hold nothing else, and need no decoding.
-    if (std::ranges::all_of(text, [](QChar c) { return SharedWithLatin1(c.unicode()); })) {
-        for (const QChar c : text)
-            out += static_cast<char>(c.unicode());
-        return out;
-    }
-    for (const char32_t code : text.toUcs4()) {
-        if (SharedWithLatin1(code))
-            out += static_cast<char>(code);
-        else
-            out += QStringLiteral("\\U+%1").arg(static_cast<uint>(code), 4, 16, QChar('0')).toUpper().toStdString();
-    }
-    return out;
-}
-
-/// A tag of our extended data followed by a name.
-std::string Tagged(const char* tag, const QString& name)
-{
-    return tag + Utf8(name);
-}
-
 int ColourNumber(int rgb)
 {
     const auto* found = std::ranges::find(kStandardColours, rgb);
@@ -71,8 +39,8 @@ DL_Attributes AttributesOf(const Graphic& graphic)
                                ? std::min(211, static_cast<int>(std::lround(width.toDouble() * 100)))
                                : kWidthByLayer;
     const bool byLayer = colour == kByLayer || colour < 0;
-    return DL_Attributes(Utf8(graphic.layer), byLayer ? kColourByLayer : ColourNumber(colour), byLayer ? -1 : colour,
-                         lineweight, "BYLAYER");
+    return DL_Attributes(CodePage(graphic.layer), byLayer ? kColourByLayer : ColourNumber(colour),
+                         byLayer ? -1 : colour, lineweight, "BYLAYER");
 }
 
 class Writer {
@@ -99,7 +67,9 @@ private:
     void WriteDoubleLine(const Graphic& line, const DL_Attributes& attributes);
     /// Our extended data of the entity just written.
     void ExtendedData(const Graphic& graphic, const char* kind = nullptr, bool withVertices = false);
-    void Value(const QVariant& value);
+    /// Extended data that tells only the kind of the entity just written.
+    void KindOnly(const char* kind);
+    void Value(GroupLines& lines, const QVariant& value);
     /// Every dimension gets a block of its own that holds its picture, as DXF wants.
     void NamePictures(const GraphicList& graphics);
     void WriteText(const Graphic& text, const DL_Attributes& attributes);
@@ -109,6 +79,7 @@ private:
     std::vector<const Graphic*> m_picturesInOrder; ///< as the drawing holds them, so that a file is written alike
     std::vector<GroupRecord> m_groups;             ///< the model space's named groups, as their members are written
     bool m_inModelSpace = false;
+    GroupLines m_data; ///< an entity's extended data, as it is composed
 
     DL_WriterA& m_out;
     DL_Dxf m_dxf;
@@ -139,7 +110,7 @@ void Writer::Layers()
         const int number = ColourNumber(layer.color);
         // A layer that is off has its colour negated.
         DL_Attributes attributes("", number, layer.color, 100, "CONTINUOUS"); // dxflib negates an off layer's colour
-        m_dxf.writeLayer(m_out, DL_LayerData(Utf8(layer.name), 0, !layer.visible), attributes);
+        m_dxf.writeLayer(m_out, DL_LayerData(CodePage(layer.name), 0, !layer.visible), attributes);
     }
     m_out.tableEnd();
 }
@@ -165,18 +136,19 @@ void Writer::DimensionStyles()
         m_out.handle(105);
         m_out.dxfString(100, "AcDbSymbolTableRecord");
         m_out.dxfString(100, "AcDbDimStyleTableRecord");
-        m_out.dxfString(2, Utf8(style.name));
+        m_out.dxfString(2, CodePage(style.name));
         m_out.dxfInt(70, 0);
         m_out.dxfReal(41, real(style, "$DIMASZ", 2.5));
         m_out.dxfReal(140, real(style, "$DIMTXT", 2.5));
         m_out.dxfReal(147, real(style, "$DIMGAP", 0.625));
         m_out.dxfInt(77, static_cast<int>(real(style, "$DIMTAD", 1)));
         if (!style.properties.empty()) {
-            m_out.dxfString(kApplicationName, kApplication);
+            m_data.Text(kApplicationName, kApplication);
             for (const auto& [name, value] : style.properties) {
-                m_out.dxfString(kText, Tagged(kPropertyTag, name));
-                Value(value);
+                m_data.Text(kText, name, kPropertyTag);
+                Value(m_data, value);
             }
+            m_data.WriteTo(m_out);
         }
     }
     m_out.dxfString(0, "ENDTAB");
@@ -204,7 +176,7 @@ void Writer::Tables()
     DimensionStyles();
     m_dxf.writeBlockRecord(m_out);
     for (const auto& block : m_drawing.Blocks())
-        m_dxf.writeBlockRecord(m_out, Utf8(block->name));
+        m_dxf.writeBlockRecord(m_out, CodePage(block->name));
     for (const Graphic* dimension : m_picturesInOrder)
         m_dxf.writeBlockRecord(m_out, m_pictures.at(dimension));
     m_out.tableEnd();
@@ -219,10 +191,10 @@ void Writer::Blocks()
         m_dxf.writeEndBlock(m_out, name);
     }
     for (const auto& block : m_drawing.Blocks()) {
-        m_dxf.writeBlock(m_out, DL_BlockData(Utf8(block->name), 0, block->baseX, block->baseY, 0.0));
+        m_dxf.writeBlock(m_out, DL_BlockData(CodePage(block->name), 0, block->baseX, block->baseY, 0.0));
         for (const auto& graphic : block->graphics)
             Write(*graphic);
-        m_dxf.writeEndBlock(m_out, Utf8(block->name));
+        m_dxf.writeEndBlock(m_out, CodePage(block->name));
     }
     for (const Graphic* dimension : m_picturesInOrder) {
         const std::string& name = m_pictures.at(dimension);
@@ -250,7 +222,7 @@ void Writer::WriteText(const Graphic& text, const DL_Attributes& attributes)
     const Vertex& at = text.vertices[0];
     m_dxf.writeText(m_out,
                     DL_TextData(at.x, at.y, 0, at.x, at.y, 0, text.textHeight, text.widthFactor, 0,
-                                text.centred ? 1 : 0, 0, Utf8(text.text), "Standard", text.rotation * kDegrees),
+                                text.centred ? 1 : 0, 0, CodePage(text.text), "Standard", text.rotation * kDegrees),
                     attributes);
 }
 
@@ -270,19 +242,19 @@ void Writer::Objects()
     m_dxf.writeObjectsEnd(m_out);
 }
 
-void Writer::Value(const QVariant& value)
+void Writer::Value(GroupLines& lines, const QVariant& value)
 {
     switch (value.typeId()) {
     case QMetaType::Short:
     case QMetaType::UShort:
-    case QMetaType::Bool: m_out.dxfInt(kShort, value.toInt()); break;
+    case QMetaType::Bool: lines.Integer(kShort, value.toInt()); break;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Long:
-    case QMetaType::LongLong: m_out.dxfInt(kLong, value.toInt()); break;
+    case QMetaType::LongLong: lines.Integer(kLong, value.toInt()); break;
     case QMetaType::Double:
-    case QMetaType::Float: WriteReal(m_out, kReal, value.toDouble()); break;
-    default: m_out.dxfString(kText, Utf8(value.toString().left(255))); break;
+    case QMetaType::Float: lines.Real(kReal, value.toDouble()); break;
+    default: lines.Text(kText, QStringView(value.toString()).left(255)); break;
     }
 }
 
@@ -290,32 +262,42 @@ void Writer::ExtendedData(const Graphic& graphic, const char* kind, bool withVer
 {
     if (!kind && !withVertices && graphic.properties.empty() && graphic.attributes.empty())
         return;
-    m_out.dxfString(kApplicationName, kApplication);
+    GroupLines& data = m_data;
+    data.Text(kApplicationName, kApplication);
     if (kind) {
-        m_out.dxfString(kText, kKindTag);
-        m_out.dxfString(kText, kind);
+        data.Text(kText, kKindTag);
+        data.Text(kText, kind);
     }
     if (!graphic.style.isEmpty()) {
-        m_out.dxfString(kText, kStyleTag);
-        m_out.dxfString(kText, Utf8(graphic.style));
+        data.Text(kText, kStyleTag);
+        data.Text(kText, graphic.style);
     }
     if (withVertices) {
         for (const Vertex& vertex : graphic.vertices) {
-            m_out.dxfString(kText, kVertexTag);
-            WriteReal(m_out, kReal, vertex.x);
-            WriteReal(m_out, kReal, vertex.y);
-            WriteReal(m_out, kReal, vertex.z);
-            m_out.dxfInt(kShort, static_cast<int>(vertex.flags));
+            data.Text(kText, kVertexTag);
+            data.Real(kReal, vertex.x);
+            data.Real(kReal, vertex.y);
+            data.Real(kReal, vertex.z);
+            data.Integer(kShort, static_cast<int>(vertex.flags));
         }
     }
     for (const auto& [name, value] : graphic.properties) {
-        m_out.dxfString(kText, Tagged(kPropertyTag, name));
-        Value(value);
+        data.Text(kText, name, kPropertyTag);
+        Value(data, value);
     }
     for (const auto& [name, value] : graphic.attributes) {
-        m_out.dxfString(kText, Tagged(kAttributeTag, name));
-        m_out.dxfString(kText, Utf8(value.left(255)));
+        data.Text(kText, name, kAttributeTag);
+        data.Text(kText, QStringView(value).left(255));
     }
+    data.WriteTo(m_out);
+}
+
+void Writer::KindOnly(const char* kind)
+{
+    m_data.Text(kApplicationName, kApplication);
+    m_data.Text(kText, kKindTag);
+    m_data.Text(kText, kind);
+    m_data.WriteTo(m_out);
 }
 
 void Writer::Write(const Graphic& graphic)
@@ -361,7 +343,7 @@ void Writer::Write(const Graphic& graphic)
         if (!need(1))
             return;
         m_dxf.writeInsert(m_out,
-                          DL_InsertData(Utf8(graphic.block), v[0].x, v[0].y, 0, graphic.scaleX, graphic.scaleY, 1,
+                          DL_InsertData(CodePage(graphic.block), v[0].x, v[0].y, 0, graphic.scaleX, graphic.scaleY, 1,
                                         graphic.rotation * kDegrees, 1, 1, 0, 0),
                           attributes);
         break;
@@ -372,7 +354,7 @@ void Writer::Write(const Graphic& graphic)
         // A named group of the model space stays one in the file; its members are written as they are.
         const QString name = graphic.Property(QStringLiteral("Name")).toString();
         const bool named = m_inModelSpace && !name.isEmpty();
-        GroupRecord group{.name = Utf8(name), .members = {}};
+        GroupRecord group{.name = CodePage(name), .members = {}};
         for (const auto& child : graphic.children) {
             // A member is the first entity it writes; one that writes nothing is none.
             const unsigned long first = m_out.getNextHandle();
@@ -420,8 +402,8 @@ void Writer::WriteDimension(const Graphic& dimension, const DL_Attributes& attri
     constexpr int kOwnPicture = 32; // the block is this dimension's alone
     m_out.dxfInt(70, (aligned ? 1 : 0) | kOwnPicture);
     m_out.dxfInt(71, 5); // text attached at its middle
-    m_out.dxfString(1, Utf8(DimensionText(dimension)));
-    m_out.dxfString(3, Utf8(dimension.style));
+    m_out.dxfString(1, CodePage(DimensionText(dimension)));
+    m_out.dxfString(3, CodePage(dimension.style));
     m_out.subClass("AcDbAlignedDimension");
     m_out.coord(13, first.x, first.y);
     m_out.coord(14, second.x, second.y);
@@ -452,9 +434,7 @@ void Writer::WriteLeader(const Graphic& leader, const DL_Attributes& attributes)
         for (const Graphic& part : DimensionGeometry(leader))
             if (part.kind == Kind::Text)
                 WriteText(part, attributes);
-        m_out.dxfString(kApplicationName, kApplication);
-        m_out.dxfString(kText, kKindTag);
-        m_out.dxfString(kText, kLeaderText);
+        KindOnly(kLeaderText);
     }
 }
 
@@ -469,9 +449,7 @@ void Writer::WriteDoubleLine(const Graphic& line, const DL_Attributes& attribute
     m_dxf.writeLine(m_out, DL_LineData(v[0].x + nx, v[0].y + ny, 0, v[1].x + nx, v[1].y + ny, 0), attributes);
     ExtendedData(line, kDoubleLine, true);
     m_dxf.writeLine(m_out, DL_LineData(v[0].x - nx, v[0].y - ny, 0, v[1].x - nx, v[1].y - ny, 0), attributes);
-    m_out.dxfString(kApplicationName, kApplication);
-    m_out.dxfString(kText, kKindTag);
-    m_out.dxfString(kText, kPartOfDoubleLine);
+    KindOnly(kPartOfDoubleLine);
 }
 
 } // namespace

@@ -15,21 +15,27 @@ QString Key(const QString& path)
     return QDir::cleanPath(QString(path).replace(u'\\', u'/')).toLower();
 }
 
-QString StampOf(const QString& path)
-{
-    const QFileInfo file(path);
-    return file.exists() ? QString::number(file.size()) + u'@' + file.lastModified().toString(Qt::ISODateWithMs)
-                         : QString();
-}
-
 } // namespace
+
+OpenDrawings::Stamp OpenDrawings::StampOf(const QString& path)
+{
+    // Every insertion of a library block asks whether its file has changed.
+    const QFileInfo file(path);
+    return file.exists() ? Stamp{file.size(), file.lastModified().toMSecsSinceEpoch()} : Stamp{};
+}
 
 OpenDrawings::Entry* OpenDrawings::FindOpen(const QString& path)
 {
     const QString key = Key(path);
-    for (Entry& open : m_drawings)
-        if (Key(open.drawing->path) == key)
+    for (Entry& open : m_drawings) {
+        // A drawing saved under another name is found by that one.
+        if (open.keyedPath != open.drawing->path) {
+            open.keyedPath = open.drawing->path;
+            open.key = Key(open.keyedPath);
+        }
+        if (open.key == key)
             return &open;
+    }
     return nullptr;
 }
 
@@ -51,8 +57,8 @@ Drawing* OpenDrawings::Open(const QString& path, QString* error)
     Entry* open = FindOpen(path);
     // An open drawing is known by the name it was read under.
     const QString file = open ? open->drawing->path : path;
-    const QString stamp = StampOf(file);
-    if (open && (open->stamp == stamp || open->stamp.isEmpty() || stamp.isEmpty()))
+    const Stamp stamp = StampOf(file);
+    if (open && (open->stamp == stamp || !open->stamp.Known() || !stamp.Known()))
         return open->drawing.get();
     std::unique_ptr<Drawing> read = ReadDxf(file, error);
     if (!read)
@@ -63,13 +69,13 @@ Drawing* OpenDrawings::Open(const QString& path, QString* error)
         open->stamp = stamp;
         return open->drawing.get();
     }
-    m_drawings.push_back({std::move(read), stamp});
+    m_drawings.push_back({std::move(read), stamp, {}, {}});
     return m_drawings.back().drawing.get();
 }
 
 Drawing& OpenDrawings::Create(const QString& path)
 {
-    m_drawings.push_back({std::make_unique<Drawing>(path), QString()});
+    m_drawings.push_back({std::make_unique<Drawing>(path), {}, {}, {}});
     return *m_drawings.back().drawing;
 }
 

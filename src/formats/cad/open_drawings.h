@@ -21,11 +21,22 @@ public:
     int Count() const { return static_cast<int>(m_drawings.size()); }
 
 private:
+    /// A file's size and time of change, ms; unknown for a file that is not there.
+    struct Stamp {
+        qint64 size = -1;
+        qint64 changed = 0;
+        bool Known() const { return size >= 0; }
+        bool operator==(const Stamp&) const = default;
+    };
     struct Entry {
         std::unique_ptr<Drawing> drawing;
-        QString stamp; ///< the file's size and time of change when it was read
+        Stamp stamp; ///< when it was read
+        /// The drawing's path as it was last compared, and its key: a drawing inserts the same few library blocks
+        /// hundreds of times, each looked up here.
+        QString keyedPath, key;
     };
     Entry* FindOpen(const QString& path);
+    static Stamp StampOf(const QString& path);
     std::vector<Entry> m_drawings;
 };
 

@@ -69,25 +69,26 @@ void ProductionDrawing::ApplyDimensionTextStyle(cad::Graphic& graphic)
 {
     if (documentTextHeight == 0)
         documentTextHeight = dimensionTextHeight;
-    const std::pair<const char*, QVariant> settings[] = {
-        {"$DIMTXT", documentTextHeight},
-        {"$DIMAUN", short(0)},
-        {"$DIMTIH", 0},
-        {"$DIMTOH", 0},
-        {"TextFont", QStringLiteral("Arial")},
-        {"$DIMASZ", 10.0},
-        {"$DIMGAP", dimensionTextHeight * 0.25},
-        {"$DIMTAD", short(1)},
-        {"$DIMZIN", short(12)},
-        {"$DIMPOST", QStringLiteral(" ")},
-        {"$DIMTIX", short(1)},
-        {"PenColor", int(cad::kByLayer)},
-        {"$DIMCLRT", int(cad::kByLayer)},
-        {"$DIMCLRE", int(cad::kByLayer)},
-        {"$DIMCLRD", int(cad::kByLayer)},
+    // Names as literals, which every dimension and leader of a drawing shares without a copy.
+    const std::pair<QString, QVariant> settings[] = {
+        {QStringLiteral("$DIMTXT"), documentTextHeight},
+        {QStringLiteral("$DIMAUN"), short(0)},
+        {QStringLiteral("$DIMTIH"), 0},
+        {QStringLiteral("$DIMTOH"), 0},
+        {QStringLiteral("TextFont"), QStringLiteral("Arial")},
+        {QStringLiteral("$DIMASZ"), 10.0},
+        {QStringLiteral("$DIMGAP"), dimensionTextHeight * 0.25},
+        {QStringLiteral("$DIMTAD"), short(1)},
+        {QStringLiteral("$DIMZIN"), short(12)},
+        {QStringLiteral("$DIMPOST"), QStringLiteral(" ")},
+        {QStringLiteral("$DIMTIX"), short(1)},
+        {QStringLiteral("PenColor"), int(cad::kByLayer)},
+        {QStringLiteral("$DIMCLRT"), int(cad::kByLayer)},
+        {QStringLiteral("$DIMCLRE"), int(cad::kByLayer)},
+        {QStringLiteral("$DIMCLRD"), int(cad::kByLayer)},
     };
     for (const auto& [name, value] : settings)
-        graphic.SetProperty(QString::fromLatin1(name), value);
+        graphic.SetProperty(name, value);
 }
 
 cad::Graphic* ProductionDrawing::AddHorizontalDimension(double x1, double y1, double x2, double y2, int side,

@@ -109,12 +109,27 @@ cad::Block* CopyBlockFromSource(ProductionDrawing& cad, const QString& path, con
     return cad.ImportBlock(path, name, target, ProductionDrawing::MissingBlockReport::ReasonAndName);
 }
 
+namespace {
+
+/// The symbol's block in the current drawing, else taken from its file. A drawing measures a symbol before it places
+/// it, and places most more than once: the file is looked for only when the drawing lacks the block.
+const cad::Block* SymbolBlock(ProductionDrawing& cad, const SymbolInsertion& symbol)
+{
+    const bool ownFile = symbol.sourceFile.isEmpty();
+    if (const cad::Drawing* drawing = cad.Current())
+        if (const cad::Block* block =
+                drawing->FindBlock(ownFile && symbol.noBase ? symbol.name + kNoBaseSuffix : symbol.name))
+            return block;
+    return ownFile
+               ? ImportDwgBlocks(cad, ProductionDrawing::LibraryPath(symbol.name + ".dxf"), symbol.name, symbol.noBase)
+               : CopyBlockFromSource(cad, ProductionDrawing::LibraryPath(symbol.sourceFile), symbol.name);
+}
+
+} // namespace
+
 SymbolExtent InsertCadBlock(ProductionDrawing& cad, const SymbolInsertion& symbol)
 {
-    const cad::Block* block =
-        symbol.sourceFile.isEmpty()
-            ? ImportDwgBlocks(cad, ProductionDrawing::LibraryPath(symbol.name + ".dxf"), symbol.name, symbol.noBase)
-            : CopyBlockFromSource(cad, ProductionDrawing::LibraryPath(symbol.sourceFile), symbol.name);
+    const cad::Block* block = SymbolBlock(cad, symbol);
     if (!block)
         return {};
     cad::Drawing& drawing = *cad.Current();

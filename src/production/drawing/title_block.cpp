@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace drawing {
 
@@ -108,6 +109,9 @@ void FitInCell(cad::Graphic& text, const std::vector<UprightEdge>& edges)
         text.widthFactor *= room / width;
 }
 
+PrintContext ContextOf(COffer& offer, CBaseSect* section);
+QString FillCode(PrintContext context, CBaseSect* section, const QString& code, const QString& accessory = {});
+
 /// Takes the graphics of the reference's block, placed as it places them, into the group with their codes filled,
 /// each within its cell; the reference leaves the drawing.
 void FillInfoTexts(cad::Drawing& drawing, COffer& offer, const cad::Graphic& reference, CBaseSect* section,
@@ -115,6 +119,8 @@ void FillInfoTexts(cad::Drawing& drawing, COffer& offer, const cad::Graphic& ref
 {
     std::vector<std::unique_ptr<cad::Graphic>> copies = drawing.Explode(reference);
     const std::vector<UprightEdge> edges = UprightEdges(copies);
+    // The title block's fields share the scale and the sheet, worked out at the first of them.
+    std::optional<PrintContext> context;
     for (auto& copy : copies) {
         // What a block keeps on layer 0 takes the layer of its reference.
         if (copy->layer == QLatin1String("0"))
@@ -122,7 +128,13 @@ void FillInfoTexts(cad::Drawing& drawing, COffer& offer, const cad::Graphic& ref
         if (copy->kind == cad::Kind::Text) {
             const QString code = copy->Property("Info").toString();
             if (!code.isEmpty()) {
-                copy->text = row == Row::Tray ? TrayRowText(*section, code) : FillInfoCode(offer, section, code);
+                if (row == Row::Tray) {
+                    copy->text = TrayRowText(*section, code);
+                } else {
+                    if (!context)
+                        context = ContextOf(offer, section);
+                    copy->text = FillCode(*context, section, code);
+                }
                 FitInCell(*copy, edges);
             }
         }
@@ -174,6 +186,12 @@ PrintContext TitleContext(COffer& offer)
     return context;
 }
 
+/// A section's row fills its codes from the section: only the title block's own fields ask the offer's.
+PrintContext ContextOf(COffer& offer, CBaseSect* section)
+{
+    return section ? PrintContext{.offer = &offer} : TitleContext(offer);
+}
+
 QString FillCode(PrintContext context, CBaseSect* section, const QString& code, const QString& accessory)
 {
     if (code.contains(QLatin1String("/vAccessorio")))
@@ -199,8 +217,7 @@ QString FillCode(PrintContext context, CBaseSect* section, const QString& code, 
 
 QString FillInfoCode(COffer& offer, CBaseSect* section, const QString& code, const QString& accessory)
 {
-    // A section's row fills its codes from the section: only the title block's own fields ask the offer's.
-    return FillCode(section ? PrintContext{.offer = &offer} : TitleContext(offer), section, code, accessory);
+    return FillCode(ContextOf(offer, section), section, code, accessory);
 }
 
 void FillTitleTable(ProductionDrawing& drawing, COffer& offer, cad::Graphic& titleBlock, cad::Graphic& group)

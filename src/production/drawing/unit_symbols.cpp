@@ -1,5 +1,6 @@
 #include "production/drawing/unit_symbols.h"
 
+#include "core/cached.h"
 #include "core/numbers.h"
 #include "core/profile.h"
 #include "model/casing/sheet_parts.h"
@@ -9,6 +10,10 @@
 #include "model/sections/symbol_parts.h"
 #include "production/drawing/production_drawing.h"
 #include "production/drawing/symbol_blocks.h"
+
+#include <QHash>
+
+#include <algorithm>
 
 namespace drawing {
 
@@ -49,6 +54,22 @@ catalogue::Table<DimensionPoint>& DimensionPoints()
                                   row.Int("POS"), row.Double("LEN"), row.Int("SERIE")};
         });
     return table;
+}
+
+/// The points of each symbol, by its name in one case, in the table's order: a drawing asks for them point by point
+/// and row by row for each of its symbols.
+const std::vector<DimensionPoint>& PointsOf(const QString& symbol)
+{
+    static Cached<QHash<QString, std::vector<DimensionPoint>>> bySymbol([] {
+        QHash<QString, std::vector<DimensionPoint>> points;
+        for (const DimensionPoint& entry : DimensionPoints().All())
+            points[entry.symbol.toCaseFolded()].push_back(entry);
+        return points;
+    });
+    static const std::vector<DimensionPoint> kNone;
+    const auto& points = bySymbol.Get();
+    const auto found = points.constFind(symbol.toCaseFolded());
+    return found == points.cend() ? kNone : *found;
 }
 
 /// Names that insert nothing.
@@ -124,19 +145,16 @@ QString GetCarBlockName(const CBaseSect& section, const std::vector<CQuotaLamier
 
 double GetPosQuota(const QString& symbol, int point, int row)
 {
-    const QString name = WithoutExtension(symbol);
-    const DimensionPoint* found = DimensionPoints().First([&](const DimensionPoint& entry) {
-        return entry.point == point && entry.row == row && entry.symbol.compare(name, Qt::CaseInsensitive) == 0;
-    });
-    return found ? found->x : -1;
+    const std::vector<DimensionPoint>& points = PointsOf(WithoutExtension(symbol));
+    const auto found = std::ranges::find_if(
+        points, [&](const DimensionPoint& entry) { return entry.point == point && entry.row == row; });
+    return found == points.end() ? -1 : found->x;
 }
 
 std::optional<double> GetPosQuotaLength(const QString& symbol)
 {
-    const QString name = WithoutExtension(symbol);
-    const DimensionPoint* found = DimensionPoints().First(
-        [&](const DimensionPoint& entry) { return entry.symbol.compare(name, Qt::CaseInsensitive) == 0; });
-    return found ? std::optional(found->length) : std::nullopt;
+    const std::vector<DimensionPoint>& points = PointsOf(WithoutExtension(symbol));
+    return points.empty() ? std::nullopt : std::optional(points.front().length);
 }
 
 bool HasPosQuotaRow(int row)

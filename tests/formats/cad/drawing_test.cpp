@@ -1,6 +1,6 @@
 #include "formats/cad/drawing_painter.h"
 #include "formats/cad/dxf_file.h"
-#include "formats/cad/dxf_objects.h"
+#include "formats/cad/dxf_group_lines.h"
 #include "formats/cad/open_drawings.h"
 #include "support/files.h"
 #include "support/outside_dxf_reader.h"
@@ -289,7 +289,7 @@ int DarkPixels(const QImage& image, QRect area)
     return count;
 }
 
-TEST_F(CadDrawing, OurRealsAreWrittenAsDxflibWritesThem)
+TEST_F(CadDrawing, OurGroupsAreWrittenAsDxflibWritesThem)
 {
     std::vector<double> values{0.0,
                                -0.0,
@@ -326,11 +326,31 @@ TEST_F(CadDrawing, OurRealsAreWrittenAsDxflibWritesThem)
     const auto written = [&](const QString& name, bool ours) {
         {
             DL_WriterA out(QFile::encodeName(Path(name)).constData(), DL_Codes::AC1015);
-            for (const double value : values) {
-                if (ours)
-                    dxf::WriteReal(out, 1040, value);
-                else
+            if (ours) {
+                // Two pieces from one composer: the second starts afresh.
+                dxf::GroupLines lines;
+                lines.Text(1001, "ZELNOR");
+                for (const double value : values)
+                    lines.Real(1040, value);
+                lines.WriteTo(out);
+                lines.Integer(1070, -3);
+                lines.Integer(70, 12);
+                lines.Integer(5, 0);
+                lines.Text(1000, u"Lunghezza \u20ac", "p:");
+                lines.Text(1000, u"Portata d'aria \u00e8");
+                lines.Text(1000, u"");
+                lines.WriteTo(out);
+            } else {
+                out.dxfString(1001, "ZELNOR");
+                for (const double value : values)
                     out.dxfReal(1040, value);
+                out.dxfInt(1070, -3);
+                out.dxfInt(70, 12);
+                out.dxfInt(5, 0);
+                // The code page keeps what it shares with Latin-1 and writes anything else as its code.
+                out.dxfString(1000, "p:Lunghezza \\U+20AC");
+                out.dxfString(1000, "Portata d'aria \xE8");
+                out.dxfString(1000, "");
             }
         }
         QFile file(Path(name));
@@ -341,7 +361,7 @@ TEST_F(CadDrawing, OurRealsAreWrittenAsDxflibWritesThem)
     const QList<QByteArray> ours = written("ours.txt", true);
     ASSERT_EQ(ours.size(), theirs.size());
     for (qsizetype line = 0; line < ours.size(); ++line)
-        EXPECT_EQ(ours[line], theirs[line]) << values[line / 2];
+        EXPECT_EQ(ours[line], theirs[line]) << "line " << line;
 }
 
 TEST(CadDrawingPainter, PaintsVisibleLayersOnlyAndFitsTheDrawing)
