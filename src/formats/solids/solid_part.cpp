@@ -46,17 +46,16 @@ QStringList SolidGenerators()
     return {"panel", "door", "profile", "corner", "omega", "box", "cylinder", "sheet", "diamond", "framed"};
 }
 
-std::optional<SolidPart> ReadSolidPart(const QString& path, QString* error)
+namespace {
+
+// The part that a file's text holds; `path` names it in the error.
+std::optional<SolidPart> ParseSolidPart(QTextStream& in, const QString& path, QString* error)
 {
     auto fail = [&](const QString& why) -> std::optional<SolidPart> {
         if (error)
             *error = QString("%1: %2").arg(path, why);
         return std::nullopt;
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return fail(file.errorString());
-    QTextStream in(&file);
     SolidPart part;
     int lineNumber = 0;
     while (!in.atEnd()) {
@@ -101,7 +100,7 @@ std::optional<SolidPart> ReadSolidPart(const QString& path, QString* error)
     return part;
 }
 
-bool WriteSolidPart(const SolidPart& part, const QString& path)
+QByteArray SolidPartText(const SolidPart& part)
 {
     QString text;
     QTextStream out(&text);
@@ -128,5 +127,33 @@ bool WriteSolidPart(const SolidPart& part, const QString& path)
     out << "density " << SolidFileNumber(part.density) << "\n";
     out << "colour " << part.colour.name() << "\n";
     out.flush();
-    return ReplaceWorkingFile(path, text.toUtf8());
+    return text.toUtf8();
+}
+
+} // namespace
+
+std::optional<SolidPart> ReadSolidPart(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (error)
+            *error = QString("%1: %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    QTextStream in(&file);
+    return ParseSolidPart(in, path, error);
+}
+
+bool WriteSolidPart(const SolidPart& part, const QString& path)
+{
+    return ReplaceWorkingFile(path, SolidPartText(part));
+}
+
+std::optional<SolidPart> WriteSolidPartAsRead(const SolidPart& part, const QString& path)
+{
+    QByteArray text = SolidPartText(part);
+    if (!ReplaceWorkingFile(path, text))
+        return std::nullopt;
+    QTextStream in(&text, QIODevice::ReadOnly | QIODevice::Text);
+    return ParseSolidPart(in, path, nullptr);
 }

@@ -45,6 +45,9 @@ struct SolidPart {
 std::optional<SolidPart> ReadSolidPart(const QString& path, QString* error = nullptr);
 /// Replaces the file atomically; false when it cannot be written.
 bool WriteSolidPart(const SolidPart& part, const QString& path);
+/// Writes the part as `WriteSolidPart` does and gives it as its file now reads back, with the file's rounding of its
+/// numbers, without reading the file; nothing when it cannot be written.
+std::optional<SolidPart> WriteSolidPartAsRead(const SolidPart& part, const QString& path);
 
 /// The generators that a part file may name.
 QStringList SolidGenerators();

@@ -46,7 +46,7 @@ int C3DSolidExporter::PrepareLibraryPart(const QString& templ, const QString& fi
         }
         part->parameters[parameter.nome] = RoundDecimals(parameter.valore, kParameterDecimals);
     }
-    if (made && SolidPartVolume(*part).has_value() && WriteSolidPart(*part, file))
+    if (made && SolidPartVolume(*part).has_value() && WritePart(*part, file))
         return 0;
     // A part that could not be made must not be reused by the next component of its sizes.
     QFile::remove(file);
@@ -81,7 +81,7 @@ bool C3DSolidExporter::SuppressFilterFrame(const QString& file)
     if (part->Suppressed("TELAIO"))
         return true;
     part->suppressed << "TELAIO";
-    return WriteSolidPart(*part, file);
+    return WritePart(*part, file);
 }
 
 int C3DSolidExporter::TellFailure(int code, const QString& templ, const QString& detail) const

@@ -117,7 +117,7 @@ int C3DSolidExporter::MakeSheetMetalPart(const CQuotaLamiera& part, const QStrin
         m_openSheet = *sheet; // configured, left open and unsaved
         return 0;
     }
-    if (!WriteSolidPart(*sheet, file))
+    if (!WritePart(*sheet, file))
         return fail(Format("%s cannot be written", file));
     return 0;
 }

@@ -63,6 +63,7 @@ int C3DSolidExporter::PrepareSession(bool begin, bool skipFiles)
         m_built.clear();
         m_stepWritten = false;
         m_moduleAssemblies.clear();
+        m_written.clear();
         return 1;
     }
     if (skipFiles || !m_unit || !modulesWritten)
@@ -113,7 +114,7 @@ QString C3DSolidExporter::PrepareProfilePart(const QString& name, double length,
     part->parameters["LEN"] = RoundDecimals(length, 1);
     if (number != -1)
         CutProfileMachinings(module, number, *part, ProfileFamily::Frame);
-    if (!WriteSolidPart(*part, output))
+    if (!WritePart(*part, output))
         return "-2";
     return output;
 }
@@ -261,7 +262,7 @@ bool C3DSolidExporter::SizeCorner(const QString& file, const CModuleInfo& info)
         return false;
     corner->parameters["SIZE"] = info.dimAngolo[0];
     corner->parameters["PROFILE"] = info.dimProfilo[0];
-    return WriteSolidPart(*corner, file);
+    return WritePart(*corner, file);
 }
 
 int C3DSolidExporter::BuildModule(double x, double y, double z, double L, double H, double P, int module, int,
@@ -282,6 +283,8 @@ int C3DSolidExporter::BuildModule(double x, double y, double z, double L, double
         const int code = CopyPartFile(PartFile(library, info.angolo), cornerFile, false);
         if (code != copy_code::Copied && code != copy_code::Existing)
             return 20;
+        if (code == copy_code::Copied)
+            m_written.erase(QDir::cleanPath(cornerFile)); // the library's, until it is sized
         if (code == copy_code::Copied && !SizeCorner(cornerFile, info))
             return 20;
         if (L - 2 * info.dimAngolo[0] < 0)
@@ -344,7 +347,7 @@ int C3DSolidExporter::PrepareOmegaPart(const QString& name, double length, const
     part->parameters["LEN"] = RoundDecimals(length, 1);
     if (number != -1)
         CutProfileMachinings(module, number, *part, ProfileFamily::Omega);
-    return SolidPartVolume(*part).has_value() && WriteSolidPart(*part, output) ? 0 : 2;
+    return SolidPartVolume(*part).has_value() && WritePart(*part, output) ? 0 : 2;
 }
 
 int C3DSolidExporter::BuildProfilePart(int module, MyModule& record, const CModuleInfo& info, bool compartment)
@@ -407,7 +410,7 @@ int C3DSolidExporter::PreparePanelPart(const QString& name, const MyModule::Pane
     part->code = panel.codice;
     part->mass = panel.spessoreExport * panel.area / 1000 * kPanelDensity;
     part->cuts = PanelCuts(panel, lavorazioniPannelli);
-    if (!WriteSolidPart(*part, output)) {
+    if (!WritePart(*part, output)) {
         QFile::remove(output);
         return 1;
     }
@@ -452,6 +455,18 @@ void C3DSolidExporter::TurnOverAlong(int module)
     m_unwritten.insert(file);
 }
 
+bool C3DSolidExporter::WritePart(const SolidPart& part, const QString& file)
+{
+    const QString key = QDir::cleanPath(file);
+    auto written = WriteSolidPartAsRead(part, file);
+    if (!written) {
+        m_written.erase(key);
+        return false;
+    }
+    m_written.insert_or_assign(key, std::move(*written));
+    return true;
+}
+
 // The casing prices each module's panels and structure by weight; the model's parts are given the same: each panel
 // its share of the panels' weight by its area, the profiles and corners one density that weighs them as priced.
 void C3DSolidExporter::Weigh()
@@ -470,7 +485,8 @@ void C3DSolidExporter::Weigh()
     std::map<QString, SolidPart> panels, structure;
     double area = 0, volume = 0;
     for (const auto& [file, count] : uses) {
-        auto part = ReadSolidPart(file);
+        const auto written = m_written.find(QDir::cleanPath(file));
+        auto part = written != m_written.end() ? std::optional(written->second) : ReadSolidPart(file);
         if (!part)
             continue;
         if (part->generator == "panel" || part->generator == "door") {
@@ -486,12 +502,12 @@ void C3DSolidExporter::Weigh()
     if (panelWeight > 0 && area > 0)
         for (auto& [file, part] : panels) {
             part.mass = part.Parameter("LEN") * part.Parameter("ALT") / 1e6 * panelWeight / area;
-            WriteSolidPart(part, file);
+            WritePart(part, file);
         }
     if (structureWeight > 0 && volume > 0)
         for (auto& [file, part] : structure) {
             part.mass.reset();
             part.density = structureWeight / volume;
-            WriteSolidPart(part, file);
+            WritePart(part, file);
         }
 }

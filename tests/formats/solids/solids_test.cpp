@@ -59,6 +59,31 @@ TEST_F(SolidsTest, PartFileKeepsEverythingItSays)
     EXPECT_TRUE(error.contains("teapot"));
 }
 
+// The export weighs the parts it wrote without reading their files again: the part it keeps must be the file's, to
+// the rounding of every number and the capitals of every parameter's name.
+TEST_F(SolidsTest, APartWrittenIsKeptAsItsFileReadsBack)
+{
+    SolidPart part = Panel(1000.0 / 3, 2.0 / 3 * 1e6, 40.123456789012345);
+    part.parameters["sp2"] = 0.1 + 0.2;
+    part.envelope = {"LEN", "ALT", "SP"};
+    part.cuts = {{SolidCut::Shape::Rectangle, 1.0 / 7, 60, 70.00000000000001, 80, "FL2", 5.5}};
+    part.mass = 4.123456789012345;
+    part.density = 1e-13 / 3;
+    const auto kept = WriteSolidPartAsRead(part, Path("a.part"));
+    const auto back = ReadSolidPart(Path("a.part"));
+    ASSERT_TRUE(kept && back);
+    EXPECT_NE(kept->parameters, part.parameters); // the file rounds them
+    EXPECT_EQ(kept->generator, back->generator);
+    EXPECT_EQ(kept->parameters, back->parameters);
+    EXPECT_EQ(kept->envelope, back->envelope);
+    EXPECT_EQ(kept->cuts, back->cuts);
+    EXPECT_EQ(kept->mass, back->mass);
+    EXPECT_EQ(kept->density, back->density);
+    EXPECT_EQ(kept->colour, back->colour);
+
+    EXPECT_FALSE(WriteSolidPartAsRead(part, Path("missing/a.part")));
+}
+
 TEST_F(SolidsTest, GeneratorsMakeSolidsOfTheirSizes)
 {
     // Hand figures: a 1000 x 800 x 40 panel is 32 dm3; a 500 mm tube of side 40 with 2 mm walls is
