@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kUnitAssembly = "centrale1";
 constexpr const char* kStepFile = "centrale1.step";
 const QStringList kStructure{"profile", "corner", "omega"};
+const QStringList kPanels{"panel", "door"};
 constexpr double kPanelDensity = 40; // kg/m3 of the insulation, the weight of a panel that the casing did not price
 
 QString PartFile(const QString& folder, const QString& stem)
@@ -458,13 +459,27 @@ void C3DSolidExporter::TurnOverAlong(int module)
 bool C3DSolidExporter::WritePart(const SolidPart& part, const QString& file)
 {
     const QString key = QDir::cleanPath(file);
+    if (!kPanels.contains(part.generator) && !kStructure.contains(part.generator)) {
+        const bool written = WriteSolidPart(part, file);
+        if (written)
+            m_written.insert_or_assign(key, std::nullopt); // weighs what its template says
+        else
+            m_written.erase(key);
+        return written;
+    }
     auto written = WriteSolidPartAsRead(part, file);
     if (!written) {
         m_written.erase(key);
         return false;
     }
-    m_written.insert_or_assign(key, std::move(*written));
+    m_written.insert_or_assign(key, std::move(written));
     return true;
+}
+
+void C3DSolidExporter::WriteWeighedPart(const SolidPart& part, const QString& file)
+{
+    m_written.erase(QDir::cleanPath(file)); // a later weighing reads its file
+    WriteSolidPart(part, file);
 }
 
 // The casing prices each module's panels and structure by weight; the model's parts are given the same: each panel
@@ -486,10 +501,10 @@ void C3DSolidExporter::Weigh()
     double area = 0, volume = 0;
     for (const auto& [file, count] : uses) {
         const auto written = m_written.find(QDir::cleanPath(file));
-        auto part = written != m_written.end() ? std::optional(written->second) : ReadSolidPart(file);
+        auto part = written != m_written.end() ? written->second : ReadSolidPart(file);
         if (!part)
             continue;
-        if (part->generator == "panel" || part->generator == "door") {
+        if (kPanels.contains(part->generator)) {
             area += count * part->Parameter("LEN") * part->Parameter("ALT") / 1e6;
             panels[file] = *part;
         } else if (!kStructure.contains(part->generator)) {
@@ -502,12 +517,12 @@ void C3DSolidExporter::Weigh()
     if (panelWeight > 0 && area > 0)
         for (auto& [file, part] : panels) {
             part.mass = part.Parameter("LEN") * part.Parameter("ALT") / 1e6 * panelWeight / area;
-            WritePart(part, file);
+            WriteWeighedPart(part, file);
         }
     if (structureWeight > 0 && volume > 0)
         for (auto& [file, part] : structure) {
             part.mass.reset();
             part.density = structureWeight / volume;
-            WritePart(part, file);
+            WriteWeighedPart(part, file);
         }
 }

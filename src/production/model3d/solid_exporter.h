@@ -146,8 +146,11 @@ private:
                                     const ModuleBox& box, int axis);
     /// Gives the structure and the panels the weights that the casing priced, before the STEP file is written.
     void Weigh();
-    /// Writes a part file of this export and keeps the part as the file holds it, for `Weigh`.
+    /// Writes a part file of this export and keeps what `Weigh` needs of it: a panel or a structure part as the file
+    /// holds it, of any other part that it is none.
     bool WritePart(const SolidPart& part, const QString& file);
+    /// Writes a part with its weight.
+    void WriteWeighedPart(const SolidPart& part, const QString& file);
 
     std::optional<SolidAssembly> m_unit;
     std::vector<int> m_built; ///< numbers of the modules placed in the unit assembly
@@ -161,7 +164,8 @@ private:
     std::set<QString> m_unwritten;
     /// Each part file as read, and its box in its own frame, made once.
     std::map<QString, std::optional<SolidPart>> m_parts;
-    /// Each part file that this export wrote, by its clean path, as the file reads back.
-    std::map<QString, SolidPart> m_written;
+    /// Each part file that this export wrote, by its clean path: a panel or a structure part as the file reads back,
+    /// nothing for a part that `Weigh` leaves as it is.
+    std::map<QString, std::optional<SolidPart>> m_written;
     std::map<QString, std::optional<SolidBox>> m_partBounds;
 };
