@@ -170,7 +170,7 @@ void CZELView::paintEvent(QPaintEvent*)
         return PaintInvitation(painter);
     }
 
-    // Laid out anew at every paint: not every change of a section reaches the strip, and a repaint shows it.
+    // Laid out anew at every paint, so that a repaint shows the unit as it is now, whatever changed in it.
     m_shown = std::make_unique<Picture>(*this);
     const Picture& picture = *m_shown;
     painter.save();

@@ -2,6 +2,7 @@
 // and a move over it costs far less than laying the unit out.
 
 #include "model/offer/unit_drawing.h"
+#include "support/inked_pictures.h"
 #include "support/sample_offers.h"
 #include "support/ui/driver.h"
 #include "support/ui/flow_test.h"
@@ -94,21 +95,10 @@ protected:
             QApplication::sendEvent(&Strip(), &leave);
             const QImage plain = Shown();
             MoveTo(centre);
-            EXPECT_TRUE(rect.toAlignedRect().adjusted(-1, -1, 1, 1).contains(ChangedPixels(plain, Shown())))
+            EXPECT_TRUE(rect.toAlignedRect().adjusted(-1, -1, 1, 1).contains(DifferingPixels(plain, Shown())))
                 << after << ": the highlight of section " << section->GetPosition() << " stands where it is drawn";
         }
         EXPECT_GT(found, 1) << after;
-    }
-
-    /// The bounds of the pixels that differ.
-    static QRect ChangedPixels(const QImage& before, const QImage& after)
-    {
-        QRect changed;
-        for (int y = 0; y < before.height(); ++y)
-            for (int x = 0; x < before.width(); ++x)
-                if (before.pixel(x, y) != after.pixel(x, y))
-                    changed |= QRect(x, y, 1, 1);
-        return changed;
     }
 };
 
