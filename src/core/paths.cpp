@@ -2,6 +2,7 @@
 
 #include "build_settings.h"
 #include "core/file_walk.h"
+#include "core/kept_while_same.h"
 #include "core/profile.h"
 #include "core/replace_file.h"
 
@@ -14,7 +15,6 @@
 #include <QTemporaryFile>
 
 #include <map>
-#include <mutex>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -124,27 +124,16 @@ std::optional<FolderStamp> StampOf(const QString& folder)
 /// is listed each time.
 Listing CurrentListing(const QString& folder)
 {
-    struct Kept {
-        FolderStamp stamp;
-        Listing listing;
-    };
-    static std::mutex guard;
-    static std::map<QString, Kept> kept;
+    static KeptWhileSame<FolderStamp, Listing> kept;
     const std::optional<FolderStamp> stamp = StampOf(folder);
-    if (stamp) {
-        const std::scoped_lock lock(guard);
-        if (const auto found = kept.find(folder); found != kept.end() && found->second.stamp == *stamp)
-            return found->second.listing;
-    }
+    if (stamp)
+        if (std::optional<Listing> listing = kept.Find(folder, *stamp))
+            return std::move(*listing);
     bool withLinks = false;
     Listing listing = ReadListing(folder, &withLinks);
     constexpr qint64 kNSecsPerMSec = 1'000'000;
     const bool settled = stamp && FileMark{0, stamp->modifiedNSecs / kNSecsPerMSec}.IsSettled();
-    const std::scoped_lock lock(guard);
-    if (settled && !withLinks)
-        kept[folder] = {*stamp, listing};
-    else
-        kept.erase(folder);
+    kept.Update(folder, stamp.value_or(FolderStamp{}), listing, settled && !withLinks);
     return listing;
 }
 
