@@ -14,6 +14,7 @@ struct FileMark {
     /// Whether the file was last written long enough ago that a further write would change its time, as the clock of
     /// a file system is coarse.
     bool IsSettled() const;
+    bool operator==(const FileMark&) const = default;
 };
 FileMark MarkOf(const QString& path);
 

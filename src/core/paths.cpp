@@ -1,6 +1,8 @@
 #include "core/paths.h"
 
 #include "build_settings.h"
+#include "core/file_walk.h"
+#include "core/kept_while_same.h"
 #include "core/profile.h"
 #include "core/replace_file.h"
 
@@ -14,6 +16,7 @@
 
 #include <map>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -74,15 +77,16 @@ struct Listing {
 /// Each folder's listing by path.
 using Listings = std::map<QString, Listing>;
 
-const Listing& ListingOf(const QString& folder, Listings& listings)
+/// The folder's entries as they stand now; `withLinks` tells whether one is a link, which can change what it leads to
+/// without the folder changing.
+Listing ReadListing(const QString& folder, bool* withLinks)
 {
-    const auto [known, isNew] = listings.try_emplace(folder);
-    if (!isNew)
-        return known->second;
-    Listing& listing = known->second;
+    Listing listing;
+    *withLinks = false;
     const QFileInfoList entries =
         QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& entry : entries) {
+        *withLinks = *withLinks || entry.isSymLink();
         const QString name = entry.fileName();
         const Listing::Kind kind = entry.isFile()  ? Listing::Kind::File
                                    : entry.isDir() ? Listing::Kind::Folder
@@ -95,6 +99,50 @@ const Listing& ListingOf(const QString& folder, Listings& listings)
             listing.folded.insert(key, name);
     }
     return listing;
+}
+
+/// What changes whenever an entry of a folder is added, removed or renamed: the folder itself and its time of change.
+struct FolderStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    qint64 modifiedNSecs = 0;
+    bool operator==(const FolderStamp&) const = default;
+};
+
+std::optional<FolderStamp> StampOf(const QString& folder)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+        return std::nullopt;
+    constexpr qint64 kNSecsPerSec = 1'000'000'000;
+    return FolderStamp{status.st_dev, status.st_ino, status.st_mtim.tv_sec * kNSecsPerSec + status.st_mtim.tv_nsec};
+}
+
+/// A folder's listing, kept from one lookup scope to the next while the folder stays as it was: each print or export
+/// looks into the same supplied folders, and one look at a folder's time of change replaces listing it again. A
+/// folder changed a moment ago, whose time a coarse clock might not move at the next change, or one that holds links,
+/// is listed each time.
+Listing CurrentListing(const QString& folder)
+{
+    static KeptWhileSame<FolderStamp, Listing> kept;
+    const std::optional<FolderStamp> stamp = StampOf(folder);
+    if (stamp)
+        if (std::optional<Listing> listing = kept.Find(folder, *stamp))
+            return std::move(*listing);
+    bool withLinks = false;
+    Listing listing = ReadListing(folder, &withLinks);
+    constexpr qint64 kNSecsPerMSec = 1'000'000;
+    const bool settled = stamp && FileMark{0, stamp->modifiedNSecs / kNSecsPerMSec}.IsSettled();
+    kept.Update(folder, stamp.value_or(FolderStamp{}), listing, settled && !withLinks);
+    return listing;
+}
+
+const Listing& ListingOf(const QString& folder, Listings& listings)
+{
+    const auto [known, isNew] = listings.try_emplace(folder);
+    if (isNew)
+        known->second = CurrentListing(folder);
+    return known->second;
 }
 
 /// The entry of a folder that bears the name in any letter case, or nothing. With `listings`, each folder is listed

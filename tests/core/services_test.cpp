@@ -8,12 +8,14 @@
 #include "support/sample_test.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QScopeGuard>
 
 #include <future>
+#include <sys/time.h>
 
 using ServicesTest = SampleTest;
 
@@ -48,6 +50,35 @@ TEST_F(ServicesTest, ALookupScopeKeepsItsAnswersOnlyForSuppliedFoldersAndOnlyWhi
         EXPECT_EQ(FindFile(Folder::Documents, "late.txt"), document) << "a folder that the program writes";
     }
     EXPECT_EQ(FindFile(Folder::Reports, "late.ogl"), layout);
+}
+
+// A folder's listing outlives its scope only while the folder stays as it was: a file added in between, or a link whose
+// file went away (which leaves the folder as it was), is seen by the next scope.
+TEST_F(ServicesTest, TheNextLookupScopeSeesWhatChangedInAFolderListedBefore)
+{
+    const QString own = FolderPath(Folder::Reports);
+    const QString elsewhere = FolderPath(Folder::Documents) + "target.ogl";
+    WriteFile(own + "first.ogl", "x");
+    WriteFile(elsewhere, "x");
+    ASSERT_TRUE(QDir().mkpath(own + "Links"));
+    ASSERT_TRUE(QFile::link(elsewhere, own + "Links/linked.ogl"));
+    // As if both folders had been written an hour ago, long enough for any file system's clock.
+    constexpr int kHour = 3600;
+    const timeval before{QDateTime::currentSecsSinceEpoch() - kHour, 0};
+    for (const QString& folder : {own, own + "Links"}) {
+        const timeval times[2] = {before, before};
+        ASSERT_EQ(::utimes(QFile::encodeName(folder).constData(), times), 0);
+    }
+    {
+        const FileLookupScope scope;
+        EXPECT_EQ(FindFile(Folder::Reports, "second.ogl"), "");
+        EXPECT_EQ(FindFile(Folder::Reports, "links/linked.ogl"), own + "Links/linked.ogl");
+    }
+    WriteFile(own + "Second.ogl", "x");
+    ASSERT_TRUE(QFile::remove(elsewhere));
+    const FileLookupScope scope;
+    EXPECT_EQ(FindFile(Folder::Reports, "second.ogl"), own + "Second.ogl");
+    EXPECT_EQ(FindFile(Folder::Reports, "links/linked.ogl"), "");
 }
 
 // Inside a scope, a name is answered from its folders' listings: it must find what a lookup on its own finds.

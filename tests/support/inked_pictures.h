@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <algorithm>
@@ -43,4 +44,15 @@ inline Columns ColumnsOf(const QImage& image, QRgb colour)
                 found.last = std::max(found.last, x);
             }
     return found.last < 0 ? Columns{} : found;
+}
+
+/// Where two pictures of the same size differ: the bounds of the pixels that do, empty when they are alike.
+inline QRect DifferingPixels(const QImage& one, const QImage& other)
+{
+    QRect found;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x)
+            if (one.pixel(x, y) != other.pixel(x, y))
+                found |= QRect(x, y, 1, 1);
+    return found;
 }

@@ -56,13 +56,13 @@ void CExcelExchange::Write(int sheetIndex, int lastColumn)
         for (const auto& [column, cell] : m_grid.Row(row).cells) {
             if (column > lastColumn || cell.kind != CellKind::Text || cell.text.isEmpty())
                 continue;
-            if (cell.number)
-                sheet.grid.SetNumber(row, column, *cell.number);
-            else
-                sheet.grid.SetText(row, column, cell.text);
+            // A number comes with the text that the page grid made of it, which is not made again.
+            sheet.grid.SetText(row, column, cell.text);
+            GridCell& written = sheet.grid.Cell(row, column);
+            written.number = cell.number;
             sheet.formulas.erase({row, column});
             SheetCellFormat format = sheet.FormatAt(row, column);
-            SharedStyle& target = sheet.grid.Cell(row, column).style;
+            SharedStyle& target = written.style;
             CellStyle style = *target;
             WriteAttributes(cell.style, style, format);
             if (last && **last == style)

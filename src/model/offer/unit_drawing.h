@@ -24,7 +24,8 @@ struct DrawingOptions {
 /// The side view of the current unit: the chain of its section symbols, on one deck or two.
 ///
 /// The constructor lays the drawing out in units of its own, in which a deck is `kDeckHeight` high and y grows
-/// downwards. It refers to the sections, so it is made anew whenever the unit changes, which is cheap.
+/// downwards. It refers to the sections, so it is made anew whenever the unit changes. Laying out a unit of many
+/// sections takes a while: whoever asks it often keeps one for as long as the unit stays as it is.
 class UnitDrawing {
 public:
     static constexpr double kDeckHeight = 100;

@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/installation/source_files.h"
+#include "core/kept_while_same.h"
 #include "core/messages.h"
 #include "core/paths.h"
 #include "core/texts.h"
@@ -17,7 +18,6 @@
 #include <QHash>
 
 #include <map>
-#include <mutex>
 
 namespace bills {
 
@@ -84,26 +84,13 @@ QString FindPicture(const QString& name)
 /// base frames places the same few, and the spreadsheet writer knows a picture again by the bytes it was handed.
 QByteArray PictureFileBytes(const QString& path)
 {
-    struct Kept {
-        FileMark file;
-        QByteArray bytes;
-    };
-    static std::mutex guard;
-    static std::map<QString, Kept> kept;
+    static KeptWhileSame<FileMark, QByteArray> kept;
     const FileMark file = MarkOf(path);
-    {
-        const std::scoped_lock lock(guard);
-        if (const auto found = kept.find(path);
-            found != kept.end() && found->second.file.size == file.size && found->second.file.modified == file.modified)
-            return found->second.bytes;
-    }
+    if (std::optional<QByteArray> bytes = kept.Find(path, file))
+        return std::move(*bytes);
     QFile reader(path);
     const QByteArray bytes = reader.open(QIODevice::ReadOnly) ? reader.readAll() : QByteArray();
-    const std::scoped_lock lock(guard);
-    if (!bytes.isEmpty() && file.IsSettled())
-        kept[path] = {file, bytes};
-    else
-        kept.erase(path);
+    kept.Update(path, file, bytes, !bytes.isEmpty() && file.IsSettled());
     return bytes;
 }
 

@@ -70,6 +70,19 @@ struct CZELView::Picture {
         return place == drawing.Places().end() ? QRectF() : toWidget.mapRect(place->Span());
     }
 
+    /// Whether it draws the offer's sections as the list has them now. A section inserted, moved or gone without a
+    /// repaint makes it stale, and its places may point at sections that are no more.
+    bool DrawsSectionsOf(const COffer& offer) const
+    {
+        const std::vector<UnitDrawing::Place>& places = drawing.Places();
+        if (std::ssize(places) != offer.GetSectionCount())
+            return false;
+        for (int index = 0; index < std::ssize(places); ++index)
+            if (places[index].section != offer.GetSection(index))
+                return false;
+        return true;
+    }
+
     UnitDrawing drawing;
     QTransform toWidget;
 };
@@ -93,20 +106,34 @@ CZELView::~CZELView()
 void CZELView::Select(CBaseSect* section)
 {
     m_selected = section;
-    m_selectedChanges = section ? section->Selection().Subscribe([this] { update(); }) : nullptr;
+    // The state mark beside the section may change, and with it the drawing's bounds.
+    m_selectedChanges = section ? section->Selection().Subscribe([this] { Redraw(); }) : nullptr;
     update();
 }
 
 QRectF CZELView::SectionRect(const CBaseSect& section) const
 {
-    return Picture(*this).RectOf(section);
+    return Shown().RectOf(section);
+}
+
+const CZELView::Picture& CZELView::Shown() const
+{
+    if (!m_shown || !m_shown->DrawsSectionsOf(m_document.Offer()))
+        m_shown = std::make_unique<Picture>(*this);
+    return *m_shown;
+}
+
+void CZELView::Redraw()
+{
+    m_shown.reset();
+    update();
 }
 
 CBaseSect* CZELView::SectionAt(QPointF point) const
 {
     if (m_document.Offer().modes.m_bLoading)
         return nullptr;
-    const Picture picture(*this);
+    const Picture& picture = Shown();
     return picture.drawing.SectionAt(picture.toWidget.inverted().map(point));
 }
 
@@ -126,7 +153,7 @@ void CZELView::OnSectionRemoving(CBaseSect& section)
         EndDrag();
         Select(nullptr);
     }
-    update();
+    Redraw();
 }
 
 void CZELView::paintEvent(QPaintEvent*)
@@ -138,15 +165,25 @@ void CZELView::paintEvent(QPaintEvent*)
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (offer.GetSectionCount() == 0)
+    if (offer.GetSectionCount() == 0) {
+        m_shown.reset();
         return PaintInvitation(painter);
+    }
 
-    const Picture picture(*this);
+    // Laid out anew at every paint, so that a repaint shows the unit as it is now, whatever changed in it.
+    m_shown = std::make_unique<Picture>(*this);
+    const Picture& picture = *m_shown;
     painter.save();
     painter.setTransform(picture.toWidget, true);
     picture.drawing.DrawUnit(painter);
     painter.restore();
     PaintHighlights(painter, picture);
+}
+
+void CZELView::resizeEvent(QResizeEvent* event)
+{
+    m_shown.reset();
+    QWidget::resizeEvent(event);
 }
 
 void CZELView::PaintInvitation(QPainter& painter) const

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QMenu;
 
 /// The strip: the side view of the current unit, fitted to the window, with each section's state mark. A click or the
@@ -29,8 +31,8 @@ public:
     /// Writes the drawing as a bitmap among the print pictures. Answers the file, or nothing after a message.
     QString SaveUnitBitmap() const;
 
-    void OnUpdate(const HintMessage&) override { update(); }
-    void OnUnitChanged() override { update(); }
+    void OnUpdate(const HintMessage&) override { Redraw(); }
+    void OnUnitChanged() override { Redraw(); }
     void OnSectionRemoving(CBaseSect& section) override;
 
 signals:
@@ -40,6 +42,7 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -50,6 +53,11 @@ protected:
 private:
     struct Picture;
 
+    /// What was painted last, which is what the user sees and points at; laid out now when nothing of this unit is
+    /// painted yet.
+    const Picture& Shown() const;
+    /// Lets go of the picture shown and paints the unit anew.
+    void Redraw();
     CBaseSect* SectionAt(QPointF point) const;
     void PaintInvitation(QPainter& painter) const;
     void PaintHighlights(QPainter& painter, const Picture& picture) const;
@@ -62,4 +70,6 @@ private:
     SectionSelection::Subscription m_selectedChanges; ///< Keeps the state mark up to date.
     std::optional<QPointF> m_pressedAt;
     bool m_dragging = false;
+    /// Laying the unit out costs far more than a hit test: the pointer's moves and the tool tips ask this one.
+    mutable std::unique_ptr<Picture> m_shown;
 };

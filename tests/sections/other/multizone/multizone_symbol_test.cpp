@@ -2,6 +2,7 @@
 
 #include "model/sections/accessory_ids.h"
 #include "model/sections/section_symbol.h"
+#include "support/inked_pictures.h"
 #include "support/sample_test.h"
 #include "support/test_unit.h"
 
@@ -34,17 +35,6 @@ protected:
         return image;
     }
 
-    /// Where two sketches differ: the least x and y, the greatest x and y; empty when they are alike.
-    static QRect Difference(const QImage& a, const QImage& b)
-    {
-        QRect found;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x)
-                if (a.pixel(x, y) != b.pixel(x, y))
-                    found |= QRect(x, y, 1, 1);
-        return found;
-    }
-
     /// The band of the hot deck's damper above the cell, and of the cold deck's in it, widened by the pixels of
     /// smoothing and the pen.
     static QRect Band(double from, double to, double x1, double x2)
@@ -69,13 +59,13 @@ TEST_F(MultizoneSymbolTest, EachDecksPartsStandInItsOwnBandBesideItsDamper)
     const double coldTop = kBottom - 0.77 * kHeight, coldBottom = kBottom - 0.18 * kHeight;
 
     zones->HotDamper().SetValAccessorio(acc::RecoveryDamperGrille, val::RecoveryDamperGrille);
-    const QRect grille = Difference(bare, Sketch("hot_grille"));
+    const QRect grille = DifferingPixels(bare, Sketch("hot_grille"));
     ASSERT_FALSE(grille.isEmpty());
     EXPECT_TRUE(Band(hotTop, hotBottom, end - kHeight, end).contains(grille)) << "before the face";
 
     zones->HotDamper().SetValAccessorio(acc::RecoveryDamperGrille, -1);
     zones->ColdDamper().SetValAccessorio(acc::RecoveryDamperJoint, val::RecoveryDamperJoint);
-    const QRect joint = Difference(bare, Sketch("cold_joint"));
+    const QRect joint = DifferingPixels(bare, Sketch("cold_joint"));
     ASSERT_FALSE(joint.isEmpty());
     EXPECT_TRUE(Band(coldTop, coldBottom, end, end + kHeight).contains(joint)) << "past the damper";
     EXPECT_GT(joint.left(), end + 2) << "the damper's picture stands between";
@@ -87,7 +77,7 @@ TEST_F(MultizoneSymbolTest, AnOpeningWithoutBladesHasNoDamperPicture)
     const double end = zones->Symbol().box.right();
     zones->HotDamper().SetValAccessorio(acc::RecoveryDamperKind, val::NoRecoveryDamper);
     // Past the outlet end the hot deck's damper picture is gone, and nothing else changed.
-    const QRect gone = Difference(bare, Sketch("hot_opening"));
+    const QRect gone = DifferingPixels(bare, Sketch("hot_opening"));
     ASSERT_FALSE(gone.isEmpty());
     EXPECT_TRUE(Band(kTop - 0.72 * kHeight, kTop - 0.13 * kHeight, end, end + kHeight).contains(gone));
 }
