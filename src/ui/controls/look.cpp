@@ -2,6 +2,7 @@
 
 #include "core/data_faults.h"
 #include "core/paths.h"
+#include "ui/controls/look/look_part.h"
 
 #include <QApplication>
 #include <QFile>
@@ -15,15 +16,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
 const char* const kStyleSheet = R"(
-QGroupBox { background: white; border: 1px solid @border; border-radius: 4px; padding-top: 24px; font-weight: bold; }
-QGroupBox::title { subcontrol-origin: padding; left: 10px; top: 6px; color: @accent; }
-QGroupBox::title:disabled { color: @disabled; }
-QGroupBox[flat="true"] { background: transparent; border: none; padding-top: 0; }
-
+/* Inputs */
 QLineEdit, QPlainTextEdit, QComboBox { background: white; border: 1px solid @outline; border-radius: 3px; }
 QLineEdit { padding: 2px 3px; }
 QComboBox { padding: 3px 2px 3px 5px; combobox-popup: 0; }
@@ -37,6 +35,11 @@ QComboBox QAbstractItemView { border: 1px solid @outline; }
 QAbstractItemView QLineEdit, QAbstractItemView QComboBox { border-radius: 0; }
 QAbstractSpinBox QLineEdit, QComboBox QLineEdit { border: none; padding: 0; }
 
+/* Buttons */
+QGroupBox { background: white; border: 1px solid @border; border-radius: 4px; padding-top: 24px; font-weight: bold; }
+QGroupBox::title { subcontrol-origin: padding; left: 10px; top: 6px; color: @accent; }
+QGroupBox::title:disabled { color: @disabled; }
+QGroupBox[flat="true"] { background: transparent; border: none; padding-top: 0; }
 QPushButton { background: white; border: 1px solid @outline; border-radius: 3px; padding: 4px 12px; }
 QDialogButtonBox QPushButton { min-width: 56px; }
 QPushButton:hover, QPushButton:focus { border-color: @accent; }
@@ -44,33 +47,32 @@ QPushButton:pressed, QPushButton:checked { background: @pale; }
 QPushButton[main="true"] { background: @accent; border-color: @accent; color: white; font-weight: bold; }
 QPushButton[main="true"]:hover, QPushButton[main="true"]:focus { background: @dark; border-color: @text; }
 QPushButton:disabled, QPushButton[main="true"]:disabled { background: @window; border-color: @border; color: @disabled; }
+QToolButton[autoRaise="true"] { border: 1px solid transparent; border-radius: 3px; padding: 3px; }
+QToolButton[autoRaise="true"]:hover, QToolButton[autoRaise="true"]:checked { background: @pale; }
+QToolButton[autoRaise="true"]:pressed, QToolButton[autoRaise="true"]:focus { border-color: @accent; }
+QProgressBar { background: #e4e9ef; border: none; border-radius: 3px; max-height: 8px; }
+QProgressBar::chunk { background: @accent; border-radius: 3px; }
+QToolTip { background: white; color: @text; border: 1px solid @outline; padding: 3px; }
 
+/* Panes */
 QTabWidget::pane { border: none; border-top: 1px solid @border; top: -1px; }
 QTabBar::tab { background: transparent; color: @muted; border: none; border-bottom: 2px solid transparent; padding: 5px 12px; }
 QTabBar::tab:hover { background: @pale; }
 QTabBar::tab:selected { color: @accent; border-bottom-color: @accent; }
 QTabBar::tab:disabled { color: @disabled; }
-
 QTableView, QTreeView, QListView { border: 1px solid @border; gridline-color: #e6eaee; }
 QTreeView#properties { border: none; }
 QHeaderView { background: #eaeef3; }
 QHeaderView::section { background: #eaeef3; border: none; border-right: 1px solid @border;
                        border-bottom: 1px solid @border; padding: 3px 6px; }
-
 QMenuBar, QToolBar { background: white; }
 QMenuBar::item:selected { background: @pale; }
 QToolBar { border: none; border-bottom: 1px solid @border; padding: 2px 4px; spacing: 2px; }
 QToolBar::separator { background: @border; width: 1px; height: 1px; margin: 5px; }
-QToolButton[autoRaise="true"] { border: 1px solid transparent; border-radius: 3px; padding: 3px; }
-QToolButton[autoRaise="true"]:hover, QToolButton[autoRaise="true"]:checked { background: @pale; }
-QToolButton[autoRaise="true"]:pressed, QToolButton[autoRaise="true"]:focus { border-color: @accent; }
 QDockWidget::title { background: #e4e9ef; padding: 4px 8px; }
 QMainWindow::separator { background: @border; width: 3px; height: 3px; }
 QStatusBar { border-top: 1px solid @border; }
 QStatusBar::item { border: none; }
-QProgressBar { background: #e4e9ef; border: none; border-radius: 3px; max-height: 8px; }
-QProgressBar::chunk { background: @accent; border-radius: 3px; }
-QToolTip { background: white; color: @text; border: 1px solid @outline; padding: 3px; }
 )";
 
 QPalette Palette()
@@ -151,10 +153,15 @@ constexpr QStyle::StandardPixmap kSpareButtonIcons[] = {
     QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
     QStyle::SP_TitleBarNormalButton, QStyle::SP_TitleBarCloseButton, QStyle::SP_DockWidgetCloseButton};
 
-/// Fusion, with the icons of its spare buttons read when they are drawn.
+/// Fusion, with the program's look drawn by its parts, and the icons of its spare buttons read when they are drawn.
 class ProgramStyle : public QProxyStyle {
 public:
-    ProgramStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    ProgramStyle() : QProxyStyle(QStyleFactory::create("Fusion"))
+    {
+        m_parts.push_back(MakeInputsLook());
+        m_parts.push_back(MakeButtonsLook());
+        m_parts.push_back(MakePanesLook());
+    }
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
     {
@@ -166,6 +173,104 @@ public:
         return QIcon(new DeferredIconEngine(
             [base = QPointer(baseStyle()), icon, drawn] { return base ? base->standardIcon(icon, &drawn) : QIcon(); }));
     }
+
+    void polish(QWidget* widget) override
+    {
+        QProxyStyle::polish(widget);
+        for (const auto& part : m_parts)
+            part->Polish(widget);
+    }
+    void unpolish(QWidget* widget) override
+    {
+        for (const auto& part : m_parts)
+            part->Unpolish(widget);
+        QProxyStyle::unpolish(widget);
+    }
+    using QProxyStyle::polish;
+    using QProxyStyle::unpolish;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (!Taken([&](const LookPart& part) { return part.DrawPrimitive(*this, element, option, painter, widget); }))
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (!Taken([&](const LookPart& part) { return part.DrawControl(*this, element, option, painter, widget); }))
+            QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        if (!Taken(
+                [&](const LookPart& part) { return part.DrawComplexControl(*this, control, option, painter, widget); }))
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (auto rect =
+                First([&](const LookPart& part) { return part.SubElementRect(*this, element, option, widget); }))
+            return *rect;
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override
+    {
+        if (auto rect =
+                First([&](const LookPart& part) { return part.SubControlRect(*this, control, option, sub, widget); }))
+            return *rect;
+        return QProxyStyle::subControlRect(control, option, sub, widget);
+    }
+    SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex* option, const QPoint& point,
+                                     const QWidget* widget) const override
+    {
+        if (auto sub = First([&](const LookPart& part) {
+                return part.HitTestComplexControl(*this, control, option, point, widget);
+            }))
+            return *sub;
+        return QProxyStyle::hitTestComplexControl(control, option, point, widget);
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (auto value = First([&](const LookPart& part) { return part.PixelMetric(*this, metric, option, widget); }))
+            return *value;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override
+    {
+        if (auto value =
+                First([&](const LookPart& part) { return part.SizeFromContents(*this, type, option, size, widget); }))
+            return *value;
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (auto value =
+                First([&](const LookPart& part) { return part.StyleHint(*this, hint, option, widget, returned); }))
+            return *value;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+private:
+    bool Taken(const std::function<bool(const LookPart&)>& draw) const
+    {
+        return std::ranges::any_of(m_parts, [&](const auto& part) { return draw(*part); });
+    }
+    /// The first part's answer, if a part gives one.
+    template <typename Ask>
+    auto First(const Ask& ask) const -> decltype(ask(std::declval<const LookPart&>()))
+    {
+        for (const auto& part : m_parts)
+            if (auto answer = ask(*part))
+                return answer;
+        return {};
+    }
+
+    std::vector<std::unique_ptr<LookPart>> m_parts;
 };
 
 } // namespace
