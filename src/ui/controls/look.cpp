@@ -36,8 +36,6 @@ QAbstractItemView QLineEdit, QAbstractItemView QComboBox { border-radius: 0; }
 QAbstractSpinBox QLineEdit, QComboBox QLineEdit { border: none; padding: 0; }
 
 /* Buttons */
-QProgressBar { background: #e4e9ef; border: none; border-radius: 3px; max-height: 8px; }
-QProgressBar::chunk { background: @accent; border-radius: 3px; }
 QToolTip { background: white; color: @text; border: 1px solid @outline; padding: 3px; }
 
 /* Panes */

@@ -4,12 +4,14 @@
 #include "ui/controls/look/look_part.h"
 
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyleOption>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -364,8 +366,55 @@ QRect ProgressLabelRect(const QStyleOptionProgressBar& bar)
     return QStyle::alignedRect(Qt::LeftToRight, bar.textAlignment, bar.fontMetrics.size(0, bar.text), bar.rect);
 }
 
-/// The accent's share of the groove, from the start of the bar's direction.
-void DrawProgressChunk(const QStyleOptionProgressBar& bar, QPainter* painter)
+/// A busy bar's sweep: the accent's half of the groove moves by 8 pixels 30 times a second, coming back in at the
+/// start as it leaves at the end, while the bar is shown.
+class BusySweep : public QObject {
+public:
+    static constexpr int kStepsPerSecond = 30;
+    static constexpr int kStep = 8;
+
+    explicit BusySweep(QWidget* bar) : QObject(bar), m_bar(bar)
+    {
+        m_clock.start();
+        m_timer.setTimerType(Qt::PreciseTimer);
+        connect(&m_timer, &QTimer::timeout, this, &BusySweep::Tick);
+        m_timer.start(1000 / (2 * kStepsPerSecond));
+    }
+
+    /// The bar's sweep, started when it is first drawn busy.
+    static BusySweep& Of(const QWidget* bar)
+    {
+        auto* widget = const_cast<QWidget*>(bar);
+        if (auto* sweep = widget->findChild<BusySweep*>(QString(), Qt::FindDirectChildrenOnly))
+            return *sweep;
+        return *new BusySweep(widget);
+    }
+    static void Stop(const QWidget* bar) { delete bar->findChild<BusySweep*>(QString(), Qt::FindDirectChildrenOnly); }
+
+    int Offset(int width) const { return Step() * kStep % width; }
+
+private:
+    int Step() const { return int(m_clock.elapsed() / (1000.0 / kStepsPerSecond)); }
+    void Tick()
+    {
+        if (!m_bar->isVisible() || m_bar->window()->isMinimized()) {
+            deleteLater();
+            return;
+        }
+        if (const int step = Step(); step != m_drawnStep) {
+            m_drawnStep = step;
+            m_bar->update();
+        }
+    }
+
+    QWidget* m_bar;
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+    int m_drawnStep = 0;
+};
+
+/// The accent's share of the groove, from the start of the bar's direction; a busy bar's half sweeps along it.
+void DrawProgressChunk(const QStyleOptionProgressBar& bar, QPainter* painter, const QWidget* widget)
 {
     painter->save();
     painter->setClipRect(bar.rect);
@@ -380,11 +429,28 @@ void DrawProgressChunk(const QStyleOptionProgressBar& bar, QPainter* painter)
     bool reverse = (!vertical && bar.direction == Qt::RightToLeft) || vertical;
     if (bar.invertedAppearance)
         reverse = !reverse;
-    const double share = double(qint64(bar.progress) - bar.minimum) / (qint64(bar.maximum) - bar.minimum);
+    const bool unknown = bar.minimum == bar.maximum;
+    const double share =
+        unknown ? 0.5 : double(qint64(bar.progress) - bar.minimum) / (qint64(bar.maximum) - bar.minimum);
     const int width = static_cast<int>(rect.width() * share);
-    if (width > 0) {
-        const QRect chunk(reverse ? rect.left() + rect.width() - width : rect.x(), rect.y(), width, rect.height());
+    const auto draw = [&](int x) {
+        const QRect chunk(x, rect.y(), width, rect.height());
         FillBackground(painter, turn.mapRect(QRectF(chunk)).toRect(), look::kAccent, 0, 3);
+    };
+    const bool busy = bar.minimum == 0 && bar.maximum == 0;
+    if (busy && width > 0) {
+        const int offset = widget ? BusySweep::Of(widget).Offset(rect.width()) : 0;
+        int x = reverse ? rect.left() + rect.width() - offset - width : rect.x() + offset;
+        draw(x);
+        x += reverse ? -width : width;
+        // What passed the end comes back in at the start.
+        if (reverse ? x < rect.left() : x > rect.right())
+            draw(reverse ? rect.right() - (rect.left() - x - width) : rect.left() + (x - rect.right() - width));
+    } else {
+        if (widget)
+            BusySweep::Stop(widget);
+        if (width > 0)
+            draw(reverse ? rect.left() + rect.width() - width : rect.x());
     }
     painter->restore();
 }
@@ -450,12 +516,11 @@ public:
         if ((element == QStyle::CE_ProgressBar || element == QStyle::CE_ProgressBarGroove ||
              element == QStyle::CE_ProgressBarContents || element == QStyle::CE_ProgressBarLabel) &&
             IsProgressBar(widget))
-            if (const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option);
-                bar && bar->minimum < bar->maximum) {
+            if (const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option)) {
                 switch (element) {
                 case QStyle::CE_ProgressBar: DrawProgressBar(style, *bar, painter, widget); break;
                 case QStyle::CE_ProgressBarGroove: FillBackground(painter, bar->rect, kGroove, 0, 3); break;
-                case QStyle::CE_ProgressBarContents: DrawProgressChunk(*bar, painter); break;
+                case QStyle::CE_ProgressBarContents: DrawProgressChunk(*bar, painter, widget); break;
                 default: DrawProgressLabel(style, *bar, painter); break;
                 }
                 return true;
