@@ -35,9 +35,6 @@ QComboBox QAbstractItemView { border: 1px solid @outline; }
 QAbstractItemView QLineEdit, QAbstractItemView QComboBox { border-radius: 0; }
 QAbstractSpinBox QLineEdit, QComboBox QLineEdit { border: none; padding: 0; }
 
-/* Buttons */
-QToolTip { background: white; color: @text; border: 1px solid @outline; padding: 3px; }
-
 /* Panes */
 QTabWidget::pane { border: none; border-top: 1px solid @border; top: -1px; }
 QTabBar::tab { background: transparent; color: @muted; border: none; border-bottom: 2px solid transparent; padding: 5px 12px; }

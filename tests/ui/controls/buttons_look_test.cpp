@@ -3,11 +3,13 @@
 #include "ui/controls/look/buttons_look.h"
 #include "ui/controls/progress_bar.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -109,6 +111,22 @@ TEST(ButtonsLook, AProgressBarIsAThinGrooveFilledWithTheAccentFromTheStart)
     EXPECT_EQ(image.height(), 8);
     EXPECT_EQ(image.pixelColor(50, 4), look::kAccent);
     EXPECT_EQ(image.pixelColor(150, 4), QColor(0xe4, 0xe9, 0xef));
+}
+
+TEST(ButtonsLook, AToolTipIsWhiteWithTheTextsColourAndRoomAroundIt)
+{
+    QToolTip::showText(QPoint(100, 100), "A tip");
+    QWidget* tip = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            tip = widget;
+    ASSERT_TRUE(tip);
+    const QImage image = tip->grab().toImage();
+    EXPECT_EQ(image.pixel(0, image.height() / 2), look::kBorder.darker(118).rgb());
+    EXPECT_EQ(image.pixelColor(2, image.height() / 2), QColor(Qt::white));
+    EXPECT_TRUE(Has(image, look::kText));
+    EXPECT_EQ(tip->contentsRect(), tip->rect().adjusted(4, 4, -4, -4));
+    QToolTip::hideText();
 }
 
 } // namespace

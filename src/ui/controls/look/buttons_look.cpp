@@ -334,8 +334,8 @@ bool IsRaisingToolButton(const QWidget* widget)
 
 bool PlainToolButton(const QStyleOptionToolButton& button)
 {
-    return !(button.features & (QStyleOptionToolButton::Arrow | QStyleOptionToolButton::Menu |
-                                QStyleOptionToolButton::HasMenu | QStyleOptionToolButton::MenuButtonPopup));
+    return !(button.features & (QStyleOptionToolButton::Menu | QStyleOptionToolButton::HasMenu |
+                                QStyleOptionToolButton::MenuButtonPopup));
 }
 
 void DrawToolButton(const QStyle& style, const QStyleOptionToolButton& button, QPainter* painter, const QWidget* widget)
@@ -481,6 +481,29 @@ void PolishProgressBar(QProgressBar* bar)
     bar->setPalette(palette);
 }
 
+// Tool tips: white, with a grey outline and 3 pixels within it.
+
+constexpr QMargins kTipFrame(4, 4, 4, 4);
+
+bool IsToolTip(const QWidget* widget)
+{
+    return widget && widget->inherits("QTipLabel");
+}
+
+void PolishToolTip(QWidget* tip)
+{
+    QPalette palette = tip->palette();
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window, QPalette::ToolTipBase})
+        palette.setColor(role, Qt::white);
+    for (const QPalette::ColorRole role :
+         {QPalette::ButtonText, QPalette::WindowText, QPalette::Text, QPalette::ToolTipText})
+        palette.setColor(role, look::kText);
+    QColor placeholder = look::kText;
+    placeholder.setAlpha((placeholder.alpha() + 1) / 2);
+    palette.setColor(QPalette::PlaceholderText, placeholder);
+    tip->setPalette(palette);
+}
+
 class ButtonsLook : public LookPart {
 public:
     void Polish(QWidget* widget) const override
@@ -488,6 +511,8 @@ public:
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             button->setAttribute(Qt::WA_Hover);
             PolishButtonPalette(button, IsMain(button));
+            if (InButtonBox(button))
+                button->setMinimumWidth(kDialogButtonMinWidth + kButtonPadding.left() + kButtonPadding.right() + 2);
             if (IsMain(button)) {
                 QFont font = button->font();
                 font.setBold(true);
@@ -500,6 +525,8 @@ public:
             PolishProgressBar(bar);
         } else if (IsRaisingToolButton(widget)) {
             widget->setAttribute(Qt::WA_Hover);
+        } else if (IsToolTip(widget)) {
+            PolishToolTip(widget);
         }
     }
 
@@ -526,6 +553,15 @@ public:
                 return true;
             }
         return false;
+    }
+
+    bool DrawPrimitive(const QProxyStyle&, QStyle::PrimitiveElement element, const QStyleOption* option,
+                       QPainter* painter, const QWidget* widget) const override
+    {
+        if (element != QStyle::PE_PanelTipLabel || !IsToolTip(widget))
+            return false;
+        DrawBox(painter, option->rect, {Qt::white, kOutline, 0});
+        return true;
     }
 
     bool DrawComplexControl(const QProxyStyle& style, QStyle::ComplexControl control, const QStyleOptionComplex* option,
@@ -565,6 +601,8 @@ public:
             (element == QStyle::SE_ToolButtonLayoutItem && IsRaisingToolButton(widget)) ||
             (element == QStyle::SE_ProgressBarLayoutItem && IsProgressBar(widget)))
             return option->rect;
+        if (element == QStyle::SE_ShapedFrameContents && IsToolTip(widget))
+            return option->rect.marginsRemoved(kTipFrame);
         if (IsProgressBar(widget) &&
             (element == QStyle::SE_ProgressBarGroove || element == QStyle::SE_ProgressBarContents))
             return option->rect;
@@ -596,6 +634,8 @@ public:
     std::optional<int> PixelMetric(const QProxyStyle&, QStyle::PixelMetric metric, const QStyleOption*,
                                    const QWidget* widget) const override
     {
+        if (metric == QStyle::PM_ToolTipLabelFrameWidth && IsToolTip(widget))
+            return kTipFrame.left();
         if (IsRaisingToolButton(widget)) {
             switch (metric) {
             case QStyle::PM_ButtonShiftHorizontal:
