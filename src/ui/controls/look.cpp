@@ -22,18 +22,7 @@ namespace {
 
 const char* const kStyleSheet = R"(
 /* Inputs */
-QLineEdit, QPlainTextEdit, QComboBox { background: white; border: 1px solid @outline; border-radius: 3px; }
-QLineEdit { padding: 2px 3px; }
-QComboBox { padding: 3px 2px 3px 5px; combobox-popup: 0; }
-QLineEdit:focus, QPlainTextEdit:focus, QComboBox:focus, QComboBox:hover { border-color: @accent; }
-QLineEdit[readOnly="true"] { background: @window; border-color: @border; }
-QLineEdit:disabled, QPlainTextEdit:disabled, QComboBox:disabled { background: @window; border-color: @border; }
-QComboBox::drop-down { border: none; width: 18px; }
-QComboBox::down-arrow { image: url("@arrow"); width: 12px; height: 12px; }
-QComboBox::down-arrow:disabled { image: none; }
 QComboBox QAbstractItemView { border: 1px solid @outline; }
-QAbstractItemView QLineEdit, QAbstractItemView QComboBox { border-radius: 0; }
-QAbstractSpinBox QLineEdit, QComboBox QLineEdit { border: none; padding: 0; }
 
 /* Buttons */
 QGroupBox { background: white; border: 1px solid @border; border-radius: 4px; padding-top: 24px; font-weight: bold; }
