@@ -261,7 +261,8 @@ bool IsField(const QWidget* widget)
 
 void InputsLook::Polish(QWidget* widget) const
 {
-    if (!IsField(widget))
+    // A spin box's text is drawn over the spin box, in its colours.
+    if (!IsField(widget) || qobject_cast<const QAbstractSpinBox*>(widget->parentWidget()))
         return;
     // The background colours the field's palette, which its parts and the texts in it take up.
     QWidget* inner = widget;
