@@ -19,6 +19,14 @@ QImage Shown(QWidget& field, QSize size = {})
     return field.grab().toImage();
 }
 
+template <typename Field>
+QWidget* Disabled()
+{
+    auto* field = new Field;
+    field->setEnabled(false);
+    return field;
+}
+
 TEST(InputsLook, FieldsShowTheirStateInTheirBackgroundAndOutline)
 {
     const struct {
@@ -35,28 +43,10 @@ TEST(InputsLook, FieldsShowTheirStateInTheirBackgroundAndOutline)
              return edit;
          },
          look::kWindow, look::kBorder},
-        {"disabled field",
-         [] {
-             auto* edit = new CEditH;
-             edit->setEnabled(false);
-             return edit;
-         },
-         look::kWindow, look::kBorder},
+        {"disabled field", Disabled<CEditH>, look::kWindow, look::kBorder},
         {"choice", [] { return new CFlatComboBox; }, Qt::white, kOutline},
-        {"disabled choice",
-         [] {
-             auto* combo = new CFlatComboBox;
-             combo->setEnabled(false);
-             return combo;
-         },
-         look::kWindow, look::kBorder},
-        {"disabled text box",
-         [] {
-             auto* text = new QPlainTextEdit;
-             text->setEnabled(false);
-             return text;
-         },
-         look::kWindow, look::kBorder},
+        {"disabled choice", Disabled<CFlatComboBox>, look::kWindow, look::kBorder},
+        {"disabled text box", Disabled<QPlainTextEdit>, look::kWindow, look::kBorder},
     };
     for (const auto& test : cases) {
         const std::unique_ptr<QWidget> field(test.make());

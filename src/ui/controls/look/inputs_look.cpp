@@ -5,11 +5,15 @@
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QCommonStyle>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStyleOption>
 
 namespace {
@@ -45,15 +49,27 @@ bool IsInnerEdit(const QWidget* widget)
     return Within(widget, QAbstractSpinBox::staticMetaObject) || Within(widget, QComboBox::staticMetaObject);
 }
 
+/// The list that a combo box opens.
+bool IsComboList(const QWidget* widget)
+{
+    return qobject_cast<const QAbstractItemView*>(widget) && Within(widget, QComboBox::staticMetaObject);
+}
+
 bool InItemView(const QWidget* widget)
 {
     return Within(widget, QAbstractItemView::staticMetaObject);
 }
 
+/// The width of a field's border: a spin box's or a combo box's line edit has none of its own.
+int BorderOf(const QWidget* widget)
+{
+    return qobject_cast<const QLineEdit*>(widget) && IsInnerEdit(widget) ? 0 : 1;
+}
+
 /// The frame of a field in the given state, drawn as its look's rules give it.
 Box BoxOf(const QWidget* widget, QStyle::State state)
 {
-    Box box{Qt::white, 1, kOutline, 3, {}};
+    Box box{Qt::white, BorderOf(widget), kOutline, 3, {}};
     const auto* edit = qobject_cast<const QLineEdit*>(widget);
     const bool combo = qobject_cast<const QComboBox*>(widget);
     if (edit)
@@ -70,10 +86,8 @@ Box BoxOf(const QWidget* widget, QStyle::State state)
         box.radius = 0;
     if (const QVariant own = widget ? widget->property(kBackgroundProperty) : QVariant(); own.isValid())
         box.background = own.value<QColor>();
-    if (edit && IsInnerEdit(widget)) {
-        box.border = 0;
+    if (box.border == 0)
         box.padding = {};
-    }
     return box;
 }
 
@@ -265,8 +279,8 @@ void InputsLook::Polish(QWidget* widget) const
     if (!IsField(widget) || qobject_cast<const QAbstractSpinBox*>(widget->parentWidget()))
         return;
     // The background colours the field's palette, which its parts and the texts in it take up.
-    QWidget* inner = widget;
-    if (auto* area = qobject_cast<QPlainTextEdit*>(widget))
+    const QWidget* inner = widget;
+    if (const auto* area = qobject_cast<const QPlainTextEdit*>(widget))
         inner = area->viewport();
     QPalette palette = widget->palette();
     const auto paint = [&](QPalette::ColorGroup group, QStyle::State state) {
@@ -279,9 +293,12 @@ void InputsLook::Polish(QWidget* widget) const
     paint(QPalette::Disabled, QStyle::State_None);
     paint(QPalette::Inactive, QStyle::State_Enabled);
     widget->setPalette(palette);
-    if (inner != widget) {
-        inner->setPalette(palette);
-        inner->setAutoFillBackground(false);
+    if (auto* area = qobject_cast<QPlainTextEdit*>(widget)) {
+        area->viewport()->setPalette(palette);
+        area->viewport()->setAutoFillBackground(false);
+        // Its scroll bars keep the program's colours, as the other scroll bars have them.
+        for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+            bar->setPalette(QApplication::palette(bar));
     }
 }
 
@@ -300,6 +317,14 @@ bool InputsLook::DrawControl(const QProxyStyle& style, QStyle::ControlElement el
 {
     if (element == QStyle::CE_ShapedFrame && qobject_cast<const QPlainTextEdit*>(widget)) {
         DrawBox(*painter, option->rect, BoxOf(widget, option->state));
+        return true;
+    }
+    // The list that a combo box opens has the box's outline, square.
+    if (element == QStyle::CE_ShapedFrame && IsComboList(widget)) {
+        const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
+        painter->setRenderHint(QPainter::Antialiasing);
+        DrawBorder(*painter, option->rect, Box{Qt::white, 1, kOutline, 0, {}});
+        painter->setRenderHint(QPainter::Antialiasing, antialiased);
         return true;
     }
     const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
@@ -374,31 +399,41 @@ std::optional<QRect> InputsLook::SubControlRect(const QProxyStyle&, QStyle::Comp
 std::optional<int> InputsLook::StyleHint(const QProxyStyle&, QStyle::StyleHint hint, const QStyleOption*,
                                          const QWidget* widget, QStyleHintReturn*) const
 {
-    if (hint != QStyle::SH_ComboBox_Popup || !qobject_cast<const QComboBox*>(widget))
+    if (!qobject_cast<const QComboBox*>(widget))
         return {};
-    return 0; // the list opens under the box, not as a menu
+    if (hint == QStyle::SH_ComboBox_Popup)
+        return 0; // the list opens under the box, not as a menu
+    if (hint == QStyle::SH_ComboBox_PopupFrameStyle)
+        return QFrame::NoFrame; // the list draws the outline
+    return {};
 }
 
 std::optional<QRect> InputsLook::SubElementRect(const QProxyStyle&, QStyle::SubElement element,
                                                 const QStyleOption* option, const QWidget* widget) const
 {
+    if (element == QStyle::SE_ShapedFrameContents && IsComboList(widget))
+        return option->rect.adjusted(1, 1, -1, -1);
     if (element != QStyle::SE_LineEditContents || !qobject_cast<const QLineEdit*>(widget))
         return {};
     return QStyle::visualRect(option->direction, option->rect, Inside(option->rect, BoxOf(widget, option->state)));
 }
 
-std::optional<int> InputsLook::PixelMetric(const QProxyStyle&, QStyle::PixelMetric metric, const QStyleOption* option,
+std::optional<int> InputsLook::PixelMetric(const QProxyStyle&, QStyle::PixelMetric metric, const QStyleOption*,
                                            const QWidget* widget) const
 {
     if (metric != QStyle::PM_DefaultFrameWidth || !IsField(widget))
         return {};
-    return BoxOf(widget, option ? option->state : QStyle::State_Enabled).border;
+    return BorderOf(widget);
 }
 
-std::optional<QSize> InputsLook::SizeFromContents(const QProxyStyle&, QStyle::ContentsType type,
+std::optional<QSize> InputsLook::SizeFromContents(const QProxyStyle& style, QStyle::ContentsType type,
                                                   const QStyleOption* option, const QSize& size,
                                                   const QWidget* widget) const
 {
+    // A spin box keeps the height that the common style gives it, three pixels more than Fusion's.
+    if (type == QStyle::CT_SpinBox && qobject_cast<const QAbstractSpinBox*>(widget))
+        if (auto* common = qobject_cast<QCommonStyle*>(style.baseStyle()))
+            return common->QCommonStyle::sizeFromContents(type, option, size, widget);
     if (type == QStyle::CT_ComboBox && qobject_cast<const QComboBox*>(widget))
         return Around(size, BoxOf(widget, option->state)) + QSize(kDropDownWidth + kComboTextMargin, 0);
     if (type != QStyle::CT_LineEdit || !qobject_cast<const QLineEdit*>(widget))
