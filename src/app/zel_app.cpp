@@ -2,6 +2,7 @@
 
 #include "app/font_loading.h"
 #include "app/splash.h"
+#include "core/database.h"
 #include "core/format.h"
 #include "core/installation/installation.h"
 #include "core/installation/installer.h"
@@ -121,6 +122,10 @@ bool CZELApp::InitInstance()
     OpenFanLibraries();
     RegisterRecoveryServers();
     ConnectToCloud(CloudManager());
+
+    // The new offer's currency, asked as the window is made, would be the archive's first statement and have SQLite
+    // read the archive's structure then: read now, while the fonts are still being listed, it is off the window's way.
+    CDBOfferte().ReadStructure();
 
     // The splash comes as the window is made, its first texts once the fonts are listed.
     WaitForFonts();

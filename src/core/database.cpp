@@ -421,6 +421,15 @@ QStringList CDBCmdBase::Tables()
     return names;
 }
 
+void CDBCmdBase::ReadStructure()
+{
+    if (!IsOpen())
+        return;
+    const QString error = m_session->lastError;
+    m_session->Fetch("SELECT count(*) FROM sqlite_master", {});
+    m_session->lastError = error;
+}
+
 bool CDBCmdBase::HasTable(const QString& table)
 {
     return !Columns(table).empty();

@@ -91,6 +91,10 @@ public:
     int RowsAffected() const;
 
     QStringList Tables();
+    /// Has SQLite read the database's structure now, where its first statement would read it: for a caller with time
+    /// to spare before that statement. Silent, LastError() as it was: a structure that cannot be read is reported by
+    /// the statements that need it. SQLite reads it again once another connection changes it.
+    void ReadStructure();
     bool HasTable(const QString& table);
     /// In their declared order; empty when there is no such table.
     std::vector<ColumnInfo> Columns(const QString& table);

@@ -117,6 +117,33 @@ TEST_F(DatabaseTest, OnlyADatabaseOpens)
     EXPECT_EQ(other.QueryRow("SELECT COUNT(*) FROM [MY ROWS]").Int(1), 0);
 }
 
+TEST_F(DatabaseTest, TheStructureReadAheadFollowsOtherWritersAndLeavesFailuresToTheStatements)
+{
+    CDBCmdBase reader;
+    ASSERT_TRUE(reader.Open(db.Path()));
+    reader.ReadStructure();
+    Edit(db, "CREATE TABLE LATER (ID INTEGER PRIMARY KEY)");
+    db.Insert("LATER", {{"ID", 4}});
+    EXPECT_EQ(reader.QueryRow("SELECT ID FROM LATER").Int("ID"), 4);
+
+    // Pages that are no longer a database: the read ahead says nothing, the next statement says what it said before.
+    const QString path = InstallationFolder() + "overwritten.db";
+    CDBCmdBase overwritten;
+    ASSERT_TRUE(overwritten.Open(path, CDBCmdBase::OpenMode::Create));
+    Edit(overwritten, "CREATE TABLE T (ID INTEGER)");
+    overwritten.Close();
+    ASSERT_TRUE(overwritten.Open(path));
+    WriteFile(path, QByteArray("IDTESTO\tTESTO\n").repeated(400));
+    overwritten.ReadStructure();
+    EXPECT_TRUE(messages.All().empty());
+    EXPECT_TRUE(TakeDataFaults().empty());
+    EXPECT_TRUE(overwritten.LastError().isEmpty());
+
+    messages.Expect("not a database");
+    EXPECT_FALSE(overwritten.QueryRow("SELECT * FROM T"));
+    EXPECT_EQ(TakeDataFaults().size(), 1);
+}
+
 TEST_F(DatabaseTest, AKeptResultGoesWithAWriteAndWithTheCaches)
 {
     db.SetKeepResults(true);
