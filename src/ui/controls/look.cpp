@@ -53,10 +53,6 @@ QToolButton[autoRaise="true"]:pressed, QToolButton[autoRaise="true"]:focus { bor
 QProgressBar { background: #e4e9ef; border: none; border-radius: 3px; max-height: 8px; }
 QProgressBar::chunk { background: @accent; border-radius: 3px; }
 QToolTip { background: white; color: @text; border: 1px solid @outline; padding: 3px; }
-
-/* Panes */
-QTableView, QTreeView, QListView { border: 1px solid @border; gridline-color: #e6eaee; }
-QTreeView#properties { border: none; }
 )";
 
 QPalette Palette()

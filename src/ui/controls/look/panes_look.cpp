@@ -1,19 +1,25 @@
 #include "ui/controls/look.h"
 #include "ui/controls/look/look_part.h"
 
+#include <QComboBox>
 #include <QDockWidget>
 #include <QHeaderView>
+#include <QListView>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolBar>
+#include <QTreeView>
 
 namespace {
 
+constexpr QColor kGrid{0xe6, 0xea, 0xee};
 constexpr QColor kHeader{0xea, 0xee, 0xf3};
 constexpr QColor kPaneTitle{0xe4, 0xe9, 0xef};
 
@@ -34,6 +40,31 @@ template <typename T>
 const T* As(const QWidget* widget)
 {
     return qobject_cast<const T*>(widget);
+}
+
+/// The lists, tables and trees framed by a line, which the combo boxes' lists and the properties' tree are not.
+bool IsFramedView(const QWidget* widget)
+{
+    if (!As<QTableView>(widget) && !As<QTreeView>(widget) && !As<QListView>(widget))
+        return false;
+    for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
+        if (As<QComboBox>(up))
+            return false;
+    return widget->objectName() != QLatin1String("properties");
+}
+
+/// The properties' tree, which lies in its pane without a frame.
+bool IsPropertiesTree(const QWidget* widget)
+{
+    return As<QTreeView>(widget) && widget->objectName() == QLatin1String("properties");
+}
+
+void DrawFrame(QPainter* painter, const QRect& rect, const QColor& colour)
+{
+    painter->fillRect(rect.x(), rect.y(), rect.width(), 1, colour);
+    painter->fillRect(rect.x(), rect.bottom(), rect.width(), 1, colour);
+    painter->fillRect(rect.x(), rect.y() + 1, 1, rect.height() - 2, colour);
+    painter->fillRect(rect.right(), rect.y() + 1, 1, rect.height() - 2, colour);
 }
 
 class PanesLook : public LookPart {
@@ -88,60 +119,47 @@ public:
     bool DrawControl(const QProxyStyle& style, QStyle::ControlElement element, const QStyleOption* option,
                      QPainter* painter, const QWidget* widget) const override
     {
+        if (!Draws(element, widget))
+            return false;
         switch (element) {
         case QStyle::CE_TabBarTab:
-            if (!As<QTabBar>(widget))
-                return false;
             style.proxy()->drawControl(QStyle::CE_TabBarTabShape, option, painter, widget);
             style.proxy()->drawControl(QStyle::CE_TabBarTabLabel, option, painter, widget);
-            return true;
+            break;
         case QStyle::CE_TabBarTabShape:
-            if (!As<QTabBar>(widget))
-                return false;
             DrawTabShape(*qstyleoption_cast<const QStyleOptionTab*>(option), painter);
-            return true;
+            break;
         case QStyle::CE_TabBarTabLabel:
-            if (!As<QTabBar>(widget))
-                return false;
             DrawTabLabel(style, *qstyleoption_cast<const QStyleOptionTab*>(option), painter, widget);
-            return true;
+            break;
         case QStyle::CE_ToolBar:
-            if (!As<QToolBar>(widget))
-                return false;
             painter->fillRect(option->rect, Qt::white);
             painter->fillRect(option->rect.x(), option->rect.bottom(), option->rect.width(), 1, look::kBorder);
-            return true;
-        case QStyle::CE_MenuBarEmptyArea:
-            if (!As<QMenuBar>(widget))
-                return false;
-            painter->fillRect(option->rect, Qt::white);
-            return true;
+            break;
+        case QStyle::CE_MenuBarEmptyArea: painter->fillRect(option->rect, Qt::white); break;
         case QStyle::CE_MenuBarItem:
-            if (!As<QMenuBar>(widget))
-                return false;
             DrawMenuBarItem(style, *qstyleoption_cast<const QStyleOptionMenuItem*>(option), painter, widget);
-            return true;
+            break;
         case QStyle::CE_DockWidgetTitle:
-            if (!As<QDockWidget>(widget))
-                return false;
             DrawPaneTitle(style, *qstyleoption_cast<const QStyleOptionDockWidget*>(option), painter, widget);
-            return true;
+            break;
+        case QStyle::CE_ShapedFrame:
+            if (!IsPropertiesTree(widget))
+                DrawViewFrame(style, *option, painter, widget);
+            break;
         case QStyle::CE_Header:
-            if (!As<QHeaderView>(widget))
-                return false;
             DrawHeader(style, *qstyleoption_cast<const QStyleOptionHeader*>(option), painter, widget);
-            return true;
+            break;
         case QStyle::CE_HeaderSection:
-            if (!As<QHeaderView>(widget))
-                return false;
             painter->fillRect(option->rect, kHeader);
             painter->fillRect(option->rect.right(), option->rect.y(), kSectionLine, option->rect.height(),
                               look::kBorder);
             painter->fillRect(option->rect.x(), option->rect.bottom(), option->rect.width(), kSectionLine,
                               look::kBorder);
-            return true;
-        default: return false;
+            break;
+        default: break;
         }
+        return true;
     }
 
     std::optional<QRect> SubElementRect(const QProxyStyle& style, QStyle::SubElement element,
@@ -160,6 +178,13 @@ public:
             const QRect pane = style.baseStyle()->subElementRect(QStyle::SE_TabWidgetTabPane, option, widget);
             return element == QStyle::SE_TabWidgetTabPane ? pane.adjusted(0, -1, 0, 0) : pane;
         }
+        case QStyle::SE_FrameContents:
+        case QStyle::SE_ShapedFrameContents:
+            if (IsPropertiesTree(widget))
+                return option->rect;
+            if (IsFramedView(widget))
+                return option->rect.adjusted(1, 1, -1, -1);
+            return {};
         default: return {};
         }
     }
@@ -185,6 +210,10 @@ public:
         case QStyle::PM_ToolBarItemSpacing: return As<QToolBar>(widget) ? std::optional(kBarSpacing) : std::nullopt;
         case QStyle::PM_ToolBarSeparatorExtent:
             return As<QToolBar>(widget) ? std::optional(1 + 2 * kBarSeparatorMargin) : std::nullopt;
+        case QStyle::PM_DefaultFrameWidth:
+            if (IsPropertiesTree(widget))
+                return 0;
+            return IsFramedView(widget) ? std::optional(1) : std::nullopt;
         default: return {};
         }
     }
@@ -218,7 +247,53 @@ public:
         return contents.grownBy(kSectionPadding) + QSize(kSectionLine, kSectionLine);
     }
 
+    std::optional<int> StyleHint(const QProxyStyle&, QStyle::StyleHint hint, const QStyleOption*, const QWidget* widget,
+                                 QStyleHintReturn*) const override
+    {
+        if (hint == QStyle::SH_Table_GridLineColor && IsFramedView(widget))
+            return static_cast<int>(kGrid.rgba());
+        return {};
+    }
+
 private:
+    /// Whether the family draws this element of this widget.
+    static bool Draws(QStyle::ControlElement element, const QWidget* widget)
+    {
+        switch (element) {
+        case QStyle::CE_TabBarTab:
+        case QStyle::CE_TabBarTabShape:
+        case QStyle::CE_TabBarTabLabel: return As<QTabBar>(widget);
+        case QStyle::CE_ToolBar: return As<QToolBar>(widget);
+        case QStyle::CE_MenuBarEmptyArea:
+        case QStyle::CE_MenuBarItem: return As<QMenuBar>(widget);
+        case QStyle::CE_DockWidgetTitle: return As<QDockWidget>(widget);
+        case QStyle::CE_ShapedFrame: return IsFramedView(widget) || IsPropertiesTree(widget);
+        case QStyle::CE_Header:
+        case QStyle::CE_HeaderSection: return As<QHeaderView>(widget);
+        default: return false;
+        }
+    }
+
+    /// The line around a view, under the outline of the corner between its scroll bars, which reaches onto it.
+    static void DrawViewFrame(const QProxyStyle& style, const QStyleOption& frame, QPainter* painter,
+                              const QWidget* widget)
+    {
+        DrawFrame(painter, frame.rect, look::kBorder);
+        const auto* view = static_cast<const QAbstractScrollArea*>(widget);
+        const QWidget* across = view->horizontalScrollBar()->parentWidget();
+        const QWidget* down = view->verticalScrollBar()->parentWidget();
+        if (view->cornerWidget() || !view->horizontalScrollBar()->isVisible() ||
+            !view->verticalScrollBar()->isVisible() || across == view || down == view)
+            return;
+        QStyleOption corner;
+        corner.initFrom(view);
+        corner.rect = QRect(QPoint(down->x(), across->y()), QSize(down->width(), across->height()));
+        painter->save();
+        painter->setClipRegion(QRegion(frame.rect) - QRegion(frame.rect.adjusted(1, 1, -1, -1)), Qt::IntersectClip);
+        style.proxy()->drawPrimitive(QStyle::PE_PanelScrollAreaCorner, &corner, painter, widget);
+        painter->restore();
+    }
+
     static void DrawTabShape(const QStyleOptionTab& tab, QPainter* painter)
     {
         if (tab.state & QStyle::State_MouseOver)
