@@ -93,18 +93,15 @@ public:
             painter->fillRect(option->rect, look::kBorder);
             return true;
         case QStyle::PE_PanelStatusBar:
-            if (!As<QStatusBar>(widget))
+        case QStyle::PE_FrameTabWidget:
+            // A line along the top of the status bar, and of a tab widget's pane.
+            if (element == QStyle::PE_PanelStatusBar ? !As<QStatusBar>(widget) : !As<QTabWidget>(widget))
                 return false;
             painter->fillRect(option->rect.x(), option->rect.y(), option->rect.width(), 1, look::kBorder);
             return true;
         case QStyle::PE_FrameStatusBarItem:
             // The status bar's items have no frame.
             return widget && As<QStatusBar>(widget->parentWidget());
-        case QStyle::PE_FrameTabWidget:
-            if (!As<QTabWidget>(widget))
-                return false;
-            painter->fillRect(option->rect.x(), option->rect.y(), option->rect.width(), 1, look::kBorder);
-            return true;
         case QStyle::PE_IndicatorToolBarSeparator:
             if (!As<QToolBar>(widget))
                 return false;
