@@ -52,8 +52,14 @@ start_instructions() {
     printf "start_instructions_m %.1f\nempty_window_instructions_m %.1f\nstart_instructions_ratio %.2f\n",
       program / 1e6, empty / 1e6, program / empty }'
 }
+# A run that fails or meets a message under callgrind would count a start that stopped early: it stops the benchmark.
 instructions() {
-  valgrind --tool=callgrind --callgrind-out-file="$home/callgrind.out" "$@" >/dev/null 2>&1
+  if ! valgrind --tool=callgrind --callgrind-out-file="$home/callgrind.out" "$@" >/dev/null 2>"$home/run.err" ||
+    grep -q '^message:' "$home/run.err"; then
+    echo "bench: $* failed under callgrind" >&2
+    cat "$home/run.err" >&2
+    exit 1
+  fi
   sed -n 's/^summary: //p' "$home/callgrind.out"
 }
 

@@ -34,25 +34,6 @@ QComboBox::down-arrow:disabled { image: none; }
 QComboBox QAbstractItemView { border: 1px solid @outline; }
 QAbstractItemView QLineEdit, QAbstractItemView QComboBox { border-radius: 0; }
 QAbstractSpinBox QLineEdit, QComboBox QLineEdit { border: none; padding: 0; }
-
-/* Buttons */
-QGroupBox { background: white; border: 1px solid @border; border-radius: 4px; padding-top: 24px; font-weight: bold; }
-QGroupBox::title { subcontrol-origin: padding; left: 10px; top: 6px; color: @accent; }
-QGroupBox::title:disabled { color: @disabled; }
-QGroupBox[flat="true"] { background: transparent; border: none; padding-top: 0; }
-QPushButton { background: white; border: 1px solid @outline; border-radius: 3px; padding: 4px 12px; }
-QDialogButtonBox QPushButton { min-width: 56px; }
-QPushButton:hover, QPushButton:focus { border-color: @accent; }
-QPushButton:pressed, QPushButton:checked { background: @pale; }
-QPushButton[main="true"] { background: @accent; border-color: @accent; color: white; font-weight: bold; }
-QPushButton[main="true"]:hover, QPushButton[main="true"]:focus { background: @dark; border-color: @text; }
-QPushButton:disabled, QPushButton[main="true"]:disabled { background: @window; border-color: @border; color: @disabled; }
-QToolButton[autoRaise="true"] { border: 1px solid transparent; border-radius: 3px; padding: 3px; }
-QToolButton[autoRaise="true"]:hover, QToolButton[autoRaise="true"]:checked { background: @pale; }
-QToolButton[autoRaise="true"]:pressed, QToolButton[autoRaise="true"]:focus { border-color: @accent; }
-QProgressBar { background: #e4e9ef; border: none; border-radius: 3px; max-height: 8px; }
-QProgressBar::chunk { background: @accent; border-radius: 3px; }
-QToolTip { background: white; color: @text; border: 1px solid @outline; padding: 3px; }
 )";
 
 QPalette Palette()

@@ -6,6 +6,7 @@
 #include "ui/controls/label.h"
 #include "ui/controls/layouts.h"
 #include "ui/controls/look.h"
+#include "ui/controls/look/buttons_look.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ std::array<Binding*, 2> AddAir(Form& form, const QString& name, TextId caption, 
 Form* MakeSeason(Binder& binder, const DesignConditions& conditions, const Season& season)
 {
     Form& form = *new Form(binder, season.title);
-    form.setStyleSheet(QString("QGroupBox::title { color: %1; }").arg(season.colour.name()));
+    form.setProperty(look::kTitleColourProperty, season.colour);
     form.Headings({txt::Temperature, txt::Humidity});
     for (Binding* field : AddAir(form, season.name + "Outdoor", txt::OutdoorAir, season.outdoor))
         field->VisibleIf([&conditions] { return conditions.HasOutdoorAir(); });

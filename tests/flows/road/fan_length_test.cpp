@@ -42,6 +42,13 @@ int LengthOfSections(const COffer& offer)
     return sections + 2 * offer.GetProf();
 }
 
+/// The instance's number, which keeps the screenshots of each instance apart.
+QString Instance()
+{
+    const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    return QString::fromStdString(name.substr(name.rfind('/') + 1));
+}
+
 } // namespace
 
 // On the README's road every section is added before any coil is calculated: the fan chooses on the coils' catalogue
@@ -57,7 +64,7 @@ TEST_P(FanBeforeCoilsFlow, TheUnitIsAsLongAsItsSectionsBeforeAndAfterTheCoilsAre
         if (CBaseSect& section = AddSection(type); COffer::IsBatteria(&section))
             coils.push_back(&section);
     CBaseSect& fan = AddSection(Fan);
-    ui::Screenshot(Frame(), "fan_added_before_coils");
+    ui::Screenshot(Frame(), "fan_added_before_coils_" + Instance());
 
     ASSERT_GT(fan.GetLength(), 0);
     EXPECT_EQ(Offer().layout.length, LengthOfSections(Offer()));
@@ -69,7 +76,7 @@ TEST_P(FanBeforeCoilsFlow, TheUnitIsAsLongAsItsSectionsBeforeAndAfterTheCoilsAre
     for (CBaseSect* coil : coils)
         ui::Click(OpenView(*coil), "calculate");
     ui::Click(OpenView(fan), "calculate");
-    ui::Screenshot(Frame(), "coils_calculated");
+    ui::Screenshot(Frame(), "coils_calculated_" + Instance());
     EXPECT_EQ(Offer().layout.length, LengthOfSections(Offer()));
     EXPECT_FALSE(ui::TextOf(View(), "message").contains(coils.front()->GetSectionName()));
 }
