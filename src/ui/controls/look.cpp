@@ -23,26 +23,6 @@ namespace {
 const char* const kStyleSheet = R"(
 /* Inputs */
 QComboBox QAbstractItemView { border: 1px solid @outline; }
-
-/* Panes */
-QTabWidget::pane { border: none; border-top: 1px solid @border; top: -1px; }
-QTabBar::tab { background: transparent; color: @muted; border: none; border-bottom: 2px solid transparent; padding: 5px 12px; }
-QTabBar::tab:hover { background: @pale; }
-QTabBar::tab:selected { color: @accent; border-bottom-color: @accent; }
-QTabBar::tab:disabled { color: @disabled; }
-QTableView, QTreeView, QListView { border: 1px solid @border; gridline-color: #e6eaee; }
-QTreeView#properties { border: none; }
-QHeaderView { background: #eaeef3; }
-QHeaderView::section { background: #eaeef3; border: none; border-right: 1px solid @border;
-                       border-bottom: 1px solid @border; padding: 3px 6px; }
-QMenuBar, QToolBar { background: white; }
-QMenuBar::item:selected { background: @pale; }
-QToolBar { border: none; border-bottom: 1px solid @border; padding: 2px 4px; spacing: 2px; }
-QToolBar::separator { background: @border; width: 1px; height: 1px; margin: 5px; }
-QDockWidget::title { background: #e4e9ef; padding: 4px 8px; }
-QMainWindow::separator { background: @border; width: 3px; height: 3px; }
-QStatusBar { border-top: 1px solid @border; }
-QStatusBar::item { border: none; }
 )";
 
 QPalette Palette()
