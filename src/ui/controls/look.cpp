@@ -20,11 +20,6 @@
 
 namespace {
 
-const char* const kStyleSheet = R"(
-/* Inputs */
-QComboBox QAbstractItemView { border: 1px solid @outline; }
-)";
-
 QPalette Palette()
 {
     QPalette palette(look::kWindow, look::kWindow);
@@ -39,19 +34,6 @@ QPalette Palette()
         palette.setColor(QPalette::Disabled, role, look::kDisabledText);
     }
     return palette;
-}
-
-QString StyleSheet()
-{
-    const std::pair<const char*, QColor> colours[] = {
-        {"@accent", look::kAccent},   {"@dark", look::kAccent.darker(125)},    {"@pale", look::kAccentPale},
-        {"@window", look::kWindow},   {"@outline", look::kBorder.darker(118)}, {"@border", look::kBorder},
-        {"@muted", look::kMutedText}, {"@disabled", look::kDisabledText},      {"@text", look::kText},
-    };
-    QString sheet = kStyleSheet;
-    for (const auto& [name, colour] : colours)
-        sheet.replace(name, colour.name());
-    return sheet.replace("@arrow", IconFile("down"));
 }
 
 /// Reading a picture is most of what making a button costs, and the icons of closed menus, of the hidden rows of a
@@ -230,7 +212,6 @@ void ApplyLook()
     QApplication::setStyle(new ProgramStyle);
     QApplication::setPalette(Palette());
     QApplication::setWindowIcon(Icon("application"));
-    qApp->setStyleSheet(StyleSheet());
 }
 
 QIcon Icon(const QString& name)
