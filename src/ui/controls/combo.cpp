@@ -2,6 +2,7 @@
 
 #include "model/choice_list.h"
 #include "ui/controls/caption.h"
+#include "ui/controls/look/inputs_look.h"
 #include "ui/controls/wheel_focus.h"
 
 #include <QAbstractItemView>
@@ -34,7 +35,7 @@ CFlatComboBox::CFlatComboBox(QWidget* parent) : QComboBox(parent)
 
 void CFlatComboBox::SetBackgroundColor(const QColor& colour)
 {
-    setStyleSheet(QString("QComboBox { background: %1; }").arg(colour.name()));
+    SetFieldBackground(*this, colour);
 }
 
 QSize CFlatComboBox::sizeHint() const

@@ -1,6 +1,7 @@
 #include "ui/controls/edits.h"
 
 #include "ui/controls/caption.h"
+#include "ui/controls/look/inputs_look.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -25,7 +26,7 @@ CEditH::CEditH(QWidget* parent) : QLineEdit(parent) {}
 
 void CEditH::SetBkColor(const QColor& colour)
 {
-    setStyleSheet(QString("QLineEdit { background: %1; }").arg(colour.name()));
+    SetFieldBackground(*this, colour);
 }
 
 void CEditH::SetArrowCursor()

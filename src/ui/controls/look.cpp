@@ -20,42 +20,6 @@
 
 namespace {
 
-const char* const kStyleSheet = R"(
-/* Inputs */
-QLineEdit, QPlainTextEdit, QComboBox { background: white; border: 1px solid @outline; border-radius: 3px; }
-QLineEdit { padding: 2px 3px; }
-QComboBox { padding: 3px 2px 3px 5px; combobox-popup: 0; }
-QLineEdit:focus, QPlainTextEdit:focus, QComboBox:focus, QComboBox:hover { border-color: @accent; }
-QLineEdit[readOnly="true"] { background: @window; border-color: @border; }
-QLineEdit:disabled, QPlainTextEdit:disabled, QComboBox:disabled { background: @window; border-color: @border; }
-QComboBox::drop-down { border: none; width: 18px; }
-QComboBox::down-arrow { image: url("@arrow"); width: 12px; height: 12px; }
-QComboBox::down-arrow:disabled { image: none; }
-QComboBox QAbstractItemView { border: 1px solid @outline; }
-QAbstractItemView QLineEdit, QAbstractItemView QComboBox { border-radius: 0; }
-QAbstractSpinBox QLineEdit, QComboBox QLineEdit { border: none; padding: 0; }
-
-/* Panes */
-QTabWidget::pane { border: none; border-top: 1px solid @border; top: -1px; }
-QTabBar::tab { background: transparent; color: @muted; border: none; border-bottom: 2px solid transparent; padding: 5px 12px; }
-QTabBar::tab:hover { background: @pale; }
-QTabBar::tab:selected { color: @accent; border-bottom-color: @accent; }
-QTabBar::tab:disabled { color: @disabled; }
-QTableView, QTreeView, QListView { border: 1px solid @border; gridline-color: #e6eaee; }
-QTreeView#properties { border: none; }
-QHeaderView { background: #eaeef3; }
-QHeaderView::section { background: #eaeef3; border: none; border-right: 1px solid @border;
-                       border-bottom: 1px solid @border; padding: 3px 6px; }
-QMenuBar, QToolBar { background: white; }
-QMenuBar::item:selected { background: @pale; }
-QToolBar { border: none; border-bottom: 1px solid @border; padding: 2px 4px; spacing: 2px; }
-QToolBar::separator { background: @border; width: 1px; height: 1px; margin: 5px; }
-QDockWidget::title { background: #e4e9ef; padding: 4px 8px; }
-QMainWindow::separator { background: @border; width: 3px; height: 3px; }
-QStatusBar { border-top: 1px solid @border; }
-QStatusBar::item { border: none; }
-)";
-
 QPalette Palette()
 {
     QPalette palette(look::kWindow, look::kWindow);
@@ -70,19 +34,6 @@ QPalette Palette()
         palette.setColor(QPalette::Disabled, role, look::kDisabledText);
     }
     return palette;
-}
-
-QString StyleSheet()
-{
-    const std::pair<const char*, QColor> colours[] = {
-        {"@accent", look::kAccent},   {"@dark", look::kAccent.darker(125)},    {"@pale", look::kAccentPale},
-        {"@window", look::kWindow},   {"@outline", look::kBorder.darker(118)}, {"@border", look::kBorder},
-        {"@muted", look::kMutedText}, {"@disabled", look::kDisabledText},      {"@text", look::kText},
-    };
-    QString sheet = kStyleSheet;
-    for (const auto& [name, colour] : colours)
-        sheet.replace(name, colour.name());
-    return sheet.replace("@arrow", IconFile("down"));
 }
 
 /// Reading a picture is most of what making a button costs, and the icons of closed menus, of the hidden rows of a
@@ -261,7 +212,6 @@ void ApplyLook()
     QApplication::setStyle(new ProgramStyle);
     QApplication::setPalette(Palette());
     QApplication::setWindowIcon(Icon("application"));
-    qApp->setStyleSheet(StyleSheet());
 }
 
 QIcon Icon(const QString& name)

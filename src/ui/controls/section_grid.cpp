@@ -28,14 +28,25 @@ QString TextOf(const QWidget& control)
     return control.property("text").toString().replace("&&", "&");
 }
 
+const QString& Arrow()
+{
+    static const QString file = IconFile("down");
+    return file;
+}
+
 QString StyleOf(const AccessoryRow& accessory)
 {
     const bool changed = !accessory.disabled && !accessory.IsDefault();
     const QColor colour = accessory.disabled ? look::kDisabledText : changed ? look::kChangedValue : look::kText;
+    // Drawn by these rules, a choice takes none of the program's look of a combo box: it carries the arrow, the list
+    // that opens under it and the square corners of a grid's cell with it.
     return QString("QComboBox, QCheckBox { border: none; background: white; padding: 0 0 0 6px; color: %1; "
-                   "font-weight: %2; font-style: %3; } QComboBox:focus, QCheckBox:focus { background: %4; }")
+                   "font-weight: %2; font-style: %3; } QComboBox:focus, QCheckBox:focus { background: %4; } "
+                   "QComboBox { border-radius: 0; combobox-popup: 0; } QComboBox::drop-down { border: none; "
+                   "width: 18px; } QComboBox::down-arrow { image: url(\"%5\"); width: 12px; height: 12px; } "
+                   "QComboBox::down-arrow:disabled { image: none; }")
         .arg(colour.name(), changed ? "bold" : "normal", accessory.disabled ? "italic" : "normal",
-             look::kAccentPale.name());
+             look::kAccentPale.name(), Arrow());
 }
 
 } // namespace

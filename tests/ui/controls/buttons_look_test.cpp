@@ -4,14 +4,19 @@
 #include "ui/controls/progress_bar.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -99,6 +104,42 @@ TEST(ButtonsLook, AFlatGroupIsOnlyAPlaceForItsRows)
     const QImage image = Shown(window, box);
     EXPECT_EQ(box->contentsMargins(), QMargins());
     EXPECT_FALSE(Has(image, QColor(Qt::white)));
+}
+
+TEST(ButtonsLook, TheRowsOfAGroupAreDrawnAsTheyAreOnTheWindow)
+{
+    // The group's white is its own: a check box's outline, a small button's bevel and a spin box's arrows within it
+    // take the window's colours.
+    const std::function<QWidget*()> makers[] = {
+        [] {
+            auto* box = new QCheckBox("Drain pan");
+            box->setChecked(true);
+            return box;
+        },
+        [] { return new QCheckBox("Drain pan"); },
+        [] {
+            auto* button = new QToolButton;
+            button->setText("+");
+            return button;
+        },
+        [] { return new QSpinBox; },
+    };
+    for (std::size_t index = 0; index < std::size(makers); ++index) {
+        SCOPED_TRACE(testing::Message() << "row " << index);
+        const auto make = [&] {
+            QWidget* row = makers[index]();
+            row->setFixedSize(row->sizeHint());
+            return row;
+        };
+        QWidget plain;
+        const QImage alone = Shown(plain, make());
+        QWidget window;
+        auto* group = new QGroupBox("Summer");
+        QWidget* row = make();
+        (new QVBoxLayout(group))->addWidget(row);
+        Shown(window, group);
+        EXPECT_EQ(row->grab().toImage(), alone);
+    }
 }
 
 TEST(ButtonsLook, AProgressBarIsAThinGrooveFilledWithTheAccentFromTheStart)

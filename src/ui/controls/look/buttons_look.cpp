@@ -313,12 +313,7 @@ void PolishGroupBox(QGroupBox* box)
 {
     // A box measures its margins when it is made, before it may be made flat.
     box->setContentsMargins(GroupMargins(box->isFlat()));
-    // Its rows stand on its white, or on what is behind a flat one.
-    QPalette palette = box->palette();
-    const QBrush brush = box->isFlat() ? QBrush(Qt::transparent) : QBrush(Qt::white);
-    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
-        palette.setBrush(role, brush);
-    box->setPalette(palette);
+    // Its white is drawn, not put in its palette, which its rows would take up: they keep the window's colours.
 }
 
 // Tool buttons that rise under the mouse: pale under the mouse or when checked, the accent's outline when pressed
