@@ -367,7 +367,6 @@ private:
 
 } // namespace
 
-
 std::unique_ptr<LookPart> MakePanesLook()
 {
     return std::make_unique<PanesLook>();
