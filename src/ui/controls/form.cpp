@@ -66,7 +66,7 @@ QSize Form::minimumSizeHint() const
     QSize size = QGroupBox::minimumSizeHint();
     if (isFlat() || title().isEmpty())
         return size;
-    // The style sheet sets the bold title in by a margin, which the group box leaves out of its width.
+    // The program's style sets the bold title in by a margin, which the group box leaves out of its width.
     QFont bold = font();
     bold.setBold(true);
     const int titleWidth = QFontMetrics(bold).horizontalAdvance(title()) + 2 * look::kMargin;

@@ -168,8 +168,7 @@ CSelSectionView::~CSelSectionView()
 
 QWidget* CSelSectionView::MakeGallery()
 {
-    // Made in its place: the scroll area polishes the list under the style sheet, and every widget moved after that
-    // would be polished again.
+    // Made in its place, inside the scroll area, so that no widget of the list is moved after it has been polished.
     auto* scroller = new QScrollArea(this);
     auto* list = new QWidget(scroller->viewport());
     list->setBackgroundRole(QPalette::Base);
