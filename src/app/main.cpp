@@ -13,6 +13,7 @@ int main(int argc, char* argv[])
 {
     if (const std::optional<int> done = RunCommandLineOption(argc, argv))
         return *done;
+    const FontSetUp fontconfig;
     const QApplication application(argc, argv);
     const FontLoading fonts;
     // Qt has just given the C library the user's locale, which would put decimal commas into files and formulas.
