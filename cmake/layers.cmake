@@ -44,12 +44,15 @@ function(zelnor_add_module name)
 endfunction()
 
 # The dynamic linker looks for each symbol of a program's libraries in the libraries in the order that the program
-# names them, and most of those symbols are Qt's or the C++ library's. Named first rather than after a dozen others,
-# they are found at once: a hundredth of a start. The sanitizers' runtime must come first, so their build leaves the
-# order as it is.
+# names them, and most of those symbols are Qt Core's, Qt Gui's, the C++ library's and the C library's, in that order
+# of count. Named first rather than after a dozen others, they are found at once. The C library is named by its file:
+# its link script would put it back at the end. Of the libraries it now comes before, only the maths library defines
+# symbols that it defines too (copysign, frexp, ldexp, modf, scalbn and the like), the same code built twice, so that
+# finding the C library's first changes nothing but the time. The sanitizers' runtime must come first, so their build
+# leaves the order as it is.
 function(zelnor_name_common_libraries_first target)
   if(NOT ZELNOR_SANITIZE)
-    target_link_options(${target} PRIVATE $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
-                        -lstdc++)
+    target_link_options(${target} PRIVATE $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> -lstdc++ -l:libc.so.6
+                        $<TARGET_FILE:Qt6::Widgets>)
   endif()
 endfunction()

@@ -22,6 +22,10 @@ endif()
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
+  # The compiler puts the static initialisers in .text.startup and the paths it expects never to run in
+  # .text.unlikely; kept apart rather than beside their files' other code, the initialisers that run before main
+  # touch a few pages of the program's code instead of nearly all of them. GNU ld's default script does the same.
+  add_link_options(-Wl,-z,keep-text-section-prefix)
 endif()
 
 find_program(CCACHE ccache)
