@@ -2,6 +2,8 @@
 
 #include "ui/controls/look.h"
 
+#include <QStyle>
+
 CLabel::CLabel(const QString& text, QWidget* parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
@@ -24,6 +26,60 @@ CLabel& CLabel::SetColour(QPalette::ColorRole role, const QColor& colour)
     colours.setColor(QPalette::Inactive, role, colour);
     setPalette(colours);
     return *this;
+}
+
+// A label works out its hints by measuring its text three times: at its natural width, as one line, and at the least
+// width that wrapping allows. A line that never wraps has the same size all three times, and the program's labels are
+// nearly all such lines, so they are measured once, as the label itself measures at its natural width.
+QSize CLabel::sizeHint() const
+{
+    return IsSingleMeasure() ? LineSize() : QLabel::sizeHint();
+}
+
+QSize CLabel::minimumSizeHint() const
+{
+    return IsSingleMeasure() ? LineSize() : QLabel::minimumSizeHint();
+}
+
+/// A plain text that does not wrap, shows no shortcut's letter and is not selectable; an empty label measures no text.
+bool CLabel::IsSingleMeasure() const
+{
+    constexpr Qt::TextInteractionFlags kControlled =
+        Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
+    return textFormat() == Qt::PlainText && !wordWrap() && !text().isEmpty() && !(buddy() && text().contains(u'&')) &&
+           !(textInteractionFlags() & kControlled);
+}
+
+QSize CLabel::LineSize() const
+{
+    ensurePolished();
+    LineInputs inputs{text(), font(), alignment(), margin(), indent(), frameWidth(), contentsMargins(), minimumSize()};
+    if (m_measured == inputs)
+        return m_lineSize;
+    const QFontMetrics metrics(inputs.font);
+    const Qt::Alignment align =
+        QStyle::visualAlignment(inputs.text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, inputs.alignment);
+    int across = 2 * inputs.margin;
+    int down = across;
+    // An indent given, or with a frame and none given, the width of an "x" less the margins.
+    const int indented =
+        inputs.indent < 0 && inputs.frameWidth ? metrics.horizontalAdvance(u'x') - 2 * inputs.margin : inputs.indent;
+    if (indented > 0) {
+        if (align & (Qt::AlignLeft | Qt::AlignRight))
+            across += indented;
+        if (align & (Qt::AlignTop | Qt::AlignBottom))
+            down += indented;
+    }
+    const QSize margins(inputs.contents.left() + inputs.contents.right(),
+                        inputs.contents.top() + inputs.contents.bottom());
+    // Centring is left out of the measure: halving the room would round the size.
+    const int flags = int(align & ~(Qt::AlignVCenter | Qt::AlignHCenter));
+    constexpr int kRoom = 2000;
+    const int width = std::max(kRoom, inputs.minimum.width()) - across - margins.width();
+    const QRect text = metrics.boundingRect(0, 0, width, kRoom, flags, inputs.text);
+    m_lineSize = (QSize(text.width() + across, text.height() + down) + margins).expandedTo(inputs.minimum);
+    m_measured = std::move(inputs);
+    return m_lineSize;
 }
 
 CLabel& CLabel::SetText(const QString& text)

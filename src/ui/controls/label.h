@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QLabel>
+#include <QMargins>
 #include <QToolButton>
+
+#include <optional>
 
 /// A static text whose colours and font the program changes while it runs. The setters can be chained.
 /// The text is always plain: a customer's name is never read as markup.
@@ -17,10 +20,32 @@ public:
     CLabel& SetFontName(const QString& family);
     CLabel& SetFontSize(int pixels);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 private:
+    /// What a line's size depends on: while none of it changes, the size measured stands.
+    struct LineInputs {
+        QString text;
+        QFont font;
+        Qt::Alignment alignment;
+        int margin = 0;
+        int indent = 0;
+        int frameWidth = 0;
+        QMargins contents;
+        QSize minimum;
+        bool operator==(const LineInputs&) const = default;
+    };
+
+    bool IsSingleMeasure() const;
+    QSize LineSize() const;
+
     template <class Change>
     CLabel& ChangeFont(Change change);
     CLabel& SetColour(QPalette::ColorRole role, const QColor& colour);
+
+    mutable std::optional<LineInputs> m_measured;
+    mutable QSize m_lineSize;
 };
 
 /// A flat button with a picture, which rises under the mouse.

@@ -64,7 +64,7 @@ CMainFrame::CMainFrame() : m_progress(statusBar())
     CreatePanes();
     CreateMenusAndToolBar();
     CreateStatusBar();
-    TranslateMenuBar();
+    TranslateTitles();
 
     m_document.AddView(*this);
     m_document.Editor().NewOffer();

@@ -95,6 +95,7 @@ private:
     /// Gives the action the name and tool tip of its command in the language of the window.
     static void NameAction(QAction& action, const Command& command);
     void TranslateMenuBar();
+    void TranslateTitles();
     void UpdateCommands();
     /// Runs a handler once the edit in progress is stored.
     void Run(const std::function<void()>& handler);

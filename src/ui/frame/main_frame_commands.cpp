@@ -505,11 +505,17 @@ void CMainFrame::NameAction(QAction& action, const Command& command)
 
 void CMainFrame::TranslateMenuBar()
 {
+    TranslateTitles();
+    for (const auto& [action, command] : m_actions)
+        NameAction(*action, *command);
+}
+
+/// The window's, the menus' and the unit list's words; each command is named as it is made.
+void CMainFrame::TranslateTitles()
+{
     setWindowTitle(Format("%s - ", ProductTitle()) + UiText(kTitle) + "[*]");
     for (const auto& [menu, title] : m_menus)
         menu->setTitle(UiText(title));
-    for (const auto& [action, command] : m_actions)
-        NameAction(*action, *command);
     m_pRigaCombo->setPlaceholderText(UiText(kUnsavedUnit));
     m_pRigaCombo->setToolTip(UiText(kUnitListTip));
 }

@@ -208,8 +208,10 @@ QWidget* CSelSectionView::MakeSectionButton(SectionType type, const QString& ico
         if (!RefusesSection())
             emit SectionRequested(type);
     });
-    m_binder.Show(button, [button, type] { button->setText(UiText(SectionTypeInfo(type).IDDESCR)); })
-        .EnabledIf([this, type] { return std::ranges::count(m_excluded, type) == 0; });
+    const auto name = [button, type] { button->setText(UiText(SectionTypeInfo(type).IDDESCR)); };
+    // Named at once: the scroll area measures the list as it takes it, and a name given later has it measured anew.
+    name();
+    m_binder.Show(button, name).EnabledIf([this, type] { return std::ranges::count(m_excluded, type) == 0; });
     return button;
 }
 
