@@ -256,10 +256,12 @@ QString WorkedOutFolderPath(Folder folder)
     QString path = info.profileName ? GetProfileString("Path", info.profileName) : QString();
     if (path.isEmpty())
         path = folder == Folder::ExtraDrawings ? FolderPath(Folder::Drawings) + "EXTRA" : info.defaultPath;
-    // Each running program has its own, so that one does not remove the files of another when it stops.
+    const QString resolved = AsFolder(ResolvePath(path));
+    // Each running program has its own, so that one does not remove the files of another when it stops. Its name is
+    // digits, which have no letter case to look for on disk: it is found before it exists without listing its place.
     if (folder == Folder::Temporary)
-        path += '/' + QString::number(QCoreApplication::applicationPid());
-    return AsFolder(ResolvePath(path));
+        return resolved + QString::number(QCoreApplication::applicationPid()) + '/';
+    return resolved;
 }
 
 } // namespace
@@ -499,9 +501,12 @@ QString CreateWorkFolders()
     for (const FolderInfo& info : kFolders) {
         if (info.profileName && !HasProfileValue("Path", info.profileName))
             WriteProfileString("Path", info.profileName, info.defaultPath);
-
-        // A folder that the user moved, to a share that is off line perhaps, must not stop the program.
-        const QString path = FolderPath(info.folder);
+        // A folder that the user moved, to a share that is off line perhaps, must not stop the program. Each running
+        // program's own temporary folder is made by the first file written into it (OutputPath), and only the folder
+        // that holds them here: most runs write none, and one made at each start would be one to remove at each stop.
+        QString path = FolderPath(info.folder);
+        if (info.folder == Folder::Temporary)
+            path = QFileInfo(path.chopped(1)).path() + '/';
         if (path.startsWith(InstallationFolder()) && !MakeFolderIfMissing(path))
             return path;
     }

@@ -18,7 +18,7 @@ QString SuppliedDataFolder();
 /// The folders that the profile's section "Path" can move. Some are backed by a folder of supplied files.
 enum class Folder {
     Work,          ///< the installation folder itself
-    Temporary,     ///< removed when the program stops
+    Temporary,     ///< made by the first file written there, removed when the program stops
     Offers,        ///< SharedMDBPath: the offers archive and the glossary
     Catalogue,     ///< SharedMDBPathMac: catalogue, prices and texts
     Templates,     ///< TemplatePath, backed by templates/
@@ -97,8 +97,8 @@ bool CreateFolderIfMissing(const QString& path);
 /// Deletes the files of a folder, silently. The folder and its sub-folders stay.
 void DeleteFolderFiles(const QString& folder);
 
-/// Creates the work and document folders and enters their defaults in the profile. Returns the first folder that
-/// could not be made, or an empty text.
+/// Creates the work and document folders (of the temporary one, only the folder that holds it) and enters their
+/// defaults in the profile. Returns the first folder that could not be made, or an empty text.
 QString CreateWorkFolders();
 /// The folders where the program writes, as the settings place them; some may be the same or one inside another.
 QStringList WorkFolderPaths();

@@ -47,21 +47,32 @@ TEST_F(StartupTest, RunsUntilTheWindowClosesAndTidiesUp)
 {
     WriteProfileInt("Options", "KEYLOGFILE", 1);
     ASSERT_TRUE(SaveCurrencies({{.id = 50, .name = "SEK", .symbol = "kr", .rate = 0.09}}));
-    const QString leftover = OutputPath(Folder::Temporary, "dis1.bmp");
+    const QString temporary = FolderPath(Folder::Temporary);
     Stop();
 
+    QString leftover;
+    bool madeByTheStart = false;
+    bool madeForTheFile = false;
     QTimer closer;
     closer.callOnTimeout([&] {
-        if (app.MainFrame()) {
+        if (!app.MainFrame())
+            return;
+        if (leftover.isEmpty()) {
+            madeByTheStart = QFileInfo::exists(temporary);
+            leftover = OutputPath(Folder::Temporary, "dis1.bmp");
+            madeForTheFile = QFileInfo(temporary).isDir();
             WriteFile(leftover, "x");
-            Frame().close();
         }
+        Frame().close();
     });
     closer.start(10);
     EXPECT_EQ(app.Run(), 0);
     closer.stop();
 
-    EXPECT_FALSE(QFile::exists(leftover));
+    EXPECT_FALSE(madeByTheStart) << "the temporary folder is made by the first file written there";
+    EXPECT_TRUE(madeForTheFile);
+    EXPECT_TRUE(leftover.startsWith(temporary));
+    EXPECT_FALSE(QFileInfo::exists(temporary));
     EXPECT_THAT(ReadFile(InstallationFolder() + "logZELNOR.log").toStdString(),
                 testing::StartsWith("0\tDatabases opened\n"));
     Start();
