@@ -1,6 +1,7 @@
 #include "core/installation/check_record.h"
 
 #include "core/installation/checksum_avx2.h"
+#include "core/installation/read_ahead.h"
 #include "core/installation/source_files.h"
 #include "core/mapped_file.h"
 
@@ -95,7 +96,30 @@ void CheckRecord::Remember(const QString& finding, const QByteArray& stamp) cons
         WithRecord([&](QSettings& record) { record.setValue(m_info.fileName + '/' + finding, QString(stamp)); });
 }
 
+void CheckRecord::SumAhead() const
+{
+    if (ReadAhead* ahead = ReadAhead::Current()) {
+        ahead->Add(PagesKey(), [path = m_info.holder().Path(), owner = m_info.owner]() -> ReadAhead::Result {
+            return PagesStamp(path, owner);
+        });
+    }
+}
+
 QByteArray CheckRecord::ContentStamp() const
+{
+    if (ReadAhead* ahead = ReadAhead::Current()) {
+        if (std::optional<ReadAhead::Result> summed = ahead->Take(PagesKey()))
+            return summed->value_or(QByteArray());
+    }
+    return PagesStamp(m_info.holder().Path(), m_info.owner);
+}
+
+QString CheckRecord::PagesKey() const
+{
+    return "pages\n" + m_info.holder().Path();
+}
+
+QByteArray CheckRecord::PagesStamp(const QString& path, DatabaseInfo::Owner owner)
 {
     // A checksum, not a digest: it tells damage apart, and nobody forges it. A cryptographic hash of the few megabytes
     // of databases was a tenth of a start; this one costs a small part of reading them.
@@ -103,8 +127,7 @@ QByteArray CheckRecord::ContentStamp() const
     XXH3_128bits_reset(&state);
     // Only an install writes the manufacturer's databases, and it replaces them whole: they are read in place. A user's
     // may be written by another program meanwhile, where a transaction rolled back cuts the file short.
-    const bool whole = m_info.owner == DatabaseInfo::Owner::Manufacturer ? SumMapped(m_info.holder().Path(), state)
-                                                                         : SumRead(m_info.holder().Path(), state);
+    const bool whole = owner == DatabaseInfo::Owner::Manufacturer ? SumMapped(path, state) : SumRead(path, state);
     if (!whole)
         return {};
     const XXH128_hash_t sum = XXH3_128bits_digest(&state);

@@ -5,6 +5,7 @@
 #include "core/installation/check_record.h"
 #include "core/installation/installer.h"
 #include "core/installation/leftover_writes.h"
+#include "core/installation/read_ahead.h"
 #include "core/installation/source_files.h"
 #include "core/installation/upgrade.h"
 #include "core/log.h"
@@ -100,6 +101,9 @@ bool OpenConfiguration()
 
 bool OpenDatabases()
 {
+    // The driver may still be loading ahead, with the work queued before it.
+    if (ReadAhead* ahead = ReadAhead::Current())
+        ahead->Settle();
     ResetCaches();
     for (const DatabaseInfo& info : Databases()) {
         // Templates are kept when the setting is 1 (copied by the standard series) or 2 (edited with their bar).
@@ -108,6 +112,8 @@ bool OpenDatabases()
         if (!info.holder().Open(info.Path()))
             return RefuseDatabase(info, info.holder().LastError());
         info.holder().SetKeepResults(info.owner == DatabaseInfo::Owner::Manufacturer);
+        // Its pages are summed while the others are opened, for the check to find the sum.
+        CheckRecord(info).SumAhead();
     }
     return true;
 }
