@@ -126,11 +126,8 @@ bool CZELApp::InstallAndOpen()
     constexpr int kMostErrorsShown = 10;
     // The database driver's loading, the supplied data's stamps and the databases' checksums only read files: done on
     // a thread of their own, they are ready or nearly so where the steps below need them.
-    ReadAhead ahead;
-    ahead.Add("driver", [] {
-        LoadDatabaseDriver();
-        return ReadAhead::Result();
-    });
+    const ReadAhead ahead;
+    LoadDatabaseDriverAhead();
     // The installer and the databases' checks stamp the same folders of the supplied data, which a start leaves as
     // they are: each is stamped once.
     const SourceStampScope stamps;

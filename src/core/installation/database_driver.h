@@ -1,4 +1,8 @@
 #pragma once
 
-/// Loads the SQLite driver, ready for the first database to be opened. Safe on any thread, but on one at a time.
+/// Has the SQLite driver loaded on the read-ahead thread, where one runs, else loads it now.
+void LoadDatabaseDriverAhead();
+
+/// Returns with the SQLite driver loaded, ready for the first database to be opened: taken from the read-ahead
+/// thread where it was loaded there, else loaded now.
 void LoadDatabaseDriver();

@@ -3,9 +3,9 @@
 #include "core/cached.h"
 #include "core/config.h"
 #include "core/installation/check_record.h"
+#include "core/installation/database_driver.h"
 #include "core/installation/installer.h"
 #include "core/installation/leftover_writes.h"
-#include "core/installation/read_ahead.h"
 #include "core/installation/source_files.h"
 #include "core/installation/upgrade.h"
 #include "core/log.h"
@@ -101,9 +101,7 @@ bool OpenConfiguration()
 
 bool OpenDatabases()
 {
-    // The driver may still be loading ahead, with the work queued before it.
-    if (ReadAhead* ahead = ReadAhead::Current())
-        ahead->Settle();
+    LoadDatabaseDriver();
     ResetCaches();
     for (const DatabaseInfo& info : Databases()) {
         // Templates are kept when the setting is 1 (copied by the standard series) or 2 (edited with their bar).
