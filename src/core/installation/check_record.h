@@ -41,7 +41,8 @@ public:
 
 private:
     QString PagesKey() const;
-    static QByteArray PagesStamp(const QString& path, DatabaseInfo::Owner owner);
+    /// The file mapped, or read through a buffer: the sum is the same.
+    static QByteArray PagesStamp(const QString& path, bool mapped);
 
     const DatabaseInfo& m_info;
 };
