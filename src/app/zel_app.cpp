@@ -4,8 +4,10 @@
 #include "app/splash.h"
 #include "core/database.h"
 #include "core/format.h"
+#include "core/installation/database_driver.h"
 #include "core/installation/installation.h"
 #include "core/installation/installer.h"
+#include "core/installation/read_ahead.h"
 #include "core/installation/source_files.h"
 #include "core/log.h"
 #include "core/maker_flags.h"
@@ -24,8 +26,6 @@
 #include "ui/frame/main_frame.h"
 
 #include <QApplication>
-#include <QFileInfo>
-#include <QLibrary>
 #include <QTimer>
 
 namespace {
@@ -58,27 +58,6 @@ void WarmUpFanLibraryLater(QObject* window)
     });
 }
 
-/// Qt loads the SQLite driver, a plug-in, with the first database, and SQLite's thousands of references to its own
-/// symbols were each looked for in every library of the program first: a sixtieth of a start. Loaded beforehand with
-/// its libraries looking among themselves first, it is the one that Qt then finds. The address sanitizer refuses
-/// that hint, and its build leaves the driver to Qt.
-void LoadDatabaseDriver()
-{
-#ifndef __SANITIZE_ADDRESS__
-    static QLibrary driver;
-    if (driver.isLoaded())
-        return;
-    for (const QString& folder : QCoreApplication::libraryPaths()) {
-        if (const QString path = folder + "/sqldrivers/libqsqlite.so"; QFileInfo::exists(path)) {
-            driver.setFileName(path);
-            driver.setLoadHints(QLibrary::DeepBindHint);
-            driver.load();
-            return;
-        }
-    }
-#endif
-}
-
 void RegisterRecoveryServers()
 {
     const bool wanted = MakerFlag(MakerColumn::Recuperator) == 1 && GetProfileInt("Settings", "RecuperatorVer", 1) == 1;
@@ -104,7 +83,6 @@ int CZELApp::Run()
 
 bool CZELApp::InitInstance()
 {
-    LoadDatabaseDriver();
     if (!InstallAndOpen()) {
         CloseInstallation();
         return false;
@@ -146,9 +124,14 @@ bool CZELApp::InitInstance()
 bool CZELApp::InstallAndOpen()
 {
     constexpr int kMostErrorsShown = 10;
+    // The database driver's loading, the supplied data's stamps and the databases' checksums only read files: done on
+    // a thread of their own, they are ready or nearly so where the steps below need them.
+    const ReadAhead ahead;
+    LoadDatabaseDriverAhead();
     // The installer and the databases' checks stamp the same folders of the supplied data, which a start leaves as
     // they are: each is stamped once.
     const SourceStampScope stamps;
+    StampSuppliedDataAhead();
     if (const QStringList errors = InstallSampleData(); !errors.isEmpty()) {
         ShowError("Unable to install the program's data.\n" + errors.mid(0, kMostErrorsShown).join('\n') +
                   "\nProgram stops now.");

@@ -1,8 +1,11 @@
 #include "core/cipher.h"
 #include "core/config.h"
 #include "core/database.h"
+#include "core/installation/check_record.h"
 #include "core/installation/installation.h"
 #include "core/installation/installer.h"
+#include "core/installation/read_ahead.h"
+#include "core/installation/sample_data.h"
 #include "core/paths.h"
 #include "support/files.h"
 #include "support/sample_test.h"
@@ -53,9 +56,17 @@ protected:
                     file.setFileTime(QDateTime::currentDateTime().addSecs(-hours * 3600), QFile::FileModificationTime));
     }
 
-    static bool Start()
+    /// As the program starts: the supplied data's stamps and the databases' checksums read ahead on a thread of their
+    /// own, unless `readAhead` is false.
+    static bool Start(bool readAhead = true)
     {
         CloseInstallation();
+        std::optional<ReadAhead> ahead;
+        if (readAhead) {
+            ahead.emplace();
+            StampSuppliedDataAhead();
+        }
+        const SourceStampScope stamps;
         EXPECT_EQ(InstallSampleData().join('\n'), "");
         return OpenConfiguration() && OpenDatabases() && CheckDatabases();
     }
@@ -250,6 +261,78 @@ TEST_F(InstallerTest, WhatAStartAskedOfTheCatalogueAnswersTheNextStartWhileItsPa
     EXPECT_EQ(Dump(CDBMacchine(), "A - B"), "1,ours;");
 }
 
+TEST_F(InstallerTest, WhatIsReadAheadIsWhatTheStepsReadThemselvesAndComesAfterTheInstall)
+{
+    AgeSuppliedFiles(1);
+    ASSERT_TRUE(Start(false));
+    const auto read = [] {
+        QByteArrayList stamps;
+        for (const DatabaseInfo& info : Databases())
+            stamps << DatabaseSource::Stamp(info) + ' ' + CheckRecord(info).ContentStamp();
+        return stamps;
+    };
+    const QByteArrayList inPlace = read();
+    ASSERT_FALSE(inPlace[0].startsWith(' ') || inPlace[0].endsWith(' '));
+    {
+        const ReadAhead ahead;
+        const SourceStampScope stamps;
+        StampSuppliedDataAhead();
+        for (const DatabaseInfo& info : Databases())
+            CheckRecord(info).SumAhead();
+        EXPECT_EQ(read(), inPlace);
+    }
+
+    // The catalogue replaced by an update is the one that the check sums.
+    Supply("catalogue/a_b.tsv", "N\tT\n2\tnew\n");
+    ASSERT_TRUE(Start(true));
+    EXPECT_EQ(Dump(CDBMacchine(), "A - B"), "2,new;");
+    const QSettings record(InstallationFolder() + "checked.ini", QSettings::IniFormat);
+    const QByteArray content = ReadFile(CDBMacchine().Path());
+    const XXH128_hash_t sum = XXH3_128bits(content.constData(), static_cast<size_t>(content.size()));
+    EXPECT_EQ(record.value("macchine.db/pages").toString(),
+              QString::number(sum.high64, 16) + '-' + QString::number(sum.low64, 16));
+}
+
+TEST(ReadAhead, HandsEachResultOverOnceInAnyOrderAndDropsWhatIsLeft)
+{
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::optional<ReadAhead> ahead(std::in_place);
+    EXPECT_EQ(ReadAhead::Current(), &*ahead);
+    // The first piece holds the thread, so that the others are either done by the one that takes them or left.
+    ahead->Add("held", [released] {
+        released.wait();
+        return ReadAhead::Result("held");
+    });
+    for (int i = 0; i < 20; ++i)
+        ahead->Add(QString::number(i), [i] { return ReadAhead::Result(QByteArray::number(i)); });
+    ahead->Add("7", [] { return ReadAhead::Result("queued twice"); });
+    ahead->Add("none", [] { return ReadAhead::Result(); });
+
+    for (const int i : {19, 3, 7})
+        EXPECT_EQ(ahead->Take(QString::number(i)), ReadAhead::Result(QByteArray::number(i)));
+    EXPECT_EQ(ahead->Take("7"), std::nullopt) << "handed over once";
+    EXPECT_EQ(ahead->Take("unknown"), std::nullopt);
+    EXPECT_EQ(ahead->Take("none"), std::optional<ReadAhead::Result>(std::in_place)) << "a piece with no result";
+    release.set_value();
+    EXPECT_EQ(ahead->Take("held"), ReadAhead::Result("held"));
+    ahead.reset(); // with work queued and not taken
+    EXPECT_EQ(ReadAhead::Current(), nullptr);
+}
+
+TEST(ReadAhead, SettlingDoesAllThatIsQueued)
+{
+    ReadAhead ahead;
+    std::atomic<int> done = 0;
+    for (int i = 0; i < 50; ++i)
+        ahead.Add(QString::number(i), [&done] {
+            ++done;
+            return ReadAhead::Result();
+        });
+    ahead.Settle();
+    EXPECT_EQ(done, 50);
+}
+
 TEST_F(InstallerTest, ThePagesChecksumIsTheSameInTheWidestVectorsAsInThoseOfEveryProcessor)
 {
     // A start sums the pages in the widest vectors that the processor has, and finds the sums that earlier starts kept:
@@ -265,28 +348,30 @@ TEST_F(InstallerTest, ThePagesChecksumIsTheSameInTheWidestVectorsAsInThoseOfEver
 
 TEST_F(InstallerTest, ADamagedPageIsFoundAtTheNextStartThoughTheFileKeepsItsSizeAndTime)
 {
-    // The catalogue is checked before the archive, and a damaged page in either stops the start.
-    for (CDBCmdBase& (*damaged)() : {CDBMacchine, CDBOfferte}) {
-        ASSERT_TRUE(Start());
-        const QString path = damaged().Path();
-        CloseInstallation();
-        Age(path, 2);
-        ASSERT_TRUE(Start());
+    // The catalogue is checked before the archive, and a damaged page in either stops the start, whether its pages are
+    // summed ahead or by the check itself.
+    for (const bool readAhead : {true, false})
+        for (CDBCmdBase& (*damaged)() : {CDBMacchine, CDBOfferte}) {
+            ASSERT_TRUE(Start(readAhead));
+            const QString path = damaged().Path();
+            CloseInstallation();
+            Age(path, 2);
+            ASSERT_TRUE(Start(readAhead));
 
-        CloseInstallation();
-        const QDateTime modified = QFileInfo(path).lastModified();
-        const QByteArray whole = ReadFile(path);
-        QByteArray content = whole;
-        const int pageSize = (static_cast<uchar>(content[16]) << 8) | static_cast<uchar>(content[17]);
-        for (qsizetype page = pageSize; page < content.size(); page += pageSize)
-            content.replace(page, 8, QByteArray(8, '\xff')); // the header of every page but the first
-        WriteFile(path, content);
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(modified, QFile::FileModificationTime));
-        file.close();
-        messages.Expect("The file is damaged.");
-        EXPECT_FALSE(Start()) << path.toStdString();
-        CloseInstallation();
-        WriteFile(path, whole);
-    }
+            CloseInstallation();
+            const QDateTime modified = QFileInfo(path).lastModified();
+            const QByteArray whole = ReadFile(path);
+            QByteArray content = whole;
+            const int pageSize = (static_cast<uchar>(content[16]) << 8) | static_cast<uchar>(content[17]);
+            for (qsizetype page = pageSize; page < content.size(); page += pageSize)
+                content.replace(page, 8, QByteArray(8, '\xff')); // the header of every page but the first
+            WriteFile(path, content);
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(modified, QFile::FileModificationTime));
+            file.close();
+            messages.Expect("The file is damaged.");
+            EXPECT_FALSE(Start(readAhead)) << path.toStdString();
+            CloseInstallation();
+            WriteFile(path, whole);
+        }
 }

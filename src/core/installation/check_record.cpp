@@ -1,6 +1,7 @@
 #include "core/installation/check_record.h"
 
 #include "core/installation/checksum_avx2.h"
+#include "core/installation/read_ahead.h"
 #include "core/installation/source_files.h"
 #include "core/mapped_file.h"
 
@@ -95,16 +96,39 @@ void CheckRecord::Remember(const QString& finding, const QByteArray& stamp) cons
         WithRecord([&](QSettings& record) { record.setValue(m_info.fileName + '/' + finding, QString(stamp)); });
 }
 
+void CheckRecord::SumAhead() const
+{
+    if (ReadAhead* ahead = ReadAhead::Current()) {
+        // Read, not mapped, whoever owns the file: faulting mapped pages in here held up the main thread's own changes
+        // to the process's memory as it opened the next databases.
+        ahead->Add(PagesKey(),
+                   [path = m_info.holder().Path()]() -> ReadAhead::Result { return PagesStamp(path, false); });
+    }
+}
+
 QByteArray CheckRecord::ContentStamp() const
+{
+    if (ReadAhead* ahead = ReadAhead::Current()) {
+        if (std::optional<ReadAhead::Result> summed = ahead->Take(PagesKey()))
+            return summed->value_or(QByteArray());
+    }
+    // Only an install writes the manufacturer's databases, and it replaces them whole: they are read in place. A user's
+    // may be written by another program meanwhile, where a transaction rolled back cuts the file short.
+    return PagesStamp(m_info.holder().Path(), m_info.owner == DatabaseInfo::Owner::Manufacturer);
+}
+
+QString CheckRecord::PagesKey() const
+{
+    return "pages\n" + m_info.holder().Path();
+}
+
+QByteArray CheckRecord::PagesStamp(const QString& path, bool mapped)
 {
     // A checksum, not a digest: it tells damage apart, and nobody forges it. A cryptographic hash of the few megabytes
     // of databases was a tenth of a start; this one costs a small part of reading them.
     XXH3_state_t state;
     XXH3_128bits_reset(&state);
-    // Only an install writes the manufacturer's databases, and it replaces them whole: they are read in place. A user's
-    // may be written by another program meanwhile, where a transaction rolled back cuts the file short.
-    const bool whole = m_info.owner == DatabaseInfo::Owner::Manufacturer ? SumMapped(m_info.holder().Path(), state)
-                                                                         : SumRead(m_info.holder().Path(), state);
+    const bool whole = mapped ? SumMapped(path, state) : SumRead(path, state);
     if (!whole)
         return {};
     const XXH128_hash_t sum = XXH3_128bits_digest(&state);

@@ -34,7 +34,15 @@ public:
     /// A checksum of all the database's pages, which a damaged page changes though size and time stay. Empty when the
     /// file cannot be read.
     QByteArray ContentStamp() const;
+    /// Has the checksum of the open database's pages taken on the read-ahead thread, where one runs, for
+    /// ContentStamp() to take it from there. Only once the database is open: opening it has rolled back what a program
+    /// killed in the middle of a write left.
+    void SumAhead() const;
 
 private:
+    QString PagesKey() const;
+    /// The file mapped, or read through a buffer: the sum is the same.
+    static QByteArray PagesStamp(const QString& path, bool mapped);
+
     const DatabaseInfo& m_info;
 };

@@ -3,6 +3,7 @@
 #include "core/cached.h"
 #include "core/config.h"
 #include "core/installation/check_record.h"
+#include "core/installation/database_driver.h"
 #include "core/installation/installer.h"
 #include "core/installation/leftover_writes.h"
 #include "core/installation/source_files.h"
@@ -100,6 +101,7 @@ bool OpenConfiguration()
 
 bool OpenDatabases()
 {
+    LoadDatabaseDriver();
     ResetCaches();
     for (const DatabaseInfo& info : Databases()) {
         // Templates are kept when the setting is 1 (copied by the standard series) or 2 (edited with their bar).
@@ -108,6 +110,8 @@ bool OpenDatabases()
         if (!info.holder().Open(info.Path()))
             return RefuseDatabase(info, info.holder().LastError());
         info.holder().SetKeepResults(info.owner == DatabaseInfo::Owner::Manufacturer);
+        // Its pages are summed while the others are opened, for the check to find the sum.
+        CheckRecord(info).SumAhead();
     }
     return true;
 }

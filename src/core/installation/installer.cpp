@@ -1,6 +1,7 @@
 #include "core/installation/installer.h"
 
 #include "core/cipher.h"
+#include "core/installation/read_ahead.h"
 #include "core/installation/sample_data.h"
 #include "core/installation/size_rows.h"
 #include "core/installation/source_files.h"
@@ -181,6 +182,13 @@ QString BrandConfigurationPath()
     return ResolvePath("zelnortolvena.cfg");
 }
 
+void StampSuppliedDataAhead()
+{
+    StampSourceFilesAhead("brand", "*.cfg");
+    for (const DatabaseInfo& info : Databases())
+        DatabaseSource::StampAhead(info);
+}
+
 QStringList InstallSampleData()
 {
     if (!QFileInfo::exists(SuppliedDataFolder() + "schema"))
@@ -195,6 +203,9 @@ QStringList InstallSampleData()
     // One that finds something to do takes the lock, and looks again: another program may have done it meanwhile.
     if (!IsAnythingDue(folder))
         return {};
+    // What the start reads ahead of its steps is done before anything is written.
+    if (ReadAhead* ahead = ReadAhead::Current())
+        ahead->Settle();
     QLockFile lock(InstallationFolder() + "installing.lock");
     if (!lock.lock())
         return {"Unable to write to " + InstallationFolder()};

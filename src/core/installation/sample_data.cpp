@@ -182,6 +182,14 @@ QByteArray DatabaseSource::SchemaStamp(const DatabaseInfo& info)
     return StampOf(info, false);
 }
 
+void DatabaseSource::StampAhead(const DatabaseInfo& info)
+{
+    for (const QString& folder : info.schemaFolders)
+        StampSourceFilesAhead("schema/" + folder, "*.sql");
+    if (!info.rowsFolder.isEmpty())
+        StampSourceFilesAhead(info.rowsFolder, "*.tsv");
+}
+
 void DatabaseSource::CreateTables(CDBCmdBase& database, QStringList& errors) const
 {
     for (const SourceFile& file : m_schema) {

@@ -20,6 +20,8 @@ public:
     static QByteArray Stamp(const DatabaseInfo& info);
     /// The same, of the schema alone.
     static QByteArray SchemaStamp(const DatabaseInfo& info);
+    /// Has the files of both stamps stamped on the read-ahead thread, where one runs.
+    static void StampAhead(const DatabaseInfo& info);
 
     void CreateTables(CDBCmdBase& database, QStringList& errors) const;
     void LoadRows(CDBCmdBase& database, QStringList& errors) const;

@@ -1,6 +1,7 @@
 #include "core/installation/source_files.h"
 
 #include "core/file_walk.h"
+#include "core/installation/read_ahead.h"
 #include "core/paths.h"
 
 #include <QCryptographicHash>
@@ -53,10 +54,11 @@ struct NativeSource {
 /// The files under a folder of the supplied data whose names match the pattern in any letter case, hidden ones left
 /// out, sorted, as the system names them. Every start lists these folders to stamp them: each file's mark is asked of
 /// its open folder as it is met, which spares the system going through the whole path again.
-std::vector<NativeSource> NativeSources(const QString& folder, const QString& pattern, bool withMarks)
+std::vector<NativeSource> NativeSources(const QString& data, const QString& folder, const QString& pattern,
+                                        bool withMarks)
 {
     std::vector<NativeSource> sources;
-    QByteArray root = QFile::encodeName(SuppliedDataFolder() + folder);
+    QByteArray root = QFile::encodeName(data + folder);
     while (root.endsWith('/'))
         root.chop(1);
     const QByteArray wanted = pattern.toUtf8();
@@ -71,7 +73,7 @@ std::vector<NativeSource> NativeSources(const QString& folder, const QString& pa
 QStringList SourcePaths(const QString& folder, const QString& pattern)
 {
     QStringList paths;
-    for (const NativeSource& source : NativeSources(folder, pattern, false))
+    for (const NativeSource& source : NativeSources(SuppliedDataFolder(), folder, pattern, false))
         paths << QFile::decodeName(source.path);
     return paths;
 }
@@ -103,12 +105,13 @@ void HashSourceFiles(QCryptographicHash& hash, const QString& folder, const QStr
 
 namespace {
 
-/// "name\tsize\tmodified\n" for each file, with the name from the data folder; nothing where one is not settled.
-std::optional<QByteArray> StampText(const QString& folder, const QString& pattern)
+/// "name\tsize\tmodified\n" for each file, with the name from the data folder; nothing where one is not settled. Asks
+/// nothing of the program's state, for the read-ahead thread.
+std::optional<QByteArray> StampText(const QString& data, const QString& folder, const QString& pattern)
 {
-    const qsizetype root = QFile::encodeName(SuppliedDataFolder()).size();
+    const qsizetype root = QFile::encodeName(data).size();
     QByteArray text;
-    for (const auto& [path, file] : NativeSources(folder, pattern, true)) {
+    for (const auto& [path, file] : NativeSources(data, folder, pattern, true)) {
         if (!file.IsSettled())
             return std::nullopt;
         std::array<char, 48> numbers{};
@@ -125,6 +128,22 @@ std::optional<QByteArray> StampText(const QString& folder, const QString& patter
 }
 
 thread_local SourceStampScope::Known* t_stamps = nullptr;
+
+QString StampKey(const QString& data, const QString& folder, const QString& pattern)
+{
+    return "stamp\n" + data + '\n' + folder + '\n' + pattern;
+}
+
+/// As the read-ahead thread stamped the folder, where it did.
+std::optional<QByteArray> StampTextNow(const QString& folder, const QString& pattern)
+{
+    const QString data = SuppliedDataFolder();
+    if (ReadAhead* ahead = ReadAhead::Current()) {
+        if (std::optional<ReadAhead::Result> stamped = ahead->Take(StampKey(data, folder, pattern)))
+            return *stamped;
+    }
+    return StampText(data, folder, pattern);
+}
 
 } // namespace
 
@@ -149,16 +168,24 @@ bool StampSourceFiles(QCryptographicHash& hash, const QString& folder, const QSt
 {
     std::optional<QByteArray> text;
     if (!t_stamps) {
-        text = StampText(folder, pattern);
+        text = StampTextNow(folder, pattern);
     } else {
         auto [known, isNew] = t_stamps->texts.try_emplace({folder, pattern});
         if (isNew)
-            known->second = StampText(folder, pattern);
+            known->second = StampTextNow(folder, pattern);
         text = known->second;
     }
     if (text)
         hash.addData(*text);
     return text.has_value();
+}
+
+void StampSourceFilesAhead(const QString& folder, const QString& pattern)
+{
+    if (ReadAhead* ahead = ReadAhead::Current()) {
+        const QString data = SuppliedDataFolder();
+        ahead->Add(StampKey(data, folder, pattern), [=] { return StampText(data, folder, pattern); });
+    }
 }
 
 TsvTable TsvTable::Parse(const QString& text)

@@ -26,6 +26,9 @@ void HashSourceFiles(QCryptographicHash& hash, const QString& folder, const QStr
 /// Adds their names, sizes and times of change. False where one of them is not settled.
 bool StampSourceFiles(QCryptographicHash& hash, const QString& folder, const QString& pattern);
 
+/// Has the files stamped on the read-ahead thread, where one runs, for StampSourceFiles() to take the stamp from it.
+void StampSourceFilesAhead(const QString& folder, const QString& pattern);
+
 /// While one lasts, each folder's files are stamped once, as the supplied data does not change under a start: its
 /// databases share folders of the schema, which the installer stamps for one database and again for another. A scope
 /// inside another leaves the work to the outer one.
