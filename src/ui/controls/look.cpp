@@ -13,6 +13,7 @@
 #include <QPixmapCache>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStringBuilder>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QSvgRenderer>
@@ -312,7 +313,8 @@ QIcon Icon(const QString& name)
 
 QString IconFile(const QString& name)
 {
-    const QString file = SuppliedDataFolder() + "pictures/icons/" + name + ".svg";
+    // Asked for each button and menu entry as the window is made: the path is put together in one piece.
+    const QString file = SuppliedDataFolder() % u"pictures/icons/" % name % u".svg";
     if (QFile::exists(file))
         return file;
     ReportDataFault(DataFault::Picture, "icon " + name);
