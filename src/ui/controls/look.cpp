@@ -307,6 +307,7 @@ void ApplyLook()
 QIcon Icon(const QString& name)
 {
     const QString file = IconFile(name);
+    // The engine is held by an icon of its own, which places and scales its pictures as the icons always were.
     return file.isEmpty() ? QIcon()
                           : QIcon(new DeferredIconEngine([file] { return QIcon(new SvgFileIconEngine(file)); }));
 }
