@@ -13,11 +13,11 @@
 
 namespace {
 
-/// Qt's engine for the file behind an icon of the program's that loads it when it is first drawn or measured, as the
-/// program's icons were drawn before they had an engine of their own.
-class QtsEngineLoadedLater : public QIconEngine {
+/// Qt's engine for the file, held by an icon inside an engine that hands it every question, as the program's icons held
+/// it before they had an engine of their own.
+class QtsEngineWithin : public QIconEngine {
 public:
-    explicit QtsEngineLoadedLater(const QString& file) : m_icon(file) {}
+    explicit QtsEngineWithin(const QString& file) : m_icon(file) {}
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
         m_icon.paint(painter, rect, Qt::AlignCenter, mode, state);
@@ -34,7 +34,7 @@ public:
     {
         return m_icon.pixmap(size / scale, scale, mode, state);
     }
-    QIconEngine* clone() const override { return new QtsEngineLoadedLater(*this); }
+    QIconEngine* clone() const override { return new QtsEngineWithin(*this); }
 
 private:
     QIcon m_icon;
@@ -59,7 +59,7 @@ TEST(Icons, EachIsDrawnAsQtsOwnEngineDrawsItsFile)
     const QRect rects[] = {{0, 0, 96, 96}, {7, 3, 100, 60}, {2, 5, 17, 90}};
     for (const QFileInfo& file : files) {
         const QIcon ours = Icon(file.baseName());
-        const QIcon qts(new QtsEngineLoadedLater(file.filePath()));
+        const QIcon qts(new QtsEngineWithin(file.filePath()));
         ASSERT_FALSE(ours.isNull()) << file.fileName().toStdString();
         EXPECT_EQ(ours.availableSizes(), qts.availableSizes()) << file.fileName().toStdString();
         for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
