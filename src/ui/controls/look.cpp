@@ -8,14 +8,19 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIconEngine>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStringBuilder>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QSvgRenderer>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -78,6 +83,91 @@ private:
 
     std::function<QIcon()> m_load;
     QIcon m_icon;
+};
+
+/// An icon of the program's set, drawn from its file as Qt's engine for SVG files draws it. That engine is a plug-in,
+/// looked for in the plug-in folders and loaded at the first icon, and it reads the file again to check it, to answer
+/// a size and to draw each size: here the file is read once, when the icon is first measured or drawn.
+class SvgFileIconEngine : public QIconEngine {
+public:
+    explicit SvgFileIconEngine(QString file) : m_picture(std::make_shared<Picture>(std::move(file))) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        QSize pixels = rect.size();
+        if (painter->device())
+            pixels *= painter->device()->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(pixels, mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const QSize fitted = Fitted(size);
+        return fitted.isEmpty() ? QSize() : fitted;
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QString key = QStringLiteral("icon %1 %2x%3 %4 %5")
+                                .arg(m_picture->number)
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(mode)
+                                .arg(state);
+        QPixmap drawn;
+        if (QPixmapCache::find(key, &drawn))
+            return drawn;
+        const QSize fitted = Fitted(size);
+        if (fitted.isEmpty())
+            return {};
+        QImage image(fitted, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0);
+        QPainter painter(&image);
+        m_picture->Renderer().render(&painter);
+        painter.end();
+        drawn = QPixmap::fromImage(image);
+        // The set has a file for the normal look alone: the style makes the others from it.
+        if (mode != QIcon::Normal) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            if (QPixmap made = QApplication::style()->generatedIconPixmap(mode, drawn, &option); !made.isNull())
+                drawn = made;
+        }
+        QPixmapCache::insert(key, drawn);
+        return drawn;
+    }
+    /// Its file is there; whether it is a picture is known once it is read.
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("svg"); }
+    QIconEngine* clone() const override { return new SvgFileIconEngine(*this); }
+
+private:
+    /// The file and its drawing, read at the first question and shared by the icon's copies.
+    struct Picture {
+        explicit Picture(QString file) : file(std::move(file)) {}
+        QSvgRenderer& Renderer()
+        {
+            if (!renderer)
+                renderer = std::make_unique<QSvgRenderer>(file);
+            return *renderer;
+        }
+        inline static int count = 0;
+        const int number = ++count;
+        const QString file;
+        std::unique_ptr<QSvgRenderer> renderer;
+    };
+
+    /// The picture's own size, scaled to fit the one asked for.
+    QSize Fitted(const QSize& size) const
+    {
+        QSvgRenderer& renderer = m_picture->Renderer();
+        if (!renderer.isValid())
+            return {};
+        QSize fitted = renderer.defaultSize();
+        if (!fitted.isNull())
+            fitted.scale(size, Qt::KeepAspectRatio);
+        return fitted;
+    }
+
+    std::shared_ptr<Picture> m_picture;
 };
 
 /// The buttons that a menu bar, a tool bar and a pane make, in case they are too narrow or float.
@@ -217,12 +307,15 @@ void ApplyLook()
 QIcon Icon(const QString& name)
 {
     const QString file = IconFile(name);
-    return file.isEmpty() ? QIcon() : QIcon(new DeferredIconEngine([file] { return QIcon(file); }));
+    // The engine is held by an icon of its own, which places and scales its pictures as the icons always were.
+    return file.isEmpty() ? QIcon()
+                          : QIcon(new DeferredIconEngine([file] { return QIcon(new SvgFileIconEngine(file)); }));
 }
 
 QString IconFile(const QString& name)
 {
-    const QString file = SuppliedDataFolder() + "pictures/icons/" + name + ".svg";
+    // Asked for each button and menu entry as the window is made: the path is put together in one piece.
+    const QString file = SuppliedDataFolder() % u"pictures/icons/" % name % u".svg";
     if (QFile::exists(file))
         return file;
     ReportDataFault(DataFault::Picture, "icon " + name);
