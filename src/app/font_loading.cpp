@@ -100,6 +100,8 @@ void ListFonts()
     FcInit();
     if (TheApplication().AwaitMade())
         QFontDatabase::families();
+    else
+        FcFini(); // the process ends without an application to take the configuration over
 }
 
 /// Starts the thread, which sets fontconfig up and then waits to hear whether Qt's list may follow.
