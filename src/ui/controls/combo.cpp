@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QtMath>
 
 namespace {
 
@@ -28,9 +29,30 @@ CFlatComboBox::CFlatComboBox(QWidget* parent) : QComboBox(parent)
 {
     WheelOnlyWithFocus(*this);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setSizeAdjustPolicy(AdjustToContents);
+    // The box asks its layout for the width of its entries (FittedSize()) each time they change. A box left to fit
+    // itself to them would also resize itself to that width a moment after each change, behind its layout's back,
+    // and show it until the layout next ran: narrower than its column, or not, by the timing of that moment.
+    setSizeAdjustPolicy(AdjustToContentsOnFirstShow);
     setMaxVisibleItems(20);
     connect(this, &QComboBox::currentIndexChanged, this, [this] { updateGeometry(); });
+    QAbstractItemModel* entries = model();
+    for (const auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(entries, changed, this, &CFlatComboBox::EntriesChanged);
+    connect(entries, &QAbstractItemModel::dataChanged, this, &CFlatComboBox::EntriesChanged);
+    connect(entries, &QAbstractItemModel::modelReset, this, &CFlatComboBox::EntriesChanged);
+}
+
+void CFlatComboBox::EntriesChanged()
+{
+    m_fitted.reset();
+    updateGeometry();
+}
+
+void CFlatComboBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_fitted.reset();
+    QComboBox::changeEvent(event);
 }
 
 void CFlatComboBox::SetBackgroundColor(const QColor& colour)
@@ -38,17 +60,49 @@ void CFlatComboBox::SetBackgroundColor(const QColor& colour)
     SetFieldBackground(*this, colour);
 }
 
+// The longest entry's text with its icon, or room for a few characters in an empty box, in the style's frame.
+QSize CFlatComboBox::FittedSize() const
+{
+    if (!m_fitted)
+        m_fitted = MeasureFittedSize();
+    return *m_fitted;
+}
+
+QSize CFlatComboBox::MeasureFittedSize() const
+{
+    constexpr int kEmptyWidth = 7;
+    constexpr int kIconSpacing = 4;
+    constexpr int kLeastTextHeight = 14;
+    const QFontMetrics& font = fontMetrics();
+    int widest = count() == 0 ? kEmptyWidth * font.horizontalAdvance('x') : 0;
+    bool icons = false;
+    for (int index = 0; index < count(); ++index) {
+        const int text = font.boundingRect(itemText(index)).width();
+        const bool icon = !itemIcon(index).isNull();
+        icons = icons || icon;
+        widest = std::max(widest, icon ? text + iconSize().width() + kIconSpacing : text);
+    }
+    if (!placeholderText().isEmpty())
+        widest = std::max(widest, font.boundingRect(placeholderText()).width());
+    int high = std::max(qCeil(QFontMetricsF(font).height()), kLeastTextHeight) + 2;
+    if (icons)
+        high = std::max(high, iconSize().height() + 2);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, high), this);
+}
+
 QSize CFlatComboBox::sizeHint() const
 {
-    return m_whole ? QComboBox::sizeHint() : AtMost(QComboBox::sizeHint(), kLongestWidth, fontMetrics());
+    return m_whole ? FittedSize() : AtMost(FittedSize(), kLongestWidth, fontMetrics());
 }
 
 // However crowded the form, the choice that the box shows stays whole, up to the longest width it asks for.
 QSize CFlatComboBox::minimumSizeHint() const
 {
     if (m_whole)
-        return QComboBox::sizeHint();
-    const QSize shortest = AtMost(QComboBox::sizeHint(), kShortestWidth, fontMetrics());
+        return FittedSize();
+    const QSize shortest = AtMost(FittedSize(), kShortestWidth, fontMetrics());
     const int shown = std::min(WidthToShow(currentText()), sizeHint().width());
     return {std::max(shortest.width(), shown), shortest.height()};
 }

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+#include <optional>
+
 class ChoiceList;
 
 /// The combo box of the forms. Each item carries a record id, by which it is chosen and read back. The mouse wheel
@@ -27,8 +29,17 @@ public:
     /// The width that shows the text whole as the box's choice, with its frame and arrow.
     int WidthToShow(const QString& text) const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    /// The size that shows the longest entry whole, measured again when the entries, the font or the style change.
+    QSize FittedSize() const;
+    QSize MeasureFittedSize() const;
+    void EntriesChanged();
+
     bool m_whole = false;
+    mutable std::optional<QSize> m_fitted;
 };
 
 /// A combo box that shows a ChoiceList, usually rows of the catalogue.

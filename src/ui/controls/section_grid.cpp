@@ -142,9 +142,6 @@ QWidget* CSectionGrid::MakeControl(const Line& line)
     } else {
         auto* combo = new CDAOCombo;
         combo->KeepWhole();
-        // A box that fits itself to its entries each time they change would shrink out of its row to its own width;
-        // the row gives it its width.
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
         connect(combo, &QComboBox::activated, &m_binder, [this, id, combo] { Choose(id, combo->GetSelectedID()); });
         control = combo;
     }

@@ -8,7 +8,11 @@
 #include "ui/controls/result_table.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QTest>
 
 namespace {
 
@@ -55,6 +59,34 @@ public:
     std::optional<double> calculatedAt;
 };
 
+/// Longer than any work that a control leaves for later after its entries change, in ms.
+constexpr int kAfterTheChange = 100;
+
+/// Each width that a widget is given, in turn.
+class WidthsGiven : public QObject {
+public:
+    explicit WidthsGiven(QWidget& widget) { widget.installEventFilter(this); }
+
+    std::vector<int> widths;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            widths.push_back(static_cast<QResizeEvent*>(event)->size().width());
+        return false;
+    }
+};
+
+/// The room that the control's cells take in its form's grid.
+QRect CellsOf(QWidget& control)
+{
+    auto* grid = control.parentWidget()->findChild<QGridLayout*>();
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(&control), &row, &column, &rows, &columns);
+    return grid->cellRect(row, column).united(grid->cellRect(row + rows - 1, column + columns - 1));
+}
+
 class Forms : public SampleTest {
 protected:
     Forms() { ui::Open(dialog); }
@@ -91,6 +123,25 @@ TEST_F(Forms, RefreshFiresNoHandlerAndSparesTheEditInProgress)
 
     ui::Click(dialog, "calculate");
     EXPECT_EQ(dialog.calculatedAt, 3);
+}
+
+// A choice takes the width of its cells, as its size policy and its column's stretch ask, however long its entries
+// are; and keeps it when its list is filled anew, then and a while after.
+TEST_F(Forms, AChoiceFillsItsColumnWhateverItsListAndWhenever)
+{
+    auto& rows = ui::Find<QComboBox>(dialog, "rows");
+    ui::SettleLayouts();
+    EXPECT_GT(CellsOf(rows).width(), rows.sizeHint().width());
+    EXPECT_EQ(rows.width(), CellsOf(rows).width());
+
+    const WidthsGiven given(rows);
+    dialog.rows = {{2, "2"}, {4, "4"}, {6, "6"}};
+    dialog.Refresh();
+    ui::SettleLayouts();
+    QTest::qWait(kAfterTheChange);
+    const int cells = CellsOf(rows).width();
+    EXPECT_EQ(rows.width(), cells);
+    EXPECT_EQ(given.widths, std::vector<int>(given.widths.size(), cells));
 }
 
 TEST_F(Forms, RefusedNumberStopsTheCommandAndRestoresTheField)
