@@ -46,21 +46,30 @@ start_instructions() {
     return
   fi
   local program empty
-  program=$(ZELNOR_HOME=$home instructions "$bench/zelnor_start_bench" start)
-  empty=$(instructions "$bench/bench_empty_window")
+  program=$(ZELNOR_HOME=$home instructions -- "$bench/zelnor_start_bench" start)
+  empty=$(instructions -- "$bench/bench_empty_window")
   awk -v program="$program" -v empty="$empty" 'BEGIN {
     printf "start_instructions_m %.1f\nempty_window_instructions_m %.1f\nstart_instructions_ratio %.2f\n",
       program / 1e6, empty / 1e6, program / empty }'
 }
-# A run that fails or meets a message under callgrind would count a start that stopped early: it stops the benchmark.
+# Instructions that callgrind counts in one run: `instructions [CALLGRIND_OPTION...] -- COMMAND...`. Without options,
+# the whole process; options such as --collect-atstart=no --toggle-collect=FUNCTION count only what they name. Each
+# run has a file of its own, so that runs may go side by side. A run that fails or meets a message would count
+# something else: it stops the benchmark.
 instructions() {
-  if ! valgrind --tool=callgrind --callgrind-out-file="$home/callgrind.out" "$@" >/dev/null 2>"$home/run.err" ||
-    grep -q '^message:' "$home/run.err"; then
+  local options=()
+  while [[ $1 != -- ]]; do options+=("$1"); shift; done
+  shift
+  local out
+  out=$(mktemp "$home/callgrind.XXXXXX")
+  if ! valgrind --tool=callgrind "${options[@]}" --callgrind-out-file="$out" "$@" >/dev/null 2>"$out.err" ||
+    grep -q '^message:' "$out.err"; then
     echo "bench: $* failed under callgrind" >&2
-    cat "$home/run.err" >&2
+    cat "$out.err" >&2
     exit 1
   fi
-  sed -n 's/^summary: //p' "$home/callgrind.out"
+  sed -n 's/^summary: //p' "$out"
+  rm -f "$out" "$out.err"
 }
 
 home=$(mktemp -d)
