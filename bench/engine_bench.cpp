@@ -24,6 +24,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -66,15 +67,20 @@ AccessoryChange FindAccessoryChange(COffer& offer)
     throw std::runtime_error("no accessory of the reference unit offers a choice");
 }
 
+/// Changing the accessory to one of its values, recalculating and pricing the unit. A function of its own, for a
+/// profiler to count.
+[[gnu::noinline]] void RepriceOnce(CZELDoc& document, const AccessoryChange& change, int value)
+{
+    change.section->Selection().ChooseAccessory(change.id, value);
+    document.Editor().RecalcUnit();
+    pricing::OnCalcoloPrezzo(document);
+}
+
 double RepriceMs(CZELDoc& document)
 {
     const AccessoryChange change = FindAccessoryChange(document.Offer());
     int turn = 0;
-    return MedianMs(kRuns, [&] {
-        change.section->Selection().ChooseAccessory(change.id, change.values[++turn % 2]);
-        document.Editor().RecalcUnit();
-        pricing::OnCalcoloPrezzo(document);
-    });
+    return MedianMs(kRuns, [&] { RepriceOnce(document, change, change.values[++turn % 2]); });
 }
 
 double SlowestSelectionMs(CZELDoc& document)
@@ -103,16 +109,30 @@ double OpenInWindowMs(int offerId)
     });
 }
 
-/// Printing to PDF, all the offer's units and its summary: the median of so many runs.
+/// A printed offer's file and its number of pages.
+struct PrintedFile {
+    QString path;
+    int pages = 0;
+};
+
+/// Printing to PDF, all the offer's units and its summary. A function of its own, for a profiler to count.
+[[gnu::noinline]] PrintedFile PrintToPdf(CZELDoc& document)
+{
+    OfferPrinter printer(document);
+    const std::optional<PagedDocument> printed = printer.PrintOffer();
+    const QString path = printed ? printer.WriteFile(*printed) : QString();
+    if (path.isEmpty())
+        throw std::runtime_error("the offer does not print");
+    return {path, static_cast<int>(printed->pages.size())};
+}
+
+/// The same: the median of so many runs.
 double PrintOfferMs(CZELDoc& document, int runs, int* pages = nullptr)
 {
     return MedianMs(runs, [&] {
-        OfferPrinter printer(document);
-        const std::optional<PagedDocument> printed = printer.PrintOffer();
-        if (!printed || printer.WriteFile(*printed).isEmpty())
-            throw std::runtime_error("the offer does not print");
+        const PrintedFile printed = PrintToPdf(document);
         if (pages)
-            *pages = static_cast<int>(printed->pages.size());
+            *pages = printed.pages;
     });
 }
 
@@ -132,32 +152,82 @@ double InterleavedRatio(const std::function<double()>& timeWork, const std::func
     return ratios[ratios.size() / 2];
 }
 
-/// A bare page of 240 ruled text cells, as the offer's pages have them.
-double BarePageMs()
+constexpr int kBarePages = 20;
+
+QString BarePagesPath()
 {
-    constexpr int kPages = 20;
+    return QDir::temp().filePath("zelnor_bench_bare.pdf");
+}
+
+/// Pages of 240 ruled text cells each, as the offer's pages have them, written bare with QPdfWriter. A function of its
+/// own, for a profiler to count.
+[[gnu::noinline]] void WriteBarePages(const QString& path)
+{
     constexpr int kRows = 40;
     constexpr int kColumns = 6;
-    const QString path = QDir::temp().filePath("zelnor_bench_bare.pdf");
-    const double ms = MedianMs(3, [&] {
-        QPdfWriter writer(path);
-        QPainter painter(&writer);
-        const QRectF page = painter.viewport();
-        const double width = page.width() / kColumns;
-        const double height = page.height() / kRows;
-        for (int number = 0; number < kPages; ++number) {
-            if (number > 0)
-                writer.newPage();
-            for (int row = 0; row < kRows; ++row)
-                for (int column = 0; column < kColumns; ++column) {
-                    const QRectF cell(column * width, row * height, width, height);
-                    painter.drawRect(cell);
-                    painter.drawText(cell, Qt::AlignCenter, QString("Cella %1.%2").arg(row).arg(column));
-                }
-        }
-    });
+    QPdfWriter writer(path);
+    QPainter painter(&writer);
+    const QRectF page = painter.viewport();
+    const double width = page.width() / kColumns;
+    const double height = page.height() / kRows;
+    for (int number = 0; number < kBarePages; ++number) {
+        if (number > 0)
+            writer.newPage();
+        for (int row = 0; row < kRows; ++row)
+            for (int column = 0; column < kColumns; ++column) {
+                const QRectF cell(column * width, row * height, width, height);
+                painter.drawRect(cell);
+                painter.drawText(cell, Qt::AlignCenter, QString("Cella %1.%2").arg(row).arg(column));
+            }
+    }
+}
+
+/// A bare page.
+double BarePageMs()
+{
+    const QString path = BarePagesPath();
+    const double ms = MedianMs(3, [&] { WriteBarePages(path); });
     QFile::remove(path);
-    return ms / kPages;
+    return ms / kBarePages;
+}
+
+/// While it lives, answers Yes to the question whether to replace one file, as the installation's user does, and hands
+/// every other message to the installation's user, who shows it. A print asks it of a file printed before, as each
+/// print of `pdf_page_ratio` but the first asks it of the one before.
+class ReplacingFile : public Messages {
+public:
+    explicit ReplacingFile(QString path) : m_path(std::move(path)), m_user(SetMessages(this)) {}
+    ~ReplacingFile() override { SetMessages(m_user); }
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    Answer Show(const Message& message) override
+    {
+        if (message.buttons != MessageButtons::YesNo || !message.text.contains(m_path))
+            return m_user->Show(message);
+        std::fprintf(stderr, "replaced: %s\n", qPrintable(message.text.left(200)));
+        return Answer::Yes;
+    }
+    std::optional<QString> AskText(const QString& prompt, const QString& proposal) override
+    {
+        return m_user->AskText(prompt, proposal);
+    }
+
+private:
+    QString m_path;
+    Messages* m_user;
+};
+
+/// The print of the page ratio that a profiler counts, apart from the one that warms the caches.
+[[gnu::noinline]] PrintedFile CountedOfferPrint(CZELDoc& document)
+{
+    return PrintToPdf(document);
+}
+
+/// The bare pages that a profiler counts, apart from those that warm the caches.
+[[gnu::noinline]] void CountedBarePages(const QString& path)
+{
+    WriteBarePages(path);
 }
 
 /// Copies every offer of the archive under new keys, so that their number doubles.
@@ -292,14 +362,42 @@ int RunEngineBench()
     return 0;
 }
 
-/// The repricing alone, for a profiler: valgrind --tool=callgrind --collect-atstart=no
-/// --toggle-collect='*RepriceMs*lambda*' build/bench-bin/zelnor_bench reprice counts the nine that `reprice_ms` times.
+/// The repricing alone, for a profiler: valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*RepriceOnce*'
+/// build/bench-bin/zelnor_bench reprice counts the nine that `reprice_ms` times.
 int RunRepriceBench()
 {
     const BenchInstallation installation;
     CZELDoc document;
     OpenOrThrow(document, ImportReferenceOffer());
     Report("reprice_ms", RepriceMs(document));
+    return 0;
+}
+
+/// One side of `pdf_page_ratio` alone, for a profiler: zelnor_bench page offer [PDF] prints the reference offer once
+/// to warm the caches and then the print that valgrind --tool=callgrind --collect-atstart=no
+/// --toggle-collect='*CountedOfferPrint*' counts, which replaces the first's file as the prints of `engine` do, and
+/// copies its PDF where a path is given; zelnor_bench page bare
+/// writes the bare pages once and then those that --toggle-collect='*CountedBarePages*' counts.
+int RunPageBench(bool bare, const QString& copyTo)
+{
+    if (bare) {
+        const QString path = BarePagesPath();
+        WriteBarePages(path);
+        CountedBarePages(path);
+        QFile::remove(path);
+        return 0;
+    }
+    const BenchInstallation installation;
+    CZELDoc document;
+    OpenOrThrow(document, ImportReferenceOffer());
+    const ReplacingFile replacing(PrintToPdf(document).path);
+    const PrintedFile printed = CountedOfferPrint(document);
+    std::fprintf(stderr, "pages %d\n", printed.pages);
+    if (copyTo.isEmpty())
+        return 0;
+    QFile::remove(copyTo); // QFile::copy does not overwrite
+    if (!QFile::copy(printed.path, copyTo))
+        throw std::runtime_error("the printed offer cannot be copied");
     return 0;
 }
 

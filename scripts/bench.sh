@@ -160,3 +160,33 @@ table=$(sed 's/.*table=\([^ ]*\).*/\1/' <<<"$endpoints")
 export ZELNOR_CLOUD_KEY="Eby8vdM02xNOcqFlqUwJPLlmEtlCDXJ1OUzFT50uSRZ6IFsuFq2UVErCz4I6tq/K1SZFPTOtr/KBHBeksoGMGw=="
 /usr/bin/python3 scripts/seed_cloud.py --table "$table" --blob "$blob" --account devstoreaccount1 >/dev/null
 "$bench/zelnor_bench" share unita_di_riferimento.txp "$blob" "$table" 2>/dev/null
+
+# The repricing and the printed page of `zelnor_bench engine` counted in instructions, which the load of the machine
+# does not move, in three runs side by side under callgrind: the nine repricings that `reprice_ms` times, and one print
+# of the reference offer after one that warms the caches, a page of it over a page of the bare writer's twenty pages,
+# written after twenty that warm it (`zelnor_bench page`). Nine and twenty are the bench program's own counts.
+engine_instructions() {
+  if ! command -v valgrind >/dev/null; then
+    echo "bench: valgrind is not installed, the repricing's and the page's instructions are not counted" >&2
+    return
+  fi
+  local counts=$home/engine_counts runs=() run
+  mkdir "$counts"
+  instructions --collect-atstart=no --toggle-collect='*RepriceOnce*' -- \
+    "$bench/zelnor_bench" reprice >"$counts/reprice" &
+  runs+=($!)
+  instructions --collect-atstart=no --toggle-collect='*CountedOfferPrint*' -- \
+    "$bench/zelnor_bench" page offer "$counts/offer.pdf" >"$counts/offer" &
+  runs+=($!)
+  instructions --collect-atstart=no --toggle-collect='*CountedBarePages*' -- \
+    "$bench/zelnor_bench" page bare >"$counts/bare" &
+  runs+=($!)
+  for run in "${runs[@]}"; do
+    wait "$run" || exit 1
+  done
+  awk -v reprice="$(<"$counts/reprice")" -v offer="$(<"$counts/offer")" -v bare="$(<"$counts/bare")" \
+    -v pages="$(pdfinfo "$counts/offer.pdf" | sed -n 's/^Pages: *//p')" 'BEGIN {
+    printf "reprice_instructions_m %.1f\npdf_page_instructions_ratio %.2f\n", reprice / 9 / 1e6,
+      offer / pages / (bare / 20) }'
+}
+engine_instructions
