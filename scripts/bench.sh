@@ -160,3 +160,47 @@ table=$(sed 's/.*table=\([^ ]*\).*/\1/' <<<"$endpoints")
 export ZELNOR_CLOUD_KEY="Eby8vdM02xNOcqFlqUwJPLlmEtlCDXJ1OUzFT50uSRZ6IFsuFq2UVErCz4I6tq/K1SZFPTOtr/KBHBeksoGMGw=="
 /usr/bin/python3 scripts/seed_cloud.py --table "$table" --blob "$blob" --account devstoreaccount1 >/dev/null
 "$bench/zelnor_bench" share unita_di_riferimento.txp "$blob" "$table" 2>/dev/null
+
+# The production files' ratios counted in instructions, each side under callgrind in a run of its own, the six side by
+# side: what each clock ratio above times, no more. The drawings: the program drawing and writing each unit over dxflib
+# writing it alone, in the five timed rounds. The workbooks: our five rounds after the first over libxlsxwriter's. The
+# 3-D model: the second of two rounds over the second of two writes of Open CASCADE alone, each from its clock's start
+# to its stop, on the thread that its clock waits for. Each run writes into a folder of its own.
+production_instructions() {
+  if ! command -v valgrind >/dev/null; then
+    echo "bench: valgrind is not installed, the production files' instructions are not counted" >&2
+    return
+  fi
+  local counts=$home/counts offer=data/offers/unita_di_riferimento.txp step_file pids=() pid failed=0
+  mkdir "$counts"
+  # The STEP file that Open CASCADE alone writes again, from one round of the model.
+  step_file=$(ZELNOR_HOME=$home "$bench/zelnor_bench" solid "$offer" "$counts/model" 2>/dev/null |
+    sed -n 's/^step_file //p')
+  # count NAME CALLGRIND_OPTION... -- COMMAND...: into the file NAME of the counts, in the background.
+  count() {
+    local name=$1
+    shift
+    instructions --collect-atstart=no "$@" >"$counts/$name" &
+    pids+=($!)
+  }
+  count drawing --zero-before='*TimedRounds*' --toggle-collect='*DrawAndWrite*' -- \
+    "$bench/zelnor_bench" drawing "$offer" "$counts/drawing.files"
+  count drawing-alone --zero-before='*TimedRounds*' --toggle-collect='*WriteAlone*' -- \
+    "$bench/zelnor_bench" drawing "$offer" "$counts/drawing-alone.files"
+  count sheets --toggle-collect='*OurTimedRound*' -- "$bench/zelnor_bench" sheets "$offer" "$counts/sheets.files"
+  count sheets-alone --toggle-collect='*AloneTimedRound*' -- \
+    "$bench/zelnor_bench" sheets "$offer" "$counts/sheets-alone.files"
+  ZELNOR_HOME=$home count solid --zero-before='*WriteEveryUnit*' --toggle-collect='*ExportModel*' -- \
+    "$bench/zelnor_bench" solid "$offer" "$counts/solid.files" 2
+  count solid-alone --zero-before='*TimedWrite*' --toggle-collect='*WriteCopy*' -- \
+    "$bench/bench_step_alone" "$step_file" "$counts/solid-alone.step" 2
+  # Every run ends before a failed one stops the benchmark.
+  for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+  ((failed == 0)) || exit 1
+  local side
+  for side in drawing sheets solid; do
+    awk -v side="$side" -v ours="$(<"$counts/$side")" -v alone="$(<"$counts/$side-alone")" \
+      'BEGIN { printf "%s_instructions_ratio %.2f\n", side, ours / alone }'
+  done
+}
+production_instructions
