@@ -176,11 +176,14 @@ production_instructions() {
   # The STEP file that Open CASCADE alone writes again, from one round of the model.
   step_file=$(ZELNOR_HOME=$home "$bench/zelnor_bench" solid "$offer" "$counts/model" 2>/dev/null |
     sed -n 's/^step_file //p')
-  # count NAME CALLGRIND_OPTION... -- COMMAND...: into the file NAME of the counts, in the background.
+  # count NAME CALLGRIND_OPTION... -- COMMAND...: into the file NAME of the counts, in the background. Valgrind runs one
+  # thread at a time; with --fair-sched=yes they take turns, as they go side by side on cores of their own, and the
+  # count of a thread that meets another's work, such as the model's round meeting the freeing of the last file's
+  # leftovers, does not move with the order in which they happened to run.
   count() {
     local name=$1
     shift
-    instructions --collect-atstart=no "$@" >"$counts/$name" &
+    instructions --fair-sched=yes --collect-atstart=no "$@" >"$counts/$name" &
     pids+=($!)
   }
   count drawing --zero-before='*TimedRounds*' --toggle-collect='*DrawAndWrite*' -- \
