@@ -165,7 +165,7 @@ export ZELNOR_CLOUD_KEY="Eby8vdM02xNOcqFlqUwJPLlmEtlCDXJ1OUzFT50uSRZ6IFsuFq2UVEr
 # side: what each clock ratio above times, no more. The drawings: the program drawing and writing each unit over dxflib
 # writing it alone, in the five timed rounds. The workbooks: our five rounds after the first over libxlsxwriter's. The
 # 3-D model: the second of two rounds over the second of two writes of Open CASCADE alone, each from its clock's start
-# to its stop, on the thread that its clock waits for. Each run writes into a folder of its own.
+# to its stop, on the thread that its clock waits for.
 production_instructions() {
   if ! command -v valgrind >/dev/null; then
     echo "bench: valgrind is not installed, the production files' instructions are not counted" >&2
@@ -193,10 +193,11 @@ production_instructions() {
   count sheets --toggle-collect='*OurTimedRound*' -- "$bench/zelnor_bench" sheets "$offer" "$counts/sheets.files"
   count sheets-alone --toggle-collect='*AloneTimedRound*' -- \
     "$bench/zelnor_bench" sheets "$offer" "$counts/sheets-alone.files"
+  # The writer's work moves with the names of the files it writes: the model and its copy go where solid_ratio's went.
   ZELNOR_HOME=$home count solid --zero-before='*WriteEveryUnit*' --toggle-collect='*ExportModel*' -- \
-    "$bench/zelnor_bench" solid "$offer" "$counts/solid.files" 2
+    "$bench/zelnor_bench" solid "$offer" "$home/solid" 2
   count solid-alone --zero-before='*TimedWrite*' --toggle-collect='*WriteCopy*' -- \
-    "$bench/bench_step_alone" "$step_file" "$counts/solid-alone.step" 2
+    "$bench/bench_step_alone" "$step_file" "$home/alone.step" 2
   # Every run ends before a failed one stops the benchmark.
   for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
   ((failed == 0)) || exit 1
