@@ -8,6 +8,7 @@
 #include "bench/xlsx_baseline.h"
 #include "core/database.h"
 #include "core/format.h"
+#include "core/messages.h"
 #include "core/paths.h"
 #include "formats/sheets/xlsx_reader.h"
 #include "model/offer/document.h"
@@ -26,8 +27,10 @@
 
 namespace {
 
-// One timed round of each side, by a name of its own, so that a profiler can count them apart:
-// valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*OurRound*' (or '*AloneRound*').
+// One round of each side, by a name of its own, so that a profiler can count them apart:
+// valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*OurRound*' (or '*AloneRound*'); and the rounds
+// that the clock times, after the first of each, by names of their own too: '*OurTimedRound*' (or
+// '*AloneTimedRound*').
 [[gnu::noinline]] double OurRound(const std::function<QStringList()>& write)
 {
     QElapsedTimer timer;
@@ -45,11 +48,49 @@ namespace {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
+// Each export of the office ends by telling the user that it is done, which asks nothing: that is told as a `note:`,
+// so that a run that stops at a `message:`, as scripts/bench.sh counts it, stops only at one that the user would have
+// to answer or that tells of something gone wrong. Every other message goes to the installation's user.
+class CompletionNotes : public Messages {
+public:
+    CompletionNotes() : m_user(CurrentMessages()) { SetMessages(this); }
+    CompletionNotes(const CompletionNotes&) = delete;
+    CompletionNotes& operator=(const CompletionNotes&) = delete;
+    ~CompletionNotes() override { SetMessages(&m_user); }
+
+    Answer Show(const Message& message) override
+    {
+        if (message.icon != MessageIcon::Information || message.buttons != MessageButtons::Ok)
+            return m_user.Show(message);
+        std::fprintf(stderr, "note: %s\n", qPrintable(message.text.left(200)));
+        return Answer::Ok;
+    }
+    std::optional<QString> AskText(const QString& prompt, const QString& proposal) override
+    {
+        return m_user.AskText(prompt, proposal);
+    }
+    std::optional<QString> AskFileToSave(const FileToSave& file) override { return m_user.AskFileToSave(file); }
+
+private:
+    Messages& m_user;
+};
+
+[[gnu::noinline]] double OurTimedRound(const std::function<QStringList()>& write)
+{
+    return OurRound(write);
+}
+
+[[gnu::noinline]] double AloneTimedRound(const std::vector<Workbook>& workbooks, const QStringList& paths)
+{
+    return AloneRound(workbooks, paths);
+}
+
 } // namespace
 
 int RunSheetsBench(const QString& transferFile, const QString& folder)
 {
     const BenchInstallation installation;
+    const CompletionNotes notes;
     const int offerId = ImportTransferFile(transferFile);
     if (!QDir().mkpath(folder))
         throw std::runtime_error(qPrintable("the folder " + folder + " cannot be made"));
@@ -116,9 +157,11 @@ int RunSheetsBench(const QString& transferFile, const QString& folder)
             workbooks.push_back(std::move(*workbook));
         }
         // The first round of each warms what the later ones find ready.
-        for (int round = 0; round <= kRounds; ++round) {
-            oursTimes[round] += OurRound([&] { return writeUnit(unit); });
-            aloneTimes[round] += AloneRound(workbooks, aloneFiles);
+        oursTimes[0] += OurRound([&] { return writeUnit(unit); });
+        aloneTimes[0] += AloneRound(workbooks, aloneFiles);
+        for (int round = 1; round <= kRounds; ++round) {
+            oursTimes[round] += OurTimedRound([&] { return writeUnit(unit); });
+            aloneTimes[round] += AloneTimedRound(workbooks, aloneFiles);
         }
     }
     QDir(aloneFolder).removeRecursively();

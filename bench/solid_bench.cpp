@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -36,8 +37,26 @@ struct SolidRound {
     QString lastStepFile;
 };
 
+// What the clock times of each unit, by a name of its own, so that a profiler can count the units of one warm round
+// (the second of two): valgrind --tool=callgrind --collect-atstart=no --zero-before='*WriteEveryUnit*'
+// --toggle-collect='*ExportModel*'.
+
+/// One unit's model, from its records to its STEP file in a subfolder of FOLDER; whether that was written. The
+/// exporter is left in EXPORTER, to be destroyed once the clock has stopped.
+[[gnu::noinline]] bool ExportModel(std::optional<C3DSolidExporter>& exporter, COffer& offer, const RigheOffertaS& unit,
+                                   const QString& folder)
+{
+    exporter.emplace();
+    exporter->libraryFolder = Model3dLibraryFolder();
+    exporter->outputFolder =
+        QFileInfo(folder).absoluteFilePath() + '/' + Format("%s-%d", CleanFileName(unit.RIFERIMENTO), unit.POSMACCHINA);
+    exporter->Connect();
+    exporter->ExportUnit(offer);
+    return exporter->StepWritten();
+}
+
 /// Writes the model of every unit of the offer once.
-SolidRound WriteEveryUnit(CZELDoc& document, const QString& folder)
+[[gnu::noinline]] SolidRound WriteEveryUnit(CZELDoc& document, const QString& folder)
 {
     COffer& offer = document.Offer();
     const std::vector<RigheOffertaS> units = offer.units;
@@ -49,17 +68,12 @@ SolidRound WriteEveryUnit(CZELDoc& document, const QString& folder)
             throw std::runtime_error(qPrintable("the unit " + unit.RIFERIMENTO + " has no price"));
         QElapsedTimer timer;
         timer.start();
-        C3DSolidExporter exporter;
-        exporter.libraryFolder = Model3dLibraryFolder();
-        exporter.outputFolder = QFileInfo(folder).absoluteFilePath() + '/' +
-                                Format("%s-%d", CleanFileName(unit.RIFERIMENTO), unit.POSMACCHINA);
-        exporter.Connect();
-        exporter.ExportUnit(offer);
-        if (!exporter.StepWritten())
+        std::optional<C3DSolidExporter> exporter;
+        if (!ExportModel(exporter, offer, unit, folder))
             throw std::runtime_error(qPrintable("the unit " + unit.RIFERIMENTO + " has no 3-D model"));
         ++round.written;
         round.totalMs += timer.elapsed();
-        round.lastStepFile = exporter.StepFile();
+        round.lastStepFile = exporter->StepFile();
         std::fprintf(stderr, "%s: 3-D model in %lld ms\n", qPrintable(unit.RIFERIMENTO), timer.elapsed());
     }
     return round;

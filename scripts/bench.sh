@@ -161,32 +161,70 @@ export ZELNOR_CLOUD_KEY="Eby8vdM02xNOcqFlqUwJPLlmEtlCDXJ1OUzFT50uSRZ6IFsuFq2UVEr
 /usr/bin/python3 scripts/seed_cloud.py --table "$table" --blob "$blob" --account devstoreaccount1 >/dev/null
 "$bench/zelnor_bench" share unita_di_riferimento.txp "$blob" "$table" 2>/dev/null
 
-# The repricing and the printed page of `zelnor_bench engine` counted in instructions, which the load of the machine
-# does not move, in three runs side by side under callgrind: the nine repricings that `reprice_ms` times, and one print
-# of the reference offer after one that warms the caches, a page of it over a page of the bare writer's twenty pages,
-# written after twenty that warm it (`zelnor_bench page`). Nine and twenty are the bench program's own counts.
-engine_instructions() {
+# What the clock measures above time, counted in instructions, which the load of the machine does not move: each side
+# of each measure in a run of its own under callgrind, all of them side by side once every clock measure is done.
+# `count FILE CALLGRIND_OPTION... -- COMMAND...` counts one in the background into FILE; `counted_all` waits for every
+# one begun and stops the benchmark if one failed, once none is left running. Valgrind runs one thread of a process at
+# a time; with --fair-sched=yes they take turns as they would on cores of their own, so that the count of a thread that
+# meets another's work, such as the 3-D model's round meeting the freeing of the last file's leftovers, does not move
+# with the order in which they happened to run.
+counting=()
+count() {
+  local file=$1
+  shift
+  instructions --fair-sched=yes --collect-atstart=no "$@" >"$file" &
+  counting+=($!)
+}
+counted_all() {
+  local pid failed=0
+  for pid in "${counting[@]}"; do wait "$pid" || failed=1; done
+  counting=()
+  ((failed == 0)) || exit 1
+}
+
+counted_measures() {
   if ! command -v valgrind >/dev/null; then
-    echo "bench: valgrind is not installed, the repricing's and the page's instructions are not counted" >&2
+    echo "bench: valgrind is not installed, the measures are not counted in instructions" >&2
     return
   fi
-  local counts=$home/engine_counts runs=() run
+  local counts=$home/counts offer=data/offers/unita_di_riferimento.txp step_file
   mkdir "$counts"
-  instructions --collect-atstart=no --toggle-collect='*RepriceOnce*' -- \
-    "$bench/zelnor_bench" reprice >"$counts/reprice" &
-  runs+=($!)
-  instructions --collect-atstart=no --toggle-collect='*CountedOfferPrint*' -- \
-    "$bench/zelnor_bench" page offer "$counts/offer.pdf" >"$counts/offer" &
-  runs+=($!)
-  instructions --collect-atstart=no --toggle-collect='*CountedBarePages*' -- \
-    "$bench/zelnor_bench" page bare >"$counts/bare" &
-  runs+=($!)
-  for run in "${runs[@]}"; do
-    wait "$run" || exit 1
-  done
+  # The repricing and the printed page of `zelnor_bench engine`: the nine repricings that `reprice_ms` times, and one
+  # print of the reference offer after one that warms the caches, a page of it over a page of the bare writer's twenty
+  # pages, written after twenty that warm it (`zelnor_bench page`). Nine and twenty are the bench program's own counts.
+  count "$counts/reprice" --toggle-collect='*RepriceOnce*' -- "$bench/zelnor_bench" reprice
+  count "$counts/offer" --toggle-collect='*CountedOfferPrint*' -- "$bench/zelnor_bench" page offer "$counts/offer.pdf"
+  count "$counts/bare" --toggle-collect='*CountedBarePages*' -- "$bench/zelnor_bench" page bare
+  # The production files, what each clock ratio above times, no more. The drawings: the program drawing and writing
+  # each unit over dxflib writing it alone, in the five timed rounds. The workbooks: our five rounds after the first
+  # over libxlsxwriter's. The 3-D model: the second of two rounds over the second of two writes of Open CASCADE alone,
+  # each from its clock's start to its stop, on the thread that its clock waits for; the STEP file that Open CASCADE
+  # alone writes again comes from one round of the model.
+  step_file=$(ZELNOR_HOME=$home "$bench/zelnor_bench" solid "$offer" "$counts/model" 2>/dev/null |
+    sed -n 's/^step_file //p')
+  count "$counts/drawing" --zero-before='*TimedRounds*' --toggle-collect='*DrawAndWrite*' -- \
+    "$bench/zelnor_bench" drawing "$offer" "$counts/drawing.files"
+  count "$counts/drawing-alone" --zero-before='*TimedRounds*' --toggle-collect='*WriteAlone*' -- \
+    "$bench/zelnor_bench" drawing "$offer" "$counts/drawing-alone.files"
+  count "$counts/sheets" --toggle-collect='*OurTimedRound*' -- \
+    "$bench/zelnor_bench" sheets "$offer" "$counts/sheets.files"
+  count "$counts/sheets-alone" --toggle-collect='*AloneTimedRound*' -- \
+    "$bench/zelnor_bench" sheets "$offer" "$counts/sheets-alone.files"
+  # The writer's work moves with the names of the files it writes: the model and its copy go where solid_ratio's went.
+  ZELNOR_HOME=$home count "$counts/solid" --zero-before='*WriteEveryUnit*' --toggle-collect='*ExportModel*' -- \
+    "$bench/zelnor_bench" solid "$offer" "$home/solid" 2
+  count "$counts/solid-alone" --zero-before='*TimedWrite*' --toggle-collect='*WriteCopy*' -- \
+    "$bench/bench_step_alone" "$step_file" "$home/alone.step" 2
+  counted_all
+
   awk -v reprice="$(<"$counts/reprice")" -v offer="$(<"$counts/offer")" -v bare="$(<"$counts/bare")" \
     -v pages="$(pdfinfo "$counts/offer.pdf" | sed -n 's/^Pages: *//p')" 'BEGIN {
     printf "reprice_instructions_m %.1f\npdf_page_instructions_ratio %.2f\n", reprice / 9 / 1e6,
       offer / pages / (bare / 20) }'
+  local side
+  for side in drawing sheets solid; do
+    awk -v side="$side" -v ours="$(<"$counts/$side")" -v alone="$(<"$counts/$side-alone")" \
+      'BEGIN { printf "%s_instructions_ratio %.2f\n", side, ours / alone }'
+  done
 }
-engine_instructions
+counted_measures
