@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionGroupBox>
 
 namespace {
 
@@ -63,14 +64,26 @@ Form::Form(Binder& binder, Caption title, QWidget* parent)
 
 QSize Form::minimumSizeHint() const
 {
-    QSize size = QGroupBox::minimumSizeHint();
-    if (isFlat() || title().isEmpty())
-        return size;
-    // The program's style sets the bold title in by a margin, which the group box leaves out of its width.
-    QFont bold = font();
-    bold.setBold(true);
-    const int titleWidth = QFontMetrics(bold).horizontalAdvance(title()) + 2 * look::kMargin;
-    return {std::max(size.width(), titleWidth), size.height()};
+    if (isFlat() || isCheckable() || title().isEmpty())
+        return QGroupBox::minimumSizeHint();
+    // The box measures its title at each layout, in its own font and then in the style's bold, and the rows' part
+    // changes far more often than the title: the title's part is measured again only for a new title, font or style.
+    TitleInputs inputs{title(), font(), style()};
+    if (m_titleMeasured != inputs) {
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        const QFontMetrics metrics = fontMetrics();
+        const QSize contents(metrics.horizontalAdvance(inputs.title) + metrics.horizontalAdvance(u' '),
+                             metrics.height());
+        m_titleSize = inputs.style->sizeFromContents(QStyle::CT_GroupBox, &option, contents, this);
+        // The program's style sets the bold title in by a margin, which the group box leaves out of its width.
+        QFont bold = inputs.font;
+        bold.setBold(true);
+        const int titleWidth = QFontMetrics(bold).horizontalAdvance(inputs.title) + 2 * look::kMargin;
+        m_titleSize.setWidth(std::max(m_titleSize.width(), titleWidth));
+        m_titleMeasured = std::move(inputs);
+    }
+    return m_titleSize.expandedTo(QWidget::minimumSizeHint());
 }
 
 Form& Form::Beside()

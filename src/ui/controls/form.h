@@ -2,6 +2,7 @@
 
 #include "ui/controls/binder.h"
 
+#include <QFont>
 #include <QGroupBox>
 
 class CLabel;
@@ -62,6 +63,14 @@ private:
     Binding& Place(Binding& binding, const Caption& caption, const Caption& unit, Width width);
     CLabel* AddLabel(const Caption& text, int column);
 
+    /// What the title's part of the least size depends on.
+    struct TitleInputs {
+        QString title;
+        QFont font;
+        const QStyle* style = nullptr;
+        bool operator==(const TitleInputs&) const = default;
+    };
+
     Binder& m_binder;
     QGridLayout* m_grid;
     int m_row = -1;
@@ -71,6 +80,8 @@ private:
     int m_wideColumn = 0;
     std::vector<Caption> m_headings; ///< Over the sets of columns of the rows that follow.
     Caption m_rowCaption;            ///< Of the first control of the present row.
+    mutable TitleInputs m_titleMeasured;
+    mutable QSize m_titleSize;
 };
 
 /// A push button with an icon (or none, for an empty name).

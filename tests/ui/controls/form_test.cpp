@@ -5,6 +5,7 @@
 #include "support/ui/driver.h"
 #include "ui/controls/form_dialog.h"
 #include "ui/controls/layouts.h"
+#include "ui/controls/look.h"
 #include "ui/controls/result_table.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QGridLayout>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyleFactory>
 #include <QTest>
 
 namespace {
@@ -222,6 +224,49 @@ TEST_F(Forms, AColouredCellStandsOutOfItsLine)
     EXPECT_EQ(colour(0, 0), Qt::blue);
     EXPECT_EQ(colour(0, 1), Qt::red);
     EXPECT_FALSE(table.item(1, 1)->data(Qt::ForegroundRole).isValid());
+}
+
+/// The least size that a titled form has: the group box's own, widened to hold its title in bold with the style's
+/// margins. The form keeps its title's part while title, font and style stay; each change must be seen.
+TEST(Form, ItsLeastSizeFollowsTitleFontStyleAndRows)
+{
+    Binder binder;
+    Form form(binder, "Air");
+    const auto expected = [&form] {
+        const QSize box = form.QGroupBox::minimumSizeHint();
+        QFont bold = form.font();
+        bold.setBold(true);
+        const int title = QFontMetrics(bold).horizontalAdvance(form.title()) + 2 * look::kMargin;
+        return QSize(std::max(box.width(), title), box.height());
+    };
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    QString note;
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"as made", [] {}},
+        {"asked again", [] {}},
+        {"a long title", [&] { form.setTitle("Conditions of the air at the inlet, summer and winter"); }},
+        {"a larger font", [&] { form.setFont(QFont(form.font().family(), 20)); }},
+        {"a bold font",
+         [&] {
+             QFont bold = form.font();
+             bold.setBold(true);
+             form.setFont(bold);
+         }},
+        {"a row wider than the title",
+         [&] {
+             form.setTitle("Air");
+             form.Text("note", "A caption much longer than the title of the form", note);
+         }},
+        {"another style", [&] { form.setStyle(fusion.get()); }},
+        {"a title with a letter for its key", [&] { form.setTitle("&Outlet air"); }},
+    };
+    for (const auto& [change, apply] : changes) {
+        apply();
+        EXPECT_EQ(form.minimumSizeHint(), expected()) << change;
+    }
+    form.setStyle(nullptr);
+    form.setFlat(true);
+    EXPECT_EQ(form.minimumSizeHint(), form.QGroupBox::minimumSizeHint()) << "flat";
 }
 
 } // namespace
