@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -189,11 +190,17 @@ public:
     {
         if (std::ranges::find(kSpareButtonIcons, icon) == std::end(kSpareButtonIcons))
             return QProxyStyle::standardIcon(icon, option, widget);
-        // Of the option, these icons depend on the direction alone; the widget may be gone when they are drawn.
+        // Of the option, these icons depend on the direction alone; the widget may be gone when they are drawn. Each
+        // pane asks for its buttons' icons again whenever its features or its style change, and measures them: one
+        // icon for each direction is read once for all of them.
         QStyleOption drawn;
         drawn.direction = option ? option->direction : QGuiApplication::layoutDirection();
-        return QIcon(new DeferredIconEngine(
-            [base = QPointer(baseStyle()), icon, drawn] { return base ? base->standardIcon(icon, &drawn) : QIcon(); }));
+        QIcon& given = m_spareIcons[{icon, drawn.direction}];
+        if (given.isNull())
+            given = QIcon(new DeferredIconEngine([base = QPointer(baseStyle()), icon, drawn] {
+                return base ? base->standardIcon(icon, &drawn) : QIcon();
+            }));
+        return given;
     }
 
     void polish(QWidget* widget) override
@@ -293,6 +300,7 @@ private:
     }
 
     std::vector<std::unique_ptr<LookPart>> m_parts;
+    mutable std::map<std::pair<StandardPixmap, Qt::LayoutDirection>, QIcon> m_spareIcons;
 };
 
 } // namespace

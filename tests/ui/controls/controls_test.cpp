@@ -181,6 +181,10 @@ TEST_F(Controls, TheSparePaneAndToolBarButtonsDrawTheStylesOwnIcons)
             const QImage drawn = QApplication::style()->standardIcon(icon, &option).pixmap(16).toImage();
             EXPECT_FALSE(drawn.isNull()) << icon;
             EXPECT_EQ(drawn, fusion->standardIcon(icon, &option).pixmap(16).toImage()) << icon << " " << direction;
+            // Each pane asks for them again as its features change: one icon a direction, read once.
+            EXPECT_EQ(QApplication::style()->standardIcon(icon, &option).cacheKey(),
+                      QApplication::style()->standardIcon(icon, &option).cacheKey())
+                << icon;
         }
     }
 }
