@@ -629,6 +629,17 @@ public:
     std::optional<int> PixelMetric(const QProxyStyle&, QStyle::PixelMetric metric, const QStyleOption*,
                                    const QWidget* widget) const override
     {
+        // Widgets ask for their metrics at every layout: the kind of widget is looked at only for those answered here.
+        switch (metric) {
+        case QStyle::PM_ToolTipLabelFrameWidth:
+        case QStyle::PM_ButtonShiftHorizontal:
+        case QStyle::PM_ButtonShiftVertical:
+        case QStyle::PM_ButtonMargin:
+        case QStyle::PM_ButtonDefaultIndicator:
+        case QStyle::PM_MenuButtonIndicator:
+        case QStyle::PM_DefaultFrameWidth: break;
+        default: return {};
+        }
         if (metric == QStyle::PM_ToolTipLabelFrameWidth && IsToolTip(widget))
             return kTipFrame.left();
         if (IsRaisingToolButton(widget)) {
