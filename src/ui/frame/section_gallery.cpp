@@ -141,13 +141,16 @@ CSelSectionView::CSelSectionView(CZELDoc& document, QWidget* parent) : QWidget(p
     m_binder.Show(options).VisibleIf([this] { return m_document.Offer().modes.m_isTemplateUnit; }).EnabledIf([this] {
         return m_document.Offer().unit.IDMacchina > 0;
     });
-    m_binder.Show(this, [=, this] {
+    const auto name = [=, this] {
         results->setText((UiText(kMoreResults) + " " + m_resultsPage).trimmed());
         start->setText(UiText(kStart));
         options->setText(UiText(kOptions));
         if (parentWidget())
             parentWidget()->setWindowTitle(UiText(kPaneTitle));
-    });
+    };
+    // Named at once: the pane lays the view out as it takes it, and a button named later is measured anew.
+    name();
+    m_binder.Show(this, name);
 
     // The options take a line of their own, so that no caption is cut in a narrow pane.
     QBoxLayout* lower = HBox({{results, 1}, {start, 1}});
