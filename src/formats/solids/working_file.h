@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QString>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -46,7 +47,9 @@ inline bool ReplaceWorkingFile(const QString& path, const QByteArray& content)
     return false;
 }
 
-/// The whole of a working file, to be parsed from memory; nothing when it cannot be read (the reason in `error`).
+/// The whole of a working file, to be parsed from memory; nothing when it cannot be read (the reason in `error`). It
+/// is read through a buffer on the stack into memory of its own size, most often a few hundred bytes: a block of the
+/// heap of a few kilobytes for each file would have the heap gather its small freed blocks first.
 inline std::optional<QByteArray> ReadWorkingFile(const QString& path, QString* error)
 {
     const auto fail = [&]() -> std::optional<QByteArray> {
@@ -57,25 +60,21 @@ inline std::optional<QByteArray> ReadWorkingFile(const QString& path, QString* e
     const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (file < 0)
         return fail();
-    constexpr qsizetype kChunk = 8192; // more than most working files hold
+    std::array<char, 8192> chunk;
     QByteArray content;
     for (;;) {
-        const qsizetype size = content.size();
-        content.resize(size + kChunk);
-        const ssize_t got = ::read(file, content.data() + size, kChunk);
-        if (got < 0 && errno == EINTR) {
-            content.resize(size);
+        const ssize_t got = ::read(file, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR)
             continue;
-        }
         if (got < 0) {
             const int why = errno;
             ::close(file);
             errno = why;
             return fail();
         }
-        content.resize(size + got);
         if (got == 0)
             break;
+        content.append(chunk.data(), got);
     }
     ::close(file);
     return content;
