@@ -2,7 +2,6 @@
 #include "formats/solids/solid_numbers.h"
 #include "formats/solids/working_file.h"
 
-#include <QFile>
 #include <QTextStream>
 
 #include <cmath>
@@ -118,10 +117,10 @@ std::optional<SolidAssembly> ReadSolidAssembly(const QString& path, QString* err
             *error = QString("%1: %2").arg(path, why);
         return std::nullopt;
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return fail(file.errorString());
-    QTextStream in(&file);
+    std::optional<QByteArray> text = ReadWorkingFile(path, error);
+    if (!text)
+        return std::nullopt;
+    QTextStream in(&*text, QIODevice::ReadOnly | QIODevice::Text);
     SolidAssembly assembly;
     int lineNumber = 0;
     while (!in.atEnd()) {

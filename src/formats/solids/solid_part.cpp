@@ -2,7 +2,6 @@
 #include "formats/solids/solid_numbers.h"
 #include "formats/solids/working_file.h"
 
-#include <QFile>
 #include <QTextStream>
 
 namespace {
@@ -134,13 +133,10 @@ QByteArray SolidPartText(const SolidPart& part)
 
 std::optional<SolidPart> ReadSolidPart(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        if (error)
-            *error = QString("%1: %2").arg(path, file.errorString());
+    std::optional<QByteArray> text = ReadWorkingFile(path, error);
+    if (!text)
         return std::nullopt;
-    }
-    QTextStream in(&file);
+    QTextStream in(&*text, QIODevice::ReadOnly | QIODevice::Text);
     return ParseSolidPart(in, path, error);
 }
 

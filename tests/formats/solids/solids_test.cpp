@@ -4,6 +4,7 @@
 #include "support/files.h"
 #include "support/step_reader.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -57,6 +58,35 @@ TEST_F(SolidsTest, PartFileKeepsEverythingItSays)
     WriteFile(Path("unknown.part"), "generator teapot\n");
     EXPECT_FALSE(ReadSolidPart(Path("unknown.part"), &error));
     EXPECT_TRUE(error.contains("teapot"));
+}
+
+// Working files are written and read in one go: a new file takes the old one's place whole, a file with Windows line
+// ends reads as its text says, and a file that cannot be read is named in the reason.
+TEST_F(SolidsTest, AWorkingFileTakesTheOldOnesPlaceAndReadsWhole)
+{
+    Write(Panel(1000, 800, 40), "a.part");
+    SolidPart longer = Panel(2000, 800, 40);
+    for (int cut = 0; cut < 400; ++cut) // a file longer than one read
+        longer.cuts.push_back({SolidCut::Shape::Round, 10.0 + cut, 20, 5, 0, {}, 0});
+    Write(longer, "a.part");
+    const auto back = ReadSolidPart(Path("a.part"));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->parameters, longer.parameters);
+    EXPECT_EQ(back->cuts, longer.cuts);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"a.part"});
+
+    WriteFile(Path("dos.part"), "generator panel\r\nparameter LEN 500\r\ncolour #102030\r\n");
+    const auto dos = ReadSolidPart(Path("dos.part"));
+    ASSERT_TRUE(dos);
+    EXPECT_EQ(dos->Parameter("LEN"), 500);
+    EXPECT_EQ(dos->colour, QColor("#102030"));
+
+    QString error;
+    EXPECT_FALSE(ReadSolidPart(Path("none.part"), &error));
+    EXPECT_TRUE(error.startsWith(Path("none.part") + ": ")) << error.toStdString();
+    EXPECT_FALSE(ReadSolidAssembly(Path("none.assembly"), &error));
+    EXPECT_TRUE(error.startsWith(Path("none.assembly") + ": ")) << error.toStdString();
+    EXPECT_FALSE(WriteSolidPart(longer, Path("missing/a.part")));
 }
 
 // The export weighs the parts it wrote without reading their files again: the part it keeps must be the file's, to

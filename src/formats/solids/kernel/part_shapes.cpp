@@ -87,32 +87,16 @@ TopoDS_Shape HollowRectangle(const gp_Ax3& frame, double u0, double v0, double u
                      length);
 }
 
-TopoDS_Shape Fuse(const TopoDS_Shape& a, const TopoDS_Shape& b)
-{
-    if (a.IsNull())
-        return b;
-    BRepAlgoAPI_Fuse fuse(a, b);
-    if (!fuse.IsDone())
-        throw std::runtime_error("the union failed");
-    return fuse.Shape();
-}
-
-TopoDS_Shape Cut(const TopoDS_Shape& a, const TopoDS_Shape& b)
-{
-    BRepAlgoAPI_Cut cut(a, b);
-    if (!cut.IsDone())
-        throw std::runtime_error("the cut failed");
-    return cut.Shape();
-}
-
 // The union of the shape with all the tools, or the shape less all of them, as one boolean operation: each operation
 // intersects everything it is given, and one after another each met again the faces that the ones before had made.
+// Only the solid is wanted, not the history of which faces became which, which the kernel records unless told.
 template <typename Operation>
 TopoDS_Shape WithTools(const TopoDS_Shape& shape, const TopTools_ListOfShape& tools, const char* failure)
 {
     if (tools.IsEmpty())
         return shape;
     Operation operation;
+    operation.SetToFillHistory(false);
     TopTools_ListOfShape arguments;
     arguments.Append(shape);
     operation.SetArguments(arguments);
@@ -121,6 +105,22 @@ TopoDS_Shape WithTools(const TopoDS_Shape& shape, const TopTools_ListOfShape& to
     if (!operation.IsDone())
         throw std::runtime_error(failure);
     return operation.Shape();
+}
+
+TopoDS_Shape Fuse(const TopoDS_Shape& a, const TopoDS_Shape& b)
+{
+    if (a.IsNull())
+        return b;
+    TopTools_ListOfShape tools;
+    tools.Append(b);
+    return WithTools<BRepAlgoAPI_Fuse>(a, tools, "the union failed");
+}
+
+TopoDS_Shape Cut(const TopoDS_Shape& a, const TopoDS_Shape& b)
+{
+    TopTools_ListOfShape tools;
+    tools.Append(b);
+    return WithTools<BRepAlgoAPI_Cut>(a, tools, "the cut failed");
 }
 
 double Required(const SolidPart& part, const char* name)
