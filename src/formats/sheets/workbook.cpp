@@ -91,6 +91,21 @@ void Worksheet::CopyRange(const CellRange& source, int row, int column)
     std::vector<std::pair<SheetPlace, SheetFormats::Look>> copiedFormats;
     std::vector<std::pair<SheetPlace, QString>> copiedFormulas;
     std::vector<std::pair<int, double>> heights;
+    // Counted first, so that each list is made once at its size rather than moved as it grows: a bill repeats its
+    // template's page of a few hundred cells for each further page.
+    std::size_t cellCount = 0, formatCount = 0, formulaCount = 0;
+    for (int r = source.top; r <= source.bottom; ++r) {
+        if (r <= grid.RowCount()) {
+            const SheetCellRow& rowCells = std::as_const(grid).Row(r).cells;
+            cellCount += std::distance(rowCells.lower_bound(source.left), rowCells.upper_bound(source.right));
+        }
+        formatCount += RowSpanOf(formats.Looks(), r, source.left, source.right).size();
+        formulaCount += RowSpanOf(formulas, r, source.left, source.right).size();
+    }
+    cells.reserve(cellCount);
+    copiedFormats.reserve(formatCount);
+    copiedFormulas.reserve(formulaCount);
+    heights.reserve(std::max(0, std::min(source.bottom, grid.RowCount()) - source.top + 1));
     for (int r = source.top; r <= source.bottom; ++r) {
         if (r > grid.RowCount())
             continue;

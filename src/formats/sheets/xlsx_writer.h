@@ -8,3 +8,7 @@
 /// borders of a template's page stay. Pictures that are not PNG or JPEG are converted. False, with `error` set,
 /// when it cannot be written.
 bool WriteXlsx(const Workbook& workbook, const QString& path, QString* error = nullptr);
+/// The same for a workbook that is written and then dropped: each sheet is freed once the library holds what it needs
+/// of it, while its cells are still in the processor's caches, rather than after the library has packed the file and
+/// pushed them out.
+bool WriteXlsx(Workbook&& workbook, const QString& path, QString* error = nullptr);

@@ -47,10 +47,10 @@ std::optional<Workbook> OpenTemplate(const QString& name)
     return workbook;
 }
 
-bool Save(const Workbook& workbook, const QString& path, bool tellCompletion)
+bool Save(Workbook&& workbook, const QString& path, bool tellCompletion)
 {
     QString error;
-    if (!WriteXlsx(workbook, path, &error)) {
+    if (!WriteXlsx(std::move(workbook), path, &error)) {
         ShowError(Format(UiText(kExportFailed), error), UiText(kExportCaption));
         return false;
     }
@@ -397,18 +397,18 @@ BillTable MakeBillTable(COffer& offer)
     return table;
 }
 
-bool ExportDistintaBaseExcel(COffer& offer, const QString& path)
+namespace {
+
+/// Fills the template's sheet with the unit's bill of materials; false, told, when the bill has more columns than the
+/// template. The table is freed here, before the workbook is written.
+bool FillBillOfMaterials(COffer& offer, Worksheet& sheet)
 {
-    std::optional<Workbook> workbook = OpenTemplate("inputDBase.xlsx");
-    if (!workbook)
-        return false;
     const BillTable table = MakeBillTable(offer);
     constexpr int kLastColumn = 26; // Z: the template's columns
     if (std::ssize(table.columns) > kLastColumn) {
         ShowError(UiText(kTooManyColumns), UiText(kExportCaption));
         return false;
     }
-    Worksheet& sheet = workbook->sheets.front();
     // The headings' row names the offer past the grid's last column, as every bill does.
     const int offerLabelColumn = static_cast<int>(table.columns.size()) + 1;
     sheet.grid.SetText(1, offerLabelColumn, UiText(kOfferLabel));
@@ -430,7 +430,17 @@ bool ExportDistintaBaseExcel(COffer& offer, const QString& path)
             if (table.columns[c].visible)
                 SetValue(sheet, r + 2, c + 1, row.cells[c], table.columns[c].numberFormat);
     }
-    return Save(*workbook, path, true);
+    return true;
+}
+
+} // namespace
+
+bool ExportDistintaBaseExcel(COffer& offer, const QString& path)
+{
+    std::optional<Workbook> workbook = OpenTemplate("inputDBase.xlsx");
+    if (!workbook || !FillBillOfMaterials(offer, workbook->sheets.front()))
+        return false;
+    return Save(std::move(*workbook), path, true);
 }
 
 bool ExportTempiExcel(COffer& offer, const QString& path)
@@ -453,7 +463,7 @@ bool ExportTempiExcel(COffer& offer, const QString& path)
                                            : Format("%s %c", UiText(txt::Module), name.letter));
         FillModule(offer, workbook->sheets[m], m, currency);
     }
-    return Save(*workbook, path, true);
+    return Save(std::move(*workbook), path, true);
 }
 
 bool ExportCsv(const BillTable& table, const QString& path)
@@ -542,7 +552,7 @@ bool ExportRiepilogoCostiExcel(COffer& offer, std::vector<CostEntry> entries, co
     else
         sheet.SetFormula(row, 2, terms.join('+'), total);
     sheet.SetNumberFormat(row, 2, currency);
-    return Save(*workbook, path, false);
+    return Save(std::move(*workbook), path, false);
 }
 
 } // namespace sheet_exports

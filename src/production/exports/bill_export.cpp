@@ -177,44 +177,58 @@ void RepeatPage(Workbook& workbook, const PageSize& page, int pages)
     }
 }
 
-QString ExportDistintaExcel(COffer& offer, BillKind kind)
-{
-    const KindNames* names = NamesOf(kind);
-    if (!names)
-        return {};
+namespace {
 
-    const QString templatePath = FindTemplate(names->templateName, InterfaceLanguage().Code());
+/// The kind's bill in its template: the pages it takes, its rows and its parts' pictures. Empty, told, when the
+/// template or the layout cannot be read, and when the bill has no rows. The filled layout is freed here, before the
+/// workbook is written.
+std::optional<Workbook> FilledBill(COffer& offer, const KindNames& names)
+{
+    const QString templatePath = FindTemplate(names.templateName, InterfaceLanguage().Code());
     if (templatePath.isEmpty()) {
-        ShowError(Format("Excel source file not found: %s", QString(names->templateName)));
-        return {};
+        ShowError(Format("Excel source file not found: %s", QString(names.templateName)));
+        return std::nullopt;
     }
     QString error;
     std::optional<Workbook> workbook = ReadTemplateWorkbook(templatePath, &error);
     if (!workbook) {
         ShowError(Format(UiText(kExportFailed), error));
-        return {};
+        return std::nullopt;
     }
     std::optional<GridDocument> grid = LoadBillLayout();
     if (!grid)
-        return {};
+        return std::nullopt;
 
     BillExtras extras;
-    const int count = FillBill(offer, kind, &*grid, &extras);
+    const int count = FillBill(offer, names.kind, &*grid, &extras);
     if (count < 1)
-        return {};
+        return std::nullopt;
     // A bill of several pages gets the template's page once for each; the template itself stays as it is.
-    if (const PageSize page = PageOf(kind); page.rows > 0 && extras.pages >= 2)
+    if (const PageSize page = PageOf(names.kind); page.rows > 0 && extras.pages >= 2)
         RepeatPage(*workbook, page, extras.pages);
-    if (FillsPagesOfItsTemplate(kind))
+    if (FillsPagesOfItsTemplate(names.kind))
         RepeatPage(*workbook, kFilledPage, PagesFilled(*grid, kFilledPage));
 
     CExcelExchange(*grid, *workbook).WriteGridColumns();
     ShowDecimals(workbook->sheets.front(), extras.decimals);
-    if (names->firstPictureColumn)
-        PlacePictures(workbook->sheets.front(), extras.pictures, names->firstPictureColumn);
+    if (names.firstPictureColumn)
+        PlacePictures(workbook->sheets.front(), extras.pictures, names.firstPictureColumn);
+    return workbook;
+}
+
+} // namespace
+
+QString ExportDistintaExcel(COffer& offer, BillKind kind)
+{
+    const KindNames* names = NamesOf(kind);
+    if (!names)
+        return {};
+    std::optional<Workbook> workbook = FilledBill(offer, *names);
+    if (!workbook)
+        return {};
 
     const QString path = OutputPath(Folder::Spreadsheets, BillFileName(offer, kind));
-    if (!WriteXlsx(*workbook, path, &error)) {
+    if (QString error; !WriteXlsx(std::move(*workbook), path, &error)) {
         ShowError(Format(UiText(kExportFailed), error));
         return {};
     }

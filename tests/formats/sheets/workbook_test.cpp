@@ -213,6 +213,54 @@ TEST(Workbook, TheGridGoesIntoTheSheetCellForCellAndKeepsItsLook)
     EXPECT_EQ(back.Find(15, 7)->number, 12.5);
 }
 
+/// The parts of two packages, and those whose bytes differ; the properties hold the time of writing.
+constexpr char kPartsCompared[] = R"(
+import json, sys, zipfile
+a, b = (zipfile.ZipFile(path) for path in sys.argv[1:3])
+names = a.namelist()
+print(json.dumps({"parts": names, "same names": names == b.namelist(),
+                  "differ": [n for n in names if n != "docProps/core.xml" and a.read(n) != b.read(n)]}))
+)";
+
+TEST(Workbook, AWorkbookFreedAsItIsWrittenGivesTheFileOfOneKept)
+{
+    // Two sheets, the first freed while the second is written, each with a picture and a page break, which the
+    // library reads only when it packs the file.
+    Workbook workbook = ReadTemplate("lamierati.xlsx");
+    Worksheet& first = workbook.sheets.front();
+    first.CopyRange({1, 1, 17, 12}, 18, 1);
+    first.pageStarts.insert(18);
+    first.grid.SetNumber(15, 7, 12.5);
+    first.SetFormula(16, 7, "G15*2", 25);
+    first.grid.SetText(15, 2, "Pannello superiore");
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QTemporaryDir folder;
+    image.save(folder.filePath("part.bmp"));
+    first.pictures.push_back(
+        {.row = 15, .column = 11, .width = 181, .height = 135, .data = ReadFile(folder.filePath("part.bmp"))});
+    workbook.CopySheet(0, 1);
+    Worksheet& second = workbook.sheets[1];
+    second.grid.SetText(1, 1, "SECONDA");
+    second.pageStarts = {10, 30};
+    image.fill(Qt::blue);
+    image.save(folder.filePath("other.png"));
+    second.pictures.push_back({.row = 20, .column = 11, .data = ReadFile(folder.filePath("other.png"))});
+
+    const QString kept = folder.filePath("kept.xlsx");
+    const QString freed = folder.filePath("freed.xlsx");
+    QString error;
+    ASSERT_TRUE(WriteXlsx(workbook, kept, &error)) << error.toStdString();
+    ASSERT_TRUE(WriteXlsx(std::move(workbook), freed, &error)) << error.toStdString();
+
+    const QJsonObject compared = RunPythonReader(kPartsCompared, {kept, freed});
+    EXPECT_TRUE(compared["same names"].toBool());
+    const QJsonArray parts = compared["parts"].toArray();
+    for (const char* part : {"xl/worksheets/sheet2.xml", "xl/drawings/drawing2.xml", "xl/media/image2.png"})
+        EXPECT_TRUE(parts.contains(part)) << part;
+    EXPECT_EQ(compared["differ"].toArray(), QJsonArray());
+}
+
 TEST(Workbook, AWrittenWorkbookTakesThePlaceOfTheOldFileInOneStep)
 {
     const Workbook workbook = ReadTemplate("lamierati.xlsx");

@@ -302,7 +302,10 @@ private:
     } m_last;
 };
 
-bool WriteXlsxFile(const Workbook& workbook, const QString& path, QString* error)
+/// Writes `workbook`; with `spent` (the same workbook), frees each sheet as soon as the library holds what it needs of
+/// it: its texts, formulas and names are copied by the calls, and the pictures and page breaks, which the library
+/// reads when it packs the file, are kept by the writer.
+bool WriteXlsxFile(const Workbook& workbook, Workbook* spent, const QString& path, QString* error)
 {
     const auto fail = [&](const QString& why) {
         if (error)
@@ -320,9 +323,13 @@ bool WriteXlsxFile(const Workbook& workbook, const QString& path, QString* error
     std::deque<QByteArray> pictures;
     SheetWriter writer(target, formats, pictures);
     lxw_error result = LXW_NO_ERROR;
-    for (const Worksheet& sheet : workbook.sheets)
-        if ((result = writer.Write(sheet)) != LXW_NO_ERROR)
-            break;
+    for (std::size_t n = 0; n < workbook.sheets.size() && result == LXW_NO_ERROR; ++n) {
+        result = writer.Write(workbook.sheets[n]);
+        if (spent)
+            spent->sheets[n] = Worksheet();
+    }
+    if (spent)
+        spent->sheets.clear();
     if (result != LXW_NO_ERROR) {
         workbook_close(target);
         QFile::remove(partPath);
@@ -339,7 +346,8 @@ bool WriteXlsxFile(const Workbook& workbook, const QString& path, QString* error
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT bool zelnor_write_xlsx(const Workbook* workbook, const QString* path, QString* error)
+extern "C" Q_DECL_EXPORT bool zelnor_write_xlsx(const Workbook* workbook, Workbook* spent, const QString* path,
+                                                QString* error)
 {
-    return WriteXlsxFile(*workbook, *path, error);
+    return WriteXlsxFile(spent ? *spent : *workbook, spent, *path, error);
 }
