@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -78,28 +79,56 @@ struct NameEqual {
     bool operator()(const QString& name, const SpeltName& spelt) const { return (*this)(spelt, name); }
 };
 
-template <class Value>
-using ByName = std::unordered_map<QString, Value, NameHash, NameEqual>;
+/// A setting, in one entry for each name: a start reads some four hundred, and an entry in each of three tables for
+/// every one of them was half of storing them.
+struct Setting {
+    /// Whether it has a value, which a name that is only a list has not.
+    bool valued = false;
+    double number = kAbsent;
+    QString text;
+    /// GetConfigList(): the whole part of each value that reads as a number, where the name came more than once or
+    /// was set as a list; of one that came once, its `only` value, made a list where it is asked for as one.
+    QList<int> list;
+    std::optional<int> only;
 
-ByName<double> ConfigValueMap;
-ByName<QString> ConfigStringMap;
-ByName<QList<int>> ConfigListMap;
+    void AddToList(int value)
+    {
+        if (only)
+            list.append(*std::exchange(only, std::nullopt));
+        if (list.isEmpty())
+            only = value;
+        else
+            list.append(value);
+    }
+    QList<int> List() const { return only ? QList<int>{*only} : list; }
+};
 
-/// The setting of that name, or the fallback. The name is a text, upper case, or an ASCII name written in the code.
-template <class Value, class Name>
-Value Lookup(const ByName<Value>& settings, const Name& name, const Value& fallback = {})
+std::unordered_map<QString, Setting, NameHash, NameEqual> Settings;
+
+/// The setting of that name, or null. The name is a text, upper case, or an ASCII name written in the code.
+template <class Name>
+const Setting* Find(const Name& name)
 {
-    const auto found = settings.find(name);
-    return found == settings.end() ? fallback : found->second;
+    const auto found = Settings.find(name);
+    return found == Settings.end() ? nullptr : &found->second;
 }
 
 /// A name written in the code, looked up in place where it is ASCII.
-template <class Value>
-Value LookupSpelt(const ByName<Value>& settings, const char* name, const Value& fallback = {})
+const Setting* FindSpelt(const char* name)
 {
     if (const std::optional<SpeltName> spelt = Spelt(name))
-        return Lookup(settings, *spelt, fallback);
-    return Lookup(settings, InCapitals(QString::fromUtf8(name)), fallback);
+        return Find(*spelt);
+    return Find(InCapitals(QString::fromUtf8(name)));
+}
+
+double NumberOf(const Setting* setting)
+{
+    return setting && setting->valued ? setting->number : kAbsent;
+}
+
+QString TextOf(const Setting* setting)
+{
+    return setting && setting->valued ? setting->text : QString();
 }
 
 QString ReportFieldKey(const QString& block, int field)
@@ -108,22 +137,25 @@ QString ReportFieldKey(const QString& block, int field)
 }
 
 /// A setting as written, and as a number where it reads as one.
-void StoreString(const QString& upperName, const QString& value, const std::optional<double>& number)
+Setting& StoreString(const QString& upperName, const QString& value, const std::optional<double>& number)
 {
-    ConfigValueMap.insert_or_assign(upperName, number.value_or(kAbsent));
-    ConfigStringMap.insert_or_assign(upperName, value);
+    Setting& setting = Settings[upperName];
+    setting.valued = true;
+    setting.number = number.value_or(kAbsent);
+    setting.text = value;
+    return setting;
 }
 
 } // namespace
 
 double GetConfigValue(const QString& name)
 {
-    return Lookup(ConfigValueMap, InCapitals(name), kAbsent);
+    return NumberOf(Find(InCapitals(name)));
 }
 
 double GetConfigValue(const char* name)
 {
-    return LookupSpelt(ConfigValueMap, name, kAbsent);
+    return NumberOf(FindSpelt(name));
 }
 
 int GetConfigInt(const QString& name)
@@ -138,31 +170,34 @@ int GetConfigInt(const char* name)
 
 QString GetConfigString(const QString& name)
 {
-    return Lookup(ConfigStringMap, InCapitals(name));
+    return TextOf(Find(InCapitals(name)));
 }
 
 QString GetConfigString(const char* name)
 {
-    return LookupSpelt(ConfigStringMap, name);
+    return TextOf(FindSpelt(name));
 }
 
 QList<int> GetConfigList(const QString& name)
 {
-    return Lookup(ConfigListMap, InCapitals(name));
+    const Setting* setting = Find(InCapitals(name));
+    return setting ? setting->List() : QList<int>();
 }
 
 std::optional<int> ReportFieldMap(const QString& block, int field)
 {
-    const auto found = ConfigValueMap.find(ReportFieldKey(block, field));
-    if (found == ConfigValueMap.end())
+    const Setting* setting = Find(ReportFieldKey(block, field));
+    if (!setting || !setting->valued)
         return std::nullopt;
-    return WholePart(found->second);
+    return WholePart(setting->number);
 }
 
 void SetConfigValue(const QString& name, double value)
 {
-    ConfigValueMap.insert_or_assign(name.toUpper(), value);
-    ConfigStringMap.insert_or_assign(name.toUpper(), QString::number(value, 'g', QLocale::FloatingPointShortest));
+    Setting& setting = Settings[name.toUpper()];
+    setting.valued = true;
+    setting.number = value;
+    setting.text = QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 void SetConfigString(const QString& name, const QString& value)
@@ -172,14 +207,14 @@ void SetConfigString(const QString& name, const QString& value)
 
 void RemoveConfigValue(const QString& name)
 {
-    ConfigValueMap.erase(name.toUpper());
-    ConfigStringMap.erase(name.toUpper());
-    ConfigListMap.erase(name.toUpper());
+    Settings.erase(name.toUpper());
 }
 
 void SetConfigList(const QString& name, const QList<int>& values)
 {
-    ConfigListMap.insert_or_assign(name.toUpper(), values);
+    Setting& setting = Settings[name.toUpper()];
+    setting.list = values;
+    setting.only.reset();
 }
 
 void SetReportField(const QString& block, int field, int replacement)
@@ -189,9 +224,7 @@ void SetReportField(const QString& block, int field, int replacement)
 
 ConfigStatus LoadBrandConfiguration(const QString& path)
 {
-    ConfigValueMap.clear();
-    ConfigStringMap.clear();
-    ConfigListMap.clear();
+    Settings.clear();
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -204,13 +237,12 @@ ConfigStatus LoadBrandConfiguration(const QString& path)
         return ConfigStatus::NotValid;
 
     // Some four hundred settings at every start, each read as a number once; the file gives their names upper case.
-    ConfigValueMap.reserve(config.entries.size());
-    ConfigStringMap.reserve(config.entries.size());
+    Settings.reserve(config.entries.size());
     for (const ConfigEntry& entry : config.entries) {
         const std::optional<double> number = ParseNumber(entry.value);
-        StoreString(entry.key, entry.value, number);
+        Setting& setting = StoreString(entry.key, entry.value, number);
         if (number)
-            ConfigListMap[entry.key].append(WholePart(*number));
+            setting.AddToList(WholePart(*number));
     }
     return ConfigStatus::Loaded;
 }

@@ -112,6 +112,7 @@ struct CDBCmdBase::Session {
     QString path;
     QString lastError;
     int rowsAffected = 0;
+    int openedVersion = 0;
     int transactionDepth = 0;
     bool showErrors = true;
     bool keepResults = false;
@@ -241,11 +242,15 @@ bool CDBCmdBase::Open(const QString& path, OpenMode mode)
         m_session->KeepError(connection.lastError());
 
     // Opening reads nothing; only a first query shows whether the file is a database. This one reads its header alone:
-    // the structure is read by the first statement that needs it, and many a start never asks some databases.
-    if (!connection.isOpen() || !m_session->Fetch("PRAGMA schema_version", {}).Ok()) {
+    // the structure is read by the first statement that needs it, and many a start never asks some databases. The
+    // version it reads is the one that the start's check of the database asks for.
+    const Rows version =
+        connection.isOpen() ? m_session->Fetch("PRAGMA user_version", {}) : Rows{.status = QueryStatus::Failed};
+    if (!version.Ok()) {
         Close();
         return false;
     }
+    m_session->openedVersion = version.First().Int(1);
     m_session->path = path;
     return true;
 }
@@ -255,6 +260,7 @@ void CDBCmdBase::Close()
     const QString name = m_session->connection.connectionName();
     m_session->connection = QSqlDatabase();
     m_session->path.clear();
+    m_session->openedVersion = 0;
     m_session->transactionDepth = 0;
     m_session->kept.clear();
     m_session->keptFile.clear();
@@ -266,6 +272,11 @@ void CDBCmdBase::Close()
 bool CDBCmdBase::IsOpen() const
 {
     return m_session->connection.isOpen();
+}
+
+int CDBCmdBase::OpenedVersion() const
+{
+    return m_session->openedVersion;
 }
 
 QString CDBCmdBase::Path() const

@@ -55,6 +55,9 @@ public:
     bool Open(const QString& path, OpenMode mode = OpenMode::Existing);
     void Close();
     bool IsOpen() const;
+    /// The version of the structure (`PRAGMA user_version`) that the file had as it was opened, which its opening
+    /// reads to learn that the file is a database.
+    int OpenedVersion() const;
     QString Path() const;
     QString LastError() const;
     /// With errors not shown, the caller tells the user in its own words, from LastError().

@@ -2,6 +2,9 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QtEndian>
+
+#include <bit>
 
 namespace {
 
@@ -32,35 +35,112 @@ void WriteCell(QDataStream& out, const QVariant& value)
     }
 }
 
+/// Reads what a data stream of kStreamVersion wrote, in its byte order, straight from the bytes: through the stream,
+/// each value went through the device's reading, which was most of reading the file. A value of any other type is read
+/// by a stream over the bytes from where it begins. Once a read fails, every later one fails too.
+class Reader {
+public:
+    explicit Reader(const QByteArray& content) : m_content(content) {}
+
+    bool Ok() const { return m_ok; }
+    bool AtEnd() const { return m_at == m_content.size(); }
+    /// A count of what follows, each at least a byte: one that the rest of the file cannot hold is a damaged file.
+    qint32 Count()
+    {
+        const qint32 count = Number<qint32>();
+        if (count < 0 || count > m_content.size() - m_at)
+            m_ok = false;
+        return m_ok ? count : 0;
+    }
+    template <typename T>
+    T Number()
+    {
+        T value{};
+        if (const char* bytes = Take(sizeof value))
+            value = qFromBigEndian<T>(bytes);
+        return value;
+    }
+    double Double() { return std::bit_cast<double>(Number<quint64>()); }
+    QByteArray Bytes()
+    {
+        const quint32 size = Number<quint32>();
+        if (size == kNull)
+            return {};
+        const char* bytes = Take(size);
+        return bytes ? QByteArray(bytes, size) : QByteArray();
+    }
+    QString Text()
+    {
+        const quint32 size = Number<quint32>();
+        if (size == kNull)
+            return {};
+        const char* bytes = size % 2 == 0 ? Take(size) : Fail();
+        if (!bytes)
+            return {};
+        QString text(size / 2, Qt::Uninitialized);
+        qFromBigEndian<char16_t>(bytes, size / 2, text.data());
+        return text;
+    }
+    QStringList Texts()
+    {
+        QStringList texts;
+        const quint32 count = Number<quint32>();
+        if (count > quint32(m_content.size() - m_at))
+            Fail();
+        for (quint32 n = 0; m_ok && n < count; ++n)
+            texts.append(Text());
+        return texts;
+    }
+    template <typename T>
+    T ThroughStream()
+    {
+        T value{};
+        if (!m_ok)
+            return value;
+        QDataStream in(QByteArray::fromRawData(m_content.constData() + m_at, m_content.size() - m_at));
+        in.setVersion(kStreamVersion);
+        in >> value;
+        if (in.status() == QDataStream::Ok)
+            m_at += in.device()->pos();
+        else
+            Fail();
+        return value;
+    }
+
+private:
+    static constexpr quint32 kNull = 0xffffffff;
+
+    const char* Take(qint64 size)
+    {
+        if (!m_ok || size > m_content.size() - m_at)
+            return Fail();
+        const char* bytes = m_content.constData() + m_at;
+        m_at += size;
+        return bytes;
+    }
+    const char* Fail()
+    {
+        m_ok = false;
+        return nullptr;
+    }
+
+    const QByteArray& m_content;
+    qsizetype m_at = 0;
+    bool m_ok = true;
+};
+
 /// False where the file holds no cell here.
-bool ReadCell(QDataStream& in, QVariant& value)
+bool ReadCell(Reader& in, QVariant& value)
 {
-    Cell cell{};
-    in >> cell;
-    switch (cell) {
+    switch (static_cast<Cell>(in.Number<quint8>())) {
     case Cell::Null: value = QVariant(); break;
-    case Cell::Whole: {
-        qlonglong whole = 0;
-        in >> whole;
-        value = whole;
-        break;
-    }
-    case Cell::Double: {
-        double number = 0;
-        in >> number;
-        value = number;
-        break;
-    }
-    case Cell::Text: {
-        QString text;
-        in >> text;
-        value = std::move(text);
-        break;
-    }
-    case Cell::Other: in >> value; break;
+    case Cell::Whole: value = in.Number<qlonglong>(); break;
+    case Cell::Double: value = in.Double(); break;
+    case Cell::Text: value = in.Text(); break;
+    case Cell::Other: value = in.ThroughStream<QVariant>(); break;
     default: return false;
     }
-    return in.status() == QDataStream::Ok;
+    return in.Ok();
 }
 
 } // namespace
@@ -84,23 +164,23 @@ QByteArray PackResults(const QByteArray& stamp, const std::vector<KeptResult>& r
 
 std::optional<std::vector<KeptResult>> UnpackResults(const QByteArray& content, const QByteArray& stamp)
 {
-    QDataStream in(content);
-    in.setVersion(kStreamVersion);
-    QByteArray keptStamp;
-    qint32 count = 0;
-    in >> keptStamp >> count;
+    Reader in(content);
+    const QByteArray keptStamp = in.Bytes();
     // Each result and each row takes bytes of its own: a count that the file cannot hold is a damaged file, which is
     // not to be believed as far as making room for it.
-    if (in.status() != QDataStream::Ok || keptStamp != Stamped(stamp) || count < 0 || count > content.size())
+    const qint32 count = in.Count();
+    if (!in.Ok() || keptStamp != Stamped(stamp))
         return std::nullopt;
     std::vector<KeptResult> results;
     results.reserve(static_cast<size_t>(count));
     for (qint32 n = 0; n < count; ++n) {
         KeptResult& result = results.emplace_back();
         Rows& rows = result.rows;
-        qint32 rowCount = 0;
-        in >> result.sql >> result.values >> rows.columns >> rowCount;
-        if (in.status() != QDataStream::Ok || rowCount < 0 || rowCount > content.size())
+        result.sql = in.Text();
+        result.values = in.ThroughStream<QVariantList>();
+        rows.columns = in.Texts();
+        const qint32 rowCount = in.Count();
+        if (!in.Ok())
             return std::nullopt;
         const auto columns = std::make_shared<const ColumnNames>(rows.columns);
         rows.rows.reserve(static_cast<size_t>(rowCount));
@@ -113,7 +193,7 @@ std::optional<std::vector<KeptResult>> UnpackResults(const QByteArray& content, 
             rows.rows.emplace_back(columns, std::move(cells));
         }
     }
-    if (in.status() != QDataStream::Ok || !in.atEnd())
+    if (!in.Ok() || !in.AtEnd())
         return std::nullopt;
     return results;
 }

@@ -45,23 +45,25 @@ struct TextHead {
     qint32 length;
 };
 
-QByteArray PackedTexts(const QHash<int, QString>& texts)
+QByteArray PackedTexts(const TextTable& texts)
 {
     QByteArray packed;
-    for (auto text = texts.cbegin(); text != texts.cend(); ++text) {
-        const TextHead head{text.key(), static_cast<qint32>(text->size())};
+    texts.ForEach([&](int id, QStringView text) {
+        const TextHead head{id, static_cast<qint32>(text.size())};
         packed.append(reinterpret_cast<const char*>(&head), sizeof head);
-        packed.append(reinterpret_cast<const char*>(text->constData()), text->size() * qsizetype(sizeof(QChar)));
-    }
+        packed.append(reinterpret_cast<const char*>(text.data()), text.size() * qsizetype(sizeof(QChar)));
+    });
     return packed;
 }
 
-/// False where the block is cut short.
-bool UnpackTexts(QByteArrayView packed, int count, QHash<int, QString>& texts)
+/// False where the block is cut short. The texts may come in any order: a file that an earlier version kept has them
+/// in no order of their numbers.
+bool UnpackTexts(QByteArrayView packed, int count, TextTable& texts)
 {
     if (count < 0)
         return false;
-    texts.reserve(count);
+    // The characters are somewhat fewer than half the bytes, the rest being the texts' numbers and lengths.
+    texts.Reserve(count, packed.size() / qsizetype(sizeof(QChar)));
     for (int i = 0; i < count; ++i) {
         TextHead head;
         if (packed.size() < qsizetype(sizeof head))
@@ -71,11 +73,10 @@ bool UnpackTexts(QByteArrayView packed, int count, QHash<int, QString>& texts)
         const qsizetype bytes = qsizetype(head.length) * qsizetype(sizeof(QChar));
         if (head.length < 0 || packed.size() < bytes)
             return false;
-        QString text(head.length, Qt::Uninitialized);
-        std::memcpy(text.data(), packed.data(), bytes);
-        texts.insert(head.id, std::move(text));
+        texts.AddUtf16(head.id, packed.data(), head.length);
         packed = packed.sliced(bytes);
     }
+    texts.Settle();
     return packed.isEmpty();
 }
 
@@ -114,7 +115,7 @@ void KeepTexts(const QString& language, const LanguageTexts& texts)
     QByteArray content;
     QDataStream out(&content, QIODevice::WriteOnly);
     out.setVersion(kStreamVersion);
-    out << stamp << texts.name << texts.code << texts.known << static_cast<qint32>(texts.texts.size());
+    out << stamp << texts.name << texts.code << texts.known << static_cast<qint32>(texts.texts.Size());
     content += PackedTexts(texts.texts);
     // Only a help to the next start, which reads the databases again where the file is not there.
     WriteFileAtomically(KeptFile(language), content);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHash>
+#include "core/texts.h"
+
 #include <QString>
 
 #include <optional>
@@ -9,7 +10,7 @@
 struct LanguageTexts {
     QString name;
     QString code;
-    QHash<int, QString> texts;
+    TextTable texts;    ///< settled
     bool known = false; ///< whether the language asked for was there, or Italian stood in for it
 };
 

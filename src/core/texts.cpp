@@ -5,6 +5,77 @@
 #include "core/kept_texts.h"
 #include "core/profile.h"
 
+#include <algorithm>
+#include <cstring>
+
+void TextTable::Reserve(qsizetype texts, qsizetype characters)
+{
+    m_entries.reserve(size_t(texts));
+    if (characters > m_room)
+        MakeRoom(characters);
+}
+
+void TextTable::MakeRoom(qsizetype characters)
+{
+    auto room = std::make_unique_for_overwrite<char16_t[]>(size_t(characters));
+    if (m_used > 0)
+        std::memcpy(room.get(), m_characters.get(), size_t(m_used) * sizeof(char16_t));
+    m_characters = std::move(room);
+    m_room = characters;
+}
+
+char16_t* TextTable::Place(int id, qsizetype length)
+{
+    if (m_used + length > m_room)
+        MakeRoom(std::max(2 * m_room, m_used + length));
+    m_ordered = m_ordered && (m_entries.empty() || m_entries.back().id < id);
+    m_entries.push_back({id, static_cast<int>(m_used), static_cast<int>(length)});
+    m_used += length;
+    return m_characters.get() + m_used - length;
+}
+
+void TextTable::Add(int id, QStringView text)
+{
+    AddUtf16(id, reinterpret_cast<const char*>(text.utf16()), text.size());
+}
+
+void TextTable::AddUtf16(int id, const char* bytes, qsizetype length)
+{
+    char16_t* place = Place(id, length);
+    if (length > 0)
+        std::memcpy(place, bytes, size_t(length) * sizeof(char16_t));
+}
+
+void TextTable::Settle()
+{
+    if (m_ordered)
+        return;
+    // Of the texts of one number, the one added last stays: a stable order keeps them as they were added.
+    std::ranges::stable_sort(m_entries, {}, &Entry::id);
+    const auto last = std::unique(m_entries.rbegin(), m_entries.rend(),
+                                  [](const Entry& one, const Entry& other) { return one.id == other.id; });
+    m_entries.erase(m_entries.begin(), last.base());
+    m_ordered = true;
+}
+
+std::vector<TextTable::Entry>::const_iterator TextTable::Find(int id) const
+{
+    Q_ASSERT(m_ordered);
+    const auto found = std::ranges::lower_bound(m_entries, id, {}, &Entry::id);
+    return found != m_entries.cend() && found->id == id ? found : m_entries.cend();
+}
+
+QString TextTable::Text(int id) const
+{
+    const auto found = Find(id);
+    if (found == m_entries.cend())
+        return {};
+    // An empty text is there all the same: not null.
+    return found->length == 0
+               ? QStringLiteral("")
+               : QString(reinterpret_cast<const QChar*>(m_characters.get() + found->offset), found->length);
+}
+
 namespace {
 
 struct ReadTexts {
@@ -21,17 +92,17 @@ ReadTexts ReadFromDatabases(const QString& name)
                                 .code = language.Text("CODICE"),
                                 .known = static_cast<bool>(requested)},
                    .whole = static_cast<bool>(language)};
-    QHash<int, QString>& texts = read.language.texts;
+    TextTable& texts = read.language.texts;
     // A few thousand texts: by the columns' places, as finding each by its name took a third of the time. They are
     // kept as texts, and in a file for the next start, not as rows as well.
     for (CDBCmdBase* source : {&CDBLanguage(), &CDBLangExtra()}) {
         const Rows rows =
             source->OpenQueryUnkept("SELECT IDTESTO, TESTO FROM TESTI WHERE IDLINGUA = ?", {language.Int("ID")});
         read.whole = read.whole && rows.Ok();
-        texts.reserve(texts.size() + rows.size());
         for (const Row& row : rows)
-            texts.insert(row.Int(1), row.Text(2));
+            texts.Add(row.Int(1), row.Text(2));
     }
+    texts.Settle();
     return read;
 }
 
@@ -49,15 +120,15 @@ bool CLanguage::SetLanguage(const QString& name)
     m_name = std::move(texts->name);
     m_code = std::move(texts->code);
     m_locale = QLocale(m_code);
-    m_texts = std::move(texts->texts);
+    m_texts = std::make_shared<const TextTable>(std::move(texts->texts));
     return texts->known;
 }
 
 QString CLanguage::GetText(TextId id) const
 {
     const int number = static_cast<int>(id);
-    if (const auto found = m_texts.constFind(number); found != m_texts.constEnd())
-        return *found;
+    if (QString text = m_texts->Text(number); !text.isNull())
+        return text;
     if (number > 0)
         ReportDataFault(DataFault::Text, QString::number(number));
     return QStringLiteral(" ");

@@ -99,6 +99,37 @@ TEST_F(InstallerTest, JoinsTheFilesOfATableAndOfTheConfiguration)
     EXPECT_FALSE(ReadFile(BrandConfigurationPath()).contains("RATE"));
 }
 
+TEST_F(InstallerTest, ASettingsListHoldsEachOfItsNumbersAsReadUntilItIsSetAsAList)
+{
+    Supply("brand/b.cfg", "MENUITEMTODELETE = 5\nMENUITEMTODELETE = x\nMENUITEMTODELETE = 7\nSETAHU_CTRLSTOHIDE = 3.7\n"
+                          "WORD = x");
+    ASSERT_TRUE(Start());
+    SetConfigValue("RATE", 9);
+    SetConfigList("LISTONLY", {2});
+    const struct {
+        const char* name;
+        QList<int> list;
+        double value;
+    } settings[] = {
+        {"MENUITEMTODELETE", {5, 7}, 7},
+        {"SETAHU_CTRLSTOHIDE", {3}, 3.7},
+        {"WORD", {}, -1},
+        {"RATE", {1}, 9},
+        {"LISTONLY", {2}, -1},
+        {"ABSENT", {}, -1},
+    };
+    for (const auto& [name, list, value] : settings) {
+        EXPECT_EQ(GetConfigList(name), list) << name;
+        EXPECT_EQ(GetConfigValue(name), value) << name;
+    }
+    EXPECT_EQ(GetConfigString("LISTONLY"), "");
+    SetConfigList("RATE", {});
+    EXPECT_EQ(GetConfigList("RATE"), QList<int>());
+    EXPECT_EQ(GetConfigValue("RATE"), 9);
+    RemoveConfigValue("MENUITEMTODELETE");
+    EXPECT_EQ(GetConfigList("MENUITEMTODELETE"), QList<int>());
+}
+
 TEST_F(InstallerTest, FindsTheSuppliedFilesInAnyLetterCaseWithHiddenOnesLeftOut)
 {
     Supply("catalogue/more/A_B.CASE.TSV", "N\n5\n");

@@ -40,6 +40,34 @@ protected:
 
 } // namespace
 
+// Added in any order, as a file kept by an earlier version holds them, and the later of two of one number stays, as the
+// user's own wording stays over the supplied one.
+TEST(TextTable, FindsEachTextByItsNumberWhateverTheOrderItCameIn)
+{
+    TextTable table;
+    table.Add(30, u"thirty");
+    table.Add(10, u"ten");
+    const QString utf16 = "twenty";
+    table.AddUtf16(20, reinterpret_cast<const char*>(utf16.utf16()), utf16.size());
+    table.Add(10, u"TEN");
+    table.Add(40, u"");
+    table.Settle();
+
+    const struct {
+        int id;
+        QString text;
+    } texts[] = {{10, "TEN"}, {20, "twenty"}, {30, "thirty"}, {40, ""}, {15, QString()}, {50, QString()}};
+    for (const auto& [id, text] : texts) {
+        EXPECT_EQ(table.Text(id), text) << id;
+        EXPECT_EQ(table.Text(id).isNull(), text.isNull()) << id;
+        EXPECT_EQ(table.Contains(id), !text.isNull()) << id;
+    }
+    std::vector<int> order;
+    table.ForEach([&](int id, QStringView) { order.push_back(id); });
+    EXPECT_EQ(order, (std::vector{10, 20, 30, 40}));
+    EXPECT_EQ(table.Size(), 4);
+}
+
 TEST_F(KeptTextsTest, ALaterStartReadsTheSameTextsFromWhatTheFirstKept)
 {
     const CLanguage read(kEnglish);

@@ -57,9 +57,9 @@ QString KeptResultsFile(const DatabaseInfo& info)
 bool CheckDatabase(const DatabaseInfo& info)
 {
     CDBCmdBase& database = info.holder();
-    // An empty file passes for a database, but lacks the version that all of ours carry. Reading it has also rolled
-    // back what a program killed in the middle of a write left, before the file is stamped.
-    const int version = database.QueryRow("PRAGMA user_version").Int(1);
+    // An empty file passes for a database, but lacks the version that all of ours carry. Reading it as the database
+    // was opened has also rolled back what a program killed in the middle of a write left, before the file is stamped.
+    const int version = database.OpenedVersion();
     QByteArray pages;
     if (version < 1 || !IsWhole(info, pages))
         return RefuseDatabase(info, "The file is damaged.");

@@ -368,8 +368,9 @@ void CMainFrame::CreateMenusAndToolBar()
 {
     for (const Command& command : Commands()) {
         m_actions.emplace_back(CreateAction(command), &command);
-        // The window's own: its keys work before any menu or bar holds it.
-        addAction(m_actions.back().first);
+        // A command with keys is the window's own: they work before any menu or bar holds it.
+        if (*command.shortcut)
+            addAction(m_actions.back().first);
     }
 
     for (const Menu menu : {Menu::File, Menu::Unit, Menu::Options, Menu::View, Menu::Help}) {
@@ -456,7 +457,8 @@ QAction* CMainFrame::CreateAction(const Command& command)
 {
     auto* action = new QAction(this);
     action->setObjectName(command.name);
-    action->setShortcut(QKeySequence(command.shortcut));
+    if (*command.shortcut)
+        action->setShortcut(QKeySequence(command.shortcut));
     // Named before it goes on a bar, whose button would otherwise take its size again for the name.
     NameAction(*action, command);
     action->setCheckable(bool(command.checked));
