@@ -28,6 +28,7 @@ char16_t* TextTable::Place(int id, qsizetype length)
 {
     if (m_used + length > m_room)
         MakeRoom(std::max(2 * m_room, m_used + length));
+    m_made.reset(); // a table added to is settled again before it is read
     m_ordered = m_ordered && (m_entries.empty() || m_entries.back().id < id);
     m_entries.push_back({id, static_cast<int>(m_used), static_cast<int>(length)});
     m_used += length;
@@ -48,21 +49,31 @@ void TextTable::AddUtf16(int id, const char* bytes, qsizetype length)
 
 void TextTable::Settle()
 {
-    if (m_ordered)
-        return;
-    // Of the texts of one number, the one added last stays: a stable order keeps them as they were added.
-    std::ranges::stable_sort(m_entries, {}, &Entry::id);
-    const auto last = std::unique(m_entries.rbegin(), m_entries.rend(),
-                                  [](const Entry& one, const Entry& other) { return one.id == other.id; });
-    m_entries.erase(m_entries.begin(), last.base());
-    m_ordered = true;
+    if (!m_ordered) {
+        // Of the texts of one number, the one added last stays: a stable order keeps them as they were added.
+        std::ranges::stable_sort(m_entries, {}, &Entry::id);
+        const auto last = std::unique(m_entries.rbegin(), m_entries.rend(),
+                                      [](const Entry& one, const Entry& other) { return one.id == other.id; });
+        m_entries.erase(m_entries.begin(), last.base());
+        m_ordered = true;
+    }
+    m_made = std::make_unique<Made>(m_entries.size());
 }
 
 std::vector<TextTable::Entry>::const_iterator TextTable::Find(int id) const
 {
     Q_ASSERT(m_ordered);
-    const auto found = std::ranges::lower_bound(m_entries, id, {}, &Entry::id);
-    return found != m_entries.cend() && found->id == id ? found : m_entries.cend();
+    if (m_entries.empty())
+        return m_entries.cend();
+    // The last entry of a number not above the one sought, halving without a branch: a repricing asks for some four
+    // hundred texts.
+    auto first = m_entries.cbegin();
+    for (auto count = m_entries.size(); count > 1;) {
+        const auto half = count / 2;
+        first = first[half].id <= id ? first + half : first;
+        count -= half;
+    }
+    return first->id == id ? first : m_entries.cend();
 }
 
 QString TextTable::Text(int id) const
@@ -70,10 +81,23 @@ QString TextTable::Text(int id) const
     const auto found = Find(id);
     if (found == m_entries.cend())
         return {};
-    // An empty text is there all the same: not null.
-    return found->length == 0
-               ? QStringLiteral("")
-               : QString(reinterpret_cast<const QChar*>(m_characters.get() + found->offset), found->length);
+    const auto made = [&] {
+        // An empty text is there all the same: not null.
+        return found->length == 0
+                   ? QStringLiteral("")
+                   : QString(reinterpret_cast<const QChar*>(m_characters.get() + found->offset), found->length);
+    };
+    if (!m_made)
+        return made();
+    const auto place = size_t(found - m_entries.cbegin());
+    if (!m_made->ready[place].load(std::memory_order_acquire)) {
+        const std::scoped_lock lock(m_made->making);
+        if (!m_made->ready[place].load(std::memory_order_relaxed)) {
+            m_made->strings[place] = made();
+            m_made->ready[place].store(true, std::memory_order_release);
+        }
+    }
+    return m_made->strings[place];
 }
 
 namespace {

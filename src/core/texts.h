@@ -4,7 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 /// The number of a text in the language tables: `constexpr TextId kAirFlow{10010};`. Zero stands for no text.
@@ -14,8 +16,9 @@ inline constexpr const char* kItalian = "Italiano";
 inline constexpr const char* kEnglish = "English";
 
 /// Texts by number, their characters one after the other in one block. A language has a few thousand texts, of which
-/// a start shows a few hundred: each is made a string of its own only as it is asked for, where a string for each
-/// text was most of reading the language.
+/// a start shows a few hundred: each is made a string of its own only as it is first asked for, where a string for
+/// each text was most of reading the language, and is then handed out shared, as a repricing or a print asks for the
+/// same texts again and again.
 class TextTable {
 public:
     /// Room for that many texts of that many characters in all.
@@ -59,6 +62,16 @@ private:
     qsizetype m_used = 0;
     std::vector<Entry> m_entries; ///< by number once settled
     bool m_ordered = true;
+
+    /// The strings made so far, one place for each entry, made by Settle(); each made once, as texts are asked for
+    /// from the worker threads too.
+    struct Made {
+        explicit Made(size_t texts) : ready(new std::atomic<bool>[texts] {}), strings(new QString[texts]) {}
+        std::mutex making;
+        std::unique_ptr<std::atomic<bool>[]> ready;
+        std::unique_ptr<QString[]> strings;
+    };
+    std::unique_ptr<Made> m_made;
 };
 
 /// The texts of one language: the user's own wordings (langExtra.db) over the supplied ones (language.db).
