@@ -23,6 +23,8 @@ public:
     const_iterator end() const { return m_entries.end(); }
     bool empty() const { return m_entries.empty(); }
     std::size_t size() const { return m_entries.size(); }
+    /// Room for this many entries in all, so that adding up to that many moves none of them to a larger block.
+    void reserve(std::size_t count) { m_entries.reserve(count); }
 
     /// The first entry at or after the key.
     iterator lower_bound(const Key& key) { return std::ranges::lower_bound(m_entries, key, {}, &value_type::first); }

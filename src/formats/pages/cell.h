@@ -81,7 +81,7 @@ enum class CellKind : std::uint8_t {
 
 struct GridCell {
     QString text;
-    std::optional<double> number; ///< what `text` was written from, if it was a number
+    std::optional<double> number; ///< what `text` was written from, if it was a number; a sheet keeps no text for it
     std::vector<TextEmphasis> emphasis;
     CellDrawing drawing;
     SharedStyle style;

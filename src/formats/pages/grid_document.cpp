@@ -13,9 +13,10 @@ namespace {
 
 constexpr int kSignificantDigits = 10;
 
-/// A number's text with at most ten significant digits, as QString::number(value, 'g', 10) writes it, which a sheet
-/// full of figures spent most of its filling on. The shortest digits that read back as the value are those of its
-/// rounding to ten, wherever they are ten or fewer for a normal number; any other value is left to Qt.
+} // namespace
+
+/// A page full of figures spent most of its filling on their texts. The shortest digits that read back as the value
+/// are those of its rounding to ten, wherever they are ten or fewer for a normal number; any other value is left to Qt.
 QString NumberText(double value)
 {
     // A whole figure of up to ten digits, as most of a bill's are, is its digits.
@@ -69,8 +70,6 @@ QString NumberText(double value)
     }
     return QString::fromLatin1(text, out - text);
 }
-
-} // namespace
 
 SharedStyle::SharedStyle()
 {
@@ -215,7 +214,9 @@ template <typename Cells>
 QString BasicGridDocument<Cells>::Text(int row, int column) const
 {
     const GridCell* cell = Find(row, column);
-    return cell ? cell->text : QString();
+    if (!cell)
+        return {};
+    return cell->number && cell->text.isEmpty() ? NumberText(*cell->number) : cell->text;
 }
 
 template <typename Cells>
@@ -247,7 +248,8 @@ void BasicGridDocument<Cells>::SetNumber(int row, int column, double value)
     GridCell& cell = EmptiedCell(row, column, CellKind::Text);
     if (!std::isfinite(value))
         return;
-    cell.text = NumberText(value);
+    if constexpr (kKeepsNumberTexts)
+        cell.text = NumberText(value);
     cell.number = value;
 }
 
@@ -295,8 +297,12 @@ QString BasicGridDocument<Cells>::ToPlainText() const
     for (const GridRow& row : m_rows) {
         QStringList texts;
         for (const auto& [column, cell] : row.cells) {
-            if (cell.kind == CellKind::Text && !cell.text.isEmpty())
+            if (cell.kind != CellKind::Text)
+                continue;
+            if (!cell.text.isEmpty())
                 texts << cell.text;
+            else if (cell.number)
+                texts << NumberText(*cell.number);
         }
         lines << texts.join('\t');
     }

@@ -4,6 +4,7 @@
 #include "formats/pages/cell.h"
 
 #include <map>
+#include <type_traits>
 #include <vector>
 
 /// A block of cells, bounds included.
@@ -14,6 +15,9 @@ struct CellRange {
     int right = 0;
     bool operator==(const CellRange&) const = default;
 };
+
+/// A number's text with at most ten significant digits, as QString::number(value, 'g', 10) writes it.
+QString NumberText(double value);
 
 /// `Cells`: the row's cells by column, a map of column to cell.
 template <typename Cells>
@@ -79,6 +83,7 @@ public:
     GridCell& Cell(int row, int column);
     /// Null for an empty or covered cell.
     const GridCell* Find(int row, int column) const;
+    /// The cell's text, or the text of its number.
     QString Text(int row, int column) const;
 
     /// A text in RTF is taken as rich text.
@@ -99,6 +104,9 @@ private:
     template <typename>
     friend class BasicGridDocument;
 
+    /// A number's cell holds its text too, but in a sheet, which is written with its numbers as numbers.
+    static constexpr bool kKeepsNumberTexts = !std::is_same_v<Cells, FlatMap<int, GridCell>>;
+
     void GrowTo(int rowCount);
     GridCell& EmptiedCell(int row, int column, CellKind kind);
 
@@ -114,10 +122,15 @@ BasicGridDocument<Cells>::BasicGridDocument(const BasicGridDocument<OtherCells>&
 {
     m_rows.reserve(other.m_rows.size());
     for (const auto& row : other.m_rows) {
-        m_rows.push_back({.height = row.height,
-                          .startsPage = row.startsPage,
-                          .keepWithNext = row.keepWithNext,
-                          .cells = Cells(row.cells.begin(), row.cells.end())});
+        GridRow& copy = m_rows.emplace_back(GridRow{.height = row.height,
+                                                    .startsPage = row.startsPage,
+                                                    .keepWithNext = row.keepWithNext,
+                                                    .cells = Cells(row.cells.begin(), row.cells.end())});
+        if constexpr (kKeepsNumberTexts) {
+            for (auto& [column, cell] : copy.cells)
+                if (cell.number && cell.text.isEmpty())
+                    cell.text = NumberText(*cell.number);
+        }
     }
 }
 
@@ -130,5 +143,8 @@ using GridDocument = BasicGridDocument<CellRow>;
 
 /// A spreadsheet's sheet, each row's cells in one block in column order, as a sheet is filled left to right and then
 /// copied and freed whole: a reference to a cell holds only until a cell is added to its row or taken from it.
+///
+/// A number set into a sheet is kept as the number alone, since a workbook is written with its numbers as numbers: its
+/// text is made only where it is read, by Text() and ToPlainText() or in a page's grid made from the sheet.
 using SheetCellRow = FlatMap<int, GridCell>;
 using SheetGrid = BasicGridDocument<SheetCellRow>;

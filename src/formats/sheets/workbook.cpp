@@ -127,6 +127,7 @@ void Worksheet::CopyRange(const CellRange& source, int row, int column)
         const int r = row + offset;
         SheetCellRow& rowCells = grid.Row(r).cells;
         rowCells.erase(rowCells.lower_bound(column), rowCells.upper_bound(column + width - 1));
+        rowCells.reserve(rowCells.size() + std::ranges::equal_range(cells, offset, {}, &Copied::row).size());
         const auto erase = [&](auto& map) {
             const auto span = RowSpanOf(map, r, column, column + width - 1);
             map.erase(span.begin(), span.end());

@@ -54,6 +54,23 @@ TYPED_TEST(EveryGrid, AMergeTakesTheCellsItCoversAndAPasteGoesBetweenCells)
     const GridDocument page(grid);
     EXPECT_EQ(page.ToPlainText(), grid.ToPlainText());
     EXPECT_EQ(page.Range(1, 2), (CellRange{1, 2, 1, 3}));
+    EXPECT_EQ(page.Find(1, 4)->text, "4"); // what a page paints
+}
+
+// A sheet keeps a number without its text: what a cell was given last is what it reads as.
+TYPED_TEST(EveryGrid, ACellReadsAsTheLastNumberOrTextGivenIt)
+{
+    TypeParam grid;
+    grid.SetText(1, 1, "a");
+    grid.SetNumber(1, 1, 2.5);
+    EXPECT_EQ(grid.Text(1, 1), "2.5");
+    EXPECT_EQ(grid.Find(1, 1)->number, 2.5);
+    grid.SetText(1, 1, "b");
+    EXPECT_EQ(grid.Text(1, 1), "b");
+    EXPECT_EQ(grid.Find(1, 1)->number, std::nullopt);
+    grid.SetNumber(1, 1, NAN);
+    EXPECT_EQ(grid.Text(1, 1), "");
+    EXPECT_EQ(GridDocument(grid).Text(1, 1), "");
 }
 
 // A layout is read once and copied for every unit it prints, and its cells share their styles with the copies: a look
