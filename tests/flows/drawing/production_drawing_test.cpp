@@ -1,5 +1,6 @@
 #include "support/ui/flow_test.h"
 
+#include "core/format.h"
 #include "core/paths.h"
 #include "production/drawing/ui/production_drawing_view.h"
 #include "support/sample_test.h"
@@ -99,7 +100,10 @@ TEST_F(ProductionDrawingFlow, ThePaneSwitchesFitsZoomsPrintsAndSavesTheDrawing)
     const QString path = folder.filePath("saved.dxf");
     ui::WhenDialogOpens save("saveDrawingDialog", [&](QWidget& dialog) {
         auto& files = dynamic_cast<QFileDialog&>(dialog);
-        EXPECT_EQ(files.selectedFiles().value(0), FolderPath(Folder::Cad) + "Off2026-0.dxf") << "proposed";
+        // The new offer's number, of the year it was made in.
+        EXPECT_EQ(files.selectedFiles().value(0),
+                  FolderPath(Folder::Cad) + Format("Off%d-%d.dxf", Offer().header.ANNO, Offer().header.PROGR))
+            << "proposed";
         // Types the name where the user would.
         dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path);
         static_cast<QDialog&>(files).accept(); // as the Save button does
