@@ -4,7 +4,6 @@
 #include "core/numbers.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <optional>
 #include <string>
@@ -13,6 +12,11 @@
 #include <cmath>
 
 namespace {
+
+bool IsDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 struct Field {
     std::string flagsAndSize; ///< "-08.2", short enough to need no allocation
@@ -97,7 +101,6 @@ struct FieldSpec {
 std::optional<FieldSpec> ReadField(const QString& format, qsizetype start)
 {
     const QStringView text(format);
-    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
     // A character of a set, compared as a character: a QChar given to QStringView::contains() is searched as a text.
     const auto isOneOf = [](QChar c, std::u16string_view set) { return set.find(c.unicode()) != set.npos; };
     const auto run = [&](qsizetype from, qsizetype most, auto&& belongs) {
@@ -114,18 +117,20 @@ std::optional<FieldSpec> ReadField(const QString& format, qsizetype start)
     const qsizetype flagsEnd = run(at, text.size(), [&](QChar c) { return isOneOf(c, u"-+0#"); });
     spec.flags = text.mid(at, flagsEnd - at);
     at = flagsEnd;
-    const qsizetype widthEnd = run(at, 3, isDigit);
+    const qsizetype widthEnd = run(at, 3, IsDigit);
     spec.width = text.mid(at, widthEnd - at);
     at = widthEnd;
     if (at < text.size() && text[at] == u'.') {
-        const qsizetype precisionEnd = at + 1 < text.size() && text[at + 1] == u'*' ? at + 2 : run(at + 1, 2, isDigit);
+        const qsizetype precisionEnd = at + 1 < text.size() && text[at + 1] == u'*' ? at + 2 : run(at + 1, 2, IsDigit);
         spec.precision = text.mid(at, precisionEnd - at);
         at = precisionEnd;
     }
-    for (const QStringView length : {u"ll", u"l", u"h", u"L", u"I64"}) {
+    // Views of a known size: a QStringView of a literal would measure it at every field.
+    static constexpr std::u16string_view kLengths[] = {u"ll", u"l", u"h", u"L", u"I64"};
+    for (const std::u16string_view length : kLengths) {
         if (at >= text.size() || !isOneOf(text[at], u"lhLI"))
             break; // no length modifier starts here
-        if (text.mid(at).startsWith(length)) {
+        if (text.mid(at).startsWith(QStringView(length))) {
             at += length.size();
             break;
         }
@@ -146,6 +151,45 @@ std::string Ascii(QStringView text)
     for (const QChar character : text)
         bytes += static_cast<char>(character.unicode());
     return bytes;
+}
+
+/// A letter, a digit or '_' of ASCII: what a figure that stands as a word may not touch.
+bool IsWordCharacter(QChar c)
+{
+    return IsDigit(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
+}
+
+qsizetype DigitsEnd(QStringView text, qsizetype from)
+{
+    while (from < text.size() && IsDigit(text[from]))
+        ++from;
+    return from;
+}
+
+/// The end of the figure that starts at `start`, if one starts there: digits, or one to three digits without a leading
+/// 0 followed by groups of ",ddd"; either with ".digits" after. It stands as a word: no word's character, '.', ',' or
+/// '/' just before it, no word's character or '.' just after it, nor ',' and a digit. -1 where none starts there.
+qsizetype FigureEnd(QStringView text, qsizetype start)
+{
+    const auto at = [text](qsizetype index) { return index < text.size() ? text[index] : QChar(); };
+    if (!IsDigit(at(start)))
+        return -1;
+    if (start > 0) {
+        const QChar before = text[start - 1];
+        if (IsWordCharacter(before) || before == u'.' || before == u',' || before == u'/')
+            return -1;
+    }
+    qsizetype end = DigitsEnd(text, start);
+    // Grouped by thousands as far as the groups go: one group fewer would leave a ',' and a digit after the figure.
+    if (text[start] != u'0' && end - start <= 3)
+        while (at(end) == u',' && IsDigit(at(end + 1)) && IsDigit(at(end + 2)) && IsDigit(at(end + 3)))
+            end += 4;
+    if (at(end) == u'.' && IsDigit(at(end + 1)))
+        end = DigitsEnd(text, end + 1);
+    const QChar after = at(end);
+    if (IsWordCharacter(after) || after == u'.' || (after == u',' && IsDigit(at(end + 1))))
+        return -1;
+    return end;
 }
 
 } // namespace
@@ -200,17 +244,21 @@ QString WithDecimalSignOf(const QLocale& locale, const QString& text)
     const QString group = locale.groupSeparator();
     if ((sign == "." && group == ",") || (!text.contains('.') && !text.contains(',')))
         return text;
-    // A decimal, or a figure grouped by thousands with or without decimals: "1.25", "10,000", "10,000.5".
-    static const QRegularExpression kNumber(R"((?<![\w.,/])(?:[1-9]\d{0,2}(?:,\d{3})+|\d+)(?:\.\d+)?(?![\w.]|,\d))");
+    const QStringView view(text);
     QString result;
     qsizetype copied = 0;
-    for (const QRegularExpressionMatch& number : kNumber.globalMatch(text)) {
-        result += text.mid(copied, number.capturedStart() - copied);
-        for (const QChar digit : number.captured())
-            result += digit == '.' ? sign : digit == ',' ? group : QString(digit);
-        copied = number.capturedEnd();
+    for (qsizetype at = 0; at < view.size(); ++at) {
+        const qsizetype end = FigureEnd(view, at);
+        if (end < 0)
+            continue;
+        result += view.mid(copied, at - copied);
+        for (const QChar digit : view.mid(at, end - at))
+            result += digit == u'.' ? QStringView(sign) : digit == u',' ? QStringView(group) : QStringView(&digit, 1);
+        copied = end;
+        at = end - 1;
     }
-    return result + text.mid(copied);
+    result += view.mid(copied);
+    return result;
 }
 
 QString GroupedNumber(double value, int decimals)

@@ -143,11 +143,23 @@ TEST(Numbers, APageTakesTheDecimalSignAndTheThousandsSeparatorOfItsLanguage)
         {"€ 9.596,00 + IVA", "€ 9.596,00 + IVA"},
         {"ErP 2018, 1253/2014, AMM-M160, 1.0.0, 2.5pa, 0,830", "ErP 2018, 1253/2014, AMM-M160, 1.0.0, 2.5pa, 0,830"},
         {"Rows 4, 6 and 8", "Rows 4, 6 and 8"},
+        {"-1.5 °C, +2.75 %, 1.5-2.5", "-1,5 °C, +2,75 %, 1,5-2,5"},
+        {"-10,000 / (1,234.5), 12,345,678.9, 0.5", "-10.000 / (1.234,5), 12.345.678,9, 0,5"},
+        {"3.5€ 2.5µm 1.5²", "3,5€ 2,5µm 1,5²"},
+        {"1.5e3, 2.5E-3 and 1e6", "1.5e3, 2.5E-3 and 1e6"},
+        {"1234,567 1,2345 1,000,00 0,500 1,5", "1234,567 1,2345 1,000,00 0,500 1,5"},
+        {"v1.2, x/1.5, _1.5, 4.5b, .5, 12.", "v1.2, x/1.5, _1.5, 4.5b, .5, 12."},
+        {"Speed 1.5.", "Speed 1.5."},
+        {"Filtro, classe F7.", "Filtro, classe F7."},
+        {"", ""},
     };
     for (const auto& [written, italian] : cases) {
         EXPECT_EQ(WithDecimalSignOf(QLocale(QLocale::Italian), written), italian) << written;
         EXPECT_EQ(WithDecimalSignOf(QLocale(QLocale::English), written), written);
     }
+    // A language that keeps the decimal point and groups by another sign.
+    EXPECT_EQ(WithDecimalSignOf(QLocale(QLocale::German, QLocale::Switzerland), "-10,000 / (1,234.5)"),
+              "-10’000 / (1’234.5)");
 }
 
 TEST(TextTools, TokensAndFlatJson)

@@ -18,7 +18,7 @@ int PositiveSetting(const char* name, int fallback)
     return value > 0 ? value : fallback;
 }
 
-Currency PriceListCurrency()
+Currency ReadPriceListCurrency()
 {
     return FindCurrency(PositiveSetting("VALUTAPREZZI", kEuro)).value_or(Currency{});
 }
@@ -47,7 +47,7 @@ UnitRow DefaultUnit()
     unit.UMINVESTERNA = GetConfigValue("TRATT_UMINVESTERNA");
     unit.TEMPINVRICIR = GetConfigValue("TRATT_TEMPINVRICIRCOLO");
 
-    const Currency currency = PriceListCurrency();
+    const Currency currency = ReadPriceListCurrency();
     unit.IDValuta = currency.id;
     unit.cambio = currency.rate;
 
@@ -187,4 +187,23 @@ double COffer::GetCambioListino() const
 {
     const Currency currency = PriceListCurrency();
     return currency.id == kEuro ? 1 : currency.rate;
+}
+
+Currency COffer::PriceListCurrency() const
+{
+    if (!m_currencyOnce)
+        return ReadPriceListCurrency();
+    if (!m_currencyOnce->m_currency)
+        m_currencyOnce->m_currency = std::make_unique<const Currency>(ReadPriceListCurrency());
+    return *m_currencyOnce->m_currency;
+}
+
+PriceListCurrencyOnce::PriceListCurrencyOnce(const COffer& offer) : m_offer(offer), m_previous(offer.m_currencyOnce)
+{
+    offer.m_currencyOnce = this;
+}
+
+PriceListCurrencyOnce::~PriceListCurrencyOnce()
+{
+    m_offer.m_currencyOnce = m_previous;
 }

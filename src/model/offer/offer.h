@@ -18,7 +18,9 @@ class CBaseSect;
 class QVariant;
 class CDBCmdBase;
 class CZELDoc;
+class PriceListCurrencyOnce;
 struct CasingState;
+struct Currency;
 
 /// The size that a side of the unit is given.
 struct MachineData {
@@ -340,15 +342,37 @@ private:
         return state.has_value() ? *std::any_cast<T>(&state) : state.emplace<T>();
     }
 
+    friend class PriceListCurrencyOnce;
+
     void NumberVisibleSections();
     bool UsesReturnSizes(int position) const;
     bool Save(SaveTarget target, bool askNumber);
+    Currency PriceListCurrency() const;
 
     CZELDoc* m_document;
     CDBCmdBase* m_archive = nullptr;
+    mutable PriceListCurrencyOnce* m_currencyOnce = nullptr;
     std::vector<const CBaseSect*> m_userPlaced;
     std::unique_ptr<CasingState> m_casing;
     States m_unitStates;
     States m_offerStates;
     std::vector<std::unique_ptr<CBaseSect>> m_sections;
+};
+
+/// For as long as it lives, the currency of the price lists is read from the offers archive at the offer's first ask
+/// for its symbol or its rate, and the others are given that answer: pricing a unit asks for both, and changes neither
+/// the currencies nor the setting that names the price lists' one.
+class PriceListCurrencyOnce {
+public:
+    explicit PriceListCurrencyOnce(const COffer& offer);
+    ~PriceListCurrencyOnce();
+    PriceListCurrencyOnce(const PriceListCurrencyOnce&) = delete;
+    PriceListCurrencyOnce& operator=(const PriceListCurrencyOnce&) = delete;
+
+private:
+    friend class COffer;
+
+    const COffer& m_offer;
+    PriceListCurrencyOnce* m_previous;
+    std::unique_ptr<const Currency> m_currency; ///< once asked for
 };

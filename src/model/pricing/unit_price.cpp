@@ -261,9 +261,10 @@ bool Run(Pricing& pricing, const PriceRequest& request)
 {
     COffer& offer = pricing.offer;
     // The weights, the modules and the price each ask for the sections' parts and lengths, which one run leaves as they
-    // are.
+    // are; the run and its sections' prices ask for the price lists' currency.
     casing::SheetPartsReuse partsOnce(offer);
     LengthReuse lengthsOnce(offer);
+    PriceListCurrencyOnce currencyOnce(offer);
     if (!offer.CheckSezioni())
         return pricing.Fail();
 

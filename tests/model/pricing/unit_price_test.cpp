@@ -1,3 +1,4 @@
+#include "core/currencies.h"
 #include "core/format.h"
 #include "model/pricing/small_unit.h"
 #include "model/pricing/structure_prices.h"
@@ -58,6 +59,27 @@ TEST_F(SmallUnit, DiscountCurrencyAndExtraLines)
     EXPECT_EQ(offer.GetPrice(), Euros(653)); // 600 / 0.92 = 652.17
     EXPECT_EQ(offer.totals.m_priceNet, Euros(600));
     EXPECT_EQ(offer.unit.Sconto, 0);
+}
+
+// A pricing reads the price lists' currency once, for the run and its sections alike; the next pricing, and any ask
+// outside one, read it as the archive has it then.
+TEST_F(SmallUnit, EachPricingReadsThePriceListsCurrencyAsTheArchiveHasItThen)
+{
+    constexpr int kFranc = 2;
+    SetConfigValue("VALUTAPREZZI", kFranc);
+    ASSERT_TRUE(SaveCurrencies({{kFranc, "FRANCO", "CHF", 1.05}}));
+    offer.GetPrice();
+    EXPECT_EQ(Run().currencySymbol, "CHF");
+    {
+        const PriceListCurrencyOnce once(offer);
+        EXPECT_EQ(offer.GetSiglaValutaPrezzi(), "CHF");
+        ASSERT_TRUE(SaveCurrencies({{kFranc, "FRANCO", "FR", 1.1}}));
+        EXPECT_EQ(offer.GetCambioListino(), 1.05) << "the answer to the first ask";
+    }
+    EXPECT_EQ(offer.GetSiglaValutaPrezzi(), "FR");
+    EXPECT_EQ(offer.GetCambioListino(), 1.1);
+    offer.GetPrice();
+    EXPECT_EQ(Run().currencySymbol, "FR");
 }
 
 // A unit given away is priced at 0, which is a price: it is saved as any other.
