@@ -113,6 +113,8 @@ int C3DIntegrator::Fail(const QString& format, int code)
 int C3DIntegrator::ExportUnit(COffer& offer)
 {
     modules.clear();
+    m_libraryFiles.clear(); // read again by each export
+    m_libraryParts.clear();
     FillModules(offer);
     const int count = static_cast<int>(modules.size());
     const int first = moduleIndex >= 1 ? moduleIndex : 0;
