@@ -154,9 +154,23 @@ const std::optional<SolidPart>& C3DIntegrator::LibraryPartFile(const QString& pa
     return known->second;
 }
 
+// A part kept once is kept for the rest of the export: the units' panels and components ask for the same files again
+// and again, which nothing but a later overwrite takes away.
+int C3DIntegrator::Clear(const QString& source, const QString& destination, bool overwrite)
+{
+    if (!overwrite && m_kept.contains(destination))
+        return copy_code::Existing;
+    const int code = ClearDestination(source, destination, overwrite);
+    if (code == copy_code::Existing)
+        m_kept.insert(destination);
+    else
+        m_kept.erase(destination);
+    return code;
+}
+
 int C3DIntegrator::CopyPartFile(const QString& source, const QString& destination, bool overwrite, QByteArray* copied)
 {
-    if (const int code = ClearDestination(source, destination, overwrite); code != copy_code::Copied)
+    if (const int code = Clear(source, destination, overwrite); code != copy_code::Copied)
         return code;
     const std::optional<QByteArray>& text = LibraryFile(source);
     if (!text || !ReplaceWorkingFile(destination, *text))
@@ -171,7 +185,7 @@ int C3DIntegrator::CopyPartFile(const QString& source, const QString& destinatio
 C3DIntegrator::LibraryPart C3DIntegrator::ReadLibraryPart(const QString& source, const QString& destination,
                                                           bool overwrite)
 {
-    if (const int code = ClearDestination(source, destination, overwrite); code != copy_code::Copied)
+    if (const int code = Clear(source, destination, overwrite); code != copy_code::Copied)
         return {code, std::nullopt};
     if (!LibraryFile(source))
         return {copy_code::Failed, std::nullopt};

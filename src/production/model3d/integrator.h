@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 class COffer;
@@ -174,6 +175,10 @@ private:
     /// templates for every part it makes from them, and the library does not change while it is read.
     const std::optional<QByteArray>& LibraryFile(const QString& path);
 
+    /// `ClearDestination`, answered without asking again for a file found kept in this export.
+    int Clear(const QString& source, const QString& destination, bool overwrite);
+
     std::map<QString, std::optional<QByteArray>> m_libraryFiles;
+    std::set<QString> m_kept; ///< the output files found there and kept, without overwrite
     std::map<QString, std::optional<SolidPart>> m_libraryParts;
 };

@@ -510,21 +510,30 @@ void C3DSolidExporter::WriteWeighedPart(const SolidPart& part, const QString& fi
 void C3DSolidExporter::Weigh()
 {
     double panelWeight = 0, structureWeight = 0;
-    std::map<QString, int> uses; // part file -> occurrences
+    std::map<QString, int> uses;              // part file -> occurrences
+    std::map<QString, const SolidPart*> read; // part file -> the part as this export read it, if it did
     for (const int module : m_built) {
         const MyModule& record = modules.at(module - 1);
         panelWeight += record.pesoPannelli;
         structureWeight += record.pesoStruttura;
         const SolidAssembly* assembly = ModuleAssembly(ModuleAssemblyFile(record.info.modulo, module));
         if (assembly)
-            for (const SolidOccurrence& occurrence : assembly->occurrences)
-                ++uses[QDir(outputFolder).filePath(occurrence.file)];
+            for (const SolidOccurrence& occurrence : assembly->occurrences) {
+                const QString file = QDir(outputFolder).filePath(occurrence.file);
+                ++uses[file];
+                if (const auto known = m_parts.find(occurrence.file); known != m_parts.end() && known->second)
+                    read.emplace(file, &*known->second);
+            }
     }
     std::map<QString, SolidPart> panels, structure;
     double area = 0, volume = 0;
     for (const auto& [file, count] : uses) {
+        // What this export wrote, else what it read of a part kept from before, else the file.
         const auto written = m_written.find(QDir::cleanPath(file));
-        auto part = written != m_written.end() ? written->second : ReadSolidPart(file);
+        const auto known = read.find(file);
+        auto part = written != m_written.end() ? written->second
+                    : known != read.end()      ? std::optional<SolidPart>(*known->second)
+                                               : ReadSolidPart(file);
         if (!part)
             continue;
         if (kPanels.contains(part->generator)) {
