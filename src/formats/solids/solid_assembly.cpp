@@ -112,15 +112,20 @@ bool IsSolidAssemblyFile(const QString& path)
 
 std::optional<SolidAssembly> ReadSolidAssembly(const QString& path, QString* error)
 {
+    std::optional<QByteArray> text = ReadWorkingFile(path, error);
+    if (!text)
+        return std::nullopt;
+    return ReadSolidAssemblyText(std::move(*text), path, error);
+}
+
+std::optional<SolidAssembly> ReadSolidAssemblyText(QByteArray text, const QString& path, QString* error)
+{
     auto fail = [&](const QString& why) -> std::optional<SolidAssembly> {
         if (error)
             *error = QString("%1: %2").arg(path, why);
         return std::nullopt;
     };
-    std::optional<QByteArray> text = ReadWorkingFile(path, error);
-    if (!text)
-        return std::nullopt;
-    QTextStream in(&*text, QIODevice::ReadOnly | QIODevice::Text);
+    QTextStream in(&text, QIODevice::ReadOnly | QIODevice::Text);
     SolidAssembly assembly;
     int lineNumber = 0;
     while (!in.atEnd()) {

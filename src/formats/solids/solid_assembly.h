@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -66,5 +67,8 @@ inline constexpr const char* kSolidPartExtension = ".part";
 bool IsSolidAssemblyFile(const QString& path);
 
 std::optional<SolidAssembly> ReadSolidAssembly(const QString& path, QString* error = nullptr);
+/// The assembly that the text of an assembly file holds, as `ReadSolidAssembly` reads it; `path` names the file in the
+/// error.
+std::optional<SolidAssembly> ReadSolidAssemblyText(QByteArray text, const QString& path, QString* error = nullptr);
 /// Replaces the file atomically; false when it cannot be written.
 bool WriteSolidAssembly(const SolidAssembly& assembly, const QString& path);

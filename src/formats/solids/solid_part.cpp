@@ -99,6 +99,8 @@ std::optional<SolidPart> ParseSolidPart(QTextStream& in, const QString& path, QS
     return part;
 }
 
+} // namespace
+
 QByteArray SolidPartText(const SolidPart& part)
 {
     QString text;
@@ -129,14 +131,17 @@ QByteArray SolidPartText(const SolidPart& part)
     return text.toUtf8();
 }
 
-} // namespace
-
 std::optional<SolidPart> ReadSolidPart(const QString& path, QString* error)
 {
     std::optional<QByteArray> text = ReadWorkingFile(path, error);
     if (!text)
         return std::nullopt;
-    QTextStream in(&*text, QIODevice::ReadOnly | QIODevice::Text);
+    return ReadSolidPartText(std::move(*text), path, error);
+}
+
+std::optional<SolidPart> ReadSolidPartText(QByteArray text, const QString& path, QString* error)
+{
+    QTextStream in(&text, QIODevice::ReadOnly | QIODevice::Text);
     return ParseSolidPart(in, path, error);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,10 @@ struct SolidPart {
 
 /// Reads a part file; an unreadable or malformed file gives nothing and says why in `error`.
 std::optional<SolidPart> ReadSolidPart(const QString& path, QString* error = nullptr);
+/// The part that the text of a part file holds, as `ReadSolidPart` reads it; `path` names the file in the error.
+std::optional<SolidPart> ReadSolidPartText(QByteArray text, const QString& path, QString* error = nullptr);
+/// The text of the part's file, as `WriteSolidPart` writes it.
+QByteArray SolidPartText(const SolidPart& part);
 /// Replaces the file atomically; false when it cannot be written.
 bool WriteSolidPart(const SolidPart& part, const QString& path);
 /// Writes the part as `WriteSolidPart` does and gives it as its file now reads back, with the file's rounding of its

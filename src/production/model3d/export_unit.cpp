@@ -47,12 +47,13 @@ MyModule::Omega AsCut(const infoOmega& profile, const pricing::StructurePrices& 
 void C3DIntegrator::FillModules(COffer& offer)
 {
     CModuleInfo info; // the defaults, replaced by each module's series
+    const std::optional<QByteArray> series = ReadSeriesFile(libraryFolder); // one table for all the modules
     const std::vector<infoPannelliSezione>& casing = offer.Casing().m_moduli;
     const pricing::StructurePrices& prices = offer.UnitState<pricing::StructurePrices>();
     for (int d = 0; d < static_cast<int>(casing.size()); ++d) {
         const infoPannelliSezione& source = casing[d];
         const double t = source.dimProfilo == -1.0 ? offer.GetProf() : source.ProfileSize(offer.GetProf());
-        GetModuleInfo3D(offer, info, d, libraryFolder);
+        GetModuleInfo3D(offer, info, d, series);
         MyModule record;
         record.L = source.lunghezza + 2 * t;
         record.H = source.altezza;
@@ -113,6 +114,9 @@ int C3DIntegrator::Fail(const QString& format, int code)
 int C3DIntegrator::ExportUnit(COffer& offer)
 {
     modules.clear();
+    m_libraryFiles.clear(); // read again by each export
+    m_libraryParts.clear();
+    m_kept.clear();
     FillModules(offer);
     const int count = static_cast<int>(modules.size());
     const int first = moduleIndex >= 1 ? moduleIndex : 0;

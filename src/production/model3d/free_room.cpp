@@ -42,8 +42,15 @@ void Widen(Box& box, const Box& by)
 const SolidPart* C3DSolidExporter::PartOf(const SolidOccurrence& occurrence)
 {
     auto known = m_parts.find(occurrence.file);
-    if (known == m_parts.end())
-        known = m_parts.emplace(occurrence.file, ReadSolidPart(QDir(outputFolder).filePath(occurrence.file))).first;
+    if (known == m_parts.end()) {
+        // A panel or a structure part that this export wrote is known as its file reads back.
+        const QString file = QDir(outputFolder).filePath(occurrence.file);
+        const auto written = m_written.find(QDir::cleanPath(file));
+        known = m_parts
+                    .emplace(occurrence.file,
+                             written != m_written.end() && written->second ? written->second : ReadSolidPart(file))
+                    .first;
+    }
     return known->second ? &*known->second : nullptr;
 }
 

@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
 // The adapters of the damper to the separator give their builders the module's number, the others its index.
 
 int C3DIntegrator::BuildDamperAt(int module, const C3DComponent& damper, int face, double x, double y)
@@ -108,33 +112,72 @@ int C3DIntegrator::PrepareSession(bool, bool)
 namespace {
 
 // Without overwrite an existing part is kept and reused. A destination that cannot be written for another reason
-// than its absence fails with 18, so that no caller fills in a copy that was never made. `Copied` where the file may
-// be made, any old one taken away.
+// than its absence fails with 18, and so does one whose folder is not there, so that no caller fills in a copy that
+// was never made. `Copied` where the file may be made, any old one taken away. A part is asked for once: whether it is
+// there, and with overwrite its removal, is one call; its folder is asked for only where the file is not there.
 int ClearDestination(const QString& source, const QString& destination, bool overwrite)
 {
     if (source.isEmpty() || destination.isEmpty())
         return copy_code::NoName;
-    const QFileInfo target(destination);
-    if (!overwrite) {
-        if (target.exists())
-            return target.isFile() && target.isWritable() ? copy_code::Existing : copy_code::Failed;
-        if (!target.dir().exists())
-            return copy_code::Failed;
+    const QByteArray name = QFile::encodeName(destination);
+    if (overwrite) {
+        if (::unlink(name.constData()) == 0)
+            return copy_code::Copied;
+    } else {
+        struct stat status;
+        if (::stat(name.constData(), &status) == 0)
+            return S_ISREG(status.st_mode) && ::access(name.constData(), W_OK) == 0 ? copy_code::Existing
+                                                                                    : copy_code::Failed;
     }
-    if (target.exists() && !QFile::remove(destination))
+    if (errno != ENOENT)
         return copy_code::Failed;
-    return copy_code::Copied;
+    return QFileInfo(destination).dir().exists() ? copy_code::Copied : copy_code::Failed;
 }
 
 } // namespace
 
-int C3DIntegrator::CopyPartFile(const QString& source, const QString& destination, bool overwrite)
+const std::optional<QByteArray>& C3DIntegrator::LibraryFile(const QString& path)
 {
-    if (const int code = ClearDestination(source, destination, overwrite); code != copy_code::Copied)
+    auto known = m_libraryFiles.find(path);
+    if (known == m_libraryFiles.end())
+        known = m_libraryFiles.emplace(path, ReadWorkingFile(path, nullptr)).first;
+    return known->second;
+}
+
+const std::optional<SolidPart>& C3DIntegrator::LibraryPartFile(const QString& path)
+{
+    auto known = m_libraryParts.find(path);
+    if (known == m_libraryParts.end()) {
+        const std::optional<QByteArray>& text = LibraryFile(path);
+        known = m_libraryParts.emplace(path, text ? ReadSolidPartText(*text, path) : std::nullopt).first;
+    }
+    return known->second;
+}
+
+// A part kept once is kept for the rest of the export: the units' panels and components ask for the same files again
+// and again, which nothing but a later overwrite takes away.
+int C3DIntegrator::Clear(const QString& source, const QString& destination, bool overwrite)
+{
+    if (!overwrite && m_kept.contains(destination))
+        return copy_code::Existing;
+    const int code = ClearDestination(source, destination, overwrite);
+    if (code == copy_code::Existing)
+        m_kept.insert(destination);
+    else
+        m_kept.erase(destination);
+    return code;
+}
+
+int C3DIntegrator::CopyPartFile(const QString& source, const QString& destination, bool overwrite, QByteArray* copied)
+{
+    if (const int code = Clear(source, destination, overwrite); code != copy_code::Copied)
         return code;
-    QFile from(source);
-    return from.open(QIODevice::ReadOnly) && ReplaceWorkingFile(destination, from.readAll()) ? copy_code::Copied
-                                                                                             : copy_code::Failed;
+    const std::optional<QByteArray>& text = LibraryFile(source);
+    if (!text || !ReplaceWorkingFile(destination, *text))
+        return copy_code::Failed;
+    if (copied)
+        *copied = *text;
+    return copy_code::Copied;
 }
 
 // Each part of the library is filled in with its sizes before its file is written: read from the library, it is
@@ -142,10 +185,9 @@ int C3DIntegrator::CopyPartFile(const QString& source, const QString& destinatio
 C3DIntegrator::LibraryPart C3DIntegrator::ReadLibraryPart(const QString& source, const QString& destination,
                                                           bool overwrite)
 {
-    if (const int code = ClearDestination(source, destination, overwrite); code != copy_code::Copied)
+    if (const int code = Clear(source, destination, overwrite); code != copy_code::Copied)
         return {code, std::nullopt};
-    const QFileInfo from(source);
-    if (!from.isFile() || !from.isReadable() || !QFileInfo(destination).dir().exists())
+    if (!LibraryFile(source))
         return {copy_code::Failed, std::nullopt};
-    return {copy_code::Copied, ReadSolidPart(source)};
+    return {copy_code::Copied, LibraryPartFile(source)};
 }

@@ -4,11 +4,14 @@
 #include "production/model3d/components.h"
 #include "production/model3d/model_records.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
 #include <initializer_list>
+#include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 class COffer;
@@ -145,8 +148,9 @@ public:
     /// across and up.
     virtual void TurnOverAlong(int /*module*/) {}
 
-    /// Copies one library file into the output folder; see `copy_code`.
-    int CopyPartFile(const QString& source, const QString& destination, bool overwrite);
+    /// Copies one library file into the output folder; see `copy_code`. Where it is `Copied`, `copied` (when given)
+    /// takes the text that the copy holds.
+    int CopyPartFile(const QString& source, const QString& destination, bool overwrite, QByteArray* copied = nullptr);
 
     /// A library part read for a part file of the output folder that the caller writes with its own sizes: the code
     /// is CopyPartFile's, and where it is `Copied` the part is the library's (none when that is not a part file).
@@ -155,6 +159,8 @@ public:
         std::optional<SolidPart> part;
     };
     LibraryPart ReadLibraryPart(const QString& source, const QString& destination, bool overwrite);
+    /// The library's part file as `ReadSolidPart` reads it, read once an export; nothing when it cannot be read.
+    const std::optional<SolidPart>& LibraryPartFile(const QString& path);
 
     /// Builds the whole model of the offer's unit; failures are told to the user. Always 0.
     int ExportUnit(COffer& offer);
@@ -165,4 +171,14 @@ private:
     void FillModules(COffer& offer);
     /// Ends the session and tells the code; the remaining steps are left out.
     int Fail(const QString& format, int code);
+    /// The library's file, read once an export (nothing when it cannot be read): an export asks for the same few
+    /// templates for every part it makes from them, and the library does not change while it is read.
+    const std::optional<QByteArray>& LibraryFile(const QString& path);
+
+    /// `ClearDestination`, answered without asking again for a file found kept in this export.
+    int Clear(const QString& source, const QString& destination, bool overwrite);
+
+    std::map<QString, std::optional<QByteArray>> m_libraryFiles;
+    std::set<QString> m_kept; ///< the output files found there and kept, without overwrite
+    std::map<QString, std::optional<SolidPart>> m_libraryParts;
 };

@@ -8,7 +8,9 @@
 #include "production/drawing/structure_geometry.h"
 #include "production/model3d/model_records.h"
 
-#include <QFile>
+#include "formats/solids/working_file.h"
+
+#include <QByteArray>
 #include <QStringList>
 
 #include <cmath>
@@ -18,14 +20,14 @@ namespace {
 // series.tsv: size, wall, profile, omega, corner, panel, door1, door2, omega offset, frame offset, module. The corner
 // piece's legs reach past the profile's size by the half of the casing's corner reduction that each end of a profile
 // gives up, so that a profile between two corners is as long as the casing cuts it.
-bool ReadSeries(const QString& libraryFolder, double size, int wall, double cornerReduction, infoProfili3D& parts)
+bool ReadSeries(const std::optional<QByteArray>& series, double size, int wall, double cornerReduction,
+                infoProfili3D& parts)
 {
-    QFile file(libraryFolder + "/series.tsv");
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!series)
         return false;
-    file.readLine(); // the header
-    while (!file.atEnd()) {
-        const QStringList cells = QString::fromUtf8(file.readLine()).trimmed().split('\t');
+    const QList<QByteArray> lines = series->split('\n');
+    for (qsizetype line = 1; line < lines.size(); ++line) { // the first is the header
+        const QStringList cells = QString::fromUtf8(lines[line]).trimmed().split('\t');
         if (cells.size() < 11 || cells[0].toDouble() != size || cells[1].toInt() != wall)
             continue;
         parts.profilo1 = cells[2];
@@ -54,17 +56,32 @@ double ProfileSizeOf(const COffer& offer, int module)
 
 } // namespace
 
+std::optional<QByteArray> ReadSeriesFile(const QString& libraryFolder)
+{
+    return ReadWorkingFile(libraryFolder + "/series.tsv", nullptr);
+}
+
 void GetProfili3D(const COffer& offer, infoProfili3D& parts, int module, const QString& libraryFolder)
 {
-    if (!ReadSeries(libraryFolder, ProfileSizeOf(offer, module), offer.build.wallThickness,
+    GetProfili3D(offer, parts, module, ReadSeriesFile(libraryFolder));
+}
+
+void GetProfili3D(const COffer& offer, infoProfili3D& parts, int module, const std::optional<QByteArray>& series)
+{
+    if (!ReadSeries(series, ProfileSizeOf(offer, module), offer.build.wallThickness,
                     casing::GetRiduzioneProfiloAngolo(offer), parts))
         casing::GetProfili3DStandard(offer, parts, module);
 }
 
 void GetModuleInfo3D(const COffer& offer, CModuleInfo& info, int module, const QString& libraryFolder)
 {
+    GetModuleInfo3D(offer, info, module, ReadSeriesFile(libraryFolder));
+}
+
+void GetModuleInfo3D(const COffer& offer, CModuleInfo& info, int module, const std::optional<QByteArray>& series)
+{
     infoProfili3D parts;
-    GetProfili3D(offer, parts, module, libraryFolder);
+    GetProfili3D(offer, parts, module, series);
     if (parts.profilo1.isEmpty())
         return;
     info.profilo = parts.profilo1;

@@ -89,7 +89,7 @@ int C3DSolidExporter::MakeSheetMetalPart(const CQuotaLamiera& part, const QStrin
     if (reuse && !file.isEmpty() && QFile(file).open(QIODevice::ReadOnly))
         return 0;
     QString error;
-    auto sheet = ReadSolidPart(SheetMetalTemplate(), &error);
+    std::optional<SolidPart> sheet = LibraryPartFile(SheetMetalTemplate());
     if (!sheet) {
         ShowError(Format("Err %d: template missing %s", 1, SheetMetalTemplate()));
         return 1;

@@ -65,6 +65,7 @@ int C3DSolidExporter::PrepareSession(bool begin, bool skipFiles)
         m_stepWritten = false;
         m_moduleAssemblies.clear();
         m_written.clear();
+        m_omegasMade.clear();
         return 1;
     }
     if (skipFiles || !m_unit || !modulesWritten)
@@ -83,14 +84,17 @@ int C3DSolidExporter::PrepareSession(bool begin, bool skipFiles)
 
 int C3DSolidExporter::CreateAssembly(const QString& source, const QString& target)
 {
-    const int code = CopyPartFile(libraryFolder + '/' + source + kSolidAssemblyExtension,
-                                  outputFolder + '/' + target.toLower() + kSolidAssemblyExtension, true);
+    const QString file = outputFolder + '/' + target.toLower() + kSolidAssemblyExtension;
+    QByteArray copied;
+    const int code = CopyPartFile(libraryFolder + '/' + source + kSolidAssemblyExtension, file, true, &copied);
     if (code != copy_code::Copied && code != copy_code::Existing) {
         ShowError(Format("Err %d", code));
         return code;
     }
     QString error;
-    m_unit = ReadSolidAssembly(UnitAssemblyFile(), &error);
+    // The copy's own text where it is the unit's file: nothing to read back.
+    m_unit = file == UnitAssemblyFile() ? ReadSolidAssemblyText(copied, file, &error)
+                                        : ReadSolidAssembly(UnitAssemblyFile(), &error);
     if (!m_unit) {
         ShowError(error);
         return copy_code::Failed;
@@ -256,9 +260,9 @@ int C3DSolidExporter::PrepareProfileOverrides(int module, const CModuleInfo& inf
 
 // The corner piece fills the frame's corner between the ends of its three profiles: legs of the profile's section
 // as long as the corner's size.
-bool C3DSolidExporter::SizeCorner(const QString& file, const CModuleInfo& info)
+bool C3DSolidExporter::SizeCorner(const QString& file, const QByteArray& copied, const CModuleInfo& info)
 {
-    auto corner = ReadSolidPart(file);
+    auto corner = ReadSolidPartText(copied, file);
     if (!corner)
         return false;
     corner->parameters["SIZE"] = info.dimAngolo[0];
@@ -276,17 +280,20 @@ int C3DSolidExporter::BuildModule(double x, double y, double z, double L, double
     const QString assemblyFile = ModuleAssemblyFile(info.modulo, module);
     m_moduleAssemblies.erase(assemblyFile); // made again from the library's
     m_unwritten.erase(assemblyFile);
-    const int copied = CopyPartFile(library + '/' + info.modulo + kSolidAssemblyExtension, assemblyFile, true);
+    QByteArray libraryAssembly; // what the module's file holds until its frame is written
+    const int copied =
+        CopyPartFile(library + '/' + info.modulo + kSolidAssemblyExtension, assemblyFile, true, &libraryAssembly);
     if (copied != copy_code::Copied && copied != copy_code::Existing)
         return copied;
     const QString cornerFile = PartFile(outputFolder, info.angolo);
     if (!info.angolo.isEmpty()) {
-        const int code = CopyPartFile(PartFile(library, info.angolo), cornerFile, false);
+        QByteArray libraryCorner;
+        const int code = CopyPartFile(PartFile(library, info.angolo), cornerFile, false, &libraryCorner);
         if (code != copy_code::Copied && code != copy_code::Existing)
             return 20;
         if (code == copy_code::Copied)
             m_written.erase(QDir::cleanPath(cornerFile)); // the library's, until it is sized
-        if (code == copy_code::Copied && !SizeCorner(cornerFile, info))
+        if (code == copy_code::Copied && !SizeCorner(cornerFile, libraryCorner, info))
             return 20;
         if (L - 2 * info.dimAngolo[0] < 0)
             return 31;
@@ -300,7 +307,7 @@ int C3DSolidExporter::BuildModule(double x, double y, double z, double L, double
     std::map<QString, QString> files; // occurrence -> part file
     if (const int code = PrepareFrameProfiles(info, frame, module, subfolder, files))
         return code;
-    auto assembly = ReadSolidAssembly(assemblyFile);
+    auto assembly = ReadSolidAssemblyText(libraryAssembly, assemblyFile);
     if (!assembly)
         return 3;
     if (const int code = PrepareProfileOverrides(module, info, *assembly, subfolder, files))
@@ -338,17 +345,33 @@ int C3DSolidExporter::PrepareOmegaPart(const QString& name, double length, const
                                        int module)
 {
     const QString output = OmegaFileName(name, length, number);
-    auto [code, part] = ReadLibraryPart(PartFile(libraryFolder + '/' + subfolder, name), output, number != -1);
+    const QString library = PartFile(libraryFolder + '/' + subfolder, name);
+    OmegaMaking making{library, RoundDecimals(length, 1), {}};
+    const bool known = module >= 1 && module <= static_cast<int>(modules.size());
+    if (number != -1 && known) {
+        SolidPart machinings;
+        CutProfileMachinings(module, number, machinings, ProfileFamily::Omega);
+        making.cuts = std::move(machinings.cuts);
+        // The omega of that number in another module, of the same length and machinings, is the same file.
+        if (const auto made = m_omegasMade.find(output); made != m_omegasMade.end() && made->second == making)
+            return 0;
+    }
+    m_omegasMade.erase(output);
+    auto [code, part] = ReadLibraryPart(library, output, number != -1);
     if (code == copy_code::Existing)
         return 0;
     if (code != copy_code::Copied)
         return 1;
     if (!part)
         return 2;
-    part->parameters["LEN"] = RoundDecimals(length, 1);
+    part->parameters["LEN"] = making.length;
     if (number != -1)
         CutProfileMachinings(module, number, *part, ProfileFamily::Omega);
-    return SolidPartVolume(*part).has_value() && WritePart(*part, output) ? 0 : 2;
+    if (!SolidPartVolume(*part).has_value() || !WritePart(*part, output))
+        return 2;
+    if (number != -1 && known)
+        m_omegasMade.emplace(output, std::move(making));
+    return 0;
 }
 
 int C3DSolidExporter::BuildProfilePart(int module, MyModule& record, const CModuleInfo& info, bool compartment)
@@ -487,21 +510,30 @@ void C3DSolidExporter::WriteWeighedPart(const SolidPart& part, const QString& fi
 void C3DSolidExporter::Weigh()
 {
     double panelWeight = 0, structureWeight = 0;
-    std::map<QString, int> uses; // part file -> occurrences
+    std::map<QString, int> uses;              // part file -> occurrences
+    std::map<QString, const SolidPart*> read; // part file -> the part as this export read it, if it did
     for (const int module : m_built) {
         const MyModule& record = modules.at(module - 1);
         panelWeight += record.pesoPannelli;
         structureWeight += record.pesoStruttura;
         const SolidAssembly* assembly = ModuleAssembly(ModuleAssemblyFile(record.info.modulo, module));
         if (assembly)
-            for (const SolidOccurrence& occurrence : assembly->occurrences)
-                ++uses[QDir(outputFolder).filePath(occurrence.file)];
+            for (const SolidOccurrence& occurrence : assembly->occurrences) {
+                const QString file = QDir(outputFolder).filePath(occurrence.file);
+                ++uses[file];
+                if (const auto known = m_parts.find(occurrence.file); known != m_parts.end() && known->second)
+                    read.emplace(file, &*known->second);
+            }
     }
     std::map<QString, SolidPart> panels, structure;
     double area = 0, volume = 0;
     for (const auto& [file, count] : uses) {
+        // What this export wrote, else what it read of a part kept from before, else the file.
         const auto written = m_written.find(QDir::cleanPath(file));
-        auto part = written != m_written.end() ? written->second : ReadSolidPart(file);
+        const auto known = read.find(file);
+        auto part = written != m_written.end() ? written->second
+                    : known != read.end()      ? std::optional<SolidPart>(*known->second)
+                                               : ReadSolidPart(file);
         if (!part)
             continue;
         if (kPanels.contains(part->generator)) {

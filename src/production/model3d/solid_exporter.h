@@ -70,8 +70,9 @@ public:
     /// The module's profile overrides in place of the template parts that their names name: codes as above.
     int PrepareProfileOverrides(int module, const CModuleInfo& info, const SolidAssembly& assembly,
                                 const QString& subfolder, std::map<QString, QString>& files);
-    /// Sets the freshly copied corner part to the module's corner and profile sizes: false when it cannot be.
-    bool SizeCorner(const QString& file, const CModuleInfo& info);
+    /// Sets the freshly copied corner part, whose text is `copied`, to the module's corner and profile sizes: false
+    /// when it cannot be.
+    bool SizeCorner(const QString& file, const QByteArray& copied, const CModuleInfo& info);
     /// Prepares one frame profile; its file, or "-1" when the library part cannot be copied, "-2" when it cannot
     /// be set.
     QString PrepareProfilePart(const QString& name, double length, int module, const QString& subfolder, int number);
@@ -168,4 +169,13 @@ private:
     /// nothing for a part that `Weigh` leaves as it is.
     std::map<QString, std::optional<SolidPart>> m_written;
     std::map<QString, std::optional<SolidBox>> m_partBounds;
+    /// What each omega file that this export wrote was made of: the omegas of a number are named by their length
+    /// alone, and the same omega of the other modules is the same file.
+    struct OmegaMaking {
+        QString library;
+        double length = 0;
+        std::vector<SolidCut> cuts; ///< the module's machinings, after the library part's own cuts
+        bool operator==(const OmegaMaking&) const = default;
+    };
+    std::map<QString, OmegaMaking> m_omegasMade;
 };

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -60,6 +61,24 @@ TEST_F(ProfileMachinings, ANumberedPartGetsTheHolesOfItsNumberAndFamily)
     ASSERT_EQ(omega->cuts.size(), 1u);
     EXPECT_EQ(omega->cuts[0].x, 500);
     EXPECT_EQ(omega->cuts[0].a, 8);
+}
+
+// The omegas of a number are one file by their length, whichever module they are in: each module that has other holes
+// for it makes it again with its own, one with the same holes leaves it as the last one made it.
+TEST_F(ProfileMachinings, AnOmegaOfAnotherModuleHasItsOwnModulesHoles)
+{
+    MyModule other;
+    other.lavProfili = {{.idProfilo = 3, .tipoLavorazione = 3, .y = 20, .x = 600, .lunghezza = 4}};
+    exporter.modules = {exporter.modules[0], exporter.modules[0], other};
+    const QString file = exporter.OmegaFileName("P240-2500", 800, 3);
+    const auto holeAt = [&] {
+        const auto omega = ReadSolidPart(file);
+        return omega && omega->cuts.size() == 1 ? omega->cuts[0].x : -1;
+    };
+    for (const auto& [module, x] : {std::pair{1, 500.0}, {2, 500.0}, {3, 600.0}, {2, 500.0}, {2, 500.0}}) {
+        ASSERT_EQ(exporter.PrepareOmegaPart("P240-2500", 800, "modulo40-25", 3, module), 0) << module;
+        EXPECT_EQ(holeAt(), x) << module;
+    }
 }
 
 } // namespace
